@@ -1,8 +1,683 @@
 #include "core/tarvo-multi.h"
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+#include "catalogue/actor-mgr.h"
+#include "catalogue/device-mgr.h"
+#include "catalogue/device-view-model.h"
+#include "catalogue/device-view.h"
+#include "core/helper.h"
+#include "core/msgbox.h"
+#include "core/settings-file.h"
+#include "core/settings-page.h"
+#include "core/singleton.h"
+#include "floorplan/config-item-model.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/floor_mgr.h"
+#include "floorplan/main-menu.h"
+#include "floorplan/main-view-dscreen.h"
+#include "floorplan/main-view-graphics.h"
+#include "floorplan/main-view.h"
+#include "keyboard/tarvokeyboard.h"
+#include "ui_mainwindow.h"
+#include "widgets/ask-page1.h"
+#include "widgets/style.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+QString readResourceText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readAll());
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr, Qt::Window)
+{
+    ui = new Ui::MainWindow;
+    ui->setupUi(this);
+
+    settings = SettingsFile::open(this);
+    setVariables();
+    setPcStyleSheet();
+
+    Singleton *s = Singleton::getInstance();
+    exitAppClicked = false;
+    prevPage = s->firstPageIdx;
+
+    SettingsFile::logKeys(settings);
+
+    setContentsMargins(0, 0, 0, 0);
+    setWindowIcon(QIcon(QStringLiteral(":/images/home-icon.ico")));
+    setAttribute(Qt::WA_NoSystemBackground);
+
+    createComponents();
+    qRegisterMetaType<PanelActorTypes>("PanelActorTypes");
+    connectComponents();
+
+    mainView->init();
+
+    // A demo start stays on the first page, from which the demo flow goes on.
+    if (s->demoMode == 0) {
+        showPage(s->mainPageIdx);
+        mainView->showDisconnectedScreen(true);
+        if (settings->value(QStringLiteral("autoStart")).toInt() != 0)
+            connectToQh(s->destinationIdx);
+    }
+
+    prepareKeyboard();
+
+    connect(settingsPage, &SettingsPage::mainWinModeSig, this, &MainWindow::mainWinModeSig);
+    connect(floorMgr, &FloorMgr::floorChanged, this, &MainWindow::floorChanged);
+    for (MyLineEdit *edit : {ui->vrm_descEdit, ui->vrm_nameEdit, ui->cd_newPin, ui->cd_oldPin, ui->cd_newPin2})
+        connect(edit, &MyLineEdit::clicked, this, &MainWindow::vkbCalled);
+    connect(keyboard, &TarvoKeyboard::keyboardFinished, this, &MainWindow::vkbFinished);
+}
+
+MainWindow::~MainWindow()
+{
+    delete menuGradient;
+    delete ui;
+}
+
+void MainWindow::setVariables()
+{
+    SettingsFile::load(settings);
+}
+
+// Every manager, view and page controller, in dependency order: each object
+// is created after all objects it receives.
+void MainWindow::createComponents()
+{
+    Singleton *s = Singleton::getInstance();
+
+    style = new Style(this);
+    style->init();
+    s->style = style;
+
+    floorMgr = new FloorMgr(this);
+    actorMgr = new ActorMgr(this);
+    deviceMgr = new DeviceMgr(this, actorMgr);
+    netManager = new NetManager(this, s->destinationPort);
+    mainView = new MainView(this, ui, nullptr, floorMgr);
+    configItemView = new ConfigItemView(this, floorMgr);
+    configItemModel = new ConfigItemModel(this);
+    deviceViewModel = new DeviceViewModel(this, deviceMgr, actorMgr);
+    deviceView = new DeviceView(this, ui, deviceViewModel, configItemView, deviceMgr, actorMgr, nullptr);
+    settingsPage = new SettingsPage(this, ui, settings);
+}
+
+void MainWindow::connectComponents()
+{
+    NetManager *net = netManager;
+
+    // Every request leaves the client through the controller link.
+    connect(floorMgr, &FloorMgr::sendToServer, net, &NetManager::sendToServer);
+    connect(this, &MainWindow::sendToServer, net, &NetManager::sendToServer);
+    connect(mainView, &MainView::sendToServer, net, &NetManager::sendToServer);
+    connect(settingsPage, &SettingsPage::sendToServer, net, &NetManager::sendToServer);
+    connect(deviceView, &DeviceView::sendToServer, net, &NetManager::sendToServer);
+
+    // Documents from the controller.
+    connect(net, &NetManager::setDateTime, this, &MainWindow::setDateTime);
+    connect(net, &NetManager::settingsMenuConfig, this, &MainWindow::settingsMenuConfig);
+    connect(net, &NetManager::settingsFloorsConfig, floorMgr, &FloorMgr::settingsFloorsConfig);
+    connect(net, &NetManager::queueFlushedOnQHHost, this, &MainWindow::queueFlushedOnQHHost);
+    connect(net, &NetManager::settingsComplete, this, &MainWindow::settingsComplete);
+    connect(net, &NetManager::settingsDeviceConfig, deviceMgr, &DeviceMgr::settingsDeviceConfig);
+    connect(net, &NetManager::settingsServerConfig, settingsPage, &SettingsPage::settingsServerConfig);
+    connect(net, &NetManager::updateTimeTick, this, &MainWindow::updateTimeTick);
+    connect(net, &NetManager::updateServerInfo, settingsPage, &SettingsPage::updateServerInfo);
+    connect(net, &NetManager::dayShift, this, &MainWindow::dayShift);
+    connect(net, &NetManager::connStateChanged, this, &MainWindow::connStateChanged);
+    connect(net, &NetManager::connStateError, this, &MainWindow::connStateError);
+    connect(net, &NetManager::sslFailed, this, &MainWindow::sslFailed);
+
+    // Requests that reach the window.
+    connect(mainView, &MainView::connectToQh, this, &MainWindow::connectToQh);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::currPageChanged);
+    connect(deviceMgr, &DeviceMgr::deviceStatusUpdated, deviceView, &DeviceView::deviceStatusUpdated);
+    connect(settingsPage, &SettingsPage::showMainPage, this, &MainWindow::showMainPage);
+    connect(configItemView, &ConfigItemView::floorClicked, this, &MainWindow::showMainPage);
+}
+
+void MainWindow::showPage(int idx)
+{
+    ui->stackedWidget->setCurrentIndex(idx);
+}
+
+// ---------------------------------------------------------------------------
+// Connection lifecycle
+
+void MainWindow::connectToQh(int idx_id)
+{
+    qDebug() << "MainWindow::connectToQh idx_id:" << idx_id;
+    connStateError(QString());
+    if (idx_id == 0) {
+        showInstallPage();
+        return;
+    }
+    Singleton *s = Singleton::getInstance();
+    const DestinationDataStruct *dest = s->destMap.value(idx_id);
+    if (!dest) {
+        qCritical() << "MainWindow::connectToQh there is no idx_id:" << idx_id << " in destMap";
+        return;
+    }
+    if (idx_id != s->destinationIdx) {
+        settings->setValue(QStringLiteral("destinationIdx"), idx_id);
+        s->destinationIdx = idx_id;
+    }
+    if (viewsBuilt && dest->number != builtDestNo)
+        resetInstallation();
+
+    s->cdId = dest->cd_id;
+    s->destGeneratedDir = QStringLiteral("%1/%2/").arg(s->generatedDir).arg(dest->number);
+    s->destSslDir = QStringLiteral("%1/%2/").arg(s->sslDir).arg(dest->number);
+    s->destLocal = dest->dest_local;
+    s->destNo = dest->number;
+    s->destinationPort = dest->port;
+    if (s->demoMode == 0 && s->initialized)
+        Helper::loadStandardPixmaps();
+    netManager->setPort(dest->port);
+    netManager->connectToQh(dest->address);
+}
+
+// Another installation is about to be loaded: nothing of the previous one
+// may survive in the models, the views or the picture dictionary.
+void MainWindow::resetInstallation()
+{
+    qDebug() << "MainWindow::resetInstallation destination:" << builtDestNo;
+    viewsBuilt = false;
+    builtDestNo = 0;
+    dataLoaded = false;
+    Helper::clearPixmapDict();
+}
+
+void MainWindow::connStateChanged(connStates state)
+{
+    Singleton *s = Singleton::getInstance();
+    if (s->demoMode != 0) {
+        if (state != 3 || !dataLoaded)
+            return;
+        appDisconnected();
+        setControlEnabled(false);
+        mainView->showDisconnectedScreen(true);
+        mainView->setControlEnabled(false);
+        mainView->setDScreenText(tr("Połączenie sieciowe zostało zerwane,zamknij aplikacje i uruchom ponownie"));
+        mainView->getDScreen()->disableButton(true);
+        return;
+    }
+
+    switch (state) {
+    case 0:
+        mainView->setDScreenText(tr("Szukam..."));
+        break;
+    case 1:
+        mainView->setDScreenText(tr("Łącze..."));
+        break;
+    case 2:
+        mainView->setDScreenText(tr("Połączony..."));
+        break;
+    case 3:
+        appDisconnected();
+        setControlEnabled(false);
+        mainView->showDisconnectedScreen(true);
+        mainView->setControlEnabled(false);
+        mainView->setDScreenText(tr("Rozłączony"));
+        mainView->getDScreen()->disableButton(false);
+        break;
+    case 4:
+        mainView->setDScreenText(tr("Brak połączenia"));
+        break;
+    case 5:
+        mainView->getDScreen()->disableButton(true);
+        if (dataLoaded) {
+            mainView->setDScreenText(tr("Aktualizuję..."));
+            getUpdateData();
+        } else {
+            mainView->setDScreenText(tr("Uruchamiam..."));
+            getInitData();
+        }
+        break;
+    default:
+        qWarning() << "MainWindow::connStateChanged unknown state:" << state;
+        break;
+    }
+}
+
+void MainWindow::connStateError(QString text)
+{
+    if (Singleton::getInstance()->demoMode != 0)
+        return;
+    mainView->setDScreenErrorText(text);
+}
+
+void MainWindow::getInitData()
+{
+    getDateTime(0);
+}
+
+void MainWindow::getUpdateData()
+{
+    getDateTime(1);
+}
+
+void MainWindow::getDateTime(int type)
+{
+    Singleton *s = Singleton::getInstance();
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("request"));
+    doc.appendChild(root);
+    QDomElement e = doc.createElement(QStringLiteral("getDateTime"));
+    root.appendChild(e);
+    e.setAttribute(QStringLiteral("type"), type);
+    e.setAttribute(QStringLiteral("cd_id"), s->cdId);
+    e.setAttribute(QStringLiteral("cd_type"), s->cdType);
+    e.setAttribute(QStringLiteral("dest_local"), s->destLocal);
+    e.setAttribute(QStringLiteral("cd_version"), s->cdVersion);
+    emit sendToServer(doc);
+}
+
+void MainWindow::settingsComplete(int type)
+{
+    sendSettingsComplete(type);
+    // The controller names the transfer's type from the handshake; a link lost
+    // between its end and queueFlushed makes it name a first transfer again.
+    // The views are built once per installation all the same.
+    if (!viewsBuilt)
+        loadSettings();
+    else
+        updateSettings();
+}
+
+void MainWindow::sendSettingsComplete(int type)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("request"));
+    doc.appendChild(root);
+    QDomElement e = doc.createElement(QStringLiteral("settingsComplete"));
+    root.appendChild(e);
+    e.setAttribute(QStringLiteral("type"), type);
+    emit sendToServer(doc);
+
+    placeKeyboard(ui->centralWidget->width() * 2 / 3);
+}
+
+void MainWindow::placeKeyboard(int minimumWidth)
+{
+    if (!keyboard)
+        return;
+    keyboard->setMinimumWidth(minimumWidth);
+    const int x = ui->menuGraphicsView->width() + ui->graphicsView->width() / 2 - keyboard->width() / 2;
+    const int y = ui->centralWidget->height() / 2 - keyboard->height() / 2;
+    keyboard->move(x, y);
+}
+
+void MainWindow::loadSettings()
+{
+    viewsBuilt = true;
+    builtDestNo = Singleton::getInstance()->destNo;
+
+    mainView->settingsFloorsReady();
+    configItemModel->settingsCircuitsReady();
+    configItemModel->settingsWindowReady();
+    configItemModel->settingsJaloReady();
+    configItemModel->settingsControlPanelReady();
+    configItemModel->settingsPauseReady();
+    configItemView->settingsFloorsReady();
+    configItemView->settingsRoomsReady();
+    configItemView->settingsMotionReady();
+    configItemView->settingsWindowReady();
+    configItemView->settingsRadiatorsReady();
+    configItemView->settingsHeatZoneReady();
+    configItemView->settingsHrvReady();
+    configItemView->settingsTempSensorReady();
+    configItemView->settingsHumidityReady();
+    configItemView->settingsCircuitsReady();
+    configItemView->settingsStateMachineReady();
+    configItemView->settingsLightSensorReady();
+    configItemView->settingsControlPanelReady();
+    configItemView->settingsWindSensorReady();
+    configItemView->settingsRainSensorReady();
+    configItemView->settingsJaloReady();
+    configItemView->settingsWateringReady();
+    deviceViewModel->settingsDeviceReady();
+    deviceView->init();
+}
+
+// Views with a refresh function follow the new models; the others keep what
+// the first transfer built and follow their models' signals.
+void MainWindow::updateSettings()
 {
 }
 
-MainWindow::~MainWindow() = default;
+void MainWindow::queueFlushedOnQHHost()
+{
+    dataLoaded = true;
+    mainView->showDisconnectedScreen(false);
+    setControlEnabled(true);
+    currFloorId = floorMgr->getCurrFloorId();
+    mainView->showFloor(currFloorId, false);
+    dayOfWeek = dateTime.date().dayOfWeek();
+    if (mainMenu)
+        mainMenu->selectItem(0, currFloorId);
+}
+
+void MainWindow::setControlEnabled(bool enabled)
+{
+    if (mainMenu)
+        mainMenu->setEnabled(enabled);
+    controlEnabled = enabled;
+    mainView->setControlEnabled(enabled);
+    floorMgr->setControlEnabled(enabled);
+}
+
+void MainWindow::setDateTime(QDateTime dateTime)
+{
+    this->dateTime = dateTime;
+}
+
+void MainWindow::updateTimeTick(QDateTime dateTime)
+{
+    this->dateTime = dateTime;
+}
+
+void MainWindow::dayShift(int dayOfWeek)
+{
+    Q_UNUSED(dayOfWeek)
+}
+
+void MainWindow::fileUpdated(QString fileName)
+{
+    mainView->setDScreenText(tr("Aktualizuję pliki (%1), może to potrwać chwilę...").arg(fileName));
+}
+
+void MainWindow::sslFailed()
+{
+    qWarning() << "MainWindow::sslFailed";
+    QMessageBox::warning(ui->page, tr("Brak obsługi SSL"),
+                         tr("Program nie może uruchomić obsługi SSL, proszę pobrać z internetu i zainstalować "
+                            "program Microsoft Visual C++ Redistributable 2008."),
+                         QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Navigation, closing and the back chain
+
+void MainWindow::changePage(int tab_id, int f_id)
+{
+    qDebug() << "MainWindow::changePage tab_id:" << tab_id << " f_id:" << f_id << " prev_menu_id:" << currTabId;
+    Singleton *s = Singleton::getInstance();
+    const bool fromOtherPage = ui->stackedWidget->currentIndex() != s->mainPageIdx;
+    if (mainMenu && mainMenu->itemExists(tab_id, f_id))
+        mainMenu->selectItem(tab_id, f_id);
+
+    if (tab_id == -1) {
+        askClose();
+        return;
+    }
+    if (tab_id == -2) {
+        showInstallPage();
+        return;
+    }
+    if (tab_id != 0) {
+        showPage(tab_id);
+        currTabId = tab_id;
+        return;
+    }
+    if (f_id != 0)
+        mainView->showFloor(f_id, fromOtherPage);
+    if (f_id != 0)
+        currFloorId = f_id;
+    currTabId = 0;
+    showPage(s->mainPageIdx);
+}
+
+void MainWindow::showMainPage()
+{
+    // The main page shows a floor: the menu marks that floor, not the page left.
+    currTabId = 0;
+    showPage(Singleton::getInstance()->mainPageIdx);
+    if (mainMenu)
+        mainMenu->selectItem(currTabId, currFloorId);
+}
+
+void MainWindow::showDemoPage()
+{
+    Singleton *s = Singleton::getInstance();
+    s->demoMode = 1;
+    showPage(s->demoPageIdx);
+    netManager->setPort(s->demoServerPort);
+    netManager->connectToDemo(s->demoServerIp);
+}
+
+void MainWindow::showInstallPage()
+{
+    Singleton *s = Singleton::getInstance();
+    s->demoMode = 0;
+    netManager->setPort(s->destinationPort);
+    showPage(s->installPageIdx);
+}
+
+void MainWindow::floorChanged(int f_id)
+{
+    currFloorId = f_id;
+    if (mainMenu)
+        mainMenu->selectItem(0, f_id);
+}
+
+void MainWindow::askClose()
+{
+    if (quitQuestion)
+        return;
+    quitQuestion = new AskPage1();
+    quitQuestion->setTitle(QStringLiteral("Zamykanie programu"), QStringLiteral("Zamykanie programu"));
+    quitQuestion->setContent(QString(), QStringLiteral("Zamknąć program?"));
+    connect(quitQuestion, &AskPage1::okClicked, this, &MainWindow::close);
+    connect(quitQuestion, &AskPage1::cancelClicked, this, &MainWindow::cancelClose);
+    const QWidget *central = ui->centralWidget;
+    quitQuestion->move(central->width() / 2 - quitQuestion->width() / 2,
+                       central->height() / 2 - quitQuestion->height() / 2);
+    quitQuestion->show();
+}
+
+void MainWindow::cancelClose()
+{
+    qDebug() << "MainWindow::cancelClose prev_item_id:" << currTabId;
+    if (!mainMenu)
+        return;
+    mainMenu->selectItem(currTabId, currFloorId);
+    mainMenu->hoverOutExitItem();
+}
+
+void MainWindow::doQuit()
+{
+    if (exitAppClicked)
+        return;
+    exitAppClicked = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    qDebug() << "MainWindow::closeEvent exitAppClicked:" << exitAppClicked;
+    netManager->disconnectFromQh();
+    event->accept();
+}
+
+void MainWindow::appDisconnected()
+{
+    showMainPage();
+}
+
+void MainWindow::currPageChanged(int idx)
+{
+    if (idx != Singleton::getInstance()->mainPageIdx)
+        prevPage = idx;
+}
+
+void MainWindow::cancelQuit()
+{
+    showPage(prevPage);
+}
+
+void MainWindow::mainQuit()
+{
+    showPage(Singleton::getInstance()->mainPageIdx);
+}
+
+void MainWindow::errFromThread(QString text)
+{
+    MsgBox box(text);
+    box.showError();
+}
+
+// ---------------------------------------------------------------------------
+// Side menu, window mode, keyboard and style
+
+void MainWindow::setPcStyleSheet()
+{
+    const std::initializer_list<std::pair<QWidget *, const char *>> marks = {
+        {ui->menuWidget, "mainPage"},        {ui->st_roomGraph, "graphView1Style"}, {ui->wp_log, "listView2Style"},
+        {ui->page, "mainPage"},              {ui->configPage, "mainPage"},          {ui->demoPage1, "mainPage"},
+        {ui->installPage, "mainPage"},       {ui->firstPage, "mainPage"},           {ui->authPage, "mainPage"},
+        {ui->cc_graphView, "graphView1Style"}, {ui->cc_table, "tableView1Style"},   {ui->lc_actorList, "listView1Style"},
+        {ui->lc_graphView, "graphView1Style"}, {ui->lc_table, "tableView1Style"},
+    };
+    for (const auto &mark : marks)
+        mark.first->setProperty(mark.second, true);
+
+    ui->menuGraphicsView->setStyleSheet(QStringLiteral("QGraphicsView {background-color:black}"));
+    prepareMenuFrame();
+
+    Singleton *s = Singleton::getInstance();
+    s->styleSheet = readResourceText(QStringLiteral(":/qss/default.qss"));
+    qApp->setStyleSheet(s->styleSheet);
+}
+
+void MainWindow::prepareMenuFrame()
+{
+    qDebug() << "MainWindow::prepareMenuFrame rect:" << ui->menuGraphicsView->sceneRect();
+    menuScene = new MGraphicsScene(ui->menuGraphicsView);
+    ui->menuGraphicsView->setScene(menuScene);
+    connect(ui->menuGraphicsView, QOverload<int, int>::of(&MGraphicsView::viewSet), this, &MainWindow::menuFrameShow);
+    connect(ui->menuGraphicsView, QOverload<int, int>::of(&MGraphicsView::viewResized), this,
+            &MainWindow::menuFrameResize);
+}
+
+void MainWindow::menuFrameShow(int width, int height)
+{
+    qDebug() << "MainWindow::menuFrameShow width:" << width << " height:" << height;
+    if (menuFrameShown)
+        return;
+    menuWidth = width;
+    menuHeight = height;
+    menuScene->setSceneRect(0, 0, width, height);
+
+    const Style *palette = Singleton::getInstance()->style;
+    menuGradient = new QLinearGradient(QPointF(1, 1), QPointF(width, 1));
+    menuGradient->setColorAt(0, palette->color(2));
+    menuGradient->setColorAt(0.35, palette->color(3));
+    menuGradient->setColorAt(0.65, palette->color(4));
+    menuGradient->setColorAt(1, palette->color(5));
+    menuScene->setBackgroundBrush(QBrush(*menuGradient));
+    menuFrameShown = true;
+
+    mainMenu = new MainMenu(this, menuWidth, menuHeight);
+    menuScene->addItem(mainMenu->rootItem());
+    connect(mainMenu, &MainMenu::itemSelected, this, &MainWindow::changePage);
+    connect(mainMenu, &MainMenu::menuPressed, menuScene, &MGraphicsScene::startSendBckButtonYCord);
+    connect(mainMenu, &MainMenu::menuReleased, menuScene, &MGraphicsScene::stopSendBckButtonYCord);
+    connect(menuScene, &MGraphicsScene::bckButtonYCord, mainMenu, &MainMenu::bckButtonYCord);
+
+    // What happened before the menu existed: its entries, the controls' state
+    // and the floor on show.
+    if (!pendingMenu.isNull()) {
+        mainMenu->createMenu(pendingMenu);
+        pendingMenu = QDomNode();
+    }
+    mainMenu->setEnabled(controlEnabled);
+    if (dataLoaded)
+        mainMenu->selectItem(0, currFloorId);
+}
+
+void MainWindow::menuFrameResize(int width, int height)
+{
+    qDebug() << "MainWindow::menuFrameResize width:" << width << " height:" << height;
+    menuWidth = width;
+    menuHeight = height;
+    if (mainMenu)
+        mainMenu->resizeMenu(width, height);
+}
+
+void MainWindow::settingsMenuConfig(QDomNode node)
+{
+    if (mainMenu)
+        mainMenu->createMenu(node);
+    else
+        pendingMenu = node;
+}
+
+void MainWindow::mainWinModeSig(int mode)
+{
+    qDebug() << "MainWindow::mainWinModeSig mode:" << mode;
+    Singleton::getInstance()->mainWinMode = mode;
+    switch (mode) {
+    case 0:
+        showMaximized();
+        setWindowFlags(Qt::Window);
+        setVisible(true);
+        break;
+    case 1:
+        showMaximized();
+        setWindowFlags(Qt::FramelessWindowHint);
+        setVisible(true);
+        break;
+    case 2:
+        showFullScreen();
+        break;
+    default:
+        qWarning() << "MainWindow::mainWinMode unknown mode:" << mode;
+        break;
+    }
+}
+
+void MainWindow::prepareKeyboard()
+{
+    keyboard = new TarvoKeyboard(ui->centralWidget);
+    keyboard->setWindowModality(Qt::ApplicationModal);
+    keyboard->setWindowFlags(Qt::FramelessWindowHint);
+    keyboard->setStyleSheet(readResourceText(QStringLiteral(":/keyboard/qss/default.qss")));
+    keyboard->hide();
+}
+
+void MainWindow::vkbCalled(QLineEdit *lineEdit, QString text)
+{
+    if (!Singleton::getInstance()->showVKeyboard || !lineEdit)
+        return;
+    // What is typed into a masked field stays out of the log.
+    if (lineEdit->echoMode() == QLineEdit::Normal)
+        qDebug() << "MainWindow::vkbCalled text:" << text;
+    else
+        qDebug() << "MainWindow::vkbCalled";
+    placeKeyboard(ui->centralWidget->width() / 2);
+    keyboard->setLineEdit(lineEdit, text);
+    keyboard->showNormal();
+}
+
+void MainWindow::vkbFinished(QLineEdit *lineEdit, QString text)
+{
+    if (lineEdit)
+        lineEdit->setText(text);
+}

@@ -1,12 +1,132 @@
 #pragma once
 
-#include <QMainWindow>
+#include "core/net-manager.h"
 
+#include <QDateTime>
+#include <QDomDocument>
+#include <QMainWindow>
+#include <QPointer>
+
+class ActorMgr;
+class AskPage1;
+class ConfigItemModel;
+class ConfigItemView;
+class DeviceMgr;
+class DeviceView;
+class DeviceViewModel;
+class FloorMgr;
+class MainMenu;
+class MainView;
+class MGraphicsScene;
+class QLinearGradient;
+class QLineEdit;
+class QSettings;
+class SettingsPage;
+class Style;
+class TarvoKeyboard;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The application window: owns every manager, view and page controller,
+// wires them once, and runs the connection to the controller, the page
+// navigation and the side menu.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    MainWindow();
     ~MainWindow() override;
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void changePage(int tab_id, int f_id);
+    void errFromThread(QString text);
+    void setDateTime(QDateTime dateTime);
+    void getInitData();
+    void getUpdateData();
+    void connStateChanged(connStates state);
+    void connStateError(QString text);
+    void queueFlushedOnQHHost();
+    void dayShift(int dayOfWeek);
+    void updateTimeTick(QDateTime dateTime);
+    void closeEvent(QCloseEvent *event) override;
+    void setVariables();
+    void appDisconnected();
+    void settingsMenuConfig(QDomNode node);
+    void getDateTime(int type);
+    void fileUpdated(QString fileName);
+    void settingsComplete(int type);
+    void loadSettings();
+    void updateSettings();
+    void sendSettingsComplete(int type);
+    void setControlEnabled(bool controlEnabled);
+    void connectToQh(int idx_id);
+    void showMainPage();
+    void showInstallPage();
+    void showDemoPage();
+    void sslFailed();
+    void mainQuit();
+    void currPageChanged(int idx);
+    void cancelQuit();
+    void doQuit();
+    void askClose();
+    void floorChanged(int f_id);
+    void cancelClose();
+    void mainWinModeSig(int mode);
+    void prepareKeyboard();
+    void vkbCalled(QLineEdit *lineEdit, QString text);
+    void vkbFinished(QLineEdit *lineEdit, QString text);
+    void menuFrameShow(int width, int height);
+    void menuFrameResize(int width, int height);
+    void prepareMenuFrame();
+    void setPcStyleSheet();
+
+private:
+    void createComponents();
+    void connectComponents();
+    void resetInstallation();
+    void placeKeyboard(int minimumWidth);
+    void showPage(int idx);
+
+    bool menuFrameShown = false;
+    int menuWidth = 0;
+    int menuHeight = 0;
+    MGraphicsScene *menuScene = nullptr;
+    QLinearGradient *menuGradient = nullptr;
+    Ui::MainWindow *ui = nullptr;
+    MainView *mainView = nullptr;
+    QPointer<MainMenu> mainMenu;
+    NetManager *netManager = nullptr;
+    FloorMgr *floorMgr = nullptr;
+    ConfigItemModel *configItemModel = nullptr;
+    ConfigItemView *configItemView = nullptr;
+    QSettings *settings = nullptr;
+    QPointer<AskPage1> quitQuestion;
+    TarvoKeyboard *keyboard = nullptr;
+    SettingsPage *settingsPage = nullptr;
+    DeviceMgr *deviceMgr = nullptr;
+    DeviceView *deviceView = nullptr;
+    DeviceViewModel *deviceViewModel = nullptr;
+    ActorMgr *actorMgr = nullptr;
+    Style *style = nullptr;
+    bool dataLoaded = false;
+    int dayOfWeek = 0;
+    QDateTime dateTime;
+    bool controlEnabled = false;
+    int currTabId = 0;
+    int currFloorId = 0;
+    bool exitAppClicked = false;
+    int prevPage = 0;
+
+    // The views are built once per installation: by the first completed
+    // transfer of a destination, whatever type the controller names.
+    bool viewsBuilt = false;
+    int builtDestNo = 0;
+    // A menu module that arrived before the side menu existed.
+    QDomNode pendingMenu;
 };

@@ -1,0 +1,253 @@
+#include "core/settings-page.h"
+
+#include "core/helper.h"
+#include "core/singleton.h"
+#include "ui_mainwindow.h"
+#include "widgets/rowheightdelegate.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QSignalBlocker>
+
+namespace {
+const QString serverModule = QStringLiteral("server");
+}
+
+SettingsPage::SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *settings)
+    : QObject(parent)
+    , ui(ui)
+    , settings(settings)
+{
+    Singleton *s = Singleton::getInstance();
+
+    auto *pinchDelegate = new RowHeightDelegate();
+    pinchDelegate->setParent(ui->cp_pinchValue);
+    ui->cp_pinchValue->setItemDelegate(pinchDelegate);
+    connect(ui->cp_pinchValue, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SettingsPage::pinchValueChanged);
+    {
+        const QSignalBlocker blocker(ui->cp_pinchValue);
+        ui->cp_pinchValue->setCurrentIndex(settings->value(QStringLiteral("pinchValue")).toInt() - 1);
+    }
+
+    connect(ui->cp_lockScreen, &QCheckBox::clicked, this, &SettingsPage::lockScreenClicked);
+    connect(ui->cp_lockScreenTime, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &SettingsPage::lockScreenTimeChanged);
+    connect(ui->cp_saveEmail, &QPushButton::clicked, this, &SettingsPage::saveEmailCfg);
+    connect(ui->cp_refreshEmail, &QPushButton::clicked, this, &SettingsPage::refreshEmailCfg);
+
+    const bool lockOn = settings->value(QStringLiteral("lockScreen")).toInt() != 0;
+    {
+        const QSignalBlocker blocker(ui->cp_lockScreen);
+        ui->cp_lockScreen->setChecked(lockOn);
+    }
+    ui->cp_lockScreenTime->setEnabled(lockOn);
+    ui->cp_lockScreenTime->setValue(settings->value(QStringLiteral("lockScreenTime")).toInt());
+
+    connect(ui->cp_keyboard, &QCheckBox::clicked, this, &SettingsPage::setShowVirtualKeyboard);
+    connect(ui->cp_mainWinMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SettingsPage::mainWinModeChanged);
+    connect(ui->cp_serviceButton, &QPushButton::clicked, this, &SettingsPage::serviceButtonClicked);
+    connect(ui->cp_autostartCheckbox, &QCheckBox::toggled, this, &SettingsPage::autoConnectToggled);
+    connect(ui->cp_autostartCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SettingsPage::autostartIdxChanged);
+
+    if (s->showVKeyboard)
+        ui->cp_keyboard->setChecked(true);
+
+    ui->cp_mainWinMode->setCurrentIndex(settings->value(QStringLiteral("mainWinMode")).toInt());
+    for (int i = 0; i < ui->cp_mainWinMode->count(); ++i)
+        ui->cp_mainWinMode->setItemData(i, QSize(100, 30), Qt::SizeHintRole);
+
+    {
+        const QSignalBlocker blocker(ui->cp_autostartCombo);
+        auto *destDelegate = new RowHeightDelegate();
+        destDelegate->setParent(ui->cp_autostartCombo);
+        ui->cp_autostartCombo->setItemDelegate(destDelegate);
+        for (auto it = s->destMap.cbegin(); it != s->destMap.cend(); ++it) {
+            const DestinationDataStruct *dest = it.value();
+            if (!dest)
+                continue;
+            const QString text = dest->dest_local == 1 ? tr("%1: Sieć domowa") : tr("%1: Internet");
+            ui->cp_autostartCombo->addItem(text.arg(dest->name), it.key());
+        }
+    }
+
+    setAutostartWidgets();
+}
+
+void SettingsPage::setAutostartWidgets()
+{
+    ui->cp_autostartCheckbox->setEnabled(false);
+    ui->cp_autostartCombo->setEnabled(false);
+    const bool on = settings->value(QStringLiteral("autoStart")).toInt() != 0;
+    {
+        const QSignalBlocker blocker(ui->cp_autostartCheckbox);
+        ui->cp_autostartCheckbox->setChecked(on);
+    }
+    ui->cp_autostartCheckbox->setEnabled(true);
+    ui->cp_autostartCombo->setEnabled(on);
+}
+
+void SettingsPage::lockScreenClicked(bool checked)
+{
+    Singleton *s = Singleton::getInstance();
+    s->lockScreen = checked ? 1 : 0;
+    settings->setValue(QStringLiteral("lockScreen"), s->lockScreen);
+    settings->sync();
+    ui->cp_lockScreenTime->setEnabled(s->lockScreen != 0);
+    emit startScreenLock(s->lockScreen, s->lockScreenTime);
+}
+
+void SettingsPage::lockScreenTimeChanged(int time)
+{
+    Singleton *s = Singleton::getInstance();
+    s->lockScreenTime = time;
+    settings->setValue(QStringLiteral("lockScreenTime"), time);
+    emit startScreenLock(s->lockScreen, s->lockScreenTime);
+}
+
+void SettingsPage::pinchValueChanged(int idx)
+{
+    Singleton::getInstance()->pinchValue = idx + 1;
+    settings->setValue(QStringLiteral("pinchValue"), idx + 1);
+}
+
+void SettingsPage::setShowVirtualKeyboard(bool show)
+{
+    Singleton::getInstance()->showVKeyboard = show;
+    settings->setValue(QStringLiteral("showVKeyboard"), show);
+}
+
+void SettingsPage::mainWinModeChanged(int index)
+{
+    emit mainWinModeSig(index);
+    settings->setValue(QStringLiteral("mainWinMode"), index);
+}
+
+int SettingsPage::autostartKeyAt(int idx) const
+{
+    if (idx < 0 || idx >= ui->cp_autostartCombo->count())
+        return 0;
+    return ui->cp_autostartCombo->itemData(idx).toInt();
+}
+
+void SettingsPage::autoConnectToggled(bool checked)
+{
+    ui->cp_autostartCombo->setEnabled(checked);
+    settings->setValue(QStringLiteral("autoStart"), checked ? 1 : 0);
+    settings->setValue(QStringLiteral("destinationIdx"), autostartKeyAt(ui->cp_autostartCombo->currentIndex()));
+}
+
+void SettingsPage::autostartIdxChanged(int idx)
+{
+    settings->setValue(QStringLiteral("destinationIdx"), autostartKeyAt(idx));
+}
+
+void SettingsPage::settingsServerConfig(QDomNode node)
+{
+    const QDomElement e = node.toElement();
+    const QString tag = e.tagName();
+    if (tag == QLatin1String("serverConfig"))
+        setServiceConn(e);
+    else if (tag == QLatin1String("emailList"))
+        setEmailList(e);
+    else if (tag == QLatin1String("emailConfig"))
+        setEmailConfig(e);
+}
+
+void SettingsPage::updateServerInfo(QDomNode node)
+{
+    const QDomElement e = node.firstChild().toElement();
+    if (e.tagName() == QLatin1String("serverConfig"))
+        setServiceConn(e);
+    else
+        qWarning() << "SettingsPage::updateServerInfo unknown node tag:" << e.tagName();
+}
+
+void SettingsPage::setServiceConn(QDomElement e)
+{
+    serviceConnOpened = e.attribute(QStringLiteral("serviceConnOpened")).toInt();
+    qDebug() << "SettingsPage::setServiceConn serviceConn:" << serviceConnOpened;
+    if (serviceConnOpened != 0) {
+        ui->cp_serviceButton->setText(tr("Zamknij połączenie serwisowe"));
+        ui->cp_serviceLabel->setText(tr("Połączenie serwisowe jest otwarte"));
+        Helper::setStyleProperty(ui->cp_serviceLabel, QStringLiteral("error"), false);
+    } else {
+        ui->cp_serviceButton->setText(tr("Otwórz połączenie serwisowe"));
+        ui->cp_serviceLabel->setText(tr("Połączenie serwisowe jest zamknięte"));
+        Helper::setStyleProperty(ui->cp_serviceLabel, QStringLiteral("error"), true);
+    }
+}
+
+void SettingsPage::setEmailList(QDomElement e)
+{
+    Singleton *s = Singleton::getInstance();
+    for (QDomElement child = e.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        bool ok = false;
+        const int id = child.attribute(QStringLiteral("email_id")).toInt(&ok);
+        if (!ok || id <= 0) {
+            qDebug() << "SettingsPage::setEmailList DISCARDED email_id:" << child.attribute(QStringLiteral("email_id"));
+            continue;
+        }
+        s->emailList[id] = child.attribute(QStringLiteral("email"));
+    }
+}
+
+void SettingsPage::setEmailConfig(QDomElement e)
+{
+    ui->cp_loginEdit->setText(e.attribute(QStringLiteral("login")));
+    ui->cp_serverEdit->setText(e.attribute(QStringLiteral("server")));
+    ui->cp_passEdit->clear();
+    const int set = e.attribute(QStringLiteral("set")).toInt();
+    if (set != 0) {
+        ui->cp_passEdit->clear();
+        ui->cp_testEmail->clear();
+        ui->cp_emailCfgLabel->setText(tr("Konfiguracja email (poprawna)"));
+    } else {
+        ui->cp_emailCfgLabel->setText(tr("Konfiguracja email (NIE poprawna)"));
+    }
+    const QString msg = e.attribute(QStringLiteral("msg"));
+    if (!msg.isEmpty())
+        Helper::showInfoPage(msg.toHtmlEscaped(), ui, set != 0 ? 0 : 1);
+    ui->cp_saveEmail->setText(tr("Sprawdź i zapisz"));
+}
+
+void SettingsPage::saveEmailCfg()
+{
+    if (ui->cp_loginEdit->text().isEmpty() || ui->cp_passEdit->text().isEmpty()
+        || ui->cp_serverEdit->text().isEmpty()) {
+        Helper::showInfoPage(tr("Nie podałeś wszystkich wymaganych danych (serwer,login,hasło).<br>"
+                                "\"Test email\" jest opcjonalny, jeśli nie                     "
+                                "będzie podany serwer wyśle maila na konto \"login\""),
+                             ui, 1);
+        return;
+    }
+    QDomDocument doc = Helper::createModuleDoc(QStringLiteral("request"), serverModule);
+    QDomElement cmd = doc.createElement(QStringLiteral("saveEmailCfg"));
+    doc.documentElement().firstChildElement(QStringLiteral("module")).appendChild(cmd);
+    cmd.setAttribute(QStringLiteral("login"), ui->cp_loginEdit->text());
+    cmd.setAttribute(QStringLiteral("pass"), ui->cp_passEdit->text());
+    cmd.setAttribute(QStringLiteral("server"), ui->cp_serverEdit->text());
+    cmd.setAttribute(QStringLiteral("test"), ui->cp_testEmail->text());
+    emit sendToServer(doc);
+    ui->cp_saveEmail->setText(tr("Sprawdzam..."));
+}
+
+void SettingsPage::refreshEmailCfg()
+{
+    QDomDocument doc = Helper::createModuleDoc(QStringLiteral("request"), serverModule);
+    QDomElement cmd = doc.createElement(QStringLiteral("refreshEmailCfg"));
+    doc.documentElement().firstChildElement(QStringLiteral("module")).appendChild(cmd);
+    emit sendToServer(doc);
+    ui->cp_saveEmail->setText(tr("Sprawdź i zapisz"));
+}
+
+void SettingsPage::serviceButtonClicked()
+{
+    QDomDocument doc = Helper::createModuleDoc(QStringLiteral("request"), serverModule);
+    QDomElement cmd = doc.createElement(QStringLiteral("serviceConn"));
+    doc.documentElement().firstChildElement(QStringLiteral("module")).appendChild(cmd);
+    cmd.setAttribute(QStringLiteral("serviceConn"), serviceConnOpened == 0 ? 1 : 0);
+    emit sendToServer(doc);
+}
