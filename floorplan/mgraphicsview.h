@@ -3,13 +3,17 @@
 #include <QGraphicsView>
 
 // The graphics view placed in the forms: reports its viewport size on the
-// first show and after every later resize, optionally tagged with an id.
+// first show and after every later resize, optionally tagged with an id, and
+// turns the Up and Down keys and pinch gestures into zoom steps.
 class MGraphicsView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
     explicit MGraphicsView(QWidget *parent = nullptr);
+
+    // Zoom step of one pinch event with the given scale factor.
+    static int pinchChange(qreal factor, int pinchValue);
 
 public slots:
     void setId(int mg_id);
@@ -22,8 +26,10 @@ signals:
     void changeFloorItemScale(int change);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void reportSize(bool first);

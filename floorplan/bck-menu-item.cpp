@@ -1,0 +1,106 @@
+#include "floorplan/bck-menu-item.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+BckMenuItem::BckMenuItem(QRectF r, int xr, int yr, int id)
+    : QGraphicsRectItem(r)
+    , item_id(id)
+    , xRadius(xr)
+    , yRadius(yr)
+    , rect(r)
+    , gradient(QPointF(0, r.top()), QPointF(0, r.bottom()))
+{
+    gradient.setColorAt(0, QColor(0, 0, 0, 255));
+    gradient.setColorAt(1, QColor(255, 255, 255, 50));
+}
+
+void BckMenuItem::setRect(QRectF r)
+{
+    prepareGeometryChange();
+    rect = r;
+    QGraphicsRectItem::setRect(r);
+    gradient.setFinalStop(0, r.height());
+    update();
+}
+
+void BckMenuItem::setSelected(bool sel)
+{
+    qDebug() << "BckMenuItem::setSelected item_id:" << item_id << sel;
+    selected = sel;
+    if (sel) {
+        gradient.setColorAt(0, QColor(145, 65, 0, 255));
+        if (!hovered) {
+            hovered = true;
+            emit hoverIn();
+        }
+    } else {
+        gradient.setColorAt(0, QColor(0, 0, 0, 255));
+        if (hovered) {
+            hovered = false;
+            emit hoverOut();
+        }
+    }
+    update();
+}
+
+void BckMenuItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (!hovered && !selected)
+        return;
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setBrush(gradient);
+    painter->drawRoundedRect(rect, xRadius, yRadius);
+}
+
+QRectF BckMenuItem::boundingRect() const
+{
+    return rect;
+}
+
+void BckMenuItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
+{
+    if (!selected)
+        emit hoverIn();
+    hovered = true;
+    update();
+}
+
+void BckMenuItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
+{
+    qDebug() << "BckMenuItem::hoverLeaveEvent item_id:" << item_id;
+    if (!selected) {
+        emit hoverOut();
+        hovered = false;
+    }
+    update();
+}
+
+void BckMenuItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsRectItem::mousePressEvent(event);
+    pressPos = event->screenPos();
+    pressed = true;
+    emit itemPressed();
+    event->accept();
+}
+
+void BckMenuItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsRectItem::mouseMoveEvent(event);
+    if (pressed && qAbs(event->screenPos().y() - pressPos.y()) > 20)
+        pressed = false;
+}
+
+void BckMenuItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsRectItem::mouseReleaseEvent(event);
+    if (pressed) {
+        if (item_id != 100)
+            setSelected(true);
+        emit clicked(item_id);
+    }
+    emit itemReleased();
+    pressed = false;
+}

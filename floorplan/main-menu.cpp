@@ -1,0 +1,196 @@
+#include "floorplan/main-menu.h"
+
+#include "floorplan/bck-menu-item.h"
+#include "floorplan/menu-item.h"
+
+#include <QDebug>
+#include <QDomElement>
+#include <QGraphicsRectItem>
+#include <QPen>
+#include <QRegularExpression>
+
+MainMenu::MainMenu(QObject *parent, int w, int h)
+    : QObject(parent)
+    , root(new QGraphicsRectItem(0, 0, w, h))
+    , width(w)
+    , height(h)
+    , nextItemY(itemSpacing + 10)
+{
+    root->setPen(Qt::NoPen);
+    createExitButton();
+}
+
+MainMenu::~MainMenu()
+{
+    // Entries delete their backgrounds; the root goes with its scene or here.
+    qDeleteAll(ordered);
+    if (exitItem && !ordered.contains(exitItem))
+        delete exitItem;
+    if (!root->scene())
+        delete root;
+}
+
+QList<MenuItem *> MainMenu::entries() const
+{
+    QList<MenuItem *> list = ordered;
+    list.append(exitItem);
+    return list;
+}
+
+MenuItem *MainMenu::newEntry(int item_id)
+{
+    auto *entry = new MenuItem(this, width - 15, item_id);
+    connect(entry, &MenuItem::itemClicked, this, &MainMenu::itemClicked);
+    connect(entry, &MenuItem::itemPressed, this, &MainMenu::menuPressed);
+    connect(entry, &MenuItem::itemReleased, this, &MainMenu::menuReleased);
+    return entry;
+}
+
+void MainMenu::placeEntry(MenuItem *entry)
+{
+    entry->background()->setPos(width / 2 - (width - 15) / 2, nextItemY);
+}
+
+void MainMenu::createExitButton()
+{
+    exitItem = newEntry(exitItemId);
+    exitItem->setId(-1, 0);
+    exitItem->init(root, tr("Wyjście"), QStringLiteral("menu_exit.png"), QStringLiteral("menu_exit-small.png"));
+    placeEntry(exitItem);
+    items.insert(exitItemId, exitItem);
+}
+
+void MainMenu::createMenu(QDomNode node)
+{
+    // The controller resends the menu on every connection: start afresh.
+    qDeleteAll(ordered);
+    ordered.clear();
+    items.clear();
+    items.insert(exitItemId, exitItem);
+    nextItemY = itemSpacing + 10;
+
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const int order_id = e.attribute(QStringLiteral("order_id")).toInt();
+        QString icon = e.attribute(QStringLiteral("icon_id"));
+        if (!digits.match(icon).hasMatch()) {
+            qDebug() << "MainMenu::createMenu bad icon_id:" << icon;
+            icon.clear();
+        }
+        MenuItem *entry = newEntry(order_id);
+        entry->setId(e.attribute(QStringLiteral("tab_id")).toInt(), e.attribute(QStringLiteral("f_id")).toInt());
+        entry->init(root, e.attribute(QStringLiteral("name")), QStringLiteral("menu%1.png").arg(icon),
+                    QStringLiteral("menu%1-small.png").arg(icon));
+        placeEntry(entry);
+        nextItemY += int(entry->background()->boundingRect().height()) + itemSpacing;
+        MenuItem *old = items.value(order_id);
+        if (old && old != exitItem) {
+            qDebug() << "MainMenu::createMenu duplicate order_id:" << order_id;
+            ordered.removeOne(old);
+            delete old;
+        }
+        items.insert(order_id, entry);
+        ordered.append(entry);
+        entry->background()->setEnabled(false);
+        qDebug() << "MainMenu::createMenu id:" << entry->getTabId();
+    }
+    // Entries removed above leave gaps: lay the column out again.
+    nextItemY = itemSpacing + 10;
+    for (MenuItem *entry : qAsConst(ordered)) {
+        placeEntry(entry);
+        nextItemY += int(entry->background()->boundingRect().height()) + itemSpacing;
+    }
+    placeEntry(exitItem);
+    nextItemY += int(exitItem->background()->boundingRect().height()) + itemSpacing;
+    root->setRect(0, 0, width, nextItemY);
+    root->setY(0);
+    qDebug() << "next_item_y:" << nextItemY;
+}
+
+void MainMenu::resizeMenu(int w, int h)
+{
+    width = w;
+    height = h;
+}
+
+void MainMenu::setEnabled(bool enabled)
+{
+    for (MenuItem *entry : entries())
+        entry->background()->setEnabled(enabled);
+}
+
+void MainMenu::selectItem(int tab_id, int f_id)
+{
+    const int key = findItemId(tab_id, f_id);
+    selectedItemId = key;
+    markSelectedItem(key);
+}
+
+bool MainMenu::itemExists(int tab_id, int f_id)
+{
+    const int key = findItemId(tab_id, f_id);
+    return key != 0 && items.contains(key);
+}
+
+int MainMenu::findItemId(int tab_id, int f_id)
+{
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        if (it.value()->getTabId() == tab_id && it.value()->getFId() == f_id)
+            return it.key();
+    }
+    return 0;
+}
+
+void MainMenu::itemClicked(int item_id)
+{
+    MenuItem *entry = items.value(item_id);
+    if (!entry)
+        return;
+    selectedItemId = item_id;
+    markSelectedItem(item_id);
+    qDebug() << "MainMenu::itemClicked item_id:" << item_id;
+    emit itemSelected(entry->getTabId(), entry->getFId());
+}
+
+void MainMenu::markSelectedItem(int item_id)
+{
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        it.value()->setSelected(it.key() == item_id);
+    if (!items.contains(exitItemId) || items.value(exitItemId) != exitItem)
+        exitItem->setSelected(false);
+}
+
+void MainMenu::hoverOutExitItem()
+{
+    exitItem->setSelected(false);
+}
+
+void MainMenu::bckButtonYCord(int y)
+{
+    qDebug() << "MainMenu::bckButtonYCord y:" << y;
+    qreal r = root->y();
+    const qreal bottom = height - root->rect().height();
+    if (y >= 1 && r < 0) {
+        if (r + y > 0)
+            y = int(-r);
+        r += y;
+    } else if (y < 0 && r > bottom) {
+        if (bottom > r + y)
+            y = int(bottom - r);
+        r += y;
+    }
+    root->setY(r);
+}
+
+bool MainMenu::isMenuOpened()
+{
+    return false;
+}
+
+void MainMenu::showMenu()
+{
+}
+
+void MainMenu::hideMenu()
+{
+}
