@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// One document the simulator sends in answer to a request.
+struct SimReply
+{
+    QDomDocument doc;
+    bool toAll = true; // every connected client, or only the one that asked
+};
+
+// Requests and the confirming documents they cause. A request is keyed by its
+// root element, its module name (empty without a `module`) and its command
+// element's tag. Rules come from XML files (one per module, in the house
+// folder's "rules" folder) or from code registered with addHandler.
+//
+// Rule file format:
+//   <rules>
+//     <rule module="light" command="setCircuit" to="all">
+//       <update><module name="light"><circuitsUpdate>
+//         <circuit lc_id="{lc_id}" status="{status}"/>
+//       </circuitsUpdate></module></update>
+//     </rule>
+//   </rules>
+// Each child element of a rule is one reply document; "{attr}" in an
+// attribute value or text is replaced by that attribute of the command.
+// A rule may carry root="demo" (default "request"); to="sender" answers the
+// asking client only.
+class SimRuleTable
+{
+public:
+    using Handler = std::function<QList<SimReply>(const QDomElement &command)>;
+
+    bool loadDirectory(const QString &dir, QString *error);
+    void addHandler(const QString &root, const QString &module, const QString &command, Handler handler);
+
+    // Replies for a request document; *known is false when no rule matches.
+    QList<SimReply> answer(const QDomDocument &request, bool *known) const;
+
+    static QString key(const QString &root, const QString &module, const QString &command);
+
+private:
+    QHash<QString, Handler> m_handlers;
+};
