@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Prepares a client run folder for the controller simulator: a settings file
+# that connects to the simulator at start, and the client certificates of the
+# test PKI for destination 1. An existing settings file is kept as it is, so
+# that what the settings page changed survives the next run.
+# Usage: seed-run-folder.sh RUN_DIR [PORT]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+run_dir=$1
+port=${2:-4321}
+
+mkdir -p "$run_dir/config" "$run_dir/ssl/1"
+conf=$run_dir/config/tarvo-panel.conf
+if [ ! -f "$conf" ]; then
+    sed -e "s/^autoStart=.*/autoStart=1/" \
+        -e "s/^destinationIdx=.*/destinationIdx=1/" \
+        -e "s/^destination1Int=.*/destination1Int=127.0.0.1/" \
+        -e "s/^destination1port=.*/destination1port=$port/" \
+        "$root/resources/config/tarvo-panel.conf" > "$conf"
+fi
+for f in cacert.pem cert.crt key.key; do
+    [ -f "$run_dir/ssl/1/$f" ] || cp "$root/simulator/pki/client/$f" "$run_dir/ssl/1/$f"
+done

@@ -1,0 +1,319 @@
+#include "common/testregistry.h"
+#include "core/net-manager.h"
+#include "core/singleton.h"
+#include "core/tarvo-multi.h"
+#include "floorplan/main-menu.h"
+#include "floorplan/main-view-dscreen.h"
+#include "floorplan/main-view.h"
+#include "floorplan/menu-item.h"
+#include "simulator/sim-server.h"
+#include "xmlcompare.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSslSocket>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const int waitMs = 20000;
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("TARVO_SOURCE_DIR");
+}
+
+// Tag of a request's command: the element under the root, or under `module`.
+QString commandOf(const QDomDocument &doc)
+{
+    QDomElement first = doc.documentElement().firstChildElement();
+    if (first.tagName() == QLatin1String("module"))
+        first = first.firstChildElement();
+    return first.tagName();
+}
+
+// The controller simulator serving the sample house, and the real main window
+// of a client whose run folder points at it.
+class Rig
+{
+public:
+    Rig()
+    {
+        SimOptions options;
+        const QString pki = sourceDir() + QStringLiteral("/simulator/pki/controller/");
+        options.houseDir = sourceDir() + QStringLiteral("/simulator/house");
+        options.certFile = pki + QStringLiteral("cert.crt");
+        options.keyFile = pki + QStringLiteral("key.key");
+        options.clientCaFile = pki + QStringLiteral("cacert.pem");
+        options.tickIntervalMs = 0;
+        server = std::make_unique<SimServer>(options);
+        QString error;
+        if (!server->setUp(&error))
+            qFatal("simulator set-up failed: %s", qPrintable(error));
+        if (!server->listen(QHostAddress::LocalHost, 0))
+            qFatal("simulator cannot listen");
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
+                         [this](const QDomDocument &doc) { requests.append(doc); });
+        writeRunFolder(server->serverPort());
+    }
+
+    ~Rig()
+    {
+        window.reset();
+        server.reset();
+    }
+
+    void startClient()
+    {
+        window = std::make_unique<MainWindow>();
+        net()->setReconnectInterval(200);
+        window->show();
+    }
+
+    NetManager *net() const { return window->findChild<NetManager *>(); }
+    MainView *mainView() const { return window->findChild<MainView *>(); }
+    MainMenu *menu() const { return window->findChild<MainMenu *>(); }
+    DScreen *dScreen() const { return mainView()->getDScreen(); }
+    QStackedWidget *stack() const { return window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")); }
+    template<typename T>
+    T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+
+    QList<QDomDocument> requestsFor(const QString &command) const
+    {
+        QList<QDomDocument> found;
+        for (const QDomDocument &doc : requests) {
+            if (commandOf(doc) == command)
+                found << doc;
+        }
+        return found;
+    }
+
+    bool controlsEnabled() const
+    {
+        const MainMenu *m = menu();
+        if (!m || m->entries().size() < 2)
+            return false;
+        for (MenuItem *entry : m->entries()) {
+            if (!entry->background()->isEnabled())
+                return false;
+        }
+        return true;
+    }
+
+    // Drops every client link from the controller's side.
+    void dropLinks()
+    {
+        for (QSslSocket *socket : server->findChildren<QSslSocket *>())
+            socket->abort();
+    }
+
+    int sceneItems() const { return mainView()->getScene()->items().size(); }
+
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<MainWindow> window;
+    QList<QDomDocument> requests;
+
+private:
+    static void writeRunFolder(int port)
+    {
+        QDir().mkpath(QStringLiteral("ssl/1"));
+        const QString pki = sourceDir() + QStringLiteral("/simulator/pki/client/");
+        for (const QString &name : {QStringLiteral("cacert.pem"), QStringLiteral("cert.crt"), QStringLiteral("key.key")}) {
+            QFile::remove(QStringLiteral("ssl/1/") + name);
+            QFile::copy(pki + name, QStringLiteral("ssl/1/") + name);
+        }
+        QDir().mkpath(QStringLiteral("config"));
+        QFile::remove(QStringLiteral("config/tarvo-panel.conf"));
+        QSettings conf(QStringLiteral("config/tarvo-panel.conf"), QSettings::IniFormat);
+        const QMap<QString, QVariant> values{
+            {QStringLiteral("initialized"), 1},
+            {QStringLiteral("demoMode"), 0},
+            {QStringLiteral("autoStart"), 1},
+            {QStringLiteral("language"), QStringLiteral("pl")},
+            {QStringLiteral("destinationIdx"), 1},
+            {QStringLiteral("destinationNum"), 1},
+            {QStringLiteral("destination1name"), QStringLiteral("Dom Kowalskich")},
+            {QStringLiteral("destination1cd_id"), 5},
+            {QStringLiteral("destination1Int"), QStringLiteral("127.0.0.1")},
+            {QStringLiteral("destination1Ext"), QStringLiteral("localhost")},
+            {QStringLiteral("destination1port"), port},
+            {QStringLiteral("sslCACert"), QStringLiteral("cacert.pem")},
+            {QStringLiteral("sslCert"), QStringLiteral("cert.crt")},
+            {QStringLiteral("sslKey"), QStringLiteral("key.key")},
+            {QStringLiteral("pinchValue"), 6},
+            {QStringLiteral("lockScreenTime"), 1},
+        };
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            conf.setValue(it.key(), it.value());
+        conf.sync();
+    }
+};
+
+} // namespace
+
+class MainWindowE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstTransferEnablesTheControls()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+
+        const QList<QDomDocument> handshakes = rig.requestsFor(QStringLiteral("getDateTime"));
+        QCOMPARE(handshakes.size(), 1);
+        const QString d = XmlCompare::diff(handshakes.first(),
+                                           QStringLiteral("<request><getDateTime type=\"0\" cd_id=\"5\" cd_type=\"1\" "
+                                                          "dest_local=\"1\" cd_version=\"20\"/></request>"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        const QList<QDomDocument> completes = rig.requestsFor(QStringLiteral("settingsComplete"));
+        QCOMPARE(completes.size(), 1);
+        QVERIFY(XmlCompare::diff(completes.first(), QStringLiteral("<request><settingsComplete type=\"0\"/></request>"))
+                    .isEmpty());
+
+        QCOMPARE(rig.stack()->currentIndex(), 0);
+        QVERIFY(!rig.dScreen()->shown);
+        QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Uruchamiam..."));
+        // The side menu holds the house's entries and marks the floor on show.
+        QCOMPARE(rig.menu()->entries().size(), 6);
+        QVERIFY(rig.menu()->item(1)->isSelected());
+    }
+
+    void lostLinkAndRefresh()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        const int items = rig.sceneItems();
+        const int entries = rig.menu()->entries().size();
+        rig.window->changePage(4, 0);
+        QCOMPARE(rig.stack()->currentIndex(), 4);
+
+        rig.net()->setReconnectInterval(60000);
+        rig.dropLinks();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.dScreen()->shown, waitMs);
+        QCOMPARE(rig.stack()->currentIndex(), 0);
+        QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Rozłączony"));
+        QVERIFY(!rig.controlsEnabled());
+
+        rig.net()->setReconnectInterval(200);
+        rig.net()->reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.requestsFor(QStringLiteral("settingsComplete")).size(), 2, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        const QList<QDomDocument> handshakes = rig.requestsFor(QStringLiteral("getDateTime"));
+        QCOMPARE(handshakes.size(), 2);
+        QCOMPARE(handshakes.last().documentElement().firstChildElement().attribute(QStringLiteral("type")),
+                 QStringLiteral("1"));
+        QCOMPARE(rig.requestsFor(QStringLiteral("settingsComplete"))
+                     .last()
+                     .documentElement()
+                     .firstChildElement()
+                     .attribute(QStringLiteral("type")),
+                 QStringLiteral("1"));
+        QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Aktualizuję..."));
+        QVERIFY(!rig.dScreen()->shown);
+        QCOMPARE(rig.sceneItems(), items);
+        QCOMPARE(rig.menu()->entries().size(), entries);
+    }
+
+    // The link drops after the transfer's end but before the queue is
+    // flushed: the handshake asks for a first transfer again, and the views
+    // built by the first one are not built a second time.
+    void linkLostBeforeQueueFlushed()
+    {
+        Rig rig;
+        // Version, time, the house's documents and complete.
+        SimServer *server = rig.server.get();
+        server->options().dropAfterFrames = server->house().settings().size() + 3;
+        QObject::connect(server, &SimServer::clientGone, server, [server] { server->options().dropAfterFrames = -1; });
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        const QList<QDomDocument> handshakes = rig.requestsFor(QStringLiteral("getDateTime"));
+        QCOMPARE(handshakes.size(), 2);
+        QCOMPARE(handshakes.last().documentElement().firstChildElement().attribute(QStringLiteral("type")),
+                 QStringLiteral("0"));
+        const int items = rig.sceneItems();
+
+        Rig fresh;
+        fresh.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(fresh.controlsEnabled(), waitMs);
+        QCOMPARE(items, fresh.sceneItems());
+    }
+
+    void settingsPageTalksToTheController()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        auto *serviceButton = rig.widget<QPushButton>("cp_serviceButton");
+        auto *serviceLabel = rig.widget<QLabel>("cp_serviceLabel");
+        QCOMPARE(serviceLabel->text(), QStringLiteral("Połączenie serwisowe jest zamknięte"));
+        QCOMPARE(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("dom.kowalskich"));
+        QCOMPARE(Singleton::getInstance()->emailList.value(2), QStringLiteral("anna.kowalska@example.com"));
+
+        serviceButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLabel->text(), QStringLiteral("Połączenie serwisowe jest otwarte"), waitMs);
+        QCOMPARE(serviceButton->text(), QStringLiteral("Zamknij połączenie serwisowe"));
+        serviceButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLabel->text(), QStringLiteral("Połączenie serwisowe jest zamknięte"), waitMs);
+        const QList<QDomDocument> serviceRequests = rig.requestsFor(QStringLiteral("serviceConn"));
+        QCOMPARE(serviceRequests.size(), 2);
+        QVERIFY(XmlCompare::diff(serviceRequests.at(1), QStringLiteral("<request><module name=\"server\">"
+                                                                       "<serviceConn serviceConn=\"0\"/></module></request>"))
+                    .isEmpty());
+
+        rig.widget<QLineEdit>("cp_loginEdit")->setText(QStringLiteral("nowy.login"));
+        rig.widget<QLineEdit>("cp_passEdit")->setText(QStringLiteral("haslo123"));
+        auto *save = rig.widget<QPushButton>("cp_saveEmail");
+        save->click();
+        QCOMPARE(save->text(), QStringLiteral("Sprawdzam..."));
+        QTRY_COMPARE_WITH_TIMEOUT(save->text(), QStringLiteral("Sprawdź i zapisz"), waitMs);
+        QCOMPARE(rig.widget<QLabel>("cp_emailCfgLabel")->text(), QStringLiteral("Konfiguracja email (poprawna)"));
+        QCOMPARE(rig.widget<QLineEdit>("cp_passEdit")->text(), QString());
+        QCOMPARE(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("nowy.login"));
+
+        rig.widget<QPushButton>("cp_refreshEmail")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("dom.kowalskich"),
+                                  waitMs);
+    }
+
+    void backChainShowsTheMainPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("main page") << 0;
+        QTest::newRow("heating") << 1;
+        QTest::newRow("watering plan") << 2;
+        QTest::newRow("program editor") << 3;
+        QTest::newRow("configuration") << 4;
+    }
+
+    void backChainShowsTheMainPage()
+    {
+        QFETCH(int, page);
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        rig.window->changePage(page, page == 0 ? 2 : 0);
+        QCOMPARE(rig.stack()->currentIndex(), page);
+        rig.window->appDisconnected();
+        QCOMPARE(rig.stack()->currentIndex(), 0);
+        // The menu marks the floor on show.
+        QVERIFY(rig.menu()->item(page == 0 ? 2 : 1)->isSelected());
+    }
+};
+
+TARVO_TEST(MainWindowE2eTest)
+#include "mainwindow_e2e_test.moc"
