@@ -5,14 +5,20 @@ The form is large (nine pages, ten configuration tabs); keeping it as tables
 here makes the layout reviewable. Run it after changing the tables and commit
 both this script and the generated form; the build only uses the .ui file.
 
-    python3 tools/formgen/mainwindow.py            # writes forms/mainwindow.ui
+    python3 tools/formgen/mainwindow.py
+
+writes forms/mainwindow.ui and the English texts of the form,
+resources/translations/en/forms.ts.
 """
 
 import os
 import sys
+import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from english import ENGLISH  # noqa: E402
 from uixml import (MAX, AUTO_REPEAT, CALENDAR_POPUP, CENTER, HSB_OFF, INTERNAL_MOVE,  # noqa: E402
                    LEFT_VCENTER, NO_BUTTONS, NO_SELECTION, PASSWORD, READ_ONLY, RIGHT_VCENTER,
                    ROW_SELECTION, SINGLE_SELECTION, STYLED_RAISED, TOGGLE_SELECTION, VSB_OFF,
@@ -37,6 +43,7 @@ GREEN_DOWN = IMG + "arrow_green_down.png"
 TEMP_UP = IMG + "temp_arrow_up.png"
 
 PROJECT_ADDRESS = "www.velmora.example"
+ENGLISH["Więcej o projekcie Velmora: " + PROJECT_ADDRESS] = "More about the Velmora project: " + PROJECT_ADDRESS
 
 MINPREF = policy("Minimum", "Preferred")
 PREFPREF = policy("Preferred", "Preferred")
@@ -1054,8 +1061,35 @@ def render():
     return "\n".join(out) + "\n"
 
 
+def source_texts(form_xml):
+    """Translatable texts of the form, in order of first use."""
+    texts = []
+    for node in ET.fromstring(form_xml.encode("utf-8")).iter("string"):
+        if node.get("notr") != "true" and node.text and node.text not in texts:
+            texts.append(node.text)
+    return texts
+
+
+def render_ts(form_xml):
+    out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>", '<TS version="2.1" language="en">',
+           "<context>", "    <name>MainWindow</name>"]
+    missing = []
+    for source in source_texts(form_xml):
+        if source not in ENGLISH:
+            missing.append(source)
+            continue
+        out += ["    <message>", "        <source>%s</source>" % escape(source),
+                "        <translation>%s</translation>" % escape(ENGLISH[source]), "    </message>"]
+    if missing:
+        sys.exit("no English text for: %r" % missing)
+    out += ["</context>", "</TS>"]
+    return "\n".join(out) + "\n"
+
+
 if __name__ == "__main__":
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "forms", "mainwindow.ui")
-    with open(target, "w", encoding="utf-8") as f:
-        f.write(render())
+    form = render()
+    with open(os.path.join(root, "forms", "mainwindow.ui"), "w", encoding="utf-8") as f:
+        f.write(form)
+    with open(os.path.join(root, "resources", "translations", "en", "forms.ts"), "w", encoding="utf-8") as f:
+        f.write(render_ts(form))
