@@ -172,8 +172,10 @@ QString logic()
 
 QString motion()
 {
-    return disc(28, 72, 9) +
-           line(QStringLiteral("M28 50 A22 22 0 0 1 50 72 M28 36 A36 36 0 0 1 64 72 M28 22 A50 50 0 0 1 78 72"));
+    // A walking figure with speed lines.
+    return disc(60, 20, 9) + line(QStringLiteral("M56 34 L50 58 M50 58 L62 70 L60 86 M50 58 L40 72 L28 78"), 8) +
+           line(QStringLiteral("M55 40 L67 50 L77 48 M55 40 L42 46 L36 56"), 7) +
+           line(QStringLiteral("M12 40 H26 M8 54 H22 M14 68 H24"), 5);
 }
 
 QString remote()
