@@ -20,9 +20,7 @@ SettingsPage::SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *setti
 {
     Singleton *s = Singleton::getInstance();
 
-    auto *pinchDelegate = new RowHeightDelegate();
-    pinchDelegate->setParent(ui->cp_pinchValue);
-    ui->cp_pinchValue->setItemDelegate(pinchDelegate);
+    ui->cp_pinchValue->setItemDelegate(new RowHeightDelegate(ui->cp_pinchValue));
     connect(ui->cp_pinchValue, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SettingsPage::pinchValueChanged);
     {
@@ -61,9 +59,7 @@ SettingsPage::SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *setti
 
     {
         const QSignalBlocker blocker(ui->cp_autostartCombo);
-        auto *destDelegate = new RowHeightDelegate();
-        destDelegate->setParent(ui->cp_autostartCombo);
-        ui->cp_autostartCombo->setItemDelegate(destDelegate);
+        ui->cp_autostartCombo->setItemDelegate(new RowHeightDelegate(ui->cp_autostartCombo));
         for (auto it = s->destMap.cbegin(); it != s->destMap.cend(); ++it) {
             const DestinationDataStruct *dest = it.value();
             if (!dest)

@@ -1,16 +1,10 @@
 #include "core/tarvo-multi.h"
 
-#include "catalogue/actor-mgr.h"
-#include "catalogue/device-mgr.h"
-#include "catalogue/device-view-model.h"
-#include "catalogue/device-view.h"
 #include "core/helper.h"
 #include "core/msgbox.h"
 #include "core/settings-file.h"
 #include "core/settings-page.h"
 #include "core/singleton.h"
-#include "floorplan/config-item-model.h"
-#include "floorplan/config-item-view.h"
 #include "floorplan/floor_mgr.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/main-view-dscreen.h"
@@ -63,7 +57,6 @@ MainWindow::MainWindow()
     setAttribute(Qt::WA_NoSystemBackground);
 
     createComponents();
-    qRegisterMetaType<PanelActorTypes>("PanelActorTypes");
     connectComponents();
 
     mainView->init();
@@ -87,6 +80,13 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    // Managers and views go first, newest first, while the form's views and
+    // scenes still exist: some of them hold items of those scenes.
+    const QObjectList components = children();
+    for (auto it = components.crbegin(); it != components.crend(); ++it) {
+        if (!(*it)->isWidgetType())
+            delete *it;
+    }
     delete menuGradient;
     delete ui;
 }
@@ -107,14 +107,9 @@ void MainWindow::createComponents()
     s->style = style;
 
     floorMgr = new FloorMgr(this);
-    actorMgr = new ActorMgr(this);
-    deviceMgr = new DeviceMgr(this, actorMgr);
     netManager = new NetManager(this, s->destinationPort);
-    mainView = new MainView(this, ui, nullptr, floorMgr);
-    configItemView = new ConfigItemView(this, floorMgr);
-    configItemModel = new ConfigItemModel(this);
-    deviceViewModel = new DeviceViewModel(this, deviceMgr, actorMgr);
-    deviceView = new DeviceView(this, ui, deviceViewModel, configItemView, deviceMgr, actorMgr, nullptr);
+    mainView = new MainView(this, ui->graphicsView, floorMgr);
+    mainView->setPages(ui->stackedWidget, {ui->stovePage, ui->wateringPlanPage, ui->configPage});
     settingsPage = new SettingsPage(this, ui, settings);
 }
 
@@ -127,7 +122,6 @@ void MainWindow::connectComponents()
     connect(this, &MainWindow::sendToServer, net, &NetManager::sendToServer);
     connect(mainView, &MainView::sendToServer, net, &NetManager::sendToServer);
     connect(settingsPage, &SettingsPage::sendToServer, net, &NetManager::sendToServer);
-    connect(deviceView, &DeviceView::sendToServer, net, &NetManager::sendToServer);
 
     // Documents from the controller.
     connect(net, &NetManager::setDateTime, this, &MainWindow::setDateTime);
@@ -135,7 +129,6 @@ void MainWindow::connectComponents()
     connect(net, &NetManager::settingsFloorsConfig, floorMgr, &FloorMgr::settingsFloorsConfig);
     connect(net, &NetManager::queueFlushedOnQHHost, this, &MainWindow::queueFlushedOnQHHost);
     connect(net, &NetManager::settingsComplete, this, &MainWindow::settingsComplete);
-    connect(net, &NetManager::settingsDeviceConfig, deviceMgr, &DeviceMgr::settingsDeviceConfig);
     connect(net, &NetManager::settingsServerConfig, settingsPage, &SettingsPage::settingsServerConfig);
     connect(net, &NetManager::updateTimeTick, this, &MainWindow::updateTimeTick);
     connect(net, &NetManager::updateServerInfo, settingsPage, &SettingsPage::updateServerInfo);
@@ -147,9 +140,7 @@ void MainWindow::connectComponents()
     // Requests that reach the window.
     connect(mainView, &MainView::connectToQh, this, &MainWindow::connectToQh);
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::currPageChanged);
-    connect(deviceMgr, &DeviceMgr::deviceStatusUpdated, deviceView, &DeviceView::deviceStatusUpdated);
     connect(settingsPage, &SettingsPage::showMainPage, this, &MainWindow::showMainPage);
-    connect(configItemView, &ConfigItemView::floorClicked, this, &MainWindow::showMainPage);
 }
 
 void MainWindow::showPage(int idx)
@@ -330,36 +321,14 @@ void MainWindow::loadSettings()
     builtDestNo = Singleton::getInstance()->destNo;
 
     mainView->settingsFloorsReady();
-    configItemModel->settingsCircuitsReady();
-    configItemModel->settingsWindowReady();
-    configItemModel->settingsJaloReady();
-    configItemModel->settingsControlPanelReady();
-    configItemModel->settingsPauseReady();
-    configItemView->settingsFloorsReady();
-    configItemView->settingsRoomsReady();
-    configItemView->settingsMotionReady();
-    configItemView->settingsWindowReady();
-    configItemView->settingsRadiatorsReady();
-    configItemView->settingsHeatZoneReady();
-    configItemView->settingsHrvReady();
-    configItemView->settingsTempSensorReady();
-    configItemView->settingsHumidityReady();
-    configItemView->settingsCircuitsReady();
-    configItemView->settingsStateMachineReady();
-    configItemView->settingsLightSensorReady();
-    configItemView->settingsControlPanelReady();
-    configItemView->settingsWindSensorReady();
-    configItemView->settingsRainSensorReady();
-    configItemView->settingsJaloReady();
-    configItemView->settingsWateringReady();
-    deviceViewModel->settingsDeviceReady();
-    deviceView->init();
+    emit settingsLoaded();
 }
 
 // Views with a refresh function follow the new models; the others keep what
 // the first transfer built and follow their models' signals.
 void MainWindow::updateSettings()
 {
+    emit settingsUpdated();
 }
 
 void MainWindow::queueFlushedOnQHHost()
@@ -484,7 +453,7 @@ void MainWindow::askClose()
     quitQuestion = new AskPage1();
     quitQuestion->setTitle(QStringLiteral("Zamykanie programu"), QStringLiteral("Zamykanie programu"));
     quitQuestion->setContent(QString(), QStringLiteral("Zamknąć program?"));
-    connect(quitQuestion, &AskPage1::okClicked, this, &MainWindow::close);
+    connect(quitQuestion, QOverload<>::of(&AskPage1::okClicked), this, &MainWindow::close);
     connect(quitQuestion, &AskPage1::cancelClicked, this, &MainWindow::cancelClose);
     const QWidget *central = ui->centralWidget;
     quitQuestion->move(central->width() / 2 - quitQuestion->width() / 2,
@@ -587,10 +556,10 @@ void MainWindow::menuFrameShow(int width, int height)
 
     const Style *palette = Singleton::getInstance()->style;
     menuGradient = new QLinearGradient(QPointF(1, 1), QPointF(width, 1));
-    menuGradient->setColorAt(0, palette->color(2));
-    menuGradient->setColorAt(0.35, palette->color(3));
-    menuGradient->setColorAt(0.65, palette->color(4));
-    menuGradient->setColorAt(1, palette->color(5));
+    menuGradient->setColorAt(0, palette->color3);
+    menuGradient->setColorAt(0.35, palette->color4);
+    menuGradient->setColorAt(0.65, palette->color5);
+    menuGradient->setColorAt(1, palette->color6);
     menuScene->setBackgroundBrush(QBrush(*menuGradient));
     menuFrameShown = true;
 
@@ -623,10 +592,12 @@ void MainWindow::menuFrameResize(int width, int height)
 
 void MainWindow::settingsMenuConfig(QDomNode node)
 {
-    if (mainMenu)
-        mainMenu->createMenu(node);
-    else
+    if (!mainMenu) {
         pendingMenu = node;
+        return;
+    }
+    mainMenu->createMenu(node);
+    mainMenu->setEnabled(controlEnabled);
 }
 
 void MainWindow::mainWinModeSig(int mode)

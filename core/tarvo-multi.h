@@ -7,13 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class ActorMgr;
 class AskPage1;
-class ConfigItemModel;
-class ConfigItemView;
-class DeviceMgr;
-class DeviceView;
-class DeviceViewModel;
 class FloorMgr;
 class MainMenu;
 class MainView;
@@ -42,6 +36,10 @@ public:
 
 signals:
     void sendToServer(QDomDocument xml);
+    // The views have been built from a first transfer, or refreshed after a
+    // later one.
+    void settingsLoaded();
+    void settingsUpdated();
 
 public slots:
     void changePage(int tab_id, int f_id);
@@ -103,16 +101,10 @@ private:
     QPointer<MainMenu> mainMenu;
     NetManager *netManager = nullptr;
     FloorMgr *floorMgr = nullptr;
-    ConfigItemModel *configItemModel = nullptr;
-    ConfigItemView *configItemView = nullptr;
     QSettings *settings = nullptr;
     QPointer<AskPage1> quitQuestion;
     TarvoKeyboard *keyboard = nullptr;
     SettingsPage *settingsPage = nullptr;
-    DeviceMgr *deviceMgr = nullptr;
-    DeviceView *deviceView = nullptr;
-    DeviceViewModel *deviceViewModel = nullptr;
-    ActorMgr *actorMgr = nullptr;
     Style *style = nullptr;
     bool dataLoaded = false;
     int dayOfWeek = 0;

@@ -2,6 +2,7 @@
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
+#include "floorplan/bck-menu-item.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/main-view-dscreen.h"
 #include "floorplan/main-view.h"
@@ -48,7 +49,18 @@ QString commandOf(const QDomDocument &doc)
 class Rig
 {
 public:
-    Rig()
+    // With a second controller, destination 2 of the run folder points at it.
+    explicit Rig(bool secondController = false)
+    {
+        server = startController();
+        if (secondController)
+            second = startController();
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
+                         [this](const QDomDocument &doc) { requests.append(doc); });
+        writeRunFolder(server->serverPort(), second ? second->serverPort() : 0);
+    }
+
+    static std::unique_ptr<SimServer> startController()
     {
         SimOptions options;
         const QString pki = sourceDir() + QStringLiteral("/simulator/pki/controller/");
@@ -57,26 +69,27 @@ public:
         options.keyFile = pki + QStringLiteral("key.key");
         options.clientCaFile = pki + QStringLiteral("cacert.pem");
         options.tickIntervalMs = 0;
-        server = std::make_unique<SimServer>(options);
+        auto controller = std::make_unique<SimServer>(options);
         QString error;
-        if (!server->setUp(&error))
+        if (!controller->setUp(&error))
             qFatal("simulator set-up failed: %s", qPrintable(error));
-        if (!server->listen(QHostAddress::LocalHost, 0))
+        if (!controller->listen(QHostAddress::LocalHost, 0))
             qFatal("simulator cannot listen");
-        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
-                         [this](const QDomDocument &doc) { requests.append(doc); });
-        writeRunFolder(server->serverPort());
+        return controller;
     }
 
     ~Rig()
     {
         window.reset();
+        second.reset();
         server.reset();
     }
 
     void startClient()
     {
         window = std::make_unique<MainWindow>();
+        QObject::connect(window.get(), &MainWindow::settingsLoaded, window.get(), [this] { ++builds; });
+        QObject::connect(window.get(), &MainWindow::settingsUpdated, window.get(), [this] { ++refreshes; });
         net()->setReconnectInterval(200);
         window->show();
     }
@@ -121,22 +134,27 @@ public:
     int sceneItems() const { return mainView()->getScene()->items().size(); }
 
     std::unique_ptr<SimServer> server;
+    std::unique_ptr<SimServer> second;
     std::unique_ptr<MainWindow> window;
     QList<QDomDocument> requests;
+    int builds = 0;
+    int refreshes = 0;
 
 private:
-    static void writeRunFolder(int port)
+    static void writeRunFolder(int port, int secondPort)
     {
-        QDir().mkpath(QStringLiteral("ssl/1"));
         const QString pki = sourceDir() + QStringLiteral("/simulator/pki/client/");
-        for (const QString &name : {QStringLiteral("cacert.pem"), QStringLiteral("cert.crt"), QStringLiteral("key.key")}) {
-            QFile::remove(QStringLiteral("ssl/1/") + name);
-            QFile::copy(pki + name, QStringLiteral("ssl/1/") + name);
+        for (const QString &dir : {QStringLiteral("ssl/1/"), QStringLiteral("ssl/2/")}) {
+            QDir().mkpath(dir);
+            for (const QString &name : {QStringLiteral("cacert.pem"), QStringLiteral("cert.crt"), QStringLiteral("key.key")}) {
+                QFile::remove(dir + name);
+                QFile::copy(pki + name, dir + name);
+            }
         }
         QDir().mkpath(QStringLiteral("config"));
         QFile::remove(QStringLiteral("config/tarvo-panel.conf"));
         QSettings conf(QStringLiteral("config/tarvo-panel.conf"), QSettings::IniFormat);
-        const QMap<QString, QVariant> values{
+        QMap<QString, QVariant> values{
             {QStringLiteral("initialized"), 1},
             {QStringLiteral("demoMode"), 0},
             {QStringLiteral("autoStart"), 1},
@@ -154,6 +172,14 @@ private:
             {QStringLiteral("pinchValue"), 6},
             {QStringLiteral("lockScreenTime"), 1},
         };
+        if (secondPort != 0) {
+            values.insert(QStringLiteral("destinationNum"), 2);
+            values.insert(QStringLiteral("destination2name"), QStringLiteral("Biuro"));
+            values.insert(QStringLiteral("destination2cd_id"), 8);
+            values.insert(QStringLiteral("destination2Int"), QStringLiteral("127.0.0.1"));
+            values.insert(QStringLiteral("destination2Ext"), QStringLiteral("localhost"));
+            values.insert(QStringLiteral("destination2port"), secondPort);
+        }
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             conf.setValue(it.key(), it.value());
         conf.sync();
@@ -184,6 +210,8 @@ private slots:
         QVERIFY(XmlCompare::diff(completes.first(), QStringLiteral("<request><settingsComplete type=\"0\"/></request>"))
                     .isEmpty());
 
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.refreshes, 0);
         QCOMPARE(rig.stack()->currentIndex(), 0);
         QVERIFY(!rig.dScreen()->shown);
         QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Uruchamiam..."));
@@ -225,6 +253,8 @@ private slots:
                  QStringLiteral("1"));
         QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Aktualizuję..."));
         QVERIFY(!rig.dScreen()->shown);
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.refreshes, 1);
         QCOMPARE(rig.sceneItems(), items);
         QCOMPARE(rig.menu()->entries().size(), entries);
     }
@@ -245,12 +275,42 @@ private slots:
         QCOMPARE(handshakes.size(), 2);
         QCOMPARE(handshakes.last().documentElement().firstChildElement().attribute(QStringLiteral("type")),
                  QStringLiteral("0"));
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.refreshes, 1);
         const int items = rig.sceneItems();
 
         Rig fresh;
         fresh.startClient();
         QTRY_VERIFY_WITH_TIMEOUT(fresh.controlsEnabled(), waitMs);
         QCOMPARE(items, fresh.sceneItems());
+    }
+
+    // Another destination holds another installation: it is loaded from
+    // scratch, with a first-transfer handshake.
+    void anotherDestinationIsLoadedAfresh()
+    {
+        Rig rig(true);
+        QList<QDomDocument> secondRequests;
+        QObject::connect(rig.second.get(), &SimServer::requestReceived, rig.second.get(),
+                         [&secondRequests](const QDomDocument &doc) { secondRequests.append(doc); });
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+
+        rig.net()->setReconnectInterval(60000);
+        rig.dropLinks();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.dScreen()->shown, waitMs);
+        rig.window->connectToQh(3);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+
+        QCOMPARE(secondRequests.size(), 2);
+        const QString d = XmlCompare::diff(secondRequests.first(),
+                                           QStringLiteral("<request><getDateTime type=\"0\" cd_id=\"8\" cd_type=\"1\" "
+                                                          "dest_local=\"1\" cd_version=\"20\"/></request>"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        QCOMPARE(rig.builds, 2);
+        QCOMPARE(rig.refreshes, 0);
+        QCOMPARE(Singleton::getInstance()->destinationIdx, 3);
+        QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Uruchamiam..."));
     }
 
     void settingsPageTalksToTheController()

@@ -315,7 +315,7 @@ private slots:
         f.page->settingsServerConfig(
             element(QStringLiteral("<emailConfig login=\"dom\" server=\"s\" set=\"0\" msg=\"&lt;b&gt;Błąd&lt;/b&gt;\"/>")));
         const QStringList texts = popupTexts(f.ui.stackedWidget);
-        QVERIFY2(texts.join(QLatin1Char('|')).contains(QLatin1String("&lt;b&gt;Błąd&lt;/b&gt;")),
+        QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral("&lt;b&gt;Błąd&lt;/b&gt;")),
                  qPrintable(texts.join(QLatin1Char('|'))));
     }
 
@@ -327,7 +327,7 @@ private slots:
         f.ui.cp_loginEdit->setText(QStringLiteral("dom"));
         f.ui.cp_saveEmail->click();
         QCOMPARE(sent.count(), 0);
-        QVERIFY(popupTexts(f.ui.stackedWidget).join(QLatin1Char('|')).contains(QLatin1String("Nie podałeś")));
+        QVERIFY(popupTexts(f.ui.stackedWidget).join(QLatin1Char('|')).contains(QStringLiteral("Nie podałeś")));
 
         f.ui.cp_passEdit->setText(QStringLiteral("s3kret"));
         f.ui.cp_saveEmail->click();
