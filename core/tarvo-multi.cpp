@@ -206,7 +206,7 @@ void MainWindow::connStateChanged(connStates state)
         mainView->showDisconnectedScreen(true);
         mainView->setControlEnabled(false);
         mainView->setDScreenText(tr("Połączenie sieciowe zostało zerwane,zamknij aplikacje i uruchom ponownie"));
-        mainView->getDScreen()->disableButton(true);
+        disableConnectButtons(true);
         return;
     }
 
@@ -226,13 +226,13 @@ void MainWindow::connStateChanged(connStates state)
         mainView->showDisconnectedScreen(true);
         mainView->setControlEnabled(false);
         mainView->setDScreenText(tr("Rozłączony"));
-        mainView->getDScreen()->disableButton(false);
+        disableConnectButtons(false);
         break;
     case 4:
         mainView->setDScreenText(tr("Brak połączenia"));
         break;
     case 5:
-        mainView->getDScreen()->disableButton(true);
+        disableConnectButtons(true);
         if (dataLoaded) {
             mainView->setDScreenText(tr("Aktualizuję..."));
             getUpdateData();
@@ -245,6 +245,13 @@ void MainWindow::connStateChanged(connStates state)
         qWarning() << "MainWindow::connStateChanged unknown state:" << state;
         break;
     }
+}
+
+// The disconnected screen exists only once it has been shown.
+void MainWindow::disableConnectButtons(bool disable)
+{
+    if (DScreen *dScreen = mainView->getDScreen())
+        dScreen->disableButton(disable);
 }
 
 void MainWindow::connStateError(QString text)

@@ -88,6 +88,7 @@ private:
     void createComponents();
     void connectComponents();
     void resetInstallation();
+    void disableConnectButtons(bool disable);
     void placeKeyboard(int minimumWidth);
     void showPage(int idx);
 

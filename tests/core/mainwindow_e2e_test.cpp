@@ -8,18 +8,16 @@
 #include "floorplan/main-view.h"
 #include "floorplan/menu-item.h"
 #include "simulator/sim-server.h"
+#include "runfolder.h"
 #include "xmlcompare.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSslSocket>
 #include <QStackedWidget>
 #include <QTest>
@@ -29,11 +27,6 @@
 namespace {
 
 const int waitMs = 20000;
-
-QString sourceDir()
-{
-    return qEnvironmentVariable("TARVO_SOURCE_DIR");
-}
 
 // Tag of a request's command: the element under the root, or under `module`.
 QString commandOf(const QDomDocument &doc)
@@ -57,14 +50,14 @@ public:
             second = startController();
         QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
                          [this](const QDomDocument &doc) { requests.append(doc); });
-        writeRunFolder(server->serverPort(), second ? second->serverPort() : 0);
+        RunFolder::write(server->serverPort(), second ? second->serverPort() : 0);
     }
 
     static std::unique_ptr<SimServer> startController()
     {
         SimOptions options;
-        const QString pki = sourceDir() + QStringLiteral("/simulator/pki/controller/");
-        options.houseDir = sourceDir() + QStringLiteral("/simulator/house");
+        const QString pki = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/controller/");
+        options.houseDir = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
         options.certFile = pki + QStringLiteral("cert.crt");
         options.keyFile = pki + QStringLiteral("key.key");
         options.clientCaFile = pki + QStringLiteral("cacert.pem");
@@ -139,51 +132,6 @@ public:
     QList<QDomDocument> requests;
     int builds = 0;
     int refreshes = 0;
-
-private:
-    static void writeRunFolder(int port, int secondPort)
-    {
-        const QString pki = sourceDir() + QStringLiteral("/simulator/pki/client/");
-        for (const QString &dir : {QStringLiteral("ssl/1/"), QStringLiteral("ssl/2/")}) {
-            QDir().mkpath(dir);
-            for (const QString &name : {QStringLiteral("cacert.pem"), QStringLiteral("cert.crt"), QStringLiteral("key.key")}) {
-                QFile::remove(dir + name);
-                QFile::copy(pki + name, dir + name);
-            }
-        }
-        QDir().mkpath(QStringLiteral("config"));
-        QFile::remove(QStringLiteral("config/tarvo-panel.conf"));
-        QSettings conf(QStringLiteral("config/tarvo-panel.conf"), QSettings::IniFormat);
-        QMap<QString, QVariant> values{
-            {QStringLiteral("initialized"), 1},
-            {QStringLiteral("demoMode"), 0},
-            {QStringLiteral("autoStart"), 1},
-            {QStringLiteral("language"), QStringLiteral("pl")},
-            {QStringLiteral("destinationIdx"), 1},
-            {QStringLiteral("destinationNum"), 1},
-            {QStringLiteral("destination1name"), QStringLiteral("Dom Kowalskich")},
-            {QStringLiteral("destination1cd_id"), 5},
-            {QStringLiteral("destination1Int"), QStringLiteral("127.0.0.1")},
-            {QStringLiteral("destination1Ext"), QStringLiteral("localhost")},
-            {QStringLiteral("destination1port"), port},
-            {QStringLiteral("sslCACert"), QStringLiteral("cacert.pem")},
-            {QStringLiteral("sslCert"), QStringLiteral("cert.crt")},
-            {QStringLiteral("sslKey"), QStringLiteral("key.key")},
-            {QStringLiteral("pinchValue"), 6},
-            {QStringLiteral("lockScreenTime"), 1},
-        };
-        if (secondPort != 0) {
-            values.insert(QStringLiteral("destinationNum"), 2);
-            values.insert(QStringLiteral("destination2name"), QStringLiteral("Biuro"));
-            values.insert(QStringLiteral("destination2cd_id"), 8);
-            values.insert(QStringLiteral("destination2Int"), QStringLiteral("127.0.0.1"));
-            values.insert(QStringLiteral("destination2Ext"), QStringLiteral("localhost"));
-            values.insert(QStringLiteral("destination2port"), secondPort);
-        }
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            conf.setValue(it.key(), it.value());
-        conf.sync();
-    }
 };
 
 } // namespace
