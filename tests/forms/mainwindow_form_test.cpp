@@ -863,7 +863,7 @@ private:
             else if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
                 texts << spin->suffix();
             else if (auto *edit = qobject_cast<QTimeEdit *>(w); edit && edit->objectName().startsWith("sp_"))
-                texts << edit->displayFormat();
+                texts << edit->displayFormat(); // the other time edits keep the locale's format
         }
         texts << window.windowTitle();
         texts.removeAll(QString());
