@@ -39,11 +39,14 @@ SimSession::SimSession(SimServer *server, QSslSocket *socket)
     m_pieceTimer->setInterval(2);
     connect(m_pieceTimer, &QTimer::timeout, this, &SimSession::writePiece);
     connect(m_tickTimer, &QTimer::timeout, this, &SimSession::sendTick);
+    // Requests are read only once TLS is up: before that the bytes are the
+    // client's handshake (and stay unread when the handshake is stalled).
     connect(socket, &QSslSocket::encrypted, this, [this] {
         logPeer();
+        connect(m_socket, &QSslSocket::readyRead, this, &SimSession::readRequests);
         emit encrypted();
+        readRequests();
     });
-    connect(socket, &QSslSocket::readyRead, this, &SimSession::readRequests);
     connect(socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
             [](const QList<QSslError> &errors) {
                 for (const QSslError &error : errors)
