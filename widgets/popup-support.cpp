@@ -1,6 +1,7 @@
 #include "widgets/popup-support.h"
 
-#include <QApplication>
+#include "core/singleton.h"
+
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
@@ -30,5 +31,5 @@ QString Popup::plainText(const QString &message)
 
 QString Popup::styleSheet()
 {
-    return qApp->styleSheet();
+    return Singleton::getInstance()->styleSheet;
 }
