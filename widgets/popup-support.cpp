@@ -26,6 +26,12 @@ QString Popup::plainText(const QString &message)
                                               QRegularExpression::CaseInsensitiveOption);
     QString text = message;
     text.replace(lineBreak, QStringLiteral("\n"));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    text.replace(QLatin1String("&nbsp;"), QString(QChar::Nbsp));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     return text;
 }
 

@@ -16,9 +16,11 @@ QRect centredOn(const QSize &reference, int xOffset, int width, int height);
 // least and kept centred on the same point.
 void place(QWidget *window, const QRect &geometry);
 
-// Messages are shown as plain text, so that names and texts from the
-// controller can never be read as markup; the line breaks that the program
-// writes into its own messages ("<br>") become real line breaks.
+// Messages come as rich text in which "<br>" breaks lines and callers have
+// escaped what came from the controller. They are shown as plain text, so
+// nothing in them can ever be read as markup: the line breaks become real
+// ones, the escapes turn back into their characters, and any other tag is
+// shown as it stands.
 QString plainText(const QString &message);
 
 // The application style sheet, which the popups' frames carry themselves.

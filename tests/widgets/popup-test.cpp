@@ -281,7 +281,8 @@ void FadingPopupTest::messagesArePlainText_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     QTest::newRow("markup from the controller") << "<b>Salon</b> <img src=x>" << "<b>Salon</b> <img src=x>";
-    QTest::newRow("entity") << "a &amp; b" << "a &amp; b";
+    QTest::newRow("escaped by the caller") << "Usunąć \"&lt;b&gt;Salon&lt;/b&gt; &amp; hol\"?" << "Usunąć \"<b>Salon</b> & hol\"?";
+    QTest::newRow("escaped ampersand stays escaped once") << "&amp;lt;" << "&lt;";
     QTest::newRow("program line break") << "Pierwsza.<br>Druga" << "Pierwsza.\nDruga";
     QTest::newRow("closed line break") << "a<br/>b<BR />c" << "a\nb\nc";
 }
