@@ -59,6 +59,5 @@ enum KeyTypes : int {
     KeyShiftRight,
     KeyAltLeft,
     KeySpace,
-    KeyAltRight,
-    KeyCount = KeyAltRight
+    KeyAltRight
 };

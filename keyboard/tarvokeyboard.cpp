@@ -1,5 +1,7 @@
 #include "keyboard/tarvokeyboard.h"
 
+#include "core/helper.h"
+
 #include "keyboard/keytext.h"
 #include "keyboard/ovpushbutton.h"
 #include "ui_tarvokeyboard.h"
@@ -8,7 +10,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QGridLayout>
-#include <QStyle>
 
 TarvoKeyboard::TarvoKeyboard(QWidget *parent)
     : QMainWindow(parent)
@@ -175,12 +176,7 @@ void TarvoKeyboard::setLayer(bool on, std::initializer_list<KeyTypes> markedKeys
     for (OvPushButton *button : buttons)
         (button->*setMode)(on);
     for (KeyTypes k : markedKeys)
-        keys.value(k)->setProperty("active", on);
-    for (KeyTypes k : markedKeys) {
-        OvPushButton *button = keys.value(k);
-        button->style()->unpolish(button);
-        button->style()->polish(button);
-    }
+        Helper::setStyleProperty(keys.value(k), QStringLiteral("active"), on);
 }
 
 void TarvoKeyboard::addToLine(const QString &s)

@@ -42,6 +42,7 @@ private slots:
     void typedTextIsNeverLogged();
     void openForCentresThePanel();
     void keysSitInTheirRows();
+    void specialKeys();
 
 private:
     static void tap(TarvoKeyboard &keyboard, int key);
@@ -302,6 +303,26 @@ void TarvoKeyboardTest::keysSitInTheirRows()
         QCOMPARE(centreY(key), centreY(42));
     QVERIFY(centreY(1) < centreY(15) && centreY(15) < centreY(29) && centreY(29) < centreY(42) && centreY(42) < centreY(55));
     QVERIFY(keyboard.key(KeySpace)->width() > 2 * keyboard.key(KeyAltLeft)->width());
+}
+
+void TarvoKeyboardTest::specialKeys()
+{
+    QList<int> special;
+    for (int key = 1; key <= 56; ++key) {
+        if (TarvoKeyboard::isSpecialKey(KeyTypes(key)))
+            special << key;
+    }
+    QCOMPARE(special, (QList<int>{14, 15, 29, 41, 42, 53, 54, 55, 56}));
+
+    TarvoKeyboard keyboard;
+    QLineEdit field;
+    keyboard.setLineEdit(&field, QStringLiteral("ab"));
+    QTest::ignoreMessage(QtWarningMsg, "TarvoKeyboard::handleSpecialKey unknown key: 16");
+    keyboard.handleSpecialKey(KeyQ);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("ab"));
+    keyboard.keyClicked(QStringLiteral("Space"), KeySpace);
+    keyboard.keyClicked(QStringLiteral("Enter"), KeyEnter);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("ab "));
 }
 
 TARVO_TEST(TarvoKeyboardTest)
