@@ -981,6 +981,13 @@ QString ActorMgr::getDeviceName(int actor_id, PanelActorTypes actor_type, int ch
     }
 }
 
+QString ActorMgr::getDeviceStoredName(int actor_id, PanelActorTypes actor_type)
+{
+    if (actor_type == ActorPilot)
+        return pilotMgrLookup(actor_id);
+    return getDeviceName(actor_id, actor_type, 0);
+}
+
 QString ActorMgr::getXcDeviceDesc(int actor_id, PanelActorTypes actor_type, DeviceTypes dev_type,
                                   int channelno, int usbno, int dp)
 {

@@ -111,6 +111,10 @@ public slots:
     QString getDvDeviceDesc(int actor_id, PanelActorTypes actor_type, DvDevTypes dev_type,
                             int slave_id, int addr);
     QString getWgDeviceDesc(int actor_id, PanelActorTypes actor_type, QString position);
+    // The name that the actor behind a device keeps at the controller, for
+    // requests about devices whose list name is a generated label (a remote
+    // channel shows "<remote> kanał:N", but the remote is named "<remote>").
+    QString getDeviceStoredName(int actor_id, PanelActorTypes actor_type);
 
 private slots:
     void createDevTypeMaps();

@@ -129,6 +129,13 @@ private slots:
         QCOMPARE(mgr->getDvDeviceDesc(3, actorType(kind), static_cast<DvDevTypes>(model), 9, addr), desc);
     }
 
+    void storedNameOfARemoteChannelIsTheRemotesName()
+    {
+        QCOMPARE(mgr->getDeviceStoredName(3, ActorPilot), QStringLiteral("Nieznany pilot"));
+        QCOMPARE(mgr->getDeviceStoredName(3, ActorDuskSensor), QStringLiteral("Czujnik zmierzchu"));
+        QCOMPARE(mgr->getDeviceStoredName(3, ActorCounter), QStringLiteral("Nieznany licznik"));
+    }
+
     void wgDeviceDesc()
     {
         QCOMPARE(mgr->getWgDeviceDesc(3, ActorCircuit, QStringLiteral("%1 MW12")),
