@@ -36,12 +36,12 @@ DScreen::DScreen(QObject *parent, int w, int h)
 DScreen::~DScreen()
 {
     if (backgroundItem && !backgroundItem->scene())
-        delete backgroundItem;
+        delete backgroundItem.data();
 }
 
 QGraphicsItem *DScreen::rootItem() const
 {
-    return backgroundItem;
+    return backgroundItem.data();
 }
 
 QString DScreen::stateText() const
@@ -93,13 +93,13 @@ void DScreen::init()
     backgroundItem->setFlag(QGraphicsItem::ItemDoesntPropagateOpacityToChildren);
     backgroundItem->setZValue(2);
 
-    button = new SimpleButtonItem(backgroundItem);
+    button = new SimpleButtonItem(backgroundItem.data());
     Helper::getHomeIcon(Helper::getDestinationNumber(s->destinationIdx), &homePix);
     if (homePix.isNull())
         homePix = fallbackHomePicture();
     homePix.setDevicePixelRatio(qMax(1, s->pixelRatio));
 
-    listItem = new QGraphicsRectItem(backgroundItem);
+    listItem = new QGraphicsRectItem(backgroundItem.data());
     listItem->setPen(Qt::NoPen);
     listItem->setBrush(Qt::NoBrush);
     listItem->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
@@ -110,7 +110,7 @@ void DScreen::init()
     // Until the rows are in, the list window is as high as the picture.
     listContainerItem->setRect(0, 0, 0, homePix.height() / homePix.devicePixelRatioF());
 
-    textBlock = new QGraphicsRectItem(backgroundItem);
+    textBlock = new QGraphicsRectItem(backgroundItem.data());
     textBlock->setPen(Qt::NoPen);
     textBlock->setBrush(Qt::NoBrush);
     stateTextItem = new QGraphicsTextItem(textBlock);

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 
 class ButtonBaseItem;
 class QGraphicsItem;
@@ -65,7 +66,7 @@ private:
 
     int width;
     int height;
-    ButtonBaseItem *backgroundItem = nullptr;
+    QPointer<ButtonBaseItem> backgroundItem;
     SimpleButtonItem *button = nullptr;
     QPixmap homePix;
     QGraphicsRectItem *listItem = nullptr;
