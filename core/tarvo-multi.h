@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class QSettings;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -9,4 +11,10 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+public slots:
+    void setVariables();
+
+private:
+    QSettings *settings = nullptr; // every write of the running program goes through it
 };

@@ -1,0 +1,410 @@
+#include "core/helper.h"
+
+#include "core/singleton.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsTextItem>
+#include <QIcon>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cmath>
+
+QHash<QString, QPixmap> Helper::pixmapDict;
+QHash<int, QPixmap> Helper::homeIcons;
+
+namespace {
+
+// Upper bound of the font-fitting loops: no text on a touch screen is larger,
+// and a host that never stops the loop (zero-height text) cannot hang it.
+constexpr int maxFittedPointSize = 500;
+
+} // namespace
+
+QDomDocument Helper::createModuleDoc(const QString &rootName, const QString &moduleName)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(rootName);
+    doc.appendChild(root);
+    QDomElement module = doc.createElement(QStringLiteral("module"));
+    module.setAttribute(QStringLiteral("name"), moduleName);
+    root.appendChild(module);
+    return doc;
+}
+
+QString Helper::getP()
+{
+    return Singleton::getInstance()->sslKeyPass;
+}
+
+QString Helper::capitalize(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+int Helper::fitFontToItem(QGraphicsItem *host, QGraphicsTextItem *textItem, QFont *font, int percent)
+{
+    if (!host || !textItem || !font)
+        return 1;
+    const qreal share = host->boundingRect().height() * percent / 100.0;
+    int size = 1;
+    font->setPointSize(size);
+    textItem->setFont(*font);
+    while (share > textItem->boundingRect().height() && size < maxFittedPointSize) {
+        ++size;
+        font->setPointSize(size);
+        textItem->setFont(*font);
+    }
+    return qMax(1, size - 1);
+}
+
+int Helper::fitFontToItem(QGraphicsItem *host, QGraphicsTextItem *textItem, const QFont &font, int percent)
+{
+    QFont copy(font);
+    return fitFontToItem(host, textItem, &copy, percent);
+}
+
+QFont Helper::fitFontToRect(QFont *font, const QRectF &rect, const QString &text, double factor)
+{
+    if (!font)
+        return QFont();
+    const qreal maxHeight = rect.height() * factor;
+    const qreal maxWidth = rect.width() * factor;
+    int size = 1;
+    font->setPointSize(size);
+    QFontMetrics metrics(*font);
+    while (maxHeight > metrics.height() && maxWidth > metrics.horizontalAdvance(text) && size < maxFittedPointSize) {
+        ++size;
+        font->setPointSize(size);
+        metrics = QFontMetrics(*font);
+    }
+    font->setPointSize(qMax(1, size - 1));
+    return *font;
+}
+
+QFont Helper::fitFontToRect(const QFont &font, const QRectF &rect, const QString &text, double factor)
+{
+    QFont copy(font);
+    return fitFontToRect(&copy, rect, text, factor);
+}
+
+int Helper::fontHeight(const QFont &font)
+{
+    return QFontMetrics(font).height();
+}
+
+QPushButton *Helper::createPushButton(const QString &text, int maxWidth, int maxHeight)
+{
+    auto *button = new QPushButton(text);
+    button->setAttribute(Qt::WA_NoSystemBackground);
+    button->setMaximumSize(maxWidth, maxHeight);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QGraphicsProxyWidget *Helper::createProxyWidget(QWidget *widget, bool ignoreParentOpacity)
+{
+    auto *proxy = new QGraphicsProxyWidget;
+    proxy->setWidget(widget);
+    proxy->setFlag(QGraphicsItem::ItemIgnoresParentOpacity, ignoreParentOpacity);
+    proxy->setFocusPolicy(Qt::NoFocus);
+    return proxy;
+}
+
+void Helper::setStyleProperty(QWidget *widget, const QString &property, bool value)
+{
+    if (!widget)
+        return;
+    widget->setProperty(property.toLocal8Bit().constData(), value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+void Helper::removeListItem(QListWidget *list, int id)
+{
+    if (!list)
+        return;
+    QListWidgetItem *found = nullptr;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() == id)
+            found = item;
+    }
+    if (found) {
+        list->removeItemWidget(found);
+        delete found;
+    }
+}
+
+void Helper::removeListItem(QListWidget *list, int id, int secondId)
+{
+    if (!list)
+        return;
+    QListWidgetItem *found = nullptr;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() == id && item->data(Qt::UserRole + 1).toInt() == secondId)
+            found = item;
+    }
+    if (found) {
+        list->removeItemWidget(found);
+        delete found;
+    }
+}
+
+void Helper::setListItemText(QListWidget *list, int id, const QString &text, bool setIcon, bool ok)
+{
+    if (!list)
+        return;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() != id)
+            continue;
+        item->setText(text);
+        if (setIcon)
+            item->setIcon(QIcon(ok ? QStringLiteral(":/images/icon-ok.png") : QStringLiteral(":/images/icon-error.png")));
+        return;
+    }
+}
+
+void Helper::selectListItem(QListWidget *list, int id)
+{
+    if (!list)
+        return;
+    const bool wasBlocked = list->blockSignals(true);
+    QListWidgetItem *last = nullptr;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() == id) {
+            item->setSelected(true);
+            last = item;
+        }
+    }
+    if (last)
+        list->scrollToItem(last, QAbstractItemView::EnsureVisible);
+    list->blockSignals(wasBlocked);
+}
+
+QString Helper::cutText(const QString &text, int position, const QString &separator)
+{
+    const int at = text.indexOf(separator, qMax(0, position));
+    if (at < 0)
+        return text;
+    return text.left(at) + QStringLiteral(" ...");
+}
+
+QString Helper::daysToString(const QList<int> &days)
+{
+    if (days.size() == 7)
+        return tr("Każdego dnia");
+    const QLocale &locale = Singleton::getInstance()->locale;
+    QStringList names;
+    for (int day : days) {
+        if (day >= 1 && day <= 7)
+            names << capitalize(locale.dayName(day, QLocale::LongFormat));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString Helper::getCounterUnit(int counterType)
+{
+    switch (counterType) {
+    case 1:
+        return QStringLiteral("l.");
+    case 2:
+        return QStringLiteral("m");
+    case 3:
+    case 4:
+        return QStringLiteral("KWh");
+    default:
+        return QString();
+    }
+}
+
+void Helper::pixToDict(const QString &fileName, const QString &key)
+{
+    qDebug() << "Helper::pixToDict file_name:" << fileName << "key:" << key;
+    if (pixmapDict.contains(key)) {
+        qDebug() << "Helper::pixToDict key:" << key << "already exists";
+        return;
+    }
+    const QString path = Singleton::getInstance()->destGeneratedDir + fileName;
+    QPixmap pixmap;
+    if (!pixmap.load(path)) {
+        qWarning() << "Helper::pixToDict unable to load pixmap:" << path;
+        return;
+    }
+    pixmap.setDevicePixelRatio(Singleton::getInstance()->pixelRatio);
+    releaseAtExit();
+    pixmapDict.insert(key, pixmap);
+}
+
+bool Helper::dictToPix(const QString &key, QPixmap *pixmap)
+{
+    const auto it = pixmapDict.constFind(key);
+    if (it == pixmapDict.constEnd()) {
+        qWarning() << "Helper::dictToPix there is no key:" << key;
+        return false;
+    }
+    if (pixmap)
+        *pixmap = it.value();
+    return true;
+}
+
+void Helper::loadStandardPixmaps()
+{
+    static const char *const keys[] = {
+        "watering_plan_item",     "dimmer_switch",          "program_button_on",      "program_button_off",
+        "home-icon",              "button-1-state-0-left",  "button-1-state-1-left",  "button-1-state-2-left",
+        "button-1-state-3-left",  "button-1-state-0-right", "button-1-state-1-right", "button-1-state-2-right",
+        "button-1-state-3-right", "button-2-state-0-left",  "button-2-state-1-left",  "button-2-state-0-right",
+        "button-2-state-1-right",
+    };
+    for (const char *key : keys) {
+        const QString name = QString::fromLatin1(key);
+        pixToDict(name + QStringLiteral(".png"), name);
+    }
+}
+
+void Helper::releaseAtExit()
+{
+    // Pixmaps must go before the application object does.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qAddPostRoutine([] {
+        pixmapDict.clear();
+        homeIcons.clear();
+    });
+}
+
+void Helper::clearPixmapDict()
+{
+    pixmapDict.clear();
+}
+
+QString Helper::iconKey(int iconType, int eid, int state, int scaleX, int scaleY)
+{
+    return QStringLiteral("%1-%2-%3_%4_%5").arg(iconType).arg(eid).arg(state).arg(scaleX).arg(scaleY);
+}
+
+void Helper::loadHomeIcon()
+{
+    homeIcons.clear();
+    const Singleton *s = Singleton::getInstance();
+    for (const DestinationDataStruct *dest : s->destMap) {
+        const QString number = QString::number(dest->number);
+        QString path = QStringLiteral("%1%2/client-home-icon.png").arg(s->generatedDir, number);
+        if (!QFile::exists(path))
+            path = QStringLiteral("%1%2/home-icon.png").arg(s->generatedDir, number);
+        QPixmap pixmap;
+        if (!pixmap.load(path)) {
+            qCritical() << "Helper::loadHomeIcon unable to load file:" << path;
+            continue;
+        }
+        pixmap.setDevicePixelRatio(s->pixelRatio);
+        releaseAtExit();
+        homeIcons.insert(dest->number, pixmap);
+    }
+}
+
+void Helper::getHomeIcon(int destNumber, QPixmap *pixmap)
+{
+    bool configured = false;
+    for (const DestinationDataStruct *dest : Singleton::getInstance()->destMap) {
+        if (dest->number == destNumber) {
+            configured = true;
+            break;
+        }
+    }
+    if (!configured) {
+        qCritical() << "Helper::getHomeIcon there is no dest_id:" << destNumber;
+        return;
+    }
+    if (pixmap)
+        *pixmap = homeIcons.value(destNumber);
+}
+
+int Helper::getDestinationNumber(int destKey)
+{
+    const DestinationDataStruct *dest = Singleton::getInstance()->destMap.value(destKey);
+    return dest ? dest->number : 1;
+}
+
+QPoint Helper::calcItemCenterScreenPosition(QGraphicsItem *item)
+{
+    if (!item)
+        return QPoint();
+    const int angle = static_cast<int>(item->rotation());
+    const QRectF bounds = item->boundingRect();
+    const int width = static_cast<int>(bounds.width());
+    const int height = static_cast<int>(bounds.height());
+    const QPoint base = item->mapToScene(QPointF(0, 0)).toPoint();
+    qDebug() << "Helper::calcItemCenterScreenPosition x:" << base.x() << "y:" << base.y();
+
+    if ((angle >= 0 && angle <= 90) || (angle >= -360 && angle <= -270)) {
+        qDebug() << "Helper::calcItemCenterScreenPosition case 1 angle:" << angle;
+    } else if ((angle > 90 && angle <= 180) || (angle > -270 && angle <= -180)) {
+        qDebug() << "Helper::calcItemCenterScreenPosition case 2 angle:" << angle;
+    } else if ((angle > 180 && angle <= 270) || (angle > -180 && angle <= -90)) {
+        qDebug() << "Helper::calcItemCenterScreenPosition case 3 angle:" << angle;
+    } else if ((angle > 270 && angle <= 360) || (angle > -90 && angle < 0)) {
+        qDebug() << "Helper::calcItemCenterScreenPosition case 4 angle;" << angle;
+    } else {
+        qWarning() << "Helper::calcItemCenterScreenPosition unknown item angle:" << angle;
+        return base;
+    }
+
+    // The item turns about its origin, so its centre is half its size turned by the angle.
+    const double radians = angle * 3.141592653589793 / 180.0;
+    const double sine = std::sin(radians);
+    const double cosine = std::cos(radians);
+    const double dx = width * cosine / 2 - height * sine / 2;
+    const double dy = width * sine / 2 + height * cosine / 2;
+    return QPoint(static_cast<int>(base.x() + dx), static_cast<int>(base.y() + dy));
+}
+
+QPoint Helper::calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int height, int frameWidth,
+                                            int frameHeight)
+{
+    if (!item)
+        return QPoint();
+    const int itemHeight = static_cast<int>(item->boundingRect().height());
+    const QPoint center = calcItemCenterScreenPosition(item);
+    int x = center.x() - width / 2;
+    int y = center.y();
+    qDebug() << "Helper::calcD width:" << width << "height:" << height << "fwidth:" << frameWidth
+             << "fheight:" << frameHeight << "x:" << x << "y:" << y << "item_height:" << itemHeight
+             << "viewportY:" << Singleton::getInstance()->viewHeight;
+
+    if (x < 0)
+        x = 0;
+    else if (x + width > frameWidth)
+        x = frameWidth - width;
+
+    if (2 * y > frameHeight) {
+        y -= height + itemHeight / 2;
+        if (y < 0)
+            y = 0;
+    } else {
+        y += itemHeight / 2;
+        if (y + height > frameHeight)
+            y = frameHeight - height;
+    }
+    const QPoint point(x, y);
+    qDebug() << "Helper::calcDimmerRgbGraphicPosition point:" << point;
+    return point;
+}

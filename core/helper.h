@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QDomDocument;
+class QFont;
+class QGraphicsItem;
+class QGraphicsProxyWidget;
+class QGraphicsTextItem;
+class QListWidget;
+class QPixmap;
+class QPushButton;
+class QRectF;
+
+namespace Ui {
+class MainWindow;
+}
+
+// Static services shared by every part of the program. Derives from QWidget
+// only so that its texts translate in the context "Helper"; never instantiated.
+class Helper : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Helper() = delete;
+
+    // Request envelope: <root><module name="module"/></root>. The caller appends
+    // one command element to the module element and sends the document.
+    static QDomDocument createModuleDoc(const QString &rootName, const QString &moduleName);
+
+    // Pass phrase of the client's TLS private keys (setting sslKeyPass).
+    static QString getP();
+
+    static QString capitalize(const QString &text);
+
+    // Largest point size (at least 1) at which the text item stays lower than
+    // percent % of the host's height. The text item keeps the last size tried.
+    static int fitFontToItem(QGraphicsItem *host, QGraphicsTextItem *textItem, QFont *font, int percent);
+    static int fitFontToItem(QGraphicsItem *host, QGraphicsTextItem *textItem, const QFont &font, int percent);
+    // The font at the largest point size (at least 1) whose line height and
+    // width of the text stay below factor times the rectangle's.
+    static QFont fitFontToRect(QFont *font, const QRectF &rect, const QString &text, double factor);
+    static QFont fitFontToRect(const QFont &font, const QRectF &rect, const QString &text, double factor);
+    static int fontHeight(const QFont &font);
+
+    // Buttons shown inside scene popups, and their proxy items. Both have no parent.
+    static QPushButton *createPushButton(const QString &text, int maxWidth, int maxHeight);
+    static QGraphicsProxyWidget *createProxyWidget(QWidget *widget, bool ignoreParentOpacity);
+
+    // Switches a boolean dynamic property and re-polishes the widget so that
+    // style-sheet selectors on it apply at once.
+    static void setStyleProperty(QWidget *widget, const QString &property, bool value);
+
+    // List rows carry their id at Qt::UserRole (and a second id at Qt::UserRole + 1).
+    static void removeListItem(QListWidget *list, int id);
+    static void removeListItem(QListWidget *list, int id, int secondId);
+    static void setListItemText(QListWidget *list, int id, const QString &text, bool setIcon, bool ok);
+    static void selectListItem(QListWidget *list, int id);
+
+    // Information popup; type 0 success, 1 error, 2 information.
+    static void showInfoPage(const QString &message, Ui::MainWindow *form, int type);
+    static void showInfoPage(const QString &message, QWidget *anchor, int type, int xOffset);
+
+    static QString cutText(const QString &text, int position, const QString &separator);
+    // Day numbers 1 (Monday) .. 7 (Sunday) as capitalised long day names.
+    static QString daysToString(const QList<int> &days);
+    static QString getCounterUnit(int counterType);
+
+    // Pixmap dictionary: pictures of the destination in use, loaded once per key.
+    static void pixToDict(const QString &fileName, const QString &key);
+    static bool dictToPix(const QString &key, QPixmap *pixmap);
+    static void loadStandardPixmaps();
+    // Forgets every registered picture (another destination's pictures follow).
+    static void clearPixmapDict();
+    // Key of an icon picture: type-eid-state_scalex_scaley.
+    static QString iconKey(int iconType, int eid, int state, int scaleX, int scaleY);
+
+    // Home icons by destination number.
+    static void loadHomeIcon();
+    static void getHomeIcon(int destNumber, QPixmap *pixmap);
+    static int getDestinationNumber(int destKey);
+
+    // Popup placement next to a possibly rotated icon, in scene coordinates.
+    static QPoint calcItemCenterScreenPosition(QGraphicsItem *item);
+    static QPoint calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int height, int frameWidth,
+                                               int frameHeight);
+
+private:
+    static void releaseAtExit();
+
+    static QHash<QString, QPixmap> pixmapDict;
+    static QHash<int, QPixmap> homeIcons;
+};
