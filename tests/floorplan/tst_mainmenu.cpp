@@ -98,7 +98,8 @@ void MainMenuTest::rebuildOnReconnectionHasNoDuplicates()
     QDomDocument smaller;
     menu.createMenu(menuNode(smaller, entry(1, 1, 0, QStringLiteral("Ogrzewanie"))));
     QCOMPARE(texts(menu), (QStringList{"Ogrzewanie", "Wyjście"}));
-    QCOMPARE(menu.entries().last()->background()->y(), firstLayout.at(1));
+    QCOMPARE(menu.entries().last()->background()->y(),
+             10 + int(menu.entries().first()->background()->boundingRect().height()));
     QVERIFY(!menu.itemExists(0, 7));
 }
 
