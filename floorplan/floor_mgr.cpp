@@ -70,6 +70,8 @@ void FloorMgr::createFloorItem(FloorDataStruct *floor)
     floor->item->setCursor(Qt::OpenHandCursor);
     floor->item->setTransformationMode(Qt::SmoothTransformation);
     connect(floor->item, &FloorItem::floorDoubleClicked, this, &FloorMgr::floorDoubleClicked);
+    // The scene that shows the item may delete it before us.
+    connect(floor->item, &QObject::destroyed, this, [floor] { floor->item = nullptr; });
     loadFloorPicture(floor);
 }
 

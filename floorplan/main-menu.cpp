@@ -9,13 +9,27 @@
 #include <QPen>
 #include <QRegularExpression>
 
+namespace {
+// The root item tells when its scene has deleted it.
+class MenuRootItem : public QObject, public QGraphicsRectItem
+{
+public:
+    MenuRootItem(int w, int h)
+        : QGraphicsRectItem(0, 0, w, h)
+    {
+    }
+};
+}
+
 MainMenu::MainMenu(QObject *parent, int w, int h)
     : QObject(parent)
-    , root(new QGraphicsRectItem(0, 0, w, h))
     , width(w)
     , height(h)
     , nextItemY(itemSpacing + 10)
 {
+    auto *rootItem = new MenuRootItem(w, h);
+    root = rootItem;
+    rootGuard = rootItem;
     root->setPen(Qt::NoPen);
     createExitButton();
 }
@@ -26,7 +40,7 @@ MainMenu::~MainMenu()
     qDeleteAll(ordered);
     if (exitItem && !ordered.contains(exitItem))
         delete exitItem;
-    if (!root->scene())
+    if (rootGuard && !root->scene())
         delete root;
 }
 

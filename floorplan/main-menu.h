@@ -3,6 +3,7 @@
 #include <QDomNode>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 
 class MenuItem;
 class QGraphicsRectItem;
@@ -48,6 +49,7 @@ private:
     void placeEntry(MenuItem *entry);
 
     QGraphicsRectItem *root;
+    QPointer<QObject> rootGuard;
     int width;
     int height;
     int nextItemY;

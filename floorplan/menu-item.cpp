@@ -23,7 +23,8 @@ MenuItem::MenuItem(QObject *parent, int w, int id)
 
 MenuItem::~MenuItem()
 {
-    delete bckItem;
+    // The scene may have taken the background down already.
+    delete bckItem.data();
 }
 
 void MenuItem::init(QGraphicsItem *parentItem, QString text, QString pix_name, QString pix_name_small)

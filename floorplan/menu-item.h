@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 
 class BckMenuItem;
 class QGraphicsItem;
@@ -42,7 +43,7 @@ signals:
     void itemClicked(int item_id);
 
 private:
-    BckMenuItem *bckItem = nullptr;
+    QPointer<BckMenuItem> bckItem;
     QPropertyAnimation *scaleAnimation = nullptr;
     QGraphicsPixmapItem *pixItem = nullptr;
     QGraphicsTextItem *textItem = nullptr;

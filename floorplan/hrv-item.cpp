@@ -1,0 +1,29 @@
+#include "floorplan/hrv-item.h"
+
+#include "core/helper.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+HrvItem::HrvItem(QGraphicsItem *parent, int eid, int scale_x, int scale_y)
+    : StateIconItem(parent, 31, 3, eid, scale_x, scale_y)
+{
+    setStatus(0);
+    font = Helper::fitFontToRect(QGuiApplication::font(), boundingRect().toRect(), QStringLiteral("--- %"), 0.75);
+}
+
+void HrvItem::setValve(int value)
+{
+    valve = QStringLiteral("%1 %").arg(value);
+    update();
+}
+
+void HrvItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    QGraphicsPixmapItem::paint(painter, option, widget);
+    painter->save();
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setFont(font);
+    painter->drawText(boundingRect(), Qt::AlignCenter, valve);
+    painter->restore();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "floorplan/main-view-graphics.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QObject>
+#include <QSize>
+
+class DScreen;
+class FloorItem;
+class FloorMgr;
+class MGraphicsView;
+class QGraphicsPixmapItem;
+class QStackedWidget;
+class QWidget;
+struct FloorDataStruct;
+
+// The floor-plan page: shows one floor at a time, swipes between floors,
+// zooms and pans within bounds, and hosts the disconnected screen.
+class MainView : public QObject
+{
+    Q_OBJECT
+
+public:
+    MainView(QWidget *parent, MGraphicsView *graphicsView, FloorMgr *floorMgr);
+
+    // The page stack (page 0 is the floor plan) and the pages that follow
+    // the enabled state of the controls.
+    void setPages(QStackedWidget *stackedWidget, const QList<QWidget *> &controlledPages);
+
+    MGraphicsScene *getScene() const { return scene; }
+    DScreen *getDScreen() const { return dScreen; }
+    QGraphicsPixmapItem *getLeftArrow() const { return leftArrow; }
+    QGraphicsPixmapItem *getRightArrow() const { return rightArrow; }
+    int getCurrFloorId() const { return currFloorId; }
+
+public slots:
+    void init();
+    void setView(int width, int height);
+    void rescaleView(int width, int height);
+    void settingsFloorsReady();
+    void showFloor(int f_id, bool skipAnimation);
+    void floorChanged(int f_id);
+    void swipeChangeFloor(int direction);
+    void changeFloorItemScale(int change);
+    void sceneMoved(int x, int y);
+    void floorDoubleClicked();
+    void showSwipeFlags(MGraphicsScene::AllowedSwipeTypes swipeTypes);
+    FloorItem *getCurrentFloorItem();
+    FloorItem *getFloorItem(int f_id);
+    void showDisconnectedScreen(bool show);
+    void createDScreen();
+    void setDScreenText(QString text);
+    void setDScreenErrorText(QString text);
+    void setControlEnabled(bool controlEnabled);
+
+signals:
+    void connectToQh(int ipIdx);
+    void sendToServer(QDomDocument xml);
+
+private:
+    void takeViewSize(int width, int height);
+    void calcBounds(const FloorDataStruct *floor);
+    void placeFloor(FloorDataStruct *floor);
+    void clampToBounds(FloorDataStruct *floor);
+    MGraphicsScene::AllowedSwipeTypes edgeFlags(const FloorDataStruct *floor) const;
+    static QPixmap arrowPixmap(bool left);
+
+    MGraphicsView *graphicsView;
+    MGraphicsScene *scene;
+    QStackedWidget *stackedWidget = nullptr;
+    QList<QWidget *> controlledPages;
+    QSize viewSize{0, 0};
+    DScreen *dScreen = nullptr;
+    int currFloorId = 0;
+    FloorMgr *floorMgr;
+    bool skipNextMove = false;
+    int maxXTransform = 0;
+    int maxYTransform = 0;
+    QGraphicsPixmapItem *leftArrow;
+    QGraphicsPixmapItem *rightArrow;
+};
