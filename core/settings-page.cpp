@@ -117,6 +117,9 @@ void SettingsPage::setShowVirtualKeyboard(bool show)
 
 void SettingsPage::mainWinModeChanged(int index)
 {
+    // A stored mode the list does not hold leaves the list without a choice.
+    if (index < 0)
+        return;
     emit mainWinModeSig(index);
     settings->setValue(QStringLiteral("mainWinMode"), index);
 }

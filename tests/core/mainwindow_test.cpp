@@ -2,6 +2,7 @@
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
+#include "floorplan/bck-menu-item.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/main-view-dscreen.h"
 #include "floorplan/main-view-graphics.h"

@@ -170,6 +170,12 @@ private slots:
         QCOMPARE(f.settings->value(QStringLiteral("mainWinMode")).toInt(), 1);
     }
 
+    void unknownStoredWindowModeIsKept()
+    {
+        Fixture f({{QStringLiteral("mainWinMode"), 9}});
+        QCOMPARE(f.settings->value(QStringLiteral("mainWinMode")).toInt(), 9);
+    }
+
     void destinationsForTheConnectionAtStart()
     {
         setDestinations({{QStringLiteral("Dom"), 1}, {QStringLiteral("Biuro"), 2}});
@@ -315,8 +321,8 @@ private slots:
         f.page->settingsServerConfig(
             element(QStringLiteral("<emailConfig login=\"dom\" server=\"s\" set=\"0\" msg=\"&lt;b&gt;Błąd&lt;/b&gt;\"/>")));
         const QStringList texts = popupTexts(f.ui.stackedWidget);
-        QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral("&lt;b&gt;Błąd&lt;/b&gt;")),
-                 qPrintable(texts.join(QLatin1Char('|'))));
+        // Shown as it came, not as markup.
+        QVERIFY2(texts.contains(QStringLiteral("<b>Błąd</b>")), qPrintable(texts.join(QLatin1Char('|'))));
     }
 
     void savingTheEmailAccount()
