@@ -1,5 +1,9 @@
 #include "core/tarvo-multi.h"
 
+#include "catalogue/actor-mgr.h"
+#include "catalogue/device-mgr.h"
+#include "catalogue/device-view-model.h"
+#include "catalogue/device-view.h"
 #include "core/helper.h"
 #include "core/msgbox.h"
 #include "core/settings-file.h"
@@ -57,6 +61,7 @@ MainWindow::MainWindow()
     setAttribute(Qt::WA_NoSystemBackground);
 
     createComponents();
+    qRegisterMetaType<PanelActorTypes>("PanelActorTypes");
     connectComponents();
 
     mainView->init();
@@ -107,9 +112,15 @@ void MainWindow::createComponents()
     s->style = style;
 
     floorMgr = new FloorMgr(this);
+    actorMgr = new ActorMgr(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr);
+    deviceMgr = new DeviceMgr(this, actorMgr);
     netManager = new NetManager(this, s->destinationPort);
     mainView = new MainView(this, ui->graphicsView, floorMgr);
     mainView->setPages(ui->stackedWidget, {ui->stovePage, ui->wateringPlanPage, ui->configPage});
+    deviceViewModel = new DeviceViewModel(this, deviceMgr, actorMgr);
+    deviceView = new DeviceView(this, ui, deviceViewModel, nullptr, deviceMgr, actorMgr, nullptr);
     settingsPage = new SettingsPage(this, ui, settings);
 }
 
@@ -122,6 +133,7 @@ void MainWindow::connectComponents()
     connect(this, &MainWindow::sendToServer, net, &NetManager::sendToServer);
     connect(mainView, &MainView::sendToServer, net, &NetManager::sendToServer);
     connect(settingsPage, &SettingsPage::sendToServer, net, &NetManager::sendToServer);
+    connect(deviceView, &DeviceView::sendToServer, net, &NetManager::sendToServer);
 
     // Documents from the controller.
     connect(net, &NetManager::setDateTime, this, &MainWindow::setDateTime);
@@ -129,6 +141,7 @@ void MainWindow::connectComponents()
     connect(net, &NetManager::settingsFloorsConfig, floorMgr, &FloorMgr::settingsFloorsConfig);
     connect(net, &NetManager::queueFlushedOnQHHost, this, &MainWindow::queueFlushedOnQHHost);
     connect(net, &NetManager::settingsComplete, this, &MainWindow::settingsComplete);
+    connect(net, &NetManager::settingsDeviceConfig, deviceMgr, &DeviceMgr::settingsDeviceConfig);
     connect(net, &NetManager::settingsServerConfig, settingsPage, &SettingsPage::settingsServerConfig);
     connect(net, &NetManager::updateTimeTick, this, &MainWindow::updateTimeTick);
     connect(net, &NetManager::updateServerInfo, settingsPage, &SettingsPage::updateServerInfo);
@@ -140,6 +153,7 @@ void MainWindow::connectComponents()
     // Requests that reach the window.
     connect(mainView, &MainView::connectToQh, this, &MainWindow::connectToQh);
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::currPageChanged);
+    connect(deviceMgr, &DeviceMgr::deviceStatusUpdated, deviceView, &DeviceView::deviceStatusUpdated);
     connect(settingsPage, &SettingsPage::showMainPage, this, &MainWindow::showMainPage);
 }
 
@@ -328,6 +342,8 @@ void MainWindow::loadSettings()
     builtDestNo = Singleton::getInstance()->destNo;
 
     mainView->settingsFloorsReady();
+    deviceViewModel->settingsDeviceReady();
+    deviceView->init();
     emit settingsLoaded();
 }
 

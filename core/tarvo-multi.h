@@ -7,7 +7,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class ActorMgr;
 class AskPage1;
+class DeviceMgr;
+class DeviceView;
+class DeviceViewModel;
 class FloorMgr;
 class MainMenu;
 class MainView;
@@ -106,6 +110,10 @@ private:
     QPointer<AskPage1> quitQuestion;
     TarvoKeyboard *keyboard = nullptr;
     SettingsPage *settingsPage = nullptr;
+    DeviceMgr *deviceMgr = nullptr;
+    DeviceView *deviceView = nullptr;
+    DeviceViewModel *deviceViewModel = nullptr;
+    ActorMgr *actorMgr = nullptr;
     Style *style = nullptr;
     bool dataLoaded = false;
     int dayOfWeek = 0;
