@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -352,6 +353,20 @@ private slots:
             QStringLiteral("<request><module name=\"server\"><refreshEmailCfg/></module></request>"));
         QVERIFY2(r.isEmpty(), qPrintable(r));
         QCOMPARE(f.ui.cp_saveEmail->text(), QStringLiteral("Sprawdź i zapisz"));
+    }
+
+    void englishTexts()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("velmorapanel_en"), QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&english);
+        Fixture f({});
+        f.page->settingsServerConfig(element(QStringLiteral("<serverConfig serviceConnOpened=\"1\"/>")));
+        f.ui.cp_saveEmail->click();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(f.ui.cp_serviceButton->text(), QStringLiteral("Close the service connection"));
+        const QString popup = popupTexts(f.ui.stackedWidget).join(QLatin1Char('|'));
+        QVERIFY2(popup.contains(QStringLiteral("You have not given all required data")), qPrintable(popup));
     }
 };
 
