@@ -243,7 +243,7 @@ void ButtonsLayerTest::rowsShareReferenceWidthAndFont()
         QCOMPARE(row->stopCell()->getFont().pixelSize(), pixelSize);
         QCOMPARE(row->rowItem()->rect().width(), 160 + width);
     }
-    QCOMPARE(int(width), int(reference->textItem()->boundingRect().width() + 40));
+    QCOMPARE(int(reference->rect().width()), int(reference->textItem()->boundingRect().width() + 40));
     // Rows sit under each other in order_id order with a 10 px margin.
     QCOMPARE(layer.rows().value(1)->rowItem()->y(), 10.0);
     QCOMPARE(layer.rows().value(2)->rowItem()->y(), 90.0);
