@@ -12,6 +12,16 @@
 #include <QPainterPath>
 #include <QStackedWidget>
 
+#include "ui_mainwindow.h"
+
+MainView::MainView(QWidget *parent, Ui::MainWindow *form, RoomMgr *rooms, FloorMgr *mgr)
+    : MainView(parent, form->graphicsView, mgr)
+{
+    ui = form;
+    roomMgr = rooms;
+    setPages(form->stackedWidget, {form->stovePage, form->wateringPlanPage, form->configPage});
+}
+
 MainView::MainView(QWidget *parent, MGraphicsView *view, FloorMgr *mgr)
     : QObject(parent)
     , graphicsView(view)
