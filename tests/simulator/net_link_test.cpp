@@ -218,6 +218,26 @@ private slots:
         QCOMPARE(attributesOf(done.first()), (QMap<QString, QString>{{"type", "0"}}));
     }
 
+    // A receiver that runs the event loop or calls the reader again does not
+    // get the next documents before it has returned.
+    void reentrantReaderKeepsOrder()
+    {
+        SimOptions options = controllerOptions();
+        options.coalesce = true;
+        Link link(options);
+        QObject::connect(&link.net, &NetManager::settingsFloorsConfig, &link.net, [&link](const QDomNode &) {
+            QCoreApplication::processEvents();
+            link.net.readData();
+            link.events << QStringLiteral("floors returned");
+        });
+        link.connect();
+
+        QTRY_COMPARE_WITH_TIMEOUT(link.flushes, 1, waitMs);
+        QStringList expected = fullTransfer;
+        expected.insert(expected.indexOf(QStringLiteral("floors floorsConfig")) + 1, QStringLiteral("floors returned"));
+        QCOMPARE(link.events, expected);
+    }
+
     void requestsAreConfirmedByRules()
     {
         Link link(controllerOptions());
