@@ -375,6 +375,18 @@ private slots:
         QVERIFY(!link.states.contains(connConnecting));
     }
 
+    void refusedConnectionIsShownAndRetried()
+    {
+        Link link(controllerOptions());
+        link.server.close(); // nothing listens on the port any more
+        link.connect();
+
+        QTRY_VERIFY_WITH_TIMEOUT(link.states.count(connUnconnected) >= 3, waitMs);
+        QCOMPARE(link.errors.mid(0, 3), (QStringList{QStringLiteral("Połączenie odrzucone"), QString(),
+                                                     QStringLiteral("Połączenie odrzucone")}));
+        QVERIFY(link.net.reconnectScheduled());
+    }
+
     void stalledHandshakeIsAbortedAndRetried()
     {
         SimOptions options = controllerOptions();
