@@ -5,6 +5,7 @@
 #include "scenetouch.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@ private slots:
     void verticalDragCancelsClick();
     void scrollingStaysInBounds();
     void enabledStateReachesEveryEntry();
+    void sampleHouseMenuShowsItsFloors();
 
 private:
     static QDomNode menuNode(QDomDocument &doc, const QString &entries)
@@ -218,6 +220,34 @@ void MainMenuTest::enabledStateReachesEveryEntry()
     for (MenuItem *e : menu.entries())
         QVERIFY(!e->background()->isEnabled());
     QVERIFY(!menu.isMenuOpened());
+}
+
+void MainMenuTest::sampleHouseMenuShowsItsFloors()
+{
+    const QString house = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/simulator/house/");
+    auto load = [&](const QString &name, QDomDocument &doc) {
+        QFile file(house + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QVERIFY(doc.setContent(&file));
+    };
+    QDomDocument menuDoc;
+    QDomDocument floorsDoc;
+    load(QStringLiteral("15-menu.xml"), menuDoc);
+    load(QStringLiteral("10-floorMgr.xml"), floorsDoc);
+    MainMenu menu(nullptr, 120, 600);
+    // The network manager hands over the module's first child.
+    menu.createMenu(menuDoc.documentElement().firstChildElement(QStringLiteral("module")).firstChild());
+    const QDomElement floors = floorsDoc.documentElement()
+                                   .firstChildElement(QStringLiteral("module"))
+                                   .firstChildElement(QStringLiteral("floorsConfig"));
+    int count = 0;
+    for (QDomElement f = floors.firstChildElement(); !f.isNull(); f = f.nextSiblingElement(), ++count)
+        QVERIFY2(menu.itemExists(0, f.attribute(QStringLiteral("f_id")).toInt()), qPrintable(f.attribute("name")));
+    QCOMPARE(count, 3);
+    QVERIFY(menu.itemExists(1, 0));
+    QCOMPARE(menu.entries().last()->text(), QStringLiteral("Wyjście"));
+    for (MenuItem *e : menu.entries())
+        QVERIFY2(e->background()->boundingRect().height() > 50, qPrintable(e->text()));
 }
 
 TARVO_TEST(MainMenuTest)

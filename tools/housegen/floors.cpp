@@ -18,7 +18,6 @@ const QColor concrete("#c9cccf");
 const QColor carpet("#e8dccb");
 const QColor furniture("#8d6e63");
 const QColor fabric("#90a4ae");
-const QColor lawn("#9ccc65");
 
 enum Furniture { None, Sofa, Table, Kitchen, Bath, Car, Stairs, Bed, Desk, Boiler, Washer, Shelves, Wardrobe };
 
@@ -108,8 +107,8 @@ void drawFurniture(QPainter &p, const Room &room)
     case Stairs:
         p.setBrush(Qt::NoBrush);
         for (int y = r.top(); y < r.bottom(); y += 22)
-            p.drawLine(r.left(), y, r.left() + 120, y);
-        p.drawRect(QRect(r.left(), r.top(), 120, r.height()));
+            p.drawLine(r.left(), y, r.left() + qMin(120, r.width()), y);
+        p.drawRect(QRect(r.left(), r.top(), qMin(120, r.width()), r.height()));
         break;
     case Bed:
         p.setBrush(Qt::white);
@@ -210,16 +209,15 @@ QImage groundFloor()
         {{60, 60, 700, 480}, QStringLiteral("Salon"), wood, Sofa},
         {{760, 60, 380, 300}, QStringLiteral("Jadalnia"), wood, Table},
         {{1140, 60, 400, 300}, QStringLiteral("Kuchnia"), tiles, Kitchen},
-        {{760, 360, 380, 260}, QStringLiteral("Hol"), stone, None},
-        {{1140, 360, 200, 260}, QStringLiteral("Łazienka"), blueTiles, Bath},
-        {{1340, 360, 200, 260}, QStringLiteral("Gabinet"), wood, Desk},
+        {{760, 360, 380, 260}, QStringLiteral("Przedpokój"), stone, None},
+        {{1140, 360, 400, 260}, QStringLiteral("Łazienka dolna"), blueTiles, Bath},
         {{60, 540, 700, 400}, QStringLiteral("Garaż"), concrete, Car},
         {{760, 620, 380, 320}, QStringLiteral("Wiatrołap"), stone, Stairs},
         {{1140, 620, 400, 320}, QStringLiteral("Spiżarnia"), tiles, Shelves},
     };
     const QList<Door> doors{{{760, 400}, false, 80}, {{880, 360}, true, 80}, {{1200, 360}, true, 70},
-                            {{1340, 450}, false, 70}, {{900, 620}, true, 90}, {{1140, 700}, false, 80},
-                            {{760, 650}, false, 90}, {{900, 940}, true, 100}, {{1140, 200}, false, 80}};
+                            {{900, 620}, true, 90}, {{1140, 700}, false, 80}, {{760, 650}, false, 90},
+                            {{900, 940}, true, 100}, {{1140, 200}, false, 80}};
     const QList<Window> windows{{{140, 60}, true, 220}, {{450, 60}, true, 220}, {{60, 160}, false, 260},
                                 {{860, 60}, true, 180}, {{1260, 60}, true, 180}, {{1540, 130}, false, 160},
                                 {{1540, 420}, false, 140}, {{1540, 700}, false, 160}, {{200, 940}, true, 420}};
@@ -230,11 +228,11 @@ QImage upperFloor()
 {
     const QList<Room> rooms{
         {{60, 60, 520, 440}, QStringLiteral("Sypialnia"), carpet, Bed},
-        {{580, 60, 400, 440}, QStringLiteral("Pokój dziecka"), carpet, Bed},
-        {{980, 60, 360, 440}, QStringLiteral("Pokój gościnny"), wood, Bed},
+        {{580, 60, 400, 440}, QStringLiteral("Pokój dziecięcy"), carpet, Bed},
+        {{980, 60, 360, 440}, QStringLiteral("Gabinet"), wood, Desk},
         {{60, 500, 300, 440}, QStringLiteral("Garderoba"), wood, Wardrobe},
         {{360, 500, 620, 200}, QStringLiteral("Korytarz"), wood, None},
-        {{360, 700, 380, 240}, QStringLiteral("Łazienka"), blueTiles, Bath},
+        {{360, 700, 380, 240}, QStringLiteral("Łazienka górna"), blueTiles, Bath},
         {{740, 700, 240, 240}, QStringLiteral("Schody"), stone, Stairs},
         {{980, 500, 360, 440}, QStringLiteral("Balkon"), stone, None},
     };
@@ -246,66 +244,23 @@ QImage upperFloor()
     return drawPlan(QSize(1400, 1000), rooms, doors, windows, QRect(60, 60, 1280, 880));
 }
 
-QImage basement()
+// The attic: narrower under the roof, with the roof slopes hatched.
+QImage attic()
 {
     const QList<Room> rooms{
-        {{60, 60, 420, 340}, QStringLiteral("Kotłownia"), concrete, Boiler},
-        {{480, 60, 320, 340}, QStringLiteral("Pralnia"), tiles, Washer},
-        {{800, 60, 340, 340}, QStringLiteral("Warsztat"), concrete, Desk},
-        {{60, 400, 560, 340}, QStringLiteral("Spiżarnia"), concrete, Shelves},
-        {{620, 400, 520, 340}, QStringLiteral("Korytarz"), stone, Stairs},
+        {{60, 160, 640, 480}, QStringLiteral("Strych"), wood, Shelves},
+        {{700, 160, 300, 480}, QStringLiteral("Pralnia"), tiles, Washer},
+        {{1000, 160, 140, 480}, QString(), stone, Stairs},
     };
-    const QList<Door> doors{{{200, 400}, true, 80}, {{560, 400}, true, 80}, {{900, 400}, true, 80},
-                            {{620, 520}, false, 80}};
-    const QList<Window> windows{{{160, 60}, true, 160}, {{880, 60}, true, 160}};
-    return drawPlan(QSize(1200, 800), rooms, doors, windows, QRect(60, 60, 1080, 680));
-}
-
-QImage garden()
-{
-    QImage image(QSize(1800, 1000), QImage::Format_RGB32);
-    image.fill(lawn);
+    const QList<Door> doors{{{700, 400}, false, 80}, {{1000, 500}, false, 80}};
+    const QList<Window> windows{{{200, 160}, true, 120}, {{500, 640}, true, 120}, {{800, 160}, true, 120}};
+    QImage image = drawPlan(QSize(1200, 800), rooms, doors, windows, QRect(60, 160, 1080, 480));
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(lawn.darker(108));
-    for (int x = 0; x < 1800; x += 60)
-        p.drawRect(x, 0, 30, 1000);
-    // House footprint, terrace and paths.
-    p.setBrush(QColor("#b0bec5"));
-    p.drawRect(QRect(620, 40, 640, 400));
-    p.setBrush(QColor("#d7ccc8"));
-    p.drawRect(QRect(620, 440, 640, 140));
-    p.setBrush(stone);
-    p.drawRect(QRect(880, 580, 120, 420));
-    p.drawRect(QRect(200, 720, 1400, 80));
-    // Flower beds and vegetable garden (watered zones).
-    p.setBrush(QColor("#8d6e63"));
-    p.drawRoundedRect(QRect(120, 120, 380, 160), 40, 40);
-    p.drawRoundedRect(QRect(1360, 120, 340, 420), 20, 20);
-    p.setPen(QPen(QColor("#6d4c41"), 3));
-    for (int y = 150; y < 540; y += 50)
-        p.drawLine(1380, y, 1680, y);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor("#e57373"));
-    for (int i = 0; i < 9; ++i)
-        p.drawEllipse(QPoint(160 + i * 40, 200 + (i % 2) * 30), 12, 12);
-    // Pond and trees.
-    p.setBrush(QColor("#4fc3f7"));
-    p.drawEllipse(QRect(160, 380, 300, 180));
-    p.setBrush(QColor("#2e7d32"));
-    for (const QPoint &t : {QPoint(120, 880), QPoint(420, 900), QPoint(1500, 880), QPoint(1720, 700)})
-        p.drawEllipse(t, 70, 70);
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(28);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor("#263238"));
-    p.drawText(QRect(620, 40, 640, 400), Qt::AlignCenter, QStringLiteral("Dom"));
-    p.drawText(QRect(620, 440, 640, 140), Qt::AlignCenter, QStringLiteral("Taras"));
-    p.drawText(QRect(1360, 560, 340, 40), Qt::AlignCenter, QStringLiteral("Warzywnik"));
-    p.drawText(QRect(120, 290, 380, 40), Qt::AlignCenter, QStringLiteral("Rabata"));
-    p.drawText(QRect(160, 560, 300, 40), Qt::AlignCenter, QStringLiteral("Oczko wodne"));
+    p.setPen(QPen(QColor("#a1887f"), 2));
+    for (int x = 60; x < 1140; x += 30) {
+        p.drawLine(x, 40, x + 60, 150);
+        p.drawLine(x, 760, x + 60, 650);
+    }
     return image;
 }
 
@@ -315,6 +270,5 @@ QList<HouseFloor> drawHouseFloors()
 {
     return {{1, QStringLiteral("Parter"), groundFloor()},
             {2, QStringLiteral("Piętro"), upperFloor()},
-            {3, QStringLiteral("Piwnica"), basement()},
-            {4, QStringLiteral("Ogród"), garden()}};
+            {3, QStringLiteral("Poddasze"), attic()}};
 }
