@@ -44,6 +44,11 @@ MainView::MainView(QWidget *parent, MGraphicsView *view, FloorMgr *mgr)
     connect(scene, &MGraphicsScene::sceneMoved, this, &MainView::sceneMoved);
     connect(floorMgr, &FloorMgr::floorChanged, this, &MainView::floorChanged);
     connect(floorMgr, &FloorMgr::floorDoubleClicked, this, &MainView::floorDoubleClicked);
+    // Floors that a later transfer adds join the scene as they arrive.
+    connect(floorMgr, &FloorMgr::settingsFloorsReady, this, [this] {
+        if (floorsInScene)
+            settingsFloorsReady();
+    });
 
     leftArrow = new QGraphicsPixmapItem(arrowPixmap(true));
     rightArrow = new QGraphicsPixmapItem(arrowPixmap(false));
@@ -126,6 +131,7 @@ void MainView::rescaleView(int width, int height)
 void MainView::settingsFloorsReady()
 {
     connect(scene, &MGraphicsScene::swipeChangeFloor, this, &MainView::swipeChangeFloor, Qt::UniqueConnection);
+    floorsInScene = true;
     // Floors a later transfer adds join the scene; the others are there.
     for (FloorDataStruct *floor : floorMgr->floors()) {
         if (floor->item->scene() != scene)

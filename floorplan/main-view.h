@@ -85,6 +85,7 @@ private:
     RoomMgr *roomMgr = nullptr;
     FloorMgr *floorMgr;
     bool skipNextMove = false;
+    bool floorsInScene = false;
     int maxXTransform = 0;
     int maxYTransform = 0;
     QGraphicsPixmapItem *leftArrow;

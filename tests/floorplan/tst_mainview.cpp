@@ -104,6 +104,14 @@ void MainViewTest::floorsArePlacedAndShown()
     mainView->settingsFloorsReady();
     QCOMPARE(mainView->getScene()->items().count(), items);
 
+    // A floor that a later transfer adds joins the scene by itself.
+    fx->addFloor(4, QSize(400, 300));
+    QDomDocument more;
+    more.setContent(FloorFixture::floorsXml({1, 4}));
+    mgr->settingsFloorsConfig(more.documentElement());
+    QCOMPARE(mgr->getFloorData(4)->item->scene(), mainView->getScene());
+    QCOMPARE(mainView->getScene()->items().count(), items + 1);
+
     mainView->showFloor(2, true);
     QCOMPARE(mainView->getCurrentFloorItem(), mgr->getFloorData(2)->item);
     QCOMPARE(mgr->getFloorData(2)->item->opacity(), 1.0);
