@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -20,6 +21,7 @@ private slots:
     void rebuildOnReconnectionHasNoDuplicates();
     void duplicateOrderIdReplacesEntry();
     void orderId100TakesExitKey();
+    void namesAreShownAsText();
     void clickSelectsAndReports();
     void verticalDragCancelsClick();
     void scrollingStaysInBounds();
@@ -114,6 +116,29 @@ void MainMenuTest::duplicateOrderIdReplacesEntry()
     QCOMPARE(menu.findItemId(0, 8), 1);
     QVERIFY(!menu.itemExists(0, 7));
     QCOMPARE(menu.entries().first()->background()->y(), 10.0);
+}
+
+void MainMenuTest::namesAreShownAsText()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QDomDocument doc;
+    const QString name = QStringLiteral("<b>Parter</b> & <img src=x>");
+    doc.setContent(QStringLiteral("<module><menuConfig><item order_id=\"1\" tab_id=\"0\" f_id=\"1\" "
+                                  "icon_id=\"../../etc\" name=\"%1\"/></menuConfig></module>")
+                       .arg(name.toHtmlEscaped()));
+    menu.createMenu(doc.documentElement().firstChild());
+    const QList<QGraphicsTextItem *> captions = [&] {
+        QList<QGraphicsTextItem *> list;
+        for (QGraphicsItem *child : menu.item(1)->background()->childItems()) {
+            for (QGraphicsItem *grandChild : child->childItems()) {
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(grandChild))
+                    list << text;
+            }
+        }
+        return list;
+    }();
+    QCOMPARE(captions.count(), 1);
+    QCOMPARE(captions.first()->toPlainText(), name);
 }
 
 void MainMenuTest::orderId100TakesExitKey()
