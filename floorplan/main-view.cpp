@@ -224,7 +224,7 @@ void MainView::swipeChangeFloor(int direction)
 {
     qDebug() << "MainView::swipeChangeFloor direction:" << direction;
     const int next = floorMgr->getNextFloorId(direction);
-    if (next == 0)
+    if (next == 0 || next == currFloorId)
         return;
     showFloor(next, false);
     FloorDataStruct *floor = floorMgr->getFloorData(next);
