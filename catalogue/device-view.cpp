@@ -117,6 +117,14 @@ void DeviceView::init()
     ui->dev_list->setModel(model);
 }
 
+void DeviceView::clearDevice()
+{
+    devData = DevData();
+    updateTimer->stop();
+    resetPlanMarks();
+    setWidgets();
+}
+
 void DeviceView::setStyles()
 {
     ui->dev_list->setProperty("listView1Style", true);

@@ -395,6 +395,19 @@ private slots:
         QCOMPARE(ui->dev_nameEdit_xc->text(), QStringLiteral("Nieznany obwód"));
     }
 
+    void anotherInstallationStartsWithNoDevice()
+    {
+        choose(30, 3);
+        ui->dev_statusButton->click();
+        view->clearDevice();
+        QVERIFY(!ui->dev_frame2->isEnabled());
+        QVERIFY(!view->findChild<QTimer *>()->isActive());
+        sent.clear();
+        ui->dev_updateButton->click();
+        ui->dev_saveButton->click();
+        QVERIFY(sent.isEmpty());
+    }
+
     void errorPagesToggle()
     {
         choose(30, 3);
