@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-// Line edit of the forms that tells the on-screen keyboard it was tapped.
+// Line edit of the forms that reports taps (so that the on-screen keyboard can
+// be opened for it) and the Return and Enter keys.
 class MyLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -11,10 +12,11 @@ public:
     explicit MyLineEdit(QWidget *parent = nullptr);
 
 signals:
-    void clicked(QLineEdit *pointer, QString text);
+    void clicked(QLineEdit *pointer, const QString &text);
     void enterPressed();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };

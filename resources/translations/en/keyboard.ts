@@ -1,0 +1,86 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>KeyText</name>
+    <message>
+        <source>ę</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Ę</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ó</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Ó</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>ą</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Ą</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>ś</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Ś</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>ł</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Ł</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>ż</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>Ż</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>ź</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Ź</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>ć</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>Ć</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>ń</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Ń</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoKeyboard</name>
+    <message>
+        <source>TarvoKeyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+#include "widgets/mycombobox.h"
+#include "widgets/mylcdnumber.h"
+#include "widgets/mypinframe.h"
+#include "widgets/mypushbutton.h"
+#include "widgets/rowheightdelegate.h"
+#include "widgets/style.h"
+
+#include "common/testregistry.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QtTest>
+
+class SmallWidgetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pushButtonIconFollowsSize_data();
+    void pushButtonIconFollowsSize();
+    void rowHeightDelegate();
+    void comboRowsFollowHeight();
+    void pinFrameReportsReleaseAnywhere();
+    void lcdNumberReportsRelease();
+    void styleColours();
+};
+
+void SmallWidgetsTest::pushButtonIconFollowsSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("icon");
+    QTest::newRow("wide") << QSize(120, 80) << QSize(70, 70);
+    QTest::newRow("square") << QSize(80, 80) << QSize(70, 70);
+    QTest::newRow("tall") << QSize(60, 200) << QSize(50, 50);
+    QTest::newRow("tiny") << QSize(8, 8) << QSize(0, 0);
+}
+
+void SmallWidgetsTest::pushButtonIconFollowsSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, icon);
+    QWidget parent;
+    auto *button = new MyPushButton(&parent);
+    button->setMinimumSize(0, 0);
+    button->setGeometry(QRect(QPoint(0, 0), size));
+    parent.show();
+    QCOMPARE(button->size(), size);
+    QCOMPARE(button->iconSize(), icon);
+}
+
+void SmallWidgetsTest::rowHeightDelegate()
+{
+    RowHeightDelegate delegate;
+    QVERIFY(!delegate.parent());
+    QStandardItemModel model(3, 1);
+    QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)), QSize(1, 50));
+    delegate.setRowHeight(64);
+    QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), model.index(2, 0)), QSize(1, 64));
+}
+
+void SmallWidgetsTest::comboRowsFollowHeight()
+{
+    QWidget parent;
+    auto *combo = new MyComboBox(&parent);
+    combo->addItems({QStringLiteral("Parter"), QStringLiteral("Piętro")});
+    QCOMPARE(combo->itemDelegate(), combo->rowDelegate());
+    combo->setMinimumHeight(0);
+    combo->setGeometry(0, 0, 200, 40);
+    parent.show();
+    QCOMPARE(combo->height(), 40);
+    QCOMPARE(combo->rowDelegate()->rowHeight(), 40);
+    QCOMPARE(combo->view()->sizeHintForRow(0), 40);
+    combo->resize(200, 56);
+    QCOMPARE(combo->view()->sizeHintForRow(1), 56);
+}
+
+void SmallWidgetsTest::pinFrameReportsReleaseAnywhere()
+{
+    MyPinFrame frame;
+    frame.resize(200, 40);
+    frame.setFrameId(31);
+    QSignalSpy clicked(&frame, &MyPinFrame::clicked);
+    frame.show();
+    QTest::mousePress(&frame, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&frame, Qt::LeftButton, {}, QPoint(500, 300));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 31);
+}
+
+void SmallWidgetsTest::lcdNumberReportsRelease()
+{
+    MyLcdNumber lcd;
+    lcd.resize(100, 40);
+    lcd.setLcdId(3);
+    QSignalSpy clicked(&lcd, &MyLcdNumber::clicked);
+    lcd.show();
+    QTest::mouseClick(&lcd, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 3);
+}
+
+void SmallWidgetsTest::styleColours()
+{
+    Style style;
+    QVERIFY(!style.color1.isValid());
+    style.init();
+    QCOMPARE(style.color1, QColor(0xd2, 0xda, 0xe1));
+    QCOMPARE(style.color2, QColor(158, 150, 131));
+    QCOMPARE(style.color3, QColor(232, 198, 124));
+    QCOMPARE(style.color4, QColor(244, 212, 174));
+    QCOMPARE(style.color5, QColor(244, 212, 174));
+    QCOMPARE(style.color6, QColor(232, 198, 124));
+    for (const QColor &c : {style.color1, style.color2, style.color3, style.color4, style.color5, style.color6})
+        QCOMPARE(c.alpha(), 255);
+}
+
+TARVO_TEST(SmallWidgetsTest)
+#include "small-widgets-test.moc"

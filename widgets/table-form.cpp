@@ -1,0 +1,187 @@
+#include "widgets/table-form.h"
+
+#include "ui_table-form.h"
+#include "widgets/popup-fader.h"
+#include "widgets/popup-support.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QHeaderView>
+#include <QLabel>
+
+TableForm::TableForm(QObject *parent, QWidget *windowParent)
+    : QObject(parent)
+    , ui(new Ui::TableForm)
+    , window(new QWidget(windowParent, Qt::FramelessWindowHint | Qt::ToolTip))
+    , fading(new PopupFader(window, this))
+{
+    window->setWindowModality(Qt::ApplicationModal);
+    ui->setupUi(window);
+    connect(ui->okButton, &QPushButton::clicked, this, &TableForm::okButtonClicked);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &TableForm::cancelButtonClicked);
+    window->setAttribute(Qt::WA_NoSystemBackground);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowOpacity(0);
+    connect(fading, &PopupFader::fadedOut, this, &TableForm::closeFinished);
+    setStyles();
+    setAnimation();
+
+    ui->table->verticalHeader()->hide();
+    ui->table->setColumnCount(3);
+    ui->table->setColumnHidden(0, true);
+    ui->table->setColumnWidth(1, 150);
+    ui->table->horizontalHeader()->setStretchLastSection(true);
+}
+
+// A popup left open when its owner goes would stay modal for ever.
+TableForm::~TableForm()
+{
+    delete window;
+    delete ui;
+}
+
+QTableWidget *TableForm::table() const
+{
+    return window ? ui->table : nullptr;
+}
+
+QCheckBox *TableForm::box(int row) const
+{
+    return window ? qobject_cast<QCheckBox *>(ui->table->cellWidget(row, 2)) : nullptr;
+}
+
+void TableForm::setContent(QMap<int, int> *newIds, const QMap<int, QString> &strings, int newType, int newSetAllId)
+{
+    if (!window)
+        return;
+    type = newType;
+    setAllId = newSetAllId;
+    switch (type) {
+    case 1:
+        ui->table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("urządzenie")));
+        ui->table->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("logowanie")));
+        break;
+    case 2:
+        ui->table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Prawo dostępu")));
+        ui->table->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("autoryzacja")));
+        break;
+    default:
+        qWarning() << "TableForm::setContent unknown type:" << type;
+        break;
+    }
+
+    ids = newIds;
+    ticks = ids ? *ids : QMap<int, int>();
+    ui->table->setRowCount(ticks.size());
+    const bool all = ticks.value(setAllId) != 0;
+    int row = 0;
+    for (auto it = ticks.cbegin(); it != ticks.cend(); ++it, ++row) {
+        auto *keyItem = new QTableWidgetItem(QString());
+        keyItem->setData(Qt::UserRole, it.key());
+        ui->table->setItem(row, 0, keyItem);
+
+        auto *name = new QLabel(strings.value(it.key()));
+        name->setTextFormat(Qt::PlainText);
+        ui->table->setCellWidget(row, 1, name);
+
+        auto *check = new QCheckBox;
+        check->setChecked(it.value() != 0 || all);
+        connect(check, &QCheckBox::clicked, this, [this, row] { boxMapperSignal(row); });
+        ui->table->setCellWidget(row, 2, check);
+    }
+}
+
+void TableForm::calcPosition(QWidget *stop_item, int x_offset)
+{
+    if (!window)
+        return;
+    const QSize reference = stop_item ? stop_item->size() : QSize();
+    const int w = reference.width() / 2;
+    const int h = reference.height() / 2;
+    ui->table->setColumnWidth(1, w / 2);
+    Popup::place(window, Popup::centredOn(reference, x_offset, w, h));
+}
+
+void TableForm::start(bool show)
+{
+    if (show)
+        fading->showFaded();
+    else
+        fading->hideFaded();
+}
+
+void TableForm::setStyles()
+{
+    window->setProperty("mainPage", true);
+}
+
+void TableForm::setAnimation()
+{
+    fading->setDurations(fadeInDuration, fadeOutDuration);
+}
+
+int TableForm::keyOfRow(int row) const
+{
+    const QTableWidgetItem *item = ui->table->item(row, 0);
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+int TableForm::selectAllRow() const
+{
+    for (int row = 0; row < ui->table->rowCount(); ++row) {
+        if (keyOfRow(row) == setAllId)
+            return row;
+    }
+    return -1;
+}
+
+// Called after the click has toggled the box of row idx.
+void TableForm::boxMapperSignal(int idx)
+{
+    if (!window || !box(idx))
+        return;
+    const bool checked = box(idx)->isChecked();
+    const int allRow = selectAllRow();
+    if (idx == allRow) {
+        for (int row = 0; row < ui->table->rowCount(); ++row) {
+            if (QCheckBox *b = box(row))
+                b->setChecked(checked);
+        }
+        for (auto it = ticks.begin(); it != ticks.end(); ++it)
+            it.value() = checked ? 1 : 0;
+        return;
+    }
+    ticks[keyOfRow(idx)] = checked ? 1 : 0;
+    if (!checked && allRow >= 0) {
+        ticks[setAllId] = 0;
+        box(allRow)->setChecked(false);
+    }
+}
+
+void TableForm::okButtonClicked()
+{
+    if (answered)
+        return;
+    answered = true;
+    if (ids)
+        *ids = ticks;
+    emit okClicked();
+    emit okClicked(id);
+    start(false);
+}
+
+// The ticks are dropped: only OK writes them into the caller's map.
+void TableForm::cancelButtonClicked()
+{
+    if (answered)
+        return;
+    answered = true;
+    emit cancelClicked();
+    start(false);
+}
+
+void TableForm::closeFinished()
+{
+    if (window)
+        window->close();
+}
