@@ -139,6 +139,8 @@ private slots:
     {
         QCOMPARE(ui->dev_list->model(), model.get());
         QVERIFY(!ui->dev_frame2->isEnabled());
+        for (QComboBox *combo : {ui->dev_onOffType_xc, ui->dev_onOffType_dv})
+            QCOMPARE(combo->view()->sizeHintForRow(0), 50);
         for (QLabel *label : {ui->dev_desc_xc, ui->dev_desc_dv, ui->dev_signalBattery, ui->dev_lastDate_xc, ui->dev_lastDate_dv})
             QCOMPARE(label->textFormat(), Qt::PlainText);
     }
