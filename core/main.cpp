@@ -1,11 +1,10 @@
 #include "core/message-handler.h"
 #include "core/settings-file.h"
 #include "core/singleton.h"
+#include "core/start-up.h"
 #include "core/tarvo-multi.h"
 
 #include <QApplication>
-#include <QDebug>
-#include <QFile>
 #include <QSettings>
 #include <QTranslator>
 
@@ -14,54 +13,20 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(messageHandler);
     QApplication app(argc, argv);
 
-    Singleton *s = Singleton::getInstance();
+    // Start-up only reads; the main window creates the file on the first run.
     QSettings *settings = SettingsFile::openForReading(&app);
-
-    s->language = settings->value(QStringLiteral("language")).toString();
-    s->locale = QLocale(s->language);
-    qDebug() << "system locale:" << QLocale::system().name();
+    StartUp::readLanguage(settings);
 
     QTranslator translator;
-    if (settings->value(QStringLiteral("initialized")).toInt() != 0
-        || settings->value(QStringLiteral("demoMode")).toInt() != 0) {
-        if (translator.load(QStringLiteral("velmorapanel_") + s->language, QStringLiteral(":/translations/"))) {
-            qDebug().noquote() << "Language: " + s->language + " translation loaded";
-            app.installTranslator(&translator);
-        } else {
-            qWarning().noquote() << "Language: " + s->language + " translation load FAILED";
-        }
-    }
+    if (StartUp::loadTranslation(&translator, settings))
+        app.installTranslator(&translator);
 
-    QFile styleFile(QStringLiteral(":/qss/default.qss"));
-    if (styleFile.open(QIODevice::ReadOnly))
-        s->styleSheet = QString::fromLatin1(styleFile.readAll());
+    StartUp::readStyleSheet();
 
     MainWindow window;
     window.setWindowTitle(QApplication::translate("QApplication", "Velmora Panel"));
-    window.setStyleSheet(s->styleSheet);
-
-    if (settings->value(QStringLiteral("initialized")).toInt() != 0) {
-        s->mainWinMode = settings->value(QStringLiteral("mainWinMode")).toInt();
-        switch (s->mainWinMode) {
-        case 0:
-            window.showMaximized();
-            break;
-        case 1:
-            window.setWindowFlags(Qt::FramelessWindowHint);
-            window.showMaximized();
-            break;
-        case 2:
-            window.showFullScreen();
-            break;
-        default:
-            // An invisible program helps nobody: fall back to the normal window.
-            qWarning() << "main unknown mainWinMode:" << s->mainWinMode;
-            window.showMaximized();
-            break;
-        }
-    } else {
-        window.showMaximized();
-    }
+    window.setStyleSheet(Singleton::getInstance()->styleSheet);
+    StartUp::showWindow(&window, settings);
 
     return app.exec();
 }
