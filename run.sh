@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the client.
+# Installs what is missing, builds, starts the controller simulator with the
+# sample house (controller on port 4321, demo server on 4421) in the
+# background, and starts the client. The simulator stops when the client ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/build.sh
+source_dir=$(pwd)
 build_dir=$(cd "${BUILD_DIR:-build}" && pwd)
 run_dir=${RUN_DIR:-$build_dir/run}
 mkdir -p "$run_dir"
 cd "$run_dir"
-exec "$build_dir/tarvo-panel" "$@"
+
+"$build_dir/tarvo-sim" --house "$source_dir/simulator/house" --port 4321 --demo-port 4421 \
+    >"$run_dir/tarvo-sim.log" 2>&1 &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT
+echo "Controller simulator running (pid $sim_pid), log: $run_dir/tarvo-sim.log"
+
+"$build_dir/tarvo-panel" "$@"

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/frame-codec.h"
+
+#include <QAbstractSocket>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomNode>
+#include <QObject>
+
+class QSslSocket;
+class QTimer;
+
+// State of the controller link as the main window sees it.
+enum connStates {
+    connHostLookup = 0,
+    connConnecting = 1,
+    connConnected = 2,   // TCP up, TLS handshake under way
+    connUnconnected = 3,
+    connNoConnection = 4, // never emitted; the receiver has a text for it
+    connEncrypted = 5    // handshake done, the link carries messages
+};
+
+// The one TLS link to the controller: connection states, reconnection every
+// 10 s, the frame writer and reader, and the dispatch of every incoming
+// document to the signal of its module.
+class NetManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    NetManager(QObject *parent, int port);
+
+    // Defaults 10 s and 30 s; tests shorten them.
+    void setReconnectInterval(int ms);
+    void setHandshakeTimeout(int ms);
+    bool reconnectScheduled() const;
+    quint32 blockSize() const { return reader.blockSize(); }
+    qint64 bufferedFrameBytes() const { return reader.bufferedBytes(); }
+    qint64 socketReadBufferSize() const;
+
+public slots:
+    void connectToQh(QString destination);
+    void connectToDemo(QString destination);
+    void reconnect();
+    void disconnectFromQh();
+    void setPort(int port);
+    void setAutoReconnect(bool autoReconnect);
+    void socketStateChanged(QAbstractSocket::SocketState state);
+    void socketError(QAbstractSocket::SocketError error);
+    void connectionEncrypted();
+
+    void sendToServer(QDomDocument req);
+    void sendData(QDomDocument xmlReq);
+    void readData();
+    void sendReply(bool status);
+    void parseData(QString text);
+
+signals:
+    void dayShift(int dayOfWeek);
+    void settingsMenuConfig(QDomNode node);
+    void settingsRoomsConfig(QDomNode node);
+    void settingsAppConfig(QDomNode node);
+    void settingsFloorsConfig(QDomNode node);
+    void settingsTempConfig(QDomNode node);
+    void settingsCoolConfig(QDomNode node);
+    void settingsLightConfig(QDomNode node);
+    void settingsRadiatorsConfig(QDomNode node);
+    void settingsMotionConfig(QDomNode node);
+    void settingsWindowConfig(QDomNode node);
+    void settingsFileConfig(QDomNode node);
+    void settingsWateringConfig(QDomNode node);
+    void settingsJaloConfig(QDomNode node);
+    void settingsControlPanelConfig(QDomNode node);
+    void settingsCronConfig(QDomNode node);
+    void settingsLogicConfig(QDomNode node);
+    void settingsServerConfig(QDomNode node);
+    void settingsPilotConfig(QDomNode node);
+    void settingsHumidityConfig(QDomNode node);
+    void settingsWindSensorConfig(QDomNode node);
+    void settingsRainSensorConfig(QDomNode node);
+    void settingsLightSensorConfig(QDomNode node);
+    void settingsStateMachineConfig(QDomNode node);
+    void settingsDemoConfig(QDomNode node);
+    void settingsUsersConfig(QDomNode node);
+    void settingsAuthConfig(QDomNode node);
+    void settingsDovantaConfig(QDomNode node);
+    void settingsDeviceConfig(QDomNode node);
+    void settingsUpdateConfig(QDomNode node);
+    void settingsCounterConfig(QDomNode node);
+    void settingsComplete(int type);
+    void connStateChanged(connStates state);
+    void connStateError(QString text);
+    void queueFlushedOnQHHost();
+    void serverVersion(int server_version);
+    void updateLightInfo(QDomNode node);
+    void updateMotionInfo(QDomNode node);
+    void updateWindowInfo(QDomNode node);
+    void updateTempInfo(QDomNode node);
+    void updatePhoneInfo(QDomNode node);
+    void updateWateringInfo(QDomNode node);
+    void updateJaloInfo(QDomNode node);
+    void updateCronInfo(QDomNode node);
+    void updateLogicInfo(QDomNode node);
+    void updatePanelInfo(QDomNode node);
+    void updateServerInfo(QDomNode node);
+    void updatePilotInfo(QDomNode node);
+    void updateHumidityInfo(QDomNode node);
+    void updateWindSensorInfo(QDomNode node);
+    void updateRainSensorInfo(QDomNode node);
+    void updateLightSensorInfo(QDomNode node);
+    void updateStateMachineInfo(QDomNode node);
+    void updateCounterInfo(QDomNode node);
+    void updateDevInfo(QDomNode node);
+    void updateDovantaInfo(QDomNode node);
+    void updateUsersInfo(QDomNode node);
+    void updateUpdateServerInfo(QDomNode node);
+    void updateTimeTick(QDateTime time);
+    void setDateTime(QDateTime time);
+    void newInstallReq(QDomNode node);
+    void sslFailed();
+
+private:
+    void installDemoTls();
+    void startConnection(QAbstractSocket::NetworkLayerProtocol protocol);
+    void handshakeTimedOut();
+    void writeFrame(const QString &text);
+    void parseSettings(const QDomElement &root);
+    void parseUpdate(const QDomElement &root);
+    void parseInstall(const QDomElement &root);
+
+    QSslSocket *socket;
+    FrameCodec reader; // holds blockSize, the framing state of the receiver
+    QTimer *reconnectTimer;
+    QTimer *handshakeTimer;
+    QString destination;
+    int port;
+    bool keepConnected = true;
+    bool autoReconnect = true;
+    bool tlsReady = false;          // the socket holds a CA list to verify the peer with
+    bool disconnectRequested = false; // no frame of this link is dispatched any more
+    bool reading = false;
+    quint64 linkEpoch = 0;          // bumped by every new connection and every abort
+};

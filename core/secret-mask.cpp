@@ -1,0 +1,18 @@
+#include "core/secret-mask.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+QString SecretMask::apply(const QString &text)
+{
+    // A value runs to its closing quote, or to the end of a truncated text.
+    static const QRegularExpression secret(
+        QStringLiteral("(\\b(?:pin|oldPin|pass|us_pass|old_us_pass|new_us_pass|passphrase)\\s*=\\s*)"
+                       "(?:\"[^\"]*(?:\"|$)|'[^']*(?:'|$))"));
+    if (!text.contains(QLatin1String("pin"), Qt::CaseInsensitive)
+        && !text.contains(QLatin1String("pass")))
+        return text;
+    QString masked = text;
+    masked.replace(secret, QStringLiteral("\\1\"\""));
+    return masked;
+}

@@ -1,0 +1,119 @@
+// tarvo-sim: the controller simulator. Serves the sample house over TLS to the
+// panel client, optionally also as the demo server on a port of its own.
+#include "simulator/sim-server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTime>
+
+#include <cstdio>
+
+namespace {
+
+void logLine(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    static const char *const kinds[] = {"Debug", "Warning", "Critical", "Fatal", "Info"};
+    std::fprintf(stderr, "%s %s: %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"))),
+                 kinds[type], message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+bool parseBadFrame(const QString &text, SimOptions *options)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    const QString kind = parts.value(0);
+    if (kind == QLatin1String("oversize"))
+        options->badFrame = SimOptions::OversizeLength;
+    else if (kind == QLatin1String("mismatch"))
+        options->badFrame = SimOptions::MismatchedLength;
+    else if (kind == QLatin1String("odd"))
+        options->badFrame = SimOptions::OddLength;
+    else
+        return false;
+    bool ok = true;
+    if (parts.size() > 1)
+        options->badFrameAt = parts.at(1).toInt(&ok);
+    return ok && options->badFrameAt > 0;
+}
+
+SimServer *startServer(const SimOptions &options, int port, const QString &what, QObject *parent)
+{
+    auto *server = new SimServer(options, parent);
+    QString error;
+    if (!server->setUp(&error)) {
+        qCritical().noquote() << what << ":" << error;
+        return nullptr;
+    }
+    if (!server->listen(QHostAddress::Any, quint16(port))) {
+        qCritical().noquote() << what << ": cannot listen on port" << port << ":" << server->errorString();
+        return nullptr;
+    }
+    qInfo().noquote() << what << "listening on port" << server->serverPort() << "house" << options.houseDir;
+    return server;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(logLine);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tarvo-sim"));
+
+    const QString root = QStringLiteral(TARVO_SIM_SOURCE_ROOT);
+    const QString pki = root + QStringLiteral("/simulator/pki/");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Controller simulator for the Tarvo Panel client."));
+    parser.addHelpOption();
+    const QList<QCommandLineOption> options = {
+        {QStringLiteral("port"), QStringLiteral("Port of the controller link."), QStringLiteral("port"), QStringLiteral("4321")},
+        {QStringLiteral("house"), QStringLiteral("Folder of the sample house."), QStringLiteral("dir"), root + QStringLiteral("/simulator/house")},
+        {QStringLiteral("cert"), QStringLiteral("Controller certificate (PEM)."), QStringLiteral("file"), pki + QStringLiteral("controller/cert.crt")},
+        {QStringLiteral("key"), QStringLiteral("Controller private key (PEM)."), QStringLiteral("file"), pki + QStringLiteral("controller/key.key")},
+        {QStringLiteral("client-ca"), QStringLiteral("CA certificates that verify clients."), QStringLiteral("file"), pki + QStringLiteral("controller/cacert.pem")},
+        {QStringLiteral("demo-port"), QStringLiteral("Also serve as the demo server on this port (0: no)."), QStringLiteral("port"), QStringLiteral("0")},
+        {QStringLiteral("demo-house"), QStringLiteral("Folder of the demo server's house."), QStringLiteral("dir"), root + QStringLiteral("/simulator/house")},
+        {QStringLiteral("demo-pki"), QStringLiteral("Folder with the demo server's cert.crt, key.key, cacert.pem."), QStringLiteral("dir"), pki + QStringLiteral("demo-server")},
+        {QStringLiteral("server-version"), QStringLiteral("Protocol version announced."), QStringLiteral("n"), QStringLiteral("20")},
+        {QStringLiteral("tick"), QStringLiteral("Seconds between time updates (0: none)."), QStringLiteral("s"), QStringLiteral("60")},
+        {QStringLiteral("split"), QStringLiteral("Fault: write frames in pieces of n bytes."), QStringLiteral("n"), QStringLiteral("0")},
+        {QStringLiteral("coalesce"), QStringLiteral("Fault: send the settings batch in one write.")},
+        {QStringLiteral("bad-frame"), QStringLiteral("Fault: send frame number n (default 1) with a bad length: oversize, mismatch or odd."), QStringLiteral("kind[:n]")},
+        {QStringLiteral("drop-after"), QStringLiteral("Fault: close the link after n frames."), QStringLiteral("n"), QStringLiteral("-1")},
+        {QStringLiteral("stall-handshake"), QStringLiteral("Fault: accept connections but never start TLS.")},
+    };
+    parser.addOptions(options);
+    parser.process(app);
+
+    SimOptions sim;
+    sim.houseDir = parser.value(QStringLiteral("house"));
+    sim.certFile = parser.value(QStringLiteral("cert"));
+    sim.keyFile = parser.value(QStringLiteral("key"));
+    sim.clientCaFile = parser.value(QStringLiteral("client-ca"));
+    sim.serverVersion = parser.value(QStringLiteral("server-version")).toInt();
+    sim.tickIntervalMs = parser.value(QStringLiteral("tick")).toInt() * 1000;
+    sim.splitBytes = parser.value(QStringLiteral("split")).toInt();
+    sim.coalesce = parser.isSet(QStringLiteral("coalesce"));
+    sim.dropAfterFrames = parser.value(QStringLiteral("drop-after")).toInt();
+    sim.stallHandshake = parser.isSet(QStringLiteral("stall-handshake"));
+    if (parser.isSet(QStringLiteral("bad-frame")) && !parseBadFrame(parser.value(QStringLiteral("bad-frame")), &sim)) {
+        std::fprintf(stderr, "bad --bad-frame value\n");
+        return 2;
+    }
+
+    if (!startServer(sim, parser.value(QStringLiteral("port")).toInt(), QStringLiteral("controller"), &app))
+        return 1;
+    const int demoPort = parser.value(QStringLiteral("demo-port")).toInt();
+    if (demoPort > 0) {
+        SimOptions demo = sim;
+        const QDir demoPki(parser.value(QStringLiteral("demo-pki")));
+        demo.houseDir = parser.value(QStringLiteral("demo-house"));
+        demo.certFile = demoPki.filePath(QStringLiteral("cert.crt"));
+        demo.keyFile = demoPki.filePath(QStringLiteral("key.key"));
+        demo.clientCaFile = demoPki.filePath(QStringLiteral("cacert.pem"));
+        if (!startServer(demo, demoPort, QStringLiteral("demo server"), &app))
+            return 1;
+    }
+    return app.exec();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// How a simulated controller behaves, including the faults tests inject.
+struct SimOptions
+{
+    enum BadFrame { NoBadFrame, OversizeLength, MismatchedLength, OddLength };
+
+    QString houseDir;
+    QString certFile;     // the controller's certificate (PEM)
+    QString keyFile;      // its private key (PEM, not encrypted)
+    QString clientCaFile; // CA certificates that must vouch for the client
+    int serverVersion = 20;
+    int tickIntervalMs = 60000; // periodic update/dateTime; 0 = none
+
+    // Fault injection, per connection.
+    int splitBytes = 0;       // write frames in pieces of this many bytes
+    bool coalesce = false;    // gather the handshake batch into one write
+    BadFrame badFrame = NoBadFrame;
+    int badFrameAt = 1;       // 1-based number of the frame sent with the bad length
+    int dropAfterFrames = -1; // abort the link after this many frames sent
+    bool stallHandshake = false; // accept TCP but never start TLS
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// One document the simulator sends in answer to a request.
+struct SimReply
+{
+    QDomDocument doc;
+    bool toAll = true; // every connected client, or only the one that asked
+};
+
+// Requests and the confirming documents they cause. A request is keyed by its
+// root element, its module name (empty without a `module`) and its command
+// element's tag. Rules come from XML files (one per module, in the house
+// folder's "rules" folder) or from code registered with addHandler.
+//
+// Rule file format:
+//   <rules>
+//     <rule module="light" command="setCircuit" to="all">
+//       <update><module name="light"><circuitsUpdate>
+//         <circuit lc_id="{lc_id}" status="{status}"/>
+//       </circuitsUpdate></module></update>
+//     </rule>
+//   </rules>
+// Each child element of a rule is one reply document; "{attr}" in an
+// attribute value or text is replaced by that attribute of the command.
+// A rule may carry root="demo" (default "request"); to="sender" answers the
+// asking client only.
+//
+// Rules that need code live in a source file of their own in simulator/:
+//   static SimRuleTable::Registration lightRules([](SimRuleTable &table) {
+//       table.addHandler("request", "light", "someCommand", ...);
+//   });
+class SimRuleTable
+{
+public:
+    using Handler = std::function<QList<SimReply>(const QDomElement &command)>;
+    using Installer = void (*)(SimRuleTable &table);
+
+    struct Registration
+    {
+        explicit Registration(Installer installer) { installers().append(installer); }
+    };
+
+    // Adds the rules of every Registration; rule files loaded later win.
+    void installRegistered();
+
+    bool loadDirectory(const QString &dir, QString *error);
+    void addHandler(const QString &root, const QString &module, const QString &command, Handler handler);
+
+    // Replies for a request document; *known is false when no rule matches.
+    QList<SimReply> answer(const QDomDocument &request, bool *known) const;
+
+    static QString key(const QString &root, const QString &module, const QString &command);
+
+private:
+    static QList<Installer> &installers();
+
+    QHash<QString, Handler> m_handlers;
+};

@@ -1,0 +1,77 @@
+#include "simulator/sim-server.h"
+
+#include "simulator/sim-session.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+
+namespace {
+
+QList<QSslCertificate> certificatesIn(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QSslCertificate::fromData(file.readAll(), QSsl::Pem)
+                                          : QList<QSslCertificate>();
+}
+
+} // namespace
+
+SimServer::SimServer(const SimOptions &options, QObject *parent) : QTcpServer(parent), m_options(options) {}
+
+bool SimServer::setUp(QString *error)
+{
+    const QList<QSslCertificate> chain = certificatesIn(m_options.certFile);
+    const QList<QSslCertificate> clientCas = certificatesIn(m_options.clientCaFile);
+    QFile keyFile(m_options.keyFile);
+    QSslKey key;
+    if (keyFile.open(QIODevice::ReadOnly))
+        key = QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
+    if (chain.isEmpty() || key.isNull() || clientCas.isEmpty()) {
+        *error = QStringLiteral("cannot load the TLS material (%1, %2, %3)")
+                     .arg(m_options.certFile, m_options.keyFile, m_options.clientCaFile);
+        return false;
+    }
+    m_tls = QSslConfiguration::defaultConfiguration();
+    m_tls.setLocalCertificateChain(chain);
+    m_tls.setPrivateKey(key);
+    m_tls.setCaCertificates(clientCas);
+    m_tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    m_tls.setProtocol(QSsl::TlsV1_2OrLater);
+
+    if (!m_house.load(m_options.houseDir, error))
+        return false;
+    m_rules.installRegistered();
+    return m_rules.loadDirectory(QDir(m_options.houseDir).filePath(QStringLiteral("rules")), error);
+}
+
+void SimServer::broadcast(const QDomDocument &doc)
+{
+    for (SimSession *session : qAsConst(m_sessions))
+        session->deliverUpdate(doc);
+}
+
+void SimServer::incomingConnection(qintptr socketDescriptor)
+{
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(socketDescriptor)) {
+        qWarning().noquote() << "SimServer::incomingConnection cannot take the socket:" << socket->errorString();
+        delete socket;
+        return;
+    }
+    socket->setSslConfiguration(m_tls);
+    auto *session = new SimSession(this, socket);
+    m_sessions.append(session);
+    connect(session, &SimSession::encrypted, this, &SimServer::clientEncrypted);
+    connect(session, &SimSession::requestReceived, this, &SimServer::requestReceived);
+    connect(session, &SimSession::finished, this, [this, session] {
+        m_sessions.removeOne(session);
+        session->deleteLater();
+        emit clientGone();
+    });
+    emit clientConnected();
+    session->start();
+}

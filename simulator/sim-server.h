@@ -1,0 +1,53 @@
+#pragma once
+
+#include "simulator/sim-house.h"
+#include "simulator/sim-options.h"
+#include "simulator/sim-rule-table.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QSslConfiguration>
+#include <QTcpServer>
+
+class SimSession;
+
+// The controller simulator: a TLS server that requires and verifies the
+// client certificate and serves one house to every client.
+class SimServer : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    explicit SimServer(const SimOptions &options, QObject *parent = nullptr);
+
+    // Loads the certificates, the house and its rules; false with *error set
+    // when something is missing or malformed.
+    bool setUp(QString *error);
+
+    const SimOptions &options() const { return m_options; }
+    SimOptions &options() { return m_options; }
+    const SimHouse &house() const { return m_house; }
+    SimRuleTable &rules() { return m_rules; }
+    const QSslConfiguration &tlsConfiguration() const { return m_tls; }
+
+    // Sends a document to every client past its handshake (queued for those
+    // still receiving their settings batch).
+    void broadcast(const QDomDocument &doc);
+    int sessionCount() const { return m_sessions.size(); }
+
+signals:
+    void clientConnected();
+    void clientEncrypted();
+    void clientGone();
+    void requestReceived(const QDomDocument &doc);
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    SimOptions m_options;
+    SimHouse m_house;
+    SimRuleTable m_rules;
+    QSslConfiguration m_tls;
+    QList<SimSession *> m_sessions;
+};

@@ -1,0 +1,265 @@
+#include "simulator/sim-session.h"
+
+#include "core/secret-mask.h"
+#include "simulator/sim-server.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSslCertificate>
+#include <QSslSocket>
+#include <QTimer>
+#include <QtEndian>
+
+namespace {
+
+QDomDocument settingsDoc(const QString &tag, const QString &attribute = QString(), const QString &value = QString())
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("settings"));
+    doc.appendChild(root);
+    QDomElement child = doc.createElement(tag);
+    if (!attribute.isEmpty())
+        child.setAttribute(attribute, value);
+    root.appendChild(child);
+    return doc;
+}
+
+QString nowTick()
+{
+    return QString::number(QDateTime::currentSecsSinceEpoch());
+}
+
+} // namespace
+
+SimSession::SimSession(SimServer *server, QSslSocket *socket)
+    : QObject(server), m_server(server), m_socket(socket), m_pieceTimer(new QTimer(this)), m_tickTimer(new QTimer(this))
+{
+    socket->setParent(this);
+    socket->setReadBufferSize(256 * 1024);
+    m_pieceTimer->setInterval(2);
+    connect(m_pieceTimer, &QTimer::timeout, this, &SimSession::writePiece);
+    connect(m_tickTimer, &QTimer::timeout, this, &SimSession::sendTick);
+    // Requests are read only once TLS is up: before that the bytes are the
+    // client's handshake (and stay unread when the handshake is stalled).
+    connect(socket, &QSslSocket::encrypted, this, [this] {
+        logPeer();
+        connect(m_socket, &QSslSocket::readyRead, this, &SimSession::readRequests);
+        emit encrypted();
+        readRequests();
+    });
+    connect(socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
+            [](const QList<QSslError> &errors) {
+                for (const QSslError &error : errors)
+                    qWarning().noquote() << "SimSession: TLS error:" << error.errorString();
+            });
+    connect(socket, &QSslSocket::disconnected, this, [this] {
+        qDebug() << "SimSession: client gone";
+        m_tickTimer->stop();
+        m_pieceTimer->stop();
+        emit finished();
+    });
+}
+
+void SimSession::start()
+{
+    qDebug().noquote() << "SimSession: connection from" << m_socket->peerAddress().toString();
+    if (m_server->options().stallHandshake) {
+        qDebug() << "SimSession: stalling before the TLS handshake";
+        return;
+    }
+    m_socket->startServerEncryption();
+}
+
+void SimSession::logPeer()
+{
+    const QSslCertificate peer = m_socket->peerCertificate();
+    qDebug().noquote() << "SimSession: client certificate:"
+                       << peer.subjectInfo(QSslCertificate::CommonName).join(QLatin1Char(' '));
+}
+
+void SimSession::readRequests()
+{
+    for (;;) {
+        QString text;
+        const FrameCodec::Result result = m_codec.read(m_socket, &text);
+        if (result == FrameCodec::NeedMore)
+            return;
+        if (result == FrameCodec::Error) {
+            qWarning().noquote() << "SimSession: bad frame:" << m_codec.errorString();
+            m_codec.reset();
+            m_socket->abort();
+            return;
+        }
+        handleRequest(text);
+        if (m_socket->state() != QAbstractSocket::ConnectedState)
+            return;
+    }
+}
+
+void SimSession::handleRequest(const QString &text)
+{
+    if (text.contains(QLatin1String("<!DOCTYPE"))) {
+        qWarning() << "SimSession: request with a DOCTYPE refused";
+        return;
+    }
+    QDomDocument doc;
+    if (!doc.setContent(text)) {
+        qWarning().noquote() << "SimSession: malformed request:" << SecretMask::apply(text);
+        return;
+    }
+    qDebug().noquote() << "SimSession: request:" << SecretMask::apply(doc.toString(1));
+    emit requestReceived(doc);
+
+    const QDomElement root = doc.documentElement();
+    const QDomElement first = root.firstChildElement();
+    if (root.tagName() == QLatin1String("request") && first.tagName() == QLatin1String("getDateTime")) {
+        sendBatch(first.attribute(QStringLiteral("type")).toInt());
+        return;
+    }
+    if (root.tagName() == QLatin1String("request") && first.tagName() == QLatin1String("settingsComplete")) {
+        finishBatch(first.attribute(QStringLiteral("type")).toInt());
+        return;
+    }
+    bool known = false;
+    const QList<SimReply> replies = m_server->rules().answer(doc, &known);
+    if (!known) {
+        qDebug() << "SimSession: no rule for this request";
+        return;
+    }
+    for (const SimReply &reply : replies) {
+        if (reply.toAll)
+            m_server->broadcast(reply.doc);
+        else
+            send({reply.doc});
+    }
+}
+
+void SimSession::sendBatch(int type)
+{
+    m_phase = Transfer;
+    m_batchType = type;
+    QList<QDomDocument> batch;
+    batch << settingsDoc(QStringLiteral("version"), QStringLiteral("server_version"),
+                         QString::number(m_server->options().serverVersion))
+          << settingsDoc(QStringLiteral("dateTime"), QStringLiteral("dateTimeTick"), nowTick());
+    batch << m_server->house().settings();
+    batch << settingsDoc(QStringLiteral("complete"), QStringLiteral("type"), QString::number(type));
+    send(batch);
+}
+
+void SimSession::finishBatch(int type)
+{
+    if (m_phase != Transfer) {
+        qWarning() << "SimSession: settingsComplete outside a transfer";
+        return;
+    }
+    if (type != m_batchType)
+        qWarning() << "SimSession: settingsComplete type" << type << "does not echo" << m_batchType;
+    m_phase = Live;
+    QList<QDomDocument> docs = m_queued;
+    m_queued.clear();
+    docs << settingsDoc(QStringLiteral("queueFlushed"));
+    send(docs);
+    if (m_server->options().tickIntervalMs > 0)
+        m_tickTimer->start(m_server->options().tickIntervalMs);
+}
+
+void SimSession::deliverUpdate(const QDomDocument &doc)
+{
+    if (m_phase == Transfer)
+        m_queued.append(doc);
+    else if (m_phase == Live)
+        send({doc});
+}
+
+void SimSession::sendTick()
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("update"));
+    doc.appendChild(root);
+    QDomElement tick = doc.createElement(QStringLiteral("dateTime"));
+    tick.setAttribute(QStringLiteral("dateTimeTick"), nowTick());
+    root.appendChild(tick);
+    send({doc});
+}
+
+void SimSession::send(const QList<QDomDocument> &docs)
+{
+    if (m_dropPending || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const SimOptions &options = m_server->options();
+    QByteArray gathered;
+    for (const QDomDocument &doc : docs) {
+        const QByteArray frame = frameFor(doc);
+        if (options.coalesce)
+            gathered += frame;
+        else
+            writeOut(frame);
+        if (options.dropAfterFrames >= 0 && m_framesSent >= options.dropAfterFrames) {
+            qDebug() << "SimSession: dropping the link after" << m_framesSent << "frames";
+            m_dropPending = true;
+            break;
+        }
+    }
+    if (!gathered.isEmpty())
+        writeOut(gathered);
+    if (m_dropPending && m_pending.isEmpty()) {
+        m_socket->flush();
+        m_socket->disconnectFromHost();
+    }
+}
+
+QByteArray SimSession::frameFor(const QDomDocument &doc)
+{
+    const QString text = doc.toString(1);
+    qDebug().noquote() << "SimSession: send:" << SecretMask::apply(text).left(2000);
+    QByteArray frame = FrameCodec::encode(text);
+    ++m_framesSent;
+    const SimOptions &options = m_server->options();
+    if (options.badFrame == SimOptions::NoBadFrame || m_framesSent != options.badFrameAt)
+        return frame;
+    uchar *bytes = reinterpret_cast<uchar *>(frame.data());
+    const quint32 n = qFromBigEndian<quint32>(bytes);
+    switch (options.badFrame) {
+    case SimOptions::OversizeLength:
+        qToBigEndian<quint32>(0x7FFFFFF0u, bytes);
+        break;
+    case SimOptions::MismatchedLength:
+        qToBigEndian<quint32>(n - 4 + 2, bytes + 4);
+        break;
+    case SimOptions::OddLength:
+        qToBigEndian<quint32>(n + 1, bytes);
+        qToBigEndian<quint32>(n - 3, bytes + 4);
+        frame.append('\0');
+        break;
+    case SimOptions::NoBadFrame:
+        break;
+    }
+    qDebug() << "SimSession: frame" << m_framesSent << "sent with a bad length";
+    return frame;
+}
+
+void SimSession::writeOut(const QByteArray &bytes)
+{
+    if (m_server->options().splitBytes <= 0) {
+        m_socket->write(bytes);
+        return;
+    }
+    m_pending += bytes;
+    if (!m_pieceTimer->isActive())
+        m_pieceTimer->start();
+}
+
+void SimSession::writePiece()
+{
+    const int size = qMax(1, m_server->options().splitBytes);
+    m_socket->write(m_pending.left(size));
+    m_socket->flush();
+    m_pending.remove(0, size);
+    if (!m_pending.isEmpty())
+        return;
+    m_pieceTimer->stop();
+    if (m_dropPending) {
+        m_socket->disconnectFromHost();
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/frame-codec.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QList>
+#include <QObject>
+
+class QSslSocket;
+class QTimer;
+class SimServer;
+
+// One client connection of the simulator: reads the client's requests, runs
+// the handshake (version, time, one settings document per module, complete;
+// then, on settingsComplete, the queued updates and queueFlushed), answers
+// requests through the rule table and sends the periodic time tick.
+class SimSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    SimSession(SimServer *server, QSslSocket *socket);
+
+    void start();
+    void deliverUpdate(const QDomDocument &doc);
+
+signals:
+    void encrypted();
+    void requestReceived(const QDomDocument &doc);
+    void finished();
+
+private:
+    enum Phase { Idle, Transfer, Live };
+
+    void readRequests();
+    void handleRequest(const QString &text);
+    void sendBatch(int type);
+    void finishBatch(int type);
+    void send(const QList<QDomDocument> &docs);
+    QByteArray frameFor(const QDomDocument &doc);
+    void writeOut(const QByteArray &bytes);
+    void writePiece();
+    void sendTick();
+    void logPeer();
+
+    SimServer *m_server;
+    QSslSocket *m_socket;
+    FrameCodec m_codec;
+    Phase m_phase = Idle;
+    int m_batchType = 0;
+    QList<QDomDocument> m_queued;
+    int m_framesSent = 0;
+    bool m_dropPending = false;
+    QByteArray m_pending; // split writes not yet on the wire
+    QTimer *m_pieceTimer;
+    QTimer *m_tickTimer;
+};
