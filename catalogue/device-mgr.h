@@ -1,0 +1,70 @@
+#pragma once
+
+#include "catalogue/actor-types.h"
+#include "catalogue/device-data.h"
+
+#include <QDomNode>
+#include <QObject>
+
+class ActorMgr;
+
+// The installation's physical devices of the three families (xComfort,
+// Dovanta, Wago), filled only from the controller's "device" module: the
+// start-up batch, status replies and change confirmations. Sends nothing.
+class DeviceMgr : public QObject
+{
+    Q_OBJECT
+
+public:
+    using DeviceMap = QMap<int, QMap<int, DevDataStruct>>; // actor type -> actor id -> device
+
+    DeviceMgr(QObject *parent, ActorMgr *actorMgr);
+
+    const DeviceMap &getDevMap() const { return devMap; }
+    // The device's last actions by la_id; empty for a device not held.
+    QMap<int, DevErrorStruct> getErrMap(PanelActorTypes actor_type, int actor_id) const;
+
+signals:
+    void settingsDeviceReady();
+    void deviceStatusUpdated(PanelActorTypes actor_type, int actor_id);
+
+public slots:
+    void settingsDeviceConfig(QDomNode node);
+    // Forgets every device: another installation is about to be loaded.
+    void clear();
+
+    QString getSignalQuality(PanelActorTypes actor_type, int actor_id);
+    QString getBatteryQuality(PanelActorTypes actor_type, int actor_id);
+    QString getLastDate(PanelActorTypes actor_type, int actor_id);
+    QString getLastValue(PanelActorTypes actor_type, int actor_id);
+    QList<int> getDispErr(PanelActorTypes actor_type, int actor_id);
+    QString getGatewayName(PanelActorTypes actor_type, int actor_id);
+    QString getGatewayDesc(PanelActorTypes actor_type, int actor_id);
+    bool fillInXcData(DevData *dev);
+    bool fillInDvData(DevData *dev);
+    bool fillInWgData(DevData *dev);
+
+private:
+    void datapointConfig(const QDomElement &element);
+    void datapointUpdate(const QDomElement &element);
+    void usbConfig(const QDomElement &element);
+    void dovantaGateway(const QDomElement &element);
+    void dovantaDevice(const QDomElement &element);
+    void dovantaDeviceUpdate(const QDomElement &element);
+    void wagoConfig(const QDomElement &element);
+    void xcDeviceStatus(const QDomElement &element);
+    void dvDeviceStatus(const QDomElement &element);
+    void wgDeviceStatus(const QDomElement &element);
+    void deviceUpdated(const QDomElement &element);
+
+    static void readDispErr(const QDomElement &dispErr, DevDataStruct *dev);
+    static void readErrorList(const QDomElement &devErrorList, DevDataStruct *dev);
+    // Stores a new record; refuses (with a log line) ids that are not positive.
+    void storeDevice(const char *reader, const DevDataStruct &dev);
+    // The held record, or null after a warning naming the caller.
+    DevDataStruct *findDevice(const char *caller, int actor_type, int actor_id);
+    DevDataStruct *heldDevice(int actor_type, int actor_id);
+
+    DeviceMap devMap;
+    ActorMgr *actorMgr;
+};

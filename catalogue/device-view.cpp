@@ -1,0 +1,602 @@
+#include "catalogue/device-view.h"
+
+#include "catalogue/actor-mgr.h"
+#include "catalogue/device-mgr.h"
+#include "catalogue/device-view-model.h"
+#include "core/helper.h"
+#include "core/singleton.h"
+#include "ui_mainwindow.h"
+#include "widgets/rowheightdelegate.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScroller>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+constexpr int IdRole = Qt::UserRole; // 256
+
+bool isGateway(int actor_type)
+{
+    return actor_type == ActorXcGateway || actor_type == ActorDvGateway;
+}
+
+// Kinds whose device name is the actor's own name at the controller.
+bool hasEditableName(int actor_type)
+{
+    switch (actor_type) {
+    case ActorValve:
+    case ActorCircuit:
+    case ActorDimmer:
+    case ActorRgb:
+    case ActorJalo:
+    case ActorWindowMotor:
+    case ActorMotionSensor:
+    case ActorWindowSensor:
+    case ActorTempSensor:
+    case ActorRadiator:
+    case ActorHeatZone:
+    case ActorHumiditySensor:
+    case ActorHrv:
+    case ActorKontrakton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *model,
+                       ConfigItemView *configItemView, DeviceMgr *deviceMgr, ActorMgr *actorMgr,
+                       CircuitMgr *circuitMgr)
+    : QObject(parent),
+      ui(ui),
+      model(model),
+      configItemView(configItemView),
+      deviceMgr(deviceMgr),
+      actorMgr(actorMgr),
+      circuitMgr(circuitMgr),
+      updateTimer(new QTimer(this)),
+      nameEdit(ui->dev_nameEdit_xc),
+      descLabel(ui->dev_desc_xc),
+      lastDateLabel(ui->dev_lastDate_xc),
+      onOffTypeCombo(ui->dev_onOffType_xc),
+      onOffTypeLabel(ui->dev_onOffTypeLabel_xc)
+{
+    ui->dev_graphView->setBackgroundBrush(Qt::black);
+    attachPlan();
+
+    connect(ui->dev_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &DeviceView::graphViewResized);
+    connect(ui->dev_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
+            &DeviceView::graphViewResized);
+    connect(ui->dev_list, &QListView::clicked, this, &DeviceView::devItemClicked);
+    connect(ui->dev_statusButton, &QPushButton::clicked, this, &DeviceView::checkStatus);
+    connect(ui->dev_updateButton, &QPushButton::clicked, this, &DeviceView::sendRefreshReq);
+    connect(ui->dev_errorButton, &QPushButton::clicked, this, &DeviceView::errorButtonClicked);
+    connect(ui->dev_saveButton, &QPushButton::clicked, this, &DeviceView::saveClicked);
+    for (QLineEdit *edit : {ui->dev_nameEdit_xc, ui->dev_nameEdit_dv})
+        connect(edit, &QLineEdit::textEdited, this, &DeviceView::devDataChanged);
+    for (QComboBox *combo : {ui->dev_onOffType_xc, ui->dev_onOffType_dv}) {
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &DeviceView::devDataChanged);
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &DeviceView::updateOnOffType);
+    }
+    connect(ui->dev_onOffTimeUp, &QPushButton::clicked, this, &DeviceView::timeUpClicked);
+    connect(ui->dev_onOffTimeDown, &QPushButton::clicked, this, &DeviceView::timeDownClicked);
+    connect(ui->dev_errorDisplayWidget->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DeviceView::devDataChanged);
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &DeviceView::tabIdxChanged);
+    connect(updateTimer, &QTimer::timeout, this, &DeviceView::updateTimerTimeout);
+
+    updateTimer->setSingleShot(true);
+    updateTimer->setInterval(2500);
+    ui->dev_graphView->setId(viewId);
+    for (QComboBox *combo : {ui->dev_onOffType_xc, ui->dev_onOffType_dv})
+        combo->setItemDelegate(new RowHeightDelegate(combo));
+
+    ui->dev_errorListWidget->horizontalHeader()->setStretchLastSection(true);
+    ui->dev_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    if (Singleton::getInstance()->cdType == Singleton::cdTypePanelPc)
+        QScroller::grabGesture(ui->dev_list->viewport(), QScroller::LeftMouseButtonGesture);
+    else if (Singleton::getInstance()->cdType == Singleton::cdTypeTablet)
+        QScroller::grabGesture(ui->dev_list->viewport(), QScroller::TouchGesture);
+    ui->dev_list->setWordWrap(true);
+    ui->dev_list->setTextElideMode(Qt::ElideMiddle);
+
+    // These labels show what the controller sent.
+    for (QLabel *label : {ui->dev_desc_xc, ui->dev_desc_dv, ui->dev_signalBattery, ui->dev_lastDate_xc,
+                          ui->dev_lastDate_dv})
+        label->setTextFormat(Qt::PlainText);
+
+    setStyles();
+    setWidgets();
+}
+
+void DeviceView::init()
+{
+    ui->dev_list->setModel(model);
+}
+
+void DeviceView::clearDevice()
+{
+    devData = DevData();
+    updateTimer->stop();
+    resetPlanMarks();
+    setWidgets();
+}
+
+void DeviceView::setStyles()
+{
+    ui->dev_list->setProperty("listView1Style", true);
+    ui->dev_errorDisplayWidget->setProperty("listView1Style", true);
+    ui->dev_graphView->setProperty("graphView1Style", true);
+    ui->dev_errorListWidget->setProperty("tableView1Style", true);
+}
+
+PanelActorTypes DeviceView::shownType() const
+{
+    return static_cast<PanelActorTypes>(devData.actor_type);
+}
+
+// ---------------------------------------------------------------- choosing a device
+
+void DeviceView::devItemClicked(QModelIndex idx)
+{
+    DevData chosen;
+    chosen.actor_type = idx.data(Qt::UserRole).toInt();
+    chosen.actor_id = idx.data(Qt::UserRole + 1).toInt();
+    chosen.actor_vendor = idx.data(Qt::UserRole + 2).toInt();
+
+    // The page switches to the device only once its record was found.
+    bool filled = true;
+    switch (chosen.actor_vendor) {
+    case VendorXComfort:
+        filled = deviceMgr->fillInXcData(&chosen);
+        break;
+    case VendorDovanta:
+        filled = deviceMgr->fillInDvData(&chosen);
+        break;
+    case VendorWago:
+        filled = deviceMgr->fillInWgData(&chosen);
+        break;
+    default:
+        break;
+    }
+    if (!filled)
+        return;
+    if (chosen.actor_type == ActorDimmer || chosen.actor_type == ActorRgb)
+        circuitOnOffType(chosen.actor_id, &chosen.onOffType, &chosen.onOffTime);
+    devData = chosen;
+
+    qDebug().nospace() << "DeviceView::devItemClicked actor_type:" << devData.actor_type
+                       << " actor_id:" << devData.actor_id;
+    resetPlanMarks();
+    setWidgets();
+    if (devData.actor_id == 0)
+        return;
+    markOnPlan(shownType(), devData.actor_id);
+    adjustView(shownType(), devData.actor_id);
+    Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), false);
+    fillInWidgets();
+    sendRefreshReq();
+}
+
+void DeviceView::setWidgets()
+{
+    if (devData.actor_vendor == VendorXComfort || devData.actor_vendor == VendorWago) {
+        ui->dev_descStackedWidget->setCurrentIndex(0);
+        nameEdit = ui->dev_nameEdit_xc;
+        descLabel = ui->dev_desc_xc;
+        lastDateLabel = ui->dev_lastDate_xc;
+        onOffTypeCombo = ui->dev_onOffType_xc;
+        onOffTypeLabel = ui->dev_onOffTypeLabel_xc;
+    } else if (devData.actor_vendor == VendorDovanta) {
+        ui->dev_descStackedWidget->setCurrentIndex(1);
+        nameEdit = ui->dev_nameEdit_dv;
+        descLabel = ui->dev_desc_dv;
+        lastDateLabel = ui->dev_lastDate_dv;
+        onOffTypeCombo = ui->dev_onOffType_dv;
+        onOffTypeLabel = ui->dev_onOffTypeLabel_dv;
+    }
+
+    if (devData.actor_id == 0 || devData.actor_type == 0) {
+        ui->dev_frame2->setEnabled(false);
+        return;
+    }
+    ui->dev_frame2->setEnabled(true);
+    setOnOffType(shownType(), static_cast<VendorTypes>(devData.actor_vendor), devData.onOffType, devData.onOffTime);
+    setCheckStatusDisabled(shownType());
+    const bool editable = isNameEditable(shownType());
+    nameEdit->setReadOnly(!editable);
+    nameEdit->setEnabled(editable);
+    const bool gateway = isGateway(devData.actor_type);
+    ui->dev_errorDisplayWidget->setEnabled(!gateway);
+    ui->dev_errorListWidget->setEnabled(!gateway);
+}
+
+bool DeviceView::isNameEditable(PanelActorTypes actor_type)
+{
+    return hasEditableName(actor_type);
+}
+
+void DeviceView::setCheckStatusDisabled(PanelActorTypes actor_type)
+{
+    const QList<int> checkable = {ActorCircuit, ActorDimmer, ActorRgb, ActorJalo, ActorWindowMotor, ActorRadiator};
+    const bool enabled = checkable.contains(actor_type);
+    ui->dev_statusButton->setEnabled(enabled);
+    ui->dev_statusLabel->setEnabled(enabled);
+}
+
+void DeviceView::fillInWidgets()
+{
+    const PanelActorTypes type = shownType();
+    const int id = devData.actor_id;
+    if (isGateway(type)) {
+        nameEdit->setText(deviceMgr->getGatewayName(type, id));
+        descLabel->setText(deviceMgr->getGatewayDesc(type, id));
+    } else if (devData.actor_vendor == VendorXComfort) {
+        nameEdit->setText(actorMgr->getDeviceName(id, type, devData.channelno));
+        descLabel->setText(actorMgr->getXcDeviceDesc(id, type, static_cast<DeviceTypes>(devData.xc_dev_type),
+                                                     devData.channelno, devData.usbno, devData.dp));
+        setDispXcErrTypes(type, static_cast<DeviceTypes>(devData.xc_dev_type));
+    } else if (devData.actor_vendor == VendorDovanta) {
+        nameEdit->setText(actorMgr->getDeviceName(id, type, 0));
+        descLabel->setText(actorMgr->getDvDeviceDesc(id, type, static_cast<DvDevTypes>(devData.dv_dev_type),
+                                                     devData.slave_id, devData.addr));
+        setDispDvErrTypes(type, static_cast<DvDevTypes>(devData.dv_dev_type));
+    } else if (devData.actor_vendor == VendorWago) {
+        nameEdit->setText(actorMgr->getDeviceName(id, type, 0));
+        descLabel->setText(actorMgr->getWgDeviceDesc(id, type, devData.position));
+    }
+    showDeviceStatus(type, id);
+    setErrorList(type, id);
+}
+
+void DeviceView::showDeviceStatus(PanelActorTypes actor_type, int actor_id)
+{
+    if (isGateway(actor_type)) {
+        ui->dev_signalBattery->setText(QStringLiteral("Nie dotyczy / Zasilany z sieci"));
+        lastDateLabel->setText(QStringLiteral("Nie dotyczy"));
+        return;
+    }
+    ui->dev_signalBattery->setText(QStringLiteral("%1 / %2").arg(deviceMgr->getSignalQuality(actor_type, actor_id),
+                                                                 deviceMgr->getBatteryQuality(actor_type, actor_id)));
+    lastDateLabel->setText(QStringLiteral("%1 (%2)").arg(deviceMgr->getLastValue(actor_type, actor_id),
+                                                         deviceMgr->getLastDate(actor_type, actor_id)));
+}
+
+void DeviceView::setErrorList(PanelActorTypes actor_type, int actor_id)
+{
+    QTableWidget *table = ui->dev_errorListWidget;
+    table->setRowCount(0);
+    const QMap<int, DevErrorStruct> errors = deviceMgr->getErrMap(actor_type, actor_id);
+    for (const DevErrorStruct &error : errors) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        auto *date = new QTableWidgetItem(error.la_date);
+        date->setData(IdRole, error.la_id);
+        date->setFlags(date->flags() & ~Qt::ItemIsEditable);
+        auto *text = new QTableWidgetItem(actorMgr->createShortLaMsg(
+            actor_type, actor_id, static_cast<PanelCmdTypes>(error.actor_cmd), error.actor_value, error.la_error));
+        text->setFlags(text->flags() & ~Qt::ItemIsEditable);
+        table->setItem(row, 0, date);
+        table->setItem(row, 1, text);
+    }
+    table->resizeColumnToContents(0);
+}
+
+void DeviceView::setDispXcErrTypes(PanelActorTypes actor_type, DeviceTypes dev_type)
+{
+    QListWidget *list = ui->dev_errorDisplayWidget;
+    const QSignalBlocker blocker(list->selectionModel());
+    list->clear();
+    actorMgr->fillInDispXcErrTypes(list, actor_type, dev_type);
+    const QList<int> chosen = deviceMgr->getDispErr(shownType(), devData.actor_id);
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(chosen.contains(list->item(row)->data(IdRole).toInt()));
+}
+
+void DeviceView::setDispDvErrTypes(PanelActorTypes actor_type, DvDevTypes dev_type)
+{
+    QListWidget *list = ui->dev_errorDisplayWidget;
+    const QSignalBlocker blocker(list->selectionModel());
+    list->clear();
+    actorMgr->fillInDispDvErrTypes(list, actor_type, dev_type);
+    const QList<int> chosen = deviceMgr->getDispErr(shownType(), devData.actor_id);
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(chosen.contains(list->item(row)->data(IdRole).toInt()));
+}
+
+// ---------------------------------------------------------------- switching mode and edits
+
+void DeviceView::setOnOffType(PanelActorTypes actor_type, VendorTypes actor_vendor, int onOffType, int onOffTime)
+{
+    Q_UNUSED(actor_vendor)
+    const QSignalBlocker blocker(onOffTypeCombo);
+    const bool circuit = actor_type == ActorDimmer || actor_type == ActorRgb;
+    onOffTypeCombo->setEnabled(circuit);
+    onOffTypeLabel->setEnabled(circuit);
+    if (circuit) {
+        // A mode the box does not offer shows as instant.
+        const bool known = onOffType >= 0 && onOffType < onOffTypeCombo->count();
+        onOffTypeCombo->setCurrentIndex(known ? onOffType : 0);
+        ui->dev_onOffTime->setValue(onOffTime);
+    } else {
+        onOffTypeCombo->setCurrentIndex(0);
+    }
+    for (QWidget *widget : {static_cast<QWidget *>(ui->dev_onOffTimeUp), static_cast<QWidget *>(ui->dev_onOffTime),
+                            static_cast<QWidget *>(ui->dev_onOffTimeDown)})
+        widget->setEnabled(circuit);
+}
+
+void DeviceView::updateOnOffType()
+{
+    devData.onOffType = onOffTypeCombo->currentIndex();
+    setOnOffType(shownType(), static_cast<VendorTypes>(devData.actor_vendor), devData.onOffType, devData.onOffTime);
+}
+
+void DeviceView::timeUpClicked()
+{
+    ui->dev_onOffTime->setValue(ui->dev_onOffTime->value() + 1);
+    devData.onOffTime = ui->dev_onOffTime->value();
+    devDataChanged();
+}
+
+void DeviceView::timeDownClicked()
+{
+    ui->dev_onOffTime->setValue(ui->dev_onOffTime->value() - 1);
+    devData.onOffTime = ui->dev_onOffTime->value();
+    devDataChanged();
+}
+
+void DeviceView::devDataChanged()
+{
+    Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), true);
+}
+
+void DeviceView::setMessage(const QString &msg, bool active, QPushButton *button)
+{
+    Helper::setStyleProperty(button, QStringLiteral("active"), active);
+    button->setText(msg);
+}
+
+void DeviceView::errorButtonClicked()
+{
+    if (ui->dev_errorStackedWidget->currentIndex() == 1) {
+        ui->dev_errorButton->setText(tr("Pokaż listę błędów"));
+        ui->dev_errorStackedWidget->setCurrentIndex(0);
+    } else {
+        ui->dev_errorButton->setText(tr("Pokaż typy błędów"));
+        ui->dev_errorStackedWidget->setCurrentIndex(1);
+    }
+}
+
+// ---------------------------------------------------------------- replies
+
+void DeviceView::deviceStatusUpdated(PanelActorTypes actor_type, int actor_id)
+{
+    if (devData.actor_id == 0 || devData.actor_type != actor_type || devData.actor_id != actor_id)
+        return;
+    setMessage(tr("Aktualizuj"), false, ui->dev_updateButton);
+    setMessage(tr("Sprawdź"), false, ui->dev_statusButton);
+    Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), false);
+    showDeviceStatus(actor_type, actor_id);
+    setErrorList(actor_type, actor_id);
+    ui->dev_list->updateGeometry();
+    if (devData.actor_vendor == VendorXComfort && !isGateway(actor_type))
+        setDispXcErrTypes(actor_type, static_cast<DeviceTypes>(devData.xc_dev_type));
+    else if (devData.actor_vendor == VendorDovanta && !isGateway(actor_type))
+        setDispDvErrTypes(actor_type, static_cast<DvDevTypes>(devData.dv_dev_type));
+}
+
+// ---------------------------------------------------------------- requests
+
+QDomElement DeviceView::newRequest(QDomDocument *doc, const QString &module, const QString &command) const
+{
+    *doc = Helper::createModuleDoc(QStringLiteral("request"), module);
+    QDomElement element = doc->createElement(command);
+    doc->documentElement().firstChildElement(QStringLiteral("module")).appendChild(element);
+    return element;
+}
+
+void DeviceView::appendDispErr(QDomDocument *doc, QDomElement *command) const
+{
+    QDomElement dispErr = doc->createElement(QStringLiteral("dispErr"));
+    const QListWidget *list = ui->dev_errorDisplayWidget;
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isSelected())
+            continue;
+        QDomElement er = doc->createElement(QStringLiteral("er"));
+        er.setAttribute(QStringLiteral("disp_err_id"), list->item(row)->data(IdRole).toInt());
+        dispErr.appendChild(er);
+    }
+    command->appendChild(dispErr);
+}
+
+QString DeviceView::requestName() const
+{
+    // A generated label (a remote's channel, a fixed sensor text) must not
+    // become the actor's name at the controller.
+    if (hasEditableName(devData.actor_type))
+        return nameEdit->text();
+    return actorMgr->getDeviceStoredName(devData.actor_id, shownType());
+}
+
+void DeviceView::sendRefreshReq()
+{
+    switch (devData.actor_vendor) {
+    case VendorXComfort:
+        sendXcRefreshReq();
+        break;
+    case VendorDovanta:
+        sendDvRefreshReq();
+        break;
+    case VendorWago:
+        sendWgRefreshReq();
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceView::sendXcRefreshReq()
+{
+    if (devData.actor_type == ActorXcGateway)
+        return;
+    setMessage(tr("Aktualizuję..."), true, ui->dev_updateButton);
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, QStringLiteral("device"), QStringLiteral("getDeviceStatus"));
+    command.setAttribute(QStringLiteral("usbno"), devData.usbno);
+    command.setAttribute(QStringLiteral("dp"), devData.dp);
+    emit sendToServer(doc);
+}
+
+void DeviceView::sendDvRefreshReq()
+{
+    if (devData.actor_type == ActorDvGateway)
+        return;
+    setMessage(tr("Aktualizuję..."), true, ui->dev_updateButton);
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, QStringLiteral("dovanta"), QStringLiteral("getDeviceStatus"));
+    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    emit sendToServer(doc);
+}
+
+void DeviceView::sendWgRefreshReq()
+{
+    setMessage(tr("Aktualizuję..."), true, ui->dev_updateButton);
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, QStringLiteral("wago"), QStringLiteral("getDeviceStatus"));
+    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    emit sendToServer(doc);
+}
+
+void DeviceView::checkStatus()
+{
+    bool sent = false;
+    if (devData.actor_vendor == VendorXComfort)
+        sent = checkXcDevice();
+    else if (devData.actor_vendor == VendorDovanta)
+        sent = checkDvDevice();
+    if (!sent)
+        return;
+    setMessage(tr("Sprawdzam..."), true, ui->dev_statusButton);
+    updateTimer->start();
+}
+
+bool DeviceView::checkXcDevice()
+{
+    if (devData.actor_id == 0)
+        return false;
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, QStringLiteral("device"), QStringLiteral("checkStatus"));
+    command.setAttribute(QStringLiteral("usbno"), devData.usbno);
+    command.setAttribute(QStringLiteral("dp"), devData.dp);
+    emit sendToServer(doc);
+    return true;
+}
+
+bool DeviceView::checkDvDevice()
+{
+    if (devData.actor_id == 0)
+        return false;
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, QStringLiteral("dovanta"), QStringLiteral("checkStatus"));
+    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    emit sendToServer(doc);
+    return true;
+}
+
+void DeviceView::updateTimerTimeout()
+{
+    sendRefreshReq();
+}
+
+void DeviceView::saveClicked()
+{
+    // Nothing on a gateway is editable, so there is nothing to send.
+    if (devData.actor_id == 0 || isGateway(devData.actor_type))
+        return;
+    switch (devData.actor_vendor) {
+    case VendorXComfort:
+        saveXcDevice();
+        break;
+    case VendorDovanta:
+        saveDvDevice();
+        break;
+    case VendorWago:
+        saveWgDevice();
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceView::saveXcDevice()
+{
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, QStringLiteral("device"), QStringLiteral("deviceUpdate"));
+    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    command.setAttribute(QStringLiteral("name"), requestName());
+    command.setAttribute(QStringLiteral("usbno"), devData.usbno);
+    command.setAttribute(QStringLiteral("dp"), devData.dp);
+    command.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
+    appendDispErr(&doc, &command);
+    emit sendToServer(doc);
+}
+
+void DeviceView::saveDvDevice()
+{
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, QStringLiteral("dovanta"), QStringLiteral("deviceUpdate"));
+    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    command.setAttribute(QStringLiteral("name"), requestName());
+    command.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
+    command.setAttribute(QStringLiteral("dimmer_time"), ui->dev_onOffTime->value());
+    appendDispErr(&doc, &command);
+    emit sendToServer(doc);
+}
+
+void DeviceView::saveWgDevice()
+{
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, QStringLiteral("wago"), QStringLiteral("deviceUpdate"));
+    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    command.setAttribute(QStringLiteral("name"), requestName());
+    emit sendToServer(doc);
+}
+
+// ---------------------------------------------------------------- the plan view
+
+void DeviceView::graphViewResized(int mg_id, int width, int height)
+{
+    Q_UNUSED(width)
+    Q_UNUSED(height)
+    if (mg_id == viewId)
+        adjustView(shownType(), devData.actor_id);
+}
+
+void DeviceView::tabIdxChanged(int idx)
+{
+    if (idx != devicesTabIndex)
+        return;
+    adjustView(shownType(), devData.actor_id);
+    showPlanHint();
+}
+
+void DeviceView::adjustView(PanelActorTypes actor_type, int actor_id)
+{
+    // The whole current floor is shown, whichever actor is marked.
+    Q_UNUSED(actor_type)
+    Q_UNUSED(actor_id)
+    fitPlan();
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "catalogue/actor-types.h"
+#include "catalogue/device-data.h"
+
+#include <QDomDocument>
+#include <QModelIndex>
+#include <QObject>
+
+class ActorMgr;
+class CircuitMgr;
+class ConfigItemView;
+class DeviceMgr;
+class DeviceViewModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace Ui {
+class MainWindow;
+}
+
+// Drives the devices tab of the configuration page: the device list, the
+// details of the device chosen, its display-error choices and last actions,
+// and the requests that rename, configure, refresh and check a device in the
+// controller module of its family ("device", "dovanta", "wago").
+class DeviceView : public QObject
+{
+    Q_OBJECT
+
+public:
+    DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *model, ConfigItemView *configItemView,
+               DeviceMgr *deviceMgr, ActorMgr *actorMgr, CircuitMgr *circuitMgr);
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void init();
+    // Shows no device: another installation is about to be loaded.
+    void clearDevice();
+    void deviceStatusUpdated(PanelActorTypes actor_type, int actor_id);
+    void graphViewResized(int mg_id, int width, int height);
+    void devItemClicked(QModelIndex idx);
+    void tabIdxChanged(int idx);
+    bool isNameEditable(PanelActorTypes actor_type);
+
+private slots:
+    void checkStatus();
+    void sendRefreshReq();
+    void errorButtonClicked();
+    void saveClicked();
+    void devDataChanged();
+    void updateOnOffType();
+    void timeUpClicked();
+    void timeDownClicked();
+    void updateTimerTimeout();
+
+private:
+    void setStyles();
+    void setWidgets();
+    void fillInWidgets();
+    void showDeviceStatus(PanelActorTypes actor_type, int actor_id);
+    void setOnOffType(PanelActorTypes actor_type, VendorTypes actor_vendor, int onOffType, int onOffTime);
+    void setCheckStatusDisabled(PanelActorTypes actor_type);
+    void setDispXcErrTypes(PanelActorTypes actor_type, DeviceTypes dev_type);
+    void setDispDvErrTypes(PanelActorTypes actor_type, DvDevTypes dev_type);
+    void setErrorList(PanelActorTypes actor_type, int actor_id);
+    void setMessage(const QString &msg, bool active, QPushButton *button);
+    void sendXcRefreshReq();
+    void sendDvRefreshReq();
+    void sendWgRefreshReq();
+    bool checkXcDevice();
+    bool checkDvDevice();
+    void saveXcDevice();
+    void saveDvDevice();
+    void saveWgDevice();
+    void adjustView(PanelActorTypes actor_type, int actor_id);
+
+    // Requests: one command element in the module of the device's family.
+    QDomElement newRequest(QDomDocument *doc, const QString &module, const QString &command) const;
+    void appendDispErr(QDomDocument *doc, QDomElement *command) const;
+    QString requestName() const;
+    PanelActorTypes shownType() const;
+
+    // Services of other subsystems, kept together so that each slots in
+    // where its subsystem is wired: the circuit's switching mode, and the
+    // read-only plan (ConfigItemView) with the shown actor marked on it.
+    void circuitOnOffType(int lc_id, int *onOffType, int *onOffTime) const;
+    void attachPlan();
+    void resetPlanMarks();
+    void markOnPlan(PanelActorTypes actor_type, int actor_id);
+    void fitPlan();
+    void showPlanHint();
+
+    Ui::MainWindow *ui;
+    DeviceViewModel *model;
+    ConfigItemView *configItemView;
+    DeviceMgr *deviceMgr;
+    ActorMgr *actorMgr;
+    CircuitMgr *circuitMgr;
+    DevData devData;
+    int devicesTabIndex = 6;
+    int viewId = 10;
+    QTimer *updateTimer;
+    QLineEdit *nameEdit;
+    QLabel *descLabel;
+    QLabel *lastDateLabel;
+    QComboBox *onOffTypeCombo;
+    QLabel *onOffTypeLabel;
+};
