@@ -569,6 +569,8 @@ QString ActorMgr::getCmdParamString(PanelCmdTypes cmd_type, VendorTypes actor_ve
                                     int v2, int v3, int cmd_pause, int cmd_time, int cmd_program,
                                     int cmd_color)
 {
+    // The label is rich text (its line break is "<br>"), so names that the
+    // controller chose are escaped.
     const bool xc = actor_vendor == VendorXComfort;
     const bool dv = actor_vendor == VendorDovanta;
     const QString unknownVendor = tr("Nieznany dostawca urządzenia");
@@ -604,15 +606,15 @@ QString ActorMgr::getCmdParamString(PanelCmdTypes cmd_type, VendorTypes actor_ve
     case CmdDimProgram:
         if (cmd_program == 0)
             return tr("Program nie ustawiony");
-        return tr("Program:%1").arg(dovantaMgrLookup(DovantaQuery::LedProgram, cmd_program));
+        return tr("Program:%1").arg(dovantaMgrLookup(DovantaQuery::LedProgram, cmd_program).toHtmlEscaped());
     case CmdRgbProgram:
         if (cmd_program == 0)
             return tr("Program nie ustawiony");
-        return tr("Program:%1").arg(dovantaMgrLookup(DovantaQuery::RgbProgram, cmd_program));
+        return tr("Program:%1").arg(dovantaMgrLookup(DovantaQuery::RgbProgram, cmd_program).toHtmlEscaped());
     case CmdRgbColor:
         if (cmd_color == 0)
             return tr("Kolor nie ustawiony");
-        return tr("Kolor:%1").arg(dovantaMgrLookup(DovantaQuery::RgbColor, cmd_color));
+        return tr("Kolor:%1").arg(dovantaMgrLookup(DovantaQuery::RgbColor, cmd_color).toHtmlEscaped());
     case CmdPause:
         return tr("Pauza: %1").arg(getPauseTimeString(cmd_pause));
     default:

@@ -57,6 +57,11 @@ void DeviceMgr::settingsDeviceConfig(QDomNode node)
         qWarning().noquote() << "DeviceMgr::settingsDeviceConfig unknown tag:" + tag;
 }
 
+void DeviceMgr::clear()
+{
+    devMap.clear();
+}
+
 // ---------------------------------------------------------------- readers
 
 void DeviceMgr::datapointConfig(const QDomElement &element)

@@ -30,6 +30,8 @@ signals:
 
 public slots:
     void settingsDeviceConfig(QDomNode node);
+    // Forgets every device: another installation is about to be loaded.
+    void clear();
 
     QString getSignalQuality(PanelActorTypes actor_type, int actor_id);
     QString getBatteryQuality(PanelActorTypes actor_type, int actor_id);

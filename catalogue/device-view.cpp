@@ -6,6 +6,7 @@
 #include "core/helper.h"
 #include "core/singleton.h"
 #include "ui_mainwindow.h"
+#include "widgets/rowheightdelegate.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -93,6 +94,8 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
     updateTimer->setSingleShot(true);
     updateTimer->setInterval(2500);
     ui->dev_graphView->setId(viewId);
+    for (QComboBox *combo : {ui->dev_onOffType_xc, ui->dev_onOffType_dv})
+        combo->setItemDelegate(new RowHeightDelegate(combo));
 
     ui->dev_errorListWidget->horizontalHeader()->setStretchLastSection(true);
     ui->dev_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -115,6 +118,14 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
 void DeviceView::init()
 {
     ui->dev_list->setModel(model);
+}
+
+void DeviceView::clearDevice()
+{
+    devData = DevData();
+    updateTimer->stop();
+    resetPlanMarks();
+    setWidgets();
 }
 
 void DeviceView::setStyles()

@@ -39,6 +39,8 @@ signals:
 
 public slots:
     void init();
+    // Shows no device: another installation is about to be loaded.
+    void clearDevice();
     void deviceStatusUpdated(PanelActorTypes actor_type, int actor_id);
     void graphViewResized(int mg_id, int width, int height);
     void devItemClicked(QModelIndex idx);

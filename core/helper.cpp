@@ -1,6 +1,8 @@
 #include "core/helper.h"
 
 #include "core/singleton.h"
+#include "ui_mainwindow.h"
+#include "widgets/info-page.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -195,6 +197,21 @@ void Helper::selectListItem(QListWidget *list, int id)
     if (last)
         list->scrollToItem(last, QAbstractItemView::EnsureVisible);
     list->blockSignals(wasBlocked);
+}
+
+void Helper::showInfoPage(const QString &message, Ui::MainWindow *form, int type)
+{
+    if (!form)
+        return;
+    showInfoPage(message, form->stackedWidget, type, form->menuGraphicsView->viewport()->width());
+}
+
+void Helper::showInfoPage(const QString &message, QWidget *anchor, int type, int xOffset)
+{
+    auto *page = new InfoPage(nullptr, anchor);
+    page->setContent(message, type);
+    page->calcPosition(anchor, xOffset);
+    page->start(true);
 }
 
 QString Helper::cutText(const QString &text, int position, const QString &separator)

@@ -325,7 +325,7 @@ void NetManager::socketError(QAbstractSocket::SocketError error)
         qCDebug(lcNet) << "NetManager::socketError error=host not found";
         break;
     default:
-        qCDebug(lcNet).noquote() << "NetManager::socketError error=" << socket->errorString();
+        qCDebug(lcNet).noquote() << QStringLiteral("NetManager::socketError error=") + socket->errorString();
         qCDebug(lcNet).noquote() << "NetManager::socketError peerName:" << socket->peerName()
                                  << " address:" << socket->peerAddress().toString();
         break;

@@ -1,10 +1,12 @@
 #include "floorplan/halo-item.h"
 
 #include <QPainter>
+#include <QPen>
 
 HaloItem::HaloItem(QRectF rect, QGraphicsItem *parent)
     : QGraphicsRectItem(rect, parent)
 {
+    setPen(Qt::NoPen);
     const int w = int(rect.width());
     const int h = int(rect.height());
     const QPointF centre(w / 2, h / 2);

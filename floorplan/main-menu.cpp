@@ -95,8 +95,6 @@ void MainMenu::createMenu(QDomNode node)
         entry->setId(e.attribute(QStringLiteral("tab_id")).toInt(), e.attribute(QStringLiteral("f_id")).toInt());
         entry->init(root, e.attribute(QStringLiteral("name")), QStringLiteral("menu%1.png").arg(icon),
                     QStringLiteral("menu%1-small.png").arg(icon));
-        placeEntry(entry);
-        nextItemY += int(entry->background()->boundingRect().height()) + itemSpacing;
         MenuItem *old = items.value(order_id);
         if (old && old != exitItem) {
             qDebug() << "MainMenu::createMenu duplicate order_id:" << order_id;
@@ -108,8 +106,7 @@ void MainMenu::createMenu(QDomNode node)
         entry->background()->setEnabled(false);
         qDebug() << "MainMenu::createMenu id:" << entry->getTabId();
     }
-    // Entries removed above leave gaps: lay the column out again.
-    nextItemY = itemSpacing + 10;
+    // Screen order is document order; a replaced entry leaves no gap.
     for (MenuItem *entry : qAsConst(ordered)) {
         placeEntry(entry);
         nextItemY += int(entry->background()->boundingRect().height()) + itemSpacing;

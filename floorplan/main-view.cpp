@@ -12,6 +12,16 @@
 #include <QPainterPath>
 #include <QStackedWidget>
 
+#include "ui_mainwindow.h"
+
+MainView::MainView(QWidget *parent, Ui::MainWindow *form, RoomMgr *rooms, FloorMgr *mgr)
+    : MainView(parent, form->graphicsView, mgr)
+{
+    ui = form;
+    roomMgr = rooms;
+    setPages(form->stackedWidget, {form->stovePage, form->wateringPlanPage, form->configPage});
+}
+
 MainView::MainView(QWidget *parent, MGraphicsView *view, FloorMgr *mgr)
     : QObject(parent)
     , graphicsView(view)
@@ -34,6 +44,11 @@ MainView::MainView(QWidget *parent, MGraphicsView *view, FloorMgr *mgr)
     connect(scene, &MGraphicsScene::sceneMoved, this, &MainView::sceneMoved);
     connect(floorMgr, &FloorMgr::floorChanged, this, &MainView::floorChanged);
     connect(floorMgr, &FloorMgr::floorDoubleClicked, this, &MainView::floorDoubleClicked);
+    // Floors that a later transfer adds join the scene as they arrive.
+    connect(floorMgr, &FloorMgr::settingsFloorsReady, this, [this] {
+        if (floorsInScene)
+            settingsFloorsReady();
+    });
 
     leftArrow = new QGraphicsPixmapItem(arrowPixmap(true));
     rightArrow = new QGraphicsPixmapItem(arrowPixmap(false));
@@ -116,6 +131,7 @@ void MainView::rescaleView(int width, int height)
 void MainView::settingsFloorsReady()
 {
     connect(scene, &MGraphicsScene::swipeChangeFloor, this, &MainView::swipeChangeFloor, Qt::UniqueConnection);
+    floorsInScene = true;
     // Floors a later transfer adds join the scene; the others are there.
     for (FloorDataStruct *floor : floorMgr->floors()) {
         if (floor->item->scene() != scene)
@@ -208,7 +224,7 @@ void MainView::swipeChangeFloor(int direction)
 {
     qDebug() << "MainView::swipeChangeFloor direction:" << direction;
     const int next = floorMgr->getNextFloorId(direction);
-    if (next == 0)
+    if (next == 0 || next == currFloorId)
         return;
     showFloor(next, false);
     FloorDataStruct *floor = floorMgr->getFloorData(next);

@@ -13,8 +13,13 @@ class FloorMgr;
 class MGraphicsView;
 class QGraphicsPixmapItem;
 class QStackedWidget;
+class RoomMgr;
 class QWidget;
 struct FloorDataStruct;
+
+namespace Ui {
+class MainWindow;
+}
 
 // The floor-plan page: shows one floor at a time, swipes between floors,
 // zooms and pans within bounds, and hosts the disconnected screen.
@@ -23,6 +28,8 @@ class MainView : public QObject
     Q_OBJECT
 
 public:
+    // The floor-plan page of the main window's form.
+    MainView(QWidget *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, FloorMgr *floorMgr);
     MainView(QWidget *parent, MGraphicsView *graphicsView, FloorMgr *floorMgr);
 
     // The page stack (page 0 is the floor plan) and the pages that follow
@@ -68,14 +75,17 @@ private:
     static QPixmap arrowPixmap(bool left);
 
     MGraphicsView *graphicsView;
+    Ui::MainWindow *ui = nullptr;
     MGraphicsScene *scene;
     QStackedWidget *stackedWidget = nullptr;
     QList<QWidget *> controlledPages;
     QSize viewSize{0, 0};
     DScreen *dScreen = nullptr;
     int currFloorId = 0;
+    RoomMgr *roomMgr = nullptr;
     FloorMgr *floorMgr;
     bool skipNextMove = false;
+    bool floorsInScene = false;
     int maxXTransform = 0;
     int maxYTransform = 0;
     QGraphicsPixmapItem *leftArrow;

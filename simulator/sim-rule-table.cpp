@@ -41,6 +41,18 @@ void fillIn(QDomNode node, const QDomElement &command)
 
 } // namespace
 
+QList<SimRuleTable::Installer> &SimRuleTable::installers()
+{
+    static QList<Installer> list;
+    return list;
+}
+
+void SimRuleTable::installRegistered()
+{
+    for (Installer installer : installers())
+        installer(*this);
+}
+
 QString SimRuleTable::key(const QString &root, const QString &module, const QString &command)
 {
     return root + QLatin1Char('/') + module + QLatin1Char('/') + command;

@@ -31,10 +31,24 @@ struct SimReply
 // attribute value or text is replaced by that attribute of the command.
 // A rule may carry root="demo" (default "request"); to="sender" answers the
 // asking client only.
+//
+// Rules that need code live in a source file of their own in simulator/:
+//   static SimRuleTable::Registration lightRules([](SimRuleTable &table) {
+//       table.addHandler("request", "light", "someCommand", ...);
+//   });
 class SimRuleTable
 {
 public:
     using Handler = std::function<QList<SimReply>(const QDomElement &command)>;
+    using Installer = void (*)(SimRuleTable &table);
+
+    struct Registration
+    {
+        explicit Registration(Installer installer) { installers().append(installer); }
+    };
+
+    // Adds the rules of every Registration; rule files loaded later win.
+    void installRegistered();
 
     bool loadDirectory(const QString &dir, QString *error);
     void addHandler(const QString &root, const QString &module, const QString &command, Handler handler);
@@ -45,5 +59,7 @@ public:
     static QString key(const QString &root, const QString &module, const QString &command);
 
 private:
+    static QList<Installer> &installers();
+
     QHash<QString, Handler> m_handlers;
 };

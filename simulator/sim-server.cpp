@@ -44,6 +44,7 @@ bool SimServer::setUp(QString *error)
 
     if (!m_house.load(m_options.houseDir, error))
         return false;
+    m_rules.installRegistered();
     return m_rules.loadDirectory(QDir(m_options.houseDir).filePath(QStringLiteral("rules")), error);
 }
 

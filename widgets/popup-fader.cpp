@@ -32,9 +32,14 @@ void PopupFader::showFaded()
     fadeIn->start(QAbstractAnimation::KeepWhenStopped);
 }
 
+// A fade-out that interrupts the fade-in continues from the opacity reached.
 void PopupFader::hideFaded()
 {
-    fadeIn->stop();
-    if (fadeOut->state() != QAbstractAnimation::Running)
-        fadeOut->start(QAbstractAnimation::KeepWhenStopped);
+    if (!window || fadeOut->state() == QAbstractAnimation::Running)
+        return;
+    if (fadeIn->state() == QAbstractAnimation::Running) {
+        fadeIn->stop();
+        fadeOut->setStartValue(window->windowOpacity());
+    }
+    fadeOut->start(QAbstractAnimation::KeepWhenStopped);
 }

@@ -313,6 +313,15 @@ private slots:
         QCOMPARE(dev.position, QStringLiteral("p"));
     }
 
+    void clearForgetsEveryDevice()
+    {
+        feed(mgr.get(), QString::fromLatin1(datapoints));
+        mgr->clear();
+        QVERIFY(mgr->getDevMap().isEmpty());
+        feed(mgr.get(), QStringLiteral("<datapointConfig><dp actor_id=\"1\" actor_type=\"10\"/></datapointConfig>"));
+        QCOMPARE(mgr->getDevMap().keys(), QList<int>{10});
+    }
+
     void fillInXcDataCopiesTheAddressing()
     {
         feed(mgr.get(), QString::fromLatin1(datapoints));

@@ -139,6 +139,8 @@ private slots:
     {
         QCOMPARE(ui->dev_list->model(), model.get());
         QVERIFY(!ui->dev_frame2->isEnabled());
+        for (QComboBox *combo : {ui->dev_onOffType_xc, ui->dev_onOffType_dv})
+            QCOMPARE(combo->view()->sizeHintForRow(0), 50);
         for (QLabel *label : {ui->dev_desc_xc, ui->dev_desc_dv, ui->dev_signalBattery, ui->dev_lastDate_xc, ui->dev_lastDate_dv})
             QCOMPARE(label->textFormat(), Qt::PlainText);
     }
@@ -393,6 +395,19 @@ private slots:
         QCOMPARE(lastSent(), canonical(QStringLiteral(
                                  "<request><module name=\"device\"><getDeviceStatus usbno=\"2\" dp=\"14\"/></module></request>")));
         QCOMPARE(ui->dev_nameEdit_xc->text(), QStringLiteral("Nieznany obwód"));
+    }
+
+    void anotherInstallationStartsWithNoDevice()
+    {
+        choose(30, 3);
+        ui->dev_statusButton->click();
+        view->clearDevice();
+        QVERIFY(!ui->dev_frame2->isEnabled());
+        QVERIFY(!view->findChild<QTimer *>()->isActive());
+        sent.clear();
+        ui->dev_updateButton->click();
+        ui->dev_saveButton->click();
+        QVERIFY(sent.isEmpty());
     }
 
     void errorPagesToggle()

@@ -6,6 +6,8 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -225,6 +227,27 @@ private slots:
 
         Helper::setListItemText(&list, 42, QStringLiteral("none"), true, true);
         QCOMPARE(rowTexts(list), (QStringList{"new", "b"}));
+    }
+
+    void setListItemTextWithIcon_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("ok") << true << ":/images/icon-ok.png";
+        QTest::newRow("error") << false << ":/images/icon-error.png";
+    }
+
+    void setListItemTextWithIcon()
+    {
+        QFETCH(bool, ok);
+        QFETCH(QString, picture);
+        QListWidget list;
+        addRow(&list, QStringLiteral("a"), 5);
+        Helper::setListItemText(&list, 5, QStringLiteral("done"), true, ok);
+        const QImage shown = list.item(0)->icon().pixmap(32, 32).toImage();
+        const QImage expected = QIcon(picture).pixmap(32, 32).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(shown, expected);
     }
 
     void selectListItemEmitsNothing()

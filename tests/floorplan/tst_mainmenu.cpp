@@ -5,8 +5,10 @@
 #include "scenetouch.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,10 +21,12 @@ private slots:
     void rebuildOnReconnectionHasNoDuplicates();
     void duplicateOrderIdReplacesEntry();
     void orderId100TakesExitKey();
+    void namesAreShownAsText();
     void clickSelectsAndReports();
     void verticalDragCancelsClick();
     void scrollingStaysInBounds();
     void enabledStateReachesEveryEntry();
+    void sampleHouseMenuShowsItsFloors();
 
 private:
     static QDomNode menuNode(QDomDocument &doc, const QString &entries)
@@ -112,6 +116,29 @@ void MainMenuTest::duplicateOrderIdReplacesEntry()
     QCOMPARE(menu.findItemId(0, 8), 1);
     QVERIFY(!menu.itemExists(0, 7));
     QCOMPARE(menu.entries().first()->background()->y(), 10.0);
+}
+
+void MainMenuTest::namesAreShownAsText()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QDomDocument doc;
+    const QString name = QStringLiteral("<b>Parter</b> & <img src=x>");
+    doc.setContent(QStringLiteral("<module><menuConfig><item order_id=\"1\" tab_id=\"0\" f_id=\"1\" "
+                                  "icon_id=\"../../etc\" name=\"%1\"/></menuConfig></module>")
+                       .arg(name.toHtmlEscaped()));
+    menu.createMenu(doc.documentElement().firstChild());
+    const QList<QGraphicsTextItem *> captions = [&] {
+        QList<QGraphicsTextItem *> list;
+        for (QGraphicsItem *child : menu.item(1)->background()->childItems()) {
+            for (QGraphicsItem *grandChild : child->childItems()) {
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(grandChild))
+                    list << text;
+            }
+        }
+        return list;
+    }();
+    QCOMPARE(captions.count(), 1);
+    QCOMPARE(captions.first()->toPlainText(), name);
 }
 
 void MainMenuTest::orderId100TakesExitKey()
@@ -218,6 +245,34 @@ void MainMenuTest::enabledStateReachesEveryEntry()
     for (MenuItem *e : menu.entries())
         QVERIFY(!e->background()->isEnabled());
     QVERIFY(!menu.isMenuOpened());
+}
+
+void MainMenuTest::sampleHouseMenuShowsItsFloors()
+{
+    const QString house = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/simulator/house/");
+    auto load = [&](const QString &name, QDomDocument &doc) {
+        QFile file(house + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QVERIFY(doc.setContent(&file));
+    };
+    QDomDocument menuDoc;
+    QDomDocument floorsDoc;
+    load(QStringLiteral("15-menu.xml"), menuDoc);
+    load(QStringLiteral("10-floorMgr.xml"), floorsDoc);
+    MainMenu menu(nullptr, 120, 600);
+    // The network manager hands over the module's first child.
+    menu.createMenu(menuDoc.documentElement().firstChildElement(QStringLiteral("module")).firstChild());
+    const QDomElement floors = floorsDoc.documentElement()
+                                   .firstChildElement(QStringLiteral("module"))
+                                   .firstChildElement(QStringLiteral("floorsConfig"));
+    int count = 0;
+    for (QDomElement f = floors.firstChildElement(); !f.isNull(); f = f.nextSiblingElement(), ++count)
+        QVERIFY2(menu.itemExists(0, f.attribute(QStringLiteral("f_id")).toInt()), qPrintable(f.attribute("name")));
+    QCOMPARE(count, 3);
+    QVERIFY(menu.itemExists(1, 0));
+    QCOMPARE(menu.entries().last()->text(), QStringLiteral("Wyjście"));
+    for (MenuItem *e : menu.entries())
+        QVERIFY2(e->background()->boundingRect().height() > 50, qPrintable(e->text()));
 }
 
 TARVO_TEST(MainMenuTest)

@@ -13,7 +13,10 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QMainWindow>
 #include <QtTest>
+
+#include "ui_mainwindow.h"
 
 // Three floors of different sizes on a 400 x 300 view:
 // floor 1 800x600 (fit 50 %, 400x300 at 0,0), floor 2 400x400 (75 %,
@@ -37,6 +40,7 @@ private slots:
     void unknownFloorAndNoFloorsAreIgnored();
     void disconnectedScreenComesAndGoes();
     void controlsFollowEnabledState();
+    void worksOnTheMainForm();
 
 private:
     void drag(int fromX, int toX, int y = 150);
@@ -99,6 +103,14 @@ void MainViewTest::floorsArePlacedAndShown()
     const int items = mainView->getScene()->items().count();
     mainView->settingsFloorsReady();
     QCOMPARE(mainView->getScene()->items().count(), items);
+
+    // A floor that a later transfer adds joins the scene by itself.
+    fx->addFloor(4, QSize(400, 300));
+    QDomDocument more;
+    more.setContent(FloorFixture::floorsXml({1, 4}));
+    mgr->settingsFloorsConfig(more.documentElement());
+    QCOMPARE(mgr->getFloorData(4)->item->scene(), mainView->getScene());
+    QCOMPARE(mainView->getScene()->items().count(), items + 1);
 
     mainView->showFloor(2, true);
     QCOMPARE(mainView->getCurrentFloorItem(), mgr->getFloorData(2)->item);
@@ -361,6 +373,24 @@ void MainViewTest::controlsFollowEnabledState()
     mainView->showFloor(1, true);
     QVERIFY(stove->isEnabled());
     QVERIFY(config->isEnabled());
+}
+
+void MainViewTest::worksOnTheMainForm()
+{
+    QMainWindow window;
+    Ui::MainWindow form;
+    form.setupUi(&window);
+    FloorMgr floors;
+    MainView mv(&window, &form, nullptr, &floors);
+    QCOMPARE(form.graphicsView->scene(), static_cast<QGraphicsScene *>(mv.getScene()));
+    form.stackedWidget->setCurrentIndex(4);
+    mv.setControlEnabled(false);
+    QVERIFY(!form.stovePage->isEnabled());
+    QVERIFY(!form.wateringPlanPage->isEnabled());
+    QVERIFY(!form.configPage->isEnabled());
+    QCOMPARE(form.stackedWidget->currentIndex(), 0);
+    mv.setControlEnabled(true);
+    QVERIFY(form.configPage->isEnabled());
 }
 
 TARVO_TEST(MainViewTest)

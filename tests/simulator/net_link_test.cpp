@@ -71,13 +71,14 @@ QDomDocument request(const QString &tag, const QList<QPair<QString, int>> &attri
 class Link
 {
 public:
-    explicit Link(const SimOptions &options) : server(options), net(nullptr, 0)
+    explicit Link(const SimOptions &options, const QString &host = QStringLiteral("127.0.0.1"))
+        : server(options), net(nullptr, 0), host(host)
     {
         QString error;
         setUpOk = server.setUp(&error);
         if (!setUpOk)
             qWarning().noquote() << error;
-        server.listen(QHostAddress::LocalHost, 0);
+        server.listen(QHostAddress(host), 0);
         net.setPort(server.serverPort());
         net.setReconnectInterval(reconnectMs);
         useDestinationDir(sourcePath(QStringLiteral("simulator/pki/client/")));
@@ -131,7 +132,7 @@ public:
         });
     }
 
-    void connect() { net.connectToQh(QStringLiteral("127.0.0.1")); }
+    void connect() { net.connectToQh(host); }
 
     QList<QDomElement> requestsNamed(const QString &tag) const
     {
@@ -146,6 +147,7 @@ public:
 
     SimServer server;
     NetManager net;
+    QString host;
     bool setUpOk = false;
     std::function<void()> onGone;
     QList<int> states;
@@ -216,6 +218,26 @@ private slots:
         const QList<QDomElement> done = link.requestsNamed(QStringLiteral("settingsComplete"));
         QCOMPARE(done.size(), 1);
         QCOMPARE(attributesOf(done.first()), (QMap<QString, QString>{{"type", "0"}}));
+    }
+
+    // A receiver that runs the event loop or calls the reader again does not
+    // get the next documents before it has returned.
+    void reentrantReaderKeepsOrder()
+    {
+        SimOptions options = controllerOptions();
+        options.coalesce = true;
+        Link link(options);
+        QObject::connect(&link.net, &NetManager::settingsFloorsConfig, &link.net, [&link](const QDomNode &) {
+            QCoreApplication::processEvents();
+            link.net.readData();
+            link.events << QStringLiteral("floors returned");
+        });
+        link.connect();
+
+        QTRY_COMPARE_WITH_TIMEOUT(link.flushes, 1, waitMs);
+        QStringList expected = fullTransfer;
+        expected.insert(expected.indexOf(QStringLiteral("floors floorsConfig")) + 1, QStringLiteral("floors returned"));
+        QCOMPARE(link.events, expected);
     }
 
     void requestsAreConfirmedByRules()
@@ -304,16 +326,20 @@ private slots:
     void untrustedControllerGetsNothing_data()
     {
         QTest::addColumn<QString>("pki");
-        QTest::newRow("foreign CA") << QStringLiteral("foreign");
-        QTest::newRow("demo CA") << QStringLiteral("demo-server");
+        QTest::addColumn<QString>("host");
+        QTest::newRow("foreign CA") << QStringLiteral("foreign") << QStringLiteral("127.0.0.1");
+        QTest::newRow("demo CA") << QStringLiteral("demo-server") << QStringLiteral("127.0.0.1");
+        // A loopback address that the controller's certificate does not name.
+        QTest::newRow("host name not in the certificate") << QStringLiteral("controller") << QStringLiteral("127.0.0.2");
     }
 
     void untrustedControllerGetsNothing()
     {
         QFETCH(QString, pki);
+        QFETCH(QString, host);
         SimOptions options = controllerOptions(pki);
         options.clientCaFile = sourcePath(QStringLiteral("simulator/pki/controller/cacert.pem"));
-        Link link(options);
+        Link link(options, host);
         link.connect();
 
         QTRY_VERIFY_WITH_TIMEOUT(link.gone >= 1 && link.states.contains(connUnconnected), waitMs);
@@ -349,6 +375,18 @@ private slots:
         QVERIFY(!link.states.contains(connConnecting));
     }
 
+    void refusedConnectionIsShownAndRetried()
+    {
+        Link link(controllerOptions());
+        link.server.close(); // nothing listens on the port any more
+        link.connect();
+
+        QTRY_VERIFY_WITH_TIMEOUT(link.states.count(connUnconnected) >= 3, waitMs);
+        QCOMPARE(link.errors.mid(0, 3), (QStringList{QStringLiteral("Połączenie odrzucone"), QString(),
+                                                     QStringLiteral("Połączenie odrzucone")}));
+        QVERIFY(link.net.reconnectScheduled());
+    }
+
     void stalledHandshakeIsAbortedAndRetried()
     {
         SimOptions options = controllerOptions();
@@ -366,10 +404,14 @@ private slots:
 
     void demoServerWithBuiltInCertificates()
     {
-        SimOptions options = controllerOptions(QStringLiteral("demo-server"));
-        Link link(options);
-        // A destination's CA was loaded before: the demo server is still
-        // checked against the demo CA, and reached.
+        Link link(controllerOptions(QStringLiteral("demo-server")));
+        // As a destination the demo server is refused (its CA is not the
+        // destination's) ...
+        link.connect();
+        QTRY_VERIFY_WITH_TIMEOUT(link.gone >= 1 && link.states.contains(connUnconnected), waitMs);
+        QVERIFY(link.requests.isEmpty());
+        // ... and as the demo server it is verified with the built-in demo CA
+        // and accepts the built-in demo client certificate.
         link.net.connectToDemo(QStringLiteral("127.0.0.1"));
         QTRY_COMPARE_WITH_TIMEOUT(link.flushes, 1, waitMs);
         QCOMPARE(link.events, fullTransfer);

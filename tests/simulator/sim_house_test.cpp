@@ -27,6 +27,16 @@ QDomDocument parse(const QString &text)
     return doc;
 }
 
+SimRuleTable::Registration codeRule([](SimRuleTable &table) {
+    table.addHandler(QStringLiteral("request"), QStringLiteral("test"), QStringLiteral("registered"),
+                     [](const QDomElement &command) {
+                         SimReply reply;
+                         reply.doc.setContent(QStringLiteral("<update><module name=\"test\"><done id=\"%1\"/></module></update>")
+                                                  .arg(command.attribute(QStringLiteral("id"))));
+                         return QList<SimReply>{reply};
+                     });
+});
+
 } // namespace
 
 class SimHouseTest : public QObject
@@ -125,6 +135,21 @@ private slots:
         QVERIFY(!known);
         rules.answer(parse(QStringLiteral("<request><module name=\"jalo\"><set/></module></request>")), &known);
         QVERIFY(!known);
+    }
+
+    void rulesRegisteredInCode()
+    {
+        SimRuleTable rules;
+        bool known = false;
+        const QDomDocument ask = parse(QStringLiteral("<request><module name=\"test\"><registered id=\"5\"/></module></request>"));
+        rules.answer(ask, &known);
+        QVERIFY(!known);
+        rules.installRegistered();
+        const QList<SimReply> replies = rules.answer(ask, &known);
+        QVERIFY(known);
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies.first().doc.documentElement().firstChildElement().firstChildElement().attribute(QStringLiteral("id")),
+                 QStringLiteral("5"));
     }
 };
 

@@ -49,6 +49,7 @@ private slots:
     void messagesArePlainText_data();
     void messagesArePlainText();
     void fadeDurations();
+    void fadeOutContinuesFromReachedOpacity();
 };
 
 void FadingPopupTest::geometry_data()
@@ -322,6 +323,23 @@ void FadingPopupTest::fadeDurations()
         QCOMPARE(fader->fadeOutAnimation()->startValue().toDouble(), 1.0);
         QCOMPARE(fader->fadeOutAnimation()->endValue().toDouble(), 0.0);
     }
+}
+
+void FadingPopupTest::fadeOutContinuesFromReachedOpacity()
+{
+    QWidget stack;
+    QPointer<InfoPage> info = new InfoPage(nullptr, &stack);
+    info->start(true);
+    info->fader()->fadeInAnimation()->setCurrentTime(150);
+    const qreal reached = info->windowOpacity();
+    QVERIFY(reached > 0.4 && reached < 0.6);
+    info->okButtonClicked();
+    QCOMPARE(info->fader()->fadeInAnimation()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(info->fader()->fadeOutAnimation()->startValue().toDouble(), reached);
+    info->fader()->fadeOutAnimation()->setCurrentTime(100);
+    QVERIFY(info->windowOpacity() < reached);
+    finishFadeOut(info->fader());
+    QVERIFY(info.isNull());
 }
 
 TARVO_TEST(FadingPopupTest)

@@ -1,0 +1,92 @@
+#include "floorplan/buttons-pixmap-item.h"
+
+#include "core/helper.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QTimer>
+
+ButtonsPixmapItem::ButtonsPixmapItem(QGraphicsItem *parent, int button_eid, int id, int shortOn, int longOn, int side)
+    : QGraphicsPixmapItem(parent)
+    , item_id(id)
+    , leftOrRight(side)
+    , shortActive(shortOn)
+    , longActive(longOn)
+    , timer(new QTimer(this))
+{
+    setTransformationMode(Qt::SmoothTransformation);
+    timer->setSingleShot(true);
+    timer->setInterval(500);
+    connect(timer, &QTimer::timeout, this, &ButtonsPixmapItem::timerTimeout);
+    status = (!shortActive && !longActive) ? PixInactive : PixNormal;
+    const QString sideName = side < 0 ? QStringLiteral("left") : QStringLiteral("right");
+    for (int s = 0; s < 4; ++s)
+        Helper::dictToPix(QStringLiteral("button-%1-state-%2-%3").arg(button_eid).arg(s).arg(sideName), &pixmaps[s]);
+    setCurrentPixmap();
+}
+
+void ButtonsPixmapItem::setCurrentPixmap()
+{
+    if (status < 0 || status > 3) {
+        qWarning() << "ButtonsPixmapItem::setCurrentPixmap unknown status:" << status;
+        return;
+    }
+    setPixmap(pixmaps[status]);
+    emit pixmapStatusChanged(PixmapStatus(status), leftOrRight);
+}
+
+void ButtonsPixmapItem::timerTimeout()
+{
+    status = PixHeld;
+    setCurrentPixmap();
+    emit longPressed(item_id);
+}
+
+void ButtonsPixmapItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsPixmapItem::mousePressEvent(event);
+    emit layerPressed();
+    if (status == PixInactive) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    pressPos = event->screenPos();
+    if (shortActive) {
+        status = PixPressed;
+        setCurrentPixmap();
+    }
+    if (longActive)
+        timer->start();
+}
+
+void ButtonsPixmapItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (status == PixInactive)
+        return;
+    // A hold that has started something keeps going until the release,
+    // which must then be reported.
+    if (status == PixHeld)
+        return;
+    const QPoint d = event->screenPos() - pressPos;
+    if (status == PixNormal || qAbs(d.x()) > 20 || qAbs(d.y()) > 20) {
+        status = PixNormal;
+        timer->stop();
+        setCurrentPixmap();
+    }
+}
+
+void ButtonsPixmapItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsPixmapItem::mouseReleaseEvent(event);
+    emit layerReleased();
+    if (status == PixInactive)
+        return;
+    if (status == PixPressed)
+        emit shortClicked(item_id);
+    else if (status == PixHeld)
+        emit longReleased(item_id);
+    timer->stop();
+    status = PixNormal;
+    setCurrentPixmap();
+}
