@@ -126,6 +126,17 @@ public:
 
     int sceneItems() const { return mainView()->getScene()->items().size(); }
 
+    // Entries of the sample house's menu module.
+    int houseMenuEntries() const
+    {
+        for (const QDomDocument &doc : server->house().settings()) {
+            const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
+            if (module.attribute(QStringLiteral("name")) == QLatin1String("menu"))
+                return module.firstChildElement().childNodes().count();
+        }
+        return 0;
+    }
+
     std::unique_ptr<SimServer> server;
     std::unique_ptr<SimServer> second;
     std::unique_ptr<MainWindow> window;
@@ -164,7 +175,7 @@ private slots:
         QVERIFY(!rig.dScreen()->shown);
         QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Uruchamiam..."));
         // The side menu holds the house's entries and marks the floor on show.
-        QCOMPARE(rig.menu()->entries().size(), 6);
+        QCOMPARE(rig.menu()->entries().size(), rig.houseMenuEntries() + 1);
         QVERIFY(rig.menu()->item(1)->isSelected());
     }
 
