@@ -207,6 +207,8 @@ void MainWindow::resetInstallation()
     builtDestNo = 0;
     dataLoaded = false;
     Helper::clearPixmapDict();
+    deviceView->clearDevice();
+    deviceMgr->clear();
 }
 
 void MainWindow::connStateChanged(connStates state)

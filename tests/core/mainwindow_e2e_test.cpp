@@ -1,3 +1,4 @@
+#include "catalogue/device-mgr.h"
 #include "common/testregistry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
@@ -258,7 +259,11 @@ private slots:
         rig.net()->setReconnectInterval(60000);
         rig.dropLinks();
         QTRY_VERIFY_WITH_TIMEOUT(rig.dScreen()->shown, waitMs);
+        auto *devices = rig.window->findChild<DeviceMgr *>();
+        QVERIFY(!devices->getDevMap().isEmpty());
         rig.window->connectToQh(3);
+        // Nothing of the first installation is left for the second.
+        QVERIFY(devices->getDevMap().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
 
         QCOMPARE(secondRequests.size(), 2);
