@@ -87,11 +87,16 @@ MainWindow::~MainWindow()
 {
     // Managers and views go first, newest first, while the form's views and
     // scenes still exist: some of them hold items of those scenes.
-    const QObjectList components = children();
-    for (auto it = components.crbegin(); it != components.crend(); ++it) {
-        if (!(*it)->isWidgetType())
-            delete *it;
+    QList<QPointer<QObject>> components;
+    for (QObject *child : children()) {
+        if (!child->isWidgetType())
+            components.prepend(child);
     }
+    for (const QPointer<QObject> &component : qAsConst(components))
+        delete component.data();
+    Singleton *s = Singleton::getInstance();
+    if (s->style == style)
+        s->style = nullptr;
     delete menuGradient;
     delete ui;
 }
