@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSslSocket>
 #include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -312,6 +313,20 @@ private slots:
         rig.widget<QPushButton>("cp_refreshEmail")->click();
         QTRY_COMPARE_WITH_TIMEOUT(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("dom.kowalskich"),
                                   waitMs);
+    }
+
+    void closingTheWindowEndsTheLink()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        QSignalSpy gone(rig.server.get(), &SimServer::clientGone);
+        rig.window->close();
+        QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, waitMs);
+        // A link closed on purpose is not taken up again.
+        QSignalSpy connected(rig.server.get(), &SimServer::clientConnected);
+        QTest::qWait(1000);
+        QCOMPARE(connected.count(), 0);
     }
 
     void backChainShowsTheMainPage_data()
