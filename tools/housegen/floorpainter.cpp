@@ -323,7 +323,9 @@ void FloorPainter::paintLabel(QPainter &p, const Room &room, bool outdoor) const
 {
     const QPolygonF poly = px(room.outline);
     const QRectF bounds = poly.boundingRect();
-    const QPointF centre = room.label.isNull() ? bounds.center() : px(room.label);
+    // Names sit in the upper part of a room; its middle is kept for icons.
+    const QPointF centre =
+        room.label.isNull() ? QPointF(bounds.center().x(), bounds.top() + bounds.height() * 0.3) : px(room.label);
     const bool plain = room.roomId == 0; // not a room of the installation
     const double maxWidth = qMin(bounds.width() * 0.86, px(4.0));
 

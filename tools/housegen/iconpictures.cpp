@@ -10,20 +10,26 @@
 
 namespace {
 
-// Icons are designed on a 64 x 64 grid; a scale code of 100 is that size,
-// 80 is 80 % of it, and so on for each axis.
-constexpr int grid = 64;
+// Icons are drawn on a 64-unit design, enlarged to 80 pixels in the middle
+// of a 96 x 96 picture: the free border is where a lit circuit's glow shows
+// around the plate. A scale code of 100 is the 96 x 96 picture, 80 is 80 %
+// of it, per axis.
+constexpr int picture = 96;
+constexpr double design = 64;
+constexpr double enlarged = 80;
 const QPointF centre(32, 32);
 
 using Draw = std::function<void(QPainter &, int state)>;
 
 void writeIcon(PictureFiles &out, int type, int eid, int states, int sx, int sy, const Draw &draw)
 {
-    const QSize size(qRound(grid * sx / 100.0), qRound(grid * sy / 100.0));
+    const QSize size(qRound(picture * sx / 100.0), qRound(picture * sy / 100.0));
     for (int state = 0; state < states; ++state) {
         out.paint(QStringLiteral("%1-%2-%3_%4_%5.png").arg(type).arg(eid).arg(state).arg(sx).arg(sy), size,
                   [&](QPainter &p) {
-                      p.scale(size.width() / double(grid), size.height() / double(grid));
+                      p.scale(size.width() / double(picture), size.height() / double(picture));
+                      p.translate((picture - enlarged) / 2, (picture - enlarged) / 2);
+                      p.scale(enlarged / design, enlarged / design);
                       draw(p, state);
                   });
     }
