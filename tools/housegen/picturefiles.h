@@ -18,8 +18,8 @@ class PictureFiles
 public:
     explicit PictureFiles(const QString &dir);
 
-    // Draws on a picture of the given size: transparent for PNG, filled with
-    // the background colour for JPEG.
+    // Draws on a picture of the given size, transparent unless a background
+    // colour is given (JPEG files have no transparency).
     bool paint(const QString &name, QSize size, const std::function<void(QPainter &)> &draw,
                const QColor &background = Qt::transparent);
 
