@@ -257,7 +257,7 @@ void MainMenuTest::sampleHouseMenuShowsItsFloors()
     };
     QDomDocument menuDoc;
     QDomDocument floorsDoc;
-    load(QStringLiteral("15-menu.xml"), menuDoc);
+    load(QStringLiteral("05-menu.xml"), menuDoc);
     load(QStringLiteral("10-floorMgr.xml"), floorsDoc);
     MainMenu menu(nullptr, 120, 600);
     // The network manager hands over the module's first child.

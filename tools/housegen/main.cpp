@@ -1,40 +1,34 @@
-// Draws the pictures of the sample house that the controller simulator
-// serves: one picture per floor ("1-<f_id>.jpg"), the icon pictures of the
-// types the house uses and the standard pictures, into one directory.
-
-#include "floors.h"
-#include "icons.h"
+#include "housepictures.h"
+#include "picturefiles.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTextStream>
 
-#include <cstdio>
-
-
+// Draws the sample house's pictures into the given directory. Run it by hand
+// after changing a drawing and commit the outputs; the build never runs it.
 int main(int argc, char *argv[])
 {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: tarvo-housegen <picture dir>\n");
+
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        QTextStream(stderr) << "usage: tarvo-housegen <pictures dir>\n";
         return 2;
     }
-    const QDir pictures(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(pictures.path())) {
-        std::fprintf(stderr, "cannot create the output directory\n");
-        return 1;
-    }
-    int failures = 0;
-    const QList<HouseFloor> floors = drawHouseFloors();
-    for (const HouseFloor &floor : floors) {
-        if (!floor.picture.save(pictures.filePath(QStringLiteral("1-%1.jpg").arg(floor.f_id)), "JPG", 90))
-            ++failures;
-    }
-    const QMap<QString, QImage> icons = drawHouseIcons();
-    for (auto it = icons.cbegin(); it != icons.cend(); ++it) {
-        if (!it.value().save(pictures.filePath(it.key()), "PNG"))
-            ++failures;
-    }
-    if (failures)
-        std::fprintf(stderr, "%d files could not be written\n", failures);
-    return failures ? 1 : 0;
+
+    PictureFiles out(QDir(args.at(1)).absolutePath());
+    QString layout;
+    QTextStream layoutStream(&layout);
+    HousePictures::floors(out, layoutStream);
+    HousePictures::icons(out);
+    HousePictures::standard(out);
+
+    QTextStream log(stdout);
+    for (const QString &file : out.written())
+        log << file << "\n";
+    log << "\nRooms on the floor pictures (pixels):\n" << layout;
+    return out.ok() ? 0 : 1;
 }
