@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Prepares a client run folder for the controller simulator: a settings file
-# that connects to the simulator at start, and the client certificates of the
-# test PKI for destination 1. An existing settings file is kept as it is, so
-# that what the settings page changed survives the next run.
+# that connects to the simulator at start, the client certificates of the test
+# PKI and the sample house's pictures for destination 1 (what pairing would
+# have stored). An existing settings file is kept as it is, so that what the
+# settings page changed survives the next run.
 # Usage: seed-run-folder.sh RUN_DIR [PORT]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 run_dir=$1
 port=${2:-4321}
 
-mkdir -p "$run_dir/config" "$run_dir/ssl/1"
+mkdir -p "$run_dir/config" "$run_dir/ssl/1" "$run_dir/generatedFiles/1"
 conf=$run_dir/config/tarvo-panel.conf
 if [ ! -f "$conf" ]; then
     sed -e "s/^autoStart=.*/autoStart=1/" \
@@ -20,4 +21,7 @@ if [ ! -f "$conf" ]; then
 fi
 for f in cacert.pem cert.crt key.key; do
     [ -f "$run_dir/ssl/1/$f" ] || cp "$root/simulator/pki/client/$f" "$run_dir/ssl/1/$f"
+done
+for f in "$root"/simulator/house/pictures/*.png "$root"/simulator/house/pictures/*.jpg; do
+    cp -p "$f" "$run_dir/generatedFiles/1/"
 done
