@@ -197,6 +197,7 @@ private slots:
         QCOMPARE(rig.stack()->currentIndex(), 0);
         QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Rozłączony"));
         QVERIFY(!rig.controlsEnabled());
+        QVERIFY(!rig.stack()->widget(4)->isEnabled());
 
         rig.net()->setReconnectInterval(200);
         rig.net()->reconnect();
@@ -214,6 +215,7 @@ private slots:
                  QStringLiteral("1"));
         QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Aktualizuję..."));
         QVERIFY(!rig.dScreen()->shown);
+        QVERIFY(rig.stack()->widget(4)->isEnabled());
         QCOMPARE(rig.builds, 1);
         QCOMPARE(rig.refreshes, 1);
         QCOMPARE(rig.sceneItems(), items);
