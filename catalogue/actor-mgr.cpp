@@ -21,6 +21,24 @@ QString num(int value)
     return QString::number(value);
 }
 
+// Refills a command picker without reporting the change as a choice.
+void fillCombo(QComboBox *combo, const QMap<int, QString> &names, const QList<int> &codes)
+{
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (int code : codes)
+        combo->addItem(names.value(code), code);
+}
+
+void addErrorItems(QListWidget *widget, const QMap<int, QString> &names, const QList<int> &ids)
+{
+    for (int id : ids) {
+        auto *item = new QListWidgetItem(names.value(id), widget);
+        item->setData(IdRole, id);
+        item->setSizeHint(QSize(100, 30));
+    }
+}
+
 } // namespace
 
 ActorMgr::ActorMgr(QObject *parent, RoomMgr *roomMgr, CircuitMgr *circuitMgr,
@@ -156,6 +174,38 @@ QString ActorMgr::getActorName(PanelActorTypes actor_type, int actor_id)
     switch (int(actor_type)) {
     case ActorNone:
         return tr("Brak typu urządzenia");
+    case ActorDimmerGroup:
+    case ActorRgbGroup:
+        return circuitMgrLookup(CircuitQuery::GroupName, actor_id);
+    case ActorJaloGroup:
+        return jaloMgrLookup(JaloQuery::GroupName, actor_id);
+    case ActorLogicWindow:
+    case ActorWindow:
+        return windowMgrLookup(WindowQuery::WindowName, actor_id);
+    case ActorWindowMotorGroup:
+        return windowMgrLookup(WindowQuery::MotorGroupName, actor_id);
+    case ActorWindowGroup:
+        return windowMgrLookup(WindowQuery::WindowGroupName, actor_id);
+    case ActorHeating:
+        return roomMgrLookup(actor_id);
+    case ActorPanelFunction:
+        return controlPanelMgrLookup(actor_id);
+    case ActorStateMachine:
+        return stateMachineMgrLookup(StateMachineQuery::Name, actor_id);
+    default:
+        break;
+    }
+    if (const std::optional<QString> name = commonActorName(actor_type, actor_id))
+        return *name;
+    qWarning().nospace() << "ActorMgr::getActorName::getActorName unknown actor_type:"
+                         << int(actor_type) << " actor_id:" << actor_id;
+    return tr("Nieznany aktor typ:%1 id:%2").arg(num(actor_type), num(actor_id));
+}
+
+// Names that commands and devices give an actor alike.
+std::optional<QString> ActorMgr::commonActorName(int actor_type, int actor_id) const
+{
+    switch (actor_type) {
     case ActorValve:
         return wateringMgrLookup(actor_id);
     case ActorCircuit:
@@ -163,30 +213,15 @@ QString ActorMgr::getActorName(PanelActorTypes actor_type, int actor_id)
     case ActorRgb:
         return circuitMgrLookup(CircuitQuery::Name, actor_id);
     case ActorCircuitGroup:
-    case ActorDimmerGroup:
-    case ActorRgbGroup:
         return circuitMgrLookup(CircuitQuery::GroupName, actor_id);
     case ActorJalo:
         return jaloMgrLookup(JaloQuery::Name, actor_id);
-    case ActorJaloGroup:
-        return jaloMgrLookup(JaloQuery::GroupName, actor_id);
-    case ActorLogicWindow:
-    case ActorWindow:
-        return windowMgrLookup(WindowQuery::WindowName, actor_id);
     case ActorWindowMotor:
         return windowMgrLookup(WindowQuery::MotorName, actor_id);
-    case ActorWindowMotorGroup:
-        return windowMgrLookup(WindowQuery::MotorGroupName, actor_id);
-    case ActorWindowGroup:
-        return windowMgrLookup(WindowQuery::WindowGroupName, actor_id);
-    case ActorHeating:
-        return roomMgrLookup(actor_id);
     case ActorMotionSensor:
         return motionMgrLookup(MotionQuery::SensorName, actor_id);
     case ActorWindowSensor:
         return windowMgrLookup(WindowQuery::SensorName, actor_id);
-    case ActorPanelFunction:
-        return controlPanelMgrLookup(actor_id);
     case ActorDuskSensor:
         return tr("Czujnik zmierzchu");
     case ActorTempSensor:
@@ -201,8 +236,6 @@ QString ActorMgr::getActorName(PanelActorTypes actor_type, int actor_id)
         return humidityMgrLookup(actor_id);
     case ActorWindSensor:
         return tr("Czujnik wiatru");
-    case ActorStateMachine:
-        return stateMachineMgrLookup(StateMachineQuery::Name, actor_id);
     case ActorHrv:
         return hrvMgrName(actor_id);
     case ActorKontrakton:
@@ -212,9 +245,7 @@ QString ActorMgr::getActorName(PanelActorTypes actor_type, int actor_id)
     case ActorPause:
         return tr("Pauza wykonania");
     default:
-        qWarning().nospace() << "ActorMgr::getActorName::getActorName unknown actor_type:"
-                             << int(actor_type) << " actor_id:" << actor_id;
-        return tr("Nieznany aktor typ:%1 id:%2").arg(num(actor_type), num(actor_id));
+        return std::nullopt;
     }
 }
 
@@ -628,18 +659,18 @@ void ActorMgr::fillInCmdCombo(QComboBox *combo, PanelActorTypes actor_type, int 
                               VendorTypes actor_vendor)
 {
     const bool longPress = button_mode == 3 || button_mode == 5;
-    QList<int> codes;
+    QList<int> codes = {CmdNone};
     switch (int(actor_type)) {
     case ActorNone:
         break;
     case ActorCircuit:
     case ActorCircuitGroup:
-        codes = {CmdOn, CmdOff};
+        codes << CmdOn << CmdOff;
         break;
     case ActorDimmer:
     case ActorDimmerGroup:
     case ActorRgbGroup:
-        codes = {CmdDimOn, CmdDimOff};
+        codes << CmdDimOn << CmdDimOff;
         if (longPress)
             codes << CmdDimBrighter << CmdDimDarker;
         else
@@ -648,7 +679,7 @@ void ActorMgr::fillInCmdCombo(QComboBox *combo, PanelActorTypes actor_type, int 
             codes << CmdDimProgram;
         break;
     case ActorRgb:
-        codes = {CmdRgbOn, CmdRgbOff};
+        codes << CmdRgbOn << CmdRgbOff;
         if (longPress)
             codes << CmdRgbBrighter << CmdRgbDarker;
         else if (actor_vendor != VendorWago)
@@ -658,41 +689,33 @@ void ActorMgr::fillInCmdCombo(QComboBox *combo, PanelActorTypes actor_type, int 
         break;
     case ActorJalo:
     case ActorJaloGroup:
-        codes = {CmdJaloOpen, CmdJaloClose, CmdJaloPercent, CmdJaloStop};
+        codes << CmdJaloOpen << CmdJaloClose << CmdJaloPercent << CmdJaloStop;
         break;
     case ActorWindowMotor:
     case ActorWindowMotorGroup:
-        codes = {CmdMotorOpen, CmdMotorClose, CmdMotorPercent, CmdMotorStop};
+        codes << CmdMotorOpen << CmdMotorClose << CmdMotorPercent << CmdMotorStop;
         break;
     case ActorWindow:
     case ActorWindowGroup:
-        codes = {CmdWindowOpen, CmdWindowClose, CmdWindowStop};
+        codes << CmdWindowOpen << CmdWindowClose << CmdWindowStop;
         break;
     case ActorPanelFunction:
-        codes = {CmdFunctionRun, CmdFunctionStop};
+        codes << CmdFunctionRun << CmdFunctionStop;
         break;
     case ActorHarmonogramTask:
     case ActorCronTask:
     case ActorLogicTask:
     case ActorMotionTask:
-        codes = {CmdTaskActivate, CmdTaskDeactivate};
+        codes << CmdTaskActivate << CmdTaskDeactivate;
         break;
     case ActorPause:
+        codes = {CmdPause};
         break;
     default:
         qWarning().nospace() << "ActorMgr::fillInCmdCombo unknown actor_type:" << int(actor_type);
         break;
     }
-
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    if (actor_type == ActorPause) {
-        combo->addItem(cmdMap.value(CmdPause), int(CmdPause));
-        return;
-    }
-    combo->addItem(cmdMap.value(CmdNone), int(CmdNone));
-    for (int code : qAsConst(codes))
-        combo->addItem(cmdMap.value(code), code);
+    fillCombo(combo, cmdMap, codes);
 }
 
 void ActorMgr::fillInMotionCmdCombo(QComboBox *combo, PanelActorTypes actor_type, int mc_type,
@@ -700,29 +723,29 @@ void ActorMgr::fillInMotionCmdCombo(QComboBox *combo, PanelActorTypes actor_type
 {
     const bool on = mc_type == 1;
     const bool dv = actor_vendor == VendorDovanta;
-    QList<int> codes;
+    QList<int> codes = {CmdNone};
     switch (int(actor_type)) {
     case ActorNone:
         break;
     case ActorCircuit:
-        codes = {on ? CmdOn : CmdOff};
+        codes << (on ? CmdOn : CmdOff);
         break;
     case ActorDimmer:
         if (on) {
-            codes = {CmdDimOn, CmdDimSmoothOn};
+            codes << CmdDimOn << CmdDimSmoothOn;
             if (dv)
                 codes << CmdDimProgram;
         } else {
-            codes = {CmdDimOff, CmdDimSmoothOff};
+            codes << CmdDimOff << CmdDimSmoothOff;
         }
         break;
     case ActorRgb:
         if (on) {
-            codes = {CmdRgbOn, CmdRgbSmoothOn};
+            codes << CmdRgbOn << CmdRgbSmoothOn;
             if (dv)
                 codes << CmdRgbProgram << CmdRgbColor;
         } else {
-            codes = {CmdRgbOff, CmdRgbSmoothOff};
+            codes << CmdRgbOff << CmdRgbSmoothOff;
         }
         break;
     default:
@@ -730,12 +753,7 @@ void ActorMgr::fillInMotionCmdCombo(QComboBox *combo, PanelActorTypes actor_type
                              << int(actor_type);
         break;
     }
-
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    combo->addItem(cmdMap.value(CmdNone), int(CmdNone));
-    for (int code : qAsConst(codes))
-        combo->addItem(cmdMap.value(code), code);
+    fillCombo(combo, cmdMap, codes);
 }
 
 void ActorMgr::fillInActorListWidget(QListWidget *widget, int LCType)
@@ -855,11 +873,7 @@ void ActorMgr::fillInDispXcErrTypes(QListWidget *widget, PanelActorTypes actor_t
         qWarning().nospace() << "ActorMgr::fillInDispErrTypes unknown actor_type:" << int(actor_type);
         break;
     }
-    for (int id : qAsConst(ids)) {
-        auto *item = new QListWidgetItem(displayErrorMap.value(id), widget);
-        item->setData(IdRole, id);
-        item->setSizeHint(QSize(100, 30));
-    }
+    addErrorItems(widget, displayErrorMap, ids);
 }
 
 void ActorMgr::fillInDispDvErrTypes(QListWidget *widget, PanelActorTypes actor_type,
@@ -872,9 +886,7 @@ void ActorMgr::fillInDispDvErrTypes(QListWidget *widget, PanelActorTypes actor_t
         qWarning().nospace() << "ActorMgr::fillInDispDvErrTypes unknown actor_type:" << int(actor_type);
         return;
     }
-    auto *item = new QListWidgetItem(displayErrorMap.value(DispErrCommunication), widget);
-    item->setData(IdRole, int(DispErrCommunication));
-    item->setSizeHint(QSize(100, 30));
+    addErrorItems(widget, displayErrorMap, {DispErrCommunication});
 }
 
 void ActorMgr::xmlAllCmdErrors(QDomNode node)
@@ -929,44 +941,10 @@ QString ActorMgr::createShortLaMsg(PanelActorTypes actor_type, int actor_id,
 QString ActorMgr::getDeviceName(int actor_id, PanelActorTypes actor_type, int channelno)
 {
     switch (int(actor_type)) {
-    case ActorValve:
-        return wateringMgrLookup(actor_id);
-    case ActorCircuit:
-    case ActorDimmer:
-    case ActorRgb:
-        return circuitMgrLookup(CircuitQuery::Name, actor_id);
-    case ActorCircuitGroup:
-        return circuitMgrLookup(CircuitQuery::GroupName, actor_id);
-    case ActorJalo:
-        return jaloMgrLookup(JaloQuery::Name, actor_id);
-    case ActorWindowMotor:
-        return windowMgrLookup(WindowQuery::MotorName, actor_id);
-    case ActorMotionSensor:
-        return motionMgrLookup(MotionQuery::SensorName, actor_id);
-    case ActorWindowSensor:
-        return windowMgrLookup(WindowQuery::SensorName, actor_id);
     case ActorButton:
         return buttonMgrLookup(ButtonQuery::Name, actor_id);
-    case ActorDuskSensor:
-        return tr("Czujnik zmierzchu");
-    case ActorTempSensor:
-        return tempSensorMgrLookup(TempSensorQuery::Name, actor_id);
-    case ActorRadiator:
-        return radiatorMgrName(actor_id);
-    case ActorRainSensor:
-        return tr("Czujnik deszczu");
-    case ActorHeatZone:
-        return heatZoneMgrName(actor_id);
-    case ActorHumiditySensor:
-        return humidityMgrLookup(actor_id);
-    case ActorWindSensor:
-        return tr("Czujnik wiatru");
-    case ActorHrv:
-        return hrvMgrName(actor_id);
     case ActorSoilSensor:
         return tr("Czujnik wilgoci gleby");
-    case ActorKontrakton:
-        return stateMachineMgrLookup(StateMachineQuery::KontraktonName, actor_id);
     case ActorPilot:
         return tr("%1 kanał:%2").arg(pilotMgrLookup(actor_id), num(channelno + 1));
     case ActorHeatZoneErrors:
@@ -974,13 +952,12 @@ QString ActorMgr::getDeviceName(int actor_id, PanelActorTypes actor_type, int ch
     case ActorXcGateway:
     case ActorDvGateway:
         return tr("Bramka nr:%1").arg(actor_id);
-    case ActorCounter:
-        return counterMgrLookup(actor_id);
-    case ActorPause:
-        return tr("Pauza wykonania");
     default:
-        return tr("Nieznane urządzenie %1").arg(int(actor_type));
+        break;
     }
+    if (const std::optional<QString> name = commonActorName(actor_type, actor_id))
+        return *name;
+    return tr("Nieznane urządzenie %1").arg(int(actor_type));
 }
 
 QString ActorMgr::getDeviceStoredName(int actor_id, PanelActorTypes actor_type)

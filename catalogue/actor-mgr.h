@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTime>
 
+#include <optional>
+
 class QComboBox;
 class QListWidget;
 
@@ -181,6 +183,9 @@ private:
     QString counterMgrLookup(int ct_id) const;
 
     QMap<int, QString> gatewayCircuits(bool rgb) const;
+    // The name of an actor type that commands and devices both show; none
+    // for the other types.
+    std::optional<QString> commonActorName(int actor_type, int actor_id) const;
 
     RoomMgr *roomMgr;
     CircuitMgr *circuitMgr;

@@ -425,92 +425,59 @@ QString DeviceView::requestName() const
     return actorMgr->getDeviceStoredName(devData.actor_id, shownType());
 }
 
-void DeviceView::sendRefreshReq()
+QString DeviceView::requestModule() const
 {
     switch (devData.actor_vendor) {
     case VendorXComfort:
-        sendXcRefreshReq();
-        break;
+        return QStringLiteral("device");
     case VendorDovanta:
-        sendDvRefreshReq();
-        break;
+        return QStringLiteral("dovanta");
     case VendorWago:
-        sendWgRefreshReq();
-        break;
+        return QStringLiteral("wago");
     default:
-        break;
+        return QString();
     }
 }
 
-void DeviceView::sendXcRefreshReq()
+// xComfort devices are reached through their gateway and datapoint, the
+// others by their actor.
+void DeviceView::addressDevice(QDomElement *command) const
 {
-    if (devData.actor_type == ActorXcGateway)
+    if (devData.actor_vendor == VendorXComfort) {
+        command->setAttribute(QStringLiteral("usbno"), devData.usbno);
+        command->setAttribute(QStringLiteral("dp"), devData.dp);
+    } else {
+        command->setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+        command->setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    }
+}
+
+void DeviceView::sendRefreshReq()
+{
+    const QString module = requestModule();
+    if (module.isEmpty())
+        return;
+    if ((devData.actor_vendor == VendorXComfort && devData.actor_type == ActorXcGateway)
+        || (devData.actor_vendor == VendorDovanta && devData.actor_type == ActorDvGateway))
         return;
     setMessage(tr("Aktualizuję..."), true, ui->dev_updateButton);
     QDomDocument doc;
-    QDomElement command = newRequest(&doc, QStringLiteral("device"), QStringLiteral("getDeviceStatus"));
-    command.setAttribute(QStringLiteral("usbno"), devData.usbno);
-    command.setAttribute(QStringLiteral("dp"), devData.dp);
-    emit sendToServer(doc);
-}
-
-void DeviceView::sendDvRefreshReq()
-{
-    if (devData.actor_type == ActorDvGateway)
-        return;
-    setMessage(tr("Aktualizuję..."), true, ui->dev_updateButton);
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, QStringLiteral("dovanta"), QStringLiteral("getDeviceStatus"));
-    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
-    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
-    emit sendToServer(doc);
-}
-
-void DeviceView::sendWgRefreshReq()
-{
-    setMessage(tr("Aktualizuję..."), true, ui->dev_updateButton);
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, QStringLiteral("wago"), QStringLiteral("getDeviceStatus"));
-    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
-    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    QDomElement command = newRequest(&doc, module, QStringLiteral("getDeviceStatus"));
+    addressDevice(&command);
     emit sendToServer(doc);
 }
 
 void DeviceView::checkStatus()
 {
-    bool sent = false;
-    if (devData.actor_vendor == VendorXComfort)
-        sent = checkXcDevice();
-    else if (devData.actor_vendor == VendorDovanta)
-        sent = checkDvDevice();
-    if (!sent)
+    if (devData.actor_id == 0
+        || (devData.actor_vendor != VendorXComfort && devData.actor_vendor != VendorDovanta))
         return;
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, requestModule(), QStringLiteral("checkStatus"));
+    addressDevice(&command);
+    emit sendToServer(doc);
     setMessage(tr("Sprawdzam..."), true, ui->dev_statusButton);
     updateTimer->start();
-}
-
-bool DeviceView::checkXcDevice()
-{
-    if (devData.actor_id == 0)
-        return false;
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, QStringLiteral("device"), QStringLiteral("checkStatus"));
-    command.setAttribute(QStringLiteral("usbno"), devData.usbno);
-    command.setAttribute(QStringLiteral("dp"), devData.dp);
-    emit sendToServer(doc);
-    return true;
-}
-
-bool DeviceView::checkDvDevice()
-{
-    if (devData.actor_id == 0)
-        return false;
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, QStringLiteral("dovanta"), QStringLiteral("checkStatus"));
-    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
-    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
-    emit sendToServer(doc);
-    return true;
 }
 
 void DeviceView::updateTimerTimeout()
@@ -520,58 +487,29 @@ void DeviceView::updateTimerTimeout()
 
 void DeviceView::saveClicked()
 {
+    const QString module = requestModule();
     // Nothing on a gateway is editable, so there is nothing to send.
-    if (devData.actor_id == 0 || isGateway(devData.actor_type))
+    if (devData.actor_id == 0 || isGateway(devData.actor_type) || module.isEmpty())
         return;
+    QDomDocument doc;
+    QDomElement command = newRequest(&doc, module, QStringLiteral("deviceUpdate"));
+    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    command.setAttribute(QStringLiteral("name"), requestName());
     switch (devData.actor_vendor) {
     case VendorXComfort:
-        saveXcDevice();
+        addressDevice(&command);
+        command.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
+        appendDispErr(&doc, &command);
         break;
     case VendorDovanta:
-        saveDvDevice();
-        break;
-    case VendorWago:
-        saveWgDevice();
+        command.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
+        command.setAttribute(QStringLiteral("dimmer_time"), ui->dev_onOffTime->value());
+        appendDispErr(&doc, &command);
         break;
     default:
         break;
     }
-}
-
-void DeviceView::saveXcDevice()
-{
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, QStringLiteral("device"), QStringLiteral("deviceUpdate"));
-    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
-    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
-    command.setAttribute(QStringLiteral("name"), requestName());
-    command.setAttribute(QStringLiteral("usbno"), devData.usbno);
-    command.setAttribute(QStringLiteral("dp"), devData.dp);
-    command.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
-    appendDispErr(&doc, &command);
-    emit sendToServer(doc);
-}
-
-void DeviceView::saveDvDevice()
-{
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, QStringLiteral("dovanta"), QStringLiteral("deviceUpdate"));
-    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
-    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
-    command.setAttribute(QStringLiteral("name"), requestName());
-    command.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
-    command.setAttribute(QStringLiteral("dimmer_time"), ui->dev_onOffTime->value());
-    appendDispErr(&doc, &command);
-    emit sendToServer(doc);
-}
-
-void DeviceView::saveWgDevice()
-{
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, QStringLiteral("wago"), QStringLiteral("deviceUpdate"));
-    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
-    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
-    command.setAttribute(QStringLiteral("name"), requestName());
     emit sendToServer(doc);
 }
 

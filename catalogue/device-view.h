@@ -69,18 +69,12 @@ private:
     void setDispDvErrTypes(PanelActorTypes actor_type, DvDevTypes dev_type);
     void setErrorList(PanelActorTypes actor_type, int actor_id);
     void setMessage(const QString &msg, bool active, QPushButton *button);
-    void sendXcRefreshReq();
-    void sendDvRefreshReq();
-    void sendWgRefreshReq();
-    bool checkXcDevice();
-    bool checkDvDevice();
-    void saveXcDevice();
-    void saveDvDevice();
-    void saveWgDevice();
     void adjustView(PanelActorTypes actor_type, int actor_id);
 
     // Requests: one command element in the module of the device's family.
     QDomElement newRequest(QDomDocument *doc, const QString &module, const QString &command) const;
+    QString requestModule() const;
+    void addressDevice(QDomElement *command) const;
     void appendDispErr(QDomDocument *doc, QDomElement *command) const;
     QString requestName() const;
     PanelActorTypes shownType() const;

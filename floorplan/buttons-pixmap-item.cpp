@@ -1,6 +1,7 @@
 #include "floorplan/buttons-pixmap-item.h"
 
 #include "core/helper.h"
+#include "floorplan/tap-slop.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -68,8 +69,7 @@ void ButtonsPixmapItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     // which must then be reported.
     if (status == PixHeld)
         return;
-    const QPoint d = event->screenPos() - pressPos;
-    if (status == PixNormal || qAbs(d.x()) > 20 || qAbs(d.y()) > 20) {
+    if (status == PixNormal || movedPastTap(pressPos, event->screenPos())) {
         status = PixNormal;
         timer->stop();
         setCurrentPixmap();

@@ -1,6 +1,7 @@
 #include "floorplan/buttons-text-item.h"
 
 #include "core/singleton.h"
+#include "floorplan/tap-slop.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -143,8 +144,7 @@ void ButtonsTextItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void ButtonsTextItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsRectItem::mouseMoveEvent(event);
-    const QPoint d = event->screenPos() - pressPos;
-    if (!pressed || qAbs(d.x()) > 20 || qAbs(d.y()) > 20) {
+    if (!pressed || movedPastTap(pressPos, event->screenPos())) {
         pressed = false;
         setDecoration(PixNormal, 0);
     }

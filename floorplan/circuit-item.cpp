@@ -2,6 +2,7 @@
 
 #include "core/helper.h"
 #include "core/singleton.h"
+#include "floorplan/tap-slop.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -371,8 +372,7 @@ void CircuitItem::cancelPress()
 
 void CircuitItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    const QPoint d = event->screenPos() - pressPos;
-    if (!pressed || qAbs(d.x()) > 20 || qAbs(d.y()) > 20) {
+    if (!pressed || movedPastTap(pressPos, event->screenPos())) {
         cancelPress();
         if ((dimmer || rgb) && holdTimer && holdTimer->isActive())
             holdTimer->stop();

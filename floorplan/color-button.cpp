@@ -1,5 +1,7 @@
 #include "floorplan/color-button.h"
 
+#include "floorplan/tap-slop.h"
+
 #include <QBrush>
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -35,8 +37,7 @@ void ColorButton::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void ColorButton::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsRectItem::mouseMoveEvent(event);
-    const QPoint d = event->scenePos().toPoint() - pressPos;
-    if (!moved && (qAbs(d.x()) > 20 || qAbs(d.y()) > 20)) {
+    if (!moved && movedPastTap(pressPos, event->scenePos().toPoint())) {
         moved = true;
         setOutlineWidth(2);
     }

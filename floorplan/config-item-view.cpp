@@ -248,60 +248,63 @@ void ConfigItemView::addMotionIcon(const ConfigIconRecord &r)
     entry.glow->hide();
 }
 
+template <class Item>
+void ConfigItemView::addItemIcon(IconKind kind, const ConfigIconRecord &r)
+{
+    auto *item = new Item(nullptr, r.eid, r.scale_x, r.scale_y);
+    addStateIcon(kind, r, item, stateSetter(item));
+}
+
+void ConfigItemView::addPictureIcon(IconKind kind, int pictureType, const ConfigIconRecord &r)
+{
+    QPixmap pix;
+    Helper::dictToPix(Helper::iconKey(pictureType, r.eid, 0, r.scale_x, r.scale_y), &pix);
+    addStateIcon(kind, r, new QGraphicsPixmapItem(pix), nullptr);
+}
+
 void ConfigItemView::addRadiatorIcon(const ConfigIconRecord &r)
 {
-    auto *item = new RadiatorItem(nullptr, r.eid, r.scale_x, r.scale_y);
-    addStateIcon(Radiators, r, item, stateSetter(item));
+    addItemIcon<RadiatorItem>(Radiators, r);
 }
 
 void ConfigItemView::addHeatZoneIcon(const ConfigIconRecord &r)
 {
-    auto *item = new HeatZoneItem(nullptr, r.eid, r.scale_x, r.scale_y);
-    addStateIcon(HeatZones, r, item, stateSetter(item));
+    addItemIcon<HeatZoneItem>(HeatZones, r);
 }
 
 void ConfigItemView::addHrvIcon(const ConfigIconRecord &r)
 {
-    auto *item = new HrvItem(nullptr, r.eid, r.scale_x, r.scale_y);
-    addStateIcon(Hrvs, r, item, stateSetter(item));
+    addItemIcon<HrvItem>(Hrvs, r);
 }
 
 void ConfigItemView::addHumidityIcon(const ConfigIconRecord &r)
 {
-    QPixmap pix;
-    Helper::dictToPix(Helper::iconKey(25, r.eid, 0, r.scale_x, r.scale_y), &pix);
-    addStateIcon(Humidity, r, new QGraphicsPixmapItem(pix), nullptr);
+    addPictureIcon(Humidity, 25, r);
 }
 
 void ConfigItemView::addTempSensorIcon(const ConfigIconRecord &r)
 {
-    QPixmap pix;
-    Helper::dictToPix(Helper::iconKey(26, r.eid, 0, r.scale_x, r.scale_y), &pix);
-    addStateIcon(TempSensors, r, new QGraphicsPixmapItem(pix), nullptr);
+    addPictureIcon(TempSensors, 26, r);
 }
 
 void ConfigItemView::addStateMachineIcon(const ConfigIconRecord &r)
 {
-    auto *item = new StateMachineItem(nullptr, r.eid, r.scale_x, r.scale_y);
-    addStateIcon(Objects, r, item, stateSetter(item));
+    addItemIcon<StateMachineItem>(Objects, r);
 }
 
 void ConfigItemView::addLightSensorIcon(const ConfigIconRecord &r)
 {
-    auto *item = new LightItem(nullptr, r.eid, r.scale_x, r.scale_y);
-    addStateIcon(Dusk, r, item, stateSetter(item));
+    addItemIcon<LightItem>(Dusk, r);
 }
 
 void ConfigItemView::addWindSensorIcon(const ConfigIconRecord &r)
 {
-    auto *item = new WindItem(nullptr, r.eid, r.scale_x, r.scale_y);
-    addStateIcon(Wind, r, item, stateSetter(item));
+    addItemIcon<WindItem>(Wind, r);
 }
 
 void ConfigItemView::addRainSensorIcon(const ConfigIconRecord &r)
 {
-    auto *item = new RainItem(nullptr, r.eid, r.scale_x, r.scale_y);
-    addStateIcon(Rain, r, item, stateSetter(item));
+    addItemIcon<RainItem>(Rain, r);
 }
 
 void ConfigItemView::showFloor(int f_id)

@@ -195,6 +195,12 @@ private:
     void addStateIcon(IconKind kind, const ConfigIconRecord &record, QGraphicsItem *item,
                       std::function<void(int)> setState);
     bool placeIcon(IconKind kind, const ConfigIconRecord &record, QGraphicsItem *item);
+    // An icon item of the given class, made from the record's picture and
+    // scale, that shows its actor's state.
+    template <class Item>
+    void addItemIcon(IconKind kind, const ConfigIconRecord &record);
+    // A fixed picture of the given picture type.
+    void addPictureIcon(IconKind kind, int pictureType, const ConfigIconRecord &record);
 
     FloorMgr *floorMgr;
     // The domain models the later layers read their icon tables from.

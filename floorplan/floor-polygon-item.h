@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QGraphicsPolygonItem>
-#include <QObject>
-#include <QPoint>
+#include "floorplan/tap-polygon-item.h"
 
 // A polygon over a floor area that reports a tap with its ids.
-class FloorPolygonItem : public QObject, public QGraphicsPolygonItem
+class FloorPolygonItem : public TapPolygonItem
 {
     Q_OBJECT
 
@@ -15,18 +13,10 @@ public:
 signals:
     void clicked(int real_id, int f_id);
 
-public slots:
-    void setControlEnabled(bool controlEnabled);
-
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     int real_id;
     int f_id;
-    bool pressed = false;
-    QPoint pressPos;
-    bool controlEnabled = true;
 };

@@ -2,6 +2,7 @@
 
 #include "core/helper.h"
 #include "core/singleton.h"
+#include "floorplan/tap-slop.h"
 
 #include <QFont>
 #include <QGraphicsSceneMouseEvent>
@@ -80,8 +81,7 @@ void MPushButton::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void MPushButton::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsPixmapItem::mouseMoveEvent(event);
-    const QPoint d = event->screenPos() - pressPos;
-    if (!pressed || qAbs(d.x()) > 20 || qAbs(d.y()) > 20) {
+    if (!pressed || movedPastTap(pressPos, event->screenPos())) {
         pressed = false;
         setPixmap(pixNormal);
         timer->stop();

@@ -1,6 +1,7 @@
 #include "floorplan/program-button.h"
 
 #include "core/helper.h"
+#include "floorplan/tap-slop.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -47,8 +48,7 @@ void ProgramButton::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void ProgramButton::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    const QPoint d = event->scenePos().toPoint() - pressPos;
-    if (!moved && (qAbs(d.x()) > 20 || qAbs(d.y()) > 20))
+    if (!moved && movedPastTap(pressPos, event->scenePos().toPoint()))
         moved = true;
     QGraphicsPixmapItem::mouseMoveEvent(event);
 }

@@ -2,24 +2,16 @@
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
-#include <QPen>
 #include <QTimer>
 
 RoomPolygonItem::RoomPolygonItem(QPolygonF polygon, int id, QGraphicsItem *parent)
-    : QGraphicsPolygonItem(polygon, parent)
+    : TapPolygonItem(polygon, parent)
     , ra_id(id)
     , longClickTimer(new QTimer(this))
 {
-    setPen(Qt::NoPen);
     longClickTimer->setSingleShot(true);
     longClickTimer->setInterval(500);
     connect(longClickTimer, &QTimer::timeout, this, &RoomPolygonItem::longClickTimeout);
-}
-
-void RoomPolygonItem::setControlEnabled(bool enabled)
-{
-    qDebug() << "RoomPolygonItem::setControlEnabled controlEnabled:" << enabled;
-    controlEnabled = enabled;
 }
 
 void RoomPolygonItem::longClickTimeout()
@@ -28,37 +20,23 @@ void RoomPolygonItem::longClickTimeout()
     emit longClick(ra_id, pressScenePos);
 }
 
-void RoomPolygonItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+void RoomPolygonItem::tapStarted(QGraphicsSceneMouseEvent *event)
 {
-    qDebug() << "RoomPolygonItem::mousePressEvent";
-    QGraphicsPolygonItem::mousePressEvent(event);
-    if (!controlEnabled) {
-        event->ignore();
-        return;
-    }
-    pressed = true;
-    pressPos = event->screenPos();
     pressScenePos = event->scenePos().toPoint();
-    event->accept();
     longClickTimer->start();
 }
 
-void RoomPolygonItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+void RoomPolygonItem::tapCancelled()
 {
-    QGraphicsPolygonItem::mouseMoveEvent(event);
-    const QPoint d = event->screenPos() - pressPos;
-    if (!pressed || qAbs(d.x()) > 20 || qAbs(d.y()) > 20) {
-        pressed = false;
-        longClickTimer->stop();
-    }
+    longClickTimer->stop();
 }
 
 void RoomPolygonItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    QGraphicsPolygonItem::mouseReleaseEvent(event);
+    TapPolygonItem::mouseReleaseEvent(event);
     qDebug() << "RoomPolygonItem::mouseReleaseEvent ra_id:" << ra_id << " scenePos:" << event->scenePos();
-    if (pressed && longClickTimer->isActive()) {
-        pressed = false;
+    if (tapPending() && longClickTimer->isActive()) {
+        endTap();
         qDebug() << "RoomPolygonItem::mouseReleaseEvent clicked";
         emit clicked(ra_id, event->scenePos().toPoint());
         longClickTimer->stop();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QGraphicsPolygonItem>
-#include <QObject>
+#include "floorplan/tap-polygon-item.h"
+
 #include <QPoint>
 
 class QTimer;
 
 // An invisible-edged polygon over a room area reporting taps and 500 ms
 // long presses.
-class RoomPolygonItem : public QObject, public QGraphicsPolygonItem
+class RoomPolygonItem : public TapPolygonItem
 {
     Q_OBJECT
 
@@ -20,19 +20,15 @@ signals:
     void longClick(int ra_id, QPoint point);
 
 public slots:
-    void setControlEnabled(bool controlEnabled);
     void longClickTimeout();
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void tapStarted(QGraphicsSceneMouseEvent *event) override;
+    void tapCancelled() override;
 
 private:
     int ra_id;
-    bool pressed = false;
-    QPoint pressPos;
     QPoint pressScenePos;
-    bool controlEnabled = true;
     QTimer *longClickTimer;
 };

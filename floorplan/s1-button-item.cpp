@@ -1,6 +1,7 @@
 #include "floorplan/s1-button-item.h"
 
 #include "core/helper.h"
+#include "floorplan/tap-slop.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -60,8 +61,7 @@ void S1ButtonItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void S1ButtonItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    const QPoint d = event->scenePos().toPoint() - pressPos;
-    if (!cancelled && (qAbs(d.x()) > 20 || qAbs(d.y()) > 20)) {
+    if (!cancelled && movedPastTap(pressPos, event->scenePos().toPoint())) {
         cancelled = true;
         status = 0;
         setCurrentPixmap();

@@ -1,6 +1,7 @@
 #include "floorplan/s2-button-item.h"
 
 #include "core/helper.h"
+#include "floorplan/tap-slop.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -78,8 +79,7 @@ void S2ButtonItem::pressTimeout()
 
 void S2ButtonItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    const QPoint d = event->scenePos().toPoint() - pressPos;
-    if (!cancelled && !longPress && (qAbs(d.x()) > 20 || qAbs(d.y()) > 20)) {
+    if (!cancelled && !longPress && movedPastTap(pressPos, event->scenePos().toPoint())) {
         cancelled = true;
         status = 0;
         timer->stop();

@@ -1,5 +1,7 @@
 #include "floorplan/simple-button-item.h"
 
+#include "floorplan/tap-slop.h"
+
 #include <QGraphicsSceneMouseEvent>
 
 SimpleButtonItem::SimpleButtonItem(QGraphicsItem *parent)
@@ -23,8 +25,7 @@ void SimpleButtonItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void SimpleButtonItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsPixmapItem::mouseMoveEvent(event);
-    const QPoint d = event->screenPos() - pressPos;
-    if (!pressed || qAbs(d.x()) > 20 || qAbs(d.y()) > 20)
+    if (!pressed || movedPastTap(pressPos, event->screenPos()))
         pressed = false;
 }
 

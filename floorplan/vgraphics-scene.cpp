@@ -1,5 +1,7 @@
 #include "floorplan/vgraphics-scene.h"
 
+#include "floorplan/tap-slop.h"
+
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 
@@ -22,8 +24,7 @@ void VGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (!pressed)
         return;
     const QPoint pos = event->screenPos();
-    const QPoint d = pos - lastPos;
-    if (moved || qAbs(d.x()) > 20 || qAbs(d.y()) > 20) {
+    if (moved || movedPastTap(lastPos, pos)) {
         emit sceneMoved(lastPos.x() - pos.x(), lastPos.y() - pos.y());
         lastPos = pos;
         moved = true;

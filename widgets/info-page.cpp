@@ -1,24 +1,16 @@
 #include "widgets/info-page.h"
 
 #include "ui_info-page.h"
-#include "widgets/popup-fader.h"
 #include "widgets/popup-support.h"
 
 InfoPage::InfoPage(QObject *, QWidget *parent)
-    : QMainWindow(parent)
+    : FadingPopup(parent)
     , ui(new Ui::InfoPage)
-    , fading(new PopupFader(this, this))
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::ToolTip);
-    setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowOpacity(0);
     connect(ui->ip_okButton, &QPushButton::clicked, this, &InfoPage::okButtonClicked);
-    connect(fading, &PopupFader::fadedOut, this, &InfoPage::closeFinished);
     setStyles();
-    setAnimation();
 }
 
 InfoPage::~InfoPage()
@@ -44,48 +36,21 @@ void InfoPage::setContent(const QString &message, int type)
     ui->ip_icon->setPixmap(QPixmap(iconPath(type)));
 }
 
-void InfoPage::setId(int newId)
-{
-    id = newId;
-}
-
 void InfoPage::calcPosition(QWidget *stop_item, int x_offset)
 {
-    const QSize reference = stop_item ? stop_item->size() : QSize();
-    Popup::place(this, Popup::centredOn(reference, x_offset, reference.width() / 2, reference.height() / 3));
-}
-
-void InfoPage::start(bool show)
-{
-    if (show)
-        fading->showFaded();
-    else
-        fading->hideFaded();
+    placeOn(stop_item, x_offset, 2);
 }
 
 void InfoPage::setStyles()
 {
-    ui->centralwidget->setStyleSheet(QStringLiteral("QWidget {background-color: gray}"));
-    ui->frame->setStyleSheet(Popup::styleSheet());
+    styleFrame(ui->centralwidget, ui->frame);
 }
 
-void InfoPage::setAnimation()
-{
-    fading->setDurations(fadeInDuration, fadeOutDuration);
-}
-
-// A second tap during the fade-out must not answer twice.
 void InfoPage::okButtonClicked()
 {
-    if (answered)
+    if (!takeAnswer())
         return;
-    answered = true;
     emit okClicked();
-    emit okClicked(id);
+    emit okClicked(popupId());
     start(false);
-}
-
-void InfoPage::closeFinished()
-{
-    close();
 }

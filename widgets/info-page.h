@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
-
-class PopupFader;
+#include "widgets/fading-popup.h"
 
 namespace Ui {
 class InfoPage;
@@ -10,15 +8,13 @@ class InfoPage;
 
 // Fading message popup with an icon by type (0 success, 1 error, 2 and any
 // other information) and a single "OK".
-class InfoPage : public QMainWindow
+class InfoPage : public FadingPopup
 {
     Q_OBJECT
 
 public:
     InfoPage(QObject *owner, QWidget *parent);
     ~InfoPage() override;
-
-    PopupFader *fader() const { return fading; }
 
     static QString iconPath(int type);
 
@@ -28,19 +24,10 @@ signals:
 
 public slots:
     void setContent(const QString &message, int type);
-    void setId(int id);
     void calcPosition(QWidget *stop_item, int x_offset);
-    void start(bool show);
     void setStyles();
-    void setAnimation();
     void okButtonClicked();
-    void closeFinished();
 
 private:
     Ui::InfoPage *ui;
-    PopupFader *fading;
-    int id = 0;
-    int fadeInDuration = 300;
-    int fadeOutDuration = 200;
-    bool answered = false;
 };

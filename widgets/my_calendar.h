@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDate>
-#include <QMainWindow>
+#include "widgets/fading-popup.h"
 
-class PopupFader;
+#include <QDate>
 
 namespace Ui {
 class MyCalendar;
@@ -11,7 +10,7 @@ class MyCalendar;
 
 // Fading date picker: a month calendar and "Zamknij", which reports the
 // selected date.
-class MyCalendar : public QMainWindow
+class MyCalendar : public FadingPopup
 {
     Q_OBJECT
 
@@ -19,7 +18,6 @@ public:
     MyCalendar(QObject *owner, QWidget *parent);
     ~MyCalendar() override;
 
-    PopupFader *fader() const { return fading; }
     QDate selectedDate() const;
 
 signals:
@@ -27,19 +25,10 @@ signals:
 
 public slots:
     void setDate(const QDate &date);
-    void setId(int id);
     void calcPosition(QWidget *stop_item, int x_offset);
-    void start(bool show);
     void setStyles();
-    void setAnimation();
     void closeClicked();
-    void closeFinished();
 
 private:
     Ui::MyCalendar *ui;
-    PopupFader *fading;
-    int id = 0;
-    int fadeInDuration = 300;
-    int fadeOutDuration = 200;
-    bool answered = false;
 };

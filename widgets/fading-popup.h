@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMainWindow>
+
+class PopupFader;
+
+// Base of the frameless modal popups that fade in when shown and close
+// themselves once faded out. Each popup answers once: a second tap during the
+// fade-out is ignored.
+class FadingPopup : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    PopupFader *fader() const { return fading; }
+
+public slots:
+    void setId(int id);
+    void start(bool show);
+    void setAnimation();
+    void closeFinished();
+
+protected:
+    explicit FadingPopup(QWidget *parent);
+
+    int popupId() const { return id; }
+    // True the first time only; the caller answers and fades out then.
+    bool takeAnswer();
+    // Centres the popup on the reference widget shifted by xOffset, as wide
+    // as the reference's width divided by widthDivisor and a third as high.
+    void placeOn(QWidget *reference, int xOffset, int widthDivisor);
+    void styleFrame(QWidget *central, QWidget *frame);
+
+private:
+    PopupFader *fading;
+    int id = 0;
+    bool answered = false;
+};
