@@ -9,6 +9,8 @@
 #include "core/settings-file.h"
 #include "core/settings-page.h"
 #include "core/singleton.h"
+#include "floorplan/config-item-model.h"
+#include "floorplan/config-item-view.h"
 #include "floorplan/floor_mgr.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/main-view-dscreen.h"
@@ -124,8 +126,12 @@ void MainWindow::createComponents()
     netManager = new NetManager(this, s->destinationPort);
     mainView = new MainView(this, ui->graphicsView, floorMgr);
     mainView->setPages(ui->stackedWidget, {ui->stovePage, ui->wateringPlanPage, ui->configPage});
+    configItemView = new ConfigItemView(this, floorMgr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+    configItemModel = new ConfigItemModel(this, nullptr, nullptr, nullptr, nullptr);
     deviceViewModel = new DeviceViewModel(this, deviceMgr, actorMgr);
-    deviceView = new DeviceView(this, ui, deviceViewModel, nullptr, deviceMgr, actorMgr, nullptr);
+    deviceView = new DeviceView(this, ui, deviceViewModel, configItemView, deviceMgr, actorMgr, nullptr);
     settingsPage = new SettingsPage(this, ui, settings);
 }
 
@@ -160,6 +166,7 @@ void MainWindow::connectComponents()
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::currPageChanged);
     connect(deviceMgr, &DeviceMgr::deviceStatusUpdated, deviceView, &DeviceView::deviceStatusUpdated);
     connect(settingsPage, &SettingsPage::showMainPage, this, &MainWindow::showMainPage);
+    connect(configItemView, &ConfigItemView::floorClicked, this, &MainWindow::showMainPage);
 }
 
 void MainWindow::showPage(int idx)
@@ -349,6 +356,10 @@ void MainWindow::loadSettings()
     builtDestNo = Singleton::getInstance()->destNo;
 
     mainView->settingsFloorsReady();
+    // The command-target list cannot start afresh: it is filled once per run.
+    if (configItemModel->rowCount() == 0)
+        configItemModel->settingsPauseReady();
+    configItemView->settingsFloorsReady();
     deviceViewModel->settingsDeviceReady();
     deviceView->init();
     emit settingsLoaded();

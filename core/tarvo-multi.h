@@ -9,6 +9,8 @@
 
 class ActorMgr;
 class AskPage1;
+class ConfigItemModel;
+class ConfigItemView;
 class DeviceMgr;
 class DeviceView;
 class DeviceViewModel;
@@ -106,6 +108,8 @@ private:
     QPointer<MainMenu> mainMenu;
     NetManager *netManager = nullptr;
     FloorMgr *floorMgr = nullptr;
+    ConfigItemModel *configItemModel = nullptr;
+    ConfigItemView *configItemView = nullptr;
     QSettings *settings = nullptr;
     QPointer<AskPage1> quitQuestion;
     TarvoKeyboard *keyboard = nullptr;

@@ -3,6 +3,7 @@
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
+#include "floorplan/config-item-model.h"
 #include "floorplan/bck-menu-item.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/main-view-dscreen.h"
@@ -262,6 +263,8 @@ private slots:
         rig.net()->setReconnectInterval(60000);
         rig.dropLinks();
         QTRY_VERIFY_WITH_TIMEOUT(rig.dScreen()->shown, waitMs);
+        const int targets = rig.window->findChild<ConfigItemModel *>()->rowCount();
+        QVERIFY(targets > 0);
         auto *devices = rig.window->findChild<DeviceMgr *>();
         QVERIFY(!devices->getDevMap().isEmpty());
         rig.window->connectToQh(3);
@@ -276,6 +279,7 @@ private slots:
         QVERIFY2(d.isEmpty(), qPrintable(d));
         QCOMPARE(rig.builds, 2);
         QCOMPARE(rig.refreshes, 0);
+        QCOMPARE(rig.window->findChild<ConfigItemModel *>()->rowCount(), targets);
         QCOMPARE(Singleton::getInstance()->destinationIdx, 3);
         QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Uruchamiam..."));
     }

@@ -2,6 +2,7 @@
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
+#include "floorplan/config-item-view.h"
 #include "floorplan/bck-menu-item.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/main-view-dscreen.h"
@@ -290,6 +291,10 @@ private slots:
         window->changePage(4, 0);
         QCOMPARE(stack()->currentIndex(), 4);
         window->changePage(0, 0);
+        QCOMPARE(stack()->currentIndex(), 0);
+        window->changePage(4, 0);
+        // A tap on the configuration plan leads back to the floor plan.
+        emit window->findChild<ConfigItemView *>()->floorClicked();
         QCOMPARE(stack()->currentIndex(), 0);
         Singleton::getInstance()->demoMode = 1;
         window->changePage(-2, 0);
