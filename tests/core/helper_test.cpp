@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QListWidget>
+#include <QPen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -316,6 +317,8 @@ private slots:
         QFETCH(qreal, hostHeight);
         QFETCH(int, percent);
         QGraphicsRectItem host(0, 0, 200, hostHeight);
+        // Without a pen the bounding height is exactly hostHeight.
+        host.setPen(QPen(Qt::NoPen));
         QGraphicsTextItem text(QStringLiteral("Salon"));
         QFont font(QStringLiteral("Helvetica"));
 
