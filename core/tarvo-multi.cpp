@@ -221,6 +221,15 @@ void MainWindow::resetInstallation()
     Helper::clearPixmapDict();
     deviceView->clearDevice();
     deviceMgr->clear();
+    // Views let go of the floors before the floor model deletes them.
+    mainView->clear();
+    configItemView->clear();
+    configItemModel->clear();
+    floorMgr->clear();
+    // Until the new installation's menu arrives only the exit entry is left.
+    pendingMenu = QDomNode();
+    if (mainMenu)
+        mainMenu->createMenu(QDomNode());
 }
 
 void MainWindow::connStateChanged(connStates state)
@@ -356,9 +365,7 @@ void MainWindow::loadSettings()
     builtDestNo = Singleton::getInstance()->destNo;
 
     mainView->settingsFloorsReady();
-    // The command-target list cannot start afresh: it is filled once per run.
-    if (configItemModel->rowCount() == 0)
-        configItemModel->settingsPauseReady();
+    configItemModel->settingsPauseReady();
     configItemView->settingsFloorsReady();
     deviceViewModel->settingsDeviceReady();
     deviceView->init();

@@ -97,10 +97,34 @@ void ConfigItemModel::addControlPanelSection(const QList<ConfigItemDataStruct> &
     addRows(functions);
 }
 
+void ConfigItemModel::clear()
+{
+    beginResetModel();
+    qDeleteAll(rows);
+    rows.clear();
+    endResetModel();
+}
+
+void ConfigItemModel::removeKind(int actor_type)
+{
+    QMap<int, ConfigItemDataStruct *> kept;
+    for (ConfigItemDataStruct *row : qAsConst(rows)) {
+        if (row->actor_type == actor_type)
+            delete row;
+        else
+            kept.insert(kept.count(), row);
+    }
+    rows = kept;
+}
+
 void ConfigItemModel::settingsPauseReady()
 {
+    // Built again on every build: the section is made once, and last.
+    beginResetModel();
+    removeKind(180);
     addHeader(180, tr("###- Pauza wykonania -###"));
     rows.insert(rows.count(), new ConfigItemDataStruct{180, 0, 1, tr("Pauza wykonania")});
+    endResetModel();
 }
 
 QModelIndex ConfigItemModel::findItem(int actor_type, int exec_id)

@@ -39,6 +39,9 @@ public:
     void addJaloSections(const QList<ConfigItemDataStruct> &blinds, const QList<ConfigItemDataStruct> &groups);
     void addControlPanelSection(const QList<ConfigItemDataStruct> &functions);
 
+    // Drops every row: the next builders start an empty list.
+    void clear();
+
 public slots:
     void settingsPauseReady();
     QModelIndex findItem(int actor_type, int exec_id);
@@ -50,6 +53,7 @@ public slots:
 private:
     void addHeader(int actor_type, const QString &text);
     void addRows(const QList<ConfigItemDataStruct> &rows);
+    void removeKind(int actor_type);
     void rename(const QList<int> &kinds, int id, const QString &name);
 
     CircuitMgr *circuitMgr;

@@ -154,6 +154,21 @@ void ConfigItemView::settingsFloorsReady()
     hintFade->setDuration(2000);
 }
 
+void ConfigItemView::clear()
+{
+    // The icons, their halos, glows and blink animations hang on the floors.
+    for (QMap<int, IconEntry> &icons : iconMaps)
+        icons.clear();
+    qDeleteAll(floors);
+    floors.clear();
+    currFloorId = 0;
+    hintTimer->stop();
+    if (hintFade)
+        hintFade->stop();
+    if (hint)
+        hint->setOpacity(0);
+}
+
 HaloItem *ConfigItemView::addHaloItem(QRectF rect, QGraphicsItem *item)
 {
     auto *halo = new HaloItem(rect, item);

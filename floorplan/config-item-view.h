@@ -125,6 +125,9 @@ public:
 
 public slots:
     void settingsFloorsReady();
+    // Drops the floors and icons of the installation; the member lookups
+    // stay, they belong to the domain models.
+    void clear();
     HaloItem *addHaloItem(QRectF rect, QGraphicsItem *item);
     void showFloor(int f_id);
     int getCurrFloorId();

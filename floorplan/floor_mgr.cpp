@@ -24,6 +24,16 @@ FloorMgr::~FloorMgr()
     }
 }
 
+void FloorMgr::clear()
+{
+    for (FloorDataStruct *floor : qAsConst(floorMap)) {
+        delete floor->item;
+        delete floor;
+    }
+    floorMap.clear();
+    currFloorId = 0;
+}
+
 void FloorMgr::settingsFloorsConfig(QDomNode node)
 {
     const QDomElement config = node.firstChildElement(QStringLiteral("floorsConfig"));

@@ -42,6 +42,9 @@ public:
     ~FloorMgr() override;
 
     const QMap<int, FloorDataStruct *> &floors() const { return floorMap; }
+    // Drops every floor of the installation: its item, with the icons that
+    // hang on it, leaves whatever scene shows it.
+    void clear();
 
 public slots:
     void settingsFloorsConfig(QDomNode node);

@@ -140,6 +140,19 @@ void MainView::settingsFloorsReady()
     showSwipeFlags(MGraphicsScene::RightSwipe | MGraphicsScene::LeftSwipe);
 }
 
+void MainView::clear()
+{
+    floorsInScene = false;
+    for (FloorDataStruct *floor : floorMgr->floors()) {
+        if (floor->item && floor->item->scene() == scene)
+            scene->removeItem(floor->item);
+    }
+    currFloorId = 0;
+    maxXTransform = maxYTransform = 0;
+    skipNextMove = false;
+    showSwipeFlags(MGraphicsScene::NoSwipe);
+}
+
 void MainView::calcBounds(const FloorDataStruct *floor)
 {
     const QRectF r = floor->transform.mapRect(floor->item->boundingRect());

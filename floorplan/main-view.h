@@ -47,6 +47,9 @@ public slots:
     void setView(int width, int height);
     void rescaleView(int width, int height);
     void settingsFloorsReady();
+    // Forgets the installation on show: its floors leave the scene and the
+    // next build starts as the first one did.
+    void clear();
     void showFloor(int f_id, bool skipAnimation);
     void floorChanged(int f_id);
     void swipeChangeFloor(int direction);

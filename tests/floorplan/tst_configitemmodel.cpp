@@ -12,6 +12,9 @@ private slots:
     void emptyInstallationHasHeadersAndPause();
     void lookupsAndRoles();
     void renamesFollowOnlyTheirKinds();
+    void pauseSectionOnceAndLast_data();
+    void pauseSectionOnceAndLast();
+    void clearEmptiesForTheNextBuild();
 };
 
 namespace {
@@ -95,6 +98,54 @@ void ConfigItemModelTest::renamesFollowOnlyTheirKinds()
     QCOMPARE(m.getItemName(10, 0), QStringLiteral("###- Obwody elektryczne -###"));
     QCOMPARE(m.getItemName(30, 5), QStringLiteral("Terrace"));
     QCOMPARE(m.getItemName(40, 3), QStringLiteral("Skylight"));
+}
+
+void ConfigItemModelTest::pauseSectionOnceAndLast_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("once") << 1 << 0;
+    QTest::newRow("twice") << 2 << 0;
+    QTest::newRow("three times") << 3 << 0;
+    QTest::newRow("again after a later section") << 1 << 2;
+}
+
+void ConfigItemModelTest::pauseSectionOnceAndLast()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
+    m.addCircuitSections({{10, 1, 7, "Plain"}}, {});
+    for (int i = 0; i < before; ++i)
+        m.settingsPauseReady();
+    if (after) {
+        m.addControlPanelSection({{90, 0, 8, "Scene"}});
+        for (int i = 0; i < after; ++i)
+            m.settingsPauseReady();
+    }
+    QStringList expected{"###- Obwody elektryczne -###", "Plain", "###- Grupy obwodów -###"};
+    if (after)
+        expected << "###- Funkcje Wirtualnego Room Manager -###" << "Scene";
+    expected << "###- Pauza wykonania -###" << "Pauza wykonania";
+    QCOMPARE(column(m, Qt::DisplayRole), expected);
+    QCOMPARE(m.findItem(180, 1).row(), m.rowCount() - 1);
+    QCOMPARE(m.findItem(180, 0).row(), m.rowCount() - 2);
+}
+
+void ConfigItemModelTest::clearEmptiesForTheNextBuild()
+{
+    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
+    build(m);
+    QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+    m.clear();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(m.rowCount(), 0);
+    QVERIFY(!m.findItem(20, 4).isValid());
+    m.addJaloSections({{30, 1, 5, "Blind"}}, {});
+    m.settingsPauseReady();
+    QCOMPARE(column(m, Qt::DisplayRole),
+             (QStringList{"###- Rolety -###", "Blind", "###- Grupy rolet -###", "###- Pauza wykonania -###",
+                          "Pauza wykonania"}));
 }
 
 TARVO_TEST(ConfigItemModelTest)
