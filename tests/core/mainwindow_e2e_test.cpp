@@ -3,8 +3,11 @@
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
-#include "floorplan/config-item-model.h"
 #include "floorplan/bck-menu-item.h"
+#include "floorplan/config-item-model.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/floor_mgr.h"
+#include "floorplan/flooritem.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/main-view-dscreen.h"
 #include "floorplan/main-view.h"
@@ -14,6 +17,8 @@
 #include "xmlcompare.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -45,22 +50,23 @@ QString commandOf(const QDomDocument &doc)
 class Rig
 {
 public:
-    // With a second controller, destination 2 of the run folder points at it.
-    explicit Rig(bool secondController = false)
+    // With a second controller, destination 2 of the run folder points at it;
+    // it serves secondHouse when one is given, else the sample house.
+    explicit Rig(bool secondController = false, const QString &secondHouse = QString())
     {
         server = startController();
         if (secondController)
-            second = startController();
+            second = startController(secondHouse);
         QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
                          [this](const QDomDocument &doc) { requests.append(doc); });
         RunFolder::write(server->serverPort(), second ? second->serverPort() : 0);
     }
 
-    static std::unique_ptr<SimServer> startController()
+    static std::unique_ptr<SimServer> startController(const QString &houseDir = QString())
     {
         SimOptions options;
         const QString pki = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/controller/");
-        options.houseDir = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
+        options.houseDir = houseDir.isEmpty() ? RunFolder::sourceDir() + QStringLiteral("/simulator/house") : houseDir;
         options.certFile = pki + QStringLiteral("cert.crt");
         options.keyFile = pki + QStringLiteral("key.key");
         options.clientCaFile = pki + QStringLiteral("cacert.pem");
@@ -128,6 +134,31 @@ public:
     }
 
     int sceneItems() const { return mainView()->getScene()->items().size(); }
+
+    // Floors in the main plan's scene, whoever holds them.
+    QList<int> floorsOnMainPlan() const
+    {
+        const FloorMgr *floors = window->findChild<FloorMgr *>();
+        QList<int> ids;
+        int shown = 0;
+        for (QGraphicsItem *item : mainView()->getScene()->items()) {
+            if (dynamic_cast<FloorItem *>(item))
+                ++shown;
+        }
+        for (const FloorDataStruct *floor : floors->floors()) {
+            if (floor->item && floor->item->scene() == mainView()->getScene())
+                ids << floor->f_id;
+        }
+        return shown == ids.size() ? ids : QList<int>{-1};
+    }
+
+    QStringList menuTexts() const
+    {
+        QStringList texts;
+        for (MenuItem *entry : menu()->entries())
+            texts << entry->text();
+        return texts;
+    }
 
     // Entries of the sample house's menu module.
     int houseMenuEntries() const
@@ -282,6 +313,61 @@ private slots:
         QCOMPARE(rig.window->findChild<ConfigItemModel *>()->rowCount(), targets);
         QCOMPARE(Singleton::getInstance()->destinationIdx, 3);
         QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Uruchamiam..."));
+    }
+
+    // A house with fewer floors and another menu: the plans and the side
+    // menu show exactly the new house.
+    void anotherHouseReplacesFloorsAndMenu()
+    {
+        QDir().mkpath(QStringLiteral("office"));
+        const QList<QPair<QString, QString>> files{
+            {QStringLiteral("office/05-menu.xml"),
+             QStringLiteral("<settings><module name=\"menu\"><menuConfig>"
+                            "<item order_id=\"1\" tab_id=\"0\" f_id=\"4\" icon_id=\"1\" name=\"Biuro\"/>"
+                            "<item order_id=\"2\" tab_id=\"4\" f_id=\"0\" icon_id=\"7\" name=\"Ustawienia\"/>"
+                            "</menuConfig></module></settings>")},
+            {QStringLiteral("office/10-floorMgr.xml"),
+             QStringLiteral("<settings><module name=\"floorMgr\"><floorsConfig>"
+                            "<floor f_id=\"4\" name=\"Biuro\"/>"
+                            "</floorsConfig></module></settings>")},
+        };
+        for (const auto &file : files) {
+            QFile out(file.first);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file.second.toUtf8());
+        }
+        Rig rig(true, QDir::current().filePath(QStringLiteral("office")));
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        QCOMPARE(rig.floorsOnMainPlan(), (QList<int>{1, 2, 3}));
+        auto *plan = rig.window->findChild<ConfigItemView *>();
+        QVERIFY(plan->floorItem(3));
+        auto *targets = rig.window->findChild<ConfigItemModel *>();
+        const int targetRows = targets->rowCount();
+
+        rig.net()->setReconnectInterval(60000);
+        rig.dropLinks();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.dScreen()->shown, waitMs);
+        rig.window->connectToQh(3);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+
+        QCOMPARE(rig.builds, 2);
+        QCOMPARE(rig.floorsOnMainPlan(), QList<int>{4});
+        QCOMPARE(rig.window->findChild<FloorMgr *>()->getCurrFloorId(), 4);
+        QCOMPARE(rig.mainView()->getCurrFloorId(), 4);
+        QCOMPARE(rig.menuTexts(),
+                 (QStringList{QStringLiteral("Biuro"), QStringLiteral("Ustawienia"), QStringLiteral("Wyjście")}));
+        QVERIFY(rig.menu()->item(1)->isSelected());
+        for (int f : {1, 2, 3})
+            QVERIFY(!plan->floorItem(f));
+        QVERIFY(plan->floorItem(4));
+        QCOMPARE(targets->rowCount(), targetRows);
+        QCOMPARE(targets->findItem(180, 1).row(), targets->rowCount() - 1);
+        QVERIFY(rig.window->findChild<DeviceMgr *>()->getDevMap().isEmpty());
+
+        // Swiping the one floor left goes nowhere.
+        rig.mainView()->swipeChangeFloor(1);
+        QCOMPARE(rig.mainView()->getCurrFloorId(), 4);
     }
 
     void settingsPageTalksToTheController()
