@@ -1,12 +1,15 @@
 // What the devices page needs of other subsystems, kept in one place:
 // the switching mode of a circuit (CircuitMgr::getOnOffType) and the
-// read-only configuration plan (ConfigItemView: its scene in dev_graphView,
-// resetItemsOnGraph, markItemOnGraph, setFloorScale, getCurrFloorId,
-// showTextItem). Each subsystem wires its calls in here; until then the page
-// works without them: circuits read as instant with a one-second time, and
-// the plan stays empty.
+// read-only configuration plan (ConfigItemView), on which the chosen device's
+// actor is marked. The circuit's mode is not wired yet: circuits read as
+// instant with a one-second time. Without a plan the view stays empty.
 
 #include "catalogue/device-view.h"
+
+#include "floorplan/config-item-view.h"
+#include "floorplan/mgraphicsview.h"
+#include "floorplan/vgraphics-scene.h"
+#include "ui_mainwindow.h"
 
 void DeviceView::circuitOnOffType(int lc_id, int *onOffType, int *onOffTime) const
 {
@@ -17,22 +20,31 @@ void DeviceView::circuitOnOffType(int lc_id, int *onOffType, int *onOffTime) con
 
 void DeviceView::attachPlan()
 {
+    if (configItemView)
+        ui->dev_graphView->setScene(configItemView->scene);
 }
 
 void DeviceView::resetPlanMarks()
 {
+    if (configItemView)
+        configItemView->resetItemsOnGraph();
 }
 
 void DeviceView::markOnPlan(PanelActorTypes actor_type, int actor_id)
 {
-    Q_UNUSED(actor_type)
-    Q_UNUSED(actor_id)
+    if (configItemView)
+        configItemView->markItemOnGraph(actor_type, actor_id);
 }
 
+// The whole current floor, when the plan shows one.
 void DeviceView::fitPlan()
 {
+    if (configItemView && configItemView->getCurrFloorId() != 0)
+        configItemView->setFloorScale(ui->dev_graphView->viewport()->size(), true, nullptr);
 }
 
 void DeviceView::showPlanHint()
 {
+    if (configItemView)
+        configItemView->showTextItem();
 }

@@ -4,6 +4,7 @@
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
 #include "floorplan/bck-menu-item.h"
+#include "floorplan/circuit-item.h"
 #include "floorplan/config-item-model.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/floor_mgr.h"
@@ -12,6 +13,8 @@
 #include "floorplan/main-view-dscreen.h"
 #include "floorplan/main-view.h"
 #include "floorplan/menu-item.h"
+#include "floorplan/mgraphicsview.h"
+#include "floorplan/vgraphics-scene.h"
 #include "simulator/sim-server.h"
 #include "runfolder.h"
 #include "xmlcompare.h"
@@ -24,6 +27,7 @@
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSslSocket>
 #include <QStackedWidget>
@@ -368,6 +372,54 @@ private slots:
         // Swiping the one floor left goes nowhere.
         rig.mainView()->swipeChangeFloor(1);
         QCOMPARE(rig.mainView()->getCurrFloorId(), 4);
+    }
+
+    // Choosing a device on the devices page marks its actor on the
+    // configuration plan and shows the floor it is on.
+    void devicesPageMarksTheChosenDevice()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        auto *plan = rig.window->findChild<ConfigItemView *>();
+        QCOMPARE(rig.widget<MGraphicsView>("dev_graphView")->scene(), plan->scene);
+        QCOMPARE(plan->getCurrFloorId(), 1);
+        // Circuit 2 has an icon on the second floor.
+        ConfigIconRecord icon;
+        icon.owner_id = 2;
+        icon.icon_id = 1;
+        icon.f_id = 2;
+        icon.eid = 1;
+        icon.scale_x = icon.scale_y = 1;
+        plan->addCircuitIcon(icon);
+        auto *circuit = dynamic_cast<CircuitItem *>(plan->icons(ConfigItemView::Circuits).value(1).item);
+        QVERIFY(circuit);
+        QCOMPARE(circuit->isStatus(), 0);
+
+        auto *list = rig.widget<QListView>("dev_list");
+        QAbstractItemModel *devices = list->model();
+        QVERIFY(devices);
+        auto rowOf = [devices](int actor_type, int actor_id) {
+            for (int r = 0; r < devices->rowCount(); ++r) {
+                const QModelIndex idx = devices->index(r, 0);
+                if (idx.data(Qt::UserRole).toInt() == actor_type && idx.data(Qt::UserRole + 1).toInt() == actor_id)
+                    return idx;
+            }
+            return QModelIndex();
+        };
+        const QModelIndex marked = rowOf(10, 2);
+        const QModelIndex other = rowOf(10, 3);
+        QVERIFY(marked.isValid() && other.isValid());
+
+        emit list->clicked(marked);
+        QCOMPARE(circuit->isStatus(), 1);
+        QCOMPARE(plan->getCurrFloorId(), 2);
+        QVERIFY(plan->floorItem(2)->isVisible());
+        QVERIFY(!plan->floorItem(1)->isVisible());
+
+        // Another device takes the mark away.
+        emit list->clicked(other);
+        QCOMPARE(circuit->isStatus(), 0);
     }
 
     void settingsPageTalksToTheController()
