@@ -18,8 +18,8 @@ struct ConfigItemDataStruct
 };
 
 // The list of things a rule command can be aimed at, in sections with a
-// header row each. Built once from the domain models; only renames of
-// circuits, blinds and window motors follow later.
+// header row each. Built once per installation from the domain models; only
+// renames of circuits, blinds and window motors follow later.
 class ConfigItemModel : public QStringListModel
 {
     Q_OBJECT

@@ -148,6 +148,7 @@ void MainView::clear()
             scene->removeItem(floor->item);
     }
     currFloorId = 0;
+    graphicsView->setBackgroundBrush(QBrush());
     maxXTransform = maxYTransform = 0;
     skipNextMove = false;
     showSwipeFlags(MGraphicsScene::NoSwipe);

@@ -158,6 +158,7 @@ void InstallationSwitchTest::clearLeavesNothingBehind()
     QVERIFY(plan.floorMgr.floors().isEmpty());
     QCOMPARE(plan.floorMgr.getCurrFloorId(), 0);
     QCOMPARE(plan.mainView.getCurrFloorId(), 0);
+    QCOMPARE(plan.graphicsView.backgroundBrush().style(), Qt::NoBrush);
     QCOMPARE(plan.topLevelItems(plan.mainView.getScene()), arrows);
     QVERIFY(!plan.mainView.getLeftArrow()->isVisible());
     QVERIFY(!plan.mainView.getRightArrow()->isVisible());
