@@ -1,7 +1,8 @@
 #include "simulator/sim-house.h"
 
+#include "simulator/sim-xml-folder.h"
+
 #include <QDir>
-#include <QFile>
 
 bool SimHouse::load(const QString &dir, QString *error)
 {
@@ -12,18 +13,13 @@ bool SimHouse::load(const QString &dir, QString *error)
         *error = QStringLiteral("house folder %1 does not exist").arg(dir);
         return false;
     }
-    const QStringList files = folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-    for (const QString &name : files) {
-        QFile file(folder.filePath(name));
-        QDomDocument doc;
-        QString why;
-        int line = 0;
-        if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file, &why, &line)) {
-            *error = QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(line).arg(why);
-            return false;
-        }
+    QList<SimXmlFile> files;
+    if (!readXmlFolder(dir, &files, error))
+        return false;
+    for (const SimXmlFile &file : files) {
+        const QDomDocument &doc = file.doc;
         if (doc.documentElement().tagName() != QLatin1String("settings")) {
-            *error = QStringLiteral("%1: the root element must be settings").arg(file.fileName());
+            *error = QStringLiteral("%1: the root element must be settings").arg(file.path);
             return false;
         }
         // Only the root element travels: the client takes a leading

@@ -1,7 +1,7 @@
 #include "simulator/sim-rule-table.h"
+#include "simulator/sim-xml-folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -68,16 +68,11 @@ bool SimRuleTable::loadDirectory(const QString &dir, QString *error)
     const QDir folder(dir);
     if (!folder.exists())
         return true;
-    const QStringList files = folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-    for (const QString &name : files) {
-        QFile file(folder.filePath(name));
-        QDomDocument doc;
-        QString why;
-        int line = 0;
-        if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file, &why, &line)) {
-            *error = QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(line).arg(why);
-            return false;
-        }
+    QList<SimXmlFile> files;
+    if (!readXmlFolder(dir, &files, error))
+        return false;
+    for (const SimXmlFile &file : files) {
+        const QDomDocument &doc = file.doc;
         for (QDomElement rule = doc.documentElement().firstChildElement(QStringLiteral("rule")); !rule.isNull();
              rule = rule.nextSiblingElement(QStringLiteral("rule"))) {
             QList<QDomElement> templates;
