@@ -278,6 +278,26 @@ private slots:
         QVERIFY(link.requestsNamed(QStringLiteral("settingsComplete")).isEmpty());
     }
 
+    // A refused controller is connected again by hand once it is updated: a
+    // later drop of that link is retried as usual.
+    void connectingByHandAfterARefusalReconnectsAgain()
+    {
+        SimOptions options = controllerOptions();
+        options.serverVersion = 19;
+        Link link(options);
+        link.connect();
+        QTRY_VERIFY_WITH_TIMEOUT(link.states.contains(connEncrypted) && link.states.last() == connUnconnected, waitMs);
+
+        link.server.options().serverVersion = 20;
+        link.connect();
+        QTRY_COMPARE_WITH_TIMEOUT(link.flushes, 1, waitMs);
+        link.onGone = [&link] { link.server.options().dropAfterFrames = -1; };
+        link.server.options().dropAfterFrames = 0;
+        link.server.broadcast(request(QStringLiteral("queueFlushed"), {}));
+        QTRY_COMPARE_WITH_TIMEOUT(link.encrypted, 3, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.flushes, 2, waitMs);
+    }
+
     void droppedLinkReconnects()
     {
         SimOptions options = controllerOptions();
