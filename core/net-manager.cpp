@@ -267,6 +267,7 @@ void NetManager::disconnectFromQh()
 {
     keepConnected = false;
     disconnectRequested = true;
+    reconnectTimer->stop();
     socket->disconnectFromHost();
 }
 

@@ -407,6 +407,21 @@ private slots:
         QVERIFY(link.net.reconnectScheduled());
     }
 
+    // Closing while the link is down ends the retries as well.
+    void disconnectWhileRetryingStopsTheRetries()
+    {
+        Link link(controllerOptions());
+        link.server.close();
+        link.connect();
+        QTRY_VERIFY_WITH_TIMEOUT(link.net.reconnectScheduled(), waitMs);
+
+        link.net.disconnectFromQh();
+        QVERIFY(!link.net.reconnectScheduled());
+        const int tries = link.errors.count(QString());
+        QTest::qWait(4 * reconnectMs);
+        QCOMPARE(link.errors.count(QString()), tries);
+    }
+
     void stalledHandshakeIsAbortedAndRetried()
     {
         SimOptions options = controllerOptions();
