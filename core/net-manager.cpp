@@ -205,6 +205,8 @@ void NetManager::connectToQh(QString destination)
     if (!tlsReady)
         qCCritical(lcNet).noquote() << "NetManager::connectToQh no CA certificate in" << caFile;
     this->destination = destination;
+    // A connection asked for again is kept again, whatever ended the last one.
+    keepConnected = true;
 
     if (socket->state() != QAbstractSocket::UnconnectedState) {
         qCCritical(lcNet) << "NetManager::connectToQh socket abort";
@@ -222,6 +224,7 @@ void NetManager::connectToDemo(QString destination)
     // connection to a destination left in the socket.
     installDemoTls();
     this->destination = destination;
+    keepConnected = true;
     if (socket->state() != QAbstractSocket::UnconnectedState) {
         qCCritical(lcNet) << "NetManager::connectToDemo socket abort";
         ++linkEpoch;
@@ -264,6 +267,7 @@ void NetManager::disconnectFromQh()
 {
     keepConnected = false;
     disconnectRequested = true;
+    reconnectTimer->stop();
     socket->disconnectFromHost();
 }
 

@@ -5,10 +5,11 @@
 
 QString SecretMask::apply(const QString &text)
 {
-    // A value runs to its closing quote, or to the end of a truncated text.
+    // A value runs to its closing quote, or to the end of a truncated text;
+    // an unquoted one (malformed text) to the next blank or '>'.
     static const QRegularExpression secret(
         QStringLiteral("(\\b(?:pin|oldPin|pass|us_pass|old_us_pass|new_us_pass|passphrase)\\s*=\\s*)"
-                       "(?:\"[^\"]*(?:\"|$)|'[^']*(?:'|$))"));
+                       "(?:\"[^\"]*(?:\"|$)|'[^']*(?:'|$)|[^\\s>\"']+)"));
     if (!text.contains(QLatin1String("pin"), Qt::CaseInsensitive)
         && !text.contains(QLatin1String("pass")))
         return text;

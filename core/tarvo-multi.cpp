@@ -195,8 +195,10 @@ void MainWindow::connectToQh(int idx_id)
         settings->setValue(QStringLiteral("destinationIdx"), idx_id);
         s->destinationIdx = idx_id;
     }
-    if (viewsBuilt && dest->number != builtDestNo)
+    // A transfer cut short leaves the models holding part of its installation.
+    if ((viewsBuilt && dest->number != builtDestNo) || (linkedDestNo != 0 && dest->number != linkedDestNo))
         resetInstallation();
+    linkedDestNo = dest->number;
 
     s->cdId = dest->cd_id;
     s->destGeneratedDir = QStringLiteral("%1/%2/").arg(s->generatedDir).arg(dest->number);

@@ -132,6 +132,7 @@ private:
     // transfer of a destination, whatever type the controller names.
     bool viewsBuilt = false;
     int builtDestNo = 0;
+    int linkedDestNo = 0; // the destination whose documents the models may hold
     // A menu module that arrived before the side menu existed.
     QDomNode pendingMenu;
 };

@@ -374,6 +374,42 @@ private slots:
         QCOMPARE(rig.mainView()->getCurrFloorId(), 4);
     }
 
+    // The first house's transfer breaks off after its floors arrived; the
+    // user then picks another house, whose plan shows its own floor alone.
+    void linkLostMidTransferThenAnotherHouse()
+    {
+        QDir().mkpath(QStringLiteral("office"));
+        const QList<QPair<QString, QByteArray>> files{
+            {QStringLiteral("office/05-menu.xml"),
+             "<settings><module name=\"menu\"><menuConfig>"
+             "<item order_id=\"1\" tab_id=\"0\" f_id=\"4\" icon_id=\"1\" name=\"Biuro\"/>"
+             "</menuConfig></module></settings>"},
+            {QStringLiteral("office/10-floorMgr.xml"),
+             "<settings><module name=\"floorMgr\"><floorsConfig>"
+             "<floor f_id=\"4\" name=\"Biuro\"/>"
+             "</floorsConfig></module></settings>"},
+        };
+        for (const auto &file : files) {
+            QFile out(file.first);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file.second);
+        }
+        Rig rig(true, QDir::current().filePath(QStringLiteral("office")));
+        // Version, time, menu and floors.
+        rig.server->options().dropAfterFrames = 4;
+        rig.startClient();
+        rig.net()->setReconnectInterval(60000);
+        auto *floorMgr = rig.window->findChild<FloorMgr *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!floorMgr->floors().isEmpty(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.dScreen()->stateText(), QStringLiteral("Rozłączony"), waitMs);
+        QCOMPARE(rig.builds, 0);
+
+        rig.window->connectToQh(3);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        QCOMPARE(floorMgr->floors().keys(), QList<int>{4});
+        QCOMPARE(rig.floorsOnMainPlan(), QList<int>{4});
+    }
+
     // Choosing a device on the devices page marks its actor on the
     // configuration plan and shows the floor it is on.
     void devicesPageMarksTheChosenDevice()

@@ -19,6 +19,7 @@ private slots:
         QTest::newRow("single quotes and blanks") << "<a pin = 'x y' b='1'/>" << "<a pin = \"\" b='1'/>";
         QTest::newRow("value with markup characters") << "<a pass=\"&lt;&quot;ą\"/>" << "<a pass=\"\"/>";
         QTest::newRow("unterminated value") << "<a pin=\"12345" << "<a pin=\"\"";
+        QTest::newRow("unquoted value") << "<a pin=12/34 b=\"1\">" << "<a pin=\"\" b=\"1\">";
         QTest::newRow("other names kept") << "<a spin=\"1\" pinned=\"2\" password_hint=\"h\" us_pass_len=\"8\"/>"
                                           << "<a spin=\"1\" pinned=\"2\" password_hint=\"h\" us_pass_len=\"8\"/>";
         QTest::newRow("element text kept") << "<pin>not an attribute</pin>" << "<pin>not an attribute</pin>";

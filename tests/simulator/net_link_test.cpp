@@ -278,6 +278,26 @@ private slots:
         QVERIFY(link.requestsNamed(QStringLiteral("settingsComplete")).isEmpty());
     }
 
+    // A refused controller is connected again by hand once it is updated: a
+    // later drop of that link is retried as usual.
+    void connectingByHandAfterARefusalReconnectsAgain()
+    {
+        SimOptions options = controllerOptions();
+        options.serverVersion = 19;
+        Link link(options);
+        link.connect();
+        QTRY_VERIFY_WITH_TIMEOUT(link.states.contains(connEncrypted) && link.states.last() == connUnconnected, waitMs);
+
+        link.server.options().serverVersion = 20;
+        link.connect();
+        QTRY_COMPARE_WITH_TIMEOUT(link.flushes, 1, waitMs);
+        link.onGone = [&link] { link.server.options().dropAfterFrames = -1; };
+        link.server.options().dropAfterFrames = 0;
+        link.server.broadcast(request(QStringLiteral("queueFlushed"), {}));
+        QTRY_COMPARE_WITH_TIMEOUT(link.encrypted, 3, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.flushes, 2, waitMs);
+    }
+
     void droppedLinkReconnects()
     {
         SimOptions options = controllerOptions();
@@ -385,6 +405,21 @@ private slots:
         QCOMPARE(link.errors.mid(0, 3), (QStringList{QStringLiteral("Połączenie odrzucone"), QString(),
                                                      QStringLiteral("Połączenie odrzucone")}));
         QVERIFY(link.net.reconnectScheduled());
+    }
+
+    // Closing while the link is down ends the retries as well.
+    void disconnectWhileRetryingStopsTheRetries()
+    {
+        Link link(controllerOptions());
+        link.server.close();
+        link.connect();
+        QTRY_VERIFY_WITH_TIMEOUT(link.net.reconnectScheduled(), waitMs);
+
+        link.net.disconnectFromQh();
+        QVERIFY(!link.net.reconnectScheduled());
+        const int tries = link.errors.count(QString());
+        QTest::qWait(4 * reconnectMs);
+        QCOMPARE(link.errors.count(QString()), tries);
     }
 
     void stalledHandshakeIsAbortedAndRetried()
