@@ -687,11 +687,8 @@ void MainWindow::vkbCalled(QLineEdit *lineEdit, QString text)
 {
     if (!Singleton::getInstance()->showVKeyboard || !lineEdit)
         return;
-    // What is typed into a masked field stays out of the log.
-    if (lineEdit->echoMode() == QLineEdit::Normal)
-        qDebug() << "MainWindow::vkbCalled text:" << text;
-    else
-        qDebug() << "MainWindow::vkbCalled";
+    // Only the field is logged: what is typed may be a PIN shown in clear.
+    qDebug() << "MainWindow::vkbCalled field:" << lineEdit->objectName();
     placeKeyboard(ui->centralWidget->width() / 2);
     keyboard->setLineEdit(lineEdit, text);
     keyboard->showNormal();
