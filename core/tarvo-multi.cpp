@@ -240,12 +240,7 @@ void MainWindow::connStateChanged(connStates state)
     if (s->demoMode != 0) {
         if (state != 3 || !dataLoaded)
             return;
-        appDisconnected();
-        setControlEnabled(false);
-        mainView->showDisconnectedScreen(true);
-        mainView->setControlEnabled(false);
-        mainView->setDScreenText(tr("Połączenie sieciowe zostało zerwane,zamknij aplikacje i uruchom ponownie"));
-        disableConnectButtons(true);
+        showLinkLost(tr("Połączenie sieciowe zostało zerwane,zamknij aplikacje i uruchom ponownie"), true);
         return;
     }
 
@@ -260,12 +255,7 @@ void MainWindow::connStateChanged(connStates state)
         mainView->setDScreenText(tr("Połączony..."));
         break;
     case 3:
-        appDisconnected();
-        setControlEnabled(false);
-        mainView->showDisconnectedScreen(true);
-        mainView->setControlEnabled(false);
-        mainView->setDScreenText(tr("Rozłączony"));
-        disableConnectButtons(false);
+        showLinkLost(tr("Rozłączony"), false);
         break;
     case 4:
         mainView->setDScreenText(tr("Brak połączenia"));
@@ -284,6 +274,18 @@ void MainWindow::connStateChanged(connStates state)
         qWarning() << "MainWindow::connStateChanged unknown state:" << state;
         break;
     }
+}
+
+// A lost link: back to the main page, controls off, the disconnected screen
+// with the given text; in demo mode the connect buttons stay off.
+void MainWindow::showLinkLost(const QString &text, bool buttonsDisabled)
+{
+    appDisconnected();
+    setControlEnabled(false);
+    mainView->showDisconnectedScreen(true);
+    mainView->setControlEnabled(false);
+    mainView->setDScreenText(text);
+    disableConnectButtons(buttonsDisabled);
 }
 
 // The disconnected screen exists only once it has been shown.

@@ -94,6 +94,7 @@ private:
     void createComponents();
     void connectComponents();
     void resetInstallation();
+    void showLinkLost(const QString &text, bool buttonsDisabled);
     void disableConnectButtons(bool disable);
     void placeKeyboard(int minimumWidth);
     void showPage(int idx);

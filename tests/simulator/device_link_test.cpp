@@ -3,6 +3,7 @@
 #include "catalogue/device-view-model.h"
 #include "catalogue/device-view.h"
 #include "common/testregistry.h"
+#include "sim-test-support.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "simulator/sim-server.h"
@@ -17,24 +18,10 @@
 
 namespace {
 
+using SimTestSupport::sourcePath;
+using SimTestSupport::request;
+
 const int waitMs = 20000;
-
-QString sourcePath(const QString &relative)
-{
-    return QDir(QString::fromLocal8Bit(qgetenv("TARVO_SOURCE_DIR"))).filePath(relative);
-}
-
-QDomDocument request(const QString &tag, const QList<QPair<QString, int>> &attributes)
-{
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("request"));
-    doc.appendChild(root);
-    QDomElement element = doc.createElement(tag);
-    for (const auto &attribute : attributes)
-        element.setAttribute(attribute.first, attribute.second);
-    root.appendChild(element);
-    return doc;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "common/testregistry.h"
+#include "sim-test-support.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "simulator/sim-server.h"
@@ -13,13 +14,11 @@
 
 namespace {
 
+using SimTestSupport::sourcePath;
+using SimTestSupport::request;
+
 const int reconnectMs = 300;
 const int waitMs = 20000;
-
-QString sourcePath(const QString &relative)
-{
-    return QDir(QString::fromLocal8Bit(qgetenv("TARVO_SOURCE_DIR"))).filePath(relative);
-}
 
 SimOptions controllerOptions(const QString &pki = QStringLiteral("controller"))
 {
@@ -51,18 +50,6 @@ QMap<QString, QString> attributesOf(const QDomElement &element)
     for (int i = 0; i < attributes.count(); ++i)
         map.insert(attributes.item(i).nodeName(), attributes.item(i).nodeValue());
     return map;
-}
-
-QDomDocument request(const QString &tag, const QList<QPair<QString, int>> &attributes)
-{
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("request"));
-    doc.appendChild(root);
-    QDomElement element = doc.createElement(tag);
-    for (const auto &attribute : attributes)
-        element.setAttribute(attribute.first, attribute.second);
-    root.appendChild(element);
-    return doc;
 }
 
 // The real NetManager against a simulator on loopback, with a stand-in for

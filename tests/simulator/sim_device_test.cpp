@@ -2,6 +2,7 @@
 #include "catalogue/device-mgr.h"
 #include "catalogue/device-view-model.h"
 #include "common/testregistry.h"
+#include "sim-test-support.h"
 #include "simulator/sim-house.h"
 #include "simulator/sim-rule-table.h"
 
@@ -14,17 +15,8 @@
 
 namespace {
 
-QString sourcePath(const QString &relative)
-{
-    return QDir(QString::fromLocal8Bit(qgetenv("TARVO_SOURCE_DIR"))).filePath(relative);
-}
-
-QDomDocument parse(const QString &text)
-{
-    QDomDocument doc;
-    doc.setContent(text);
-    return doc;
-}
+using SimTestSupport::sourcePath;
+using SimTestSupport::parse;
 
 QDomElement moduleOf(const QDomDocument &doc)
 {

@@ -1,4 +1,5 @@
 #include "common/testregistry.h"
+#include "sim-test-support.h"
 #include "core/net-manager.h"
 #include "simulator/sim-house.h"
 #include "simulator/sim-rule-table.h"
@@ -15,17 +16,8 @@
 
 namespace {
 
-QString sourcePath(const QString &relative)
-{
-    return QDir(QString::fromLocal8Bit(qgetenv("TARVO_SOURCE_DIR"))).filePath(relative);
-}
-
-QDomDocument parse(const QString &text)
-{
-    QDomDocument doc;
-    doc.setContent(text);
-    return doc;
-}
+using SimTestSupport::sourcePath;
+using SimTestSupport::parse;
 
 SimRuleTable::Registration codeRule([](SimRuleTable &table) {
     table.addHandler(QStringLiteral("request"), QStringLiteral("test"), QStringLiteral("registered"),
