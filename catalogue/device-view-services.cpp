@@ -7,9 +7,9 @@
 #include "catalogue/device-view.h"
 
 #include "floorplan/config-item-view.h"
-#include "floorplan/mgraphicsview.h"
+#include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
-#include "ui_mainwindow.h"
+#include "ui_main-window.h"
 
 void DeviceView::circuitOnOffType(int lc_id, int *onOffType, int *onOffTime) const
 {

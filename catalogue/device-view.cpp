@@ -5,8 +5,8 @@
 #include "catalogue/device-view-model.h"
 #include "core/helper.h"
 #include "core/singleton.h"
-#include "ui_mainwindow.h"
-#include "widgets/rowheightdelegate.h"
+#include "ui_main-window.h"
+#include "widgets/row-height-delegate.h"
 
 #include <QDebug>
 #include <QHeaderView>

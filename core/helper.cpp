@@ -1,7 +1,7 @@
 #include "core/helper.h"
 
 #include "core/singleton.h"
-#include "ui_mainwindow.h"
+#include "ui_main-window.h"
 #include "widgets/info-page.h"
 
 #include <QCoreApplication>

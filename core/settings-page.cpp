@@ -2,8 +2,8 @@
 
 #include "core/helper.h"
 #include "core/singleton.h"
-#include "ui_mainwindow.h"
-#include "widgets/rowheightdelegate.h"
+#include "ui_main-window.h"
+#include "widgets/row-height-delegate.h"
 
 #include <QDebug>
 #include <QSettings>

@@ -1,10 +1,10 @@
 #include "floorplan/main-view.h"
 
 #include "core/singleton.h"
-#include "floorplan/floor_mgr.h"
-#include "floorplan/flooritem.h"
+#include "floorplan/floor-mgr.h"
+#include "floorplan/floor-item.h"
 #include "floorplan/main-view-dscreen.h"
-#include "floorplan/mgraphicsview.h"
+#include "floorplan/m-graphics-view.h"
 
 #include <QDebug>
 #include <QGraphicsPixmapItem>
@@ -12,7 +12,7 @@
 #include <QPainterPath>
 #include <QStackedWidget>
 
-#include "ui_mainwindow.h"
+#include "ui_main-window.h"
 
 MainView::MainView(QWidget *parent, Ui::MainWindow *form, RoomMgr *rooms, FloorMgr *mgr)
     : MainView(parent, form->graphicsView, mgr)

@@ -1,7 +1,7 @@
-#include "widgets/my_calendar.h"
+#include "widgets/my-calendar.h"
 #include "widgets/popup-fader.h"
 
-#include "common/testregistry.h"
+#include "common/test-registry.h"
 
 #include <QCalendarWidget>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "widgets/picturelabel.h"
+#include "widgets/picture-label.h"
 
-#include "common/testregistry.h"
+#include "common/test-registry.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "widgets/ask-page1.h"
 #include "widgets/info-page1.h"
 
-#include "common/testregistry.h"
+#include "common/test-registry.h"
 
 #include <QLabel>
 #include <QPointer>

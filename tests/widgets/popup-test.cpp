@@ -1,10 +1,10 @@
 #include "widgets/ask-page.h"
 #include "widgets/info-page.h"
-#include "widgets/my_calendar.h"
+#include "widgets/my-calendar.h"
 #include "widgets/popup-fader.h"
 #include "widgets/table-form.h"
 
-#include "common/testregistry.h"
+#include "common/test-registry.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "widgets/mycombobox.h"
-#include "widgets/mylcdnumber.h"
-#include "widgets/mypinframe.h"
-#include "widgets/mypushbutton.h"
-#include "widgets/rowheightdelegate.h"
+#include "widgets/my-combo-box.h"
+#include "widgets/my-lcd-number.h"
+#include "widgets/my-pin-frame.h"
+#include "widgets/my-push-button.h"
+#include "widgets/row-height-delegate.h"
 #include "widgets/style.h"
 
-#include "common/testregistry.h"
+#include "common/test-registry.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "widgets/popup-fader.h"
 #include "widgets/table-form.h"
 
-#include "common/testregistry.h"
+#include "common/test-registry.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

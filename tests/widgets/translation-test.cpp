@@ -1,11 +1,11 @@
 #include "widgets/ask-page.h"
 #include "widgets/ask-page1.h"
-#include "widgets/my_calendar.h"
-#include "widgets/overlaywidget.h"
+#include "widgets/my-calendar.h"
+#include "widgets/overlay-widget.h"
 #include "widgets/table-form.h"
-#include "keyboard/languagescope.h"
+#include "keyboard/language-scope.h"
 
-#include "common/testregistry.h"
+#include "common/test-registry.h"
 
 #include <QPushButton>
 #include <QTableWidget>

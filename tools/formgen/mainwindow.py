@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes forms/mainwindow.ui, the Designer form of the main window.
+"""Writes forms/main-window.ui, the Designer form of the main window.
 
 The form is large (nine pages, ten configuration tabs); keeping it as tables
 here makes the layout reviewable. Run it after changing the tables and commit
@@ -7,7 +7,7 @@ both this script and the generated form; the build only uses the .ui file.
 
     python3 tools/formgen/mainwindow.py
 
-writes forms/mainwindow.ui and the English texts of the form,
+writes forms/main-window.ui and the English texts of the form,
 resources/translations/en/forms.ts.
 """
 
@@ -1021,10 +1021,10 @@ ap_edit ap_ok ap_delete ap_1 ap_2 ap_3 ap_4 ap_5 ap_6 ap_7 ap_8 ap_9 ap_0
 """.split()
 
 CUSTOM_WIDGETS = [
-    ("MGraphicsView", "QGraphicsView", "floorplan/mgraphicsview.h"),
-    ("StoveGraphicsView", "QGraphicsView", "floorplan/stovegraphicsview.h"),
-    ("MyLineEdit", "QLineEdit", "keyboard/mylineedit.h"),
-    ("PictureLabel", "QLabel", "widgets/picturelabel.h"),
+    ("MGraphicsView", "QGraphicsView", "floorplan/m-graphics-view.h"),
+    ("StoveGraphicsView", "QGraphicsView", "floorplan/stove-graphics-view.h"),
+    ("MyLineEdit", "QLineEdit", "keyboard/my-line-edit.h"),
+    ("PictureLabel", "QLabel", "widgets/picture-label.h"),
 ]
 
 
@@ -1089,7 +1089,7 @@ def render_ts(form_xml):
 if __name__ == "__main__":
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     form = render()
-    with open(os.path.join(root, "forms", "mainwindow.ui"), "w", encoding="utf-8") as f:
+    with open(os.path.join(root, "forms", "main-window.ui"), "w", encoding="utf-8") as f:
         f.write(form)
     with open(os.path.join(root, "resources", "translations", "en", "forms.ts"), "w", encoding="utf-8") as f:
         f.write(render_ts(form))

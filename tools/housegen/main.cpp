@@ -1,5 +1,5 @@
-#include "housepictures.h"
-#include "picturefiles.h"
+#include "house-pictures.h"
+#include "picture-files.h"
 
 #include <QDir>
 #include <QGuiApplication>

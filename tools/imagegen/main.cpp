@@ -1,4 +1,4 @@
-#include "imagewriter.h"
+#include "image-writer.h"
 #include "pictures.h"
 
 #include <QDir>

@@ -1,0 +1,202 @@
+#include "keyboard/tarvo-keyboard.h"
+
+#include "core/helper.h"
+
+#include "keyboard/key-text.h"
+#include "keyboard/ov-push-button.h"
+#include "ui_tarvo-keyboard.h"
+
+#include <QBoxLayout>
+#include <QDebug>
+#include <QFile>
+#include <QGridLayout>
+
+TarvoKeyboard::TarvoKeyboard(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::TarvoKeyboard)
+{
+    ui->setupUi(this);
+    ui->centralWidget->setProperty("mainPage", true);
+    KeyText::createKeyTexts();
+    setupKeyboardLayout();
+    connect(ui->lineEdit, &QLineEdit::returnPressed, this, &TarvoKeyboard::finishEditing);
+}
+
+TarvoKeyboard::~TarvoKeyboard()
+{
+    delete ui;
+}
+
+void TarvoKeyboard::prepareAsPanel()
+{
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::FramelessWindowHint);
+    QFile sheet(QStringLiteral(":/keyboard/qss/default.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    hide();
+}
+
+void TarvoKeyboard::openFor(QLineEdit *lineEdit, const QString &text, int minimumWidth, const QPoint &centre)
+{
+    setMinimumWidth(minimumWidth);
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+    setLineEdit(lineEdit, text);
+    showNormal();
+}
+
+QLineEdit *TarvoKeyboard::editLine() const
+{
+    return ui->lineEdit;
+}
+
+QLineEdit *TarvoKeyboard::target() const
+{
+    return lineTarget;
+}
+
+bool TarvoKeyboard::isSpecialKey(KeyTypes key_type)
+{
+    switch (key_type) {
+    case KeyBackspace:
+    case KeyTab:
+    case KeyCapsLock:
+    case KeyEnter:
+    case KeyShiftLeft:
+    case KeyShiftRight:
+    case KeyAltLeft:
+    case KeySpace:
+    case KeyAltRight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TarvoKeyboard::setLineEdit(QLineEdit *lineEdit, const QString &text)
+{
+    lineTarget = lineEdit;
+    ui->lineEdit->setEchoMode(lineEdit ? lineEdit->echoMode() : QLineEdit::Normal);
+    ui->lineEdit->setText(text);
+}
+
+void TarvoKeyboard::setupKeyboardLayout()
+{
+    auto *row1 = new QHBoxLayout;
+    for (int k = KeyGrave; k <= KeyBackspace; ++k)
+        row1->addWidget(createKey(KeyTypes(k)));
+
+    auto *rows23 = new QGridLayout;
+    rows23->setRowStretch(0, 1);
+    rows23->setRowStretch(1, 1);
+    for (int k = KeyTab; k <= KeyBracketRight; ++k)
+        rows23->addWidget(createKey(KeyTypes(k)), 0, k - KeyTab + 1);
+    OvPushButton *enter = createKey(KeyEnter);
+    enter->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    rows23->addWidget(enter, 0, 14, 2, 1);
+    for (int k = KeyCapsLock; k <= KeyApostrophe; ++k)
+        rows23->addWidget(createKey(KeyTypes(k)), 1, k - KeyCapsLock + 1);
+    rows23->addWidget(createKey(KeyBackslash), 1, 13);
+
+    auto *row4 = new QHBoxLayout;
+    for (int k = KeyShiftLeft; k <= KeyShiftRight; ++k)
+        row4->addWidget(createKey(KeyTypes(k)));
+
+    auto *row5 = new QHBoxLayout;
+    row5->addWidget(createKey(KeyAltLeft), 1);
+    row5->addWidget(createKey(KeySpace), 3);
+    row5->addWidget(createKey(KeyAltRight), 1);
+
+    auto *rows = new QVBoxLayout;
+    rows->addLayout(row1, 1);
+    rows->addLayout(rows23, 2);
+    rows->addLayout(row4, 1);
+    rows->addLayout(row5, 1);
+    ui->bottom_frame->setLayout(rows);
+}
+
+OvPushButton *TarvoKeyboard::createKey(KeyTypes key_type)
+{
+    auto *button = new OvPushButton(ui->bottom_frame, key_type);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    connect(button, &OvPushButton::clicked, this, &TarvoKeyboard::keyClicked);
+    keys.insert(key_type, button);
+    return button;
+}
+
+void TarvoKeyboard::keyClicked(const QString &s, KeyTypes key_type)
+{
+    if (isSpecialKey(key_type))
+        handleSpecialKey(key_type);
+    else
+        addToLine(s);
+}
+
+void TarvoKeyboard::handleSpecialKey(KeyTypes key_type)
+{
+    switch (key_type) {
+    case KeyBackspace: {
+        QString text = ui->lineEdit->text();
+        text.chop(1);
+        ui->lineEdit->setText(text);
+        break;
+    }
+    case KeyTab:
+        addToLine(QStringLiteral("\t"));
+        break;
+    case KeyCapsLock:
+    case KeyShiftLeft:
+    case KeyShiftRight:
+        caps = !caps;
+        setLayer(caps, {KeyShiftLeft, KeyShiftRight, KeyCapsLock}, &OvPushButton::setCapsMode);
+        break;
+    case KeyEnter:
+        finishEditing();
+        break;
+    case KeyAltLeft:
+    case KeyAltRight:
+        alt = !alt;
+        setLayer(alt, {KeyAltLeft, KeyAltRight}, &OvPushButton::setAltMode);
+        break;
+    case KeySpace:
+        addToLine(QStringLiteral(" "));
+        break;
+    default:
+        qWarning() << "TarvoKeyboard::handleSpecialKey unknown key:" << int(key_type);
+        break;
+    }
+}
+
+// Shift and CapsLock share one latched layer, the two Alt keys another; the
+// keys of a layer all show as active while it is on.
+void TarvoKeyboard::setLayer(bool on, std::initializer_list<KeyTypes> markedKeys,
+                             void (OvPushButton::*setMode)(bool))
+{
+    const auto buttons = ui->bottom_frame->findChildren<OvPushButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (OvPushButton *button : buttons)
+        (button->*setMode)(on);
+    for (KeyTypes k : markedKeys)
+        Helper::setStyleProperty(keys.value(k), QStringLiteral("active"), on);
+}
+
+void TarvoKeyboard::addToLine(const QString &s)
+{
+    ui->lineEdit->setText(ui->lineEdit->text() + s);
+}
+
+// Hands the text back only while the field still exists.
+void TarvoKeyboard::finishEditing()
+{
+    if (lineTarget)
+        emit keyboardFinished(lineTarget, ui->lineEdit->text());
+    else
+        qDebug() << "TarvoKeyboard::finishEditing the edited field no longer exists";
+    hide();
+}
+
+void TarvoKeyboard::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    for (OvPushButton *button : qAsConst(keys))
+        button->cancelRepeat();
+}

@@ -1,0 +1,538 @@
+#include "catalogue/device-mgr.h"
+#include "common/test-registry.h"
+#include "core/net-manager.h"
+#include "core/singleton.h"
+#include "core/tarvo-multi.h"
+#include "floorplan/bck-menu-item.h"
+#include "floorplan/circuit-item.h"
+#include "floorplan/config-item-model.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/floor-mgr.h"
+#include "floorplan/floor-item.h"
+#include "floorplan/main-menu.h"
+#include "floorplan/main-view-dscreen.h"
+#include "floorplan/main-view.h"
+#include "floorplan/menu-item.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
+#include "simulator/sim-server.h"
+#include "run-folder.h"
+#include "xml-compare.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QComboBox>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSslSocket>
+#include <QStackedWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const int waitMs = 20000;
+
+// Tag of a request's command: the element under the root, or under `module`.
+QString commandOf(const QDomDocument &doc)
+{
+    QDomElement first = doc.documentElement().firstChildElement();
+    if (first.tagName() == QLatin1String("module"))
+        first = first.firstChildElement();
+    return first.tagName();
+}
+
+// The controller simulator serving the sample house, and the real main window
+// of a client whose run folder points at it.
+class Rig
+{
+public:
+    // With a second controller, destination 2 of the run folder points at it;
+    // it serves secondHouse when one is given, else the sample house.
+    explicit Rig(bool secondController = false, const QString &secondHouse = QString())
+    {
+        server = startController();
+        if (secondController)
+            second = startController(secondHouse);
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
+                         [this](const QDomDocument &doc) { requests.append(doc); });
+        RunFolder::write(server->serverPort(), second ? second->serverPort() : 0);
+    }
+
+    static std::unique_ptr<SimServer> startController(const QString &houseDir = QString())
+    {
+        SimOptions options;
+        const QString pki = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/controller/");
+        options.houseDir = houseDir.isEmpty() ? RunFolder::sourceDir() + QStringLiteral("/simulator/house") : houseDir;
+        options.certFile = pki + QStringLiteral("cert.crt");
+        options.keyFile = pki + QStringLiteral("key.key");
+        options.clientCaFile = pki + QStringLiteral("cacert.pem");
+        options.tickIntervalMs = 0;
+        auto controller = std::make_unique<SimServer>(options);
+        QString error;
+        if (!controller->setUp(&error))
+            qFatal("simulator set-up failed: %s", qPrintable(error));
+        if (!controller->listen(QHostAddress::LocalHost, 0))
+            qFatal("simulator cannot listen");
+        return controller;
+    }
+
+    ~Rig()
+    {
+        window.reset();
+        second.reset();
+        server.reset();
+    }
+
+    void startClient()
+    {
+        window = std::make_unique<MainWindow>();
+        QObject::connect(window.get(), &MainWindow::settingsLoaded, window.get(), [this] { ++builds; });
+        QObject::connect(window.get(), &MainWindow::settingsUpdated, window.get(), [this] { ++refreshes; });
+        net()->setReconnectInterval(200);
+        window->show();
+    }
+
+    NetManager *net() const { return window->findChild<NetManager *>(); }
+    MainView *mainView() const { return window->findChild<MainView *>(); }
+    MainMenu *menu() const { return window->findChild<MainMenu *>(); }
+    DScreen *dScreen() const { return mainView()->getDScreen(); }
+    QStackedWidget *stack() const { return window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")); }
+    template<typename T>
+    T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+
+    QList<QDomDocument> requestsFor(const QString &command) const
+    {
+        QList<QDomDocument> found;
+        for (const QDomDocument &doc : requests) {
+            if (commandOf(doc) == command)
+                found << doc;
+        }
+        return found;
+    }
+
+    bool controlsEnabled() const
+    {
+        const MainMenu *m = menu();
+        if (!m || m->entries().size() < 2)
+            return false;
+        for (MenuItem *entry : m->entries()) {
+            if (!entry->background()->isEnabled())
+                return false;
+        }
+        return true;
+    }
+
+    // Drops every client link from the controller's side.
+    void dropLinks()
+    {
+        for (QSslSocket *socket : server->findChildren<QSslSocket *>())
+            socket->abort();
+    }
+
+    int sceneItems() const { return mainView()->getScene()->items().size(); }
+
+    // Floors in the main plan's scene, whoever holds them.
+    QList<int> floorsOnMainPlan() const
+    {
+        const FloorMgr *floors = window->findChild<FloorMgr *>();
+        QList<int> ids;
+        int shown = 0;
+        for (QGraphicsItem *item : mainView()->getScene()->items()) {
+            if (dynamic_cast<FloorItem *>(item))
+                ++shown;
+        }
+        for (const FloorDataStruct *floor : floors->floors()) {
+            if (floor->item && floor->item->scene() == mainView()->getScene())
+                ids << floor->f_id;
+        }
+        return shown == ids.size() ? ids : QList<int>{-1};
+    }
+
+    QStringList menuTexts() const
+    {
+        QStringList texts;
+        for (MenuItem *entry : menu()->entries())
+            texts << entry->text();
+        return texts;
+    }
+
+    // Entries of the sample house's menu module.
+    int houseMenuEntries() const
+    {
+        for (const QDomDocument &doc : server->house().settings()) {
+            const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
+            if (module.attribute(QStringLiteral("name")) == QLatin1String("menu"))
+                return module.firstChildElement().childNodes().count();
+        }
+        return 0;
+    }
+
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<SimServer> second;
+    std::unique_ptr<MainWindow> window;
+    QList<QDomDocument> requests;
+    int builds = 0;
+    int refreshes = 0;
+};
+
+} // namespace
+
+class MainWindowE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstTransferEnablesTheControls()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+
+        const QList<QDomDocument> handshakes = rig.requestsFor(QStringLiteral("getDateTime"));
+        QCOMPARE(handshakes.size(), 1);
+        const QString d = XmlCompare::diff(handshakes.first(),
+                                           QStringLiteral("<request><getDateTime type=\"0\" cd_id=\"5\" cd_type=\"1\" "
+                                                          "dest_local=\"1\" cd_version=\"20\"/></request>"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        const QList<QDomDocument> completes = rig.requestsFor(QStringLiteral("settingsComplete"));
+        QCOMPARE(completes.size(), 1);
+        QVERIFY(XmlCompare::diff(completes.first(), QStringLiteral("<request><settingsComplete type=\"0\"/></request>"))
+                    .isEmpty());
+
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.refreshes, 0);
+        QCOMPARE(rig.stack()->currentIndex(), 0);
+        QVERIFY(!rig.dScreen()->shown);
+        QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Uruchamiam..."));
+        // The side menu holds the house's entries and marks the floor on show.
+        QCOMPARE(rig.menu()->entries().size(), rig.houseMenuEntries() + 1);
+        QVERIFY(rig.menu()->item(1)->isSelected());
+    }
+
+    void lostLinkAndRefresh()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        const int items = rig.sceneItems();
+        const int entries = rig.menu()->entries().size();
+        rig.window->changePage(4, 0);
+        QCOMPARE(rig.stack()->currentIndex(), 4);
+
+        rig.net()->setReconnectInterval(60000);
+        rig.dropLinks();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.dScreen()->shown, waitMs);
+        QCOMPARE(rig.stack()->currentIndex(), 0);
+        QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Rozłączony"));
+        QVERIFY(!rig.controlsEnabled());
+        QVERIFY(!rig.stack()->widget(4)->isEnabled());
+
+        rig.net()->setReconnectInterval(200);
+        rig.net()->reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.requestsFor(QStringLiteral("settingsComplete")).size(), 2, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        const QList<QDomDocument> handshakes = rig.requestsFor(QStringLiteral("getDateTime"));
+        QCOMPARE(handshakes.size(), 2);
+        QCOMPARE(handshakes.last().documentElement().firstChildElement().attribute(QStringLiteral("type")),
+                 QStringLiteral("1"));
+        QCOMPARE(rig.requestsFor(QStringLiteral("settingsComplete"))
+                     .last()
+                     .documentElement()
+                     .firstChildElement()
+                     .attribute(QStringLiteral("type")),
+                 QStringLiteral("1"));
+        QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Aktualizuję..."));
+        QVERIFY(!rig.dScreen()->shown);
+        QVERIFY(rig.stack()->widget(4)->isEnabled());
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.refreshes, 1);
+        QCOMPARE(rig.sceneItems(), items);
+        QCOMPARE(rig.menu()->entries().size(), entries);
+    }
+
+    // The link drops after the transfer's end but before the queue is
+    // flushed: the handshake asks for a first transfer again, and the views
+    // built by the first one are not built a second time.
+    void linkLostBeforeQueueFlushed()
+    {
+        Rig rig;
+        // Version, time, the house's documents and complete.
+        SimServer *server = rig.server.get();
+        server->options().dropAfterFrames = server->house().settings().size() + 3;
+        QObject::connect(server, &SimServer::clientGone, server, [server] { server->options().dropAfterFrames = -1; });
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        const QList<QDomDocument> handshakes = rig.requestsFor(QStringLiteral("getDateTime"));
+        QCOMPARE(handshakes.size(), 2);
+        QCOMPARE(handshakes.last().documentElement().firstChildElement().attribute(QStringLiteral("type")),
+                 QStringLiteral("0"));
+        QCOMPARE(rig.builds, 1);
+        QCOMPARE(rig.refreshes, 1);
+        const int items = rig.sceneItems();
+
+        Rig fresh;
+        fresh.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(fresh.controlsEnabled(), waitMs);
+        QCOMPARE(items, fresh.sceneItems());
+    }
+
+    // Another destination holds another installation: it is loaded from
+    // scratch, with a first-transfer handshake.
+    void anotherDestinationIsLoadedAfresh()
+    {
+        Rig rig(true);
+        QList<QDomDocument> secondRequests;
+        QObject::connect(rig.second.get(), &SimServer::requestReceived, rig.second.get(),
+                         [&secondRequests](const QDomDocument &doc) { secondRequests.append(doc); });
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+
+        rig.net()->setReconnectInterval(60000);
+        rig.dropLinks();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.dScreen()->shown, waitMs);
+        const int targets = rig.window->findChild<ConfigItemModel *>()->rowCount();
+        QVERIFY(targets > 0);
+        auto *devices = rig.window->findChild<DeviceMgr *>();
+        QVERIFY(!devices->getDevMap().isEmpty());
+        rig.window->connectToQh(3);
+        // Nothing of the first installation is left for the second.
+        QVERIFY(devices->getDevMap().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+
+        QCOMPARE(secondRequests.size(), 2);
+        const QString d = XmlCompare::diff(secondRequests.first(),
+                                           QStringLiteral("<request><getDateTime type=\"0\" cd_id=\"8\" cd_type=\"1\" "
+                                                          "dest_local=\"1\" cd_version=\"20\"/></request>"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        QCOMPARE(rig.builds, 2);
+        QCOMPARE(rig.refreshes, 0);
+        QCOMPARE(rig.window->findChild<ConfigItemModel *>()->rowCount(), targets);
+        QCOMPARE(Singleton::getInstance()->destinationIdx, 3);
+        QCOMPARE(rig.dScreen()->stateText(), QStringLiteral("Uruchamiam..."));
+    }
+
+    // A house with fewer floors and another menu: the plans and the side
+    // menu show exactly the new house.
+    void anotherHouseReplacesFloorsAndMenu()
+    {
+        QDir().mkpath(QStringLiteral("office"));
+        const QList<QPair<QString, QString>> files{
+            {QStringLiteral("office/05-menu.xml"),
+             QStringLiteral("<settings><module name=\"menu\"><menuConfig>"
+                            "<item order_id=\"1\" tab_id=\"0\" f_id=\"4\" icon_id=\"1\" name=\"Biuro\"/>"
+                            "<item order_id=\"2\" tab_id=\"4\" f_id=\"0\" icon_id=\"7\" name=\"Ustawienia\"/>"
+                            "</menuConfig></module></settings>")},
+            {QStringLiteral("office/10-floorMgr.xml"),
+             QStringLiteral("<settings><module name=\"floorMgr\"><floorsConfig>"
+                            "<floor f_id=\"4\" name=\"Biuro\"/>"
+                            "</floorsConfig></module></settings>")},
+        };
+        for (const auto &file : files) {
+            QFile out(file.first);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file.second.toUtf8());
+        }
+        Rig rig(true, QDir::current().filePath(QStringLiteral("office")));
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        QCOMPARE(rig.floorsOnMainPlan(), (QList<int>{1, 2, 3}));
+        auto *plan = rig.window->findChild<ConfigItemView *>();
+        QVERIFY(plan->floorItem(3));
+        auto *targets = rig.window->findChild<ConfigItemModel *>();
+        const int targetRows = targets->rowCount();
+
+        rig.net()->setReconnectInterval(60000);
+        rig.dropLinks();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.dScreen()->shown, waitMs);
+        rig.window->connectToQh(3);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+
+        QCOMPARE(rig.builds, 2);
+        QCOMPARE(rig.floorsOnMainPlan(), QList<int>{4});
+        QCOMPARE(rig.window->findChild<FloorMgr *>()->getCurrFloorId(), 4);
+        QCOMPARE(rig.mainView()->getCurrFloorId(), 4);
+        QCOMPARE(rig.menuTexts(),
+                 (QStringList{QStringLiteral("Biuro"), QStringLiteral("Ustawienia"), QStringLiteral("Wyjście")}));
+        QVERIFY(rig.menu()->item(1)->isSelected());
+        for (int f : {1, 2, 3})
+            QVERIFY(!plan->floorItem(f));
+        QVERIFY(plan->floorItem(4));
+        QCOMPARE(targets->rowCount(), targetRows);
+        QCOMPARE(targets->findItem(180, 1).row(), targets->rowCount() - 1);
+        QVERIFY(rig.window->findChild<DeviceMgr *>()->getDevMap().isEmpty());
+
+        // Swiping the one floor left goes nowhere.
+        rig.mainView()->swipeChangeFloor(1);
+        QCOMPARE(rig.mainView()->getCurrFloorId(), 4);
+    }
+
+    // The first house's transfer breaks off after its floors arrived; the
+    // user then picks another house, whose plan shows its own floor alone.
+    void linkLostMidTransferThenAnotherHouse()
+    {
+        QDir().mkpath(QStringLiteral("office"));
+        const QList<QPair<QString, QByteArray>> files{
+            {QStringLiteral("office/05-menu.xml"),
+             "<settings><module name=\"menu\"><menuConfig>"
+             "<item order_id=\"1\" tab_id=\"0\" f_id=\"4\" icon_id=\"1\" name=\"Biuro\"/>"
+             "</menuConfig></module></settings>"},
+            {QStringLiteral("office/10-floorMgr.xml"),
+             "<settings><module name=\"floorMgr\"><floorsConfig>"
+             "<floor f_id=\"4\" name=\"Biuro\"/>"
+             "</floorsConfig></module></settings>"},
+        };
+        for (const auto &file : files) {
+            QFile out(file.first);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file.second);
+        }
+        Rig rig(true, QDir::current().filePath(QStringLiteral("office")));
+        // Version, time, menu and floors.
+        rig.server->options().dropAfterFrames = 4;
+        rig.startClient();
+        rig.net()->setReconnectInterval(60000);
+        auto *floorMgr = rig.window->findChild<FloorMgr *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!floorMgr->floors().isEmpty(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.dScreen()->stateText(), QStringLiteral("Rozłączony"), waitMs);
+        QCOMPARE(rig.builds, 0);
+
+        rig.window->connectToQh(3);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        QCOMPARE(floorMgr->floors().keys(), QList<int>{4});
+        QCOMPARE(rig.floorsOnMainPlan(), QList<int>{4});
+    }
+
+    // Choosing a device on the devices page marks its actor on the
+    // configuration plan and shows the floor it is on.
+    void devicesPageMarksTheChosenDevice()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        auto *plan = rig.window->findChild<ConfigItemView *>();
+        QCOMPARE(rig.widget<MGraphicsView>("dev_graphView")->scene(), plan->scene);
+        QCOMPARE(plan->getCurrFloorId(), 1);
+        // Circuit 2 has an icon on the second floor.
+        ConfigIconRecord icon;
+        icon.owner_id = 2;
+        icon.icon_id = 1;
+        icon.f_id = 2;
+        icon.eid = 1;
+        icon.scale_x = icon.scale_y = 1;
+        plan->addCircuitIcon(icon);
+        auto *circuit = dynamic_cast<CircuitItem *>(plan->icons(ConfigItemView::Circuits).value(1).item);
+        QVERIFY(circuit);
+        QCOMPARE(circuit->isStatus(), 0);
+
+        auto *list = rig.widget<QListView>("dev_list");
+        QAbstractItemModel *devices = list->model();
+        QVERIFY(devices);
+        auto rowOf = [devices](int actor_type, int actor_id) {
+            for (int r = 0; r < devices->rowCount(); ++r) {
+                const QModelIndex idx = devices->index(r, 0);
+                if (idx.data(Qt::UserRole).toInt() == actor_type && idx.data(Qt::UserRole + 1).toInt() == actor_id)
+                    return idx;
+            }
+            return QModelIndex();
+        };
+        const QModelIndex marked = rowOf(10, 2);
+        const QModelIndex other = rowOf(10, 3);
+        QVERIFY(marked.isValid() && other.isValid());
+
+        emit list->clicked(marked);
+        QCOMPARE(circuit->isStatus(), 1);
+        QCOMPARE(plan->getCurrFloorId(), 2);
+        QVERIFY(plan->floorItem(2)->isVisible());
+        QVERIFY(!plan->floorItem(1)->isVisible());
+
+        // Another device takes the mark away.
+        emit list->clicked(other);
+        QCOMPARE(circuit->isStatus(), 0);
+    }
+
+    void settingsPageTalksToTheController()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        auto *serviceButton = rig.widget<QPushButton>("cp_serviceButton");
+        auto *serviceLabel = rig.widget<QLabel>("cp_serviceLabel");
+        QCOMPARE(serviceLabel->text(), QStringLiteral("Połączenie serwisowe jest zamknięte"));
+        QCOMPARE(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("dom.kowalskich"));
+        QCOMPARE(Singleton::getInstance()->emailList.value(2), QStringLiteral("anna.kowalska@example.com"));
+
+        serviceButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLabel->text(), QStringLiteral("Połączenie serwisowe jest otwarte"), waitMs);
+        QCOMPARE(serviceButton->text(), QStringLiteral("Zamknij połączenie serwisowe"));
+        serviceButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLabel->text(), QStringLiteral("Połączenie serwisowe jest zamknięte"), waitMs);
+        const QList<QDomDocument> serviceRequests = rig.requestsFor(QStringLiteral("serviceConn"));
+        QCOMPARE(serviceRequests.size(), 2);
+        QVERIFY(XmlCompare::diff(serviceRequests.at(1), QStringLiteral("<request><module name=\"server\">"
+                                                                       "<serviceConn serviceConn=\"0\"/></module></request>"))
+                    .isEmpty());
+
+        rig.widget<QLineEdit>("cp_loginEdit")->setText(QStringLiteral("nowy.login"));
+        rig.widget<QLineEdit>("cp_passEdit")->setText(QStringLiteral("haslo123"));
+        auto *save = rig.widget<QPushButton>("cp_saveEmail");
+        save->click();
+        QCOMPARE(save->text(), QStringLiteral("Sprawdzam..."));
+        QTRY_COMPARE_WITH_TIMEOUT(save->text(), QStringLiteral("Sprawdź i zapisz"), waitMs);
+        QCOMPARE(rig.widget<QLabel>("cp_emailCfgLabel")->text(), QStringLiteral("Konfiguracja email (poprawna)"));
+        QCOMPARE(rig.widget<QLineEdit>("cp_passEdit")->text(), QString());
+        QCOMPARE(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("nowy.login"));
+
+        rig.widget<QPushButton>("cp_refreshEmail")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("dom.kowalskich"),
+                                  waitMs);
+    }
+
+    void closingTheWindowEndsTheLink()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        QSignalSpy gone(rig.server.get(), &SimServer::clientGone);
+        rig.window->close();
+        QTRY_COMPARE_WITH_TIMEOUT(gone.count(), 1, waitMs);
+        // A link closed on purpose is not taken up again.
+        QSignalSpy connected(rig.server.get(), &SimServer::clientConnected);
+        QTest::qWait(1000);
+        QCOMPARE(connected.count(), 0);
+    }
+
+    void backChainShowsTheMainPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("main page") << 0;
+        QTest::newRow("heating") << 1;
+        QTest::newRow("watering plan") << 2;
+        QTest::newRow("program editor") << 3;
+        QTest::newRow("configuration") << 4;
+    }
+
+    void backChainShowsTheMainPage()
+    {
+        QFETCH(int, page);
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        rig.window->changePage(page, page == 0 ? 2 : 0);
+        QCOMPARE(rig.stack()->currentIndex(), page);
+        rig.window->appDisconnected();
+        QCOMPARE(rig.stack()->currentIndex(), 0);
+        // The menu marks the floor on show.
+        QVERIFY(rig.menu()->item(page == 0 ? 2 : 1)->isSelected());
+    }
+};
+
+TARVO_TEST(MainWindowE2eTest)
+#include "tarvo-multi-e2e-test.moc"

@@ -1,0 +1,381 @@
+#include "common/test-registry.h"
+#include "core/net-manager.h"
+#include "core/singleton.h"
+#include "core/tarvo-multi.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/bck-menu-item.h"
+#include "floorplan/main-menu.h"
+#include "floorplan/main-view-dscreen.h"
+#include "floorplan/main-view-graphics.h"
+#include "floorplan/main-view.h"
+#include "floorplan/menu-item.h"
+#include "floorplan/m-graphics-view.h"
+#include "keyboard/my-line-edit.h"
+#include "keyboard/tarvo-keyboard.h"
+#include "run-folder.h"
+#include "widgets/ask-page1.h"
+#include "widgets/style.h"
+#include "xml-compare.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QDomDocument)
+
+namespace {
+
+// Nothing listens there: connections are refused.
+const int closedPort = 1;
+
+QStringList capturedLog;
+
+void captureLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    capturedLog << message;
+}
+
+QDomNode menuNode()
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<menuConfig><item order_id=\"1\" tab_id=\"0\" f_id=\"1\" name=\"Parter\" "
+                                  "icon_id=\"1\"/><item order_id=\"2\" tab_id=\"4\" f_id=\"0\" "
+                                  "name=\"Konfiguracja\" icon_id=\"5\"/></menuConfig>"));
+    return doc.documentElement();
+}
+
+AskPage1 *openQuestion()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *question = qobject_cast<AskPage1 *>(w); question && question->isVisible())
+            return question;
+    }
+    return nullptr;
+}
+
+int openQuestions()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<AskPage1 *>(w) && w->isVisible())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+
+    std::unique_ptr<MainWindow> &start(const QMap<QString, QVariant> &settings = {})
+    {
+        QMap<QString, QVariant> values{{QStringLiteral("autoStart"), 0}};
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            values.insert(it.key(), it.value());
+        RunFolder::write(closedPort, closedPort, values);
+        window = std::make_unique<MainWindow>();
+        return window;
+    }
+
+    QStackedWidget *stack() const { return window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")); }
+    MainView *mainView() const { return window->findChild<MainView *>(); }
+    MainMenu *menu() const { return window->findChild<MainMenu *>(); }
+    template<typename T>
+    T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QDomDocument>();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        Singleton::getInstance()->demoMode = 0;
+        Singleton::getInstance()->showVKeyboard = false;
+    }
+
+    void normalStartShowsTheDisconnectedPlan()
+    {
+        start();
+        QCOMPARE(stack()->currentIndex(), 0);
+        QVERIFY(mainView()->getDScreen()->shown);
+    }
+
+    void demoStartStaysOnTheFirstPage()
+    {
+        start({{QStringLiteral("demoMode"), 1}});
+        QCOMPARE(stack()->currentIndex(), 7);
+        QVERIFY(!mainView()->getDScreen() || !mainView()->getDScreen()->shown);
+    }
+
+    void styleProperties_data()
+    {
+        QTest::addColumn<QString>("widgetName");
+        QTest::addColumn<QString>("property");
+        QTest::newRow("menu") << "menuWidget" << "mainPage";
+        QTest::newRow("room graph") << "st_roomGraph" << "graphView1Style";
+        QTest::newRow("watering log") << "wp_log" << "listView2Style";
+        QTest::newRow("main page") << "page" << "mainPage";
+        QTest::newRow("configuration page") << "configPage" << "mainPage";
+        QTest::newRow("demo page") << "demoPage1" << "mainPage";
+        QTest::newRow("install page") << "installPage" << "mainPage";
+        QTest::newRow("first page") << "firstPage" << "mainPage";
+        QTest::newRow("login page") << "authPage" << "mainPage";
+        QTest::newRow("timed rules plan") << "cc_graphView" << "graphView1Style";
+        QTest::newRow("timed rules table") << "cc_table" << "tableView1Style";
+        QTest::newRow("logic actors") << "lc_actorList" << "listView1Style";
+        QTest::newRow("logic plan") << "lc_graphView" << "graphView1Style";
+        QTest::newRow("logic table") << "lc_table" << "tableView1Style";
+    }
+
+    void styleProperties()
+    {
+        QFETCH(QString, widgetName);
+        QFETCH(QString, property);
+        start();
+        QWidget *w = window->findChild<QWidget *>(widgetName);
+        QVERIFY(w);
+        QCOMPARE(w->property(property.toLatin1().constData()).toBool(), true);
+    }
+
+    void sideMenuIsBuiltOnceWithTheGradient()
+    {
+        start();
+        QVERIFY(!menu());
+        window->settingsMenuConfig(menuNode());
+        window->show();
+        QTRY_VERIFY(menu());
+        // The menu that came before the side menu existed is there.
+        QCOMPARE(menu()->entries().size(), 3);
+
+        auto *view = widget<MGraphicsView>("menuGraphicsView");
+        const QRectF rect = view->scene()->sceneRect();
+        const QBrush brush = view->scene()->backgroundBrush();
+        QVERIFY(brush.gradient());
+        const QGradientStops stops = brush.gradient()->stops();
+        const Style *style = Singleton::getInstance()->style;
+        const QGradientStops expected{{0, style->color3}, {0.35, style->color4}, {0.65, style->color5}, {1, style->color6}};
+        QCOMPARE(stops, expected);
+
+        emit view->viewSet(300, 400);
+        QCOMPARE(window->findChildren<MainMenu *>().size(), 1);
+        window->menuFrameResize(200, 900);
+        QCOMPARE(view->scene()->sceneRect(), rect);
+    }
+
+    void windowModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("normal") << 0 << false << false;
+        QTest::newRow("frameless") << 1 << true << false;
+        QTest::newRow("full screen") << 2 << false << true;
+    }
+
+    void windowModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, frameless);
+        QFETCH(bool, fullScreen);
+        start();
+        window->show();
+        window->mainWinModeSig(mode);
+        QCOMPARE(Singleton::getInstance()->mainWinMode, mode);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowFlags().testFlag(Qt::FramelessWindowHint), frameless);
+        QCOMPARE(window->isFullScreen(), fullScreen);
+    }
+
+    void settingsPageChangesTheWindowMode()
+    {
+        start();
+        window->show();
+        widget<QComboBox>("cp_mainWinMode")->setCurrentIndex(1);
+        QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(QSettings(QStringLiteral("config/tarvo-panel.conf"), QSettings::IniFormat)
+                     .value(QStringLiteral("mainWinMode"))
+                     .toInt(),
+                 1);
+    }
+
+    void unknownWindowModeChangesNothing()
+    {
+        start();
+        window->show();
+        QTest::ignoreMessage(QtWarningMsg, "MainWindow::mainWinMode unknown mode: 7");
+        window->mainWinModeSig(7);
+        QVERIFY(!window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!window->isFullScreen());
+    }
+
+    void keyboardForTappedFields()
+    {
+        start({{QStringLiteral("showVKeyboard"), true}});
+        window->resize(1200, 800);
+        window->show();
+        auto *pin = widget<MyLineEdit>("cd_newPin");
+        pin->setEchoMode(QLineEdit::Password);
+        pin->setText(QStringLiteral("4321"));
+        auto *keyboard = window->findChild<TarvoKeyboard *>();
+        QVERIFY(keyboard);
+        QVERIFY(!keyboard->isVisible());
+
+        capturedLog.clear();
+        QtMessageHandler previous = qInstallMessageHandler(captureLog);
+        emit pin->clicked(pin, pin->text());
+        qInstallMessageHandler(previous);
+        QVERIFY(keyboard->isVisible());
+        QVERIFY(!capturedLog.join(QLatin1Char('\n')).contains(QLatin1String("4321")));
+        const QWidget *central = widget<QWidget>("centralWidget");
+        QCOMPARE(keyboard->minimumWidth(), central->width() / 2);
+        const int x = widget<QWidget>("menuGraphicsView")->width() + widget<QWidget>("graphicsView")->width() / 2
+            - keyboard->width() / 2;
+        QCOMPARE(keyboard->pos(), QPoint(x, central->height() / 2 - keyboard->height() / 2));
+
+        emit keyboard->keyboardFinished(pin, QStringLiteral("9876"));
+        QCOMPARE(pin->text(), QStringLiteral("9876"));
+    }
+
+    void keyboardSwitchedOff()
+    {
+        start({{QStringLiteral("showVKeyboard"), false}});
+        window->show();
+        auto *name = widget<MyLineEdit>("vrm_nameEdit");
+        emit name->clicked(name, QString());
+        QVERIFY(!window->findChild<TarvoKeyboard *>()->isVisible());
+    }
+
+    void quitQuestion()
+    {
+        start();
+        window->show();
+        window->settingsMenuConfig(menuNode());
+        QTRY_VERIFY(menu());
+        window->changePage(4, 0);
+        window->changePage(-1, 0);
+        AskPage1 *question = openQuestion();
+        QVERIFY(question);
+        QVERIFY(question->findChildren<QLabel *>().size() > 0);
+        window->changePage(-1, 0);
+        QCOMPARE(openQuestions(), 1);
+
+        emit question->cancelClicked();
+        // The entry open before the question is marked again.
+        QVERIFY(menu()->item(2)->isSelected());
+        QCOMPARE(stack()->currentIndex(), 4);
+
+        window->changePage(-1, 0);
+        question = openQuestion();
+        QVERIFY(question);
+        emit question->okClicked();
+        QVERIFY(!window->isVisible());
+    }
+
+    void pageChanges()
+    {
+        start();
+        window->changePage(4, 0);
+        QCOMPARE(stack()->currentIndex(), 4);
+        window->changePage(0, 0);
+        QCOMPARE(stack()->currentIndex(), 0);
+        window->changePage(4, 0);
+        // A tap on the configuration plan leads back to the floor plan.
+        emit window->findChild<ConfigItemView *>()->floorClicked();
+        QCOMPARE(stack()->currentIndex(), 0);
+        Singleton::getInstance()->demoMode = 1;
+        window->changePage(-2, 0);
+        QCOMPARE(stack()->currentIndex(), 6);
+        QCOMPARE(Singleton::getInstance()->demoMode, 0);
+    }
+
+    void connectingToADestination()
+    {
+        start();
+        window->connectToQh(0);
+        QCOMPARE(stack()->currentIndex(), 6);
+
+        QTest::ignoreMessage(QtCriticalMsg, "MainWindow::connectToQh there is no idx_id: 99  in destMap");
+        window->connectToQh(99);
+        QCOMPARE(Singleton::getInstance()->destinationIdx, 1);
+
+        window->connectToQh(4);
+        Singleton *s = Singleton::getInstance();
+        QCOMPARE(s->destinationIdx, 4);
+        QCOMPARE(QSettings(QStringLiteral("config/tarvo-panel.conf"), QSettings::IniFormat)
+                     .value(QStringLiteral("destinationIdx"))
+                     .toInt(),
+                 4);
+        QCOMPARE(s->cdId, 8);
+        QCOMPARE(s->destLocal, 0);
+        QCOMPARE(s->destNo, 2);
+        QCOMPARE(s->destSslDir, s->sslDir + QStringLiteral("/2/"));
+        QCOMPARE(s->destGeneratedDir, s->generatedDir + QStringLiteral("/2/"));
+    }
+
+    void connectionStateTexts_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("host lookup") << 0 << QStringLiteral("Szukam...");
+        QTest::newRow("connecting") << 1 << QStringLiteral("Łącze...");
+        QTest::newRow("connected") << 2 << QStringLiteral("Połączony...");
+        QTest::newRow("unconnected") << 3 << QStringLiteral("Rozłączony");
+        QTest::newRow("no connection") << 4 << QStringLiteral("Brak połączenia");
+        QTest::newRow("encrypted") << 5 << QStringLiteral("Uruchamiam...");
+    }
+
+    void connectionStateTexts()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        start();
+        Singleton::getInstance()->cdId = 5;
+        Singleton::getInstance()->destLocal = 1;
+        QSignalSpy sent(window.get(), &MainWindow::sendToServer);
+        window->connStateChanged(connStates(state));
+        QCOMPARE(mainView()->getDScreen()->stateText(), text);
+        QCOMPARE(sent.count(), state == 5 ? 1 : 0);
+        if (state == 5) {
+            const QString d = XmlCompare::diff(sent.at(0).at(0).value<QDomDocument>(),
+                                               QStringLiteral("<request><getDateTime type=\"0\" cd_id=\"5\" cd_type=\"1\" "
+                                                              "dest_local=\"1\" cd_version=\"20\"/></request>"));
+            QVERIFY2(d.isEmpty(), qPrintable(d));
+        }
+    }
+
+    void demoModeShowsOnlyTheLostLink()
+    {
+        start({{QStringLiteral("demoMode"), 1}});
+        window->connStateChanged(connStates(5));
+        window->connStateChanged(connStates(3));
+        window->connStateError(QStringLiteral("Połączenie odrzucone"));
+        QVERIFY(!mainView()->getDScreen() || mainView()->getDScreen()->stateText().isEmpty());
+    }
+
+    void errorAndFileTexts()
+    {
+        start();
+        window->connStateError(QStringLiteral("Połączenie odrzucone"));
+        QCOMPARE(mainView()->getDScreen()->errorText(), QStringLiteral("Połączenie odrzucone"));
+        window->fileUpdated(QStringLiteral("1-2.jpg"));
+        QCOMPARE(mainView()->getDScreen()->stateText(),
+                 QStringLiteral("Aktualizuję pliki (1-2.jpg), może to potrwać chwilę..."));
+    }
+};
+
+TARVO_TEST(MainWindowTest)
+#include "tarvo-multi-test.moc"

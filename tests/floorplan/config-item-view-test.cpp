@@ -1,0 +1,440 @@
+#include "common/test-registry.h"
+#include "floor-fixture.h"
+#include "floorplan/circuit-item.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/floor-mgr.h"
+#include "floorplan/floor-item.h"
+#include "floorplan/halo-item.h"
+#include "floorplan/light-item.h"
+#include "floorplan/motion-sensor-item.h"
+#include "floorplan/motion-sensor-item2.h"
+#include "floorplan/vgraphics-scene.h"
+#include "picture-fixture.h"
+#include "scene-touch.h"
+
+#include <QDomDocument>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
+#include <QPropertyAnimation>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+// The configuration plan: floors 1, 2 and 3 (1600 x 1000 pictures), icons
+// of several kinds, and compound actors answered by lookups.
+class ConfigItemViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void buildsFloorsLowestFirstAndFits();
+    void zeroSizesAreNotFitted();
+    void dragsAndClicks();
+    void hintOnlyOffPanel();
+    void circuitOnTwoFloors();
+    void ruleEndsOnLastKindsFloor();
+    void selfTargetingRuleAndCyclesEnd();
+    void groupsShowLastMemberWithIcon();
+    void windowsBlindsAndMotors();
+    void tempSensorLeadsToItsRoom();
+    void resetKeepsPanelWhenAsked();
+    void duskAndMotionLooks();
+    void unknownKindsAndIdsMarkNothing();
+    void iconsOnUnknownFloorsAreSkippedAndResentOnesReplaced();
+    void getItemFollowsKinds();
+
+private:
+    ConfigIconRecord icon(int owner, int icon_id, int f_id, int x = 100, int y = 100) const;
+    void addBlind(int j_id, int icon_id, int f_id);
+    void addWindow(int w_id, int wm_id, int icon_id, int f_id);
+
+    FloorFixture *floorsFx = nullptr;
+    PictureFixture *pictures = nullptr;
+    FloorMgr *mgr = nullptr;
+    ConfigItemView *view = nullptr;
+    QMap<int, int> foreignStates;
+};
+
+void ConfigItemViewTest::init()
+{
+    floorsFx = new FloorFixture;
+    for (int f : {1, 2, 3})
+        floorsFx->addFloor(f, QSize(1600, 1000));
+    floorsFx->activate(800, 600);
+    mgr = new FloorMgr;
+    QDomDocument doc;
+    doc.setContent(FloorFixture::floorsXml({3, 2, 1}));
+    mgr->settingsFloorsConfig(doc.documentElement());
+    view = new ConfigItemView(nullptr, mgr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr);
+    view->settingsFloorsReady();
+    pictures = new PictureFixture;
+    for (int state = 0; state < 4; ++state) {
+        pictures->add(Helper::iconKey(10, 1, state, 1, 1), QSize(40, 40));
+        pictures->add(Helper::iconKey(29, 1, state, 1, 1), QSize(40, 40));
+    }
+    for (int state = 0; state < 3; ++state) {
+        pictures->add(Helper::iconKey(30, 1, state, 1, 1), QSize(30, 20), QColor(state * 100, 0, 0));
+        pictures->add(Helper::iconKey(4, 1, state, 1, 1), QSize(40, 40));
+    }
+    for (int state = 0; state < 2; ++state)
+        pictures->add(Helper::iconKey(12, 1, state, 1, 1), QSize(40, 40));
+    pictures->add(Helper::iconKey(26, 1, 0, 1, 1), QSize(20, 20));
+    foreignStates.clear();
+}
+
+void ConfigItemViewTest::cleanup()
+{
+    delete view;
+    delete mgr;
+    delete pictures;
+    delete floorsFx;
+}
+
+ConfigIconRecord ConfigItemViewTest::icon(int owner, int icon_id, int f_id, int x, int y) const
+{
+    ConfigIconRecord r;
+    r.owner_id = owner;
+    r.icon_id = icon_id;
+    r.f_id = f_id;
+    r.x = x;
+    r.y = y;
+    r.eid = 1;
+    r.scale_x = 1;
+    r.scale_y = 1;
+    r.ta = QStringLiteral("0x0x40x40");
+    r.gradient = QStringLiteral("0:0x100:0x100:100x0:100 0 50x50x50x50x100 0:yellow:255x60:orange:0");
+    return r;
+}
+
+void ConfigItemViewTest::addBlind(int j_id, int icon_id, int f_id)
+{
+    auto *item = new QGraphicsRectItem(0, 0, 30, 30);
+    view->addIcon(ConfigItemView::Blinds, icon(j_id, icon_id, f_id), item,
+                  [this, icon_id](int state) { foreignStates[icon_id] = state; });
+}
+
+void ConfigItemViewTest::addWindow(int w_id, int wm_id, int icon_id, int f_id)
+{
+    ConfigIconRecord r = icon(w_id, icon_id, f_id);
+    r.wm_id = wm_id;
+    view->addIcon(ConfigItemView::Windows, r, new QGraphicsRectItem(0, 0, 30, 30),
+                  [this, icon_id](int state) { foreignStates[icon_id] = state; });
+}
+
+void ConfigItemViewTest::buildsFloorsLowestFirstAndFits()
+{
+    QCOMPARE(view->getCurrFloorId(), 1);
+    QVERIFY(view->floorItem(1)->isVisible());
+    QVERIFY(!view->floorItem(3)->isVisible());
+    QCOMPARE(view->floorItem(2)->zValue(), 1.0);
+    view->settingsFloorsReady();
+    QCOMPARE(view->scene->items().count(), 4);
+
+    view->setFloorScale(QSize(800, 600), true, nullptr);
+    QGraphicsItem *floor = view->currentFloorItem();
+    QCOMPARE(floor->transform().m11(), 0.5);
+    QCOMPARE(floor->pos(), QPointF(0, 50));
+    QCOMPARE(view->scene->sceneRect(), QRectF(0, 0, 800, 600));
+}
+
+void ConfigItemViewTest::zeroSizesAreNotFitted()
+{
+    view->setFloorScale(QSize(800, 600), true, nullptr);
+    view->setFloorScale(QSize(0, 0), true, nullptr);
+    QCOMPARE(view->currentFloorItem()->transform().m11(), 0.5);
+
+    FloorMgr empty;
+    ConfigItemView bare(nullptr, &empty, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr);
+    bare.settingsFloorsReady();
+    QCOMPARE(bare.getCurrFloorId(), 0);
+    bare.setFloorScale(QSize(800, 600), true, nullptr);
+    bare.sceneMoved(10, 10);
+    QVERIFY(!bare.currentFloorItem());
+}
+
+void ConfigItemViewTest::dragsAndClicks()
+{
+    QSignalSpy moved(view->scene, &VGraphicsScene::sceneMoved);
+    QSignalSpy clicked(view->scene, &VGraphicsScene::sceneClicked);
+    SceneTouch::press(view->scene, QPoint(300, 300));
+    SceneTouch::move(view->scene, QPoint(320, 320));
+    SceneTouch::release(view->scene, QPoint(320, 320));
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(clicked.count(), 1);
+    SceneTouch::press(view->scene, QPoint(300, 300));
+    SceneTouch::move(view->scene, QPoint(321, 300));
+    SceneTouch::move(view->scene, QPoint(322, 301));
+    SceneTouch::release(view->scene, QPoint(322, 301));
+    QCOMPARE(moved.count(), 2);
+    QCOMPARE(moved.at(0), (QList<QVariant>{-21, 0}));
+    QCOMPARE(moved.at(1), (QList<QVariant>{-1, -1}));
+    QCOMPARE(clicked.count(), 1);
+
+    // Minimal fit: drags move nothing. Zoomed: the picture follows within bounds.
+    view->setFloorScale(QSize(800, 600), true, nullptr);
+    view->sceneMoved(-30, 0);
+    QCOMPARE(view->currentFloorItem()->pos(), QPointF(0, 50));
+    Singleton::getInstance()->floorScale = 100;
+    view->setFloorScale(QSize(800, 600), false, nullptr);
+    QCOMPARE(view->currentFloorItem()->pos(), QPointF(0, 0));
+    view->sceneMoved(100, 50);
+    QCOMPARE(view->currentFloorItem()->pos(), QPointF(-100, -50));
+    view->sceneMoved(-30, 0);
+    QCOMPARE(view->currentFloorItem()->pos(), QPointF(-70, -50));
+    view->sceneMoved(-500, -500);
+    QCOMPARE(view->currentFloorItem()->pos(), QPointF(0, 0));
+    view->sceneMoved(5000, 5000);
+    QCOMPARE(view->currentFloorItem()->pos(), QPointF(-800, -400));
+
+    // A tap on the floor leaves the page, unless an editor is open.
+    QSignalSpy floorClicks(view, &ConfigItemView::floorClicked);
+    auto *floor = static_cast<FloorItem *>(view->currentFloorItem());
+    SceneTouch::pressItem(floor, QPoint(10, 10));
+    SceneTouch::releaseItem(floor, QPoint(10, 10));
+    QCOMPARE(floorClicks.count(), 1);
+    view->setDisableFloorClick(true);
+    SceneTouch::pressItem(floor, QPoint(10, 10));
+    SceneTouch::releaseItem(floor, QPoint(10, 10));
+    QCOMPARE(floorClicks.count(), 1);
+}
+
+void ConfigItemViewTest::hintOnlyOffPanel()
+{
+    Singleton *s = Singleton::getInstance();
+    QGraphicsTextItem *hint = view->hintItem();
+    QVERIFY(hint);
+    QCOMPARE(hint->toPlainText(), QStringLiteral("Kliknij aby powrócić"));
+    view->setFloorScale(QSize(800, 600), true, nullptr);
+    s->cdType = Singleton::cdTypePanelPc;
+    view->showTextItem();
+    QCOMPARE(hint->opacity(), 0.0);
+    s->cdType = Singleton::cdTypeTablet;
+    view->showTextItem();
+    QCOMPARE(hint->opacity(), 1.0);
+    QVERIFY(view->findChild<QTimer *>()->isActive());
+    view->setDisableFloorClick(true);
+    QCOMPARE(hint->opacity(), 0.0);
+    s->cdType = Singleton::cdTypePanelPc;
+}
+
+void ConfigItemViewTest::circuitOnTwoFloors()
+{
+    view->addCircuitIcon(icon(5, 4, 3));
+    view->addCircuitIcon(icon(5, 7, 2));
+    view->addCircuitIcon(icon(6, 9, 2));
+    auto state = [this](int icon_id) {
+        return static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(icon_id).item)->isStatus();
+    };
+    QCOMPARE(view->icons(ConfigItemView::Circuits).value(4).item->zValue(), 10.0);
+    view->markItemOnGraph(10, 5);
+    QCOMPARE(state(4), 1);
+    QCOMPARE(state(7), 1);
+    QCOMPARE(state(9), 0);
+    QCOMPARE(view->getCurrFloorId(), 3);
+    QVERIFY(view->floorItem(3)->isVisible());
+    QVERIFY(!view->floorItem(1)->isVisible());
+    view->resetItemsOnGraph();
+    QCOMPARE(state(4), 0);
+    QCOMPARE(view->getCurrFloorId(), 3);
+}
+
+void ConfigItemViewTest::ruleEndsOnLastKindsFloor()
+{
+    view->addCircuitIcon(icon(12, 1, 1));
+    addBlind(5, 2, 2);
+    view->setMemberLookup(110, [](int c_id) {
+        return c_id == 3 ? QMap<int, QList<int>>{{30, {5}}, {10, {12}}, {180, {1}}} : QMap<int, QList<int>>();
+    });
+    view->markItemOnGraph(110, 3);
+    QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 1);
+    QCOMPARE(foreignStates.value(2), 1);
+    QVERIFY(view->icons(ConfigItemView::Blinds).value(2).halo->isVisible());
+    QCOMPARE(view->getCurrFloorId(), 2);
+    // An unknown rule marks nothing more.
+    view->markItemOnGraph(110, 99);
+    QCOMPARE(view->getCurrFloorId(), 2);
+}
+
+void ConfigItemViewTest::selfTargetingRuleAndCyclesEnd()
+{
+    view->addCircuitIcon(icon(12, 1, 1));
+    addBlind(5, 2, 2);
+    // Rule 3 switches circuit 12 and enables itself; panel function 7 runs
+    // rule 4, which runs function 7 again.
+    view->setMemberLookup(110, [](int c_id) {
+        if (c_id == 3)
+            return QMap<int, QList<int>>{{10, {12}}, {110, {3}}};
+        if (c_id == 4)
+            return QMap<int, QList<int>>{{90, {7}}, {30, {5}}};
+        return QMap<int, QList<int>>();
+    });
+    view->setMemberLookup(90, [](int funct_id) {
+        return funct_id == 7 ? QMap<int, QList<int>>{{110, {4}}, {10, {12}}} : QMap<int, QList<int>>();
+    });
+    view->markItemOnGraph(110, 3);
+    QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 1);
+    view->resetItemsOnGraph();
+    view->markItemOnGraph(90, 7);
+    QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 1);
+    QCOMPARE(foreignStates.value(2), 1);
+    QVERIFY(!view->getItem(110, 3) || view->getItem(110, 3) == view->icons(ConfigItemView::Circuits).value(1).item);
+    view->setMemberLookup(110, [](int c_id) { return QMap<int, QList<int>>{{110, {c_id}}}; });
+    QVERIFY(!view->getItem(110, 8));
+}
+
+void ConfigItemViewTest::groupsShowLastMemberWithIcon()
+{
+    view->addCircuitIcon(icon(3, 1, 1));
+    view->addCircuitIcon(icon(8, 2, 2));
+    view->setMemberLookup(11, [](int lcg_id) {
+        return lcg_id == 2 ? QMap<int, QList<int>>{{10, {3, 8, 9}}} : QMap<int, QList<int>>();
+    });
+    view->markItemOnGraph(11, 2);
+    QCOMPARE(view->getCurrFloorId(), 2);
+    QCOMPARE(view->markCircuitGroupItems(2), 0);
+    view->resetCircuitItems();
+    view->showFloor(1);
+    view->markItemOnGraph(21, 2);
+    QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 1);
+    view->markItemOnGraph(11, 77);
+    QCOMPARE(view->getCurrFloorId(), 2);
+}
+
+void ConfigItemViewTest::windowsBlindsAndMotors()
+{
+    addBlind(5, 1, 1);
+    addWindow(20, 40, 2, 2);
+    view->setMemberLookup(50, [](int w_id) {
+        return w_id == 20 ? QMap<int, QList<int>>{{30, {5}}, {40, {40}}} : QMap<int, QList<int>>();
+    });
+    view->setMemberLookup(70, [](int sensor) {
+        return QMap<int, QList<int>>{{50, {sensor == 9 ? 20 : 0}}};
+    });
+    view->markItemOnGraph(50, 20);
+    QCOMPARE(foreignStates.value(1), 1);
+    QCOMPARE(foreignStates.value(2), 2);
+    QCOMPARE(view->getCurrFloorId(), 2);
+    view->resetItemsOnGraph();
+    QCOMPARE(foreignStates.value(2), 0);
+    view->markItemOnGraph(70, 9);
+    QCOMPARE(foreignStates.value(2), 2);
+    view->resetItemsOnGraph();
+    view->markItemOnGraph(70, 8);
+    QCOMPARE(foreignStates.value(2), 0);
+    view->markItemOnGraph(40, 40);
+    QCOMPARE(foreignStates.value(2), 2);
+}
+
+void ConfigItemViewTest::tempSensorLeadsToItsRoom()
+{
+    view->addIcon(ConfigItemView::RoomTemps, icon(4, 1, 1), new QGraphicsRectItem(0, 0, 30, 30));
+    view->addTempSensorIcon(icon(6, 2, 2));
+    view->setMemberLookup(151, [](int sensor) {
+        return sensor == 6 ? QMap<int, QList<int>>{{55, {4}}} : QMap<int, QList<int>>();
+    });
+    view->showFloor(3);
+    view->markItemOnGraph(151, 6);
+    QVERIFY(view->icons(ConfigItemView::RoomTemps).value(1).halo->isVisible());
+    QVERIFY(view->icons(ConfigItemView::TempSensors).value(2).halo->isVisibleTo(view->floorItem(2)));
+    QCOMPARE(view->getCurrFloorId(), 1);
+    QCOMPARE(view->markTempSensorItems(7), 0);
+    // The halo is a square twice the icon's height, centred on it.
+    const HaloItem *halo = view->icons(ConfigItemView::TempSensors).value(2).halo;
+    QCOMPARE(halo->rect().size(), QSizeF(40, 40));
+    QCOMPARE(halo->pos(), QPointF(-10, -10));
+}
+
+void ConfigItemViewTest::resetKeepsPanelWhenAsked()
+{
+    view->addIcon(ConfigItemView::Panels, icon(2, 1, 1), new QGraphicsRectItem(0, 0, 30, 30));
+    view->addCircuitIcon(icon(12, 2, 1));
+    view->setMemberLookup(90, [](int) { return QMap<int, QList<int>>{{10, {12}}}; });
+    view->markItemOnGraph(80, 2);
+    view->markItemOnGraph(90, 7);
+    view->resetItemsExceptPanel();
+    QVERIFY(view->icons(ConfigItemView::Panels).value(1).halo->isVisible());
+    QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(2).item)->isStatus(), 0);
+    view->resetItemsOnGraph();
+    QVERIFY(!view->icons(ConfigItemView::Panels).value(1).halo->isVisible());
+}
+
+void ConfigItemViewTest::duskAndMotionLooks()
+{
+    ConfigIconRecord dusk = icon(3, 1, 1);
+    dusk.angle = 90;
+    view->addLightSensorIcon(dusk);
+    auto *light = static_cast<LightItem *>(view->icons(ConfigItemView::Dusk).value(1).item);
+    QCOMPARE(light->getStatus(), 2);
+    QCOMPARE(light->rotation(), 0.0);
+    QCOMPARE(light->zValue(), 2.0);
+    view->markItemOnGraph(150, 3);
+    QCOMPARE(light->getStatus(), 1);
+    QVERIFY(view->icons(ConfigItemView::Dusk).value(1).halo->isVisible());
+    view->resetItemsOnGraph();
+    QCOMPARE(light->getStatus(), 2);
+
+    view->addMotionIcon(icon(8, 2, 1));
+    const ConfigItemView::IconEntry motion = view->icons(ConfigItemView::Motion).value(2);
+    QVERIFY(motion.blink && motion.glow);
+    QVERIFY(!motion.glow->isVisible());
+    view->markItemOnGraph(60, 8);
+    QCOMPARE(motion.blink->state(), QAbstractAnimation::Running);
+    QCOMPARE(motion.blink->duration(), 1500);
+    QVERIFY(motion.glow->isVisible());
+    motion.blink->setCurrentTime(750);
+    QVERIFY(motion.item->opacity() < 0.1);
+    view->resetItemsOnGraph();
+    QCOMPARE(motion.blink->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(motion.item->opacity(), 1.0);
+    QVERIFY(!motion.glow->isVisible());
+}
+
+void ConfigItemViewTest::unknownKindsAndIdsMarkNothing()
+{
+    view->addCircuitIcon(icon(4, 1, 2));
+    view->markItemOnGraph(10, 0);
+    QCOMPARE(view->getCurrFloorId(), 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown actor_type: 35"));
+    view->markItemOnGraph(35, 4);
+    QCOMPARE(view->getCurrFloorId(), 1);
+    QCOMPARE(view->markCircuitItems(99), 0);
+    view->markItemOnGraph(161, 5);
+    view->markItemOnGraph(90, 5);
+    QCOMPARE(view->getCurrFloorId(), 1);
+    QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 0);
+}
+
+void ConfigItemViewTest::iconsOnUnknownFloorsAreSkippedAndResentOnesReplaced()
+{
+    view->addCircuitIcon(icon(4, 1, 42));
+    QVERIFY(view->icons(ConfigItemView::Circuits).isEmpty());
+    view->addRadiatorIcon(icon(4, 1, 1, 10, 20));
+    view->addRadiatorIcon(icon(4, 1, 1, 30, 40));
+    QCOMPARE(view->icons(ConfigItemView::Radiators).count(), 1);
+    QCOMPARE(view->floorItem(1)->childItems().count(), 1);
+    QCOMPARE(view->icons(ConfigItemView::Radiators).value(1).item->pos(), QPointF(30, 40));
+    QCOMPARE(view->icons(ConfigItemView::Radiators).value(1).item->zValue(), 1.6);
+}
+
+void ConfigItemViewTest::getItemFollowsKinds()
+{
+    view->addCircuitIcon(icon(4, 1, 1));
+    addWindow(20, 40, 2, 2);
+    view->setMemberLookup(110, [](int) { return QMap<int, QList<int>>{{10, {4}}}; });
+    QCOMPARE(view->getItem(10, 4), view->icons(ConfigItemView::Circuits).value(1).item);
+    QCOMPARE(view->getItem(110, 1), view->icons(ConfigItemView::Circuits).value(1).item);
+    QCOMPARE(view->getItem(40, 40), view->icons(ConfigItemView::Windows).value(2).item);
+    QCOMPARE(view->getItem(50, 20), view->icons(ConfigItemView::Windows).value(2).item);
+    QVERIFY(!view->getItem(51, 1));
+    QVERIFY(!view->getItem(10, 0));
+    QVERIFY(!view->getItem(11, 3));
+}
+
+TARVO_TEST(ConfigItemViewTest)
+#include "config-item-view-test.moc"

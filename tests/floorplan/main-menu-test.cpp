@@ -1,0 +1,279 @@
+#include "common/test-registry.h"
+#include "floorplan/bck-menu-item.h"
+#include "floorplan/main-menu.h"
+#include "floorplan/menu-item.h"
+#include "scene-touch.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+class MainMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildsEntriesInDocumentOrder();
+    void rebuildOnReconnectionHasNoDuplicates();
+    void duplicateOrderIdReplacesEntry();
+    void orderId100TakesExitKey();
+    void namesAreShownAsText();
+    void clickSelectsAndReports();
+    void verticalDragCancelsClick();
+    void scrollingStaysInBounds();
+    void enabledStateReachesEveryEntry();
+    void sampleHouseMenuShowsItsFloors();
+
+private:
+    static QDomNode menuNode(QDomDocument &doc, const QString &entries)
+    {
+        doc.setContent(QStringLiteral("<module name=\"menu\"><menuConfig>%1</menuConfig></module>").arg(entries));
+        return doc.documentElement().firstChild();
+    }
+    static QString entry(int order, int tab, int floor, const QString &name)
+    {
+        return QStringLiteral("<item order_id=\"%1\" tab_id=\"%2\" f_id=\"%3\" icon_id=\"%1\" name=\"%4\"/>")
+            .arg(order)
+            .arg(tab)
+            .arg(floor)
+            .arg(name);
+    }
+    static QString threeEntries()
+    {
+        return entry(3, 0, 7, QStringLiteral("Parter")) + entry(1, 1, 0, QStringLiteral("Ogrzewanie"))
+            + entry(2, 0, 8, QStringLiteral("Piętro"));
+    }
+    static QStringList texts(MainMenu &menu)
+    {
+        QStringList list;
+        for (MenuItem *e : menu.entries())
+            list << e->text();
+        return list;
+    }
+    static QList<qreal> ys(MainMenu &menu)
+    {
+        QList<qreal> list;
+        for (MenuItem *e : menu.entries())
+            list << e->background()->y();
+        return list;
+    }
+};
+
+void MainMenuTest::buildsEntriesInDocumentOrder()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QCOMPARE(texts(menu), QStringList{QStringLiteral("Wyjście")});
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, threeEntries()));
+    QCOMPARE(texts(menu), (QStringList{"Parter", "Ogrzewanie", "Piętro", "Wyjście"}));
+    const QList<qreal> y = ys(menu);
+    for (int i = 1; i < y.count(); ++i)
+        QVERIFY(y.at(i) > y.at(i - 1));
+    QCOMPARE(menu.findItemId(0, 8), 2);
+    QCOMPARE(menu.findItemId(0, 9), 0);
+    QVERIFY(menu.itemExists(1, 0));
+    QVERIFY(menu.itemExists(-1, 0));
+    QVERIFY(!menu.itemExists(5, 0));
+    QCOMPARE(menu.rootItem()->rect().height(), y.last() + menu.item(100)->background()->boundingRect().height());
+    // Controller entries wait for the controls to be enabled.
+    QVERIFY(!menu.item(3)->background()->isEnabled());
+    QVERIFY(menu.item(100)->background()->isEnabled());
+}
+
+void MainMenuTest::rebuildOnReconnectionHasNoDuplicates()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QGraphicsScene scene;
+    scene.addItem(menu.rootItem());
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, threeEntries()));
+    const QList<qreal> firstLayout = ys(menu);
+    const int itemCount = scene.items().count();
+    QDomDocument again;
+    menu.createMenu(menuNode(again, threeEntries()));
+    QCOMPARE(texts(menu), (QStringList{"Parter", "Ogrzewanie", "Piętro", "Wyjście"}));
+    QCOMPARE(ys(menu), firstLayout);
+    QCOMPARE(scene.items().count(), itemCount);
+    // A smaller menu shrinks the column.
+    QDomDocument smaller;
+    menu.createMenu(menuNode(smaller, entry(1, 1, 0, QStringLiteral("Ogrzewanie"))));
+    QCOMPARE(texts(menu), (QStringList{"Ogrzewanie", "Wyjście"}));
+    QCOMPARE(menu.entries().last()->background()->y(),
+             10 + int(menu.entries().first()->background()->boundingRect().height()));
+    QVERIFY(!menu.itemExists(0, 7));
+}
+
+void MainMenuTest::duplicateOrderIdReplacesEntry()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, entry(1, 0, 7, QStringLiteral("A")) + entry(1, 0, 8, QStringLiteral("B"))));
+    QCOMPARE(texts(menu), (QStringList{"B", "Wyjście"}));
+    QCOMPARE(menu.findItemId(0, 8), 1);
+    QVERIFY(!menu.itemExists(0, 7));
+    QCOMPARE(menu.entries().first()->background()->y(), 10.0);
+}
+
+void MainMenuTest::namesAreShownAsText()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QDomDocument doc;
+    const QString name = QStringLiteral("<b>Parter</b> & <img src=x>");
+    doc.setContent(QStringLiteral("<module><menuConfig><item order_id=\"1\" tab_id=\"0\" f_id=\"1\" "
+                                  "icon_id=\"../../etc\" name=\"%1\"/></menuConfig></module>")
+                       .arg(name.toHtmlEscaped()));
+    menu.createMenu(doc.documentElement().firstChild());
+    const QList<QGraphicsTextItem *> captions = [&] {
+        QList<QGraphicsTextItem *> list;
+        for (QGraphicsItem *child : menu.item(1)->background()->childItems()) {
+            for (QGraphicsItem *grandChild : child->childItems()) {
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(grandChild))
+                    list << text;
+            }
+        }
+        return list;
+    }();
+    QCOMPARE(captions.count(), 1);
+    QCOMPARE(captions.first()->toPlainText(), name);
+}
+
+void MainMenuTest::orderId100TakesExitKey()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, entry(100, 2, 0, QStringLiteral("Podlewanie"))));
+    QCOMPARE(menu.findItemId(2, 0), 100);
+    QCOMPARE(menu.findItemId(-1, 0), 0);
+    QCOMPARE(texts(menu), (QStringList{"Podlewanie", "Wyjście"}));
+}
+
+void MainMenuTest::clickSelectsAndReports()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QGraphicsScene scene;
+    scene.addItem(menu.rootItem());
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, threeEntries()));
+    menu.setEnabled(true);
+    QSignalSpy selected(&menu, &MainMenu::itemSelected);
+    QSignalSpy pressed(&menu, &MainMenu::menuPressed);
+    QSignalSpy released(&menu, &MainMenu::menuReleased);
+    BckMenuItem *bck = menu.item(2)->background();
+    const QPoint at = bck->mapToScene(bck->boundingRect().center()).toPoint();
+    SceneTouch::pressItem(bck, at);
+    SceneTouch::moveItem(bck, at + QPoint(30, 0));
+    SceneTouch::releaseItem(bck, at + QPoint(30, 0));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0), (QList<QVariant>{0, 8}));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(released.count(), 1);
+    QVERIFY(menu.item(2)->isSelected());
+    QVERIFY(!menu.item(3)->isSelected());
+
+    menu.selectItem(0, 7);
+    QVERIFY(menu.item(3)->isSelected());
+    QVERIFY(!menu.item(2)->isSelected());
+    menu.selectItem(5, 5);
+    QVERIFY(!menu.item(3)->isSelected());
+
+    // The exit entry shows selected while the close question is open.
+    BckMenuItem *exitBck = menu.item(100)->background();
+    const QPoint exitAt = exitBck->mapToScene(exitBck->boundingRect().center()).toPoint();
+    SceneTouch::pressItem(exitBck, exitAt);
+    SceneTouch::releaseItem(exitBck, exitAt);
+    QCOMPARE(selected.last(), (QList<QVariant>{-1, 0}));
+    QVERIFY(menu.item(100)->isSelected());
+    menu.hoverOutExitItem();
+    QVERIFY(!menu.item(100)->isSelected());
+}
+
+void MainMenuTest::verticalDragCancelsClick()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QGraphicsScene scene;
+    scene.addItem(menu.rootItem());
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, threeEntries()));
+    QSignalSpy selected(&menu, &MainMenu::itemSelected);
+    BckMenuItem *bck = menu.item(1)->background();
+    SceneTouch::pressItem(bck, QPoint(50, 50));
+    SceneTouch::moveItem(bck, QPoint(50, 80));
+    SceneTouch::releaseItem(bck, QPoint(50, 80));
+    QCOMPARE(selected.count(), 0);
+    QVERIFY(!menu.item(1)->isSelected());
+}
+
+void MainMenuTest::scrollingStaysInBounds()
+{
+    MainMenu tall(nullptr, 120, 30);
+    QDomDocument doc;
+    tall.createMenu(menuNode(doc, threeEntries()));
+    const qreal contentHeight = tall.rootItem()->rect().height();
+    QVERIFY(contentHeight > 30);
+    tall.bckButtonYCord(50);
+    QCOMPARE(tall.rootItem()->y(), 0.0);
+    tall.bckButtonYCord(-1000);
+    QCOMPARE(tall.rootItem()->y(), 30 - contentHeight);
+    tall.bckButtonYCord(-5);
+    QCOMPARE(tall.rootItem()->y(), 30 - contentHeight);
+    tall.bckButtonYCord(7);
+    QCOMPARE(tall.rootItem()->y(), 37 - contentHeight);
+    tall.bckButtonYCord(1000);
+    QCOMPARE(tall.rootItem()->y(), 0.0);
+
+    MainMenu roomy(nullptr, 120, 5000);
+    QDomDocument doc2;
+    roomy.createMenu(menuNode(doc2, threeEntries()));
+    roomy.bckButtonYCord(-100);
+    roomy.bckButtonYCord(100);
+    QCOMPARE(roomy.rootItem()->y(), 0.0);
+}
+
+void MainMenuTest::enabledStateReachesEveryEntry()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, threeEntries()));
+    menu.setEnabled(true);
+    for (MenuItem *e : menu.entries())
+        QVERIFY(e->background()->isEnabled());
+    menu.setEnabled(false);
+    for (MenuItem *e : menu.entries())
+        QVERIFY(!e->background()->isEnabled());
+    QVERIFY(!menu.isMenuOpened());
+}
+
+void MainMenuTest::sampleHouseMenuShowsItsFloors()
+{
+    const QString house = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/simulator/house/");
+    auto load = [&](const QString &name, QDomDocument &doc) {
+        QFile file(house + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QVERIFY(doc.setContent(&file));
+    };
+    QDomDocument menuDoc;
+    QDomDocument floorsDoc;
+    load(QStringLiteral("05-menu.xml"), menuDoc);
+    load(QStringLiteral("10-floorMgr.xml"), floorsDoc);
+    MainMenu menu(nullptr, 120, 600);
+    // The network manager hands over the module's first child.
+    menu.createMenu(menuDoc.documentElement().firstChildElement(QStringLiteral("module")).firstChild());
+    const QDomElement floors = floorsDoc.documentElement()
+                                   .firstChildElement(QStringLiteral("module"))
+                                   .firstChildElement(QStringLiteral("floorsConfig"));
+    int count = 0;
+    for (QDomElement f = floors.firstChildElement(); !f.isNull(); f = f.nextSiblingElement(), ++count)
+        QVERIFY2(menu.itemExists(0, f.attribute(QStringLiteral("f_id")).toInt()), qPrintable(f.attribute("name")));
+    QCOMPARE(count, 3);
+    QVERIFY(menu.itemExists(1, 0));
+    QCOMPARE(menu.entries().last()->text(), QStringLiteral("Wyjście"));
+    for (MenuItem *e : menu.entries())
+        QVERIFY2(e->background()->boundingRect().height() > 50, qPrintable(e->text()));
+}
+
+TARVO_TEST(MainMenuTest)
+#include "main-menu-test.moc"

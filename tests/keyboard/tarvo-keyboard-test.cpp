@@ -1,0 +1,329 @@
+#include "keyboard/key-text.h"
+#include "keyboard/ov-push-button.h"
+#include "keyboard/tarvo-keyboard.h"
+#include "language-scope.h"
+
+#include "common/test-registry.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using KeySequence = QList<int>;
+
+namespace {
+
+QStringList captured;
+
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    captured.append(message);
+}
+
+} // namespace
+
+class TarvoKeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void typing_data();
+    void typing();
+    void enterHandsTheTextBack();
+    void layersPersistAcrossOpenings();
+    void editLineMirrorsEchoMode();
+    void heldEnterFinishesOnce();
+    void hidingStopsEveryKeyTimer();
+    void goneFieldIsNotWritten();
+    void typedTextIsNeverLogged();
+    void openForCentresThePanel();
+    void keysSitInTheirRows();
+    void specialKeys();
+
+private:
+    static void tap(TarvoKeyboard &keyboard, int key);
+};
+
+void TarvoKeyboardTest::initTestCase()
+{
+    qRegisterMetaType<QLineEdit *>();
+}
+
+void TarvoKeyboardTest::tap(TarvoKeyboard &keyboard, int key)
+{
+    OvPushButton *button = keyboard.key(KeyTypes(key));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TarvoKeyboardTest::typing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<KeySequence>("keys");
+    QTest::addColumn<QString>("result");
+
+    for (const QString &language : {QStringLiteral("pl"), QStringLiteral("en")}) {
+        const bool pl = language == QLatin1String("pl");
+        auto row = [&](const char *name, const QString &start, const KeySequence &keys, const QString &result) {
+            QTest::addRow("%s %s", qPrintable(language), name) << language << start << keys << result;
+        };
+        row("letters", QString(), {16, 17, 18}, QStringLiteral("qwe"));
+        row("shift latches", QString(), {30, 42, 30}, QStringLiteral("aA"));
+        row("shift stays on", QString(), {30, 42, 30, 30}, QStringLiteral("aAA"));
+        row("second shift releases", QString(), {42, 30, 53, 30}, QStringLiteral("Aa"));
+        row("caps lock then shift", QString(), {29, 31, 42, 31}, QStringLiteral("Ss"));
+        row("alt e", QString(), {54, 18}, pl ? QStringLiteral("ę") : QStringLiteral("e"));
+        row("alt caps e", QString(), {54, 29, 18}, pl ? QStringLiteral("Ę") : QStringLiteral("E"));
+        row("alt word", QString(), {56, 44, 24, 38, 45, 48}, pl ? QStringLiteral("źółćń") : QStringLiteral("xolcn"));
+        row("alt off again", QString(), {54, 30, 56, 30}, pl ? QStringLiteral("ąa") : QStringLiteral("aa"));
+        row("digits and caps symbols", QString(), {2, 11, 42, 2, 13, 39}, QStringLiteral("10!+:"));
+        row("alt caps keeps punctuation", QString(), {54, 42, 39, 50, 3}, QStringLiteral(";,@"));
+        row("caps keeps brackets", QString(), {42, 26, 27, 28}, QStringLiteral("[]\\"));
+        row("ampersand", QString(), {42, 8}, QStringLiteral("&"));
+        row("quote", QString(), {42, 40}, QStringLiteral("\""));
+        row("backspace", QStringLiteral("ab"), {14}, QStringLiteral("a"));
+        row("backspace empty", QString(), {14, 14}, QString());
+        row("space and tab", QStringLiteral("x"), {55, 15}, QStringLiteral("x \t"));
+        row("appends to start", QStringLiteral("12"), {4}, QStringLiteral("123"));
+    }
+}
+
+void TarvoKeyboardTest::typing()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, start);
+    QFETCH(KeySequence, keys);
+    QFETCH(QString, result);
+
+    LanguageScope scope(language);
+    TarvoKeyboard keyboard;
+    QLineEdit field;
+    keyboard.setLineEdit(&field, start);
+    keyboard.show();
+    for (int key : keys)
+        tap(keyboard, key);
+    QCOMPARE(keyboard.editLine()->text(), result);
+}
+
+void TarvoKeyboardTest::enterHandsTheTextBack()
+{
+    QWidget central;
+    central.resize(1000, 700);
+    auto *keyboard = new TarvoKeyboard(&central);
+    keyboard->prepareAsPanel();
+    QLineEdit field(QStringLiteral("old"));
+    connect(keyboard, &TarvoKeyboard::keyboardFinished, &field,
+            [](QLineEdit *target, const QString &text) { target->setText(text); });
+    QSignalSpy finished(keyboard, &TarvoKeyboard::keyboardFinished);
+
+    central.show();
+    keyboard->openFor(&field, field.text(), 500, QPoint(500, 350));
+    QVERIFY(keyboard->isVisible());
+    QCOMPARE(keyboard->editLine()->text(), QStringLiteral("old"));
+
+    keyboard->editLine()->setCursorPosition(1);
+    tap(*keyboard, 14);
+    tap(*keyboard, 30);
+    tap(*keyboard, 41);
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).value<QLineEdit *>(), &field);
+    QCOMPARE(finished.at(0).at(1).toString(), QStringLiteral("ola"));
+    QCOMPARE(field.text(), QStringLiteral("ola"));
+    QVERIFY(!keyboard->isVisible());
+    QCOMPARE(keyboard->target(), &field);
+}
+
+void TarvoKeyboardTest::layersPersistAcrossOpenings()
+{
+    TarvoKeyboard keyboard;
+    QLineEdit first;
+    QLineEdit second;
+    keyboard.setLineEdit(&first, QString());
+    keyboard.show();
+    tap(keyboard, 42);
+    QVERIFY(keyboard.key(KeyShiftLeft)->property("active").toBool());
+    QVERIFY(keyboard.key(KeyShiftRight)->property("active").toBool());
+    QVERIFY(keyboard.key(KeyCapsLock)->property("active").toBool());
+    tap(keyboard, 41);
+
+    keyboard.setLineEdit(&second, QStringLiteral("x"));
+    keyboard.show();
+    QCOMPARE(keyboard.key(KeyQ)->text(), QStringLiteral("Q"));
+    tap(keyboard, 16);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("xQ"));
+    tap(keyboard, 29);
+    QVERIFY(!keyboard.key(KeyShiftLeft)->property("active").toBool());
+    QCOMPARE(keyboard.key(KeyQ)->text(), QStringLiteral("q"));
+
+    tap(keyboard, 54);
+    QVERIFY(keyboard.key(KeyAltLeft)->property("active").toBool());
+    QVERIFY(keyboard.key(KeyAltRight)->property("active").toBool());
+    QVERIFY(!keyboard.key(KeyCapsLock)->property("active").toBool());
+}
+
+void TarvoKeyboardTest::editLineMirrorsEchoMode()
+{
+    TarvoKeyboard keyboard;
+    QLineEdit pin;
+    pin.setEchoMode(QLineEdit::Password);
+    QLineEdit name;
+
+    keyboard.setLineEdit(&pin, QStringLiteral("1234"));
+    QCOMPARE(keyboard.editLine()->echoMode(), QLineEdit::Password);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("1234"));
+    QVERIFY(keyboard.editLine()->displayText() != QStringLiteral("1234"));
+
+    keyboard.setLineEdit(&name, QStringLiteral("Salon"));
+    QCOMPARE(keyboard.editLine()->echoMode(), QLineEdit::Normal);
+    QCOMPARE(keyboard.editLine()->displayText(), QStringLiteral("Salon"));
+
+    pin.setEchoMode(QLineEdit::Normal);
+    keyboard.setLineEdit(&pin, QStringLiteral("1234"));
+    QCOMPARE(keyboard.editLine()->echoMode(), QLineEdit::Normal);
+}
+
+void TarvoKeyboardTest::heldEnterFinishesOnce()
+{
+    TarvoKeyboard keyboard;
+    QLineEdit field;
+    QSignalSpy finished(&keyboard, &TarvoKeyboard::keyboardFinished);
+    keyboard.setLineEdit(&field, QStringLiteral("abc"));
+    keyboard.show();
+
+    OvPushButton *enter = keyboard.key(KeyEnter);
+    QTest::mousePress(enter, Qt::LeftButton);
+    QVERIFY(QMetaObject::invokeMethod(enter->repeatTimer(), "timeout"));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!keyboard.isVisible());
+    QVERIFY(!enter->repeatTimer()->isActive());
+
+    QTest::mouseRelease(enter, Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
+}
+
+void TarvoKeyboardTest::hidingStopsEveryKeyTimer()
+{
+    TarvoKeyboard keyboard;
+    QLineEdit field;
+    keyboard.setLineEdit(&field, QString());
+    keyboard.show();
+
+    OvPushButton *backspace = keyboard.key(KeyBackspace);
+    QTest::mousePress(backspace, Qt::LeftButton);
+    QVERIFY(backspace->repeatTimer()->isActive());
+    keyboard.hide();
+    for (int key = 1; key <= 56; ++key)
+        QVERIFY2(!keyboard.key(KeyTypes(key))->repeatTimer()->isActive(), qPrintable(QString::number(key)));
+
+    keyboard.setLineEdit(&field, QStringLiteral("ab"));
+    keyboard.show();
+    QTest::mouseRelease(backspace, Qt::LeftButton);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("ab"));
+}
+
+void TarvoKeyboardTest::goneFieldIsNotWritten()
+{
+    TarvoKeyboard keyboard;
+    QSignalSpy finished(&keyboard, &TarvoKeyboard::keyboardFinished);
+    auto field = std::make_unique<QLineEdit>();
+    keyboard.setLineEdit(field.get(), QStringLiteral("abc"));
+    keyboard.show();
+    field.reset();
+
+    tap(keyboard, 41);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!keyboard.isVisible());
+    QCOMPARE(keyboard.target(), nullptr);
+}
+
+void TarvoKeyboardTest::typedTextIsNeverLogged()
+{
+    TarvoKeyboard keyboard;
+    QLineEdit pin;
+    pin.setEchoMode(QLineEdit::Password);
+    captured.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    keyboard.setLineEdit(&pin, QStringLiteral("97"));
+    keyboard.show();
+    for (int key : {8, 6, 14, 7, 42, 5, 41})
+        tap(keyboard, key);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(pin.text(), QString());
+    for (const QString &line : qAsConst(captured)) {
+        QVERIFY2(!line.contains(QLatin1String("97")) && !line.contains(QLatin1String("976")), qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1String("$")), qPrintable(line));
+    }
+}
+
+void TarvoKeyboardTest::openForCentresThePanel()
+{
+    QWidget central;
+    central.resize(1200, 800);
+    auto *keyboard = new TarvoKeyboard(&central);
+    keyboard->prepareAsPanel();
+    QVERIFY(!keyboard->isWindow());
+    QVERIFY(!keyboard->isVisible());
+    central.show();
+
+    QLineEdit field;
+    keyboard->openFor(&field, QString(), central.width() / 2, QPoint(150 + 450, 400));
+    QVERIFY(keyboard->isVisible());
+    QVERIFY(keyboard->width() >= 600);
+    QCOMPARE(keyboard->x(), 600 - keyboard->width() / 2);
+    QCOMPARE(keyboard->y(), 400 - keyboard->height() / 2);
+}
+
+void TarvoKeyboardTest::keysSitInTheirRows()
+{
+    TarvoKeyboard keyboard;
+    keyboard.resize(900, 400);
+    keyboard.show();
+    auto centreY = [&](int key) { return keyboard.key(KeyTypes(key))->geometry().center().y(); };
+    auto left = [&](int key) { return keyboard.key(KeyTypes(key))->geometry().left(); };
+
+    for (int key = 2; key <= 14; ++key)
+        QCOMPARE(centreY(key), centreY(1));
+    for (int key = 16; key <= 27; ++key)
+        QCOMPARE(centreY(key), centreY(15));
+    for (int key = 30; key <= 40; ++key)
+        QCOMPARE(centreY(key), centreY(29));
+    QCOMPARE(centreY(28), centreY(29));
+    QVERIFY(left(28) > left(40));
+    QVERIFY(left(41) > left(27));
+    QVERIFY(keyboard.key(KeyEnter)->geometry().contains(keyboard.key(KeyEnter)->geometry().left() + 1, centreY(15)));
+    QVERIFY(keyboard.key(KeyEnter)->geometry().contains(keyboard.key(KeyEnter)->geometry().left() + 1, centreY(29)));
+    for (int key = 43; key <= 53; ++key)
+        QCOMPARE(centreY(key), centreY(42));
+    QVERIFY(centreY(1) < centreY(15) && centreY(15) < centreY(29) && centreY(29) < centreY(42) && centreY(42) < centreY(55));
+    QVERIFY(keyboard.key(KeySpace)->width() > 2 * keyboard.key(KeyAltLeft)->width());
+}
+
+void TarvoKeyboardTest::specialKeys()
+{
+    QList<int> special;
+    for (int key = 1; key <= 56; ++key) {
+        if (TarvoKeyboard::isSpecialKey(KeyTypes(key)))
+            special << key;
+    }
+    QCOMPARE(special, (QList<int>{14, 15, 29, 41, 42, 53, 54, 55, 56}));
+
+    TarvoKeyboard keyboard;
+    QLineEdit field;
+    keyboard.setLineEdit(&field, QStringLiteral("ab"));
+    QTest::ignoreMessage(QtWarningMsg, "TarvoKeyboard::handleSpecialKey unknown key: 16");
+    keyboard.handleSpecialKey(KeyQ);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("ab"));
+    keyboard.keyClicked(QStringLiteral("Space"), KeySpace);
+    keyboard.keyClicked(QStringLiteral("Enter"), KeyEnter);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("ab "));
+}
+
+TARVO_TEST(TarvoKeyboardTest)
+#include "tarvo-keyboard-test.moc"
