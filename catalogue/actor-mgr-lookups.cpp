@@ -1,209 +1,217 @@
-// Every question that ActorMgr asks of a domain manager, one function per
-// manager. A domain wires its manager in here by including its header and
-// answering from it when the pointer is set; until then (and when a page is
-// built without that manager) the function answers as the manager answers
-// for an id it does not hold.
+// Every question that ActorMgr asks of the domain models, through the actor
+// directory. A kind that no domain has registered answers as its manager
+// answers for an id it does not hold.
 
+#include "core/actor-directory.h"
 #include "catalogue/actor-mgr.h"
+
+namespace {
+using Text = ActorSource::Text;
+}
+
+QString ActorMgr::actorText(PanelActorTypes type, int id, const QString &unknown, ActorSource::Text what) const
+{
+    return actors ? actors->text(type, what, id).value_or(unknown) : unknown;
+}
+
+QList<ActorRecord> ActorMgr::actorRecords(PanelActorTypes type) const
+{
+    return actors ? actors->records(type) : QList<ActorRecord>();
+}
 
 QString ActorMgr::roomMgrLookup(int room_id) const
 {
-    Q_UNUSED(room_id)
-    return tr("Nieznany pokój");
+    return actorText(ActorHeating, room_id, tr("Nieznany pokój"));
 }
 
 QString ActorMgr::circuitMgrLookup(CircuitQuery query, int id) const
 {
-    Q_UNUSED(id)
     switch (query) {
     case CircuitQuery::Name:
+        return actorText(ActorCircuit, id, tr("Nieznany obwód"));
     case CircuitQuery::RoomName:
-        return tr("Nieznany obwód");
+        return actorText(ActorCircuit, id, tr("Nieznany obwód"), Text::RoomName);
     case CircuitQuery::GroupName:
         break;
     }
-    return QString();
+    return actorText(ActorCircuitGroup, id, QString());
 }
 
-QList<ActorMgr::ActorRecord> ActorMgr::circuitMgrCircuits() const
+QList<ActorRecord> ActorMgr::circuitMgrCircuits() const
 {
-    return {};
+    return actorRecords(ActorCircuit);
 }
 
 QString ActorMgr::buttonMgrLookup(ButtonQuery query, int lb_id) const
 {
-    Q_UNUSED(lb_id)
     if (query == ButtonQuery::RoomName)
-        return tr("Nieznany przycisk");
-    return tr("Nieznany włącznik");
+        return actorText(ActorButton, lb_id, tr("Nieznany przycisk"), Text::RoomName);
+    return actorText(ActorButton, lb_id, tr("Nieznany włącznik"));
 }
 
 QString ActorMgr::jaloMgrLookup(JaloQuery query, int id) const
 {
-    Q_UNUSED(id)
     if (query == JaloQuery::GroupName)
-        return QString();
-    return tr("Nieznana roleta");
+        return actorText(ActorJaloGroup, id, QString());
+    return actorText(ActorJalo, id, tr("Nieznana roleta"));
 }
 
-QList<ActorMgr::ActorRecord> ActorMgr::jaloMgrBlinds() const
+QList<ActorRecord> ActorMgr::jaloMgrBlinds() const
 {
-    return {};
+    return actorRecords(ActorJalo);
 }
 
 QString ActorMgr::windowMgrLookup(WindowQuery query, int id) const
 {
-    Q_UNUSED(id)
     switch (query) {
     case WindowQuery::WindowName:
+        return actorText(ActorWindow, id, tr("Nieznane okno"));
     case WindowQuery::WindowNameByMotor:
-        return tr("Nieznane okno");
+        return actorText(ActorWindowMotor, id, tr("Nieznane okno"), Text::OwnerName);
     case WindowQuery::WindowGroupName:
-        return tr("Nieznana grupa okien");
+        return actorText(ActorWindowGroup, id, tr("Nieznana grupa okien"));
     case WindowQuery::MotorName:
-        return tr("Nieznany silnik");
+        return actorText(ActorWindowMotor, id, tr("Nieznany silnik"));
     case WindowQuery::MotorGroupName:
+        return actorText(ActorWindowMotorGroup, id, QString());
     case WindowQuery::SensorName:
         break;
     }
-    return QString();
+    return actorText(ActorWindowSensor, id, QString());
 }
 
-QList<ActorMgr::ActorRecord> ActorMgr::windowMgrWindows() const
+QList<ActorRecord> ActorMgr::windowMgrWindows() const
 {
-    return {};
+    return actorRecords(ActorWindow);
 }
 
 QString ActorMgr::dovantaMgrLookup(DovantaQuery query, int id) const
 {
-    Q_UNUSED(id)
-    if (query == DovantaQuery::RgbColor)
-        return tr("Nieznany kolor");
-    return tr("Nieznany program");
+    const NameTable table = query == DovantaQuery::LedProgram   ? NameTable::LedProgram
+                            : query == DovantaQuery::RgbProgram ? NameTable::RgbProgram
+                                                                : NameTable::RgbColor;
+    const QString unknown = table == NameTable::RgbColor ? tr("Nieznany kolor") : tr("Nieznany program");
+    return actors ? actors->tableName(table, id).value_or(unknown) : unknown;
 }
 
 QString ActorMgr::wateringMgrLookup(int v_id) const
 {
-    Q_UNUSED(v_id)
-    return tr("Nieznany zawór");
+    return actorText(ActorValve, v_id, tr("Nieznany zawór"));
 }
 
 QString ActorMgr::motionMgrLookup(MotionQuery query, int id) const
 {
-    Q_UNUSED(id)
-    if (query == MotionQuery::ConfigTypeName)
-        return tr("Nieznane przypisanie");
-    return tr("Nieznany czujnik");
+    if (query == MotionQuery::ConfigTypeName) {
+        const QString unknown = tr("Nieznane przypisanie");
+        return actors ? actors->tableName(NameTable::MotionConfigType, id).value_or(unknown) : unknown;
+    }
+    return actorText(ActorMotionSensor, id, tr("Nieznany czujnik"));
 }
 
-QList<ActorMgr::ActorRecord> ActorMgr::motionMgrSensors() const
+QList<ActorRecord> ActorMgr::motionMgrSensors() const
 {
-    return {};
+    return actorRecords(ActorMotionSensor);
 }
 
 QString ActorMgr::tempSensorMgrLookup(TempSensorQuery query, int sensor_id) const
 {
-    Q_UNUSED(query)
-    Q_UNUSED(sensor_id)
-    return tr("Nieznany czujnik");
+    return actorText(ActorTempSensor, sensor_id, tr("Nieznany czujnik"),
+                     query == TempSensorQuery::RoomName ? Text::RoomName : Text::Name);
 }
 
-QList<ActorMgr::ActorRecord> ActorMgr::tempSensorMgrSensors() const
+QList<ActorRecord> ActorMgr::tempSensorMgrSensors() const
 {
-    return {};
+    return actorRecords(ActorTempSensor);
 }
 
 QString ActorMgr::radiatorMgrName(int r_id) const
 {
-    Q_UNUSED(r_id)
-    return tr("Nieznany radiator");
+    return actorText(ActorRadiator, r_id, tr("Nieznany radiator"));
 }
 
 int ActorMgr::radiatorMgrRoomId(int r_id) const
 {
-    Q_UNUSED(r_id)
-    return 0;
+    return actors ? actors->roomId(ActorRadiator, r_id) : 0;
 }
 
 QString ActorMgr::heatZoneMgrName(int hz_id) const
 {
-    Q_UNUSED(hz_id)
-    return tr("Nieznana strefa");
+    return actorText(ActorHeatZone, hz_id, tr("Nieznana strefa"));
 }
 
 int ActorMgr::heatZoneMgrRoomId(int hz_id) const
 {
-    Q_UNUSED(hz_id)
-    return 0;
+    return actors ? actors->roomId(ActorHeatZone, hz_id) : 0;
 }
 
 QString ActorMgr::hrvMgrName(int hrv_id) const
 {
-    Q_UNUSED(hrv_id)
-    return tr("Nieznany hrv");
+    return actorText(ActorHrv, hrv_id, tr("Nieznany hrv"));
 }
 
 int ActorMgr::hrvMgrRoomId(int hrv_id) const
 {
-    Q_UNUSED(hrv_id)
-    return 0;
+    return actors ? actors->roomId(ActorHrv, hrv_id) : 0;
 }
 
 QString ActorMgr::humidityMgrLookup(int hs_id) const
 {
-    Q_UNUSED(hs_id)
-    return tr("Nieznany czujnik");
+    return actorText(ActorHumiditySensor, hs_id, tr("Nieznany czujnik"));
 }
 
 QString ActorMgr::stateMachineMgrLookup(StateMachineQuery query, int id) const
 {
-    Q_UNUSED(id)
-    if (query == StateMachineQuery::Name)
-        return tr("Nieznany obiekt");
-    return tr("Nieznany kontrakton");
+    switch (query) {
+    case StateMachineQuery::Name:
+        return actorText(ActorStateMachine, id, tr("Nieznany obiekt"));
+    case StateMachineQuery::NameByKontrakton:
+        return actorText(ActorKontrakton, id, tr("Nieznany kontrakton"), Text::OwnerName);
+    case StateMachineQuery::KontraktonName:
+        break;
+    }
+    return actorText(ActorKontrakton, id, tr("Nieznany kontrakton"));
 }
 
-QList<ActorMgr::ActorRecord> ActorMgr::stateMachineMgrObjects() const
+QList<ActorRecord> ActorMgr::stateMachineMgrObjects() const
 {
-    return {};
+    return actorRecords(ActorStateMachine);
 }
 
 QString ActorMgr::pilotMgrLookup(int pilot_id) const
 {
-    Q_UNUSED(pilot_id)
-    return tr("Nieznany pilot");
+    return actorText(ActorPilot, pilot_id, tr("Nieznany pilot"));
 }
 
-QList<int> ActorMgr::windSensorMgrIds() const
+QList<ActorRecord> ActorMgr::windSensorMgrSensors() const
 {
-    return {};
+    return actorRecords(ActorWindSensor);
 }
 
-QList<int> ActorMgr::rainSensorMgrIds() const
+QList<ActorRecord> ActorMgr::rainSensorMgrSensors() const
 {
-    return {};
+    return actorRecords(ActorRainSensor);
 }
 
-QList<int> ActorMgr::lightSensorMgrIds() const
+QList<ActorRecord> ActorMgr::lightSensorMgrSensors() const
 {
-    return {};
+    return actorRecords(ActorDuskSensor);
 }
 
 QString ActorMgr::logicMgrLookup(LogicQuery query, int kind) const
 {
-    Q_UNUSED(query)
-    Q_UNUSED(kind)
-    return tr("Nieznane zdarzenie");
+    const QString unknown = tr("Nieznane zdarzenie");
+    if (!actors)
+        return unknown;
+    return actors->tableName(query == LogicQuery::ConfigName ? NameTable::LogicConfig : NameTable::Logic, kind)
+        .value_or(unknown);
 }
 
 QString ActorMgr::controlPanelMgrLookup(int funct_id) const
 {
-    Q_UNUSED(funct_id)
-    return QString();
+    return actorText(ActorPanelFunction, funct_id, QString());
 }
 
 QString ActorMgr::counterMgrLookup(int ct_id) const
 {
-    Q_UNUSED(ct_id)
-    return tr("Nieznany licznik");
+    return actorText(ActorCounter, ct_id, tr("Nieznany licznik"));
 }

@@ -41,37 +41,9 @@ void addErrorItems(QListWidget *widget, const QMap<int, QString> &names, const Q
 
 } // namespace
 
-ActorMgr::ActorMgr(QObject *parent, RoomMgr *roomMgr, CircuitMgr *circuitMgr,
-                   ButtonMgr *buttonMgr, JaloMgr *jaloMgr, WindowMgr *windowMgr,
-                   DovantaMgr *dovantaMgr, WateringMgr *wateringMgr, MotionMgr *motionMgr,
-                   TempSensorMgr *tempSensorMgr, RadiatorMgr *radiatorMgr,
-                   HeatZoneMgr *heatZoneMgr, HrvMgr *hrvMgr, HumidityMgr *humidityMgr,
-                   StateMachineMgr *stateMachineMgr, PilotMgr *pilotMgr,
-                   WindSensorMgr *windSensorMgr, RainSensorMgr *rainSensorMgr,
-                   LightSensorMgr *lightSensorMgr, LogicMgr *logicMgr,
-                   ControlPanelMgr *controlPanelMgr, CounterMgr *counterMgr)
+ActorMgr::ActorMgr(QObject *parent, const ActorDirectory *actors)
     : QObject(parent),
-      roomMgr(roomMgr),
-      circuitMgr(circuitMgr),
-      buttonMgr(buttonMgr),
-      jaloMgr(jaloMgr),
-      windowMgr(windowMgr),
-      dovantaMgr(dovantaMgr),
-      wateringMgr(wateringMgr),
-      motionMgr(motionMgr),
-      tempSensorMgr(tempSensorMgr),
-      radiatorMgr(radiatorMgr),
-      heatZoneMgr(heatZoneMgr),
-      hrvMgr(hrvMgr),
-      humidityMgr(humidityMgr),
-      stateMachineMgr(stateMachineMgr),
-      pilotMgr(pilotMgr),
-      windSensorMgr(windSensorMgr),
-      rainSensorMgr(rainSensorMgr),
-      lightSensorMgr(lightSensorMgr),
-      logicMgr(logicMgr),
-      controlPanelMgr(controlPanelMgr),
-      counterMgr(counterMgr)
+      actors(actors)
 {
     createDevTypeMaps();
     createDisplayErrorMap();
@@ -776,12 +748,12 @@ void ActorMgr::fillInActorListWidget(QListWidget *widget, int LCType)
         const QString rain = tr("Czujnik deszczu");
         const QString dusk = tr("Czujnik zmierzchu");
         const QString wind = tr("Czujnik wiatru");
-        for (int id : rainSensorMgrIds())
-            addItem(rain, ActorRainSensor, id, VendorXComfort);
-        for (int id : lightSensorMgrIds())
-            addItem(dusk, ActorDuskSensor, id, VendorXComfort);
-        for (int id : windSensorMgrIds())
-            addItem(wind, ActorWindSensor, id, VendorXComfort);
+        for (const ActorRecord &sensor : rainSensorMgrSensors())
+            addItem(rain, ActorRainSensor, sensor.id, VendorXComfort);
+        for (const ActorRecord &sensor : lightSensorMgrSensors())
+            addItem(dusk, ActorDuskSensor, sensor.id, VendorXComfort);
+        for (const ActorRecord &sensor : windSensorMgrSensors())
+            addItem(wind, ActorWindSensor, sensor.id, VendorXComfort);
         break;
     }
     case 2:

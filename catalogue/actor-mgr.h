@@ -1,6 +1,7 @@
 #pragma once
 
-#include "catalogue/actor-types.h"
+#include "core/actor-source.h"
+#include "core/actor-types.h"
 
 #include <QDate>
 #include <QDomNode>
@@ -15,27 +16,7 @@
 class QComboBox;
 class QListWidget;
 
-class RoomMgr;
-class CircuitMgr;
-class ButtonMgr;
-class JaloMgr;
-class WindowMgr;
-class DovantaMgr;
-class WateringMgr;
-class MotionMgr;
-class TempSensorMgr;
-class RadiatorMgr;
-class HeatZoneMgr;
-class HrvMgr;
-class HumidityMgr;
-class StateMachineMgr;
-class PilotMgr;
-class WindSensorMgr;
-class RainSensorMgr;
-class LightSensorMgr;
-class LogicMgr;
-class ControlPanelMgr;
-class CounterMgr;
+class ActorDirectory;
 
 // The one place that turns the controller's integer codes into words: actor
 // kinds and names, commands, device models, device errors, the command
@@ -49,14 +30,9 @@ class ActorMgr : public QObject
     Q_OBJECT
 
 public:
-    ActorMgr(QObject *parent, RoomMgr *roomMgr, CircuitMgr *circuitMgr, ButtonMgr *buttonMgr,
-             JaloMgr *jaloMgr, WindowMgr *windowMgr, DovantaMgr *dovantaMgr,
-             WateringMgr *wateringMgr, MotionMgr *motionMgr, TempSensorMgr *tempSensorMgr,
-             RadiatorMgr *radiatorMgr, HeatZoneMgr *heatZoneMgr, HrvMgr *hrvMgr,
-             HumidityMgr *humidityMgr, StateMachineMgr *stateMachineMgr, PilotMgr *pilotMgr,
-             WindSensorMgr *windSensorMgr, RainSensorMgr *rainSensorMgr,
-             LightSensorMgr *lightSensorMgr, LogicMgr *logicMgr,
-             ControlPanelMgr *controlPanelMgr, CounterMgr *counterMgr);
+    // The domain models are reached through the directory; without one
+    // every managed name is the unknown-id text.
+    ActorMgr(QObject *parent, const ActorDirectory *actors);
 
 public slots:
     // Actors and device models.
@@ -125,16 +101,6 @@ private slots:
     QString getTimeString(int cmd_time);
 
 private:
-    // A record of a domain manager's table, as the pickers need it.
-    struct ActorRecord
-    {
-        int id = 0;
-        QString name;
-        int vendor = 0;
-        bool dimmer = false;
-        bool rgb = false;
-    };
-
     enum class CircuitQuery { Name, GroupName, RoomName };
     enum class ButtonQuery { Name, RoomName };
     enum class JaloQuery { Name, GroupName };
@@ -147,10 +113,12 @@ private:
     enum class LogicQuery { ConfigName, Name };
     enum class MotionQuery { SensorName, ConfigTypeName };
 
-    // Lookups in the domain managers, one per manager, all kept in
-    // actor-mgr-lookups.cpp so that each domain wires in its own manager
-    // there. A manager that is not present answers like it answers an
-    // unknown id.
+    // Lookups in the domain models, one per manager, all kept in
+    // actor-mgr-lookups.cpp. A kind that no domain has registered answers
+    // like its manager answers an unknown id.
+    QString actorText(PanelActorTypes type, int id, const QString &unknown,
+                      ActorSource::Text what = ActorSource::Text::Name) const;
+    QList<ActorRecord> actorRecords(PanelActorTypes type) const;
     QString roomMgrLookup(int room_id) const;
     QString circuitMgrLookup(CircuitQuery query, int id) const;
     QList<ActorRecord> circuitMgrCircuits() const;
@@ -175,9 +143,9 @@ private:
     QString stateMachineMgrLookup(StateMachineQuery query, int id) const;
     QList<ActorRecord> stateMachineMgrObjects() const;
     QString pilotMgrLookup(int pilot_id) const;
-    QList<int> windSensorMgrIds() const;
-    QList<int> rainSensorMgrIds() const;
-    QList<int> lightSensorMgrIds() const;
+    QList<ActorRecord> windSensorMgrSensors() const;
+    QList<ActorRecord> rainSensorMgrSensors() const;
+    QList<ActorRecord> lightSensorMgrSensors() const;
     QString logicMgrLookup(LogicQuery query, int kind) const;
     QString controlPanelMgrLookup(int funct_id) const;
     QString counterMgrLookup(int ct_id) const;
@@ -187,27 +155,7 @@ private:
     // for the other types.
     std::optional<QString> commonActorName(int actor_type, int actor_id) const;
 
-    RoomMgr *roomMgr;
-    CircuitMgr *circuitMgr;
-    ButtonMgr *buttonMgr;
-    JaloMgr *jaloMgr;
-    WindowMgr *windowMgr;
-    DovantaMgr *dovantaMgr;
-    WateringMgr *wateringMgr;
-    MotionMgr *motionMgr;
-    TempSensorMgr *tempSensorMgr;
-    RadiatorMgr *radiatorMgr;
-    HeatZoneMgr *heatZoneMgr;
-    HrvMgr *hrvMgr;
-    HumidityMgr *humidityMgr;
-    StateMachineMgr *stateMachineMgr;
-    PilotMgr *pilotMgr;
-    WindSensorMgr *windSensorMgr;
-    RainSensorMgr *rainSensorMgr;
-    LightSensorMgr *lightSensorMgr;
-    LogicMgr *logicMgr;
-    ControlPanelMgr *controlPanelMgr;
-    CounterMgr *counterMgr;
+    const ActorDirectory *actors;
 
     QMap<int, QString> xcDevTypeMap;
     QMap<int, QString> cmdErrorMap;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/actor-types.h"
+#include "core/actor-types.h"
 
 #include <QMap>
 #include <QStringListModel>

@@ -1,11 +1,12 @@
 // What the devices page needs of other subsystems, kept in one place:
-// the switching mode of a circuit (CircuitMgr::getOnOffType) and the
-// read-only configuration plan (ConfigItemView), on which the chosen device's
-// actor is marked. The circuit's mode is not wired yet: circuits read as
+// the switching mode of a circuit (from the lighting model, through the actor
+// directory) and the read-only configuration plan (ConfigItemView), on which
+// the chosen device's actor is marked. A circuit that no model holds reads as
 // instant with a one-second time. Without a plan the view stays empty.
 
 #include "catalogue/device-view.h"
 
+#include "core/actor-directory.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
@@ -13,9 +14,9 @@
 
 void DeviceView::circuitOnOffType(int lc_id, int *onOffType, int *onOffTime) const
 {
-    Q_UNUSED(lc_id)
-    *onOffType = 0;
-    *onOffTime = 1;
+    const std::optional<ActorRecord> circuit = actors ? actors->record(ActorCircuit, lc_id) : std::nullopt;
+    *onOffType = circuit ? circuit->on_off_type : 0;
+    *onOffTime = circuit ? circuit->on_off_time : 1;
 }
 
 void DeviceView::attachPlan()

@@ -52,14 +52,14 @@ bool hasEditableName(int actor_type)
 
 DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *model,
                        ConfigItemView *configItemView, DeviceMgr *deviceMgr, ActorMgr *actorMgr,
-                       CircuitMgr *circuitMgr)
+                       const ActorDirectory *actors)
     : QObject(parent),
       ui(ui),
       model(model),
       configItemView(configItemView),
       deviceMgr(deviceMgr),
       actorMgr(actorMgr),
-      circuitMgr(circuitMgr),
+      actors(actors),
       updateTimer(new QTimer(this)),
       nameEdit(ui->dev_nameEdit_xc),
       descLabel(ui->dev_desc_xc),

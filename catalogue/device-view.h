@@ -1,14 +1,14 @@
 #pragma once
 
-#include "catalogue/actor-types.h"
+#include "core/actor-types.h"
 #include "catalogue/device-data.h"
 
 #include <QDomDocument>
 #include <QModelIndex>
 #include <QObject>
 
+class ActorDirectory;
 class ActorMgr;
-class CircuitMgr;
 class ConfigItemView;
 class DeviceMgr;
 class DeviceViewModel;
@@ -32,7 +32,7 @@ class DeviceView : public QObject
 
 public:
     DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *model, ConfigItemView *configItemView,
-               DeviceMgr *deviceMgr, ActorMgr *actorMgr, CircuitMgr *circuitMgr);
+               DeviceMgr *deviceMgr, ActorMgr *actorMgr, const ActorDirectory *actors);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -94,7 +94,7 @@ private:
     ConfigItemView *configItemView;
     DeviceMgr *deviceMgr;
     ActorMgr *actorMgr;
-    CircuitMgr *circuitMgr;
+    const ActorDirectory *actors;
     DevData devData;
     int devicesTabIndex = 6;
     int viewId = 10;

@@ -1,6 +1,7 @@
 #include "core/tarvo-multi.h"
 
 #include "catalogue/actor-mgr.h"
+#include "core/actor-directory.h"
 #include "catalogue/device-mgr.h"
 #include "catalogue/device-view-model.h"
 #include "catalogue/device-view.h"
@@ -32,6 +33,10 @@
 
 namespace {
 
+// Every domain, in the order its managers are created and its rows wired.
+// A domain plugs in by adding its plug function here.
+const std::vector<DomainPlug> domainPlugs = {};
+
 QString readResourceText(const QString &path)
 {
     QFile file(path);
@@ -43,7 +48,7 @@ QString readResourceText(const QString &path)
 } // namespace
 
 MainWindow::MainWindow()
-    : QMainWindow(nullptr, Qt::Window)
+    : DomainHost(nullptr, Qt::Window)
 {
     ui = new Ui::MainWindow;
     ui->setupUi(this);
@@ -118,21 +123,29 @@ void MainWindow::createComponents()
     style->init();
     s->style = style;
 
+    actorDirectory = std::make_unique<ActorDirectory>();
     floorMgr = new FloorMgr(this);
-    actorMgr = new ActorMgr(this, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                            nullptr, nullptr, nullptr);
+    actorMgr = new ActorMgr(this, actorDirectory.get());
     deviceMgr = new DeviceMgr(this, actorMgr);
     netManager = new NetManager(this, s->destinationPort);
     mainView = new MainView(this, ui->graphicsView, floorMgr);
     mainView->setPages(ui->stackedWidget, {ui->stovePage, ui->wateringPlanPage, ui->configPage});
-    configItemView = new ConfigItemView(this, floorMgr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, nullptr);
+    configItemView = new ConfigItemView(this, floorMgr, actorDirectory.get());
     configItemModel = new ConfigItemModel(this, nullptr, nullptr, nullptr, nullptr);
     deviceViewModel = new DeviceViewModel(this, deviceMgr, actorMgr);
-    deviceView = new DeviceView(this, ui, deviceViewModel, configItemView, deviceMgr, actorMgr, nullptr);
+    deviceView = new DeviceView(this, ui, deviceViewModel, configItemView, deviceMgr, actorMgr, actorDirectory.get());
     settingsPage = new SettingsPage(this, ui, settings);
+
+    shared.ui = ui;
+    shared.net = netManager;
+    shared.actors = actorDirectory.get();
+    shared.floorMgr = floorMgr;
+    shared.mainView = mainView;
+    shared.configItemView = configItemView;
+    shared.configItemModel = configItemModel;
+    shared.deviceView = deviceView;
+    for (DomainPlug plug : domainPlugs)
+        plug(*this);
 }
 
 void MainWindow::connectComponents()
@@ -221,6 +234,7 @@ void MainWindow::resetInstallation()
     builtDestNo = 0;
     dataLoaded = false;
     Helper::clearPixmapDict();
+    emit installationReset();
     deviceView->clearDevice();
     deviceMgr->clear();
     // Views let go of the floors before the floor model deletes them.
@@ -369,11 +383,11 @@ void MainWindow::loadSettings()
     builtDestNo = Singleton::getInstance()->destNo;
 
     mainView->settingsFloorsReady();
+    emit settingsLoaded();
     configItemModel->settingsPauseReady();
-    configItemView->settingsFloorsReady();
+    configItemView->settingsReady();
     deviceViewModel->settingsDeviceReady();
     deviceView->init();
-    emit settingsLoaded();
 }
 
 // Views with a refresh function follow the new models; the others keep what
@@ -402,6 +416,7 @@ void MainWindow::setControlEnabled(bool enabled)
     controlEnabled = enabled;
     mainView->setControlEnabled(enabled);
     floorMgr->setControlEnabled(enabled);
+    emit controlEnabledChanged(enabled);
 }
 
 void MainWindow::setDateTime(QDateTime dateTime)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/domain-host.h"
 #include "core/net-manager.h"
 
 #include <QDateTime>
@@ -7,6 +8,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
+class ActorDirectory;
 class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
@@ -29,23 +33,16 @@ namespace Ui {
 class MainWindow;
 }
 
-// The application window: owns every manager, view and page controller,
-// wires them once, and runs the connection to the controller, the page
+// The application window: owns every manager, view and page controller
+// (the domains' through their plugs, see DomainHost), wires them once, and runs the connection to the controller, the page
 // navigation and the side menu.
-class MainWindow : public QMainWindow
+class MainWindow : public DomainHost
 {
     Q_OBJECT
 
 public:
     MainWindow();
     ~MainWindow() override;
-
-signals:
-    void sendToServer(QDomDocument xml);
-    // The views have been built from a first transfer, or refreshed after a
-    // later one.
-    void settingsLoaded();
-    void settingsUpdated();
 
 public slots:
     void changePage(int tab_id, int f_id);
@@ -119,6 +116,8 @@ private:
     DeviceView *deviceView = nullptr;
     DeviceViewModel *deviceViewModel = nullptr;
     ActorMgr *actorMgr = nullptr;
+    // Outlives the components: they ask it until they are deleted.
+    std::unique_ptr<ActorDirectory> actorDirectory;
     Style *style = nullptr;
     bool dataLoaded = false;
     int dayOfWeek = 0;

@@ -1,6 +1,8 @@
 #include "floorplan/config-item-view.h"
 
+#include "core/actor-directory.h"
 #include "core/helper.h"
+#include "core/icon-types.h"
 #include "core/singleton.h"
 #include "floorplan/circuit-item.h"
 #include "floorplan/floor-mgr.h"
@@ -25,8 +27,11 @@
 #include <QTimer>
 
 namespace {
-struct KindLook
+// How each kind of icon looks on this plan, and which actor kind's icon
+// table it is built from: the one table from actor kind to icon kind.
+struct KindInfo
 {
+    PanelActorTypes type;
     bool rotated;
     qreal z;
     bool halo;
@@ -34,24 +39,37 @@ struct KindLook
     int resetState; // state picture of an unmarked icon, -1: none
 };
 
-const KindLook looks[ConfigItemView::KindCount] = {
-    {true, 10, false, 1, 0},  // circuits
-    {true, 0, true, 1, 0},    // blinds
-    {true, 0, true, 2, 0},    // windows
-    {true, 0, false, 1, 0},   // motion sensors: glow and blink
-    {true, 0, true, -1, -1},  // wall panels
-    {false, 0, true, -1, -1}, // room temperatures
-    {true, 1.6, true, 2, 0},  // radiators
-    {true, 1.6, true, 2, 0},  // heat zones
-    {true, 1.6, true, 2, 0},  // heat-recovery valves
-    {true, 1.6, true, -1, -1}, // humidity sensors
-    {true, 1.6, true, -1, -1}, // temperature sensors
-    {true, 1.6, true, -1, 0}, // objects
-    {false, 2, true, -1, 0},  // watering valves
-    {false, 2, true, 1, 2},   // dusk sensors
-    {false, 2, true, 1, 0},   // wind sensors
-    {false, 2, true, 1, 0},   // rain sensors
+const KindInfo kinds[ConfigItemView::KindCount] = {
+    {ActorCircuit, true, 10, false, 1, 0},          // circuits
+    {ActorJalo, true, 0, true, 1, 0},               // blinds
+    {ActorWindow, true, 0, true, 2, 0},             // windows
+    {ActorMotionSensor, true, 0, false, 1, 0},      // motion sensors: glow and blink
+    {ActorPanelIcon, true, 0, true, -1, -1},        // wall panels
+    {ActorHeating, false, 0, true, -1, -1},         // room temperatures
+    {ActorRadiator, true, 1.6, true, 2, 0},         // radiators
+    {ActorHeatZone, true, 1.6, true, 2, 0},         // heat zones
+    {ActorHrv, true, 1.6, true, 2, 0},              // heat-recovery valves
+    {ActorHumiditySensor, true, 1.6, true, -1, -1}, // humidity sensors
+    {ActorTempSensor, true, 1.6, true, -1, -1},     // temperature sensors
+    {ActorStateMachine, true, 1.6, true, -1, 0},    // objects
+    {ActorValve, false, 2, true, -1, 0},            // watering valves
+    {ActorDuskSensor, false, 2, true, 1, 2},        // dusk sensors
+    {ActorWindSensor, false, 2, true, 1, 0},        // wind sensors
+    {ActorRainSensor, false, 2, true, 1, 0},        // rain sensors
 };
+
+// The icon kind that shows an actor of this kind; dimmers and RGB circuits
+// are circuits.
+std::optional<ConfigItemView::IconKind> kindOf(int actor_type)
+{
+    if (actor_type == ActorDimmer || actor_type == ActorRgb)
+        return ConfigItemView::Circuits;
+    for (int kind = 0; kind < ConfigItemView::KindCount; ++kind) {
+        if (kinds[kind].type == actor_type)
+            return ConfigItemView::IconKind(kind);
+    }
+    return std::nullopt;
+}
 
 std::function<void(int)> stateSetter(StateIconItem *item)
 {
@@ -59,34 +77,11 @@ std::function<void(int)> stateSetter(StateIconItem *item)
 }
 }
 
-ConfigItemView::ConfigItemView(QObject *parent, FloorMgr *floors_, RoomMgr *rooms, CircuitMgr *circuits,
-                               JaloMgr *jalo, WindowMgr *windows, ControlPanelMgr *panels, MotionMgr *motion,
-                               CronMgr *cron, LogicMgr *logic, StoveHarmonogram *harmonogram, RadiatorMgr *radiators,
-                               HeatZoneMgr *heatZones, HrvMgr *hrvs, HumidityMgr *humidity,
-                               TempSensorMgr *tempSensors, StateMachineMgr *stateMachines, WateringMgr *watering,
-                               LightSensorMgr *lightSensors, WindSensorMgr *windSensors, RainSensorMgr *rainSensors)
+ConfigItemView::ConfigItemView(QObject *parent, FloorMgr *floors_, const ActorDirectory *actors)
     : QObject(parent)
     , scene(new VGraphicsScene(this))
     , floorMgr(floors_)
-    , roomMgr(rooms)
-    , circuitMgr(circuits)
-    , jaloMgr(jalo)
-    , windowMgr(windows)
-    , controlPanelMgr(panels)
-    , motionMgr(motion)
-    , cronMgr(cron)
-    , logicMgr(logic)
-    , stoveHarmonogram(harmonogram)
-    , radiatorMgr(radiators)
-    , heatZoneMgr(heatZones)
-    , hrvMgr(hrvs)
-    , humidityMgr(humidity)
-    , tempSensorMgr(tempSensors)
-    , stateMachineMgr(stateMachines)
-    , wateringMgr(watering)
-    , lightSensorMgr(lightSensors)
-    , windSensorMgr(windSensors)
-    , rainSensorMgr(rainSensors)
+    , actors(actors)
     , hintTimer(new QTimer(this))
 {
     connect(scene, &VGraphicsScene::sceneMoved, this, &ConfigItemView::sceneMoved);
@@ -101,15 +96,9 @@ ConfigItemView::~ConfigItemView()
     delete scene;
 }
 
-void ConfigItemView::setMemberLookup(int actor_type, MemberLookup lookup)
-{
-    lookups.insert(actor_type, std::move(lookup));
-}
-
 QMap<int, QList<int>> ConfigItemView::members(int actor_type, int id) const
 {
-    const MemberLookup lookup = lookups.value(actor_type);
-    return lookup ? lookup(id) : QMap<int, QList<int>>();
+    return actors ? actors->members(PanelActorTypes(actor_type), id) : QMap<int, QList<int>>();
 }
 
 QGraphicsItem *ConfigItemView::floorItem(int f_id) const
@@ -180,7 +169,103 @@ HaloItem *ConfigItemView::addHaloItem(QRectF rect, QGraphicsItem *item)
     return halo;
 }
 
-bool ConfigItemView::placeIcon(IconKind kind, const ConfigIconRecord &r, QGraphicsItem *item)
+void ConfigItemView::settingsReady()
+{
+    // The floors first: every icon hangs on its floor's item.
+    settingsFloorsReady();
+    settingsRoomsReady();
+    settingsMotionReady();
+    settingsWindowReady();
+    settingsRadiatorsReady();
+    settingsHeatZoneReady();
+    settingsHrvReady();
+    settingsTempSensorReady();
+    settingsHumidityReady();
+    settingsCircuitsReady();
+    settingsStateMachineReady();
+    settingsLightSensorReady();
+    settingsControlPanelReady();
+    settingsWindSensorReady();
+    settingsRainSensorReady();
+    settingsJaloReady();
+    settingsWateringReady();
+}
+
+void ConfigItemView::settingsRoomsReady() { buildKind(RoomTemps); }
+void ConfigItemView::settingsMotionReady() { buildKind(Motion); }
+void ConfigItemView::settingsWindowReady() { buildKind(Windows); }
+void ConfigItemView::settingsRadiatorsReady() { buildKind(Radiators); }
+void ConfigItemView::settingsHeatZoneReady() { buildKind(HeatZones); }
+void ConfigItemView::settingsHrvReady() { buildKind(Hrvs); }
+void ConfigItemView::settingsTempSensorReady() { buildKind(TempSensors); }
+void ConfigItemView::settingsHumidityReady() { buildKind(Humidity); }
+void ConfigItemView::settingsCircuitsReady() { buildKind(Circuits); }
+void ConfigItemView::settingsStateMachineReady() { buildKind(Objects); }
+void ConfigItemView::settingsLightSensorReady() { buildKind(Dusk); }
+void ConfigItemView::settingsControlPanelReady() { buildKind(Panels); }
+void ConfigItemView::settingsWindSensorReady() { buildKind(Wind); }
+void ConfigItemView::settingsRainSensorReady() { buildKind(Rain); }
+void ConfigItemView::settingsJaloReady() { buildKind(Blinds); }
+void ConfigItemView::settingsWateringReady() { buildKind(Watering); }
+
+void ConfigItemView::buildKind(IconKind kind)
+{
+    // Built again from the model: what an earlier build made goes first.
+    for (const IconEntry &entry : qAsConst(iconMaps[kind]))
+        delete entry.item;
+    iconMaps[kind].clear();
+    if (!actors)
+        return;
+    const QList<IconDataStruct> icons = actors->icons(kinds[kind].type);
+    for (const IconDataStruct &icon : icons) {
+        switch (kind) {
+        case Circuits:
+            addCircuitIcon(icon);
+            break;
+        case Motion:
+            addMotionIcon(icon);
+            break;
+        case Radiators:
+            addItemIcon<RadiatorItem>(kind, icon);
+            break;
+        case HeatZones:
+            addItemIcon<HeatZoneItem>(kind, icon);
+            break;
+        case Hrvs:
+            addItemIcon<HrvItem>(kind, icon);
+            break;
+        case Humidity:
+            addPictureIcon(kind, IconHumiditySensor, icon);
+            break;
+        case TempSensors:
+            addPictureIcon(kind, IconTempSensor, icon);
+            break;
+        case Objects:
+            addItemIcon<StateMachineItem>(kind, icon);
+            break;
+        case Dusk:
+            addItemIcon<LightItem>(kind, icon);
+            break;
+        case Wind:
+            addItemIcon<WindItem>(kind, icon);
+            break;
+        case Rain:
+            addItemIcon<RainItem>(kind, icon);
+            break;
+        case Blinds:
+        case Windows:
+        case Panels:
+        case RoomTemps:
+        case Watering:
+            addDomainIcon(kind, icon);
+            break;
+        case KindCount:
+            break;
+        }
+    }
+}
+
+bool ConfigItemView::placeIcon(IconKind kind, const IconDataStruct &r, QGraphicsItem *item)
 {
     FloorItem *floor = floors.value(r.f_id);
     if (!floor || r.icon_id <= 0) {
@@ -188,45 +273,51 @@ bool ConfigItemView::placeIcon(IconKind kind, const ConfigIconRecord &r, QGraphi
         delete item;
         return false;
     }
-    // A resent icon replaces its earlier copy.
-    const IconEntry old = iconMaps[kind].take(r.icon_id);
-    delete old.item;
+    // A record listed twice: the later one holds.
+    delete iconMaps[kind].take(r.icon_id).item;
     item->setParentItem(floor);
     item->setPos(r.x, r.y);
-    if (looks[kind].rotated)
+    if (kinds[kind].rotated)
         item->setRotation(r.angle);
-    item->setZValue(looks[kind].z);
+    item->setZValue(kinds[kind].z);
     return true;
 }
 
-void ConfigItemView::addStateIcon(IconKind kind, const ConfigIconRecord &r, QGraphicsItem *item,
-                                  std::function<void(int)> setState)
+ConfigItemView::IconEntry *ConfigItemView::addEntry(IconKind kind, const IconDataStruct &r, QGraphicsItem *item,
+                                                    std::function<void(int)> setState)
 {
     if (!placeIcon(kind, r, item))
-        return;
+        return nullptr;
     IconEntry entry;
     entry.item = item;
     entry.icon_id = r.icon_id;
     entry.id = r.owner_id;
-    entry.wm_id = r.wm_id;
     entry.f_id = r.f_id;
     entry.setState = std::move(setState);
-    if (entry.setState && looks[kind].resetState >= 0)
-        entry.setState(looks[kind].resetState);
-    if (looks[kind].halo) {
+    if (entry.setState && kinds[kind].resetState >= 0)
+        entry.setState(kinds[kind].resetState);
+    if (kinds[kind].halo) {
         const QRectF b = item->boundingRect();
         entry.halo = addHaloItem(QRectF(b.left(), b.top(), 2 * b.height(), 2 * b.height()), item);
     }
-    iconMaps[kind].insert(r.icon_id, entry);
+    return &iconMaps[kind].insert(r.icon_id, entry).value();
 }
 
-void ConfigItemView::addIcon(IconKind kind, const ConfigIconRecord &record, QGraphicsItem *item,
-                             std::function<void(int)> setState)
+void ConfigItemView::addDomainIcon(IconKind kind, const IconDataStruct &r)
 {
-    addStateIcon(kind, record, item, std::move(setState));
+    std::function<void(int)> setState;
+    QGraphicsItem *item = actors->createPlanIcon(kinds[kind].type, r, &setState);
+    if (!item) {
+        qDebug() << "ConfigItemView: no plan icon for actor_type:" << kinds[kind].type << " id:" << r.owner_id;
+        return;
+    }
+    IconEntry *entry = addEntry(kind, r, item, std::move(setState));
+    // A window is marked through its motor too.
+    if (entry && kind == Windows)
+        entry->wm_id = members(ActorWindow, r.owner_id).value(ActorWindowMotor).value(0);
 }
 
-void ConfigItemView::addCircuitIcon(const ConfigIconRecord &r)
+void ConfigItemView::addCircuitIcon(const IconDataStruct &r)
 {
     auto *item = new CircuitItem(r.owner_id, r.icon_id, r.eid, r.scale_x, r.scale_y);
     item->setTransformationMode(Qt::SmoothTransformation);
@@ -234,92 +325,46 @@ void ConfigItemView::addCircuitIcon(const ConfigIconRecord &r)
     item->setGradient(r.gradient);
     item->setDimmer(false, 100);
     item->setControlEnabled(false);
-    addStateIcon(Circuits, r, item, [item](int state) { item->setStatus(state); });
+    addEntry(Circuits, r, item, [item](int state) { item->setStatus(state); });
 }
 
-void ConfigItemView::addMotionIcon(const ConfigIconRecord &r)
+void ConfigItemView::addMotionIcon(const IconDataStruct &r)
 {
     auto *item = new MotionSensorItem(nullptr, r.eid, r.scale_x, r.scale_y);
     item->setFlag(QGraphicsItem::ItemDoesntPropagateOpacityToChildren);
     item->setOpacity(1);
-    addStateIcon(Motion, r, item, [item](int state) {
+    IconEntry *entry = addEntry(Motion, r, item, [item](int state) {
         if (state)
             item->startMotion();
         else
             item->stopMotion();
     });
-    if (!iconMaps[Motion].contains(r.icon_id) || iconMaps[Motion].value(r.icon_id).item != item)
+    if (!entry)
         return;
-    IconEntry &entry = iconMaps[Motion][r.icon_id];
-    entry.blink = new QPropertyAnimation(item, "opacity", item);
-    entry.blink->setLoopCount(-1);
-    entry.blink->setStartValue(1.0);
-    entry.blink->setKeyValueAt(0.5, 0.0);
-    entry.blink->setEndValue(1.0);
-    entry.blink->setDuration(1500);
+    entry->blink = new QPropertyAnimation(item, "opacity", item);
+    entry->blink->setLoopCount(-1);
+    entry->blink->setStartValue(1.0);
+    entry->blink->setKeyValueAt(0.5, 0.0);
+    entry->blink->setEndValue(1.0);
+    entry->blink->setDuration(1500);
     const QRectF b = item->boundingRect();
-    entry.glow = new MotionSensorItem2(QRectF(0, 0, b.width(), b.height()), item);
-    entry.glow->init();
-    entry.glow->hide();
+    entry->glow = new MotionSensorItem2(QRectF(0, 0, b.width(), b.height()), item);
+    entry->glow->init();
+    entry->glow->hide();
 }
 
 template <class Item>
-void ConfigItemView::addItemIcon(IconKind kind, const ConfigIconRecord &r)
+void ConfigItemView::addItemIcon(IconKind kind, const IconDataStruct &r)
 {
     auto *item = new Item(nullptr, r.eid, r.scale_x, r.scale_y);
-    addStateIcon(kind, r, item, stateSetter(item));
+    addEntry(kind, r, item, stateSetter(item));
 }
 
-void ConfigItemView::addPictureIcon(IconKind kind, int pictureType, const ConfigIconRecord &r)
+void ConfigItemView::addPictureIcon(IconKind kind, int pictureType, const IconDataStruct &r)
 {
     QPixmap pix;
     Helper::dictToPix(Helper::iconKey(pictureType, r.eid, 0, r.scale_x, r.scale_y), &pix);
-    addStateIcon(kind, r, new QGraphicsPixmapItem(pix), nullptr);
-}
-
-void ConfigItemView::addRadiatorIcon(const ConfigIconRecord &r)
-{
-    addItemIcon<RadiatorItem>(Radiators, r);
-}
-
-void ConfigItemView::addHeatZoneIcon(const ConfigIconRecord &r)
-{
-    addItemIcon<HeatZoneItem>(HeatZones, r);
-}
-
-void ConfigItemView::addHrvIcon(const ConfigIconRecord &r)
-{
-    addItemIcon<HrvItem>(Hrvs, r);
-}
-
-void ConfigItemView::addHumidityIcon(const ConfigIconRecord &r)
-{
-    addPictureIcon(Humidity, 25, r);
-}
-
-void ConfigItemView::addTempSensorIcon(const ConfigIconRecord &r)
-{
-    addPictureIcon(TempSensors, 26, r);
-}
-
-void ConfigItemView::addStateMachineIcon(const ConfigIconRecord &r)
-{
-    addItemIcon<StateMachineItem>(Objects, r);
-}
-
-void ConfigItemView::addLightSensorIcon(const ConfigIconRecord &r)
-{
-    addItemIcon<LightItem>(Dusk, r);
-}
-
-void ConfigItemView::addWindSensorIcon(const ConfigIconRecord &r)
-{
-    addItemIcon<WindItem>(Wind, r);
-}
-
-void ConfigItemView::addRainSensorIcon(const ConfigIconRecord &r)
-{
-    addItemIcon<RainItem>(Rain, r);
+    addEntry(kind, r, new QGraphicsPixmapItem(pix), nullptr);
 }
 
 void ConfigItemView::showFloor(int f_id)
@@ -431,8 +476,8 @@ int ConfigItemView::markKind(IconKind kind, int id, bool byMotor)
     for (IconEntry &entry : iconMaps[kind]) {
         if ((byMotor ? entry.wm_id : entry.id) != id)
             continue;
-        if (entry.setState && looks[kind].markState >= 0)
-            entry.setState(looks[kind].markState);
+        if (entry.setState && kinds[kind].markState >= 0)
+            entry.setState(kinds[kind].markState);
         if (entry.halo)
             entry.halo->show();
         if (entry.blink)
@@ -452,8 +497,8 @@ void ConfigItemView::resetKind(IconKind kind)
             entry.blink->stop();
         if (entry.glow)
             entry.glow->hide();
-        if (entry.setState && looks[kind].resetState >= 0)
-            entry.setState(looks[kind].resetState);
+        if (entry.setState && kinds[kind].resetState >= 0)
+            entry.setState(kinds[kind].resetState);
         if (entry.halo)
             entry.halo->hide();
     }
@@ -478,10 +523,10 @@ int ConfigItemView::markRainSensorItems(int id) { return markKind(Rain, id); }
 
 int ConfigItemView::markTempSensorItems(int sensor_id)
 {
-    const QMap<int, QList<int>> sensor = members(151, sensor_id);
-    if (!sensor.contains(55))
+    const QMap<int, QList<int>> sensor = members(ActorTempSensor, sensor_id);
+    if (!sensor.contains(ActorHeating))
         return 0;
-    int f_id = markRoomTempItems(sensor.value(55).value(0));
+    int f_id = markRoomTempItems(sensor.value(ActorHeating).value(0));
     const int own = markKind(TempSensors, sensor_id);
     return f_id ? f_id : own;
 }
@@ -497,11 +542,11 @@ int ConfigItemView::markGroup(int lookupKind, int id, int (ConfigItemView::*mark
     return result;
 }
 
-int ConfigItemView::markCircuitGroupItems(int lcg_id) { return markGroup(11, lcg_id, &ConfigItemView::markCircuitItems); }
-int ConfigItemView::markJaloGroupItems(int jg_id) { return markGroup(31, jg_id, &ConfigItemView::markJaloItems); }
+int ConfigItemView::markCircuitGroupItems(int lcg_id) { return markGroup(ActorCircuitGroup, lcg_id, &ConfigItemView::markCircuitItems); }
+int ConfigItemView::markJaloGroupItems(int jg_id) { return markGroup(ActorJaloGroup, jg_id, &ConfigItemView::markJaloItems); }
 int ConfigItemView::markWindowMotorGroupItems(int wmg_id)
 {
-    return markGroup(41, wmg_id, &ConfigItemView::markWindowMotorItems);
+    return markGroup(ActorWindowMotorGroup, wmg_id, &ConfigItemView::markWindowMotorItems);
 }
 
 void ConfigItemView::resetCircuitItems() { resetKind(Circuits); }
@@ -565,22 +610,15 @@ void ConfigItemView::markActor(int actor_type, int exec_id, Visited &visited)
 
     int f_id = 0;
     switch (actor_type) {
-    case 1:
-        f_id = markWateringItems(exec_id);
-        break;
-    case 10:
-    case 20:
-    case 25:
-        f_id = markCircuitItems(exec_id);
-        break;
-    case 11:
-    case 21:
-    case 31:
-    case 41: {
-        int (ConfigItemView::*mark)(int) = actor_type == 31   ? &ConfigItemView::markJaloItems
-                                           : actor_type == 41 ? &ConfigItemView::markWindowMotorItems
-                                                              : &ConfigItemView::markCircuitItems;
-        const QMap<int, QList<int>> group = members(actor_type == 21 ? 11 : actor_type, exec_id);
+    case ActorCircuitGroup:
+    case ActorDimmerGroup:
+    case ActorJaloGroup:
+    case ActorWindowMotorGroup: {
+        int (ConfigItemView::*mark)(int) = actor_type == ActorJaloGroup          ? &ConfigItemView::markJaloItems
+                                           : actor_type == ActorWindowMotorGroup ? &ConfigItemView::markWindowMotorItems
+                                                                                 : &ConfigItemView::markCircuitItems;
+        const int groupKind = actor_type == ActorDimmerGroup ? ActorCircuitGroup : actor_type;
+        const QMap<int, QList<int>> group = members(groupKind, exec_id);
         for (const QList<int> &ids : group) {
             for (int member : ids) {
                 if (const int r = (this->*mark)(member))
@@ -589,46 +627,34 @@ void ConfigItemView::markActor(int actor_type, int exec_id, Visited &visited)
         }
         break;
     }
-    case 30:
-        f_id = markJaloItems(exec_id);
-        break;
-    case 40:
+    case ActorWindowMotor:
         f_id = markWindowMotorItems(exec_id);
         break;
-    case 50: {
-        const QMap<int, QList<int>> window = members(50, exec_id);
-        if (window.contains(30))
-            f_id = markJaloItems(window.value(30).value(0));
-        if (window.contains(40))
-            f_id = markWindowMotorItems(window.value(40).value(0));
+    case ActorWindow: {
+        const QMap<int, QList<int>> window = members(ActorWindow, exec_id);
+        if (window.contains(ActorJalo))
+            f_id = markJaloItems(window.value(ActorJalo).value(0));
+        if (window.contains(ActorWindowMotor))
+            f_id = markWindowMotorItems(window.value(ActorWindowMotor).value(0));
         break;
     }
-    case 51: {
-        const QMap<int, QList<int>> group = members(51, exec_id);
-        if (group.contains(31))
-            f_id = markJaloGroupItems(group.value(31).value(0));
-        if (group.contains(41))
-            f_id = markWindowMotorGroupItems(group.value(41).value(0));
+    case ActorWindowGroup: {
+        const QMap<int, QList<int>> group = members(ActorWindowGroup, exec_id);
+        if (group.contains(ActorJaloGroup))
+            f_id = markJaloGroupItems(group.value(ActorJaloGroup).value(0));
+        if (group.contains(ActorWindowMotorGroup))
+            f_id = markWindowMotorGroupItems(group.value(ActorWindowMotorGroup).value(0));
         break;
     }
-    case 55:
-        f_id = markRoomTempItems(exec_id);
+    case ActorWindowSensor:
+        f_id = markWindowItems(members(ActorWindowSensor, exec_id).value(ActorWindow).value(0));
         break;
-    case 60:
-        f_id = markMotionItems(exec_id);
-        break;
-    case 70:
-        f_id = markWindowItems(members(70, exec_id).value(50).value(0));
-        break;
-    case 80:
-        f_id = markPanelItems(exec_id);
-        break;
-    case 90:
-    case 100:
-    case 110:
-    case 120:
-    case 130: {
-        if (actor_type == 90)
+    case ActorPanelFunction:
+    case ActorHarmonogramTask:
+    case ActorCronTask:
+    case ActorLogicTask:
+    case ActorMotionTask: {
+        if (actor_type == ActorPanelFunction)
             qDebug() << "ConfigItemView::markItemOnGraph exec_id:" << exec_id;
         const QMap<int, QList<int>> task = members(actor_type, exec_id);
         for (auto it = task.cbegin(); it != task.cend(); ++it) {
@@ -637,40 +663,22 @@ void ConfigItemView::markActor(int actor_type, int exec_id, Visited &visited)
         }
         break;
     }
-    case 150:
-        f_id = markLightSensorItems(exec_id);
-        break;
-    case 151:
+    case ActorTempSensor:
         f_id = markTempSensorItems(exec_id);
         break;
-    case 152:
-        f_id = markRadiatorItems(exec_id);
-        break;
-    case 153:
-        f_id = markRainSensorItems(exec_id);
-        break;
-    case 154:
-        f_id = markHeatZoneItems(exec_id);
-        break;
-    case 155:
-        f_id = markHumidityItems(exec_id);
-        break;
-    case 156:
-        f_id = markWindSensorItems(exec_id);
-        break;
-    case 157:
-        f_id = markStateMachineItems(exec_id);
-        break;
-    case 158:
-        f_id = markHrvItems(exec_id);
-        break;
-    case 161:
-        if (const int sm_id = members(161, exec_id).value(157).value(0))
+    case ActorKontrakton:
+        if (const int sm_id = members(ActorKontrakton, exec_id).value(ActorStateMachine).value(0))
             f_id = markStateMachineItems(sm_id);
         break;
-    default:
-        qWarning() << "ConfigItemView::markItemOnGraph unknown actor_type:" << actor_type;
-        return;
+    default: {
+        const std::optional<IconKind> kind = kindOf(actor_type);
+        if (!kind) {
+            qWarning() << "ConfigItemView::markItemOnGraph unknown actor_type:" << actor_type;
+            return;
+        }
+        f_id = markKind(*kind, exec_id);
+        break;
+    }
     }
     if (f_id) {
         showFloor(f_id);
@@ -698,38 +706,31 @@ QGraphicsItem *ConfigItemView::findItem(int actor_type, int actor_id, Visited &v
     if (actor_id == 0 || visited.contains(qMakePair(actor_type, actor_id)))
         return nullptr;
     visited.insert(qMakePair(actor_type, actor_id));
-    static const QMap<int, IconKind> simple{{1, Watering},    {10, Circuits},   {20, Circuits},  {25, Circuits},
-                                            {30, Blinds},     {55, RoomTemps},  {60, Motion},    {80, Panels},
-                                            {150, Dusk},      {151, TempSensors}, {152, Radiators}, {153, Rain},
-                                            {154, HeatZones}, {155, Humidity},  {156, Wind},     {157, Objects},
-                                            {158, Hrvs}};
-    if (simple.contains(actor_type))
-        return firstItem(simple.value(actor_type), actor_id);
     switch (actor_type) {
-    case 40:
+    case ActorWindowMotor:
         return firstItem(Windows, actor_id, true);
-    case 50:
+    case ActorWindow:
         return firstItem(Windows, actor_id);
-    case 11:
-    case 21:
-    case 31:
-    case 41: {
-        const QList<int> ids = members(actor_type == 21 ? 11 : actor_type, actor_id).value(actor_type == 31   ? 30
-                                                                                           : actor_type == 41 ? 40
-                                                                                                              : 10);
-        if (ids.isEmpty())
-            return nullptr;
-        return findItem(actor_type == 31 ? 30 : actor_type == 41 ? 40 : 10, ids.first(), visited);
+    case ActorCircuitGroup:
+    case ActorDimmerGroup:
+    case ActorJaloGroup:
+    case ActorWindowMotorGroup: {
+        const int memberKind = actor_type == ActorJaloGroup          ? ActorJalo
+                               : actor_type == ActorWindowMotorGroup ? ActorWindowMotor
+                                                                     : ActorCircuit;
+        const int groupKind = actor_type == ActorDimmerGroup ? ActorCircuitGroup : actor_type;
+        const QList<int> ids = members(groupKind, actor_id).value(memberKind);
+        return ids.isEmpty() ? nullptr : findItem(memberKind, ids.first(), visited);
     }
-    case 51:
+    case ActorWindowGroup:
         return nullptr;
-    case 70:
-        return firstItem(Windows, members(70, actor_id).value(50).value(0));
-    case 90:
-    case 100:
-    case 110:
-    case 120:
-    case 130: {
+    case ActorWindowSensor:
+        return firstItem(Windows, members(ActorWindowSensor, actor_id).value(ActorWindow).value(0));
+    case ActorPanelFunction:
+    case ActorHarmonogramTask:
+    case ActorCronTask:
+    case ActorLogicTask:
+    case ActorMotionTask: {
         const QMap<int, QList<int>> task = members(actor_type, actor_id);
         for (auto it = task.cbegin(); it != task.cend(); ++it) {
             if (!it.value().isEmpty())
@@ -737,11 +738,13 @@ QGraphicsItem *ConfigItemView::findItem(int actor_type, int actor_id, Visited &v
         }
         return nullptr;
     }
-    case 161: {
-        const int sm_id = members(161, actor_id).value(157).value(0);
-        return sm_id ? findItem(157, sm_id, visited) : nullptr;
+    case ActorKontrakton: {
+        const int sm_id = members(ActorKontrakton, actor_id).value(ActorStateMachine).value(0);
+        return sm_id ? findItem(ActorStateMachine, sm_id, visited) : nullptr;
     }
     default:
+        if (const std::optional<IconKind> kind = kindOf(actor_type))
+            return firstItem(*kind, actor_id);
         qWarning() << "ConfigItemView::getItem unknown actor_type:" << actor_type;
         return nullptr;
     }

@@ -7,52 +7,17 @@
 
 #include <functional>
 
-class CircuitMgr;
-class ControlPanelMgr;
-class CronMgr;
+class ActorDirectory;
 class FloorItem;
 class FloorMgr;
 class HaloItem;
-class HeatZoneMgr;
-class HrvMgr;
-class HumidityMgr;
-class JaloMgr;
-class LightSensorMgr;
-class LogicMgr;
-class MotionMgr;
 class MotionSensorItem2;
 class QGraphicsItem;
 class QGraphicsTextItem;
 class QPropertyAnimation;
 class QTimer;
-class RadiatorMgr;
-class RainSensorMgr;
-class RoomMgr;
-class StateMachineMgr;
-class StoveHarmonogram;
-class TempSensorMgr;
 class VGraphicsScene;
-class WateringMgr;
-class WindSensorMgr;
-class WindowMgr;
-
-// Placement of one icon on the configuration plan, as a domain model keeps
-// it: the owner id is the id of the actor the icon shows.
-struct ConfigIconRecord
-{
-    int owner_id = 0;
-    int icon_id = 0;
-    int f_id = 0;
-    int x = 0;
-    int y = 0;
-    int angle = 0;
-    int eid = 0;
-    int scale_x = 0;
-    int scale_y = 0;
-    int wm_id = 0;     // windows: the window's motor
-    QString ta;        // circuits: touch area
-    QString gradient;  // circuits: glow
-};
+struct IconDataStruct;
 
 // The read-only floor plan that configuration pages share: one scene with
 // every floor and a copy of every icon, on which the actors of a rule, a
@@ -80,53 +45,38 @@ public:
         std::function<void(int)> setState;
     };
 
-    // Members of a compound actor (group, window, panel function, task) by
-    // kind, in the order they are marked.
-    using MemberLookup = std::function<QMap<int, QList<int>>(int id)>;
-
-    ConfigItemView(QObject *parent, FloorMgr *floorMgr, RoomMgr *roomMgr, CircuitMgr *circuitMgr, JaloMgr *jaloMgr,
-                   WindowMgr *windowMgr, ControlPanelMgr *controlPanelMgr, MotionMgr *motionMgr, CronMgr *cronMgr,
-                   LogicMgr *logicMgr, StoveHarmonogram *stoveHarmonogram, RadiatorMgr *radiatorMgr,
-                   HeatZoneMgr *heatZoneMgr, HrvMgr *hrvMgr, HumidityMgr *humidityMgr, TempSensorMgr *tempSensorMgr,
-                   StateMachineMgr *stateMachineMgr, WateringMgr *wateringMgr, LightSensorMgr *lightSensorMgr,
-                   WindSensorMgr *windSensorMgr, RainSensorMgr *rainSensorMgr);
+    ConfigItemView(QObject *parent, FloorMgr *floorMgr, const ActorDirectory *actors);
     ~ConfigItemView() override;
 
     VGraphicsScene *scene;
-
-    // How the domain models answer for compound kinds: 11 (circuit groups,
-    // also used for 21), 31, 41 (groups: {member kind: ids}), 50 (window:
-    // {30: blind, 40: motor} for what it has), 51 (window group: {31, 41}),
-    // 70 (window sensor: {50: window}), 151 (temperature sensor: {55: room}),
-    // 161 (reed contact: {157: object}), 90, 100, 110, 120, 130 (members).
-    void setMemberLookup(int actor_type, MemberLookup lookup);
-
-    // Icons drawn with this subsystem's items.
-    void addCircuitIcon(const ConfigIconRecord &record);
-    void addMotionIcon(const ConfigIconRecord &record);
-    void addRadiatorIcon(const ConfigIconRecord &record);
-    void addHeatZoneIcon(const ConfigIconRecord &record);
-    void addHrvIcon(const ConfigIconRecord &record);
-    void addHumidityIcon(const ConfigIconRecord &record);
-    void addTempSensorIcon(const ConfigIconRecord &record);
-    void addStateMachineIcon(const ConfigIconRecord &record);
-    void addLightSensorIcon(const ConfigIconRecord &record);
-    void addWindSensorIcon(const ConfigIconRecord &record);
-    void addRainSensorIcon(const ConfigIconRecord &record);
-    // Icons whose item class belongs to another layer (blinds, windows,
-    // panels, room temperatures, watering valves): the layer makes the item
-    // with its controls off; setState shows a state picture, when it has any.
-    void addIcon(IconKind kind, const ConfigIconRecord &record, QGraphicsItem *item,
-                 std::function<void(int)> setState = nullptr);
 
     const QMap<int, IconEntry> &icons(IconKind kind) const { return iconMaps[kind]; }
     QGraphicsItem *floorItem(int f_id) const;
     QGraphicsTextItem *hintItem() const { return hint; }
 
 public slots:
+    // The builders: the floors, then one kind of icon each, read from the
+    // domain models. Each one drops its kind's earlier icons first.
     void settingsFloorsReady();
-    // Drops the floors and icons of the installation; the member lookups
-    // stay, they belong to the domain models.
+    void settingsRoomsReady();
+    void settingsMotionReady();
+    void settingsWindowReady();
+    void settingsRadiatorsReady();
+    void settingsHeatZoneReady();
+    void settingsHrvReady();
+    void settingsTempSensorReady();
+    void settingsHumidityReady();
+    void settingsCircuitsReady();
+    void settingsStateMachineReady();
+    void settingsLightSensorReady();
+    void settingsControlPanelReady();
+    void settingsWindSensorReady();
+    void settingsRainSensorReady();
+    void settingsJaloReady();
+    void settingsWateringReady();
+    // The floors and every kind, in the order above.
+    void settingsReady();
+    // Drops the floors and icons of the installation.
     void clear();
     HaloItem *addHaloItem(QRectF rect, QGraphicsItem *item);
     void showFloor(int f_id);
@@ -195,37 +145,23 @@ private:
     QMap<int, QList<int>> members(int actor_type, int id) const;
     QGraphicsItem *firstItem(IconKind kind, int id, bool byMotor = false) const;
     QGraphicsItem *findItem(int actor_type, int actor_id, Visited &visited);
-    void addStateIcon(IconKind kind, const ConfigIconRecord &record, QGraphicsItem *item,
-                      std::function<void(int)> setState);
-    bool placeIcon(IconKind kind, const ConfigIconRecord &record, QGraphicsItem *item);
+    void buildKind(IconKind kind);
+    bool placeIcon(IconKind kind, const IconDataStruct &icon, QGraphicsItem *item);
+    IconEntry *addEntry(IconKind kind, const IconDataStruct &icon, QGraphicsItem *item,
+                        std::function<void(int)> setState);
+    void addMotionIcon(const IconDataStruct &icon);
     // An icon item of the given class, made from the record's picture and
     // scale, that shows its actor's state.
     template <class Item>
-    void addItemIcon(IconKind kind, const ConfigIconRecord &record);
+    void addItemIcon(IconKind kind, const IconDataStruct &icon);
     // A fixed picture of the given picture type.
-    void addPictureIcon(IconKind kind, int pictureType, const ConfigIconRecord &record);
+    void addPictureIcon(IconKind kind, int pictureType, const IconDataStruct &icon);
+    void addCircuitIcon(const IconDataStruct &icon);
+    // An icon whose item class belongs to its domain.
+    void addDomainIcon(IconKind kind, const IconDataStruct &icon);
 
     FloorMgr *floorMgr;
-    // The domain models the later layers read their icon tables from.
-    RoomMgr *roomMgr;
-    CircuitMgr *circuitMgr;
-    JaloMgr *jaloMgr;
-    WindowMgr *windowMgr;
-    ControlPanelMgr *controlPanelMgr;
-    MotionMgr *motionMgr;
-    CronMgr *cronMgr;
-    LogicMgr *logicMgr;
-    StoveHarmonogram *stoveHarmonogram;
-    RadiatorMgr *radiatorMgr;
-    HeatZoneMgr *heatZoneMgr;
-    HrvMgr *hrvMgr;
-    HumidityMgr *humidityMgr;
-    TempSensorMgr *tempSensorMgr;
-    StateMachineMgr *stateMachineMgr;
-    WateringMgr *wateringMgr;
-    LightSensorMgr *lightSensorMgr;
-    WindSensorMgr *windSensorMgr;
-    RainSensorMgr *rainSensorMgr;
+    const ActorDirectory *actors;
 
     int currFloorId = 0;
     QSize viewSize{-1, -1};
@@ -236,5 +172,4 @@ private:
     QPropertyAnimation *hintFade = nullptr;
     QMap<int, FloorItem *> floors;
     QMap<int, IconEntry> iconMaps[KindCount];
-    QMap<int, MemberLookup> lookups;
 };

@@ -2,13 +2,11 @@
 
 #include "catalogue/actor-mgr.h"
 
-// An ActorMgr without domain managers: every managed name is what its
+// An ActorMgr without domain models: every managed name is what its
 // manager answers for an id it does not hold.
 inline ActorMgr *newActorMgr(QObject *parent = nullptr)
 {
-    return new ActorMgr(parent, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return new ActorMgr(parent, nullptr);
 }
 
 inline PanelActorTypes actorType(int value)

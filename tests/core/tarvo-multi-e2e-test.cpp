@@ -1,4 +1,5 @@
 #include "catalogue/device-mgr.h"
+#include "common/fake-actor-source.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
@@ -96,6 +97,7 @@ public:
         window = std::make_unique<MainWindow>();
         QObject::connect(window.get(), &MainWindow::settingsLoaded, window.get(), [this] { ++builds; });
         QObject::connect(window.get(), &MainWindow::settingsUpdated, window.get(), [this] { ++refreshes; });
+        QObject::connect(window.get(), &MainWindow::installationReset, window.get(), [this] { ++resets; });
         net()->setReconnectInterval(200);
         window->show();
     }
@@ -181,6 +183,7 @@ public:
     QList<QDomDocument> requests;
     int builds = 0;
     int refreshes = 0;
+    int resets = 0;
 };
 
 } // namespace
@@ -302,8 +305,11 @@ private slots:
         QVERIFY(targets > 0);
         auto *devices = rig.window->findChild<DeviceMgr *>();
         QVERIFY(!devices->getDevMap().isEmpty());
+        QCOMPARE(rig.resets, 0);
         rig.window->connectToQh(3);
-        // Nothing of the first installation is left for the second.
+        // Nothing of the first installation is left for the second: the
+        // domains are told to drop theirs.
+        QCOMPARE(rig.resets, 1);
         QVERIFY(devices->getDevMap().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
 
@@ -421,13 +427,10 @@ private slots:
         QCOMPARE(rig.widget<MGraphicsView>("dev_graphView")->scene(), plan->scene);
         QCOMPARE(plan->getCurrFloorId(), 1);
         // Circuit 2 has an icon on the second floor.
-        ConfigIconRecord icon;
-        icon.owner_id = 2;
-        icon.icon_id = 1;
-        icon.f_id = 2;
-        icon.eid = 1;
-        icon.scale_x = icon.scale_y = 1;
-        plan->addCircuitIcon(icon);
+        FakeActorSource circuits;
+        circuits.icons[ActorCircuit] = {FakeActorSource::icon(2, 1, 2)};
+        rig.window->parts().actors->addSource(&circuits, {ActorCircuit});
+        plan->settingsCircuitsReady();
         auto *circuit = dynamic_cast<CircuitItem *>(plan->icons(ConfigItemView::Circuits).value(1).item);
         QVERIFY(circuit);
         QCOMPARE(circuit->isStatus(), 0);

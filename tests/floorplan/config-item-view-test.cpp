@@ -1,3 +1,4 @@
+#include "common/fake-actor-source.h"
 #include "common/test-registry.h"
 #include "floor-fixture.h"
 #include "floorplan/circuit-item.h"
@@ -21,7 +22,7 @@
 #include <QtTest>
 
 // The configuration plan: floors 1, 2 and 3 (1600 x 1000 pictures), icons
-// of several kinds, and compound actors answered by lookups.
+// of several kinds, and compound actors answered by a fake domain model.
 class ConfigItemViewTest : public QObject
 {
     Q_OBJECT
@@ -46,15 +47,22 @@ private slots:
     void getItemFollowsKinds();
 
 private:
-    ConfigIconRecord icon(int owner, int icon_id, int f_id, int x = 100, int y = 100) const;
+    static IconDataStruct icon(int owner, int icon_id, int f_id, int x = 100, int y = 100)
+    {
+        return FakeActorSource::icon(owner, icon_id, f_id, x, y);
+    }
+    // Adds the icon to the model and builds its kind again.
+    void addIcon(PanelActorTypes type, const IconDataStruct &icon);
     void addBlind(int j_id, int icon_id, int f_id);
     void addWindow(int w_id, int wm_id, int icon_id, int f_id);
+    void setMembers(int actor_type, int id, const QMap<int, QList<int>> &members);
 
     FloorFixture *floorsFx = nullptr;
     PictureFixture *pictures = nullptr;
     FloorMgr *mgr = nullptr;
+    FakeActorSource *models = nullptr;
+    ActorDirectory *actors = nullptr;
     ConfigItemView *view = nullptr;
-    QMap<int, int> foreignStates;
 };
 
 void ConfigItemViewTest::init()
@@ -67,9 +75,10 @@ void ConfigItemViewTest::init()
     QDomDocument doc;
     doc.setContent(FloorFixture::floorsXml({3, 2, 1}));
     mgr->settingsFloorsConfig(doc.documentElement());
-    view = new ConfigItemView(nullptr, mgr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr);
+    models = new FakeActorSource;
+    actors = new ActorDirectory;
+    models->registerIn(actors);
+    view = new ConfigItemView(nullptr, mgr, actors);
     view->settingsFloorsReady();
     pictures = new PictureFixture;
     for (int state = 0; state < 4; ++state) {
@@ -83,46 +92,49 @@ void ConfigItemViewTest::init()
     for (int state = 0; state < 2; ++state)
         pictures->add(Helper::iconKey(12, 1, state, 1, 1), QSize(40, 40));
     pictures->add(Helper::iconKey(26, 1, 0, 1, 1), QSize(20, 20));
-    foreignStates.clear();
 }
 
 void ConfigItemViewTest::cleanup()
 {
     delete view;
+    delete actors;
+    delete models;
     delete mgr;
     delete pictures;
     delete floorsFx;
 }
 
-ConfigIconRecord ConfigItemViewTest::icon(int owner, int icon_id, int f_id, int x, int y) const
+void ConfigItemViewTest::addIcon(PanelActorTypes type, const IconDataStruct &icon)
 {
-    ConfigIconRecord r;
-    r.owner_id = owner;
-    r.icon_id = icon_id;
-    r.f_id = f_id;
-    r.x = x;
-    r.y = y;
-    r.eid = 1;
-    r.scale_x = 1;
-    r.scale_y = 1;
-    r.ta = QStringLiteral("0x0x40x40");
-    r.gradient = QStringLiteral("0:0x100:0x100:100x0:100 0 50x50x50x50x100 0:yellow:255x60:orange:0");
-    return r;
+    models->icons[type].append(icon);
+    const QMap<int, void (ConfigItemView::*)()> builders{
+        {ActorCircuit, &ConfigItemView::settingsCircuitsReady},
+        {ActorJalo, &ConfigItemView::settingsJaloReady},
+        {ActorWindow, &ConfigItemView::settingsWindowReady},
+        {ActorMotionSensor, &ConfigItemView::settingsMotionReady},
+        {ActorPanelIcon, &ConfigItemView::settingsControlPanelReady},
+        {ActorHeating, &ConfigItemView::settingsRoomsReady},
+        {ActorRadiator, &ConfigItemView::settingsRadiatorsReady},
+        {ActorTempSensor, &ConfigItemView::settingsTempSensorReady},
+        {ActorDuskSensor, &ConfigItemView::settingsLightSensorReady},
+    };
+    (view->*builders.value(type))();
 }
 
 void ConfigItemViewTest::addBlind(int j_id, int icon_id, int f_id)
 {
-    auto *item = new QGraphicsRectItem(0, 0, 30, 30);
-    view->addIcon(ConfigItemView::Blinds, icon(j_id, icon_id, f_id), item,
-                  [this, icon_id](int state) { foreignStates[icon_id] = state; });
+    addIcon(ActorJalo, icon(j_id, icon_id, f_id));
 }
 
 void ConfigItemViewTest::addWindow(int w_id, int wm_id, int icon_id, int f_id)
 {
-    ConfigIconRecord r = icon(w_id, icon_id, f_id);
-    r.wm_id = wm_id;
-    view->addIcon(ConfigItemView::Windows, r, new QGraphicsRectItem(0, 0, 30, 30),
-                  [this, icon_id](int state) { foreignStates[icon_id] = state; });
+    models->members[{ActorWindow, w_id}][ActorWindowMotor] = {wm_id};
+    addIcon(ActorWindow, icon(w_id, icon_id, f_id));
+}
+
+void ConfigItemViewTest::setMembers(int actor_type, int id, const QMap<int, QList<int>> &members)
+{
+    models->members[{actor_type, id}] = members;
 }
 
 void ConfigItemViewTest::buildsFloorsLowestFirstAndFits()
@@ -148,10 +160,8 @@ void ConfigItemViewTest::zeroSizesAreNotFitted()
     QCOMPARE(view->currentFloorItem()->transform().m11(), 0.5);
 
     FloorMgr empty;
-    ConfigItemView bare(nullptr, &empty, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                        nullptr);
-    bare.settingsFloorsReady();
+    ConfigItemView bare(nullptr, &empty, nullptr);
+    bare.settingsReady();
     QCOMPARE(bare.getCurrFloorId(), 0);
     bare.setFloorScale(QSize(800, 600), true, nullptr);
     bare.sceneMoved(10, 10);
@@ -225,9 +235,9 @@ void ConfigItemViewTest::hintOnlyOffPanel()
 
 void ConfigItemViewTest::circuitOnTwoFloors()
 {
-    view->addCircuitIcon(icon(5, 4, 3));
-    view->addCircuitIcon(icon(5, 7, 2));
-    view->addCircuitIcon(icon(6, 9, 2));
+    addIcon(ActorCircuit, icon(5, 4, 3));
+    addIcon(ActorCircuit, icon(5, 7, 2));
+    addIcon(ActorCircuit, icon(6, 9, 2));
     auto state = [this](int icon_id) {
         return static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(icon_id).item)->isStatus();
     };
@@ -246,14 +256,12 @@ void ConfigItemViewTest::circuitOnTwoFloors()
 
 void ConfigItemViewTest::ruleEndsOnLastKindsFloor()
 {
-    view->addCircuitIcon(icon(12, 1, 1));
+    addIcon(ActorCircuit, icon(12, 1, 1));
     addBlind(5, 2, 2);
-    view->setMemberLookup(110, [](int c_id) {
-        return c_id == 3 ? QMap<int, QList<int>>{{30, {5}}, {10, {12}}, {180, {1}}} : QMap<int, QList<int>>();
-    });
+    setMembers(110, 3, {{30, {5}}, {10, {12}}, {180, {1}}});
     view->markItemOnGraph(110, 3);
     QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 1);
-    QCOMPARE(foreignStates.value(2), 1);
+    QCOMPARE(models->states.value(2), 1);
     QVERIFY(view->icons(ConfigItemView::Blinds).value(2).halo->isVisible());
     QCOMPARE(view->getCurrFloorId(), 2);
     // An unknown rule marks nothing more.
@@ -263,38 +271,29 @@ void ConfigItemViewTest::ruleEndsOnLastKindsFloor()
 
 void ConfigItemViewTest::selfTargetingRuleAndCyclesEnd()
 {
-    view->addCircuitIcon(icon(12, 1, 1));
+    addIcon(ActorCircuit, icon(12, 1, 1));
     addBlind(5, 2, 2);
     // Rule 3 switches circuit 12 and enables itself; panel function 7 runs
     // rule 4, which runs function 7 again.
-    view->setMemberLookup(110, [](int c_id) {
-        if (c_id == 3)
-            return QMap<int, QList<int>>{{10, {12}}, {110, {3}}};
-        if (c_id == 4)
-            return QMap<int, QList<int>>{{90, {7}}, {30, {5}}};
-        return QMap<int, QList<int>>();
-    });
-    view->setMemberLookup(90, [](int funct_id) {
-        return funct_id == 7 ? QMap<int, QList<int>>{{110, {4}}, {10, {12}}} : QMap<int, QList<int>>();
-    });
+    setMembers(110, 3, {{10, {12}}, {110, {3}}});
+    setMembers(110, 4, {{90, {7}}, {30, {5}}});
+    setMembers(90, 7, {{110, {4}}, {10, {12}}});
     view->markItemOnGraph(110, 3);
     QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 1);
     view->resetItemsOnGraph();
     view->markItemOnGraph(90, 7);
     QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 1);
-    QCOMPARE(foreignStates.value(2), 1);
+    QCOMPARE(models->states.value(2), 1);
     QVERIFY(!view->getItem(110, 3) || view->getItem(110, 3) == view->icons(ConfigItemView::Circuits).value(1).item);
-    view->setMemberLookup(110, [](int c_id) { return QMap<int, QList<int>>{{110, {c_id}}}; });
+    setMembers(110, 8, {{110, {8}}});
     QVERIFY(!view->getItem(110, 8));
 }
 
 void ConfigItemViewTest::groupsShowLastMemberWithIcon()
 {
-    view->addCircuitIcon(icon(3, 1, 1));
-    view->addCircuitIcon(icon(8, 2, 2));
-    view->setMemberLookup(11, [](int lcg_id) {
-        return lcg_id == 2 ? QMap<int, QList<int>>{{10, {3, 8, 9}}} : QMap<int, QList<int>>();
-    });
+    addIcon(ActorCircuit, icon(3, 1, 1));
+    addIcon(ActorCircuit, icon(8, 2, 2));
+    setMembers(11, 2, {{10, {3, 8, 9}}});
     view->markItemOnGraph(11, 2);
     QCOMPARE(view->getCurrFloorId(), 2);
     QCOMPARE(view->markCircuitGroupItems(2), 0);
@@ -310,34 +309,29 @@ void ConfigItemViewTest::windowsBlindsAndMotors()
 {
     addBlind(5, 1, 1);
     addWindow(20, 40, 2, 2);
-    view->setMemberLookup(50, [](int w_id) {
-        return w_id == 20 ? QMap<int, QList<int>>{{30, {5}}, {40, {40}}} : QMap<int, QList<int>>();
-    });
-    view->setMemberLookup(70, [](int sensor) {
-        return QMap<int, QList<int>>{{50, {sensor == 9 ? 20 : 0}}};
-    });
+    setMembers(50, 20, {{30, {5}}, {40, {40}}});
+    setMembers(70, 9, {{50, {20}}});
+    setMembers(70, 8, {{50, {0}}});
     view->markItemOnGraph(50, 20);
-    QCOMPARE(foreignStates.value(1), 1);
-    QCOMPARE(foreignStates.value(2), 2);
+    QCOMPARE(models->states.value(1), 1);
+    QCOMPARE(models->states.value(2), 2);
     QCOMPARE(view->getCurrFloorId(), 2);
     view->resetItemsOnGraph();
-    QCOMPARE(foreignStates.value(2), 0);
+    QCOMPARE(models->states.value(2), 0);
     view->markItemOnGraph(70, 9);
-    QCOMPARE(foreignStates.value(2), 2);
+    QCOMPARE(models->states.value(2), 2);
     view->resetItemsOnGraph();
     view->markItemOnGraph(70, 8);
-    QCOMPARE(foreignStates.value(2), 0);
+    QCOMPARE(models->states.value(2), 0);
     view->markItemOnGraph(40, 40);
-    QCOMPARE(foreignStates.value(2), 2);
+    QCOMPARE(models->states.value(2), 2);
 }
 
 void ConfigItemViewTest::tempSensorLeadsToItsRoom()
 {
-    view->addIcon(ConfigItemView::RoomTemps, icon(4, 1, 1), new QGraphicsRectItem(0, 0, 30, 30));
-    view->addTempSensorIcon(icon(6, 2, 2));
-    view->setMemberLookup(151, [](int sensor) {
-        return sensor == 6 ? QMap<int, QList<int>>{{55, {4}}} : QMap<int, QList<int>>();
-    });
+    addIcon(ActorHeating, icon(4, 1, 1));
+    addIcon(ActorTempSensor, icon(6, 2, 2));
+    setMembers(151, 6, {{55, {4}}});
     view->showFloor(3);
     view->markItemOnGraph(151, 6);
     QVERIFY(view->icons(ConfigItemView::RoomTemps).value(1).halo->isVisible());
@@ -352,9 +346,9 @@ void ConfigItemViewTest::tempSensorLeadsToItsRoom()
 
 void ConfigItemViewTest::resetKeepsPanelWhenAsked()
 {
-    view->addIcon(ConfigItemView::Panels, icon(2, 1, 1), new QGraphicsRectItem(0, 0, 30, 30));
-    view->addCircuitIcon(icon(12, 2, 1));
-    view->setMemberLookup(90, [](int) { return QMap<int, QList<int>>{{10, {12}}}; });
+    addIcon(ActorPanelIcon, icon(2, 1, 1));
+    addIcon(ActorCircuit, icon(12, 2, 1));
+    setMembers(90, 7, {{10, {12}}});
     view->markItemOnGraph(80, 2);
     view->markItemOnGraph(90, 7);
     view->resetItemsExceptPanel();
@@ -366,9 +360,9 @@ void ConfigItemViewTest::resetKeepsPanelWhenAsked()
 
 void ConfigItemViewTest::duskAndMotionLooks()
 {
-    ConfigIconRecord dusk = icon(3, 1, 1);
+    IconDataStruct dusk = icon(3, 1, 1);
     dusk.angle = 90;
-    view->addLightSensorIcon(dusk);
+    addIcon(ActorDuskSensor, dusk);
     auto *light = static_cast<LightItem *>(view->icons(ConfigItemView::Dusk).value(1).item);
     QCOMPARE(light->getStatus(), 2);
     QCOMPARE(light->rotation(), 0.0);
@@ -379,7 +373,7 @@ void ConfigItemViewTest::duskAndMotionLooks()
     view->resetItemsOnGraph();
     QCOMPARE(light->getStatus(), 2);
 
-    view->addMotionIcon(icon(8, 2, 1));
+    addIcon(ActorMotionSensor, icon(8, 2, 1));
     const ConfigItemView::IconEntry motion = view->icons(ConfigItemView::Motion).value(2);
     QVERIFY(motion.blink && motion.glow);
     QVERIFY(!motion.glow->isVisible());
@@ -397,7 +391,7 @@ void ConfigItemViewTest::duskAndMotionLooks()
 
 void ConfigItemViewTest::unknownKindsAndIdsMarkNothing()
 {
-    view->addCircuitIcon(icon(4, 1, 2));
+    addIcon(ActorCircuit, icon(4, 1, 2));
     view->markItemOnGraph(10, 0);
     QCOMPARE(view->getCurrFloorId(), 1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown actor_type: 35"));
@@ -412,10 +406,12 @@ void ConfigItemViewTest::unknownKindsAndIdsMarkNothing()
 
 void ConfigItemViewTest::iconsOnUnknownFloorsAreSkippedAndResentOnesReplaced()
 {
-    view->addCircuitIcon(icon(4, 1, 42));
+    addIcon(ActorCircuit, icon(4, 1, 42));
     QVERIFY(view->icons(ConfigItemView::Circuits).isEmpty());
-    view->addRadiatorIcon(icon(4, 1, 1, 10, 20));
-    view->addRadiatorIcon(icon(4, 1, 1, 30, 40));
+    addIcon(ActorRadiator, icon(4, 1, 1, 10, 20));
+    addIcon(ActorRadiator, icon(4, 1, 1, 30, 40));
+    // A second build from the same model leaves one icon per record.
+    view->settingsRadiatorsReady();
     QCOMPARE(view->icons(ConfigItemView::Radiators).count(), 1);
     QCOMPARE(view->floorItem(1)->childItems().count(), 1);
     QCOMPARE(view->icons(ConfigItemView::Radiators).value(1).item->pos(), QPointF(30, 40));
@@ -424,9 +420,9 @@ void ConfigItemViewTest::iconsOnUnknownFloorsAreSkippedAndResentOnesReplaced()
 
 void ConfigItemViewTest::getItemFollowsKinds()
 {
-    view->addCircuitIcon(icon(4, 1, 1));
+    addIcon(ActorCircuit, icon(4, 1, 1));
     addWindow(20, 40, 2, 2);
-    view->setMemberLookup(110, [](int) { return QMap<int, QList<int>>{{10, {4}}}; });
+    setMembers(110, 1, {{10, {4}}});
     QCOMPARE(view->getItem(10, 4), view->icons(ConfigItemView::Circuits).value(1).item);
     QCOMPARE(view->getItem(110, 1), view->icons(ConfigItemView::Circuits).value(1).item);
     QCOMPARE(view->getItem(40, 40), view->icons(ConfigItemView::Windows).value(2).item);

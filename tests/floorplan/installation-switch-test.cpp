@@ -1,3 +1,4 @@
+#include "common/fake-actor-source.h"
 #include "common/test-registry.h"
 #include "floor-fixture.h"
 #include "floorplan/bck-menu-item.h"
@@ -26,20 +27,6 @@ QString menuXml(const QList<int> &floors)
     return xml + QStringLiteral("</menuConfig></module>");
 }
 
-ConfigIconRecord iconOn(int f_id, int icon_id)
-{
-    ConfigIconRecord r;
-    r.owner_id = icon_id;
-    r.icon_id = icon_id;
-    r.f_id = f_id;
-    r.x = 10;
-    r.y = 10;
-    r.eid = 1;
-    r.scale_x = 1;
-    r.scale_y = 1;
-    return r;
-}
-
 QList<ConfigItemDataStruct> circuitRows(const QList<int> &ids)
 {
     QList<ConfigItemDataStruct> rows;
@@ -55,13 +42,17 @@ struct Plan
     MGraphicsView graphicsView;
     FloorMgr floorMgr;
     MainView mainView{nullptr, &graphicsView, &floorMgr};
-    ConfigItemView configView{nullptr, &floorMgr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr,  nullptr,   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr,  nullptr,   nullptr};
+    FakeActorSource models;
+    ActorDirectory actors;
+    ConfigItemView configView{nullptr, &floorMgr, &actors};
     ConfigItemModel model{nullptr, nullptr, nullptr, nullptr, nullptr};
     MainMenu menu{nullptr, 120, 400};
 
-    Plan() { mainView.setView(400, 300); }
+    Plan()
+    {
+        mainView.setView(400, 300);
+        models.registerIn(&actors);
+    }
 
     // Floors, a circuit and a motion icon per floor, the target rows and
     // the menu: built as often as `builds` says.
@@ -74,11 +65,12 @@ struct Plan
         for (int i = 0; i < builds; ++i) {
             floorMgr.settingsFloorsConfig(floorsDoc.documentElement());
             mainView.settingsFloorsReady();
-            configView.settingsFloorsReady();
+            models.icons.clear();
             for (int f : floors) {
-                configView.addCircuitIcon(iconOn(f, f));
-                configView.addMotionIcon(iconOn(f, 100 + f));
+                models.icons[ActorCircuit].append(FakeActorSource::icon(f, f, f, 10, 10));
+                models.icons[ActorMotionSensor].append(FakeActorSource::icon(100 + f, 100 + f, f, 10, 10));
             }
+            configView.settingsReady();
             if (i == 0)
                 model.addCircuitSections(circuitRows(floors), {});
             model.settingsPauseReady();

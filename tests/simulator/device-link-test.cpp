@@ -66,9 +66,7 @@ private slots:
 
         NetManager net(nullptr, 0);
         net.setPort(server.serverPort());
-        ActorMgr actorMgr(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr, nullptr);
+        ActorMgr actorMgr(nullptr, nullptr);
         DeviceMgr deviceMgr(nullptr, &actorMgr);
         DeviceViewModel model(nullptr, &deviceMgr, &actorMgr);
         QMainWindow window;

@@ -43,9 +43,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<PanelActorTypes>("PanelActorTypes");
-        actorMgr.reset(new ActorMgr(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr));
+        actorMgr.reset(new ActorMgr(nullptr, nullptr));
         devices.reset(new DeviceMgr(nullptr, actorMgr.get()));
         SimHouse house;
         QString error;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QMainWindow>
+
+class ActorDirectory;
+class ConfigItemModel;
+class ConfigItemView;
+class DeviceView;
+class FloorMgr;
+class MainView;
+class NetManager;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The side of the main window that a domain (lighting, heating, shading …)
+// plugs into: the shared components it hands its managers and views, and the
+// window's signals that drive a domain's build, refresh and reset. A domain
+// plugs in with one function (DomainPlug) that creates its objects as
+// children of the window, connects them and registers its actor sources.
+class DomainHost : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    struct Parts
+    {
+        Ui::MainWindow *ui = nullptr;
+        NetManager *net = nullptr;
+        ActorDirectory *actors = nullptr;
+        FloorMgr *floorMgr = nullptr;
+        MainView *mainView = nullptr;
+        ConfigItemView *configItemView = nullptr;
+        ConfigItemModel *configItemModel = nullptr;
+        DeviceView *deviceView = nullptr;
+    };
+
+    using QMainWindow::QMainWindow;
+
+    const Parts &parts() const { return shared; }
+
+signals:
+    void sendToServer(QDomDocument xml);
+    // A first transfer of an installation is complete and the main plan has
+    // its floors: the domains build their views now; the configuration plan
+    // and the target list are built right after, from the domains' models.
+    void settingsLoaded();
+    // A later transfer is complete: views with a refresh follow their models.
+    void settingsUpdated();
+    // Another installation is about to be loaded: the domains drop every
+    // record and icon of the previous one.
+    void installationReset();
+    void controlEnabledChanged(bool enabled);
+
+protected:
+    Parts shared;
+};
+
+using DomainPlug = void (*)(DomainHost &host);

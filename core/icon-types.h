@@ -1,0 +1,6 @@
+#pragma once
+
+enum IconTypes : int {
+    IconHumiditySensor = 25,
+    IconTempSensor = 26,
+};
