@@ -1,5 +1,6 @@
 #include "catalogue/actor-mgr.h"
 
+#include "core/actor-list-model.h"
 #include "core/singleton.h"
 
 #include <QComboBox>
@@ -11,10 +12,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr int IdRole = Qt::UserRole;          // 256
-constexpr int ActorIdRole = Qt::UserRole + 1; // 257
-constexpr int VendorRole = Qt::UserRole + 2;  // 258
 
 QString num(int value)
 {
@@ -34,7 +31,7 @@ void addErrorItems(QListWidget *widget, const QMap<int, QString> &names, const Q
 {
     for (int id : ids) {
         auto *item = new QListWidgetItem(names.value(id), widget);
-        item->setData(IdRole, id);
+        item->setData(ActorListModel::IdRole, id);
         item->setSizeHint(QSize(100, 30));
     }
 }
@@ -733,9 +730,9 @@ void ActorMgr::fillInActorListWidget(QListWidget *widget, int LCType)
     widget->clear();
     auto addItem = [widget](const QString &text, int actor_type, int actor_id, int vendor) {
         auto *item = new QListWidgetItem(text, widget);
-        item->setData(IdRole, actor_type);
-        item->setData(ActorIdRole, actor_id);
-        item->setData(VendorRole, vendor);
+        item->setData(ActorListModel::ActorTypeRole, actor_type);
+        item->setData(ActorListModel::ActorIdRole, actor_id);
+        item->setData(ActorListModel::VendorRole, vendor);
         item->setSizeHint(QSize(100, 40));
     };
     auto addRecords = [&addItem](const QList<ActorRecord> &records, int actor_type) {

@@ -1,5 +1,6 @@
 #include "catalogue/device-view.h"
 
+#include "core/actor-list-model.h"
 #include "catalogue/actor-mgr.h"
 #include "catalogue/device-mgr.h"
 #include "catalogue/device-view-model.h"
@@ -16,8 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int IdRole = Qt::UserRole; // 256
 
 bool isGateway(int actor_type)
 {
@@ -146,9 +145,9 @@ PanelActorTypes DeviceView::shownType() const
 void DeviceView::devItemClicked(QModelIndex idx)
 {
     DevData chosen;
-    chosen.actor_type = idx.data(Qt::UserRole).toInt();
-    chosen.actor_id = idx.data(Qt::UserRole + 1).toInt();
-    chosen.actor_vendor = idx.data(Qt::UserRole + 2).toInt();
+    chosen.actor_type = idx.data(ActorListModel::ActorTypeRole).toInt();
+    chosen.actor_id = idx.data(ActorListModel::ActorIdRole).toInt();
+    chosen.actor_vendor = idx.data(ActorListModel::VendorRole).toInt();
 
     // The page switches to the device only once its record was found.
     bool filled = true;
@@ -277,7 +276,7 @@ void DeviceView::setErrorList(PanelActorTypes actor_type, int actor_id)
         const int row = table->rowCount();
         table->insertRow(row);
         auto *date = new QTableWidgetItem(error.la_date);
-        date->setData(IdRole, error.la_id);
+        date->setData(ActorListModel::IdRole, error.la_id);
         date->setFlags(date->flags() & ~Qt::ItemIsEditable);
         auto *text = new QTableWidgetItem(actorMgr->createShortLaMsg(
             actor_type, actor_id, static_cast<PanelCmdTypes>(error.actor_cmd), error.actor_value, error.la_error));
@@ -296,7 +295,7 @@ void DeviceView::setDispXcErrTypes(PanelActorTypes actor_type, DeviceTypes dev_t
     actorMgr->fillInDispXcErrTypes(list, actor_type, dev_type);
     const QList<int> chosen = deviceMgr->getDispErr(shownType(), devData.actor_id);
     for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSelected(chosen.contains(list->item(row)->data(IdRole).toInt()));
+        list->item(row)->setSelected(chosen.contains(list->item(row)->data(ActorListModel::IdRole).toInt()));
 }
 
 void DeviceView::setDispDvErrTypes(PanelActorTypes actor_type, DvDevTypes dev_type)
@@ -307,7 +306,7 @@ void DeviceView::setDispDvErrTypes(PanelActorTypes actor_type, DvDevTypes dev_ty
     actorMgr->fillInDispDvErrTypes(list, actor_type, dev_type);
     const QList<int> chosen = deviceMgr->getDispErr(shownType(), devData.actor_id);
     for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSelected(chosen.contains(list->item(row)->data(IdRole).toInt()));
+        list->item(row)->setSelected(chosen.contains(list->item(row)->data(ActorListModel::IdRole).toInt()));
 }
 
 // ---------------------------------------------------------------- switching mode and edits
@@ -410,7 +409,7 @@ void DeviceView::appendDispErr(QDomDocument *doc, QDomElement *command) const
         if (!list->item(row)->isSelected())
             continue;
         QDomElement er = doc->createElement(QStringLiteral("er"));
-        er.setAttribute(QStringLiteral("disp_err_id"), list->item(row)->data(IdRole).toInt());
+        er.setAttribute(QStringLiteral("disp_err_id"), list->item(row)->data(ActorListModel::IdRole).toInt());
         dispErr.appendChild(er);
     }
     command->appendChild(dispErr);

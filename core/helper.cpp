@@ -1,5 +1,7 @@
 #include "core/helper.h"
 
+#include "core/actor-list-model.h"
+
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/info-page.h"
@@ -141,7 +143,7 @@ void Helper::removeListItem(QListWidget *list, int id)
     QListWidgetItem *found = nullptr;
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem *item = list->item(row);
-        if (item->data(Qt::UserRole).toInt() == id)
+        if (item->data(ActorListModel::IdRole).toInt() == id)
             found = item;
     }
     if (found) {
@@ -157,7 +159,7 @@ void Helper::removeListItem(QListWidget *list, int id, int secondId)
     QListWidgetItem *found = nullptr;
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem *item = list->item(row);
-        if (item->data(Qt::UserRole).toInt() == id && item->data(Qt::UserRole + 1).toInt() == secondId)
+        if (item->data(ActorListModel::IdRole).toInt() == id && item->data(ActorListModel::ActorIdRole).toInt() == secondId)
             found = item;
     }
     if (found) {
@@ -172,7 +174,7 @@ void Helper::setListItemText(QListWidget *list, int id, const QString &text, boo
         return;
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem *item = list->item(row);
-        if (item->data(Qt::UserRole).toInt() != id)
+        if (item->data(ActorListModel::IdRole).toInt() != id)
             continue;
         item->setText(text);
         if (setIcon)
@@ -189,7 +191,7 @@ void Helper::selectListItem(QListWidget *list, int id)
     QListWidgetItem *last = nullptr;
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem *item = list->item(row);
-        if (item->data(Qt::UserRole).toInt() == id) {
+        if (item->data(ActorListModel::IdRole).toInt() == id) {
             item->setSelected(true);
             last = item;
         }

@@ -1,11 +1,8 @@
 #include "floorplan/config-item-model.h"
 
-#include <QDebug>
-#include <QSize>
-
 ConfigItemModel::ConfigItemModel(QObject *parent, CircuitMgr *circuits, JaloMgr *jalo, WindowMgr *windows,
                                  ControlPanelMgr *panels)
-    : QStringListModel(parent)
+    : ActorListModel(parent)
     , circuitMgr(circuits)
     , jaloMgr(jalo)
     , windowMgr(windows)
@@ -13,55 +10,14 @@ ConfigItemModel::ConfigItemModel(QObject *parent, CircuitMgr *circuits, JaloMgr 
 {
 }
 
-ConfigItemModel::~ConfigItemModel()
-{
-    qDeleteAll(rows);
-}
-
-int ConfigItemModel::rowCount(const QModelIndex &) const
-{
-    return rows.count();
-}
-
-QVariant ConfigItemModel::data(const QModelIndex &index, int role) const
-{
-    const ConfigItemDataStruct *row = rows.value(index.row());
-    if (!row) {
-        qWarning() << "ConfigItemModel::data there is no data for row:" << index.row();
-        return QVariant();
-    }
-    switch (role) {
-    case Qt::DisplayRole:
-        return row->name;
-    case Qt::TextAlignmentRole:
-        return int(row->id ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignVCenter);
-    case Qt::SizeHintRole:
-        return QSize(100, 30);
-    case Qt::UserRole:
-        return row->actor_type;
-    case Qt::UserRole + 1:
-        return row->id;
-    case Qt::UserRole + 2:
-        return row->vendor;
-    default:
-        return QVariant();
-    }
-}
-
-Qt::ItemFlags ConfigItemModel::flags(const QModelIndex &) const
-{
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-}
-
 void ConfigItemModel::addHeader(int actor_type, const QString &text)
 {
-    rows.insert(rows.count(), new ConfigItemDataStruct{actor_type, 0, 0, text});
+    appendItems({{actor_type, 0, 0, text}});
 }
 
 void ConfigItemModel::addRows(const QList<ConfigItemDataStruct> &list)
 {
-    for (const ConfigItemDataStruct &row : list)
-        rows.insert(rows.count(), new ConfigItemDataStruct(row));
+    appendItems(list.toVector());
 }
 
 void ConfigItemModel::addCircuitSections(const QList<ConfigItemDataStruct> &circuits,
@@ -99,55 +55,47 @@ void ConfigItemModel::addControlPanelSection(const QList<ConfigItemDataStruct> &
 
 void ConfigItemModel::clear()
 {
-    beginResetModel();
-    qDeleteAll(rows);
-    rows.clear();
-    endResetModel();
+    resetItems({});
 }
 
 void ConfigItemModel::removeKind(int actor_type)
 {
-    QMap<int, ConfigItemDataStruct *> kept;
-    for (ConfigItemDataStruct *row : qAsConst(rows)) {
-        if (row->actor_type == actor_type)
-            delete row;
-        else
-            kept.insert(kept.count(), row);
+    // From the end, one run of neighbouring rows at a time.
+    for (int last = rowCount() - 1; last >= 0; --last) {
+        if (item(last)->actor_type != actor_type)
+            continue;
+        int first = last;
+        while (first > 0 && item(first - 1)->actor_type == actor_type)
+            --first;
+        removeItems(first, last - first + 1);
+        last = first;
     }
-    rows = kept;
 }
 
 void ConfigItemModel::settingsPauseReady()
 {
     // Built again on every build: the section is made once, and last.
-    beginResetModel();
     removeKind(180);
-    addHeader(180, tr("###- Pauza wykonania -###"));
-    rows.insert(rows.count(), new ConfigItemDataStruct{180, 0, 1, tr("Pauza wykonania")});
-    endResetModel();
+    appendItems({{180, 0, 0, tr("###- Pauza wykonania -###")}, {180, 0, 1, tr("Pauza wykonania")}});
 }
 
 QModelIndex ConfigItemModel::findItem(int actor_type, int exec_id)
 {
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-        if (it.value()->actor_type == actor_type && it.value()->id == exec_id)
-            return index(it.key(), 0);
-    }
-    return QModelIndex();
+    const int row = findRow(actor_type, exec_id);
+    return row < 0 ? QModelIndex() : index(row, 0);
 }
 
 QString ConfigItemModel::getItemName(int actor_type, int exec_id)
 {
-    const QModelIndex i = findItem(actor_type, exec_id);
-    return i.isValid() ? rows.value(i.row())->name : QString();
+    const ConfigItemDataStruct *row = item(findRow(actor_type, exec_id));
+    return row ? row->name : QString();
 }
 
 void ConfigItemModel::rename(const QList<int> &kinds, int id, const QString &name)
 {
-    for (ConfigItemDataStruct *row : qAsConst(rows)) {
-        if (id > 0 && row->id == id && kinds.contains(row->actor_type))
-            row->name = name;
-    }
+    // Header rows (id 0) keep their text.
+    if (id > 0)
+        renameActors(kinds, id, name);
 }
 
 void ConfigItemModel::circuitNameUpdated(int lc_id, QString name)

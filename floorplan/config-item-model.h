@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QMap>
-#include <QStringListModel>
+#include "core/actor-list-model.h"
 
 class CircuitMgr;
 class ControlPanelMgr;
@@ -9,29 +8,18 @@ class JaloMgr;
 class WindowMgr;
 
 // One row of the command-target list: a header (id 0) or a target.
-struct ConfigItemDataStruct
-{
-    int actor_type = 0;
-    int vendor = 0;
-    int id = 0;
-    QString name;
-};
+using ConfigItemDataStruct = ActorListItem;
 
 // The list of things a rule command can be aimed at, in sections with a
 // header row each. Built once per installation from the domain models; only
 // renames of circuits, blinds and window motors follow later.
-class ConfigItemModel : public QStringListModel
+class ConfigItemModel : public ActorListModel
 {
     Q_OBJECT
 
 public:
     ConfigItemModel(QObject *parent, CircuitMgr *circuitMgr, JaloMgr *jaloMgr, WindowMgr *windowMgr,
                     ControlPanelMgr *controlPanelMgr);
-    ~ConfigItemModel() override;
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // Sections as the domain models hand them over (rows in ascending id).
     void addCircuitSections(const QList<ConfigItemDataStruct> &circuits, const QList<ConfigItemDataStruct> &groups);
@@ -60,5 +48,4 @@ private:
     JaloMgr *jaloMgr;
     WindowMgr *windowMgr;
     ControlPanelMgr *controlPanelMgr;
-    QMap<int, ConfigItemDataStruct *> rows;
 };

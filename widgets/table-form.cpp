@@ -1,5 +1,7 @@
 #include "widgets/table-form.h"
 
+#include "core/actor-list-model.h"
+
 #include "ui_table-form.h"
 #include "widgets/popup-fader.h"
 #include "widgets/popup-support.h"
@@ -77,7 +79,7 @@ void TableForm::setContent(QMap<int, int> *newIds, const QMap<int, QString> &str
     int row = 0;
     for (auto it = ticks.cbegin(); it != ticks.cend(); ++it, ++row) {
         auto *keyItem = new QTableWidgetItem(QString());
-        keyItem->setData(Qt::UserRole, it.key());
+        keyItem->setData(ActorListModel::IdRole, it.key());
         ui->table->setItem(row, 0, keyItem);
 
         auto *name = new QLabel(strings.value(it.key()));
@@ -123,7 +125,7 @@ void TableForm::setAnimation()
 int TableForm::keyOfRow(int row) const
 {
     const QTableWidgetItem *item = ui->table->item(row, 0);
-    return item ? item->data(Qt::UserRole).toInt() : 0;
+    return item ? item->data(ActorListModel::IdRole).toInt() : 0;
 }
 
 int TableForm::selectAllRow() const

@@ -15,6 +15,7 @@ private slots:
     void pauseSectionOnceAndLast_data();
     void pauseSectionOnceAndLast();
     void clearEmptiesForTheNextBuild();
+    void viewsSeeEveryChange();
 };
 
 namespace {
@@ -146,6 +147,33 @@ void ConfigItemModelTest::clearEmptiesForTheNextBuild()
     QCOMPARE(column(m, Qt::DisplayRole),
              (QStringList{"###- Rolety -###", "Blind", "###- Grupy rolet -###", "###- Pauza wykonania -###",
                           "Pauza wykonania"}));
+}
+
+void ConfigItemModelTest::viewsSeeEveryChange()
+{
+    // A view attached before the build sees the rows arrive, the pause
+    // section move to the end, and renames of exactly the renamed rows.
+    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
+    new QAbstractItemModelTester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest, &m);
+    QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&m, &QAbstractItemModel::rowsRemoved);
+    build(m);
+    QCOMPARE(m.rowCount(), 17);
+    QVERIFY(inserted.count() > 0);
+    QCOMPARE(removed.count(), 0);
+    m.addControlPanelSection({});
+    m.settingsPauseReady();
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(m.findItem(180, 1).row(), m.rowCount() - 1);
+
+    QSignalSpy changed(&m, &QAbstractItemModel::dataChanged);
+    m.circuitNameUpdated(7, QStringLiteral("Kitchen"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), m.findItem(10, 7));
+    QCOMPARE(changed.at(0).at(1).value<QModelIndex>(), m.findItem(10, 7));
+    m.circuitNameUpdated(0, QStringLiteral("Header"));
+    m.circuitNameUpdated(2, QStringLiteral("Not a group rename"));
+    QCOMPARE(changed.count(), 1);
 }
 
 TARVO_TEST(ConfigItemModelTest)
