@@ -294,12 +294,12 @@ void ConfigItemView::addHrvIcon(const ConfigIconRecord &r)
 
 void ConfigItemView::addHumidityIcon(const ConfigIconRecord &r)
 {
-    addPictureIcon(Humidity, 25, r);
+    addPictureIcon(Humidity, IconHumidity, r);
 }
 
 void ConfigItemView::addTempSensorIcon(const ConfigIconRecord &r)
 {
-    addPictureIcon(TempSensors, 26, r);
+    addPictureIcon(TempSensors, IconTempSensor, r);
 }
 
 void ConfigItemView::addStateMachineIcon(const ConfigIconRecord &r)
