@@ -5,6 +5,7 @@
 #include "catalogue/device-mgr.h"
 #include "catalogue/device-view-model.h"
 #include "core/helper.h"
+#include "core/request.h"
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/row-height-delegate.h"
@@ -393,26 +394,16 @@ void DeviceView::deviceStatusUpdated(PanelActorTypes actor_type, int actor_id)
 
 // ---------------------------------------------------------------- requests
 
-QDomElement DeviceView::newRequest(QDomDocument *doc, const QString &module, const QString &command) const
+void DeviceView::appendDispErr(Request &request) const
 {
-    *doc = Helper::createModuleDoc(QStringLiteral("request"), module);
-    QDomElement element = doc->createElement(command);
-    doc->documentElement().firstChildElement(QStringLiteral("module")).appendChild(element);
-    return element;
-}
-
-void DeviceView::appendDispErr(QDomDocument *doc, QDomElement *command) const
-{
-    QDomElement dispErr = doc->createElement(QStringLiteral("dispErr"));
+    QDomElement dispErr = request.appendElement(QStringLiteral("dispErr"));
     const QListWidget *list = ui->dev_errorDisplayWidget;
     for (int row = 0; row < list->count(); ++row) {
         if (!list->item(row)->isSelected())
             continue;
-        QDomElement er = doc->createElement(QStringLiteral("er"));
+        QDomElement er = request.appendElement(dispErr, QStringLiteral("er"));
         er.setAttribute(QStringLiteral("disp_err_id"), list->item(row)->data(ActorListModel::IdRole).toInt());
-        dispErr.appendChild(er);
     }
-    command->appendChild(dispErr);
 }
 
 QString DeviceView::requestName() const
@@ -440,14 +431,14 @@ QString DeviceView::requestModule() const
 
 // xComfort devices are reached through their gateway and datapoint, the
 // others by their actor.
-void DeviceView::addressDevice(QDomElement *command) const
+void DeviceView::addressDevice(Request &request) const
 {
     if (devData.actor_vendor == VendorXComfort) {
-        command->setAttribute(QStringLiteral("usbno"), devData.usbno);
-        command->setAttribute(QStringLiteral("dp"), devData.dp);
+        request.setAttribute(QStringLiteral("usbno"), devData.usbno);
+        request.setAttribute(QStringLiteral("dp"), devData.dp);
     } else {
-        command->setAttribute(QStringLiteral("actor_type"), devData.actor_type);
-        command->setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+        request.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+        request.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
     }
 }
 
@@ -460,10 +451,9 @@ void DeviceView::sendRefreshReq()
         || (devData.actor_vendor == VendorDovanta && devData.actor_type == ActorDvGateway))
         return;
     setMessage(tr("Aktualizuję..."), true, ui->dev_updateButton);
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, module, QStringLiteral("getDeviceStatus"));
-    addressDevice(&command);
-    emit sendToServer(doc);
+    Request request(module, QStringLiteral("getDeviceStatus"));
+    addressDevice(request);
+    emit sendToServer(request.document());
 }
 
 void DeviceView::checkStatus()
@@ -471,10 +461,9 @@ void DeviceView::checkStatus()
     if (devData.actor_id == 0
         || (devData.actor_vendor != VendorXComfort && devData.actor_vendor != VendorDovanta))
         return;
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, requestModule(), QStringLiteral("checkStatus"));
-    addressDevice(&command);
-    emit sendToServer(doc);
+    Request request(requestModule(), QStringLiteral("checkStatus"));
+    addressDevice(request);
+    emit sendToServer(request.document());
     setMessage(tr("Sprawdzam..."), true, ui->dev_statusButton);
     updateTimer->start();
 }
@@ -490,26 +479,25 @@ void DeviceView::saveClicked()
     // Nothing on a gateway is editable, so there is nothing to send.
     if (devData.actor_id == 0 || isGateway(devData.actor_type) || module.isEmpty())
         return;
-    QDomDocument doc;
-    QDomElement command = newRequest(&doc, module, QStringLiteral("deviceUpdate"));
-    command.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
-    command.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
-    command.setAttribute(QStringLiteral("name"), requestName());
+    Request request(module, QStringLiteral("deviceUpdate"));
+    request.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
+    request.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
+    request.setAttribute(QStringLiteral("name"), requestName());
     switch (devData.actor_vendor) {
     case VendorXComfort:
-        addressDevice(&command);
-        command.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
-        appendDispErr(&doc, &command);
+        addressDevice(request);
+        request.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
+        appendDispErr(request);
         break;
     case VendorDovanta:
-        command.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
-        command.setAttribute(QStringLiteral("dimmer_time"), ui->dev_onOffTime->value());
-        appendDispErr(&doc, &command);
+        request.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
+        request.setAttribute(QStringLiteral("dimmer_time"), ui->dev_onOffTime->value());
+        appendDispErr(request);
         break;
     default:
         break;
     }
-    emit sendToServer(doc);
+    emit sendToServer(request.document());
 }
 
 // ---------------------------------------------------------------- the plan view

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class Request;
 
 namespace Ui {
 class MainWindow;
@@ -72,10 +73,9 @@ private:
     void adjustView(PanelActorTypes actor_type, int actor_id);
 
     // Requests: one command element in the module of the device's family.
-    QDomElement newRequest(QDomDocument *doc, const QString &module, const QString &command) const;
     QString requestModule() const;
-    void addressDevice(QDomElement *command) const;
-    void appendDispErr(QDomDocument *doc, QDomElement *command) const;
+    void addressDevice(Request &request) const;
+    void appendDispErr(Request &request) const;
     QString requestName() const;
     PanelActorTypes shownType() const;
 

@@ -29,8 +29,8 @@ class Helper : public QWidget
 public:
     Helper() = delete;
 
-    // Request envelope: <root><module name="module"/></root>. The caller appends
-    // one command element to the module element and sends the document.
+    // Request envelope: <root><module name="module"/></root>. Requests are
+    // built on it by Request (core/request.h), which appends the command.
     static QDomDocument createModuleDoc(const QString &rootName, const QString &moduleName);
 
     // Pass phrase of the client's TLS private keys (setting sslKeyPass).
@@ -77,7 +77,8 @@ public:
     static void loadStandardPixmaps();
     // Forgets every registered picture (another destination's pictures follow).
     static void clearPixmapDict();
-    // Key of an icon picture: type-eid-state_scalex_scaley.
+    // Key of an icon picture: type-eid-state_scalex_scaley, the type an
+    // IconTypes value (core/icon-types.h).
     static QString iconKey(int iconType, int eid, int state, int scaleX, int scaleY);
 
     // Home icons by destination number.

@@ -1,6 +1,7 @@
 #include "core/settings-page.h"
 
 #include "core/helper.h"
+#include "core/request.h"
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/row-height-delegate.h"
@@ -222,31 +223,24 @@ void SettingsPage::saveEmailCfg()
                              ui, 1);
         return;
     }
-    QDomDocument doc = Helper::createModuleDoc(QStringLiteral("request"), serverModule);
-    QDomElement cmd = doc.createElement(QStringLiteral("saveEmailCfg"));
-    doc.documentElement().firstChildElement(QStringLiteral("module")).appendChild(cmd);
-    cmd.setAttribute(QStringLiteral("login"), ui->cp_loginEdit->text());
-    cmd.setAttribute(QStringLiteral("pass"), ui->cp_passEdit->text());
-    cmd.setAttribute(QStringLiteral("server"), ui->cp_serverEdit->text());
-    cmd.setAttribute(QStringLiteral("test"), ui->cp_testEmail->text());
-    emit sendToServer(doc);
+    Request request(serverModule, QStringLiteral("saveEmailCfg"));
+    request.setAttribute(QStringLiteral("login"), ui->cp_loginEdit->text());
+    request.setAttribute(QStringLiteral("pass"), ui->cp_passEdit->text());
+    request.setAttribute(QStringLiteral("server"), ui->cp_serverEdit->text());
+    request.setAttribute(QStringLiteral("test"), ui->cp_testEmail->text());
+    emit sendToServer(request.document());
     ui->cp_saveEmail->setText(tr("Sprawdzam..."));
 }
 
 void SettingsPage::refreshEmailCfg()
 {
-    QDomDocument doc = Helper::createModuleDoc(QStringLiteral("request"), serverModule);
-    QDomElement cmd = doc.createElement(QStringLiteral("refreshEmailCfg"));
-    doc.documentElement().firstChildElement(QStringLiteral("module")).appendChild(cmd);
-    emit sendToServer(doc);
+    emit sendToServer(Request(serverModule, QStringLiteral("refreshEmailCfg")).document());
     ui->cp_saveEmail->setText(tr("Sprawdź i zapisz"));
 }
 
 void SettingsPage::serviceButtonClicked()
 {
-    QDomDocument doc = Helper::createModuleDoc(QStringLiteral("request"), serverModule);
-    QDomElement cmd = doc.createElement(QStringLiteral("serviceConn"));
-    doc.documentElement().firstChildElement(QStringLiteral("module")).appendChild(cmd);
-    cmd.setAttribute(QStringLiteral("serviceConn"), serviceConnOpened == 0 ? 1 : 0);
-    emit sendToServer(doc);
+    Request request(serverModule, QStringLiteral("serviceConn"));
+    request.setAttribute(QStringLiteral("serviceConn"), serviceConnOpened == 0 ? 1 : 0);
+    emit sendToServer(request.document());
 }

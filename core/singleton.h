@@ -94,6 +94,8 @@ public:
     int minPassLength = 8;
     QList<int> userRights;
     QMap<int, DestinationDataStruct *> destMap; // owns its records
+    // Zoom percent of the floor shown on the main plan, 0 without floors.
+    // Written by FloorMgr alone (FloorMgr::shownScale is the same value).
     int floorScale = 0;
     QMap<int, QString> emailList;
     int cdVersion = 20;

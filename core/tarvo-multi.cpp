@@ -7,6 +7,7 @@
 #include "catalogue/device-view.h"
 #include "core/helper.h"
 #include "core/msg-box.h"
+#include "core/request.h"
 #include "core/settings-file.h"
 #include "core/settings-page.h"
 #include "core/singleton.h"
@@ -252,29 +253,29 @@ void MainWindow::connStateChanged(connStates state)
 {
     Singleton *s = Singleton::getInstance();
     if (s->demoMode != 0) {
-        if (state != 3 || !dataLoaded)
+        if (state != connUnconnected || !dataLoaded)
             return;
         showLinkLost(tr("Połączenie sieciowe zostało zerwane,zamknij aplikacje i uruchom ponownie"), true);
         return;
     }
 
     switch (state) {
-    case 0:
+    case connHostLookup:
         mainView->setDScreenText(tr("Szukam..."));
         break;
-    case 1:
+    case connConnecting:
         mainView->setDScreenText(tr("Łącze..."));
         break;
-    case 2:
+    case connConnected:
         mainView->setDScreenText(tr("Połączony..."));
         break;
-    case 3:
+    case connUnconnected:
         showLinkLost(tr("Rozłączony"), false);
         break;
-    case 4:
+    case connNoConnection:
         mainView->setDScreenText(tr("Brak połączenia"));
         break;
-    case 5:
+    case connEncrypted:
         disableConnectButtons(true);
         if (dataLoaded) {
             mainView->setDScreenText(tr("Aktualizuję..."));
@@ -329,17 +330,13 @@ void MainWindow::getUpdateData()
 void MainWindow::getDateTime(int type)
 {
     Singleton *s = Singleton::getInstance();
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("request"));
-    doc.appendChild(root);
-    QDomElement e = doc.createElement(QStringLiteral("getDateTime"));
-    root.appendChild(e);
-    e.setAttribute(QStringLiteral("type"), type);
-    e.setAttribute(QStringLiteral("cd_id"), s->cdId);
-    e.setAttribute(QStringLiteral("cd_type"), s->cdType);
-    e.setAttribute(QStringLiteral("dest_local"), s->destLocal);
-    e.setAttribute(QStringLiteral("cd_version"), s->cdVersion);
-    emit sendToServer(doc);
+    Request request = Request::handshake(QStringLiteral("getDateTime"));
+    request.setAttribute(QStringLiteral("type"), type);
+    request.setAttribute(QStringLiteral("cd_id"), s->cdId);
+    request.setAttribute(QStringLiteral("cd_type"), s->cdType);
+    request.setAttribute(QStringLiteral("dest_local"), s->destLocal);
+    request.setAttribute(QStringLiteral("cd_version"), s->cdVersion);
+    emit sendToServer(request.document());
 }
 
 void MainWindow::settingsComplete(int type)
@@ -356,13 +353,9 @@ void MainWindow::settingsComplete(int type)
 
 void MainWindow::sendSettingsComplete(int type)
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("request"));
-    doc.appendChild(root);
-    QDomElement e = doc.createElement(QStringLiteral("settingsComplete"));
-    root.appendChild(e);
-    e.setAttribute(QStringLiteral("type"), type);
-    emit sendToServer(doc);
+    Request request = Request::handshake(QStringLiteral("settingsComplete"));
+    request.setAttribute(QStringLiteral("type"), type);
+    emit sendToServer(request.document());
 
     placeKeyboard(ui->centralWidget->width() * 2 / 3);
 }

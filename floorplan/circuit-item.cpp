@@ -1,6 +1,7 @@
 #include "floorplan/circuit-item.h"
 
 #include "core/helper.h"
+#include "core/icon-types.h"
 #include "core/singleton.h"
 #include "floorplan/tap-slop.h"
 
@@ -13,7 +14,6 @@
 #include <QtMath>
 
 namespace {
-const int circuitIconType = 10;
 
 QList<int> numbers(const QString &text, QChar separator)
 {
@@ -47,7 +47,7 @@ int CircuitItem::dimmerLevel(int dimmer_val, int dimmer_upt)
 void CircuitItem::loadPixmaps()
 {
     for (int state = 0; state < 4; ++state)
-        Helper::dictToPix(Helper::iconKey(circuitIconType, eid, state, scale_x, scale_y), &pixmaps[state]);
+        Helper::dictToPix(Helper::iconKey(IconCircuit, eid, state, scale_x, scale_y), &pixmaps[state]);
     const double ratio = qMax(1, Singleton::getInstance()->pixelRatio);
     prepareGeometryChange();
     size = QSize(qRound(pixmaps[0].width() / ratio), qRound(pixmaps[0].height() / ratio));

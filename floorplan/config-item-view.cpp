@@ -235,7 +235,7 @@ void ConfigItemView::buildKind(IconKind kind)
             addItemIcon<HrvItem>(kind, icon);
             break;
         case Humidity:
-            addPictureIcon(kind, IconHumiditySensor, icon);
+            addPictureIcon(kind, IconHumidity, icon);
             break;
         case TempSensors:
             addPictureIcon(kind, IconTempSensor, icon);

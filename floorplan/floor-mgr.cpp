@@ -32,6 +32,7 @@ void FloorMgr::clear()
     }
     floorMap.clear();
     currFloorId = 0;
+    publishShownScale();
 }
 
 void FloorMgr::settingsFloorsConfig(QDomNode node)
@@ -71,6 +72,7 @@ void FloorMgr::createFloorsMap(QDomNode node)
             currFloorId = f_id;
     }
     qDebug() << "FloorMgr::settingsFloorsConfig floorMap.count:" << floorMap.count();
+    publishShownScale();
     emit settingsFloorsReady();
 }
 
@@ -105,7 +107,6 @@ void FloorMgr::loadFloorPicture(FloorDataStruct *floor)
     floor->pos_x_scale = floor->pos_y_scale = floor->pos_x_move = floor->pos_y_move = 0;
     floor->min_size = scaled.size().toSize();
     floor->item->setPos(floor->pos_x, floor->pos_y);
-    s->floorScale = floor->scale;
 }
 
 void FloorMgr::createFloorAnimation(FloorDataStruct *floor)
@@ -166,6 +167,7 @@ void FloorMgr::changeFloor(int f_id, bool skipAnimation)
     else if (next->item->opacity() < 1.0)
         next->show_animation->start();
     currFloorId = f_id;
+    publishShownScale();
     emit floorChanged(currFloorId);
 }
 
@@ -231,6 +233,7 @@ void FloorMgr::changeScale(int change, int f_id)
             qDebug() << "FloorMgr::changeScale scale:" << floor->scale;
         }
     }
+    publishShownScale();
     floorMap.value(f_id)->item->triggerFloorClicked();
 }
 
@@ -238,6 +241,20 @@ void FloorMgr::setMinimalScale()
 {
     for (FloorDataStruct *floor : qAsConst(floorMap))
         applyScale(floor, floor->min_scale);
+    publishShownScale();
+}
+
+int FloorMgr::shownScale() const
+{
+    const FloorDataStruct *floor = floorMap.value(currFloorId);
+    return floor ? floor->scale : 0;
+}
+
+// The only writer of Singleton::floorScale, which the configuration plan
+// (ConfigItemView::setFloorScale) reads for the zoom of the floor shown.
+void FloorMgr::publishShownScale()
+{
+    Singleton::getInstance()->floorScale = shownScale();
 }
 
 void FloorMgr::setFloorCords(int pos_x_move, int pos_y_move, int pos_x_scale, int pos_y_scale, int new_x, int new_y,

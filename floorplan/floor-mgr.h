@@ -46,6 +46,12 @@ public:
     // hang on it, leaves whatever scene shows it.
     void clear();
 
+    // Zoom percent of the floor shown (the current floor), 0 without floors.
+    // FloorMgr owns it: every change of the current floor or of the scales
+    // goes through here, and it alone publishes the value to
+    // Singleton::floorScale.
+    int shownScale() const;
+
 public slots:
     void settingsFloorsConfig(QDomNode node);
     void createFloorsMap(QDomNode node);
@@ -73,6 +79,7 @@ signals:
 
 private:
     void applyScale(FloorDataStruct *floor, int scale);
+    void publishShownScale();
     void loadFloorPicture(FloorDataStruct *floor);
 
     QMap<int, FloorDataStruct *> floorMap;

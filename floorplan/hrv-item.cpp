@@ -6,7 +6,7 @@
 #include <QPainter>
 
 HrvItem::HrvItem(QGraphicsItem *parent, int eid, int scale_x, int scale_y)
-    : StateIconItem(parent, 31, 3, eid, scale_x, scale_y)
+    : StateIconItem(parent, IconHrv, 3, eid, scale_x, scale_y)
 {
     setStatus(0);
     font = Helper::fitFontToRect(QGuiApplication::font(), boundingRect().toRect(), QStringLiteral("--- %"), 0.75);

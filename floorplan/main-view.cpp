@@ -44,11 +44,9 @@ MainView::MainView(QWidget *parent, MGraphicsView *view, FloorMgr *mgr)
     connect(scene, &MGraphicsScene::sceneMoved, this, &MainView::sceneMoved);
     connect(floorMgr, &FloorMgr::floorChanged, this, &MainView::floorChanged);
     connect(floorMgr, &FloorMgr::floorDoubleClicked, this, &MainView::floorDoubleClicked);
-    // Floors that a later transfer adds join the scene as they arrive.
-    connect(floorMgr, &FloorMgr::settingsFloorsReady, this, [this] {
-        if (floorsInScene)
-            settingsFloorsReady();
-    });
+    // The one way floors reach the scene: as FloorMgr makes them, in the
+    // first transfer and in every later one.
+    connect(floorMgr, &FloorMgr::settingsFloorsReady, this, &MainView::addArrivedFloors);
 
     leftArrow = new QGraphicsPixmapItem(arrowPixmap(true));
     rightArrow = new QGraphicsPixmapItem(arrowPixmap(false));
@@ -131,18 +129,25 @@ void MainView::rescaleView(int width, int height)
 void MainView::settingsFloorsReady()
 {
     connect(scene, &MGraphicsScene::swipeChangeFloor, this, &MainView::swipeChangeFloor, Qt::UniqueConnection);
-    floorsInScene = true;
-    // Floors a later transfer adds join the scene; the others are there.
+    built = true;
+    showSwipeFlags(MGraphicsScene::RightSwipe | MGraphicsScene::LeftSwipe);
+}
+
+void MainView::addArrivedFloors()
+{
+    // Resent floors keep their items, which are in the scene already.
     for (FloorDataStruct *floor : floorMgr->floors()) {
-        if (floor->item->scene() != scene)
+        if (floor->item && floor->item->scene() != scene)
             scene->addItem(floor->item);
     }
-    showSwipeFlags(MGraphicsScene::RightSwipe | MGraphicsScene::LeftSwipe);
+    // A later transfer puts the resent floors back at their fit.
+    if (built)
+        showSwipeFlags(MGraphicsScene::RightSwipe | MGraphicsScene::LeftSwipe);
 }
 
 void MainView::clear()
 {
-    floorsInScene = false;
+    built = false;
     for (FloorDataStruct *floor : floorMgr->floors()) {
         if (floor->item && floor->item->scene() == scene)
             scene->removeItem(floor->item);
@@ -206,7 +211,6 @@ void MainView::showFloor(int f_id, bool skipAnimation)
     // Floors of other sizes were moved along to the last floor's position;
     // this one goes to its own centring plus the shared pan, within bounds.
     clampToBounds(floor);
-    Singleton::getInstance()->floorScale = floor->scale;
     setControlEnabled(true);
 }
 
@@ -218,7 +222,6 @@ void MainView::floorChanged(int f_id)
     currFloorId = f_id;
     graphicsView->setBackgroundBrush(QBrush(floor->bck_color));
     calcBounds(floor);
-    Singleton::getInstance()->floorScale = floor->scale;
 }
 
 MGraphicsScene::AllowedSwipeTypes MainView::edgeFlags(const FloorDataStruct *floor) const
@@ -248,7 +251,6 @@ void MainView::swipeChangeFloor(int direction)
     else
         floor->pos_x_move -= x + maxXTransform;
     placeFloor(floor);
-    Singleton::getInstance()->floorScale = floor->scale;
     showSwipeFlags(edgeFlags(floor));
 }
 
@@ -270,7 +272,6 @@ void MainView::changeFloorItemScale(int change)
     clampToBounds(floor);
     const int x = int(floor->item->x());
     const int y = int(floor->item->y());
-    Singleton::getInstance()->floorScale = floor->scale;
     qDebug() << "MainView::changeFloorItemScale item final pos:" << x << y;
     floorMgr->setFloorCords(floor->pos_x_move, floor->pos_y_move, floor->pos_x_scale, floor->pos_y_scale, x, y,
                             currFloorId);
@@ -319,7 +320,6 @@ void MainView::floorDoubleClicked()
     floor->item->setPos(floor->pos_x, floor->pos_y);
     floorMgr->setFloorCords(0, 0, 0, 0, floor->pos_x, floor->pos_y, currFloorId);
     showSwipeFlags(MGraphicsScene::RightSwipe | MGraphicsScene::LeftSwipe);
-    Singleton::getInstance()->floorScale = floor->scale;
 }
 
 void MainView::showSwipeFlags(MGraphicsScene::AllowedSwipeTypes flags)

@@ -46,9 +46,11 @@ public slots:
     void init();
     void setView(int width, int height);
     void rescaleView(int width, int height);
+    // The build of a first transfer: swiping between the floors starts. The
+    // floors themselves join the scene as FloorMgr makes them (never here).
     void settingsFloorsReady();
-    // Forgets the installation on show: its floors leave the scene and the
-    // next build starts as the first one did.
+    // Forgets the installation on show: its floors leave the scene (FloorMgr
+    // deletes them next) and the next build starts as the first one did.
     void clear();
     void showFloor(int f_id, bool skipAnimation);
     void floorChanged(int f_id);
@@ -70,6 +72,8 @@ signals:
     void sendToServer(QDomDocument xml);
 
 private:
+    // Floors FloorMgr made or remade: the ones not in the scene join it.
+    void addArrivedFloors();
     void takeViewSize(int width, int height);
     void calcBounds(const FloorDataStruct *floor);
     void placeFloor(FloorDataStruct *floor);
@@ -88,7 +92,7 @@ private:
     RoomMgr *roomMgr = nullptr;
     FloorMgr *floorMgr;
     bool skipNextMove = false;
-    bool floorsInScene = false;
+    bool built = false; // settingsFloorsReady ran for the installation on show
     int maxXTransform = 0;
     int maxYTransform = 0;
     QGraphicsPixmapItem *leftArrow;

@@ -1,7 +1,7 @@
 #include "floorplan/motion-sensor-item.h"
 
 MotionSensorItem::MotionSensorItem(QGraphicsItem *parent, int eid, int scale_x, int scale_y)
-    : StateIconItem(parent, 12, 2, eid, scale_x, scale_y)
+    : StateIconItem(parent, IconMotionSensor, 2, eid, scale_x, scale_y)
 {
     stopMotion();
 }

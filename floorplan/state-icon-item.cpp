@@ -2,7 +2,7 @@
 
 #include "core/helper.h"
 
-StateIconItem::StateIconItem(QGraphicsItem *parent, int type, int count, int e, int sx, int sy)
+StateIconItem::StateIconItem(QGraphicsItem *parent, IconTypes type, int count, int e, int sx, int sy)
     : QGraphicsPixmapItem(parent)
     , eid(e)
     , scale_x(sx)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/icon-types.h"
+
 #include <QGraphicsPixmapItem>
 #include <QMap>
 #include <QObject>
@@ -13,7 +15,7 @@ class StateIconItem : public QObject, public QGraphicsPixmapItem
     Q_PROPERTY(qreal opacity READ opacity WRITE setOpacity)
 
 public:
-    StateIconItem(QGraphicsItem *parent, int iconType, int stateCount, int eid, int scale_x, int scale_y);
+    StateIconItem(QGraphicsItem *parent, IconTypes iconType, int stateCount, int eid, int scale_x, int scale_y);
 
     int getStatus() const { return status; }
     int stateCount() const { return pixmaps.count(); }
@@ -30,6 +32,6 @@ protected:
     QMap<int, QPixmap> pixmaps;
 
 private:
-    int iconType;
+    IconTypes iconType;
     int states;
 };

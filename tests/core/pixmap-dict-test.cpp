@@ -1,5 +1,6 @@
 #include "common/test-registry.h"
 #include "core/helper.h"
+#include "core/icon-types.h"
 #include "core/singleton.h"
 
 #include <QDir>
@@ -80,6 +81,35 @@ private slots:
         QFETCH(QList<int>, parts);
         QFETCH(QString, key);
         QCOMPARE(Helper::iconKey(parts[0], parts[1], parts[2], parts[3], parts[4]), key);
+    }
+
+    // The picture types are the controller's numbers: they never change.
+    void iconTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("radiator") << int(IconRadiator) << 4 << "4-1-2_100_100";
+        QTest::newRow("blind") << int(IconBlind) << 6 << "6-1-2_100_100";
+        QTest::newRow("circuit") << int(IconCircuit) << 10 << "10-1-2_100_100";
+        QTest::newRow("motion sensor") << int(IconMotionSensor) << 12 << "12-1-2_100_100";
+        QTest::newRow("heat zone") << int(IconHeatZone) << 24 << "24-1-2_100_100";
+        QTest::newRow("humidity") << int(IconHumidity) << 25 << "25-1-2_100_100";
+        QTest::newRow("temperature sensor") << int(IconTempSensor) << 26 << "26-1-2_100_100";
+        QTest::newRow("wind") << int(IconWind) << 27 << "27-1-2_100_100";
+        QTest::newRow("rain") << int(IconRain) << 28 << "28-1-2_100_100";
+        QTest::newRow("state machine") << int(IconStateMachine) << 29 << "29-1-2_100_100";
+        QTest::newRow("light sensor") << int(IconLightSensor) << 30 << "30-1-2_100_100";
+        QTest::newRow("hrv") << int(IconHrv) << 31 << "31-1-2_100_100";
+    }
+
+    void iconTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(QString, key);
+        QCOMPARE(type, number);
+        QCOMPARE(Helper::iconKey(IconTypes(type), 1, 2, 100, 100), key);
     }
 
     void registerAndFetch()

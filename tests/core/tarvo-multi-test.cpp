@@ -330,12 +330,12 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("text");
-        QTest::newRow("host lookup") << 0 << QStringLiteral("Szukam...");
-        QTest::newRow("connecting") << 1 << QStringLiteral("Łącze...");
-        QTest::newRow("connected") << 2 << QStringLiteral("Połączony...");
-        QTest::newRow("unconnected") << 3 << QStringLiteral("Rozłączony");
-        QTest::newRow("no connection") << 4 << QStringLiteral("Brak połączenia");
-        QTest::newRow("encrypted") << 5 << QStringLiteral("Uruchamiam...");
+        QTest::newRow("host lookup") << int(connHostLookup) << QStringLiteral("Szukam...");
+        QTest::newRow("connecting") << int(connConnecting) << QStringLiteral("Łącze...");
+        QTest::newRow("connected") << int(connConnected) << QStringLiteral("Połączony...");
+        QTest::newRow("unconnected") << int(connUnconnected) << QStringLiteral("Rozłączony");
+        QTest::newRow("no connection") << int(connNoConnection) << QStringLiteral("Brak połączenia");
+        QTest::newRow("encrypted") << int(connEncrypted) << QStringLiteral("Uruchamiam...");
     }
 
     void connectionStateTexts()
@@ -348,8 +348,8 @@ private slots:
         QSignalSpy sent(window.get(), &MainWindow::sendToServer);
         window->connStateChanged(connStates(state));
         QCOMPARE(mainView()->getDScreen()->stateText(), text);
-        QCOMPARE(sent.count(), state == 5 ? 1 : 0);
-        if (state == 5) {
+        QCOMPARE(sent.count(), state == connEncrypted ? 1 : 0);
+        if (state == connEncrypted) {
             const QString d = XmlCompare::diff(sent.at(0).at(0).value<QDomDocument>(),
                                                QStringLiteral("<request><getDateTime type=\"0\" cd_id=\"5\" cd_type=\"1\" "
                                                               "dest_local=\"1\" cd_version=\"20\"/></request>"));
@@ -360,8 +360,8 @@ private slots:
     void demoModeShowsOnlyTheLostLink()
     {
         start({{QStringLiteral("demoMode"), 1}});
-        window->connStateChanged(connStates(5));
-        window->connStateChanged(connStates(3));
+        window->connStateChanged(connEncrypted);
+        window->connStateChanged(connUnconnected);
         window->connStateError(QStringLiteral("Połączenie odrzucone"));
         QVERIFY(!mainView()->getDScreen() || mainView()->getDScreen()->stateText().isEmpty());
     }

@@ -21,6 +21,7 @@ private slots:
     void resentFloorsUpdateInPlace();
     void missingPictureGetsNaturalScale();
     void unknownFloorsAreIgnored();
+    void shownScaleFollowsTheCurrentFloor();
 
 private:
     static QDomNode module(const QString &xml, QDomDocument &doc)
@@ -215,6 +216,52 @@ void FloorMgrTest::unknownFloorsAreIgnored()
     QCOMPARE(mgr.floors().count(), 1);
     mgr.settingsFloorsConfig(QDomNode());
     QCOMPARE(mgr.floors().count(), 1);
+}
+
+// FloorMgr owns the zoom of the floor shown: it publishes it by itself,
+// without any view, whenever the current floor or the scales change.
+void FloorMgrTest::shownScaleFollowsTheCurrentFloor()
+{
+    FloorFixture fx;
+    fx.addFloor(1, QSize(800, 600));
+    fx.addFloor(2, QSize(400, 400));
+    fx.addFloor(3, QSize(400, 300));
+    fx.activate(400, 300);
+    Singleton *s = Singleton::getInstance();
+    FloorMgr mgr;
+    QCOMPARE(mgr.shownScale(), 0);
+
+    // The floor shown first is the first floor (fit 50 %), not the floor
+    // loaded last (fit 75 %).
+    QDomDocument doc;
+    mgr.settingsFloorsConfig(module(FloorFixture::floorsXml({1, 2}), doc));
+    QCOMPARE(mgr.shownScale(), 50);
+    QCOMPARE(s->floorScale, 50);
+
+    mgr.changeFloor(2, true);
+    QCOMPARE(mgr.shownScale(), 75);
+    QCOMPARE(s->floorScale, 75);
+    mgr.changeScale(5, 2);
+    QCOMPARE(s->floorScale, 80);
+    QCOMPARE(mgr.getFloorData(1)->scale, 55);
+
+    // A later transfer adding a floor (fit 100 %) leaves the shown zoom.
+    QDomDocument more;
+    mgr.settingsFloorsConfig(module(FloorFixture::floorsXml({3}), more));
+    QCOMPARE(mgr.getFloorData(3)->scale, 100);
+    QCOMPARE(s->floorScale, 80);
+
+    mgr.setMinimalScale();
+    QCOMPARE(s->floorScale, 75);
+    mgr.changeFloor(42, true);
+    QCOMPARE(s->floorScale, 75);
+    mgr.changeFloor(3, true);
+    QCOMPARE(s->floorScale, mgr.shownScale());
+    QCOMPARE(s->floorScale, 100);
+
+    mgr.clear();
+    QCOMPARE(mgr.shownScale(), 0);
+    QCOMPARE(s->floorScale, 0);
 }
 
 TARVO_TEST(FloorMgrTest)

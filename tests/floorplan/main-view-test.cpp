@@ -41,6 +41,8 @@ private slots:
     void disconnectedScreenComesAndGoes();
     void controlsFollowEnabledState();
     void worksOnTheMainForm();
+    void floorsJoinTheSceneOnceOnArrival();
+    void viewsLeaveTheScaleToFloorMgr();
 
 private:
     void drag(int fromX, int toX, int y = 150);
@@ -391,6 +393,114 @@ void MainViewTest::worksOnTheMainForm()
     QCOMPARE(form.stackedWidget->currentIndex(), 0);
     mv.setControlEnabled(true);
     QVERIFY(form.configPage->isEnabled());
+}
+
+// Floors reach the scene one way: when FloorMgr makes them. The build
+// (settingsFloorsReady) adds none, however often it runs.
+void MainViewTest::floorsJoinTheSceneOnceOnArrival()
+{
+    FloorFixture floors;
+    for (int id : {1, 2, 3})
+        floors.addFloor(id, QSize(800, 600));
+    floors.activate(400, 300);
+    MGraphicsView v;
+    FloorMgr m;
+    MainView mv(nullptr, &v, &m);
+    mv.setView(400, 300);
+    MGraphicsScene *scene = mv.getScene();
+    const int arrows = scene->items().count();
+    auto floorItems = [scene] {
+        int n = 0;
+        for (QGraphicsItem *item : scene->items()) {
+            if (dynamic_cast<FloorItem *>(item))
+                ++n;
+        }
+        return n;
+    };
+
+    QDomDocument doc;
+    doc.setContent(FloorFixture::floorsXml({1, 2}));
+    m.settingsFloorsConfig(doc.documentElement());
+    QCOMPARE(floorItems(), 2);
+    QCOMPARE(scene->items().count(), arrows + 2);
+    // Not yet built: no swiping, and nothing is shown.
+    QCOMPARE(m.getFloorData(1)->item->opacity(), 0.0);
+    QSignalSpy floorChanges(&m, &FloorMgr::floorChanged);
+    emit scene->swipeChangeFloor(1);
+    QCOMPARE(floorChanges.count(), 0);
+
+    for (int build = 0; build < 3; ++build)
+        mv.settingsFloorsReady();
+    QCOMPARE(floorItems(), 2);
+    QCOMPARE(scene->items().count(), arrows + 2);
+    emit scene->swipeChangeFloor(1);
+    QCOMPARE(floorChanges.count(), 1);
+
+    // Resent floors keep their items; a new one joins once.
+    m.settingsFloorsConfig(doc.documentElement());
+    QCOMPARE(floorItems(), 2);
+    QDomDocument more;
+    more.setContent(FloorFixture::floorsXml({2, 3}));
+    m.settingsFloorsConfig(more.documentElement());
+    m.settingsFloorsConfig(more.documentElement());
+    QCOMPARE(floorItems(), 3);
+    QCOMPARE(m.getFloorData(3)->item->scene(), scene);
+    mv.settingsFloorsReady();
+    QCOMPARE(floorItems(), 3);
+
+    // Resent floors are back at their fit, and so are the swipe flags.
+    mv.showFloor(2, true);
+    mv.changeFloorItemScale(20);
+    QCOMPARE(int(scene->floorSwipeFlags()), 0);
+    m.settingsFloorsConfig(more.documentElement());
+    QCOMPARE(m.getFloorData(2)->scale, m.getFloorData(2)->min_scale);
+    QCOMPARE(int(scene->floorSwipeFlags()), 3);
+    QCOMPARE(floorItems(), 3);
+
+    // Another installation: only its own floors, once each.
+    mv.clear();
+    m.clear();
+    QCOMPARE(floorItems(), 0);
+    m.settingsFloorsConfig(more.documentElement());
+    mv.settingsFloorsReady();
+    QCOMPARE(floorItems(), 2);
+    QCOMPARE(scene->items().count(), arrows + 2);
+}
+
+// The view moves, zooms and swipes through FloorMgr, which alone writes the
+// shared zoom: after every step it is the shown floor's scale.
+void MainViewTest::viewsLeaveTheScaleToFloorMgr()
+{
+    Singleton *s = Singleton::getInstance();
+    auto shown = [this] { return mgr->getFloorData(mainView->getCurrFloorId())->scale; };
+    mainView->showFloor(2, true);
+    QCOMPARE(s->floorScale, 75);
+    QCOMPARE(mgr->shownScale(), 75);
+    mainView->changeFloorItemScale(10);
+    QCOMPARE(s->floorScale, 85);
+    mainView->sceneMoved(0, 0);
+    mainView->sceneMoved(20, 20);
+    QCOMPARE(s->floorScale, 85);
+
+    // A later transfer adds a floor of another fit: the shown zoom stays.
+    fx->addFloor(4, QSize(400, 300));
+    QDomDocument more;
+    more.setContent(FloorFixture::floorsXml({4}));
+    mgr->settingsFloorsConfig(more.documentElement());
+    QCOMPARE(mgr->getFloorData(4)->scale, 100);
+    QCOMPARE(s->floorScale, 85);
+    mainView->settingsFloorsReady();
+    QCOMPARE(s->floorScale, 85);
+
+    mainView->swipeChangeFloor(1);
+    QCOMPARE(mainView->getCurrFloorId(), 3);
+    QCOMPARE(s->floorScale, shown());
+    mainView->showFloor(1, true);
+    QCOMPARE(s->floorScale, shown());
+    QCOMPARE(s->floorScale, 60);
+    emit mgr->floorDoubleClicked();
+    QCOMPARE(s->floorScale, 50);
+    QCOMPARE(s->floorScale, mgr->shownScale());
 }
 
 TARVO_TEST(MainViewTest)

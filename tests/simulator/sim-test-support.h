@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/request.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QList>
@@ -22,17 +24,14 @@ inline QDomDocument parse(const QString &text)
     return doc;
 }
 
-// A bare request with one command element carrying integer attributes.
+// A handshake request (no module) with one command element carrying
+// integer attributes, as the main window sends it.
 inline QDomDocument request(const QString &tag, const QList<QPair<QString, int>> &attributes)
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("request"));
-    doc.appendChild(root);
-    QDomElement element = doc.createElement(tag);
+    Request built = Request::handshake(tag);
     for (const auto &attribute : attributes)
-        element.setAttribute(attribute.first, attribute.second);
-    root.appendChild(element);
-    return doc;
+        built.setAttribute(attribute.first, attribute.second);
+    return built.document();
 }
 
 } // namespace SimTestSupport

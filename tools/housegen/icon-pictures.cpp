@@ -1,6 +1,7 @@
 #include "house-pictures.h"
 #include "picture-files.h"
 
+#include "core/icon-types.h"
 #include "imagegen/palette.h"
 
 #include <QPainter>
@@ -21,7 +22,7 @@ const QPointF centre(32, 32);
 
 using Draw = std::function<void(QPainter &, int state)>;
 
-void writeIcon(PictureFiles &out, int type, int eid, int states, int sx, int sy, const Draw &draw)
+void writeIcon(PictureFiles &out, IconTypes type, int eid, int states, int sx, int sy, const Draw &draw)
 {
     const QSize size(qRound(picture * sx / 100.0), qRound(picture * sy / 100.0));
     for (int state = 0; state < states; ++state) {
@@ -50,7 +51,7 @@ void plate(QPainter &p, const QColor &fill, bool pressed, const QColor &ring)
     p.setBrush(Qt::NoBrush);
 }
 
-// Lighting circuits, type 10: states 0 off, 1 on, 2 off pressed, 3 on pressed.
+// Lighting circuits, IconCircuit: states 0 off, 1 on, 2 off pressed, 3 on pressed.
 void lightIcon(QPainter &p, int state, bool wallLamp)
 {
     const bool on = state == 1 || state == 3;
@@ -92,7 +93,7 @@ void lightIcon(QPainter &p, int state, bool wallLamp)
     }
 }
 
-// Blinds, type 6: 0 raised, 1 lowered, 2 part-way; 3 and 4 are the blinking
+// Blinds, IconBlind: 0 raised, 1 lowered, 2 part-way; 3 and 4 are the blinking
 // overlays while the motor runs up or down (transparent but for an arrow).
 void blindIcon(QPainter &p, int state)
 {
@@ -134,7 +135,7 @@ void blindIcon(QPainter &p, int state)
     p.drawRoundedRect(frame, 8, 8);
 }
 
-// Motion sensors, type 12: 0 quiet, 1 motion seen.
+// Motion sensors, IconMotionSensor: 0 quiet, 1 motion seen.
 void motionIcon(QPainter &p, int state)
 {
     const bool motion = state == 1;
@@ -148,7 +149,7 @@ void motionIcon(QPainter &p, int state)
     p.drawArc(QRectF(12, 16, 40, 40), 45 * 16, 90 * 16);
 }
 
-// Temperature sensors, type 26: one picture; the layer writes the value.
+// Temperature sensors, IconTempSensor: one picture; the layer writes the value.
 void thermometerIcon(QPainter &p, int)
 {
     plate(p, c(Palette::slateDark), false, c(Palette::teal));
@@ -169,10 +170,10 @@ void HousePictures::icons(PictureFiles &out)
     // Ceiling lights (eid 1) and wall lights (eid 2) in full size on the two
     // lower floors and at 80 % for the smaller attic picture.
     for (int scale : {100, 80}) {
-        writeIcon(out, 10, 1, 4, scale, scale, [](QPainter &p, int s) { lightIcon(p, s, false); });
-        writeIcon(out, 10, 2, 4, scale, scale, [](QPainter &p, int s) { lightIcon(p, s, true); });
+        writeIcon(out, IconCircuit, 1, 4, scale, scale, [](QPainter &p, int s) { lightIcon(p, s, false); });
+        writeIcon(out, IconCircuit, 2, 4, scale, scale, [](QPainter &p, int s) { lightIcon(p, s, true); });
     }
-    writeIcon(out, 6, 1, 5, 100, 100, blindIcon);
-    writeIcon(out, 12, 1, 2, 100, 100, motionIcon);
-    writeIcon(out, 26, 1, 1, 100, 100, thermometerIcon);
+    writeIcon(out, IconBlind, 1, 5, 100, 100, blindIcon);
+    writeIcon(out, IconMotionSensor, 1, 2, 100, 100, motionIcon);
+    writeIcon(out, IconTempSensor, 1, 1, 100, 100, thermometerIcon);
 }
