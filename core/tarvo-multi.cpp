@@ -132,7 +132,7 @@ void MainWindow::createComponents()
     mainView = new MainView(this, ui->graphicsView, floorMgr);
     mainView->setPages(ui->stackedWidget, {ui->stovePage, ui->wateringPlanPage, ui->configPage});
     configItemView = new ConfigItemView(this, floorMgr, actorDirectory.get());
-    configItemModel = new ConfigItemModel(this, nullptr, nullptr, nullptr, nullptr);
+    configItemModel = new ConfigItemModel(this, actorDirectory.get());
     deviceViewModel = new DeviceViewModel(this, deviceMgr, actorMgr);
     deviceView = new DeviceView(this, ui, deviceViewModel, configItemView, deviceMgr, actorMgr, actorDirectory.get());
     settingsPage = new SettingsPage(this, ui, settings);
@@ -377,7 +377,7 @@ void MainWindow::loadSettings()
 
     mainView->settingsFloorsReady();
     emit settingsLoaded();
-    configItemModel->settingsPauseReady();
+    configItemModel->settingsReady();
     configItemView->settingsReady();
     deviceViewModel->settingsDeviceReady();
     deviceView->init();

@@ -1,56 +1,78 @@
 #include "floorplan/config-item-model.h"
 
-ConfigItemModel::ConfigItemModel(QObject *parent, CircuitMgr *circuits, JaloMgr *jalo, WindowMgr *windows,
-                                 ControlPanelMgr *panels)
+#include "core/actor-directory.h"
+
+namespace {
+// Blinds, window motors and their groups are always xComfort.
+ConfigItemDataStruct xComfortRow(PanelActorTypes type, const ActorRecord &r)
+{
+    return {type, VendorXComfort, r.id, r.name};
+}
+
+// A dimmer circuit is a dimmer target, else an RGB circuit an RGB target.
+ConfigItemDataStruct circuitRow(PanelActorTypes, const ActorRecord &r)
+{
+    return {r.dimmer ? ActorDimmer : r.rgb ? ActorRgb : ActorCircuit, r.vendor, r.id, r.name};
+}
+
+ConfigItemDataStruct circuitGroupRow(PanelActorTypes, const ActorRecord &r)
+{
+    return {r.dimmer ? ActorDimmerGroup : ActorCircuitGroup, r.vendor, r.id, r.name};
+}
+
+ConfigItemDataStruct functionRow(PanelActorTypes type, const ActorRecord &r)
+{
+    return {type, VendorNone, r.id, r.name};
+}
+}
+
+ConfigItemModel::ConfigItemModel(QObject *parent, const ActorDirectory *actors)
     : ActorListModel(parent)
-    , circuitMgr(circuits)
-    , jaloMgr(jalo)
-    , windowMgr(windows)
-    , controlPanelMgr(panels)
+    , actors(actors)
 {
 }
 
-void ConfigItemModel::addHeader(int actor_type, const QString &text)
+void ConfigItemModel::addSection(PanelActorTypes type, const QString &header,
+                                 ConfigItemDataStruct (*row)(PanelActorTypes type, const ActorRecord &record))
 {
-    appendItems({{actor_type, 0, 0, text}});
+    QVector<ConfigItemDataStruct> rows{{type, VendorNone, 0, header}};
+    const QList<ActorRecord> records = actors ? actors->records(type) : QList<ActorRecord>();
+    for (const ActorRecord &record : records)
+        rows.append(row(type, record));
+    appendItems(rows);
 }
 
-void ConfigItemModel::addRows(const QList<ConfigItemDataStruct> &list)
+void ConfigItemModel::settingsReady()
 {
-    appendItems(list.toVector());
+    clear();
+    settingsCircuitsReady();
+    settingsWindowReady();
+    settingsJaloReady();
+    settingsControlPanelReady();
+    settingsPauseReady();
 }
 
-void ConfigItemModel::addCircuitSections(const QList<ConfigItemDataStruct> &circuits,
-                                         const QList<ConfigItemDataStruct> &groups)
+void ConfigItemModel::settingsCircuitsReady()
 {
-    addHeader(10, tr("###- Obwody elektryczne -###"));
-    addRows(circuits);
-    addHeader(11, tr("###- Grupy obwodów -###"));
-    addRows(groups);
+    addSection(ActorCircuit, tr("###- Obwody elektryczne -###"), circuitRow);
+    addSection(ActorCircuitGroup, tr("###- Grupy obwodów -###"), circuitGroupRow);
 }
 
-void ConfigItemModel::addWindowMotorSections(const QList<ConfigItemDataStruct> &motors,
-                                             const QList<ConfigItemDataStruct> &groups)
+void ConfigItemModel::settingsWindowReady()
 {
-    addHeader(40, tr("###- Silniki okien -###"));
-    addRows(motors);
-    addHeader(41, tr("###- Grupy silników okien -###"));
-    addRows(groups);
+    addSection(ActorWindowMotor, tr("###- Silniki okien -###"), xComfortRow);
+    addSection(ActorWindowMotorGroup, tr("###- Grupy silników okien -###"), xComfortRow);
 }
 
-void ConfigItemModel::addJaloSections(const QList<ConfigItemDataStruct> &blinds,
-                                      const QList<ConfigItemDataStruct> &groups)
+void ConfigItemModel::settingsJaloReady()
 {
-    addHeader(30, tr("###- Rolety -###"));
-    addRows(blinds);
-    addHeader(31, tr("###- Grupy rolet -###"));
-    addRows(groups);
+    addSection(ActorJalo, tr("###- Rolety -###"), xComfortRow);
+    addSection(ActorJaloGroup, tr("###- Grupy rolet -###"), xComfortRow);
 }
 
-void ConfigItemModel::addControlPanelSection(const QList<ConfigItemDataStruct> &functions)
+void ConfigItemModel::settingsControlPanelReady()
 {
-    addHeader(90, tr("###- Funkcje Wirtualnego Room Manager -###"));
-    addRows(functions);
+    addSection(ActorPanelFunction, tr("###- Funkcje Wirtualnego Room Manager -###"), functionRow);
 }
 
 void ConfigItemModel::clear()
@@ -75,8 +97,9 @@ void ConfigItemModel::removeKind(int actor_type)
 void ConfigItemModel::settingsPauseReady()
 {
     // Built again on every build: the section is made once, and last.
-    removeKind(180);
-    appendItems({{180, 0, 0, tr("###- Pauza wykonania -###")}, {180, 0, 1, tr("Pauza wykonania")}});
+    removeKind(ActorPause);
+    appendItems({{ActorPause, VendorNone, 0, tr("###- Pauza wykonania -###")},
+                 {ActorPause, VendorNone, 1, tr("Pauza wykonania")}});
 }
 
 QModelIndex ConfigItemModel::findItem(int actor_type, int exec_id)
@@ -100,15 +123,15 @@ void ConfigItemModel::rename(const QList<int> &kinds, int id, const QString &nam
 
 void ConfigItemModel::circuitNameUpdated(int lc_id, QString name)
 {
-    rename({10, 20, 25}, lc_id, name);
+    rename({ActorCircuit, ActorDimmer, ActorRgb}, lc_id, name);
 }
 
 void ConfigItemModel::jaloNameUpdated(int j_id, QString name)
 {
-    rename({30}, j_id, name);
+    rename({ActorJalo}, j_id, name);
 }
 
 void ConfigItemModel::windowMotorNameUpdated(int wm_id, QString name)
 {
-    rename({40}, wm_id, name);
+    rename({ActorWindowMotor}, wm_id, name);
 }

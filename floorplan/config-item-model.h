@@ -2,35 +2,37 @@
 
 #include "core/actor-list-model.h"
 
-class CircuitMgr;
-class ControlPanelMgr;
-class JaloMgr;
-class WindowMgr;
+#include "core/actor-types.h"
+
+class ActorDirectory;
+struct ActorRecord;
 
 // One row of the command-target list: a header (id 0) or a target.
 using ConfigItemDataStruct = ActorListItem;
 
 // The list of things a rule command can be aimed at, in sections with a
-// header row each. Built once per installation from the domain models; only
-// renames of circuits, blinds and window motors follow later.
+// header row each. Built from the domain models (through the actor directory)
+// when an installation has been loaded; only renames of circuits, blinds and
+// window motors follow later.
 class ConfigItemModel : public ActorListModel
 {
     Q_OBJECT
 
 public:
-    ConfigItemModel(QObject *parent, CircuitMgr *circuitMgr, JaloMgr *jaloMgr, WindowMgr *windowMgr,
-                    ControlPanelMgr *controlPanelMgr);
-
-    // Sections as the domain models hand them over (rows in ascending id).
-    void addCircuitSections(const QList<ConfigItemDataStruct> &circuits, const QList<ConfigItemDataStruct> &groups);
-    void addWindowMotorSections(const QList<ConfigItemDataStruct> &motors, const QList<ConfigItemDataStruct> &groups);
-    void addJaloSections(const QList<ConfigItemDataStruct> &blinds, const QList<ConfigItemDataStruct> &groups);
-    void addControlPanelSection(const QList<ConfigItemDataStruct> &functions);
+    ConfigItemModel(QObject *parent, const ActorDirectory *actors);
 
     // Drops every row: the next builders start an empty list.
     void clear();
 
 public slots:
+    // The whole list again, from an empty one: every section in order.
+    void settingsReady();
+    // One section each, appended (rows in ascending id).
+    void settingsCircuitsReady();
+    void settingsWindowReady();
+    void settingsJaloReady();
+    void settingsControlPanelReady();
+    // The pause section, made once and last however often it is called.
     void settingsPauseReady();
     QModelIndex findItem(int actor_type, int exec_id);
     QString getItemName(int actor_type, int exec_id);
@@ -39,13 +41,12 @@ public slots:
     void windowMotorNameUpdated(int wm_id, QString name);
 
 private:
-    void addHeader(int actor_type, const QString &text);
-    void addRows(const QList<ConfigItemDataStruct> &rows);
+    // A header row of the kind, then one row per record of the kind; the
+    // row kind and family come from the record through `row`.
+    void addSection(PanelActorTypes type, const QString &header,
+                    ConfigItemDataStruct (*row)(PanelActorTypes type, const ActorRecord &record));
     void removeKind(int actor_type);
     void rename(const QList<int> &kinds, int id, const QString &name);
 
-    CircuitMgr *circuitMgr;
-    JaloMgr *jaloMgr;
-    WindowMgr *windowMgr;
-    ControlPanelMgr *controlPanelMgr;
+    const ActorDirectory *actors;
 };

@@ -1,3 +1,4 @@
+#include "common/fake-actor-source.h"
 #include "common/test-registry.h"
 #include "floorplan/config-item-model.h"
 
@@ -19,13 +20,42 @@ private slots:
 };
 
 namespace {
+ActorRecord record(int id, const char *name, int vendor = VendorXComfort, bool dimmer = false, bool rgb = false)
+{
+    ActorRecord r{id, QString::fromUtf8(name), vendor};
+    r.dimmer = dimmer;
+    r.rgb = rgb;
+    return r;
+}
+
+// The command-target list over a fake installation; `m` reads the models
+// through the directory.
+struct Targets
+{
+    FakeActorSource models;
+    ActorDirectory actors;
+    ConfigItemModel m{nullptr, &actors};
+
+    Targets() { models.registerIn(&actors); }
+
+    // Dimmer circuit 4, plain circuit 7 and RGB circuit 9 (listed in that
+    // order by the model), a dimmer group, a motor, a blind with its group,
+    // a panel function.
+    void fill()
+    {
+        models.records[ActorCircuit] = {record(4, "Dimmer", VendorDovanta, true), record(7, "Plain"),
+                                        record(9, "Rgb", VendorDovanta, false, true)};
+        models.records[ActorCircuitGroup] = {record(2, "Group", VendorDovanta, true)};
+        models.records[ActorWindowMotor] = {record(3, "Motor", VendorNone)};
+        models.records[ActorJalo] = {record(5, "Blind")};
+        models.records[ActorJaloGroup] = {record(1, "Blinds")};
+        models.records[ActorPanelFunction] = {record(8, "Scene", VendorXComfort)};
+    }
+};
+
 void build(ConfigItemModel &m)
 {
-    m.addCircuitSections({{20, 2, 4, "Dimmer"}, {10, 1, 7, "Plain"}, {25, 2, 9, "Rgb"}}, {{21, 2, 2, "Group"}});
-    m.addWindowMotorSections({{40, 1, 3, "Motor"}}, {});
-    m.addJaloSections({{30, 1, 5, "Blind"}}, {{31, 1, 1, "Blinds"}});
-    m.addControlPanelSection({{90, 0, 8, "Scene"}});
-    m.settingsPauseReady();
+    m.settingsReady();
 }
 
 QStringList column(const ConfigItemModel &m, int role)
@@ -39,7 +69,9 @@ QStringList column(const ConfigItemModel &m, int role)
 
 void ConfigItemModelTest::sectionsInOrder()
 {
-    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
+    Targets t;
+    t.fill();
+    ConfigItemModel &m = t.m;
     build(m);
     QCOMPARE(column(m, Qt::DisplayRole),
              (QStringList{"###- Obwody elektryczne -###", "Dimmer", "Plain", "Rgb", "###- Grupy obwodów -###", "Group",
@@ -49,16 +81,16 @@ void ConfigItemModelTest::sectionsInOrder()
     QCOMPARE(column(m, Qt::UserRole),
              (QStringList{"10", "20", "10", "25", "11", "21", "40", "40", "41", "30", "30", "31", "31", "90", "90",
                           "180", "180"}));
+    // Every build starts from an empty list.
+    build(m);
+    QCOMPARE(m.rowCount(), 17);
 }
 
 void ConfigItemModelTest::emptyInstallationHasHeadersAndPause()
 {
-    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
-    m.addCircuitSections({}, {});
-    m.addWindowMotorSections({}, {});
-    m.addJaloSections({}, {});
-    m.addControlPanelSection({});
-    m.settingsPauseReady();
+    Targets t;
+    ConfigItemModel &m = t.m;
+    m.settingsReady();
     QCOMPARE(m.rowCount(), 9);
     QCOMPARE(m.data(m.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("###- Grupy obwodów -###"));
     QCOMPARE(m.data(m.index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("###- Silniki okien -###"));
@@ -66,7 +98,9 @@ void ConfigItemModelTest::emptyInstallationHasHeadersAndPause()
 
 void ConfigItemModelTest::lookupsAndRoles()
 {
-    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
+    Targets t;
+    t.fill();
+    ConfigItemModel &m = t.m;
     build(m);
     QCOMPARE(m.findItem(10, 0).row(), 0);
     QCOMPARE(m.findItem(20, 4).row(), 1);
@@ -87,7 +121,9 @@ void ConfigItemModelTest::lookupsAndRoles()
 
 void ConfigItemModelTest::renamesFollowOnlyTheirKinds()
 {
-    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
+    Targets t;
+    t.fill();
+    ConfigItemModel &m = t.m;
     build(m);
     m.circuitNameUpdated(7, QStringLiteral("Kitchen"));
     m.circuitNameUpdated(2, QStringLiteral("Not a group rename"));
@@ -115,12 +151,15 @@ void ConfigItemModelTest::pauseSectionOnceAndLast()
 {
     QFETCH(int, before);
     QFETCH(int, after);
-    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
-    m.addCircuitSections({{10, 1, 7, "Plain"}}, {});
+    Targets t;
+    t.models.records[ActorCircuit] = {record(7, "Plain")};
+    t.models.records[ActorPanelFunction] = {record(8, "Scene", VendorNone)};
+    ConfigItemModel &m = t.m;
+    m.settingsCircuitsReady();
     for (int i = 0; i < before; ++i)
         m.settingsPauseReady();
     if (after) {
-        m.addControlPanelSection({{90, 0, 8, "Scene"}});
+        m.settingsControlPanelReady();
         for (int i = 0; i < after; ++i)
             m.settingsPauseReady();
     }
@@ -135,14 +174,18 @@ void ConfigItemModelTest::pauseSectionOnceAndLast()
 
 void ConfigItemModelTest::clearEmptiesForTheNextBuild()
 {
-    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
+    Targets t;
+    t.fill();
+    ConfigItemModel &m = t.m;
     build(m);
     QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
     m.clear();
     QCOMPARE(reset.count(), 1);
     QCOMPARE(m.rowCount(), 0);
     QVERIFY(!m.findItem(20, 4).isValid());
-    m.addJaloSections({{30, 1, 5, "Blind"}}, {});
+    t.models.records.clear();
+    t.models.records[ActorJalo] = {record(5, "Blind")};
+    m.settingsJaloReady();
     m.settingsPauseReady();
     QCOMPARE(column(m, Qt::DisplayRole),
              (QStringList{"###- Rolety -###", "Blind", "###- Grupy rolet -###", "###- Pauza wykonania -###",
@@ -153,7 +196,9 @@ void ConfigItemModelTest::viewsSeeEveryChange()
 {
     // A view attached before the build sees the rows arrive, the pause
     // section move to the end, and renames of exactly the renamed rows.
-    ConfigItemModel m(nullptr, nullptr, nullptr, nullptr, nullptr);
+    Targets t;
+    t.fill();
+    ConfigItemModel &m = t.m;
     new QAbstractItemModelTester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest, &m);
     QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&m, &QAbstractItemModel::rowsRemoved);
@@ -161,7 +206,7 @@ void ConfigItemModelTest::viewsSeeEveryChange()
     QCOMPARE(m.rowCount(), 17);
     QVERIFY(inserted.count() > 0);
     QCOMPARE(removed.count(), 0);
-    m.addControlPanelSection({});
+    m.settingsControlPanelReady();
     m.settingsPauseReady();
     QCOMPARE(removed.count(), 1);
     QCOMPARE(m.findItem(180, 1).row(), m.rowCount() - 1);

@@ -27,11 +27,11 @@ QString menuXml(const QList<int> &floors)
     return xml + QStringLiteral("</menuConfig></module>");
 }
 
-QList<ConfigItemDataStruct> circuitRows(const QList<int> &ids)
+QList<ActorRecord> circuitRows(const QList<int> &ids)
 {
-    QList<ConfigItemDataStruct> rows;
+    QList<ActorRecord> rows;
     for (int id : ids)
-        rows.append({10, 1, id, QStringLiteral("Circuit %1").arg(id)});
+        rows.append({id, QStringLiteral("Circuit %1").arg(id), VendorXComfort});
     return rows;
 }
 
@@ -45,7 +45,7 @@ struct Plan
     FakeActorSource models;
     ActorDirectory actors;
     ConfigItemView configView{nullptr, &floorMgr, &actors};
-    ConfigItemModel model{nullptr, nullptr, nullptr, nullptr, nullptr};
+    ConfigItemModel model{nullptr, &actors};
     MainMenu menu{nullptr, 120, 400};
 
     Plan()
@@ -71,9 +71,8 @@ struct Plan
                 models.icons[ActorMotionSensor].append(FakeActorSource::icon(100 + f, 100 + f, f, 10, 10));
             }
             configView.settingsReady();
-            if (i == 0)
-                model.addCircuitSections(circuitRows(floors), {});
-            model.settingsPauseReady();
+            models.records[ActorCircuit] = circuitRows(floors);
+            model.settingsReady();
             menu.createMenu(menuDoc.documentElement().firstChild());
         }
     }
@@ -216,8 +215,8 @@ void InstallationSwitchTest::nextInstallationIsExactlyItsOwn()
     for (int f : second)
         QCOMPARE(plan.configView.floorItem(f)->childItems().size(), 2);
 
-    // Circuit header, circuits, group header, pause header and pause.
-    QCOMPARE(plan.model.rowCount(), second.size() + 4);
+    // The circuits, eight section headers and the pause.
+    QCOMPARE(plan.model.rowCount(), second.size() + 9);
     for (int f : second)
         QVERIFY(plan.model.findItem(10, f).isValid());
     for (int f : first) {
