@@ -11,8 +11,6 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QLayout>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -42,9 +40,10 @@ QString describe(const QWidget *w)
 // widgets below their minimum sizes: something is cut off or overlaps.
 void collectSqueezed(QWidget *w, QStringList &out)
 {
-    // Qt's own parts of a widget (scroll bar containers, viewports) follow
-    // their widget.
-    if (!w->isVisible() || w->objectName().startsWith(QLatin1String("qt_")))
+    // A scroll bar's container follows its list: a list lower than its
+    // scroll bar's arrows and handle is still a list.
+    if (!w->isVisible() || w->objectName() == QLatin1String("qt_scrollarea_hcontainer")
+        || w->objectName() == QLatin1String("qt_scrollarea_vcontainer"))
         return;
     if (QLayout *layout = w->layout()) {
         const QSize min = layout->totalMinimumSize();

@@ -381,7 +381,9 @@ private slots:
         QCOMPARE(scroll->focusPolicy(), Qt::NoFocus);
         QCOMPARE(scroll->frameShape(), QFrame::NoFrame);
         QCOMPARE(contents->layout()->objectName(), contentLayout);
-        QCOMPARE(contents->minimumHeight(), 400);
+        // The content is kept at its minimum size at least, so the scroll
+        // area learns of every change of it.
+        QCOMPARE(contents->layout()->sizeConstraint(), QLayout::SetMinimumSize);
     }
 
     void tabBarsScroll()

@@ -98,11 +98,10 @@ def tab_widget(name, tabs):
 # screen leaves them: the content sits in a frameless scroll area (the page's
 # prefix + "pageScroll", its content widget prefix + "pageContents", holding
 # the page's own layout), which scrolls instead of letting the window grow
-# past the screen. The content is kept at least CONTENT_HEIGHT high, so that
-# lists and plans whose height the layouts may ignore stay usable: a lower
-# screen scrolls. The scroll area takes no keyboard focus, so the focus chain
-# is unchanged.
-CONTENT_HEIGHT = 400
+# past the screen. The page's layout keeps the content at least at its
+# minimum size (SetMinimumSize), so that the scroll area learns of every
+# change of it. The scroll area takes no keyboard focus, so the focus chain is
+# unchanged.
 SCROLLED = {
     "stovePage": ("st_", 25),
     "wateringPlanPage": ("wp_", 26),
@@ -122,9 +121,10 @@ SCROLLED = {
 
 def scrolled(widget):
     prefix, number = SCROLLED[widget.name]
+    widget.layout.constraint = "SetMinimumSize"
     widget.layout = vbox("verticalLayout_%d" % number, [
         W("QScrollArea", prefix + "pageScroll", NO_FRAME, NO_FOCUS, boolean("widgetResizable"),
-          children=[W("QWidget", prefix + "pageContents", minsize(0, CONTENT_HEIGHT), layout=widget.layout)]),
+          children=[W("QWidget", prefix + "pageContents", layout=widget.layout)]),
     ], spacing=0, margins=(0, 0, 0, 0))
     return widget
 
@@ -140,12 +140,13 @@ def page0():
 # --- page 1: heating ----------------------------------------------------------
 
 # The heating page's upper groups stay low, leaving the room to the tabs below;
-# 230, not 210: a dial, the spacing and 54-pixel step buttons need 214.
+# 230, not 210: a dial, the spacing and 54-pixel step buttons need 214, which
+# their vertical policy (Preferred, not Ignored) now keeps them from losing.
 GROUP_HEIGHT = 230
 
 
 def temp_group(group, layout_name, title_text, dial_widget, up, down, **layout_kw):
-    return W("QGroupBox", group, PREFIGN, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), CENTER, title(title_text),
+    return W("QGroupBox", group, PREFPREF, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), CENTER, title(title_text),
              layout=grid(layout_name, [
                  (0, 0, 1, 2, dial_widget),
                  (1, 0, icon_button(up, UP_RED, 44, MINPREF, maxsize(16777, 16777))),
@@ -154,7 +155,7 @@ def temp_group(group, layout_name, title_text, dial_widget, up, down, **layout_k
 
 
 def stove_page():
-    room_state = W("QGroupBox", "st_roomState", PREFIGN, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), CENTER,
+    room_state = W("QGroupBox", "st_roomState", PREFPREF, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), CENTER,
                    title("stan pomieszczenia"), layout=grid("gridLayout_6", [
                        (2, 0, lcd("st_currentWheel", maxsize(MAX, 32), boolean("smallDecimalPoint", False))),
                        (4, 0, lcd("st_currentTemp", maxsize(MAX, 32), boolean("smallDecimalPoint", False))),
@@ -271,7 +272,9 @@ def watering_page():
 def prog_edit_page():
     time_edit_common = [MINPREF, minsize(0, 45), maxsize(16777, MAX), font(16), READ_ONLY, NO_BUTTONS]
     prog_button = [policy("MinimumExpanding", "Preferred"), minsize(0, 45)]
-    group = W("QFrame", "sp_group", PREFIGN, layout=hbox("horizontalLayout_10", [
+    # Preferred, not Ignored, vertically: the plan below takes the rest, and
+    # the editor's rows are never squeezed over each other.
+    group = W("QFrame", "sp_group", PREFPREF, layout=hbox("horizontalLayout_10", [
         grid("gridLayout_11", [
             (0, 0, label("sp_fromLabel", "zakres od", MINPREF, minsize(0, 45), maxsize(16777, 16777), font(10), CENTER)),
             (0, 1, icon_button("sp_timeToUp", BLUE_RIGHT, 44, MINPREF)),

@@ -206,8 +206,10 @@ def vsp(w, h):
 
 class Layout:
     def __init__(self, cls, name, items, stretch=None, rowstretch=None, colstretch=None,
-                 rowminheight=None, margins=None, spacing=None, hspacing=None, vspacing=None):
+                 rowminheight=None, margins=None, spacing=None, hspacing=None, vspacing=None,
+                 constraint=None):
         self.cls = cls
+        self.constraint = constraint
         self.name = name
         self.items = items
         self.stretch = stretch
@@ -228,6 +230,8 @@ class Layout:
             if value is not None:
                 attrs += ' %s="%s"' % (key, ",".join(str(v) for v in value))
         out.append('%s<layout class="%s" name="%s"%s>' % (pad, self.cls, self.name, attrs))
+        if self.constraint is not None:
+            out.append("%s " % pad + prop("sizeConstraint", "<enum>QLayout::%s</enum>" % self.constraint).xml)
         if self.spacing is not None:
             out.append("%s " % pad + prop("spacing", "<number>%d</number>" % self.spacing).xml)
         if self.hspacing is not None:
