@@ -38,6 +38,9 @@ namespace {
 // A domain plugs in by adding its plug function here.
 const std::vector<DomainPlug> domainPlugs = {};
 
+// Pixels the side menu scrolls per wheel step.
+const int menuWheelStep = 60;
+
 QString readResourceText(const QString &path)
 {
     QFile file(path);
@@ -600,6 +603,11 @@ void MainWindow::prepareMenuFrame()
     qDebug() << "MainWindow::prepareMenuFrame rect:" << ui->menuGraphicsView->sceneRect();
     menuScene = new MGraphicsScene(ui->menuGraphicsView);
     ui->menuGraphicsView->setScene(menuScene);
+    // The menu scrolls its own column (drags, the wheel); the view shows the
+    // scene from its top-left corner and has no scroll bars of its own.
+    ui->menuGraphicsView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui->menuGraphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->menuGraphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->menuGraphicsView, QOverload<int, int>::of(&MGraphicsView::viewSet), this, &MainWindow::menuFrameShow);
     connect(ui->menuGraphicsView, QOverload<int, int>::of(&MGraphicsView::viewResized), this,
             &MainWindow::menuFrameResize);
@@ -629,6 +637,10 @@ void MainWindow::menuFrameShow(int width, int height)
     connect(mainMenu, &MainMenu::menuPressed, menuScene, &MGraphicsScene::startSendBckButtonYCord);
     connect(mainMenu, &MainMenu::menuReleased, menuScene, &MGraphicsScene::stopSendBckButtonYCord);
     connect(menuScene, &MGraphicsScene::bckButtonYCord, mainMenu, &MainMenu::bckButtonYCord);
+    // A wheel step over the menu scrolls it too.
+    MainMenu *menu = mainMenu;
+    connect(menuScene, &MGraphicsScene::changeFloorItemScale, mainMenu,
+            [menu](int step) { menu->bckButtonYCord(step * menuWheelStep); });
 
     // What happened before the menu existed: its entries, the controls' state
     // and the floor on show.
@@ -646,6 +658,13 @@ void MainWindow::menuFrameResize(int width, int height)
     qDebug() << "MainWindow::menuFrameResize width:" << width << " height:" << height;
     menuWidth = width;
     menuHeight = height;
+    // The scene follows the view, or a view grown since the first show would
+    // centre the menu and a shrunk one would hide its last entries.
+    if (menuFrameShown) {
+        menuScene->setSceneRect(0, 0, width, height);
+        menuGradient->setFinalStop(width, 1);
+        menuScene->setBackgroundBrush(QBrush(*menuGradient));
+    }
     if (mainMenu)
         mainMenu->resizeMenu(width, height);
 }

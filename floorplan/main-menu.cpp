@@ -25,12 +25,17 @@ MainMenu::MainMenu(QObject *parent, int w, int h)
     : QObject(parent)
     , width(w)
     , height(h)
-    , nextItemY(itemSpacing + 10)
 {
     auto *rootItem = new MenuRootItem(w, h);
     root = rootItem;
     rootGuard = rootItem;
     root->setPen(Qt::NoPen);
+    mark = new QGraphicsRectItem(root);
+    mark->setPen(Qt::NoPen);
+    mark->setBrush(QColor(255, 255, 255, 120));
+    mark->setZValue(1);
+    mark->setAcceptedMouseButtons(Qt::NoButton);
+    mark->setVisible(false);
     createExitButton();
 }
 
@@ -114,14 +119,37 @@ void MainMenu::createMenu(QDomNode node)
     placeEntry(exitItem);
     nextItemY += int(exitItem->background()->boundingRect().height()) + itemSpacing;
     root->setRect(0, 0, width, nextItemY);
-    root->setY(0);
+    scrollTo(0);
     qDebug() << "next_item_y:" << nextItemY;
 }
 
+// The view has a new size: the entries keep their place as far as the new
+// height allows, and the last entry can still be scrolled into view.
 void MainMenu::resizeMenu(int w, int h)
 {
     width = w;
     height = h;
+    scrollTo(root->y());
+}
+
+// Moves the column to y, kept between (view height - column height) and 0,
+// and places the scroll mark.
+void MainMenu::scrollTo(qreal y)
+{
+    const qreal contentHeight = root->rect().height();
+    const qreal bottom = qMin<qreal>(0, height - contentHeight);
+    root->setY(qBound(bottom, y, qreal(0)));
+    if (contentHeight <= height || height <= 0) {
+        mark->setVisible(false);
+        return;
+    }
+    // The mark's length shows the visible share of the column, its place the
+    // scrolled share; it lives in the column, so it is moved against it.
+    const qreal scrolled = -root->y();
+    const qreal length = qMax<qreal>(24, height * height / contentHeight);
+    const qreal top = scrolled + (height - length) * scrolled / (contentHeight - height);
+    mark->setRect(width - 5, top, 4, length);
+    mark->setVisible(true);
 }
 
 void MainMenu::setEnabled(bool enabled)
@@ -190,7 +218,7 @@ void MainMenu::bckButtonYCord(int y)
             y = int(bottom - r);
         r += y;
     }
-    root->setY(r);
+    scrollTo(r);
 }
 
 bool MainMenu::isMenuOpened()

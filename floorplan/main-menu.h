@@ -22,6 +22,9 @@ public:
     // Entries in screen order (top to bottom), the exit entry last.
     QList<MenuItem *> entries() const;
     MenuItem *item(int item_id) const { return items.value(item_id); }
+    // The scroll position mark at the right edge; shown only while the
+    // entries are taller than the view.
+    QGraphicsRectItem *scrollMark() const { return mark; }
 
 public slots:
     void createMenu(QDomNode node);
@@ -47,13 +50,16 @@ signals:
 private:
     MenuItem *newEntry(int item_id);
     void placeEntry(MenuItem *entry);
+    void scrollTo(qreal y);
 
     QGraphicsRectItem *root;
     QPointer<QObject> rootGuard;
+    QGraphicsRectItem *mark = nullptr;
     int width;
     int height;
-    int nextItemY;
+    // itemSpacing first: nextItemY starts from it.
     int itemSpacing = 0;
+    int nextItemY = itemSpacing + 10;
     int selectedItemId = 0;
     int exitItemId = 100;
     MenuItem *exitItem = nullptr;

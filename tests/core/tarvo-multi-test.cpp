@@ -172,8 +172,12 @@ private slots:
 
         emit view->viewSet(300, 400);
         QCOMPARE(window->findChildren<MainMenu *>().size(), 1);
+        // The scene has the view's size, and follows it when the view is
+        // resized, so the menu stays at the top and its end in reach.
+        QCOMPARE(rect, QRectF(QPointF(0, 0), QSizeF(view->viewport()->size())));
         window->menuFrameResize(200, 900);
-        QCOMPARE(view->scene()->sceneRect(), rect);
+        QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 200, 900));
+        QCOMPARE(window->findChildren<MainMenu *>().size(), 1);
     }
 
     void windowModes_data()

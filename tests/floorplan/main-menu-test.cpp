@@ -25,6 +25,9 @@ private slots:
     void clickSelectsAndReports();
     void verticalDragCancelsClick();
     void scrollingStaysInBounds();
+    void exitEntryHasItsPlaceBeforeAnyMenu();
+    void scrollMarkFollowsTheColumn();
+    void resizeKeepsTheLastEntryInReach();
     void enabledStateReachesEveryEntry();
     void sampleHouseMenuShowsItsFloors();
 
@@ -231,6 +234,65 @@ void MainMenuTest::scrollingStaysInBounds()
     roomy.bckButtonYCord(-100);
     roomy.bckButtonYCord(100);
     QCOMPARE(roomy.rootItem()->y(), 0.0);
+}
+
+// Before the controller's menu arrives the exit entry alone sits at the top,
+// 10 px down (the member order once left its place undefined).
+void MainMenuTest::exitEntryHasItsPlaceBeforeAnyMenu()
+{
+    MainMenu menu(nullptr, 150, 400);
+    BckMenuItem *exitBck = menu.item(100)->background();
+    QCOMPARE(exitBck->pos(), QPointF(150 / 2 - (150 - 15) / 2, 10));
+    QVERIFY(qIsFinite(exitBck->scenePos().y()));
+    QVERIFY(!menu.scrollMark()->isVisible());
+    QCOMPARE(menu.rootItem()->y(), 0.0);
+    // An empty menu puts it back there.
+    menu.createMenu(QDomNode());
+    QCOMPARE(exitBck->pos().y(), 10.0);
+}
+
+void MainMenuTest::scrollMarkFollowsTheColumn()
+{
+    MainMenu menu(nullptr, 120, 100);
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, threeEntries()));
+    const qreal contentHeight = menu.rootItem()->rect().height();
+    QVERIFY(contentHeight > 200);
+    QGraphicsRectItem *mark = menu.scrollMark();
+    QVERIFY(mark->isVisible());
+    // At the top: the mark at the top of the view, its length the view's share.
+    QCOMPARE(mark->mapToScene(mark->rect().topLeft()).y(), 0.0);
+    QVERIFY(mark->rect().height() < 100);
+    QVERIFY(mark->rect().right() <= 120);
+    // At the bottom: the mark ends at the view's bottom.
+    menu.bckButtonYCord(-10000);
+    QCOMPARE(menu.rootItem()->y(), 100 - contentHeight);
+    QCOMPARE(mark->mapToScene(mark->rect().bottomLeft()).y(), 100.0);
+    // A view tall enough for every entry needs no mark.
+    menu.resizeMenu(120, 5000);
+    QVERIFY(!mark->isVisible());
+    QCOMPARE(menu.rootItem()->y(), 0.0);
+}
+
+void MainMenuTest::resizeKeepsTheLastEntryInReach()
+{
+    MainMenu menu(nullptr, 120, 2000);
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, threeEntries()));
+    const qreal contentHeight = menu.rootItem()->rect().height();
+    // Shrinking the view leaves the column where it was; scrolling reaches
+    // the exit entry at the new bottom.
+    menu.resizeMenu(120, 100);
+    QCOMPARE(menu.rootItem()->y(), 0.0);
+    menu.bckButtonYCord(-10000);
+    QCOMPARE(menu.rootItem()->y(), 100 - contentHeight);
+    BckMenuItem *exitBck = menu.item(100)->background();
+    QCOMPARE(exitBck->mapToScene(exitBck->boundingRect().bottomLeft()).y(), 100.0);
+    // Growing it again pulls the column down so that no gap opens below it.
+    menu.resizeMenu(120, 150);
+    QCOMPARE(menu.rootItem()->y(), 150 - contentHeight);
+    menu.resizeMenu(120, 2000);
+    QCOMPARE(menu.rootItem()->y(), 0.0);
 }
 
 void MainMenuTest::enabledStateReachesEveryEntry()

@@ -224,12 +224,12 @@ private slots:
     {
         const QMap<QString, int> expected = {
             {"MGraphicsView", 13}, {"StoveGraphicsView", 2}, {"MyLineEdit", 11}, {"PictureLabel", 1},
-            {"QPushButton", 178}, {"QLabel", 105}, {"QWidget", 48}, {"QFrame", 26}, {"QListWidget", 23},
+            {"QPushButton", 178}, {"QLabel", 105}, {"QWidget", 61}, {"QFrame", 26}, {"QListWidget", 23},
             {"QComboBox", 23}, {"QLineEdit", 19}, {"QCheckBox", 17}, {"QGroupBox", 13}, {"QStackedWidget", 8},
             {"QTableWidget", 6}, {"QTimeEdit", 5}, {"QSpinBox", 5}, {"QPlainTextEdit", 5}, {"QLCDNumber", 4},
-            {"QDateTimeEdit", 4}, {"QDateEdit", 4}, {"QTextEdit", 3}, {"QScrollArea", 3}, {"QListView", 3},
+            {"QDateTimeEdit", 4}, {"QDateEdit", 4}, {"QTextEdit", 3}, {"QScrollArea", 16}, {"QListView", 3},
             {"QDoubleSpinBox", 3}, {"QDial", 3}, {"QTabWidget", 2}, {"QGraphicsView", 1},
-            {"QCalendarWidget", 1}, {"QGridLayout", 83}, {"QHBoxLayout", 27}, {"QVBoxLayout", 21},
+            {"QCalendarWidget", 1}, {"QGridLayout", 83}, {"QHBoxLayout", 27}, {"QVBoxLayout", 34},
         };
         const Form &form = *shared;
         QMap<QString, int> counted;
@@ -282,7 +282,9 @@ private slots:
         QCOMPARE(form.ui.menuGraphicsView->minimumWidth(), 150);
         QCOMPARE(form.ui.menuGraphicsView->maximumWidth(), 150);
         QCOMPARE(form.ui.menuWidget->minimumWidth(), 160);
-        QCOMPARE(form.ui.stackedWidget->sizePolicy().verticalPolicy(), QSizePolicy::MinimumExpanding);
+        // Expanding, not MinimumExpanding: the stack may be lower than its
+        // tallest page's preferred height, so the window fits small screens.
+        QCOMPARE(form.ui.stackedWidget->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(form.window.size(), QSize(1026, 712));
         QCOMPARE(form.window.sizePolicy().horizontalStretch(), 2);
         QCOMPARE(form.window.objectName(), QStringLiteral("MainWindow"));
@@ -336,6 +338,59 @@ private slots:
             QCOMPARE(iconImage(tabs->tabIcon(i), 46), iconImage(QIcon(path), 46));
         }
         QCOMPARE(tabs->iconSize(), QSize(46, 46));
+    }
+
+    // Pages and tabs larger than a small screen's room for them scroll: their
+    // content, with its own layout, sits in a frameless scroll area that
+    // takes no focus; the tab bars scroll too.
+    void largePagesScroll_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("contentLayout");
+        QTest::newRow("heating") << "stovePage" << "st_" << "gridLayout_7";
+        QTest::newRow("watering") << "wateringPlanPage" << "wp_" << "gridLayout_15";
+        QTest::newRow("program editor") << "progEditPage" << "sp_" << "gridLayout_31";
+        QTest::newRow("timed rules") << "cc_tab" << "cc_" << "verticalLayout_3";
+        QTest::newRow("logic rules") << "lc_tab" << "lc_" << "verticalLayout_4";
+        QTest::newRow("motion") << "mc_tab" << "mc_" << "verticalLayout_5";
+        QTest::newRow("remotes") << "xcp_tab" << "xcp_" << "verticalLayout_8";
+        QTest::newRow("room manager") << "vrm_tab" << "vrm_" << "gridLayout_4";
+        QTest::newRow("led") << "dv_tab" << "dv_" << "gridLayout_80";
+        QTest::newRow("devices") << "dev_tab" << "dev_" << "gridLayout_63";
+        QTest::newRow("applications") << "cd_tab" << "cd_" << "verticalLayout_14";
+        QTest::newRow("users") << "us_tab" << "us_" << "verticalLayout_12";
+        QTest::newRow("settings") << "cp_tab" << "cp_" << "gridLayout_26";
+    }
+
+    void largePagesScroll()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, prefix);
+        QFETCH(QString, contentLayout);
+        const Form &form = *shared;
+        auto *pageWidget = form.window.findChild<QWidget *>(page);
+        auto *scroll = form.window.findChild<QScrollArea *>(prefix + QStringLiteral("pageScroll"));
+        auto *contents = form.window.findChild<QWidget *>(prefix + QStringLiteral("pageContents"));
+        QVERIFY(pageWidget && scroll && contents);
+        QCOMPARE(pageWidget->layout()->count(), 1);
+        QCOMPARE(pageWidget->layout()->itemAt(0)->widget(), scroll);
+        QCOMPARE(pageWidget->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+        QCOMPARE(scroll->widget(), contents);
+        QVERIFY(scroll->widgetResizable());
+        QCOMPARE(scroll->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(scroll->frameShape(), QFrame::NoFrame);
+        QCOMPARE(contents->layout()->objectName(), contentLayout);
+        // The content is kept at its minimum size at least, so the scroll
+        // area learns of every change of it.
+        QCOMPARE(contents->layout()->sizeConstraint(), QLayout::SetMinimumSize);
+    }
+
+    void tabBarsScroll()
+    {
+        const Form &form = *shared;
+        QVERIFY(form.ui.c_tabWidget->usesScrollButtons());
+        QVERIFY(form.ui.st_tabWidget->usesScrollButtons());
     }
 
     void heatingTabs()
@@ -550,7 +605,7 @@ private slots:
             QCOMPARE(dial->notchTarget(), 9.5);
         }
         for (QGroupBox *group : {ui.st_roomGroup, ui.st_offsetGroup, ui.st_roomState})
-            QCOMPARE(group->maximumHeight(), 210);
+            QCOMPARE(group->maximumHeight(), 230);
         for (QLCDNumber *lcd : {ui.st_currentWheel, ui.st_currentTemp, ui.st_askedTemp}) {
             QCOMPARE(lcd->maximumHeight(), 32);
             QCOMPARE(lcd->digitCount(), 4);

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from english import ENGLISH  # noqa: E402
 from uixml import (MAX, AUTO_REPEAT, CALENDAR_POPUP, CENTER, HSB_OFF, INTERNAL_MOVE,  # noqa: E402
-                   LEFT_VCENTER, NO_BUTTONS, NO_SELECTION, PASSWORD, READ_ONLY, RIGHT_VCENTER,
+                   LEFT_VCENTER, NO_BUTTONS, NO_FOCUS, NO_FRAME, NO_SELECTION, PASSWORD, READ_ONLY, RIGHT_VCENTER,
                    ROW_SELECTION, SINGLE_SELECTION, STYLED_RAISED, TOGGLE_SELECTION, VSB_OFF,
                    VSB_ON, WRAP, W, boolean, display_format, double, enum, font, geometry, grid,
                    hbox, hsp, icon, maxsize, minsize, number, policy, prop, suffix, tab, text,
@@ -87,6 +87,48 @@ def icon_button(name, path, size, *props):
     return W("QPushButton", name, *props, icon(path, size), text(""))
 
 
+def tab_widget(name, tabs):
+    # Ten tabs with 46-pixel icons are wider than a small screen: the tab bar
+    # scrolls instead of widening the window.
+    return W("QTabWidget", name, prop("iconSize", "<size><width>46</width><height>46</height></size>"),
+             boolean("usesScrollButtons"), number("currentIndex", 0), children=tabs)
+
+
+# Pages and configuration tabs whose content needs more room than an 800 × 480
+# screen leaves them: the content sits in a frameless scroll area (the page's
+# prefix + "pageScroll", its content widget prefix + "pageContents", holding
+# the page's own layout), which scrolls instead of letting the window grow
+# past the screen. The page's layout keeps the content at least at its
+# minimum size (SetMinimumSize), so that the scroll area learns of every
+# change of it. The scroll area takes no keyboard focus, so the focus chain is
+# unchanged.
+SCROLLED = {
+    "stovePage": ("st_", 25),
+    "wateringPlanPage": ("wp_", 26),
+    "progEditPage": ("sp_", 27),
+    "cc_tab": ("cc_", 28),
+    "lc_tab": ("lc_", 29),
+    "mc_tab": ("mc_", 30),
+    "xcp_tab": ("xcp_", 31),
+    "vrm_tab": ("vrm_", 32),
+    "dv_tab": ("dv_", 33),
+    "dev_tab": ("dev_", 34),
+    "cd_tab": ("cd_", 35),
+    "us_tab": ("us_", 36),
+    "cp_tab": ("cp_", 37),
+}
+
+
+def scrolled(widget):
+    prefix, number = SCROLLED[widget.name]
+    widget.layout.constraint = "SetMinimumSize"
+    widget.layout = vbox("verticalLayout_%d" % number, [
+        W("QScrollArea", prefix + "pageScroll", NO_FRAME, NO_FOCUS, boolean("widgetResizable"),
+          children=[W("QWidget", prefix + "pageContents", layout=widget.layout)]),
+    ], spacing=0, margins=(0, 0, 0, 0))
+    return widget
+
+
 # --- page 0: floor plan -------------------------------------------------------
 
 def page0():
@@ -97,8 +139,14 @@ def page0():
 
 # --- page 1: heating ----------------------------------------------------------
 
+# The heating page's upper groups stay low, leaving the room to the tabs below;
+# 230, not 210: a dial, the spacing and 54-pixel step buttons need 214, which
+# their vertical policy (Preferred, not Ignored) now keeps them from losing.
+GROUP_HEIGHT = 230
+
+
 def temp_group(group, layout_name, title_text, dial_widget, up, down, **layout_kw):
-    return W("QGroupBox", group, PREFIGN, minsize(0, 0), maxsize(MAX, 210), CENTER, title(title_text),
+    return W("QGroupBox", group, PREFPREF, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), CENTER, title(title_text),
              layout=grid(layout_name, [
                  (0, 0, 1, 2, dial_widget),
                  (1, 0, icon_button(up, UP_RED, 44, MINPREF, maxsize(16777, 16777))),
@@ -107,7 +155,7 @@ def temp_group(group, layout_name, title_text, dial_widget, up, down, **layout_k
 
 
 def stove_page():
-    room_state = W("QGroupBox", "st_roomState", PREFIGN, minsize(0, 0), maxsize(MAX, 210), CENTER,
+    room_state = W("QGroupBox", "st_roomState", PREFPREF, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), CENTER,
                    title("stan pomieszczenia"), layout=grid("gridLayout_6", [
                        (2, 0, lcd("st_currentWheel", maxsize(MAX, 32), boolean("smallDecimalPoint", False))),
                        (4, 0, lcd("st_currentTemp", maxsize(MAX, 32), boolean("smallDecimalPoint", False))),
@@ -169,8 +217,7 @@ def stove_page():
                           dial("st_offsetTempDial", -31, 31), "st_offsetTempUp", "st_offsetTempDown",
                           vspacing=15, margins=(None, 0, None, None))),
         (0, 2, room_state),
-        (1, 0, 1, 3, W("QTabWidget", "st_tabWidget", prop("iconSize", "<size><width>46</width><height>46</height></size>"),
-                       number("currentIndex", 0), children=[program_tab, schedule_tab, history_tab])),
+        (1, 0, 1, 3, tab_widget("st_tabWidget", [program_tab, schedule_tab, history_tab])),
     ], colstretch=(2, 2, 3)))
 
 
@@ -225,7 +272,9 @@ def watering_page():
 def prog_edit_page():
     time_edit_common = [MINPREF, minsize(0, 45), maxsize(16777, MAX), font(16), READ_ONLY, NO_BUTTONS]
     prog_button = [policy("MinimumExpanding", "Preferred"), minsize(0, 45)]
-    group = W("QFrame", "sp_group", PREFIGN, layout=hbox("horizontalLayout_10", [
+    # Preferred, not Ignored, vertically: the plan below takes the rest, and
+    # the editor's rows are never squeezed over each other.
+    group = W("QFrame", "sp_group", PREFPREF, layout=hbox("horizontalLayout_10", [
         grid("gridLayout_11", [
             (0, 0, label("sp_fromLabel", "zakres od", MINPREF, minsize(0, 45), maxsize(16777, 16777), font(10), CENTER)),
             (0, 1, icon_button("sp_timeToUp", BLUE_RIGHT, 44, MINPREF)),
@@ -878,8 +927,7 @@ def config_page():
     tabs = [timed_rules_tab(), logic_rules_tab(), motion_tab(), remotes_tab(), vrm_tab(), led_tab(),
             devices_tab(), applications_tab(), users_tab(), settings_tab()]
     return W("QWidget", "configPage", layout=grid("gridLayout_19", [
-        (0, 0, W("QTabWidget", "c_tabWidget", prop("iconSize", "<size><width>46</width><height>46</height></size>"),
-                 number("currentIndex", 0), children=tabs)),
+        (0, 0, tab_widget("c_tabWidget", [scrolled(t) for t in tabs])),
     ]))
 
 
@@ -1029,12 +1077,15 @@ CUSTOM_WIDGETS = [
 
 
 def window():
-    pages = [page0(), stove_page(), watering_page(), prog_edit_page(), config_page(), demo_page(),
-             install_page(), first_page(), auth_page()]
+    pages = [page0(), scrolled(stove_page()), scrolled(watering_page()), scrolled(prog_edit_page()), config_page(),
+             demo_page(), install_page(), first_page(), auth_page()]
     central = W("QWidget", "centralWidget", layout=hbox("horizontalLayout_2", [
         W("QWidget", "menuWidget", minsize(160, 0), maxsize(MAX, MAX), layout=grid("gridLayout_2", [
             (0, 0, plan_view("menuGraphicsView", minsize(150, 0), maxsize(150, MAX))),
-            (0, 1, W("QStackedWidget", "stackedWidget", policy("Preferred", "MinimumExpanding"),
+            # Expanding, not MinimumExpanding: the page stack may be lower than
+            # its tallest page's preferred height, or the window would not fit
+            # a small screen.
+            (0, 1, W("QStackedWidget", "stackedWidget", policy("Preferred", "Expanding"),
                      number("currentIndex", 7), children=pages)),
         ])),
     ], spacing=0, margins=(0, 0, 0, 0)))

@@ -117,6 +117,8 @@ NO_SELECTION = enum("selectionMode", "QAbstractItemView::NoSelection")
 ROW_SELECTION = enum("selectionBehavior", "QAbstractItemView::SelectRows")
 INTERNAL_MOVE = enum("dragDropMode", "QAbstractItemView::InternalMove")
 STYLED_RAISED = [enum("frameShape", "QFrame::StyledPanel"), enum("frameShadow", "QFrame::Raised")]
+NO_FRAME = enum("frameShape", "QFrame::NoFrame")
+NO_FOCUS = enum("focusPolicy", "Qt::NoFocus")
 AUTO_REPEAT = boolean("autoRepeat")
 CALENDAR_POPUP = boolean("calendarPopup")
 READ_ONLY = boolean("readOnly")
@@ -204,8 +206,10 @@ def vsp(w, h):
 
 class Layout:
     def __init__(self, cls, name, items, stretch=None, rowstretch=None, colstretch=None,
-                 rowminheight=None, margins=None, spacing=None, hspacing=None, vspacing=None):
+                 rowminheight=None, margins=None, spacing=None, hspacing=None, vspacing=None,
+                 constraint=None):
         self.cls = cls
+        self.constraint = constraint
         self.name = name
         self.items = items
         self.stretch = stretch
@@ -226,6 +230,8 @@ class Layout:
             if value is not None:
                 attrs += ' %s="%s"' % (key, ",".join(str(v) for v in value))
         out.append('%s<layout class="%s" name="%s"%s>' % (pad, self.cls, self.name, attrs))
+        if self.constraint is not None:
+            out.append("%s " % pad + prop("sizeConstraint", "<enum>QLayout::%s</enum>" % self.constraint).xml)
         if self.spacing is not None:
             out.append("%s " % pad + prop("spacing", "<number>%d</number>" % self.spacing).xml)
         if self.hspacing is not None:

@@ -1,0 +1,299 @@
+#include "common/test-registry.h"
+#include "core/tarvo-multi.h"
+#include "floorplan/bck-menu-item.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/main-menu.h"
+#include "floorplan/menu-item.h"
+#include "run-folder.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What a widget asks its layout for at least.
+QSize needed(const QWidget *w)
+{
+    return w->minimumSizeHint().expandedTo(w->minimumSize());
+}
+
+bool fits(const QSize &inner, const QSize &outer)
+{
+    return inner.width() <= outer.width() && inner.height() <= outer.height();
+}
+
+QString describe(const QWidget *w)
+{
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+}
+
+// Visible containers smaller than their layout's minimum squeeze their
+// widgets below their minimum sizes: something is cut off or overlaps.
+void collectSqueezed(QWidget *w, QStringList &out)
+{
+    // A scroll bar's container follows its list: a list lower than its
+    // scroll bar's arrows and handle is still a list.
+    if (!w->isVisible() || w->objectName() == QLatin1String("qt_scrollarea_hcontainer")
+        || w->objectName() == QLatin1String("qt_scrollarea_vcontainer"))
+        return;
+    if (QLayout *layout = w->layout()) {
+        const QSize min = layout->totalMinimumSize();
+        if (!fits(min, w->size()))
+            out << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                       .arg(describe(w))
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(min.width())
+                       .arg(min.height());
+    }
+    for (QObject *child : w->children()) {
+        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
+            collectSqueezed(static_cast<QWidget *>(child), out);
+    }
+}
+
+// Layout requests travel up one level per round.
+// A controller menu of count entries, more than a small screen shows.
+QDomNode longMenu(QDomDocument &doc, int count)
+{
+    QString entries;
+    for (int i = 1; i <= count; ++i)
+        entries += QStringLiteral("<item order_id=\"%1\" tab_id=\"0\" f_id=\"%1\" icon_id=\"%2\" name=\"Piętro %1\"/>")
+                       .arg(i)
+                       .arg((i - 1) % 12 + 1);
+    doc.setContent(QStringLiteral("<menuConfig>%1</menuConfig>").arg(entries));
+    return doc.documentElement();
+}
+
+// Where an entry shows in its view's viewport.
+QRectF shownAt(const QGraphicsView *view, const MenuItem *entry)
+{
+    const BckMenuItem *bck = entry->background();
+    return view->viewportTransform().mapRect(bck->sceneBoundingRect());
+}
+
+bool inView(const QGraphicsView *view, const MenuItem *entry)
+{
+    return QRectF(view->viewport()->rect()).contains(shownAt(view, entry));
+}
+
+void sendMouse(QWidget *viewport, QEvent::Type type, QPoint pos)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, viewport->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+void settle()
+{
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The main window on the screens of the panels it runs on: it asks for no
+// more than the screen, and at the screen's size every page, configuration
+// tab and inner page shows its widgets at their minimum sizes at least (a page
+// larger than the room left for it scrolls).
+class ScreenFitTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+
+    template<typename T>
+    T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+
+    // Every page of every visible inner stack of page, recursively.
+    void checkInnerStacks(QWidget *page, const QString &where, QStringList &problems)
+    {
+        const auto stacks = page->findChildren<QStackedWidget *>();
+        for (QStackedWidget *stack : stacks) {
+            if (!stack->isVisible() || stack->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            for (int i = 0; i < stack->count(); ++i) {
+                stack->setCurrentIndex(i);
+                settle();
+                QStringList squeezed;
+                collectSqueezed(page, squeezed);
+                for (const QString &s : qAsConst(squeezed))
+                    problems << where + QLatin1Char('/') + stack->widget(i)->objectName() + QStringLiteral(": ") + s;
+            }
+            stack->setCurrentIndex(0);
+            settle();
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
+    }
+
+    void cleanup()
+    {
+        window.reset();
+    }
+
+    // Before the controller's menu arrives the side menu holds the exit
+    // entry alone, at the top of its view (an uninitialised member once put
+    // it a billion pixels away).
+    void exitEntryShowsBeforeAnyMenu()
+    {
+        window = std::make_unique<MainWindow>();
+        window->resize(800, 480);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->findChild<MainMenu *>());
+        auto *menu = window->findChild<MainMenu *>();
+        auto *view = widget<MGraphicsView>("menuGraphicsView");
+        QCOMPARE(menu->entries().size(), 1);
+        const QPointF pos = menu->entries().last()->background()->scenePos();
+        QVERIFY(qIsFinite(pos.x()) && qIsFinite(pos.y()));
+        QCOMPARE(pos.y(), 10.0);
+        QVERIFY(inView(view, menu->entries().last()));
+    }
+
+    // A menu taller than its view: a drag on the entries brings the exit
+    // entry into view, and the wheel takes the column back to its top.
+    void longMenuScrollsToItsLastEntry_data()
+    {
+        windowFitsTheScreen_data();
+    }
+
+    void longMenuScrollsToItsLastEntry()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->findChild<MainMenu *>());
+        settle();
+        auto *menu = window->findChild<MainMenu *>();
+        auto *view = widget<MGraphicsView>("menuGraphicsView");
+        QWidget *viewport = view->viewport();
+        QDomDocument doc;
+        window->settingsMenuConfig(longMenu(doc, 12));
+        window->setControlEnabled(true);
+        QCOMPARE(menu->entries().size(), 13);
+        QVERIFY(menu->rootItem()->rect().height() > viewport->height());
+        // The scene is the view's size: the column starts at the view's top.
+        QCOMPARE(view->scene()->sceneRect().size(), QSizeF(viewport->size()));
+        QCOMPARE(shownAt(view, menu->entries().first()).top(), 10.0);
+        MenuItem *exitEntry = menu->entries().last();
+        QVERIFY(!inView(view, exitEntry));
+        QVERIFY(menu->scrollMark()->isVisible());
+
+        // Finger down on an entry, up the column in steps, off: no entry is
+        // chosen, and the exit entry is fully in view.
+        const QPoint start(viewport->width() / 2, viewport->height() - 20);
+        sendMouse(viewport, QEvent::MouseButtonPress, start);
+        for (int y = start.y() - 40; y > -3000; y -= 40)
+            sendMouse(viewport, QEvent::MouseMove, QPoint(start.x(), y));
+        sendMouse(viewport, QEvent::MouseButtonRelease, QPoint(start.x(), -3000));
+        QVERIFY(!exitEntry->isSelected());
+        const QRectF exitShown = shownAt(view, exitEntry);
+        QVERIFY2(inView(view, exitEntry), qPrintable(QStringLiteral("exit entry at %1..%2 of %3")
+                                                                       .arg(exitShown.top())
+                                                                       .arg(exitShown.bottom())
+                                                                       .arg(viewport->height())));
+        // No further than that: the column's end is the view's end.
+        QCOMPARE(qRound(menu->rootItem()->y() + menu->rootItem()->rect().height()), viewport->height());
+
+        // A tap on the exit entry now asks to close the program.
+        const QPoint exitAt = exitShown.center().toPoint();
+        sendMouse(viewport, QEvent::MouseButtonPress, exitAt);
+        sendMouse(viewport, QEvent::MouseButtonRelease, exitAt);
+        QVERIFY(exitEntry->isSelected());
+
+        // Wheel steps up bring the first entry back.
+        for (int i = 0; i < 40; ++i) {
+            QWheelEvent wheel(QPointF(start), QPointF(viewport->mapToGlobal(start)), QPoint(), QPoint(0, 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        }
+        QCOMPARE(menu->rootItem()->y(), 0.0);
+    }
+
+    void windowFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x600") << QSize(1024, 600);
+        QTest::newRow("800x480") << QSize(800, 480);
+    }
+
+    void windowFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        const QSize windowNeeds = needed(window.get());
+        QVERIFY2(fits(windowNeeds, screen),
+                 qPrintable(QStringLiteral("the window needs %1x%2").arg(windowNeeds.width()).arg(windowNeeds.height())));
+
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        QCOMPARE(window->size(), screen);
+
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        auto *tabs = widget<QTabWidget>("c_tabWidget");
+        QVERIFY(stack && tabs);
+        QVERIFY(tabs->usesScrollButtons());
+        QStringList problems;
+        for (int i = 0; i < stack->count(); ++i) {
+            stack->setCurrentIndex(i);
+            settle();
+            QWidget *page = stack->widget(i);
+            if (!fits(needed(page), page->size()))
+                problems << QStringLiteral("page %1 is %2x%3, needs %4x%5")
+                                .arg(page->objectName())
+                                .arg(page->width())
+                                .arg(page->height())
+                                .arg(needed(page).width())
+                                .arg(needed(page).height());
+            if (page == widget<QWidget>("configPage")) {
+                for (int t = 0; t < tabs->count(); ++t) {
+                    tabs->setCurrentIndex(t);
+                    settle();
+                    QWidget *tab = tabs->widget(t);
+                    if (!fits(needed(tab), tab->size()))
+                        problems << QStringLiteral("tab %1 is %2x%3, needs %4x%5")
+                                        .arg(tab->objectName())
+                                        .arg(tab->width())
+                                        .arg(tab->height())
+                                        .arg(needed(tab).width())
+                                        .arg(needed(tab).height());
+                    QStringList squeezed;
+                    collectSqueezed(window.get(), squeezed);
+                    for (const QString &s : qAsConst(squeezed))
+                        problems << tab->objectName() + QStringLiteral(": ") + s;
+                    checkInnerStacks(tab, tab->objectName(), problems);
+                }
+                tabs->setCurrentIndex(0);
+            } else {
+                QStringList squeezed;
+                collectSqueezed(window.get(), squeezed);
+                for (const QString &s : qAsConst(squeezed))
+                    problems << page->objectName() + QStringLiteral(": ") + s;
+                checkInnerStacks(page, page->objectName(), problems);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+TARVO_TEST(ScreenFitTest)
+#include "screen-fit-test.moc"
