@@ -1,0 +1,619 @@
+#include "lighting/dovanta-config.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/helper.h"
+#include "core/singleton.h"
+#include "floorplan/m-graphics-view.h"
+#include "lighting/dovanta-color-editor.h"
+#include "lighting/dovanta-graph-editor.h"
+#include "lighting/dovanta-mgr.h"
+#include "lighting/dovanta-request.h"
+#include "lighting/dv-scene.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+#include "widgets/row-height-delegate.h"
+
+#include <QDebug>
+#include <QListWidget>
+#include <QScroller>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+const int rowRole = Qt::UserRole;
+
+} // namespace
+
+DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *dovantaMgr, ActorMgr *actorMgr)
+    : QObject(parent)
+    , ui(ui)
+    , dovantaMgr(dovantaMgr)
+    , actorMgr(actorMgr)
+    , graph(new DovantaGraphEditor(this, ui, dovantaMgr, &state))
+    , color(new DovantaColorEditor(this, ui, &state))
+    , testTimer(new QTimer(this))
+{
+    connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewSet), this,
+            &DovantaConfig::graphViewResized);
+    connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewResized), this,
+            &DovantaConfig::graphViewResized);
+    connect(ui->dv_listWidget, &QListWidget::itemClicked, this, &DovantaConfig::dvItemClicked);
+    connect(ui->dv_colorButton, &QPushButton::clicked, this, &DovantaConfig::showRgbColors);
+    connect(ui->dv_rgbButton, &QPushButton::clicked, this, &DovantaConfig::showRgbPrograms);
+    connect(ui->dv_ledButton, &QPushButton::clicked, this, &DovantaConfig::showLedPrograms);
+    connect(ui->dv_newButton, &QPushButton::clicked, this, &DovantaConfig::addClicked);
+    connect(ui->dv_delButton, &QPushButton::clicked, this, &DovantaConfig::delClicked);
+    connect(ui->dv_saveButton, &QPushButton::clicked, this, &DovantaConfig::saveClicked);
+    connect(ui->dv_upButton, &QPushButton::clicked, this, &DovantaConfig::upButtonClicked);
+    connect(ui->dv_downButton, &QPushButton::clicked, this, &DovantaConfig::downButtonClicked);
+    connect(ui->dv_nameEdit, &QLineEdit::textEdited, this, &DovantaConfig::setModified);
+    connect(ui->dv_testCircuit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DovantaConfig::testCircuitChanged);
+
+    connect(ui->dv_upTime, &QPushButton::clicked, graph, &DovantaGraphEditor::timeUpClicked);
+    connect(ui->dv_downTime, &QPushButton::clicked, graph, &DovantaGraphEditor::timeDownClicked);
+    connect(ui->dv_upTimeScale, &QPushButton::clicked, graph, &DovantaGraphEditor::timeScaleUpClicked);
+    connect(ui->dv_downTimeScale, &QPushButton::clicked, graph, &DovantaGraphEditor::timeScaleDownClicked);
+    connect(ui->dv_upPointTime, &QPushButton::clicked, graph, &DovantaGraphEditor::pointUpTime);
+    connect(ui->dv_downPointTime, &QPushButton::clicked, graph, &DovantaGraphEditor::pointDownTime);
+    connect(ui->dv_pointDelete, &QPushButton::clicked, graph, &DovantaGraphEditor::deletePoint);
+    connect(ui->dv_time, &QDoubleSpinBox::editingFinished, graph, &DovantaGraphEditor::timeChanged);
+    connect(ui->dv_timeScale, &QDoubleSpinBox::editingFinished, graph, &DovantaGraphEditor::timeScaleChanged);
+    connect(ui->dv_pointTime, &QDoubleSpinBox::editingFinished, graph, &DovantaGraphEditor::pointTimeChanged);
+    // The value controls edit a program point or, in colour mode, a channel.
+    connect(ui->dv_upPointValue, &QPushButton::clicked, this, &DovantaConfig::pointUpValue);
+    connect(ui->dv_downPointValue, &QPushButton::clicked, this, &DovantaConfig::pointDownValue);
+    connect(ui->dv_pointValue, &QSpinBox::editingFinished, this, &DovantaConfig::pointValueChanged);
+
+    connect(graph, &DovantaGraphEditor::edited, this, &DovantaConfig::setModified);
+    connect(graph, &DovantaGraphEditor::controlsChanged, this, &DovantaConfig::setWidgets);
+    connect(color, &DovantaColorEditor::edited, this, &DovantaConfig::setModified);
+    connect(color, &DovantaColorEditor::controlsChanged, this, &DovantaConfig::setWidgets);
+    connect(color, &DovantaColorEditor::sendToServer, this, &DovantaConfig::sendToServer);
+
+    ui->dv_listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const int cdType = Singleton::getInstance()->cdType;
+    if (cdType == Singleton::cdTypePanelPc)
+        QScroller::grabGesture(ui->dv_listWidget->viewport(), QScroller::LeftMouseButtonGesture);
+    else if (cdType == Singleton::cdTypeTablet)
+        QScroller::grabGesture(ui->dv_listWidget->viewport(), QScroller::TouchGesture);
+    ui->dv_listWidget->setWordWrap(true);
+    ui->dv_listWidget->setTextElideMode(Qt::ElideMiddle);
+
+    testTimer->setSingleShot(true);
+    testTimer->setInterval(200);
+    connect(testTimer, &QTimer::timeout, this, &DovantaConfig::startProgramTimeout);
+
+    ui->dv_graphicsView->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    Helper::setStyleProperty(ui->dv_listWidget, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->dv_graphicsView, QStringLiteral("graphView1Style"), true);
+    setWidgets();
+}
+
+// --------------------------------------------------------------- lifecycle
+
+void DovantaConfig::init()
+{
+    if (!scene) {
+        QPixmap knob;
+        Helper::dictToPix(QStringLiteral("dimmer_switch"), &knob);
+        scene = new DvScene(ui->dv_graphicsView);
+        scene->setSceneRect(0, 0, 100, 100);
+        ui->dv_graphicsView->setScene(scene);
+        ui->dv_graphicsView->setBackgroundBrush(Qt::black);
+        graph->initGraphics(scene);
+        color->initGraphics(scene, knob);
+        graph->setViewSize(viewWidth, viewHeight);
+        color->setViewSize(viewWidth, viewHeight);
+    }
+    showRgbColors();
+}
+
+void DovantaConfig::update()
+{
+    switch (state.dvMode) {
+    case DovantaPageState::LedMode:
+        showLedPrograms();
+        break;
+    case DovantaPageState::RgbMode:
+        showRgbPrograms();
+        break;
+    case DovantaPageState::ColorMode:
+        showRgbColors();
+        break;
+    default:
+        break;
+    }
+}
+
+// Another installation: nothing of the previous one stays on the page.
+void DovantaConfig::clear()
+{
+    testTimer->stop();
+    graph->hideItems();
+    color->hideItems();
+    const QSignalBlocker blocker(ui->dv_listWidget);
+    ui->dv_listWidget->clear();
+    ui->dv_nameEdit->clear();
+    fillInTestCircuit({});
+    state.currentProgId = 0;
+    state.currentColorId = 0;
+    state.currentPointId = -2;
+    state.modified = 0;
+    state.orderModified = 0;
+    setWidgets();
+}
+
+// ------------------------------------------------------------------ modes
+
+void DovantaConfig::showMode(int mode)
+{
+    graph->hideItems();
+    color->hideItems();
+    state.dvMode = mode;
+    loadList();
+    state.currentColorId = 0;
+    state.currentProgId = 0;
+    state.currentPointId = -2;
+    ui->dv_nameEdit->clear();
+    fillInTestCircuit(mode == DovantaPageState::LedMode ? actorMgr->getLedCircuits() : actorMgr->getRgbCircuits());
+    setButtons();
+    setWidgets();
+}
+
+void DovantaConfig::showRgbColors()
+{
+    showMode(DovantaPageState::ColorMode);
+}
+
+void DovantaConfig::showLedPrograms()
+{
+    showMode(DovantaPageState::LedMode);
+}
+
+void DovantaConfig::showRgbPrograms()
+{
+    showMode(DovantaPageState::RgbMode);
+}
+
+QString DovantaConfig::itemName(int mode, int id) const
+{
+    if (mode == DovantaPageState::ColorMode)
+        return dovantaMgr->getRgbColorName(id);
+    if (mode == DovantaPageState::LedMode)
+        return dovantaMgr->getLedProgName(id);
+    return dovantaMgr->getRgbProgName(id);
+}
+
+void DovantaConfig::loadList()
+{
+    const QSignalBlocker blocker(ui->dv_listWidget);
+    ui->dv_listWidget->clear();
+    QList<int> ids;
+    if (state.dvMode == DovantaPageState::ColorMode)
+        ids = dovantaMgr->getRgbColorList();
+    else if (state.dvMode == DovantaPageState::LedMode)
+        ids = dovantaMgr->getLedProgramList();
+    else if (state.dvMode == DovantaPageState::RgbMode)
+        ids = dovantaMgr->getRgbProgramList();
+    for (int id : qAsConst(ids))
+        itemAdded(state.dvMode, id);
+}
+
+void DovantaConfig::fillInTestCircuit(const QMap<int, QString> &map)
+{
+    {
+        const QSignalBlocker blocker(ui->dv_testCircuit);
+        ui->dv_testCircuit->clear();
+        ui->dv_testCircuit->addItem(tr("Wybierz obwód"), 0);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            ui->dv_testCircuit->addItem(it.value(), it.key());
+        auto *delegate = qobject_cast<RowHeightDelegate *>(ui->dv_testCircuit->itemDelegate());
+        if (!delegate) {
+            delegate = new RowHeightDelegate(ui->dv_testCircuit);
+            ui->dv_testCircuit->setItemDelegate(delegate);
+        }
+        delegate->setRowHeight(50);
+    }
+    state.testCircuitId = 0;
+}
+
+void DovantaConfig::testCircuitChanged(int idx)
+{
+    state.testCircuitId = ui->dv_testCircuit->itemData(idx, rowRole).toInt();
+}
+
+void DovantaConfig::setButtons()
+{
+    if (state.dvMode < DovantaPageState::ColorMode || state.dvMode > DovantaPageState::RgbMode) {
+        qWarning() << "DovantaConfig::setButtons unknown dvMode:" << state.dvMode;
+        return;
+    }
+    Helper::setStyleProperty(ui->dv_colorButton, QStringLiteral("selected"), state.dvMode == DovantaPageState::ColorMode);
+    Helper::setStyleProperty(ui->dv_ledButton, QStringLiteral("selected"), state.dvMode == DovantaPageState::LedMode);
+    Helper::setStyleProperty(ui->dv_rgbButton, QStringLiteral("selected"), state.dvMode == DovantaPageState::RgbMode);
+}
+
+bool DovantaConfig::currentValid() const
+{
+    switch (state.dvMode) {
+    case DovantaPageState::ColorMode:
+        return state.currentColorId != 0 && dovantaMgr->rgbColors().contains(state.currentColorId);
+    case DovantaPageState::LedMode:
+        return state.currentProgId != 0 && dovantaMgr->ledPrograms().contains(state.currentProgId);
+    case DovantaPageState::RgbMode:
+        return state.currentProgId != 0 && dovantaMgr->rgbPrograms().contains(state.currentProgId);
+    default:
+        return false;
+    }
+}
+
+void DovantaConfig::setWidgets()
+{
+    const bool valid = currentValid();
+    ui->dv_saveButton->setEnabled(valid && (state.modified || state.orderModified));
+    ui->dv_delButton->setEnabled(valid);
+    ui->dv_upButton->setEnabled(valid);
+    ui->dv_downButton->setEnabled(valid);
+    ui->dv_newButton->setEnabled(true);
+    if (state.dvMode == DovantaPageState::ColorMode)
+        color->setPointControlWidgets();
+    else
+        graph->setPointControlWidgets();
+}
+
+void DovantaConfig::setModified()
+{
+    state.modified = 1;
+    setWidgets();
+}
+
+// ----------------------------------------------------------------- showing
+
+void DovantaConfig::dvItemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const int id = item->data(rowRole).toInt();
+    if (state.dvMode == DovantaPageState::ColorMode)
+        state.currentColorId = id;
+    else
+        state.currentProgId = id;
+    showCurrent();
+    setWidgets();
+}
+
+void DovantaConfig::showCurrent()
+{
+    if (!scene)
+        return;
+    state.modified = 0;
+    if (state.dvMode == DovantaPageState::ColorMode) {
+        graph->hideItems();
+        ui->dv_nameEdit->setText(dovantaMgr->getRgbColorName(state.currentColorId));
+        color->showColor(dovantaMgr->getRgbColorByColorId(state.currentColorId));
+    } else if (state.dvMode == DovantaPageState::LedMode) {
+        color->hideItems();
+        ui->dv_nameEdit->setText(dovantaMgr->getLedProgName(state.currentProgId));
+        graph->showLedProgram();
+    } else if (state.dvMode == DovantaPageState::RgbMode) {
+        color->hideItems();
+        ui->dv_nameEdit->setText(dovantaMgr->getRgbProgName(state.currentProgId));
+        graph->showRgbProgram();
+    }
+    setWidgets();
+}
+
+void DovantaConfig::graphViewResized(int width, int height)
+{
+    qDebug() << "DovantaConfig::graphViewResized width:" << width << " height:" << height;
+    viewWidth = width;
+    viewHeight = height;
+    graph->setViewSize(width, height);
+    color->setViewSize(width, height);
+    if (!scene)
+        return;
+    scene->setSceneRect(0, 0, width, height);
+    graph->repositionItems();
+    color->repositionItems();
+}
+
+// ---------------------------------------------------------------- requests
+
+void DovantaConfig::addClicked()
+{
+    static const char *const commands[] = {nullptr, "addRgbColor", "addLedProgram", "addRgbProgram"};
+    if (state.dvMode >= DovantaPageState::ColorMode && state.dvMode <= DovantaPageState::RgbMode)
+        emit sendToServer(DovantaRequest::add(QLatin1String(commands[state.dvMode])));
+}
+
+void DovantaConfig::delClicked()
+{
+    QString title, text1, text2;
+    if (state.dvMode == DovantaPageState::ColorMode) {
+        title = tr("Kasowanie koloru");
+        text1 = tr("Kasowanie koloru RGB");
+        text2 = tr("Usunąć kolor?");
+    } else if (state.dvMode == DovantaPageState::LedMode) {
+        title = tr("Kasowanie programu");
+        text1 = tr("Kasowanie programu LED");
+        text2 = tr("Usunąć program?");
+    } else if (state.dvMode == DovantaPageState::RgbMode) {
+        title = tr("Kasowanie programu");
+        text1 = tr("Kasowanie programu RGB");
+        text2 = tr("Usunąć program?");
+    } else {
+        return;
+    }
+    // One question at a time.
+    if (askPage)
+        askPage->close();
+    askPage = new AskPage1();
+    askPage->setTitle(title, title);
+    askPage->setContent(text1, text2);
+    connect(askPage.data(), QOverload<>::of(&AskPage1::okClicked), this, &DovantaConfig::delExecute);
+    const QWidget *central = ui->centralWidget;
+    askPage->move(central->width() / 2 - askPage->width() / 2, central->height() / 2 - askPage->height() / 2);
+    askPage->show();
+}
+
+void DovantaConfig::delExecute()
+{
+    if (!currentValid())
+        return;
+    if (state.dvMode == DovantaPageState::ColorMode)
+        emit sendToServer(DovantaRequest::remove(QStringLiteral("delRgbColor"), QStringLiteral("color_id"),
+                                                 state.currentColorId));
+    else if (state.dvMode == DovantaPageState::LedMode)
+        emit sendToServer(DovantaRequest::remove(QStringLiteral("delLedProgram"), QStringLiteral("prog_id"),
+                                                 state.currentProgId));
+    else
+        emit sendToServer(DovantaRequest::remove(QStringLiteral("delRgbProgram"), QStringLiteral("prog_id"),
+                                                 state.currentProgId));
+}
+
+void DovantaConfig::moveRow(int delta)
+{
+    QListWidget *list = ui->dv_listWidget;
+    const int row = list->currentRow();
+    QListWidgetItem *item = list->item(row);
+    const int target = row + delta;
+    if (!item || !item->isSelected() || target < 0 || target >= list->count())
+        return;
+    const QSignalBlocker blocker(list);
+    list->insertItem(target, list->takeItem(row));
+    list->setCurrentRow(target);
+    state.orderModified = 1;
+    setWidgets();
+}
+
+void DovantaConfig::upButtonClicked()
+{
+    moveRow(-1);
+}
+
+void DovantaConfig::downButtonClicked()
+{
+    moveRow(1);
+}
+
+void DovantaConfig::saveClicked()
+{
+    if (!currentValid())
+        return;
+    if (state.orderModified)
+        saveOrder();
+    if (!state.modified)
+        return;
+    if (state.dvMode == DovantaPageState::ColorMode)
+        saveRgbColor();
+    else if (state.dvMode == DovantaPageState::LedMode)
+        saveLedProgram();
+    else if (state.dvMode == DovantaPageState::RgbMode)
+        saveRgbProgram();
+}
+
+void DovantaConfig::saveOrder()
+{
+    QList<int> ids;
+    for (int row = 0; row < ui->dv_listWidget->count(); ++row)
+        ids.append(ui->dv_listWidget->item(row)->data(rowRole).toInt());
+    if (state.dvMode == DovantaPageState::ColorMode)
+        emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveColorOrder"), QStringLiteral("color_id"), ids));
+    else if (state.dvMode == DovantaPageState::LedMode)
+        emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveLedOrder"), QStringLiteral("prog_id"), ids));
+    else if (state.dvMode == DovantaPageState::RgbMode)
+        emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveRgbOrder"), QStringLiteral("prog_id"), ids));
+}
+
+void DovantaConfig::saveRgbColor()
+{
+    const QList<int> rgb = color->values();
+    emit sendToServer(DovantaRequest::saveRgbColor(state.currentColorId, ui->dv_nameEdit->text(), rgb));
+    if (state.testCircuitId != 0)
+        emit sendToServer(DovantaRequest::rgbColor(state.testCircuitId, rgb));
+}
+
+void DovantaConfig::saveLedProgram()
+{
+    emit sendToServer(DovantaRequest::saveLedProgram(state.currentProgId, ui->dv_nameEdit->text(),
+                                                     graph->ledBaseValue(), graph->ledSteps()));
+    if (state.testCircuitId != 0) {
+        emit sendToServer(DovantaRequest::dimmerValue(state.testCircuitId, 0));
+        testTimer->start();
+    }
+}
+
+void DovantaConfig::saveRgbProgram()
+{
+    emit sendToServer(DovantaRequest::saveRgbProgram(state.currentProgId, ui->dv_nameEdit->text(),
+                                                     graph->rgbBaseValues(), graph->rgbSteps()));
+    if (state.testCircuitId != 0) {
+        emit sendToServer(DovantaRequest::rgbColor(state.testCircuitId, {0, 0, 0}));
+        testTimer->start();
+    }
+}
+
+void DovantaConfig::startProgramTimeout()
+{
+    if (state.currentProgId == 0 || state.testCircuitId == 0)
+        return;
+    if (state.dvMode == DovantaPageState::LedMode)
+        emit sendToServer(DovantaRequest::dimmerProgram(state.testCircuitId, state.currentProgId));
+    else if (state.dvMode == DovantaPageState::RgbMode)
+        emit sendToServer(DovantaRequest::rgbProgram(state.testCircuitId, state.currentProgId));
+}
+
+void DovantaConfig::pointUpValue()
+{
+    if (state.dvMode == DovantaPageState::ColorMode)
+        color->pointUpValue();
+    else
+        graph->pointUpValue();
+}
+
+void DovantaConfig::pointDownValue()
+{
+    if (state.dvMode == DovantaPageState::ColorMode)
+        color->pointDownValue();
+    else
+        graph->pointDownValue();
+}
+
+void DovantaConfig::pointValueChanged()
+{
+    if (state.dvMode == DovantaPageState::ColorMode)
+        color->pointValueChanged();
+    else
+        graph->pointValueChanged();
+}
+
+// ---------------------------------------------------------- confirmations
+
+void DovantaConfig::itemAdded(int mode, int id)
+{
+    if (mode != state.dvMode)
+        return;
+    auto *item = new QListWidgetItem(itemName(mode, id));
+    item->setData(rowRole, id);
+    item->setSizeHint(QSize(100, 40));
+    ui->dv_listWidget->addItem(item);
+}
+
+void DovantaConfig::ledProgramAdded(int prog_id)
+{
+    itemAdded(DovantaPageState::LedMode, prog_id);
+}
+
+void DovantaConfig::rgbProgramAdded(int prog_id)
+{
+    itemAdded(DovantaPageState::RgbMode, prog_id);
+}
+
+void DovantaConfig::rgbColorAdded(int color_id)
+{
+    itemAdded(DovantaPageState::ColorMode, color_id);
+}
+
+void DovantaConfig::itemDeleted(int mode, int id)
+{
+    if (mode != state.dvMode)
+        return;
+    for (int row = ui->dv_listWidget->count() - 1; row >= 0; --row) {
+        if (ui->dv_listWidget->item(row)->data(rowRole).toInt() == id)
+            delete ui->dv_listWidget->takeItem(row);
+    }
+    int &current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
+    if (current == id) {
+        graph->hideItems();
+        color->hideItems();
+        ui->dv_nameEdit->clear();
+        current = 0;
+        state.currentPointId = -2;
+    }
+    ui->dv_listWidget->clearSelection();
+    setWidgets();
+}
+
+void DovantaConfig::ledProgramDeleted(int prog_id)
+{
+    itemDeleted(DovantaPageState::LedMode, prog_id);
+}
+
+void DovantaConfig::rgbProgramDeleted(int prog_id)
+{
+    itemDeleted(DovantaPageState::RgbMode, prog_id);
+}
+
+void DovantaConfig::rgbColorDeleted(int color_id)
+{
+    itemDeleted(DovantaPageState::ColorMode, color_id);
+}
+
+void DovantaConfig::orderModified(int mode)
+{
+    if (mode != state.dvMode)
+        return;
+    loadList();
+    const int current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
+    if (current != 0) {
+        const QSignalBlocker blocker(ui->dv_listWidget);
+        for (int row = 0; row < ui->dv_listWidget->count(); ++row) {
+            if (ui->dv_listWidget->item(row)->data(rowRole).toInt() == current) {
+                ui->dv_listWidget->setCurrentRow(row);
+                break;
+            }
+        }
+    }
+    state.orderModified = 0;
+    setWidgets();
+}
+
+void DovantaConfig::colorOrderModified()
+{
+    orderModified(DovantaPageState::ColorMode);
+}
+
+void DovantaConfig::ledOrderModified()
+{
+    orderModified(DovantaPageState::LedMode);
+}
+
+void DovantaConfig::rgbOrderModified()
+{
+    orderModified(DovantaPageState::RgbMode);
+}
+
+void DovantaConfig::itemSaved(int mode, int id)
+{
+    if (mode != state.dvMode)
+        return;
+    const int current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
+    if (current == id) {
+        state.orderModified = 0;
+        showCurrent();
+    }
+    for (int row = 0; row < ui->dv_listWidget->count(); ++row) {
+        QListWidgetItem *item = ui->dv_listWidget->item(row);
+        if (item->data(rowRole).toInt() == id) {
+            item->setText(itemName(mode, id));
+            break;
+        }
+    }
+}
+
+void DovantaConfig::rgbColorSaved(int color_id)
+{
+    itemSaved(DovantaPageState::ColorMode, color_id);
+}
+
+void DovantaConfig::ledProgramSaved(int prog_id)
+{
+    itemSaved(DovantaPageState::LedMode, prog_id);
+}
+
+void DovantaConfig::rgbProgramSaved(int prog_id)
+{
+    itemSaved(DovantaPageState::RgbMode, prog_id);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "lighting/dovanta-page-state.h"
+#include "widgets/ask-page1.h"
+
+#include <QDomDocument>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class ActorMgr;
+class DovantaColorEditor;
+class DovantaGraphEditor;
+class DovantaMgr;
+class DvScene;
+class QListWidgetItem;
+class QTimer;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The LED && RGB tab: lists the gateway family's colours, LED programs or RGB
+// programs, adds, deletes, reorders and renames them, opens the chosen one in
+// the editor and saves it, optionally playing it on a test circuit. It edits
+// nothing itself: the lists follow the controller's confirming updates.
+class DovantaConfig : public QObject
+{
+    Q_OBJECT
+
+public:
+    DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *dovantaMgr, ActorMgr *actorMgr);
+
+    const DovantaPageState &pageState() const { return state; }
+    DovantaGraphEditor *graphEditor() const { return graph; }
+    DovantaColorEditor *colorEditor() const { return color; }
+    DvScene *editorScene() const { return scene; }
+    AskPage1 *question() const { return askPage; }
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void init();
+    void update();
+    void clear();
+
+    void ledProgramAdded(int prog_id);
+    void rgbProgramAdded(int prog_id);
+    void rgbColorAdded(int color_id);
+    void ledProgramDeleted(int prog_id);
+    void rgbProgramDeleted(int prog_id);
+    void rgbColorDeleted(int color_id);
+    void colorOrderModified();
+    void ledOrderModified();
+    void rgbOrderModified();
+    void rgbColorSaved(int color_id);
+    void ledProgramSaved(int prog_id);
+    void rgbProgramSaved(int prog_id);
+
+    void showRgbColors();
+    void showLedPrograms();
+    void showRgbPrograms();
+    void dvItemClicked(QListWidgetItem *item);
+    void addClicked();
+    void delClicked();
+    void delExecute();
+    void saveClicked();
+    void upButtonClicked();
+    void downButtonClicked();
+    void testCircuitChanged(int idx);
+    void startProgramTimeout();
+    void graphViewResized(int width, int height);
+    void setModified();
+    void setWidgets();
+
+private:
+    void showMode(int mode);
+    void loadList();
+    void fillInTestCircuit(const QMap<int, QString> &map);
+    void setButtons();
+    bool currentValid() const;
+    void showCurrent();
+    void itemAdded(int mode, int id);
+    void itemDeleted(int mode, int id);
+    void orderModified(int mode);
+    void itemSaved(int mode, int id);
+    QString itemName(int mode, int id) const;
+    void moveRow(int delta);
+    void saveOrder();
+    void saveRgbColor();
+    void saveLedProgram();
+    void saveRgbProgram();
+    void pointUpValue();
+    void pointDownValue();
+    void pointValueChanged();
+
+    Ui::MainWindow *ui;
+    DovantaMgr *dovantaMgr;
+    ActorMgr *actorMgr;
+    DvScene *scene = nullptr;
+    DovantaPageState state;
+    int viewWidth = 0;
+    int viewHeight = 0;
+    DovantaGraphEditor *graph;
+    DovantaColorEditor *color;
+    QTimer *testTimer;
+    QPointer<AskPage1> askPage;
+};

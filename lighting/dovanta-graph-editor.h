@@ -1,0 +1,163 @@
+#pragma once
+
+#include "lighting/dovanta-request.h"
+#include "lighting/dv-scene-point.h"
+
+#include <QColor>
+#include <QLinearGradient>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class DovantaMgr;
+class DvBarItem;
+class DvScene;
+class QGraphicsItem;
+class QGraphicsLineItem;
+class QGraphicsTextItem;
+struct DovantaPageState;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program half of the gateway page's editor: an LED program as one
+// value/time curve, an RGB program as three, drawn over a result strip that
+// previews the program as a gradient. 2 pixels per 1/100 s.
+class DovantaGraphEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One curve: its bar, its points and the points associated with the one
+    // in focus.
+    struct Curve
+    {
+        DvBarItem *bar = nullptr;
+        QLinearGradient gradient;
+        QMap<int, DvScenePoint> points; // intermediate points by point_id
+        DvScenePoint start;
+        DvScenePoint end;
+        QList<int> selection;
+        QList<QGraphicsLineItem *> gridLines;
+    };
+
+    DovantaGraphEditor(QObject *parent, Ui::MainWindow *ui, DovantaMgr *dovantaMgr, DovantaPageState *state);
+    ~DovantaGraphEditor() override;
+
+    // Builds the items in the scene; once.
+    void initGraphics(DvScene *scene);
+    void setViewSize(int width, int height);
+
+    // The Ctrl key test; replaceable where no keyboard is at hand.
+    void setCtrlProbe(std::function<bool()> probe) { ctrlHeld = std::move(probe); }
+
+    // Reading for the save requests and the tests.
+    int ledBaseValue() const { return led.start.value; }
+    QList<int> rgbBaseValues() const;
+    QList<DovantaRequest::Step> ledSteps() const;
+    QList<DovantaRequest::Step> rgbSteps() const;
+    const Curve &ledCurve() const { return led; }
+    const Curve &rgbCurve(int channel) const { return *rgb.constFind(channel); }
+    DvBarItem *resultStrip() const { return resultBar; }
+    const QLinearGradient &resultPreview() const { return resultGradient; }
+    int scrollMin() const { return scrollMinX; }
+    int scrollMax() const { return scrollMaxX; }
+    QList<QGraphicsTextItem *> axis() const { return axisLabels; }
+
+    static int getPointValue(int position, int height, int radius);
+    static int getPointValuePosition(int value, int height, int radius);
+    static int getPointTimePosition(int point_time, int full_time, int width, int radius);
+    static int getPointTime(int point_position, int full_time, int width, int radius);
+    static int getNextPointId(const QMap<int, DvScenePoint> &map);
+    static QColor calcRgbColor(int time, const QList<int> &startValues, const QList<QMap<int, int>> &valuePoints);
+
+signals:
+    // An edit of the program shown.
+    void edited();
+    // The point controls need a refresh.
+    void controlsChanged();
+
+public slots:
+    void showLedProgram();
+    void showRgbProgram();
+    void hideItems();
+    void repositionItems();
+
+    void sceneXCord(int x);
+    void sceneBarClicked(int x, int y);
+    void sceneRgbBarClicked(int channel_id, int x, int y);
+    void pointPressed(bool pressed);
+    void pointPositionChanged(int p_id, QPoint point);
+    void pointRgbPositionChanged(int channel_id, int p_id, QPoint point);
+    void pointClicked(int point_id);
+    void pointRgbClicked(int channel_id, int point_id);
+
+    void markPoint(int point_id);
+    void deletePoint();
+    void pointUpValue();
+    void pointDownValue();
+    void pointUpTime();
+    void pointDownTime();
+    void pointTimeChanged();
+    void pointValueChanged();
+    void timeUpClicked();
+    void timeDownClicked();
+    void timeScaleUpClicked();
+    void timeScaleDownClicked();
+    void timeChanged();
+    void timeScaleChanged();
+
+    void createResultGradient();
+    void setPointControlWidgets();
+
+private:
+    bool programMode() const;
+    QList<Curve *> curves();
+    Curve *curveOf(int channel);
+    DvScenePoint *pointOf(Curve *curve, int point_id);
+    DvScenePoint *focusPoint();
+    DvScenePoint addPoint(int point_id, int value, int time, int channel_id, DvBarItem *parent);
+    void loadCurve(Curve *curve, const QList<struct DovantaSeq> &steps, int base, int channel);
+    void clearScenePoints(Curve *curve);
+    void placeStartEnd(Curve *curve);
+    void placePoint(DvScenePoint *p, DvBarItem *bar, bool x, bool y);
+    void setPointsMaxXY();
+    void createAxis();
+    void clearAxis();
+    void changeBarLength();
+    void changeFullTime(int fullTime, bool rescale);
+    void changePointsPositionScale(int prev_time);
+    void processAssocPoints(int d_time, int d_value);
+    void addPointDeltaTimeAndValue(Curve *curve, DvScenePoint *p, int d_time, int d_value);
+    void changeFocusValue(int value);
+    void changeFocusTime(int time);
+    void barClicked(Curve *curve, int channel, int x, int y);
+    void pointMoved(Curve *curve, int p_id, QPoint point);
+    void pointFocused(int channel, int point_id);
+    void clearFocus();
+    void showSeconds(int fullTimeToShow, bool timeField, bool scaleField);
+    QList<DovantaRequest::Step> curveSteps(const Curve &curve, int channel) const;
+    void setModified();
+
+    Ui::MainWindow *ui;
+    DovantaMgr *dovantaMgr;
+    DovantaPageState *state;
+    DvScene *scene = nullptr;
+    int viewWidth = 0;
+    int viewHeight = 0;
+    const int vMargin = 10;
+    const int hMargin = 10;
+    std::function<bool()> ctrlHeld;
+
+    DvBarItem *resultBar = nullptr;
+    int scrollMinX = 0;
+    int scrollMaxX = 0;
+    QLinearGradient resultGradient;
+    QList<QGraphicsTextItem *> axisLabels;
+    Curve led;
+    QMap<int, Curve> rgb;
+};

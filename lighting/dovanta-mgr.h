@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/actor-source.h"
+#include "lighting/dovanta-data.h"
+
+#include <QDomElement>
+#include <QDomNode>
+#include <QMap>
+#include <QObject>
+
+// The client's copy of the gateway family's LED programs, RGB programs and
+// RGB colours. Filled from the "dovanta" settings and changed only by the
+// controller's confirming updates; it sends nothing.
+class DovantaMgr : public QObject, public ActorSource
+{
+    Q_OBJECT
+
+public:
+    explicit DovantaMgr(QObject *parent);
+
+    const QMap<int, DovantaLedProgram> &ledPrograms() const { return leds; }
+    const QMap<int, DovantaRgbProgram> &rgbPrograms() const { return rgbs; }
+    const QMap<int, DovantaRgbColor> &rgbColors() const { return colors; }
+
+    std::optional<QString> tableName(NameTable table, int id) const override;
+
+public slots:
+    void settingsLedProgramsConfig(QDomNode node);
+    void settingsRgbProgramsConfig(QDomNode node);
+    void settingsRgbColorsConfig(QDomNode node);
+
+    void ledProgramAdded(QDomNode node);
+    void rgbProgramAdded(QDomNode node);
+    void rgbColorAdded(QDomNode node);
+    void ledProgramDeleted(int prog_id);
+    void rgbProgramDeleted(int prog_id);
+    void rgbColorDeleted(int color_id);
+    void colorOrderModified(QDomElement e);
+    void ledOrderModified(QDomElement e);
+    void rgbOrderModified(QDomElement e);
+    void rgbColorSaved(QDomElement e);
+    void ledProgramSaved(QDomElement e);
+    void rgbProgramSaved(QDomElement e);
+
+    void clearLedPrograms();
+    void clearRgbPrograms();
+    void clearRgbColors();
+    // Another installation: every collection is dropped.
+    void clear();
+
+    // Ids in list order: ascending order_id, then ascending id.
+    QList<int> getLedProgramList() const;
+    QList<int> getRgbProgramList() const;
+    QList<int> getRgbColorList() const;
+    QString getLedProgName(int prog_id) const;
+    QString getRgbProgName(int prog_id) const;
+    QString getRgbColorName(int color_id) const;
+    // Always three values (red, green, blue); [0, 0, 0] for an unknown colour.
+    QList<int> getRgbColorByColorId(int color_id) const;
+    int getLedProgLength(int prog_id) const;
+    int getRgbProgLength(int prog_id) const;
+    int getLedFirstPoint(int prog_id) const;
+    QList<int> getRgbFirstPoint(int prog_id) const;
+
+signals:
+    // A collection changed (settings, an added, deleted, reordered or saved
+    // record, or a reset): readers showing it rebuild from the getters.
+    void ledProgramsChanged();
+    void rgbProgramsChanged();
+    void rgbColorsChanged();
+
+private:
+    static DovantaLedProgram readLedProgram(const QDomElement &e);
+    static DovantaRgbProgram readRgbProgram(const QDomElement &e);
+    static DovantaRgbColor readRgbColor(const QDomElement &e);
+    static void readLedSteps(const QDomElement &seq, DovantaLedProgram *prog);
+    static void readRgbSteps(const QDomElement &seq, DovantaRgbProgram *prog);
+    template<typename Record>
+    static void applyOrder(const QDomElement &e, const char *idName, QMap<int, Record> *map);
+    template<typename Record>
+    static QList<int> listByOrder(const QMap<int, Record> &map);
+
+    QMap<int, DovantaRgbColor> colors;
+    QMap<int, DovantaLedProgram> leds;
+    QMap<int, DovantaRgbProgram> rgbs;
+};

@@ -1,0 +1,29 @@
+#include "lighting/dovanta-plug.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/actor-directory.h"
+#include "core/domain-host.h"
+#include "core/net-manager.h"
+#include "lighting/dovanta-config.h"
+#include "lighting/dovanta-mgr.h"
+#include "lighting/dovanta.h"
+
+void plugGatewayFamily(DomainHost &host)
+{
+    const DomainHost::Parts &parts = host.parts();
+    // The catalogue lists the gateway circuits a program can be tried on.
+    auto *actorMgr = host.findChild<ActorMgr *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *dovantaMgr = new DovantaMgr(&host);
+    auto *dovantaConfig = new DovantaConfig(&host, parts.ui, dovantaMgr, actorMgr);
+    auto *dovanta = new Dovanta(&host, dovantaMgr, dovantaConfig);
+
+    QObject::connect(parts.net, &NetManager::settingsDovantaConfig, dovanta, &Dovanta::settingsDovantaConfig);
+    QObject::connect(parts.net, &NetManager::updateDovantaInfo, dovanta, &Dovanta::updateDovantaInfo);
+    QObject::connect(dovantaConfig, &DovantaConfig::sendToServer, parts.net, &NetManager::sendToServer);
+    QObject::connect(&host, &DomainHost::settingsLoaded, dovantaConfig, &DovantaConfig::init);
+    QObject::connect(&host, &DomainHost::settingsUpdated, dovantaConfig, &DovantaConfig::update);
+    QObject::connect(&host, &DomainHost::installationReset, dovantaConfig, &DovantaConfig::clear);
+    QObject::connect(&host, &DomainHost::installationReset, dovantaMgr, &DovantaMgr::clear);
+
+    parts.actors->addNames(dovantaMgr, {NameTable::LedProgram, NameTable::RgbProgram, NameTable::RgbColor});
+}
