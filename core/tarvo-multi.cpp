@@ -19,6 +19,7 @@
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
 #include "keyboard/tarvo-keyboard.h"
+#include "lighting/lighting-plug.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/style.h"
@@ -36,7 +37,9 @@ namespace {
 
 // Every domain, in the order its managers are created and its rows wired.
 // A domain plugs in by adding its plug function here.
-const std::vector<DomainPlug> domainPlugs = {};
+const std::vector<DomainPlug> domainPlugs = {
+    plugLighting,
+};
 
 // Pixels the side menu scrolls per wheel step.
 const int menuWheelStep = 60;
