@@ -4,19 +4,31 @@ void ActorDirectory::addSource(const ActorSource *source, std::initializer_list<
 {
     for (PanelActorTypes type : types)
         sources.insert(type, source);
+    forgetOnDestruction(source);
 }
 
 void ActorDirectory::addNames(const ActorSource *source, std::initializer_list<NameTable> tables)
 {
     for (NameTable table : tables)
         nameSources.insert(int(table), source);
+    forgetOnDestruction(source);
+}
+
+void ActorDirectory::forgetOnDestruction(const ActorSource *source)
+{
+    if (const auto *object = dynamic_cast<const QObject *>(source))
+        QObject::connect(object, &QObject::destroyed, &lifetime, [this, source] { removeSource(source); });
 }
 
 void ActorDirectory::removeSource(const ActorSource *source)
 {
     for (QHash<int, const ActorSource *> *map : {&sources, &nameSources}) {
-        for (auto it = map->begin(); it != map->end();)
-            it = it.value() == source ? map->erase(it) : it + 1;
+        for (auto it = map->begin(); it != map->end();) {
+            if (it.value() == source)
+                it = map->erase(it);
+            else
+                ++it;
+        }
     }
 }
 

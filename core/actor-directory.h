@@ -3,6 +3,7 @@
 #include "core/actor-source.h"
 
 #include <QHash>
+#include <QObject>
 
 // The one seam through which the catalogue, the configuration plan, the
 // command-target list and the devices page reach the domain models. A domain
@@ -12,6 +13,7 @@
 class ActorDirectory
 {
 public:
+    // A source that is a QObject leaves the directory when it is destroyed.
     void addSource(const ActorSource *source, std::initializer_list<PanelActorTypes> types);
     void addNames(const ActorSource *source, std::initializer_list<NameTable> tables);
     void removeSource(const ActorSource *source);
@@ -30,6 +32,10 @@ public:
                                   std::function<void(int)> *setState) const;
 
 private:
+    void forgetOnDestruction(const ActorSource *source);
+
     QHash<int, const ActorSource *> sources;
     QHash<int, const ActorSource *> nameSources;
+    // Context of the destruction connections: they end with the directory.
+    QObject lifetime;
 };

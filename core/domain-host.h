@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 class ActorDirectory;
+class ActorMgr;
 class ConfigItemModel;
 class ConfigItemView;
 class DeviceView;
@@ -30,6 +31,7 @@ public:
         Ui::MainWindow *ui = nullptr;
         NetManager *net = nullptr;
         ActorDirectory *actors = nullptr;
+        ActorMgr *actorMgr = nullptr;
         FloorMgr *floorMgr = nullptr;
         MainView *mainView = nullptr;
         ConfigItemView *configItemView = nullptr;

@@ -19,7 +19,7 @@
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
 #include "keyboard/tarvo-keyboard.h"
-#include "lighting/dovanta-plug.h"
+#include "lighting/lighting-plug.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/style.h"
@@ -37,7 +37,9 @@ namespace {
 
 // Every domain, in the order its managers are created and its rows wired.
 // A domain plugs in by adding its plug function here.
-const std::vector<DomainPlug> domainPlugs = {plugGatewayFamily};
+const std::vector<DomainPlug> domainPlugs = {
+    plugLighting,
+};
 
 // Pixels the side menu scrolls per wheel step.
 const int menuWheelStep = 60;
@@ -144,6 +146,7 @@ void MainWindow::createComponents()
     shared.ui = ui;
     shared.net = netManager;
     shared.actors = actorDirectory.get();
+    shared.actorMgr = actorMgr;
     shared.floorMgr = floorMgr;
     shared.mainView = mainView;
     shared.configItemView = configItemView;

@@ -1,6 +1,5 @@
 #include "lighting/dovanta-plug.h"
 
-#include "catalogue/actor-mgr.h"
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
@@ -8,13 +7,12 @@
 #include "lighting/dovanta-mgr.h"
 #include "lighting/dovanta.h"
 
-void plugGatewayFamily(DomainHost &host)
+DovantaMgr *plugGatewayFamily(DomainHost &host)
 {
     const DomainHost::Parts &parts = host.parts();
-    // The catalogue lists the gateway circuits a program can be tried on.
-    auto *actorMgr = host.findChild<ActorMgr *>(QString(), Qt::FindDirectChildrenOnly);
     auto *dovantaMgr = new DovantaMgr(&host);
-    auto *dovantaConfig = new DovantaConfig(&host, parts.ui, dovantaMgr, actorMgr);
+    // The catalogue lists the gateway circuits a program can be tried on.
+    auto *dovantaConfig = new DovantaConfig(&host, parts.ui, dovantaMgr, parts.actorMgr);
     auto *dovanta = new Dovanta(&host, dovantaMgr, dovantaConfig);
 
     QObject::connect(parts.net, &NetManager::settingsDovantaConfig, dovanta, &Dovanta::settingsDovantaConfig);
@@ -26,4 +24,5 @@ void plugGatewayFamily(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, dovantaMgr, &DovantaMgr::clear);
 
     parts.actors->addNames(dovantaMgr, {NameTable::LedProgram, NameTable::RgbProgram, NameTable::RgbColor});
+    return dovantaMgr;
 }

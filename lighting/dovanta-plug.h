@@ -1,6 +1,9 @@
 #pragma once
 
 class DomainHost;
+class DovantaMgr;
 
-// The LED/RGB gateway family: its model, page and module router.
-void plugGatewayFamily(DomainHost &host);
+// The LED/RGB gateway family of the lighting domain: its model, page and
+// module router. Answers the model, whose programs and colours the circuits'
+// popups show.
+DovantaMgr *plugGatewayFamily(DomainHost &host);

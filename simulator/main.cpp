@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("demo-pki"), QStringLiteral("Folder with the demo server's cert.crt, key.key, cacert.pem."), QStringLiteral("dir"), pki + QStringLiteral("demo-server")},
         {QStringLiteral("server-version"), QStringLiteral("Protocol version announced."), QStringLiteral("n"), QStringLiteral("20")},
         {QStringLiteral("tick"), QStringLiteral("Seconds between time updates (0: none)."), QStringLiteral("s"), QStringLiteral("60")},
+        {QStringLiteral("live"), QStringLiteral("Seconds between changes the house makes on its own, such as a light switched (0: none)."), QStringLiteral("s"), QStringLiteral("20")},
         {QStringLiteral("split"), QStringLiteral("Fault: write frames in pieces of n bytes."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("coalesce"), QStringLiteral("Fault: send the settings batch in one write.")},
         {QStringLiteral("bad-frame"), QStringLiteral("Fault: send frame number n (default 1) with a bad length: oversize, mismatch or odd."), QStringLiteral("kind[:n]")},
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
     sim.clientCaFile = parser.value(QStringLiteral("client-ca"));
     sim.serverVersion = parser.value(QStringLiteral("server-version")).toInt();
     sim.tickIntervalMs = parser.value(QStringLiteral("tick")).toInt() * 1000;
+    sim.liveIntervalMs = parser.value(QStringLiteral("live")).toInt() * 1000;
     sim.splitBytes = parser.value(QStringLiteral("split")).toInt();
     sim.coalesce = parser.isSet(QStringLiteral("coalesce"));
     sim.dropAfterFrames = parser.value(QStringLiteral("drop-after")).toInt();

@@ -13,6 +13,7 @@ struct SimOptions
     QString clientCaFile; // CA certificates that must vouch for the client
     int serverVersion = 20;
     int tickIntervalMs = 60000; // periodic update/dateTime; 0 = none
+    int liveIntervalMs = 0;     // changes the house makes on its own (lights); 0 = none
 
     // Fault injection, per connection.
     int splitBytes = 0;       // write frames in pieces of this many bytes

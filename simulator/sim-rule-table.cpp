@@ -53,6 +53,14 @@ void SimRuleTable::installRegistered()
         installer(*this);
 }
 
+QList<SimReply> SimRuleTable::produce() const
+{
+    QList<SimReply> replies;
+    for (const Producer &producer : m_producers)
+        replies << producer();
+    return replies;
+}
+
 QString SimRuleTable::key(const QString &root, const QString &module, const QString &command)
 {
     return root + QLatin1Char('/') + module + QLatin1Char('/') + command;

@@ -40,6 +40,8 @@ class SimRuleTable
 {
 public:
     using Handler = std::function<QList<SimReply>(const QDomElement &command)>;
+    // A change the controller makes on its own, sent to every client.
+    using Producer = std::function<QList<SimReply>()>;
     using Installer = void (*)(SimRuleTable &table);
 
     struct Registration
@@ -48,7 +50,16 @@ public:
     };
 
     // Adds the rules of every Registration; rule files loaded later win.
+    // Installers that keep state read the house's settings documents from
+    // house(), set before.
     void installRegistered();
+    void setHouse(const QList<QDomDocument> &settings) { m_house = settings; }
+    const QList<QDomDocument> &house() const { return m_house; }
+
+    // Changes "now and then" (SimOptions::liveIntervalMs): each tick asks
+    // every producer for its documents.
+    void addProducer(Producer producer) { m_producers.append(std::move(producer)); }
+    QList<SimReply> produce() const;
 
     bool loadDirectory(const QString &dir, QString *error);
     void addHandler(const QString &root, const QString &module, const QString &command, Handler handler);
@@ -62,4 +73,6 @@ private:
     static QList<Installer> &installers();
 
     QHash<QString, Handler> m_handlers;
+    QList<Producer> m_producers;
+    QList<QDomDocument> m_house;
 };

@@ -8,6 +8,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace {
 
@@ -44,8 +45,20 @@ bool SimServer::setUp(QString *error)
 
     if (!m_house.load(m_options.houseDir, error))
         return false;
+    m_rules.setHouse(m_house.settings());
     m_rules.installRegistered();
+    if (m_options.liveIntervalMs > 0) {
+        auto *live = new QTimer(this);
+        connect(live, &QTimer::timeout, this, &SimServer::liveTick);
+        live->start(m_options.liveIntervalMs);
+    }
     return m_rules.loadDirectory(QDir(m_options.houseDir).filePath(QStringLiteral("rules")), error);
+}
+
+void SimServer::liveTick()
+{
+    for (const SimReply &reply : m_rules.produce())
+        broadcast(reply.doc);
 }
 
 void SimServer::broadcast(const QDomDocument &doc)

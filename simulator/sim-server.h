@@ -45,6 +45,9 @@ protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
+    // Sends what the house changed on its own to every client.
+    void liveTick();
+
     SimOptions m_options;
     SimHouse m_house;
     SimRuleTable m_rules;

@@ -14,7 +14,7 @@ class ActorDirectoryTest : public QObject
 
 private:
     FakeActorSource models;
-    ActorDirectory actors;
+    std::unique_ptr<ActorDirectory> directory;
     std::unique_ptr<ActorMgr> mgr;
 
 private slots:
@@ -24,9 +24,10 @@ private slots:
         models.names[{ActorCircuit, 4}] = QStringLiteral("Kinkiet");
         models.names[{ActorJalo, 2}] = QStringLiteral("Roleta salon");
         models.names[{ActorRadiator, 9}] = QStringLiteral("Grzejnik łazienka");
-        actors = ActorDirectory();
-        actors.addSource(&models, {ActorCircuit, ActorJalo});
-        mgr.reset(new ActorMgr(nullptr, &actors));
+        mgr.reset();
+        directory = std::make_unique<ActorDirectory>();
+        directory->addSource(&models, {ActorCircuit, ActorJalo});
+        mgr.reset(new ActorMgr(nullptr, directory.get()));
     }
 
     void namesComeFromRegisteredKindsOnly_data()
@@ -61,10 +62,10 @@ private slots:
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.item(1)->text(), QStringLiteral("Sufit"));
 
-        actors.removeSource(&models);
+        directory->removeSource(&models);
         QVERIFY(mgr->getLedCircuits().isEmpty());
         QCOMPARE(mgr->getDeviceName(4, ActorCircuit, 0), QStringLiteral("Nieznany obwód"));
-        QVERIFY(!actors.record(ActorCircuit, 4));
+        QVERIFY(!directory->record(ActorCircuit, 4));
     }
 };
 

@@ -354,6 +354,7 @@ private slots:
         QVERIFY(plan->floorItem(3));
         auto *targets = rig.window->findChild<ConfigItemModel *>();
         const int targetRows = targets->rowCount();
+        QVERIFY(targets->findItem(ActorCircuit, 2).isValid());
 
         rig.net()->setReconnectInterval(60000);
         rig.dropLinks();
@@ -371,7 +372,10 @@ private slots:
         for (int f : {1, 2, 3})
             QVERIFY(!plan->floorItem(f));
         QVERIFY(plan->floorItem(4));
-        QCOMPARE(targets->rowCount(), targetRows);
+        // The office has no lights: the list starts from empty, no circuit of
+        // the house is left.
+        QVERIFY(!targets->findItem(ActorCircuit, 2).isValid());
+        QVERIFY(targets->rowCount() < targetRows);
         QCOMPARE(targets->findItem(180, 1).row(), targets->rowCount() - 1);
         QVERIFY(rig.window->findChild<DeviceMgr *>()->getDevMap().isEmpty());
 

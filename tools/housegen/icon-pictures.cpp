@@ -93,6 +93,26 @@ void lightIcon(QPainter &p, int state, bool wallLamp)
     }
 }
 
+// LED strips of RGB circuits (eid 3): a bar of diodes, in the three channel
+// colours while on.
+void ledStripIcon(QPainter &p, int state)
+{
+    const bool on = state == 1 || state == 3;
+    const bool pressed = state >= 2;
+    plate(p, on ? c(pressed ? "#455a64" : "#263238") : c(pressed ? "#37474f" : Palette::slateDark), pressed,
+          on ? c(Palette::white) : c(Palette::grey));
+    p.setPen(QPen(on ? c(Palette::white) : c(Palette::grey), 2));
+    p.drawRoundedRect(QRectF(14, 27, 36, 10), 3, 3);
+    const QColor diodes[] = {QColor(255, 64, 64), QColor(64, 220, 64), QColor(64, 128, 255), QColor(255, 64, 64),
+                             QColor(64, 220, 64)};
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(on ? diodes[i] : c(Palette::grey));
+        p.drawEllipse(QPointF(18 + i * 7, 32), 2.5, 2.5);
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
 // Blinds, IconBlind: 0 raised, 1 lowered, 2 part-way; 3 and 4 are the blinking
 // overlays while the motor runs up or down (transparent but for an arrow).
 void blindIcon(QPainter &p, int state)
@@ -167,11 +187,12 @@ void thermometerIcon(QPainter &p, int)
 
 void HousePictures::icons(PictureFiles &out)
 {
-    // Ceiling lights (eid 1) and wall lights (eid 2) in full size on the two
-    // lower floors and at 80 % for the smaller attic picture.
+    // Ceiling lights (eid 1), wall lights (eid 2) and LED strips (eid 3) in
+    // full size on the two lower floors and at 80 % for the smaller attic picture.
     for (int scale : {100, 80}) {
         writeIcon(out, IconCircuit, 1, 4, scale, scale, [](QPainter &p, int s) { lightIcon(p, s, false); });
         writeIcon(out, IconCircuit, 2, 4, scale, scale, [](QPainter &p, int s) { lightIcon(p, s, true); });
+        writeIcon(out, IconCircuit, 3, 4, scale, scale, ledStripIcon);
     }
     writeIcon(out, IconBlind, 1, 5, 100, 100, blindIcon);
     writeIcon(out, IconMotionSensor, 1, 2, 100, 100, motionIcon);

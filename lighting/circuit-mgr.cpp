@@ -1,0 +1,395 @@
+#include "lighting/circuit-mgr.h"
+
+#include "heating/room-mgr.h"
+
+#include <QDebug>
+#include <QDomElement>
+
+namespace {
+
+int intAttr(const QDomElement &e, const char *name)
+{
+    return e.attribute(QString::fromLatin1(name)).toInt();
+}
+
+QString textAttr(const QDomElement &e, const char *name)
+{
+    return e.attribute(QString::fromLatin1(name));
+}
+
+const int rgbChannels = 3;
+
+CircuitCircStruct readCircuit(const QDomElement &e)
+{
+    CircuitCircStruct c;
+    c.lc_id = intAttr(e, "lc_id");
+    c.lc_type = intAttr(e, "lc_type");
+    c.room_id = intAttr(e, "room_id");
+    c.status = intAttr(e, "status");
+    c.prog_id = intAttr(e, "prog_id");
+    c.dimmer = intAttr(e, "dimmer") != 0;
+    c.name = textAttr(e, "name");
+    if (c.dimmer) {
+        c.dimmer_val = intAttr(e, "dimmer_val");
+        c.dimmer_upt = intAttr(e, "dimmer_upt");
+        c.dimmer_downt = intAttr(e, "dimmer_downt");
+        c.dimmer_time = intAttr(e, "dimmer_time");
+        c.onofftype = intAttr(e, "onofftype");
+    }
+    c.rgb = intAttr(e, "rgb") != 0;
+    if (c.rgb) {
+        c.rgb_val = {intAttr(e, "rgb_val0"), intAttr(e, "rgb_val1"), intAttr(e, "rgb_val2")};
+        c.rgb_upt = intAttr(e, "rgb_upt");
+        c.rgb_downt = intAttr(e, "rgb_downt");
+        c.rgb_time = intAttr(e, "rgb_time");
+        c.onofftype = intAttr(e, "onofftype");
+    }
+    return c;
+}
+
+CircuitIconStruct readIcon(const QDomElement &e)
+{
+    CircuitIconStruct i;
+    i.icon_id = intAttr(e, "icon_id");
+    i.lc_id = intAttr(e, "lc_id");
+    i.x = intAttr(e, "x");
+    i.y = intAttr(e, "y");
+    i.scale_x = intAttr(e, "scale_x");
+    i.scale_y = intAttr(e, "scale_y");
+    i.cd_id = intAttr(e, "cd_id");
+    i.angle = intAttr(e, "angle");
+    i.f_id = intAttr(e, "f_id");
+    i.eid = intAttr(e, "eid");
+    i.ta = textAttr(e, "ta");
+    i.ta_orig = textAttr(e, "ta_orig");
+    i.gradient = textAttr(e, "gradient");
+    return i;
+}
+
+CircuitGroupStruct readGroup(const QDomElement &e)
+{
+    CircuitGroupStruct g;
+    g.lcg_id = intAttr(e, "lcg_id");
+    g.lcg_type = intAttr(e, "lcg_type");
+    g.name = textAttr(e, "name");
+    g.dimmer = intAttr(e, "dimmer");
+    g.dimmer_upt = intAttr(e, "dimmer_upt");
+    g.dimmer_downt = intAttr(e, "dimmer_downt");
+    g.dimmer_time = intAttr(e, "dimmer_time");
+    const QDomElement members = e.firstChildElement(QStringLiteral("members"));
+    for (QDomElement m = members.firstChildElement(); !m.isNull(); m = m.nextSiblingElement())
+        g.members.append(intAttr(m, "lc_id"));
+    return g;
+}
+
+bool isCircuitKind(PanelActorTypes type)
+{
+    return type == ActorCircuit || type == ActorDimmer || type == ActorRgb;
+}
+
+bool isGroupKind(PanelActorTypes type)
+{
+    return type == ActorCircuitGroup || type == ActorDimmerGroup || type == ActorRgbGroup;
+}
+
+} // namespace
+
+CircuitMgr::CircuitMgr(QObject *parent, RoomMgr *roomMgr)
+    : QObject(parent)
+    , roomMgr(roomMgr)
+{
+}
+
+void CircuitMgr::settingsCircuitsConfig(QDomNode node)
+{
+    const QDomElement circuits = node.firstChildElement(QStringLiteral("circuits"));
+    for (QDomElement e = circuits.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const CircuitCircStruct c = readCircuit(e);
+        circuitMap.insert(c.lc_id, c);
+    }
+    const QDomElement icons = node.firstChildElement(QStringLiteral("icons"));
+    for (QDomElement e = icons.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const CircuitIconStruct i = readIcon(e);
+        circuitIconMap.insert(i.icon_id, i);
+    }
+}
+
+void CircuitMgr::settingsCircuitsGroupConfig(QDomNode node)
+{
+    for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const CircuitGroupStruct g = readGroup(e);
+        circuitGroupMap.insert(g.lcg_id, g);
+    }
+}
+
+void CircuitMgr::settingsCircuitsUpdate(QDomNode node)
+{
+    for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const auto it = circuitMap.find(intAttr(e, "lc_id"));
+        if (it == circuitMap.end())
+            continue;
+        it->status = intAttr(e, "status");
+        it->prog_id = intAttr(e, "prog_id");
+        if (it->dimmer) {
+            it->dimmer_val = intAttr(e, "dimmer_val");
+            it->onofftype = intAttr(e, "onofftype");
+        }
+        if (it->rgb) {
+            it->rgb_val = {intAttr(e, "rgb_val0"), intAttr(e, "rgb_val1"), intAttr(e, "rgb_val2")};
+            it->onofftype = intAttr(e, "onofftype");
+        }
+    }
+}
+
+void CircuitMgr::updateCircuitStatus(int lc_id, int status, int prog_id)
+{
+    const auto it = circuitMap.find(lc_id);
+    if (it == circuitMap.end()) {
+        qWarning() << "CircuitMgr::updateCircuitStatus there is no lc_id:" << lc_id;
+        return;
+    }
+    it->status = status;
+    it->prog_id = prog_id;
+}
+
+void CircuitMgr::updateDimmer(int lc_id, int dimmer_val)
+{
+    const auto it = circuitMap.find(lc_id);
+    if (it == circuitMap.end()) {
+        qWarning() << "CircuitMgr::updateDimmer there is no lc_id:" << lc_id;
+        return;
+    }
+    it->dimmer_val = dimmer_val;
+}
+
+void CircuitMgr::updateRgb(int lc_id, QList<int> rgb_val)
+{
+    const auto it = circuitMap.find(lc_id);
+    if (it == circuitMap.end()) {
+        qWarning() << "CircuitMgr::updateRgb there is no lc_id:" << lc_id;
+        return;
+    }
+    if (rgb_val.size() != rgbChannels) {
+        qWarning() << "CircuitMgr::updateRgb ignored values of wrong length lc_id:" << lc_id << rgb_val;
+        return;
+    }
+    it->rgb_val = rgb_val;
+}
+
+void CircuitMgr::updateName(int lc_id, QString name)
+{
+    const auto it = circuitMap.find(lc_id);
+    if (it == circuitMap.end()) {
+        qWarning() << "CircuitMgr::updateName there is no lc_id:" << lc_id;
+        return;
+    }
+    it->name = name;
+    emit circuitNameUpdated(lc_id, name);
+}
+
+QString CircuitMgr::getNameById(int lc_id) const
+{
+    const auto it = circuitMap.constFind(lc_id);
+    if (it == circuitMap.constEnd()) {
+        qWarning() << "CircuitMgr::getNameById there is no lc_id:" << lc_id;
+        return tr("Nieznany obwód");
+    }
+    return it->name;
+}
+
+QString CircuitMgr::getGNameById(int lcg_id) const
+{
+    const auto it = circuitGroupMap.constFind(lcg_id);
+    if (it == circuitGroupMap.constEnd()) {
+        qWarning() << "CircuitMgr::getGNameById there is no circuit lcg_id:" << lcg_id;
+        return QString();
+    }
+    return it->name;
+}
+
+QString CircuitMgr::getRoomName(int lc_id) const
+{
+    const auto it = circuitMap.constFind(lc_id);
+    if (it == circuitMap.constEnd()) {
+        qWarning() << "CircuitMgr::getRoomName there is no lc_id:" << lc_id;
+        return tr("Nieznany obwód");
+    }
+    return roomMgr ? roomMgr->getRoomName(it->room_id) : QString();
+}
+
+int CircuitMgr::getDimmerVal(int lc_id) const
+{
+    const auto it = circuitMap.constFind(lc_id);
+    if (it == circuitMap.constEnd()) {
+        qWarning() << "CircuitMgr::getDimmerVal there is no lc_id:" << lc_id;
+        return 0;
+    }
+    return it->dimmer_val;
+}
+
+int CircuitMgr::getDimmerUpt(int lc_id) const
+{
+    const auto it = circuitMap.constFind(lc_id);
+    if (it == circuitMap.constEnd()) {
+        qWarning() << "CircuitMgr::getDimmerUpt there is no lc_id:" << lc_id;
+        return 0;
+    }
+    return it->dimmer_upt;
+}
+
+int CircuitMgr::getLcIdByIconId(int icon_id) const
+{
+    const auto it = circuitIconMap.constFind(icon_id);
+    if (it == circuitIconMap.constEnd()) {
+        qWarning() << "CircuitMgr::getLcIdByIconId there is no icon_id:" << icon_id;
+        return 0;
+    }
+    return it->lc_id;
+}
+
+const CircuitCircStruct *CircuitMgr::getCircuitCircStruct(int lc_id) const
+{
+    const auto it = circuitMap.constFind(lc_id);
+    if (it == circuitMap.constEnd()) {
+        qWarning() << "CircuitMgr::getCircuitCircStruct there is no lc_id:" << lc_id;
+        return nullptr;
+    }
+    return &it.value();
+}
+
+PanelActorTypes CircuitMgr::getActorType(int lc_id) const
+{
+    const auto it = circuitMap.constFind(lc_id);
+    if (it == circuitMap.constEnd()) {
+        qWarning() << "CircuitMgr::getActorType lc_id:" << lc_id;
+        return ActorNone;
+    }
+    return it->dimmer ? ActorDimmer : it->rgb ? ActorRgb : ActorCircuit;
+}
+
+VendorTypes CircuitMgr::getVendorType(int lc_id) const
+{
+    const auto it = circuitMap.constFind(lc_id);
+    if (it == circuitMap.constEnd()) {
+        qWarning() << "CircuitMgr::getVendorType lc_id:" << lc_id;
+        return VendorNone;
+    }
+    return VendorTypes(it->lc_type);
+}
+
+void CircuitMgr::getOnOffType(int lc_id, int *onofftype, int *dimmer_time) const
+{
+    const auto it = circuitMap.constFind(lc_id);
+    if (it == circuitMap.constEnd()) {
+        qWarning() << "CircuitMgr::getOnOffType there is no lc_id:" << lc_id;
+        *onofftype = 0;
+        *dimmer_time = 1;
+        return;
+    }
+    *onofftype = it->onofftype;
+    if (it->dimmer)
+        *dimmer_time = it->dimmer_time;
+    if (it->rgb)
+        *dimmer_time = it->rgb_time;
+}
+
+void CircuitMgr::clear()
+{
+    circuitMap.clear();
+    circuitIconMap.clear();
+    circuitGroupMap.clear();
+}
+
+std::optional<QString> CircuitMgr::actorText(PanelActorTypes type, Text what, int id) const
+{
+    if (isCircuitKind(type)) {
+        const auto it = circuitMap.constFind(id);
+        if (it == circuitMap.constEnd())
+            return std::nullopt;
+        if (what == Text::Name)
+            return it->name;
+        if (what == Text::RoomName)
+            return roomMgr ? roomMgr->getRoomName(it->room_id) : QString();
+        return std::nullopt;
+    }
+    if (isGroupKind(type) && what == Text::Name) {
+        const auto it = circuitGroupMap.constFind(id);
+        if (it != circuitGroupMap.constEnd())
+            return it->name;
+    }
+    return std::nullopt;
+}
+
+int CircuitMgr::actorRoomId(PanelActorTypes type, int id) const
+{
+    return isCircuitKind(type) ? circuitMap.value(id).room_id : 0;
+}
+
+// Circuits answer as one kind: every circuit with its dimmer and RGB flags, so
+// that each list decides how to show it; a dimmer or RGB query gets only those.
+QList<ActorRecord> CircuitMgr::actorRecords(PanelActorTypes type) const
+{
+    QList<ActorRecord> records;
+    if (isCircuitKind(type)) {
+        for (const CircuitCircStruct &c : circuitMap) {
+            if ((type == ActorDimmer && !c.dimmer) || (type == ActorRgb && !c.rgb))
+                continue;
+            ActorRecord r;
+            r.id = c.lc_id;
+            r.name = c.name;
+            r.vendor = c.lc_type;
+            r.room_id = c.room_id;
+            r.dimmer = c.dimmer;
+            r.rgb = c.rgb;
+            r.on_off_type = c.onofftype;
+            if (c.dimmer)
+                r.on_off_time = c.dimmer_time;
+            if (c.rgb)
+                r.on_off_time = c.rgb_time;
+            records.append(r);
+        }
+    } else if (isGroupKind(type)) {
+        for (const CircuitGroupStruct &g : circuitGroupMap) {
+            if (type == ActorDimmerGroup && g.dimmer == 0)
+                continue;
+            ActorRecord r;
+            r.id = g.lcg_id;
+            r.name = g.name;
+            r.dimmer = g.dimmer != 0;
+            records.append(r);
+        }
+    }
+    return records;
+}
+
+QMap<int, QList<int>> CircuitMgr::actorMembers(PanelActorTypes type, int id) const
+{
+    QMap<int, QList<int>> members;
+    if (isGroupKind(type) && circuitGroupMap.contains(id))
+        members.insert(ActorCircuit, circuitGroupMap.value(id).members);
+    return members;
+}
+
+QList<IconDataStruct> CircuitMgr::actorIcons(PanelActorTypes type) const
+{
+    QList<IconDataStruct> icons;
+    if (!isCircuitKind(type))
+        return icons;
+    for (const CircuitIconStruct &i : circuitIconMap) {
+        IconDataStruct d;
+        d.owner_id = i.lc_id;
+        d.icon_id = i.icon_id;
+        d.x = i.x;
+        d.y = i.y;
+        d.angle = i.angle;
+        d.eid = i.eid;
+        d.cd_id = i.cd_id;
+        d.f_id = i.f_id;
+        d.scale_x = i.scale_x;
+        d.scale_y = i.scale_y;
+        d.ta = i.ta;
+        d.gradient = i.gradient;
+        icons.append(d);
+    }
+    return icons;
+}

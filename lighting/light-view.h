@@ -1,0 +1,93 @@
+#pragma once
+
+#include "lighting/light-view-rgb.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class CircuitItem;
+class CircuitMgr;
+class LightViewDimmer;
+class MainView;
+class RoomMgr;
+
+// The lighting layer of the main floor plan: one CircuitItem per circuit icon
+// on its floor's picture, kept in step with the circuit; a tap switches the
+// circuit, a hold on a dimmer or RGB icon opens its popup. While a popup is
+// open the layer's icons are off and it asks the other layers to switch theirs
+// off too (setControlEnabledSig).
+class LightView : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct CircuitIconEntry
+    {
+        int lc_id = 0;
+        int icon_id = 0;
+        QPointer<CircuitItem> item;
+    };
+
+    LightView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, CircuitMgr *circuitMgr);
+
+    LightViewDimmer *dimmerPopup() const { return dimmer; }
+    LightViewRgb *rgbPopup() const { return rgb; }
+    CircuitItem *iconItem(int icon_id) const;
+    int iconCount() const { return iconTable.size(); }
+
+public slots:
+    // The build of a first transfer: floors' clicks, pixmaps, icons, popups.
+    void settingsLoaded();
+    void settingsRoomsReady();
+    void settingsCircuitsReady();
+    void settingsCircuitsUpdated();
+    // Another installation: icons and open popups go at once.
+    void clear();
+    void setControlEnabled(bool enable);
+    void floorClicked();
+    // The gateway family's programs and colours, handed on to the popups.
+    void setLedPrograms(QList<int> prog_ids);
+    void setRgbPrograms(QList<int> prog_ids);
+    void setRgbColors(QList<LightColor> colors);
+
+    void setCircuitStatus(int lc_id, int status, int prog_id);
+    void dimmerPositionUpdate(int lc_id, int dimmer_val);
+    void rgbPositionUpdate(int lc_id, QList<int> rgb_val);
+    void dimmerIconUpdate(int lc_id, int dimmer_val);
+    void rgbIconUpdate(int lc_id, QList<int> rgb_val);
+
+signals:
+    void circuitClicked(int lc_id);
+    void dimmerPosition(int icon_id, int dimmer_val);
+    void dimmerProgram(int icon_id, int prog_id);
+    void rgbPosition(int icon_id, int rgb_val, int channel);
+    void rgbProgram(int icon_id, int prog_id);
+    void rgbColor(int icon_id, int rgb_val0, int rgb_val1, int rgb_val2);
+    void setControlEnabledSig(bool enabled);
+
+private slots:
+    void dimmerPressed(int icon_id);
+    void rgbPressed(int icon_id);
+    void dimmerClosed();
+    void rgbClosed();
+
+private:
+    void loadCircuitPixmap();
+    void deleteIcons();
+    QList<CircuitItem *> itemsOf(int lc_id) const;
+    QList<int> iconsOf(int lc_id) const;
+    void popupOpening();
+    void popupClosed();
+    QPoint targetPoint(CircuitItem *item, int width, int height) const;
+
+    MainView *mainView;
+    RoomMgr *roomMgr;
+    CircuitMgr *circuitMgr;
+    LightViewDimmer *dimmer;
+    LightViewRgb *rgb;
+    QMap<int, CircuitIconEntry> iconTable;
+    QList<QMetaObject::Connection> floorConnections;
+    bool controlEnabled = true;
+};

@@ -1,0 +1,65 @@
+#include "lighting/lighting-plug.h"
+
+#include "core/actor-directory.h"
+#include "core/domain-host.h"
+#include "core/net-manager.h"
+#include "floorplan/config-item-model.h"
+#include "heating/room-mgr.h"
+#include "lighting/button-mgr.h"
+#include "lighting/dovanta-mgr.h"
+#include "lighting/dovanta-plug.h"
+#include "lighting/circuit-mgr.h"
+#include "lighting/light-view-rgb.h"
+#include "lighting/light-view.h"
+#include "lighting/light.h"
+
+void plugLighting(DomainHost &host)
+{
+    const DomainHost::Parts &parts = host.parts();
+    DovantaMgr *dovantaMgr = plugGatewayFamily(host);
+    auto *roomMgr = new RoomMgr(&host, parts.floorMgr);
+    auto *circuitMgr = new CircuitMgr(&host, roomMgr);
+    auto *buttonMgr = new ButtonMgr(&host, roomMgr);
+    auto *lightView = new LightView(&host, parts.mainView, roomMgr, circuitMgr);
+    auto *light = new Light(&host, circuitMgr, buttonMgr, lightView);
+
+    NetManager *net = parts.net;
+    QObject::connect(net, &NetManager::settingsRoomsConfig, roomMgr, &RoomMgr::settingsRoomsConfig);
+    QObject::connect(net, &NetManager::settingsLightConfig, light, &Light::settingsLightConfig);
+    QObject::connect(net, &NetManager::updateLightInfo, light, &Light::updateLightInfo);
+    QObject::connect(light, &Light::sendToServer, net, &NetManager::sendToServer);
+
+    QObject::connect(&host, &DomainHost::settingsLoaded, lightView, &LightView::settingsLoaded);
+    QObject::connect(&host, &DomainHost::settingsUpdated, lightView, &LightView::settingsCircuitsUpdated);
+    QObject::connect(&host, &DomainHost::controlEnabledChanged, lightView, &LightView::setControlEnabled);
+    // The layer goes first: its icons hang on floors that are about to go.
+    QObject::connect(&host, &DomainHost::installationReset, lightView, &LightView::clear);
+    QObject::connect(&host, &DomainHost::installationReset, circuitMgr, &CircuitMgr::clear);
+    QObject::connect(&host, &DomainHost::installationReset, buttonMgr, &ButtonMgr::clear);
+    QObject::connect(&host, &DomainHost::installationReset, roomMgr, &RoomMgr::clear);
+
+    // The popups show the gateway family's programs and colours as they are now.
+    auto showLedPrograms = [lightView, dovantaMgr] { lightView->setLedPrograms(dovantaMgr->getLedProgramList()); };
+    auto showRgbPrograms = [lightView, dovantaMgr] { lightView->setRgbPrograms(dovantaMgr->getRgbProgramList()); };
+    auto showRgbColors = [lightView, dovantaMgr] {
+        QList<LightColor> colors;
+        const QList<int> ids = dovantaMgr->getRgbColorList();
+        for (int color_id : ids)
+            colors.append({color_id, dovantaMgr->getRgbColorByColorId(color_id)});
+        lightView->setRgbColors(colors);
+    };
+    QObject::connect(dovantaMgr, &DovantaMgr::ledProgramsChanged, lightView, showLedPrograms);
+    QObject::connect(dovantaMgr, &DovantaMgr::rgbProgramsChanged, lightView, showRgbPrograms);
+    QObject::connect(dovantaMgr, &DovantaMgr::rgbColorsChanged, lightView, showRgbColors);
+
+    if (parts.configItemModel)
+        QObject::connect(circuitMgr, &CircuitMgr::circuitNameUpdated, parts.configItemModel,
+                         &ConfigItemModel::circuitNameUpdated);
+
+    if (ActorDirectory *actors = parts.actors) {
+        actors->addSource(roomMgr, {ActorHeating});
+        actors->addSource(circuitMgr, {ActorCircuit, ActorDimmer, ActorRgb, ActorCircuitGroup, ActorDimmerGroup,
+                                       ActorRgbGroup});
+        actors->addSource(buttonMgr, {ActorButton});
+    }
+}
