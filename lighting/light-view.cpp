@@ -76,6 +76,7 @@ void LightView::deleteIcons()
     for (const CircuitIconEntry &entry : qAsConst(iconTable))
         delete entry.item.data();
     iconTable.clear();
+    iconsByCircuit.clear();
 }
 
 void LightView::settingsCircuitsReady()
@@ -119,6 +120,7 @@ void LightView::settingsCircuitsReady()
         connect(item, &CircuitItem::dimmerPressed, this, &LightView::dimmerPressed);
         connect(item, &CircuitItem::rgbPressed, this, &LightView::rgbPressed);
         iconTable.insert(icon.icon_id, {icon.lc_id, icon.icon_id, item});
+        iconsByCircuit[icon.lc_id].append(icon.icon_id);
     }
     dimmer->init();
     rgb->init();
@@ -188,9 +190,10 @@ void LightView::setRgbColors(QList<LightColor> colors)
 QList<int> LightView::iconsOf(int lc_id) const
 {
     QList<int> ids;
-    for (const CircuitIconEntry &entry : iconTable) {
-        if (entry.lc_id == lc_id && entry.item)
-            ids.append(entry.icon_id);
+    const QList<int> placed = iconsByCircuit.value(lc_id);
+    for (int icon_id : placed) {
+        if (iconItem(icon_id))
+            ids.append(icon_id);
     }
     return ids;
 }

@@ -88,6 +88,8 @@ private:
     LightViewDimmer *dimmer;
     LightViewRgb *rgb;
     QMap<int, CircuitIconEntry> iconTable;
+    // The icons of each circuit, in ascending icon_id: every update looks here.
+    QHash<int, QList<int>> iconsByCircuit;
     QList<QMetaObject::Connection> floorConnections;
     bool controlEnabled = true;
 };
