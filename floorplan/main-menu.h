@@ -52,8 +52,8 @@ private:
     QPointer<QObject> rootGuard;
     int width;
     int height;
-    int nextItemY;
     int itemSpacing = 0;
+    int nextItemY;
     int selectedItemId = 0;
     int exitItemId = 100;
     MenuItem *exitItem = nullptr;
