@@ -7,6 +7,7 @@
 // values never change. Each item's comment says which states it has.
 enum IconTypes : int {
     IconRadiator = 4,      // RadiatorItem: states 0-2
+    IconRoomTemp = 5,      // room temperature icons: the room's heating mode 0-4
     IconBlind = 6,         // blinds: 0 raised, 1 lowered, 2 part-way, 3/4 motor up/down overlays
     IconCircuit = 10,      // CircuitItem, lighting circuits: 0 off, 1 on, 2 off pressed, 3 on pressed
     IconMotionSensor = 12, // MotionSensorItem: 0 quiet, 1 motion seen

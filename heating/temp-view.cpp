@@ -1,0 +1,314 @@
+#include "heating/temp-view.h"
+
+#include "core/helper.h"
+#include "core/singleton.h"
+#include "floorplan/floor-item.h"
+#include "floorplan/floor-mgr.h"
+#include "floorplan/main-view-graphics.h"
+#include "floorplan/main-view.h"
+#include "heating/draw-program.h"
+#include "heating/room-mgr.h"
+#include "heating/temp-room-info.h"
+#include "heating/temp-view-elements.h"
+
+#include <QDebug>
+
+TempView::TempView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, TempProgMgr *programs)
+    : QObject(parent)
+    , mainView(mainView)
+    , roomMgr(roomMgr)
+    , programs(programs)
+{
+}
+
+TempView::~TempView()
+{
+    deleteIcons();
+}
+
+RoomTempItem *TempView::iconItem(int icon_id) const
+{
+    return roomTempItems.value(icon_id).item;
+}
+
+void TempView::deleteIcons()
+{
+    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems))
+        delete entry.item;
+    roomTempItems.clear();
+}
+
+// A second build (every first transfer of a connection) replaces the icons
+// and keeps the one popup.
+void TempView::settingsRoomsReady()
+{
+    qDebug() << "TempView::settingsRoomsReady roomMgr->roomIconMap.count:" << roomMgr->roomIconMap.count();
+    if (info)
+        info->dismiss();
+    deleteIcons();
+    for (const RoomIconStruct &record : qAsConst(roomMgr->roomIconMap)) {
+        const RoomIconStruct *icon = &record;
+        if (icon->icon_id <= 0)
+            continue;
+        RoomTempViewStruct entry;
+        entry.room_id = icon->room_id;
+        entry.f_id = icon->f_id;
+        entry.icon_id = icon->icon_id;
+        entry.eid = icon->eid;
+        FloorItem *floor = mainView ? mainView->getFloorItem(icon->f_id) : nullptr;
+        entry.item = new RoomTempItem(floor, icon->icon_id, icon->scale_x, icon->scale_y);
+        entry.item->setOther(icon->other[0], icon->other[1], icon->other[2], icon->other[3]);
+        entry.item->setEid(icon->eid);
+        connect(entry.item, &RoomTempItem::clicked, this, &TempView::openView);
+        entry.item->setTempMode(int(roomMgr->getTempMode(icon->room_id)));
+        entry.item->initItem(icon->x, icon->y);
+        entry.item->setTempItem(roomMgr->getTempForRoom(icon->room_id));
+        entry.item->setATempItem(roomMgr->getAskedTempForRoom(icon->room_id));
+        entry.item->setControlEnabled(controlEnabled);
+        roomTempItems.insert(icon->icon_id, entry);
+    }
+    createRoomInfo();
+    for (const QMetaObject::Connection &c : qAsConst(floorConnections))
+        disconnect(c);
+    floorConnections.clear();
+    if (FloorMgr *floorMgr = roomMgr->getFloorMgr()) {
+        for (const FloorDataStruct *floor : floorMgr->floors()) {
+            if (floor->item)
+                floorConnections << connect(floor->item, &FloorItem::floorClicked, this, &TempView::floorClicked);
+        }
+    }
+}
+
+void TempView::createRoomInfo()
+{
+    if (info)
+        return;
+    info = new TempRoomInfo(this, roomMgr, programs);
+    const Singleton *s = Singleton::getInstance();
+    if (s->cdType == Singleton::cdTypePhone)
+        info->setSize(s->viewWidth, s->viewHeight);
+    else
+        info->setSize(4 * s->viewWidth / 5, s->viewHeight / 2);
+    info->init();
+    connect(info, &TempRoomInfo::closed, this, &TempView::viewClosed);
+    connect(info, &TempRoomInfo::setAskedTemp, this, &TempView::setAskedTemp);
+    connect(info, &TempRoomInfo::tempConfigForRoom, this, &TempView::tempConfigForRoom);
+    connect(info, &TempRoomInfo::editProgram, this, &TempView::editProgram);
+}
+
+void TempView::settingsRoomsUpdated()
+{
+    const QList<int> icons = roomTempItems.keys();
+    for (int icon_id : icons) {
+        if (!roomTempItems.contains(icon_id))
+            continue;
+        const int room_id = roomTempItems.value(icon_id).room_id;
+        updateTemp(room_id);
+        updateTempMode(room_id);
+        updateTempProgForRoom(room_id);
+    }
+}
+
+void TempView::clear()
+{
+    if (info)
+        info->dismiss();
+    deleteIcons();
+    for (const QMetaObject::Connection &c : qAsConst(floorConnections))
+        disconnect(c);
+    floorConnections.clear();
+}
+
+bool TempView::popupShowsRoom(int room_id) const
+{
+    return info && info->isShown() && info->getRoomId() == room_id;
+}
+
+void TempView::iconsShowAsked(int room_id)
+{
+    const int asked = roomMgr->getAskedTempForRoom(room_id);
+    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
+        if (entry.room_id == room_id)
+            entry.item->updateAskedTemp(asked);
+    }
+}
+
+void TempView::updateTemp(int room_id)
+{
+    const int temp = roomMgr->getTempForRoom(room_id);
+    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
+        if (entry.room_id == room_id)
+            entry.item->updateTemp(temp);
+    }
+    iconsShowAsked(room_id);
+    if (popupShowsRoom(room_id)) {
+        info->updateTemp(temp);
+        info->updateWheel(roomMgr->getWheelForRoom(room_id));
+    }
+}
+
+void TempView::updateTempMode(int room_id)
+{
+    const int mode = int(roomMgr->getTempMode(room_id));
+    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
+        if (entry.room_id == room_id)
+            entry.item->updateTempMode(mode);
+    }
+    iconsShowAsked(room_id);
+    if (popupShowsRoom(room_id))
+        redrawRoomInfo();
+}
+
+void TempView::updateProgram(int sp_id)
+{
+    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
+        if (roomMgr->getSpIdForRoom(entry.room_id) == sp_id)
+            entry.item->updateAskedTemp(roomMgr->getAskedTempForRoom(entry.room_id));
+    }
+    if (info && info->isShown() && info->getSpId() == sp_id)
+        redrawRoomInfo();
+}
+
+void TempView::updateTempProgForRoom(int room_id)
+{
+    iconsShowAsked(room_id);
+    if (popupShowsRoom(room_id))
+        redrawRoomInfo();
+}
+
+void TempView::updateAskedTemp(int room_id, int sp_id, int askedTemp)
+{
+    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
+        if (roomMgr->getSpIdForRoom(entry.room_id) == sp_id)
+            entry.item->updateAskedTemp(askedTemp);
+    }
+    if (popupShowsRoom(room_id))
+        info->programGraph()->updateProgram();
+}
+
+void TempView::updateProgramSeq(int sp_id)
+{
+    for (auto it = roomMgr->roomMap.constBegin(); it != roomMgr->roomMap.constEnd(); ++it) {
+        if (roomMgr->getSpIdForRoom(it.key()) == sp_id)
+            iconsShowAsked(it.key());
+    }
+}
+
+void TempView::tempHistoryUpdated(int room_id)
+{
+    if (info && info->isShown())
+        info->tempHistoryUpdated(room_id);
+}
+
+void TempView::setDateTime(QDateTime time)
+{
+    dateTime = time;
+}
+
+void TempView::updateTimeTick(QDateTime time)
+{
+    dateTime = time;
+    if (info && info->isShown())
+        info->updateTime(time);
+}
+
+void TempView::dayShift(int)
+{
+    if (info && info->isShown())
+        redrawRoomInfo();
+}
+
+void TempView::setControlEnabled(bool enabled)
+{
+    qDebug() << "TempView::setControlEnabled controlEnabled:" << enabled;
+    if (!enabled)
+        closeAllViews();
+    controlEnabled = enabled;
+    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems))
+        entry.item->setControlEnabled(enabled);
+}
+
+void TempView::floorClicked()
+{
+    if (currIconId != 0)
+        closeAllViews();
+}
+
+void TempView::closeAllViews()
+{
+    if (info && info->isShown())
+        info->hideInfo();
+}
+
+void TempView::showContent(int mode, const char *warning)
+{
+    switch (mode) {
+    case 0:
+        info->showDisabledInfo();
+        break;
+    case 1:
+    case 2:
+    case 3:
+        info->showProgramInfo();
+        break;
+    case 4:
+        info->showVentInfo();
+        break;
+    default:
+        qWarning() << warning << mode;
+    }
+}
+
+// currIconId stays set until the popup has closed, so a tap while it fades
+// out is refused like one while it is shown.
+void TempView::openView(int icon_id)
+{
+    if (!info || !roomTempItems.contains(icon_id))
+        return;
+    if (currIconId != 0) {
+        qDebug() << "TempView::openView view already opened for room_id:" << info->getRoomId();
+        return;
+    }
+    const RoomTempViewStruct entry = roomTempItems.value(icon_id);
+    BaseItem *picture = entry.item->picture();
+    MGraphicsScene *scene = mainView ? mainView->getScene() : nullptr;
+    if (!picture || !scene)
+        return;
+    info->setRoom(icon_id, entry.room_id, dateTime);
+    info->setStartPoint(Helper::calcItemCenterScreenPosition(picture));
+    const Singleton *s = Singleton::getInstance();
+    if (s->cdType == Singleton::cdTypePhone)
+        info->setEndPoint(QPoint(0, 0));
+    else
+        info->setEndPoint(Helper::calcDimmerRgbGraphicPosition(picture, 4 * s->viewWidth / 5, s->viewHeight / 2,
+                                                               s->viewWidth, s->viewHeight));
+    showContent(int(roomMgr->getTempMode(entry.room_id)), "TempView::openView UNKNOWN room tempMode:");
+    info->showInfo(scene);
+    currIconId = icon_id;
+    if (FloorItem *floor = mainView->getCurrentFloorItem())
+        floor->setSendFloorClick(true);
+    scene->setFloorSwipeDisabled(true);
+    for (const RoomTempViewStruct &other : qAsConst(roomTempItems))
+        other.item->setControlEnabled(false);
+    emit setControlEnabledSig(false);
+}
+
+void TempView::viewClosed()
+{
+    if (currIconId == 0)
+        return;
+    if (FloorItem *floor = mainView->getCurrentFloorItem())
+        floor->setSendFloorClick(false);
+    if (MGraphicsScene *scene = mainView->getScene())
+        scene->setFloorSwipeDisabled(false);
+    currIconId = 0;
+    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems))
+        entry.item->setControlEnabled(controlEnabled);
+    emit setControlEnabledSig(true);
+}
+
+void TempView::redrawRoomInfo()
+{
+    info->programGraph()->deleteProgram();
+    showContent(int(roomMgr->getTempMode(info->getRoomId())), "TempView::redrawRoomInfo UNKNOWN room tempMode:");
+}
