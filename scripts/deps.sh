@@ -21,6 +21,9 @@ packages=(
     # screenshots of the running program: a virtual X server (xvfb-run needs
     # xauth) and ImageMagick's import to save its screen as PNG
     xvfb xauth imagemagick
+    # a window manager, so that the program can show itself maximised there, and
+    # xdotool to tap and drag on it
+    openbox xdotool
 )
 
 if [ "${1:-}" = --list ]; then
