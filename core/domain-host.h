@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDomDocument>
 #include <QMainWindow>
 
@@ -55,6 +56,11 @@ signals:
     // record and icon of the previous one.
     void installationReset();
     void controlEnabledChanged(bool enabled);
+    // The controller's clock: its date and time at connection, each tick,
+    // and the start of a new day (1 = Monday … 7 = Sunday).
+    void dateTimeChanged(QDateTime dateTime);
+    void timeTicked(QDateTime dateTime);
+    void dayShifted(int dayOfWeek);
 
 protected:
     Parts shared;

@@ -19,6 +19,7 @@
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
 #include "keyboard/tarvo-keyboard.h"
+#include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
@@ -38,6 +39,7 @@ namespace {
 // Every domain, in the order its managers are created and its rows wired.
 // A domain plugs in by adding its plug function here.
 const std::vector<DomainPlug> domainPlugs = {
+    plugHeating, // lighting reads its rooms
     plugLighting,
 };
 
@@ -422,16 +424,18 @@ void MainWindow::setControlEnabled(bool enabled)
 void MainWindow::setDateTime(QDateTime dateTime)
 {
     this->dateTime = dateTime;
+    emit dateTimeChanged(dateTime);
 }
 
 void MainWindow::updateTimeTick(QDateTime dateTime)
 {
     this->dateTime = dateTime;
+    emit timeTicked(dateTime);
 }
 
 void MainWindow::dayShift(int dayOfWeek)
 {
-    Q_UNUSED(dayOfWeek)
+    emit dayShifted(dayOfWeek);
 }
 
 void MainWindow::fileUpdated(QString fileName)

@@ -4,6 +4,7 @@
 #include "core/domain-host.h"
 #include "core/net-manager.h"
 #include "floorplan/config-item-model.h"
+#include "heating/heating-plug.h"
 #include "heating/room-mgr.h"
 #include "lighting/button-mgr.h"
 #include "lighting/dovanta-mgr.h"
@@ -13,18 +14,24 @@
 #include "lighting/light-view.h"
 #include "lighting/light.h"
 
+#include <QDebug>
+
 void plugLighting(DomainHost &host)
 {
     const DomainHost::Parts &parts = host.parts();
     DovantaMgr *dovantaMgr = plugGatewayFamily(host);
-    auto *roomMgr = new RoomMgr(&host, parts.floorMgr);
+    // The rooms are heating's; plugHeating runs first.
+    RoomMgr *roomMgr = heatingRoomMgr(host);
+    if (!roomMgr) {
+        qCritical() << "plugLighting: heating is not plugged, no rooms";
+        return;
+    }
     auto *circuitMgr = new CircuitMgr(&host, roomMgr);
     auto *buttonMgr = new ButtonMgr(&host, roomMgr);
     auto *lightView = new LightView(&host, parts.mainView, roomMgr, circuitMgr);
     auto *light = new Light(&host, circuitMgr, buttonMgr, lightView);
 
     NetManager *net = parts.net;
-    QObject::connect(net, &NetManager::settingsRoomsConfig, roomMgr, &RoomMgr::settingsRoomsConfig);
     QObject::connect(net, &NetManager::settingsLightConfig, light, &Light::settingsLightConfig);
     QObject::connect(net, &NetManager::updateLightInfo, light, &Light::updateLightInfo);
     QObject::connect(light, &Light::sendToServer, net, &NetManager::sendToServer);
@@ -36,7 +43,6 @@ void plugLighting(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, lightView, &LightView::clear);
     QObject::connect(&host, &DomainHost::installationReset, circuitMgr, &CircuitMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, buttonMgr, &ButtonMgr::clear);
-    QObject::connect(&host, &DomainHost::installationReset, roomMgr, &RoomMgr::clear);
 
     // The popups show the gateway family's programs and colours as they are now.
     auto showLedPrograms = [lightView, dovantaMgr] { lightView->setLedPrograms(dovantaMgr->getLedProgramList()); };
@@ -57,7 +63,6 @@ void plugLighting(DomainHost &host)
                          &ConfigItemModel::circuitNameUpdated);
 
     if (ActorDirectory *actors = parts.actors) {
-        actors->addSource(roomMgr, {ActorHeating});
         actors->addSource(circuitMgr, {ActorCircuit, ActorDimmer, ActorRgb, ActorCircuitGroup, ActorDimmerGroup,
                                        ActorRgbGroup});
         actors->addSource(buttonMgr, {ActorButton});

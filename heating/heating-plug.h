@@ -1,0 +1,13 @@
+#pragma once
+
+class DomainHost;
+class RoomMgr;
+
+// Heating joins the main window: rooms, temperature programs and the heating
+// front object, wired to the controller link, the window's build, refresh,
+// reset and clock signals, and registered with the actor directory. Runs
+// before the domains that read the rooms.
+void plugHeating(DomainHost &host);
+
+// The rooms model that plugHeating created on host; null before it ran.
+RoomMgr *heatingRoomMgr(const DomainHost &host);
