@@ -27,6 +27,11 @@ HeatZoneView::~HeatZoneView()
     clear();
 }
 
+HeatZoneItem *HeatZoneView::iconItem(int icon_id) const
+{
+    return heatZoneItems.value(icon_id).item.data();
+}
+
 void HeatZoneView::loadHeatZonePixmap()
 {
     for (const IconDataStruct &icon : qAsConst(heatZoneMgr->heatZoneIconMap)) {

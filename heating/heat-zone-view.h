@@ -28,7 +28,7 @@ public:
     HeatZoneView(MainView *mainView, RoomMgr *roomMgr, HeatZoneMgr *heatZoneMgr, QObject *parent = nullptr);
     ~HeatZoneView() override;
 
-    HeatZoneItem *iconItem(int icon_id) const { return heatZoneItems.value(icon_id).item.data(); }
+    HeatZoneItem *iconItem(int icon_id) const;
     int iconCount() const { return heatZoneItems.size(); }
 
 public slots:

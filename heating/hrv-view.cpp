@@ -27,6 +27,11 @@ HrvView::~HrvView()
     clear();
 }
 
+HrvItem *HrvView::iconItem(int icon_id) const
+{
+    return hrvItems.value(icon_id).item.data();
+}
+
 void HrvView::loadHrvPixmap()
 {
     for (const IconDataStruct &icon : qAsConst(hrvMgr->hrvIconMap)) {

@@ -28,7 +28,7 @@ public:
     HrvView(MainView *mainView, RoomMgr *roomMgr, HrvMgr *hrvMgr, QObject *parent = nullptr);
     ~HrvView() override;
 
-    HrvItem *iconItem(int icon_id) const { return hrvItems.value(icon_id).item.data(); }
+    HrvItem *iconItem(int icon_id) const;
     int iconCount() const { return hrvItems.size(); }
 
 public slots:

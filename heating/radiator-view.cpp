@@ -27,6 +27,11 @@ RadiatorView::~RadiatorView()
     clear();
 }
 
+RadiatorItem *RadiatorView::iconItem(int icon_id) const
+{
+    return radiatorItems.value(icon_id).item.data();
+}
+
 void RadiatorView::loadRadiatorPixmap()
 {
     for (const IconDataStruct &icon : qAsConst(radiatorMgr->radiatorIconMap)) {

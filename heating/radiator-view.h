@@ -28,7 +28,7 @@ public:
     RadiatorView(MainView *mainView, RoomMgr *roomMgr, RadiatorMgr *radiatorMgr, QObject *parent = nullptr);
     ~RadiatorView() override;
 
-    RadiatorItem *iconItem(int icon_id) const { return radiatorItems.value(icon_id).item.data(); }
+    RadiatorItem *iconItem(int icon_id) const;
     int iconCount() const { return radiatorItems.size(); }
 
 public slots:
