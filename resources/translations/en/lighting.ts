@@ -19,11 +19,4 @@
         <translation>Unknown button</translation>
     </message>
 </context>
-<context>
-    <name>RoomMgr</name>
-    <message>
-        <source>Nieznany pokój</source>
-        <translation>Unknown room</translation>
-    </message>
-</context>
 </TS>
