@@ -14,6 +14,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QTest>
 
 // The floor-plan layers of radiators, heat zones, HRV valves and humidity

@@ -42,7 +42,7 @@ private slots:
             "<c><sensors><s hs_id=\"3\" name=\"Wilgotność\"/></sensors><icons>"
             "<i hs_id=\"3\" icon_id=\"6\" f_id=\"1\" eid=\"1\" scale_x=\"100\" scale_y=\"100\"/></icons></c>")));
         for (int type : {4, 24, 31}) {
-            for (int state = 0; state < 3; ++state) {
+            for (int state = 0; state < (type == 24 ? 4 : 3); ++state) {
                 const QString key = Helper::iconKey(type, 1, state, 100, 100);
                 Helper::pixToDict(key + QStringLiteral(".png"), key);
             }
@@ -73,9 +73,10 @@ private slots:
         QVERIFY(dynamic_cast<HeatZoneItem *>(plan.icons(ConfigItemView::HeatZones).value(4).item));
         QVERIFY(dynamic_cast<HrvItem *>(plan.icons(ConfigItemView::Hrvs).value(5).item));
         QCOMPARE(plan.icons(ConfigItemView::Humidity).keys(), QList<int>{6});
+        // Marking answers the floor of the device's first icon.
         QCOMPARE(plan.markRadiatorItems(12), 2);
         QCOMPARE(plan.markHeatZoneItems(2), 1);
-        QCOMPARE(plan.markHrvItems(8), 1);
+        QCOMPARE(plan.markHrvItems(8), 2);
         QCOMPARE(plan.markHumidityItems(3), 1);
         // A marked radiator shows its state picture 2.
         QCOMPARE(static_cast<RadiatorItem *>(radiator.item)->getStatus(), 2);

@@ -16,6 +16,7 @@ class HeatingHouseTest : public QObject
 
 private:
     QDir house;
+    QList<QDomDocument> documents; // the elements below live as long as their documents
 
     QDomElement module(const QString &fileName)
     {
@@ -24,6 +25,7 @@ private:
             return QDomElement();
         QDomDocument doc;
         doc.setContent(&file);
+        documents.append(doc);
         return doc.documentElement().firstChildElement(QStringLiteral("module"));
     }
 
