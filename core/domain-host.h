@@ -9,6 +9,7 @@ class ActorMgr;
 class ConfigItemModel;
 class ConfigItemView;
 class DeviceView;
+class DeviceViewModel;
 class FloorMgr;
 class MainView;
 class NetManager;
@@ -38,6 +39,7 @@ public:
         ConfigItemView *configItemView = nullptr;
         ConfigItemModel *configItemModel = nullptr;
         DeviceView *deviceView = nullptr;
+        DeviceViewModel *deviceViewModel = nullptr;
     };
 
     using QMainWindow::QMainWindow;

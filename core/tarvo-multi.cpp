@@ -154,6 +154,7 @@ void MainWindow::createComponents()
     shared.configItemView = configItemView;
     shared.configItemModel = configItemModel;
     shared.deviceView = deviceView;
+    shared.deviceViewModel = deviceViewModel;
     for (DomainPlug plug : domainPlugs)
         plug(*this);
 }

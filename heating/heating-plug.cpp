@@ -1,8 +1,17 @@
 #include "heating/heating-plug.h"
 
+#include "catalogue/device-view-model.h"
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
+#include "heating/heat-zone-mgr.h"
+#include "heating/heat-zone-view.h"
+#include "heating/hrv-mgr.h"
+#include "heating/hrv-view.h"
+#include "heating/humidity-mgr.h"
+#include "heating/humidity-view.h"
+#include "heating/radiator-mgr.h"
+#include "heating/radiator-view.h"
 #include "heating/room-mgr.h"
 #include "heating/room-plan-source.h"
 #include "heating/temp-prog-mgr.h"
@@ -13,9 +22,20 @@ void plugHeating(DomainHost &host)
 {
     const DomainHost::Parts &parts = host.parts();
     auto *tempProgMgr = new TempProgMgr(&host);
+    auto *radiatorMgr = new RadiatorMgr(&host);
+    auto *heatZoneMgr = new HeatZoneMgr(&host);
+    auto *humidityMgr = new HumidityMgr(&host);
+    auto *hrvMgr = new HrvMgr(&host);
     auto *roomMgr = new RoomMgr(&host, parts.floorMgr, tempProgMgr);
+    roomMgr->setRadiatorLookup([radiatorMgr](int room_id) { return radiatorMgr->getRadiatorsForRoom(room_id); });
+    roomMgr->setHeatZoneLookup([heatZoneMgr](int room_id) { return heatZoneMgr->getHeatZonesForRoom(room_id); });
+    roomMgr->setHrvLookup([hrvMgr](int room_id) { return hrvMgr->getHrvsForRoom(room_id); });
     auto *temp = new Temp(&host, parts.ui, roomMgr, tempProgMgr);
     auto *tempView = new TempView(&host, parts.mainView, roomMgr, tempProgMgr);
+    auto *radiatorView = new RadiatorView(parts.mainView, roomMgr, radiatorMgr, &host);
+    auto *heatZoneView = new HeatZoneView(parts.mainView, roomMgr, heatZoneMgr, &host);
+    auto *hrvView = new HrvView(parts.mainView, roomMgr, hrvMgr, &host);
+    auto *humidityView = new HumidityView(parts.mainView, humidityMgr, &host);
 
     NetManager *net = parts.net;
     QObject::connect(net, &NetManager::settingsRoomsConfig, roomMgr, &RoomMgr::settingsRoomsConfig);
@@ -45,13 +65,69 @@ void plugHeating(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsLoaded, tempView, &TempView::settingsRoomsReady);
     QObject::connect(&host, &DomainHost::settingsUpdated, tempView, &TempView::settingsRoomsUpdated);
     QObject::connect(&host, &DomainHost::controlEnabledChanged, tempView, &TempView::setControlEnabled);
-    // The layer goes first: its icons hang on floors that are about to go.
+
+    // Settings and update commands of the devices: each model before its layer.
+    QObject::connect(temp, &Temp::settingsRadiatorsConfig, radiatorMgr, &RadiatorMgr::settingsRadiatorsConfig);
+    QObject::connect(temp, &Temp::settingsRadiatorsUpdate, radiatorMgr, &RadiatorMgr::settingsRadiatorsUpdate);
+    QObject::connect(temp, &Temp::updateRadiatorState, radiatorMgr, &RadiatorMgr::updateRadiatorState);
+    QObject::connect(temp, &Temp::updateRadiatorState, radiatorView, &RadiatorView::updateRadiatorState);
+    QObject::connect(temp, &Temp::updateRadiatorName, radiatorMgr, &RadiatorMgr::updateRadiatorName);
+    QObject::connect(temp, &Temp::settingsHeatZonesConfig, heatZoneMgr, &HeatZoneMgr::settingsHeatZonesConfig);
+    QObject::connect(temp, &Temp::settingsHeatZonesUpdate, heatZoneMgr, &HeatZoneMgr::settingsHeatZonesUpdate);
+    QObject::connect(temp, &Temp::updateHeatZoneState, heatZoneMgr,
+                     [heatZoneMgr](int, int hz_id, int graphState) { heatZoneMgr->updateHeatZoneState(hz_id, graphState); });
+    QObject::connect(temp, &Temp::updateHeatZoneState, heatZoneView,
+                     [heatZoneView](int, int hz_id, int graphState) { heatZoneView->updateHeatZoneState(hz_id, graphState); });
+    QObject::connect(temp, &Temp::updateHeatZoneName, heatZoneMgr, &HeatZoneMgr::updateHeatZoneName);
+    QObject::connect(temp, &Temp::settingsHrvsConfig, hrvMgr, &HrvMgr::settingsHrvsConfig);
+    QObject::connect(temp, &Temp::settingsHrvsUpdate, hrvMgr, &HrvMgr::settingsHrvsUpdate);
+    QObject::connect(temp, &Temp::updateHrvState, hrvMgr, &HrvMgr::updateHrvState);
+    QObject::connect(temp, &Temp::updateHrvState, hrvView, &HrvView::updateHrvState);
+    QObject::connect(temp, &Temp::updateHrvName, hrvMgr, &HrvMgr::updateHrvName);
+    QObject::connect(temp, &Temp::settingsHumidityConfig, humidityMgr, &HumidityMgr::settingsHumidityConfig);
+    QObject::connect(temp, &Temp::settingsHumidityUpdate, humidityMgr, &HumidityMgr::settingsHumidityUpdate);
+    QObject::connect(temp, &Temp::updateHumidityState, humidityMgr, &HumidityMgr::updateHumidityState);
+    QObject::connect(temp, &Temp::updateHumidityState, humidityView, &HumidityView::updateHumidityState);
+    QObject::connect(temp, &Temp::updateHumidityName, humidityMgr, &HumidityMgr::updateHumidityName);
+
+    QObject::connect(&host, &DomainHost::settingsLoaded, radiatorView, &RadiatorView::settingsRadiatorsReady);
+    QObject::connect(&host, &DomainHost::settingsLoaded, heatZoneView, &HeatZoneView::settingsHeatZonesReady);
+    QObject::connect(&host, &DomainHost::settingsLoaded, hrvView, &HrvView::settingsHrvsReady);
+    QObject::connect(&host, &DomainHost::settingsLoaded, humidityView, &HumidityView::settingsHumidityReady);
+    QObject::connect(&host, &DomainHost::settingsUpdated, radiatorView, &RadiatorView::settingsRadiatorsUpdated);
+    QObject::connect(&host, &DomainHost::settingsUpdated, heatZoneView, &HeatZoneView::settingsHeatZonesUpdated);
+    QObject::connect(&host, &DomainHost::settingsUpdated, hrvView, &HrvView::settingsHrvsUpdated);
+    QObject::connect(&host, &DomainHost::settingsUpdated, humidityView, &HumidityView::settingsHumidityUpdated);
+
+    if (DeviceViewModel *devices = parts.deviceViewModel) {
+        QObject::connect(radiatorMgr, &RadiatorMgr::radiatorNameUpdated, devices, &DeviceViewModel::radiatorNameUpdated);
+        QObject::connect(heatZoneMgr, &HeatZoneMgr::heatZoneNameUpdated, devices, &DeviceViewModel::heatZoneNameUpdated);
+        QObject::connect(hrvMgr, &HrvMgr::hrvNameUpdated, devices, &DeviceViewModel::hrvNameUpdated);
+        QObject::connect(humidityMgr, &HumidityMgr::humiditySensorNameUpdated, devices,
+                         &DeviceViewModel::humiditySensorNameUpdated);
+    }
+
+    // The layers go first: their icons hang on floors that are about to go.
     QObject::connect(&host, &DomainHost::installationReset, tempView, &TempView::clear);
+    QObject::connect(&host, &DomainHost::installationReset, radiatorView, &RadiatorView::clear);
+    QObject::connect(&host, &DomainHost::installationReset, heatZoneView, &HeatZoneView::clear);
+    QObject::connect(&host, &DomainHost::installationReset, hrvView, &HrvView::clear);
+    QObject::connect(&host, &DomainHost::installationReset, humidityView, &HumidityView::clear);
+    QObject::connect(&host, &DomainHost::installationReset, radiatorMgr, &RadiatorMgr::clear);
+    QObject::connect(&host, &DomainHost::installationReset, heatZoneMgr, &HeatZoneMgr::clear);
+    QObject::connect(&host, &DomainHost::installationReset, hrvMgr, &HrvMgr::clear);
+    QObject::connect(&host, &DomainHost::installationReset, humidityMgr, &HumidityMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, roomMgr, &RoomMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, tempProgMgr, &TempProgMgr::clearAllPrograms);
 
-    if (ActorDirectory *actors = parts.actors)
+    if (ActorDirectory *actors = parts.actors) {
+        // Rooms reach the configuration plan with the layer's icon class.
         actors->addSource(new RoomPlanSource(&host, roomMgr), {ActorHeating});
+        actors->addSource(radiatorMgr, {ActorRadiator});
+        actors->addSource(heatZoneMgr, {ActorHeatZone});
+        actors->addSource(humidityMgr, {ActorHumiditySensor});
+        actors->addSource(hrvMgr, {ActorHrv});
+    }
 }
 
 RoomMgr *heatingRoomMgr(const DomainHost &host)

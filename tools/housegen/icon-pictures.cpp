@@ -183,6 +183,101 @@ void thermometerIcon(QPainter &p, int)
     p.drawLine(QPointF(32, 24), QPointF(32, 40));
 }
 
+// Radiators, IconRadiator: 0 cold, 1 warm, 2 hot; a panel of fins whose
+// colour and rising heat waves follow the state.
+void radiatorIcon(QPainter &p, int state)
+{
+    const QColor body = state == 0 ? c(Palette::grey) : state == 1 ? c(Palette::amber) : c(Palette::red);
+    plate(p, c(Palette::slateDark), false, state == 0 ? c(Palette::grey) : c(Palette::white));
+    p.setPen(QPen(c(Palette::slateDark), 1.5));
+    p.setBrush(body);
+    for (int i = 0; i < 5; ++i)
+        p.drawRoundedRect(QRectF(17 + i * 6.2, 30, 5.2, 18), 2, 2);
+    p.drawRect(QRectF(15, 44, 34, 3));
+    if (state == 0)
+        return;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(body, 2.5, Qt::SolidLine, Qt::RoundCap));
+    const int waves = state == 1 ? 2 : 3;
+    for (int i = 0; i < waves; ++i) {
+        const double x = 32 + (i - (waves - 1) / 2.0) * 9;
+        QPainterPath wave;
+        wave.moveTo(x, 27);
+        wave.cubicTo(x - 4, 23, x + 4, 20, x, 15);
+        p.drawPath(wave);
+    }
+}
+
+// Heat zones (floor heating), IconHeatZone: 0 off, 1 warm, 2 hot, 3 fault;
+// a heating loop snaking under the floor line.
+void heatZoneIcon(QPainter &p, int state)
+{
+    const QColor loop = state == 0 ? c(Palette::grey)
+                        : state == 1 ? c(Palette::amber)
+                        : state == 2 ? c(Palette::orangeDark)
+                                     : c(Palette::grey);
+    plate(p, c(Palette::slateDark), false, state == 3 ? c(Palette::red) : c(Palette::grey));
+    p.setPen(QPen(loop, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath path;
+    path.moveTo(18, 22);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 22 + i * 6;
+        path.lineTo(i % 2 ? 18 : 46, y);
+        path.lineTo(i % 2 ? 18 : 46, y + 6);
+    }
+    p.drawPath(path);
+    p.setPen(QPen(c(Palette::light), 2));
+    p.drawLine(QPointF(14, 50), QPointF(50, 50));
+    if (state == 3) {
+        p.setPen(QPen(c(Palette::red), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(22, 20), QPointF(42, 44));
+        p.drawLine(QPointF(42, 20), QPointF(22, 44));
+    }
+}
+
+// HRV battery valves, IconHrv: 0 closed, 1 open, 2 low battery. The layer
+// writes the opening in black across the middle, so the plate stays light
+// and the valve glyph sits in its upper part.
+void hrvIcon(QPainter &p, int state)
+{
+    const QColor ring = state == 0 ? c(Palette::grey) : state == 1 ? c(Palette::teal) : c(Palette::amber);
+    plate(p, c(Palette::light), false, ring);
+    p.setPen(QPen(ring, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(state == 1 ? ring : Qt::NoBrush);
+    QPainterPath bowtie;
+    bowtie.moveTo(22, 12);
+    bowtie.lineTo(42, 22);
+    bowtie.lineTo(42, 12);
+    bowtie.lineTo(22, 22);
+    bowtie.closeSubpath();
+    p.drawPath(bowtie);
+    p.setBrush(Qt::NoBrush);
+    // The battery under the text line.
+    p.setPen(QPen(state == 2 ? c(Palette::red) : c(Palette::slate), 2));
+    p.drawRect(QRectF(25, 43, 14, 7));
+    p.drawLine(QPointF(40, 45.5), QPointF(40, 47.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(state == 2 ? c(Palette::red) : c(Palette::green));
+    p.drawRect(QRectF(26.5, 44.5, state == 2 ? 3 : 11, 4));
+}
+
+// Humidity sensors, IconHumidity: one picture; the layer writes the value in
+// white across the middle, so the drop stays small at the top.
+void humidityIcon(QPainter &p, int)
+{
+    plate(p, c(Palette::blueDark), false, c(Palette::blue));
+    QPainterPath drop;
+    drop.moveTo(32, 10);
+    drop.cubicTo(36, 16, 38, 19, 38, 21);
+    drop.cubicTo(38, 25, 35, 27, 32, 27);
+    drop.cubicTo(29, 27, 26, 25, 26, 21);
+    drop.cubicTo(26, 19, 28, 16, 32, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c(Palette::light));
+    p.drawPath(drop);
+    p.setBrush(Qt::NoBrush);
+}
+
 } // namespace
 
 void HousePictures::icons(PictureFiles &out)
@@ -197,4 +292,11 @@ void HousePictures::icons(PictureFiles &out)
     writeIcon(out, IconBlind, 1, 5, 100, 100, blindIcon);
     writeIcon(out, IconMotionSensor, 1, 2, 100, 100, motionIcon);
     writeIcon(out, IconTempSensor, 1, 1, 100, 100, thermometerIcon);
+    // Heating devices; radiators and humidity sensors also on the attic.
+    for (int scale : {100, 80}) {
+        writeIcon(out, IconRadiator, 1, 3, scale, scale, radiatorIcon);
+        writeIcon(out, IconHumidity, 1, 1, scale, scale, humidityIcon);
+    }
+    writeIcon(out, IconHeatZone, 1, 4, 100, 100, heatZoneIcon);
+    writeIcon(out, IconHrv, 1, 3, 100, 100, hrvIcon);
 }
