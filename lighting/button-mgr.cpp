@@ -1,8 +1,8 @@
 #include "lighting/button-mgr.h"
 
 #include "heating/room-mgr.h"
+#include "lighting/record-lookup.h"
 
-#include <QDebug>
 #include <QDomElement>
 
 ButtonMgr::ButtonMgr(QObject *parent, RoomMgr *roomMgr)
@@ -24,22 +24,16 @@ void ButtonMgr::settingsButtonsConfig(QDomNode node)
 
 QString ButtonMgr::getNameById(int lb_id) const
 {
-    const auto it = buttonMap.constFind(lb_id);
-    if (it == buttonMap.constEnd()) {
-        qWarning() << "ButtonMgr::getNameById there is no lb_id:" << lb_id;
-        return tr("Nieznany włącznik");
-    }
-    return it->name;
+    const ButtonStruct *b = findRecord(buttonMap, lb_id, "ButtonMgr::getNameById there is no lb_id:");
+    return b ? b->name : tr("Nieznany włącznik");
 }
 
 QString ButtonMgr::getRoomName(int lb_id) const
 {
-    const auto it = buttonMap.constFind(lb_id);
-    if (it == buttonMap.constEnd()) {
-        qWarning() << "ButtonMgr::getRoomId there is no lb_id:" << lb_id;
+    const ButtonStruct *b = findRecord(buttonMap, lb_id, "ButtonMgr::getRoomId there is no lb_id:");
+    if (!b)
         return tr("Nieznany przycisk");
-    }
-    return roomMgr ? roomMgr->getRoomName(it->room_id) : QString();
+    return roomMgr ? roomMgr->getRoomName(b->room_id) : QString();
 }
 
 void ButtonMgr::clear()

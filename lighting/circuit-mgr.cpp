@@ -1,6 +1,7 @@
 #include "lighting/circuit-mgr.h"
 
 #include "heating/room-mgr.h"
+#include "lighting/record-lookup.h"
 
 #include <QDebug>
 #include <QDomElement>
@@ -143,154 +144,112 @@ void CircuitMgr::settingsCircuitsUpdate(QDomNode node)
 
 void CircuitMgr::updateCircuitStatus(int lc_id, int status, int prog_id)
 {
-    const auto it = circuitMap.find(lc_id);
-    if (it == circuitMap.end()) {
-        qWarning() << "CircuitMgr::updateCircuitStatus there is no lc_id:" << lc_id;
+    CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::updateCircuitStatus there is no lc_id:");
+    if (!c)
         return;
-    }
-    it->status = status;
-    it->prog_id = prog_id;
+    c->status = status;
+    c->prog_id = prog_id;
 }
 
 void CircuitMgr::updateDimmer(int lc_id, int dimmer_val)
 {
-    const auto it = circuitMap.find(lc_id);
-    if (it == circuitMap.end()) {
-        qWarning() << "CircuitMgr::updateDimmer there is no lc_id:" << lc_id;
-        return;
-    }
-    it->dimmer_val = dimmer_val;
+    if (CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::updateDimmer there is no lc_id:"))
+        c->dimmer_val = dimmer_val;
 }
 
 void CircuitMgr::updateRgb(int lc_id, QList<int> rgb_val)
 {
-    const auto it = circuitMap.find(lc_id);
-    if (it == circuitMap.end()) {
-        qWarning() << "CircuitMgr::updateRgb there is no lc_id:" << lc_id;
+    CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::updateRgb there is no lc_id:");
+    if (!c)
         return;
-    }
     if (rgb_val.size() != rgbChannels) {
         qWarning() << "CircuitMgr::updateRgb ignored values of wrong length lc_id:" << lc_id << rgb_val;
         return;
     }
-    it->rgb_val = rgb_val;
+    c->rgb_val = rgb_val;
 }
 
 void CircuitMgr::updateName(int lc_id, QString name)
 {
-    const auto it = circuitMap.find(lc_id);
-    if (it == circuitMap.end()) {
-        qWarning() << "CircuitMgr::updateName there is no lc_id:" << lc_id;
+    CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::updateName there is no lc_id:");
+    if (!c)
         return;
-    }
-    it->name = name;
+    c->name = name;
     emit circuitNameUpdated(lc_id, name);
 }
 
 QString CircuitMgr::getNameById(int lc_id) const
 {
-    const auto it = circuitMap.constFind(lc_id);
-    if (it == circuitMap.constEnd()) {
-        qWarning() << "CircuitMgr::getNameById there is no lc_id:" << lc_id;
-        return tr("Nieznany obwód");
-    }
-    return it->name;
+    const CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::getNameById there is no lc_id:");
+    return c ? c->name : tr("Nieznany obwód");
 }
 
 QString CircuitMgr::getGNameById(int lcg_id) const
 {
-    const auto it = circuitGroupMap.constFind(lcg_id);
-    if (it == circuitGroupMap.constEnd()) {
-        qWarning() << "CircuitMgr::getGNameById there is no circuit lcg_id:" << lcg_id;
-        return QString();
-    }
-    return it->name;
+    const CircuitGroupStruct *g =
+        findRecord(circuitGroupMap, lcg_id, "CircuitMgr::getGNameById there is no circuit lcg_id:");
+    return g ? g->name : QString();
 }
 
 QString CircuitMgr::getRoomName(int lc_id) const
 {
-    const auto it = circuitMap.constFind(lc_id);
-    if (it == circuitMap.constEnd()) {
-        qWarning() << "CircuitMgr::getRoomName there is no lc_id:" << lc_id;
+    const CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::getRoomName there is no lc_id:");
+    if (!c)
         return tr("Nieznany obwód");
-    }
-    return roomMgr ? roomMgr->getRoomName(it->room_id) : QString();
+    return roomMgr ? roomMgr->getRoomName(c->room_id) : QString();
 }
 
 int CircuitMgr::getDimmerVal(int lc_id) const
 {
-    const auto it = circuitMap.constFind(lc_id);
-    if (it == circuitMap.constEnd()) {
-        qWarning() << "CircuitMgr::getDimmerVal there is no lc_id:" << lc_id;
-        return 0;
-    }
-    return it->dimmer_val;
+    const CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::getDimmerVal there is no lc_id:");
+    return c ? c->dimmer_val : 0;
 }
 
 int CircuitMgr::getDimmerUpt(int lc_id) const
 {
-    const auto it = circuitMap.constFind(lc_id);
-    if (it == circuitMap.constEnd()) {
-        qWarning() << "CircuitMgr::getDimmerUpt there is no lc_id:" << lc_id;
-        return 0;
-    }
-    return it->dimmer_upt;
+    const CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::getDimmerUpt there is no lc_id:");
+    return c ? c->dimmer_upt : 0;
 }
 
 int CircuitMgr::getLcIdByIconId(int icon_id) const
 {
-    const auto it = circuitIconMap.constFind(icon_id);
-    if (it == circuitIconMap.constEnd()) {
-        qWarning() << "CircuitMgr::getLcIdByIconId there is no icon_id:" << icon_id;
-        return 0;
-    }
-    return it->lc_id;
+    const CircuitIconStruct *icon =
+        findRecord(circuitIconMap, icon_id, "CircuitMgr::getLcIdByIconId there is no icon_id:");
+    return icon ? icon->lc_id : 0;
 }
 
 const CircuitCircStruct *CircuitMgr::getCircuitCircStruct(int lc_id) const
 {
-    const auto it = circuitMap.constFind(lc_id);
-    if (it == circuitMap.constEnd()) {
-        qWarning() << "CircuitMgr::getCircuitCircStruct there is no lc_id:" << lc_id;
-        return nullptr;
-    }
-    return &it.value();
+    return findRecord(circuitMap, lc_id, "CircuitMgr::getCircuitCircStruct there is no lc_id:");
 }
 
 PanelActorTypes CircuitMgr::getActorType(int lc_id) const
 {
-    const auto it = circuitMap.constFind(lc_id);
-    if (it == circuitMap.constEnd()) {
-        qWarning() << "CircuitMgr::getActorType lc_id:" << lc_id;
+    const CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::getActorType lc_id:");
+    if (!c)
         return ActorNone;
-    }
-    return it->dimmer ? ActorDimmer : it->rgb ? ActorRgb : ActorCircuit;
+    return c->dimmer ? ActorDimmer : c->rgb ? ActorRgb : ActorCircuit;
 }
 
 VendorTypes CircuitMgr::getVendorType(int lc_id) const
 {
-    const auto it = circuitMap.constFind(lc_id);
-    if (it == circuitMap.constEnd()) {
-        qWarning() << "CircuitMgr::getVendorType lc_id:" << lc_id;
-        return VendorNone;
-    }
-    return VendorTypes(it->lc_type);
+    const CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::getVendorType lc_id:");
+    return c ? VendorTypes(c->lc_type) : VendorNone;
 }
 
 void CircuitMgr::getOnOffType(int lc_id, int *onofftype, int *dimmer_time) const
 {
-    const auto it = circuitMap.constFind(lc_id);
-    if (it == circuitMap.constEnd()) {
-        qWarning() << "CircuitMgr::getOnOffType there is no lc_id:" << lc_id;
+    const CircuitCircStruct *c = findRecord(circuitMap, lc_id, "CircuitMgr::getOnOffType there is no lc_id:");
+    if (!c) {
         *onofftype = 0;
         *dimmer_time = 1;
         return;
     }
-    *onofftype = it->onofftype;
-    if (it->dimmer)
-        *dimmer_time = it->dimmer_time;
-    if (it->rgb)
-        *dimmer_time = it->rgb_time;
+    *onofftype = c->onofftype;
+    if (c->dimmer)
+        *dimmer_time = c->dimmer_time;
+    if (c->rgb)
+        *dimmer_time = c->rgb_time;
 }
 
 void CircuitMgr::clear()

@@ -1,27 +1,26 @@
 #include "lighting/light-view-dimmer.h"
 
-#include "core/helper.h"
-#include "core/singleton.h"
 #include "floorplan/button-base-item.h"
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
-#include "floorplan/program-button.h"
 #include "floorplan/rounded-graphics-rect-item.h"
 #include "floorplan/slider-item.h"
 #include "lighting/popup-frame.h"
+#include "lighting/popup-slider.h"
+#include "lighting/program-button-strip.h"
 
-#include <QBrush>
 #include <QDebug>
-#include <QGraphicsRectItem>
-#include <QLinearGradient>
-#include <QPen>
 
 LightViewDimmer::LightViewDimmer(QObject *parent, MainView *mainView)
     : QObject(parent)
     , mainView(mainView)
     , frame(new PopupFrame(this))
+    , programs(new ProgramButtonStrip(this))
 {
     connect(frame, &PopupFrame::closed, this, &LightViewDimmer::dimmerClosed);
+    connect(programs, &ProgramButtonStrip::clicked, this, &LightViewDimmer::dimmerProgramClicked);
+    connect(programs, &ProgramButtonStrip::pressed, this, &LightViewDimmer::programLayerPressed);
+    connect(programs, &ProgramButtonStrip::released, this, &LightViewDimmer::programLayerReleased);
 }
 
 QGraphicsItem *LightViewDimmer::backdrop() const
@@ -29,23 +28,25 @@ QGraphicsItem *LightViewDimmer::backdrop() const
     return frame->backdrop();
 }
 
+const QMap<int, ProgramButton *> &LightViewDimmer::programButtons() const
+{
+    return programs->buttons();
+}
+
 int LightViewDimmer::programStripX() const
 {
-    return programStrip.first() ? int(programStrip.first()->x()) : 0;
+    return programs->x();
 }
 
 void LightViewDimmer::init()
 {
     dismiss();
-    programStrip.clear();
-    buttons.clear();
+    programs->clear();
 
-    Singleton *s = Singleton::getInstance();
-    Helper::dictToPix(QStringLiteral("dimmer_switch"), &knobPixmap);
-    const double ratio = qMax(1, s->pixelRatio);
-    kw = qRound(knobPixmap.width() / ratio);
-    kh = qRound(knobPixmap.height() / ratio);
-    w = s->cdType == Singleton::cdTypePhone ? s->viewWidth * 3 / 4 : s->viewWidth / 2;
+    const QSize knobSize = PopupSlider::loadKnob(&knobPixmap);
+    kw = knobSize.width();
+    kh = knobSize.height();
+    w = PopupSlider::popupWidth();
     h = stripShown ? 2 * (kh + 10) : kh + 20;
 
     frame->build(w, h);
@@ -65,22 +66,8 @@ void LightViewDimmer::init()
     createProgramButtons();
 
     const int t = (w - 40) - kw;
-    track = new QGraphicsRectItem(0, 0, t, kh / 2, sliderRow);
-    QLinearGradient gradient(0, 0, t, 0);
-    gradient.setColorAt(0, Qt::black);
-    gradient.setColorAt(1, Qt::white);
-    track->setBrush(gradient);
-    track->setPen(Qt::NoPen);
-    track->setPos(kw / 2, (kh - kh / 2) / 2);
-
     sliderScale = {t, kw, 0, 0};
-    slider = new SliderItem(track);
-    slider->setPixmap(knobPixmap);
-    slider->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
-    slider->setFlag(QGraphicsItem::ItemIsMovable);
-    slider->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
-    slider->setConstY(int(kh / 2 - kh) / 2);
-    slider->setMinMaxX(-kw / 2, t - kw / 2);
+    slider = PopupSlider::addKnob(sliderRow, knobPixmap, knobSize, t, Qt::white);
     slider->setSendSmooth(sendSmooth);
     connect(slider, qOverload<int, QPoint>(&SliderItem::positionChanged), this,
             &LightViewDimmer::dimmerPositionChanged);
@@ -96,20 +83,8 @@ void LightViewDimmer::setLedPrograms(QList<int> prog_ids)
 
 void LightViewDimmer::createProgramButtons()
 {
-    buttons.clear();
-    QList<QGraphicsItem *> items;
-    for (int prog_id : qAsConst(ledPrograms)) {
-        if (buttons.contains(prog_id))
-            continue;
-        auto *button = new ProgramButton(nullptr, prog_id);
-        connect(button, &ProgramButton::clicked, this, &LightViewDimmer::dimmerProgramClicked);
-        connect(button, &ProgramButton::press, this, &LightViewDimmer::programLayerPressed);
-        connect(button, &ProgramButton::release, this, &LightViewDimmer::programLayerReleased);
-        buttons.insert(prog_id, button);
-        items.append(button);
-    }
-    programStrip.setItems(strip, kw / 4, items);
-    qDebug() << "LightViewDimmer::createProgramButtons min_x:" << programStrip.minX();
+    programs->build(strip, kw / 4, ledPrograms);
+    qDebug() << "LightViewDimmer::createProgramButtons min_x:" << programs->minX();
 }
 
 void LightViewDimmer::showDvDimmer(bool show)
@@ -135,9 +110,7 @@ void LightViewDimmer::setDimmerVal(int value)
 
 void LightViewDimmer::updateDimmerProgramButton(int prog_id)
 {
-    currentProgram = prog_id;
-    for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
-        it.value()->setStatus(it.key() == prog_id ? 1 : 0);
+    programs->setRunning(prog_id);
 }
 
 void LightViewDimmer::openDimmer(int id, QPoint item_center, QPoint target_point, int dimmer_upt, int dimmer_downt)
@@ -149,9 +122,7 @@ void LightViewDimmer::openDimmer(int id, QPoint item_center, QPoint target_point
     frame->open(mainView->getScene(), item_center, target_point);
     slider->setId(id);
     slider->setMinMaxX(sliderScale.minX(), sliderScale.maxX());
-    const bool blocked = slider->blockSignals(true);
-    slider->setPos(qBound(sliderScale.minX(), sliderScale.knobX(dimmer_val), sliderScale.maxX()), slider->y());
-    slider->blockSignals(blocked);
+    PopupSlider::placeKnob(slider, sliderScale, dimmer_val);
     icon_id = id;
     open = true;
     connectWhileOpen(true);
@@ -204,7 +175,7 @@ void LightViewDimmer::dimmerProgramClicked(int prog_id)
 {
     if (icon_id == 0)
         return;
-    emit dimmerProgram(icon_id, prog_id == currentProgram ? 0 : prog_id);
+    emit dimmerProgram(icon_id, programs->toggled(prog_id));
 }
 
 void LightViewDimmer::programLayerPressed()
@@ -223,5 +194,5 @@ void LightViewDimmer::programLayerReleased()
 
 void LightViewDimmer::bckButtonXCord(int x)
 {
-    programStrip.scroll(x);
+    programs->scroll(x);
 }

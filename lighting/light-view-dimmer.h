@@ -1,6 +1,5 @@
 #pragma once
 
-#include "lighting/popup-strip.h"
 #include "lighting/slider-scale.h"
 
 #include <QList>
@@ -8,12 +7,12 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
-#include <QPointer>
 
 class MainView;
 class PopupFrame;
 class ProgramButton;
-class QGraphicsRectItem;
+class ProgramButtonStrip;
+class QGraphicsItem;
 class SliderItem;
 class roundedGraphicsRectItem;
 
@@ -31,7 +30,7 @@ public:
     SliderItem *knob() const { return slider; }
     QGraphicsItem *backdrop() const;
     roundedGraphicsRectItem *programRow() const { return strip; }
-    const QMap<int, ProgramButton *> &programButtons() const { return buttons; }
+    const QMap<int, ProgramButton *> &programButtons() const;
     int programStripX() const;
     const SliderScale &scale() const { return sliderScale; }
 
@@ -73,10 +72,8 @@ private:
     PopupFrame *frame;
     roundedGraphicsRectItem *sliderRow = nullptr;
     roundedGraphicsRectItem *strip = nullptr;
-    QGraphicsRectItem *track = nullptr;
     SliderItem *slider = nullptr;
-    PopupStrip programStrip;
-    QMap<int, ProgramButton *> buttons;
+    ProgramButtonStrip *programs;
     QList<int> ledPrograms;
     QPixmap knobPixmap;
     SliderScale sliderScale;
@@ -89,6 +86,5 @@ private:
     bool stripShown = true;
     int icon_id = 0;
     int dimmer_val = 0;
-    int currentProgram = 0;
     QList<QMetaObject::Connection> openConnections;
 };

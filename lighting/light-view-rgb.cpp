@@ -6,16 +6,13 @@
 #include "floorplan/color-button.h"
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
-#include "floorplan/program-button.h"
 #include "floorplan/rounded-graphics-rect-item.h"
 #include "floorplan/slider-item.h"
 #include "lighting/popup-frame.h"
+#include "lighting/popup-slider.h"
+#include "lighting/program-button-strip.h"
 
-#include <QBrush>
 #include <QDebug>
-#include <QGraphicsRectItem>
-#include <QLinearGradient>
-#include <QPen>
 
 namespace {
 const int rowCount = 5;
@@ -28,8 +25,12 @@ LightViewRgb::LightViewRgb(QObject *parent, MainView *mainView)
     : QObject(parent)
     , mainView(mainView)
     , frame(new PopupFrame(this))
+    , programs(new ProgramButtonStrip(this))
 {
     connect(frame, &PopupFrame::closed, this, &LightViewRgb::rgbClosed);
+    connect(programs, &ProgramButtonStrip::clicked, this, &LightViewRgb::rgbProgramClicked);
+    connect(programs, &ProgramButtonStrip::pressed, this, &LightViewRgb::programLayerPressed);
+    connect(programs, &ProgramButtonStrip::released, this, &LightViewRgb::programLayerReleased);
 }
 
 QGraphicsItem *LightViewRgb::backdrop() const
@@ -37,9 +38,14 @@ QGraphicsItem *LightViewRgb::backdrop() const
     return frame->backdrop();
 }
 
+const QMap<int, ProgramButton *> &LightViewRgb::programButtons() const
+{
+    return programs->buttons();
+}
+
 int LightViewRgb::programStripX() const
 {
-    return programStrip.first() ? int(programStrip.first()->x()) : 0;
+    return programs->x();
 }
 
 int LightViewRgb::colorStripX() const
@@ -50,23 +56,21 @@ int LightViewRgb::colorStripX() const
 void LightViewRgb::init()
 {
     dismiss();
-    programStrip.clear();
+    programs->clear();
     colorStrip.clear();
-    buttons.clear();
     swatches.clear();
     rows.clear();
     knobs.clear();
 
-    Singleton *s = Singleton::getInstance();
-    const double ratio = qMax(1, s->pixelRatio);
-    Helper::dictToPix(QStringLiteral("dimmer_switch"), &knobPixmap);
-    kw = qRound(knobPixmap.width() / ratio);
-    kh = qRound(knobPixmap.height() / ratio);
+    const QSize knobSize = PopupSlider::loadKnob(&knobPixmap);
+    kw = knobSize.width();
+    kh = knobSize.height();
+    const double ratio = qMax(1, Singleton::getInstance()->pixelRatio);
     QPixmap buttonPixmap;
     Helper::dictToPix(QStringLiteral("program_button_on"), &buttonPixmap);
     bw = qRound(buttonPixmap.width() / ratio);
     bh = qRound(buttonPixmap.height() / ratio);
-    w = s->cdType == Singleton::cdTypePhone ? s->viewWidth * 3 / 4 : s->viewWidth / 2;
+    w = PopupSlider::popupWidth();
     h = rowCount * kh + 20;
 
     frame->build(w, h);
@@ -87,20 +91,7 @@ void LightViewRgb::init()
     const int t = (w - 40) - kw;
     sliderScale = {t, kw, 0, 0};
     for (int c = 0; c < channels; ++c) {
-        auto *track = new QGraphicsRectItem(0, 0, t, kh / 2, rows.at(c));
-        QLinearGradient gradient(0, 0, t, 0);
-        gradient.setColorAt(0, Qt::black);
-        gradient.setColorAt(1, channelColors[c]);
-        track->setBrush(gradient);
-        track->setPen(Qt::NoPen);
-        track->setPos(kw / 2, (kh - kh / 2) / 2);
-        auto *knob = new SliderItem(track);
-        knob->setPixmap(knobPixmap);
-        knob->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
-        knob->setFlag(QGraphicsItem::ItemIsMovable);
-        knob->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
-        knob->setConstY(int(kh / 2 - kh) / 2);
-        knob->setMinMaxX(-kw / 2, t - kw / 2);
+        SliderItem *knob = PopupSlider::addKnob(rows.at(c), knobPixmap, knobSize, t, channelColors[c]);
         knob->setChannel(c);
         knob->setSendSmooth(sendSmooth);
         connect(knob, qOverload<int, QPoint, int>(&SliderItem::positionChanged), this,
@@ -128,20 +119,8 @@ void LightViewRgb::setRgbColors(QList<LightColor> colors)
 
 void LightViewRgb::createProgramButtons()
 {
-    buttons.clear();
-    QList<QGraphicsItem *> items;
-    for (int prog_id : qAsConst(rgbPrograms)) {
-        if (buttons.contains(prog_id))
-            continue;
-        auto *button = new ProgramButton(nullptr, prog_id);
-        connect(button, &ProgramButton::clicked, this, &LightViewRgb::rgbProgramClicked);
-        connect(button, &ProgramButton::press, this, &LightViewRgb::programLayerPressed);
-        connect(button, &ProgramButton::release, this, &LightViewRgb::programLayerReleased);
-        buttons.insert(prog_id, button);
-        items.append(button);
-    }
-    programStrip.setItems(rows.value(programRow), kw / 4, items);
-    qDebug() << "LightViewRgb::createProgramButtons min_x:" << programStrip.minX();
+    programs->build(rows.value(programRow), kw / 4, rgbPrograms);
+    qDebug() << "LightViewRgb::createProgramButtons min_x:" << programs->minX();
 }
 
 void LightViewRgb::createColorButtons()
@@ -173,19 +152,13 @@ void LightViewRgb::setRgbVal(QList<int> values)
 
 void LightViewRgb::updateRgbProgramButton(int prog_id)
 {
-    currentProgram = prog_id;
-    for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
-        it.value()->setStatus(it.key() == prog_id ? 1 : 0);
+    programs->setRunning(prog_id);
 }
 
 void LightViewRgb::placeKnobs(const QList<int> &values)
 {
-    for (int c = 0; c < knobs.size() && c < values.size(); ++c) {
-        SliderItem *knob = knobs.at(c);
-        const bool blocked = knob->blockSignals(true);
-        knob->setPos(qBound(sliderScale.minX(), sliderScale.knobX(values.at(c)), sliderScale.maxX()), knob->y());
-        knob->blockSignals(blocked);
-    }
+    for (int c = 0; c < knobs.size() && c < values.size(); ++c)
+        PopupSlider::placeKnob(knobs.at(c), sliderScale, values.at(c));
 }
 
 void LightViewRgb::openRgb(int id, QPoint item_center, QPoint target_point, int rgb_upt, int rgb_downt)
@@ -272,7 +245,7 @@ void LightViewRgb::rgbProgramClicked(int prog_id)
     qDebug() << "LightViewRgb::rgbProgramClicked prog_id:" << prog_id << " icon_id:" << icon_id;
     if (icon_id == 0)
         return;
-    emit rgbProgram(icon_id, prog_id == currentProgram ? 0 : prog_id);
+    emit rgbProgram(icon_id, programs->toggled(prog_id));
 }
 
 void LightViewRgb::rgbColorClicked(int color_id)
@@ -325,7 +298,7 @@ void LightViewRgb::bckButtonXCord(int x)
 {
     if (activeStrip == ProgramStrip) {
         qDebug() << "LightViewRgb::programButtonMoved x:" << x;
-        programStrip.scroll(x);
+        programs->scroll(x);
     } else if (activeStrip == ColorStrip) {
         qDebug() << "LightViewRgb::colorButtonMoved x:" << x;
         colorStrip.scroll(x);

@@ -14,6 +14,7 @@ class ColorButton;
 class MainView;
 class PopupFrame;
 class ProgramButton;
+class ProgramButtonStrip;
 class SliderItem;
 class roundedGraphicsRectItem;
 
@@ -40,7 +41,7 @@ public:
     SliderItem *knob(int channel) const { return knobs.value(channel); }
     QGraphicsItem *backdrop() const;
     roundedGraphicsRectItem *row(int index) const { return rows.value(index); }
-    const QMap<int, ProgramButton *> &programButtons() const { return buttons; }
+    const QMap<int, ProgramButton *> &programButtons() const;
     const QMap<int, ColorButton *> &colorButtons() const { return swatches; }
     int programStripX() const;
     int colorStripX() const;
@@ -93,9 +94,8 @@ private:
     PopupFrame *frame;
     QList<roundedGraphicsRectItem *> rows;
     QList<SliderItem *> knobs;
-    PopupStrip programStrip;
+    ProgramButtonStrip *programs;
     PopupStrip colorStrip;
-    QMap<int, ProgramButton *> buttons;
     QMap<int, ColorButton *> swatches;
     QList<int> rgbPrograms;
     QList<LightColor> rgbColors;
@@ -111,7 +111,6 @@ private:
     bool sendSmooth = false;
     int icon_id = 0;
     QList<int> rgb_val{0, 0, 0};
-    int currentProgram = 0;
     ActiveStrip activeStrip = NoStrip;
     QList<QMetaObject::Connection> openConnections;
 };

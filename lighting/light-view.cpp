@@ -283,20 +283,31 @@ void LightView::popupClosed()
 
 // The circuit is looked up before anything is switched off, so that a hold on
 // an icon whose circuit is gone (or has no scale) leaves the plan usable.
-void LightView::dimmerPressed(int icon_id)
+CircuitItem *LightView::preparePopup(int icon_id, int CircuitCircStruct::*upt, const char *caller, const char *scale,
+                                     CircuitCircStruct *circuit)
 {
     const int lc_id = circuitMgr->getLcIdByIconId(icon_id);
     CircuitItem *item = iconItem(icon_id);
     const CircuitCircStruct *found = lc_id ? circuitMgr->getCircuitCircStruct(lc_id) : nullptr;
     if (!found || !item || dimmer->isOpen() || rgb->isOpen())
-        return;
-    const CircuitCircStruct circuit = *found;
-    if (circuit.dimmer_upt <= 0) {
-        qWarning() << "LightView::dimmerPressed no dimmer scale lc_id:" << lc_id;
-        return;
+        return nullptr;
+    if (found->*upt <= 0) {
+        qWarning() << caller << "no" << scale << "scale lc_id:" << lc_id;
+        return nullptr;
     }
+    *circuit = *found;
     popupOpening();
-    qDebug() << "LightView::dimmerPressed item region:" << item->sceneBoundingRect() << " pos:" << item->pos();
+    qDebug() << caller << "item region:" << item->sceneBoundingRect() << " pos:" << item->pos();
+    return item;
+}
+
+void LightView::dimmerPressed(int icon_id)
+{
+    CircuitCircStruct circuit;
+    CircuitItem *item =
+        preparePopup(icon_id, &CircuitCircStruct::dimmer_upt, "LightView::dimmerPressed", "dimmer", &circuit);
+    if (!item)
+        return;
     const bool gateway = circuit.lc_type == VendorDovanta;
     dimmer->showDvDimmer(gateway);
     dimmer->setSendSmooth(gateway);
@@ -310,18 +321,10 @@ void LightView::dimmerPressed(int icon_id)
 
 void LightView::rgbPressed(int icon_id)
 {
-    const int lc_id = circuitMgr->getLcIdByIconId(icon_id);
-    CircuitItem *item = iconItem(icon_id);
-    const CircuitCircStruct *found = lc_id ? circuitMgr->getCircuitCircStruct(lc_id) : nullptr;
-    if (!found || !item || dimmer->isOpen() || rgb->isOpen())
+    CircuitCircStruct circuit;
+    CircuitItem *item = preparePopup(icon_id, &CircuitCircStruct::rgb_upt, "LightView::rgbPressed", "RGB", &circuit);
+    if (!item)
         return;
-    const CircuitCircStruct circuit = *found;
-    if (circuit.rgb_upt <= 0) {
-        qWarning() << "LightView::rgbPressed no RGB scale lc_id:" << lc_id;
-        return;
-    }
-    popupOpening();
-    qDebug() << "LightView::rgbPressed item region:" << item->sceneBoundingRect() << " pos:" << item->pos();
     const QPoint target = targetPoint(item, rgb->width(), rgb->height());
     const QPoint center = Helper::calcItemCenterScreenPosition(item);
     rgb->setRgbVal(circuit.rgb_val);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+struct CircuitCircStruct;
 class CircuitItem;
 class CircuitMgr;
 class LightViewDimmer;
@@ -78,6 +79,10 @@ private:
     void deleteIcons();
     QList<CircuitItem *> itemsOf(int lc_id) const;
     QList<int> iconsOf(int lc_id) const;
+    // The held icon's item, with its circuit copied to circuit, when its popup
+    // may open (the layer is then made ready for it); nullptr otherwise.
+    CircuitItem *preparePopup(int icon_id, int CircuitCircStruct::*upt, const char *caller, const char *scale,
+                              CircuitCircStruct *circuit);
     void popupOpening();
     void popupClosed();
     QPoint targetPoint(CircuitItem *item, int width, int height) const;

@@ -1,10 +1,10 @@
 #include "catalogue/device-mgr.h"
+#include "common/e2e-rig.h"
 #include "common/fake-actor-source.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
-#include "floorplan/bck-menu-item.h"
 #include "floorplan/circuit-item.h"
 #include "floorplan/config-item-model.h"
 #include "floorplan/config-item-view.h"
@@ -59,30 +59,12 @@ public:
     // it serves secondHouse when one is given, else the sample house.
     explicit Rig(bool secondController = false, const QString &secondHouse = QString())
     {
-        server = startController();
+        server = E2eRig::startController();
         if (secondController)
-            second = startController(secondHouse);
+            second = E2eRig::startController(secondHouse);
         QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
                          [this](const QDomDocument &doc) { requests.append(doc); });
         RunFolder::write(server->serverPort(), second ? second->serverPort() : 0);
-    }
-
-    static std::unique_ptr<SimServer> startController(const QString &houseDir = QString())
-    {
-        SimOptions options;
-        const QString pki = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/controller/");
-        options.houseDir = houseDir.isEmpty() ? RunFolder::sourceDir() + QStringLiteral("/simulator/house") : houseDir;
-        options.certFile = pki + QStringLiteral("cert.crt");
-        options.keyFile = pki + QStringLiteral("key.key");
-        options.clientCaFile = pki + QStringLiteral("cacert.pem");
-        options.tickIntervalMs = 0;
-        auto controller = std::make_unique<SimServer>(options);
-        QString error;
-        if (!controller->setUp(&error))
-            qFatal("simulator set-up failed: %s", qPrintable(error));
-        if (!controller->listen(QHostAddress::LocalHost, 0))
-            qFatal("simulator cannot listen");
-        return controller;
     }
 
     ~Rig()
@@ -120,17 +102,7 @@ public:
         return found;
     }
 
-    bool controlsEnabled() const
-    {
-        const MainMenu *m = menu();
-        if (!m || m->entries().size() < 2)
-            return false;
-        for (MenuItem *entry : m->entries()) {
-            if (!entry->background()->isEnabled())
-                return false;
-        }
-        return true;
-    }
+    bool controlsEnabled() const { return E2eRig::controlsEnabled(*window); }
 
     // Drops every client link from the controller's side.
     void dropLinks()

@@ -1,9 +1,7 @@
+#include "common/e2e-rig.h"
 #include "common/test-registry.h"
-#include "core/run-folder.h"
-#include "core/tarvo-multi.h"
 #include "lighting/dovanta-config.h"
 #include "lighting/dovanta-mgr.h"
-#include "simulator/sim-server.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,14 +25,7 @@ class DovantaE2eTest : public QObject
 private slots:
     void addAndRenameAProgram()
     {
-        SimOptions options;
-        const QString pki = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/controller/");
-        options.houseDir = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
-        options.certFile = pki + QStringLiteral("cert.crt");
-        options.keyFile = pki + QStringLiteral("key.key");
-        options.clientCaFile = pki + QStringLiteral("cacert.pem");
-        options.tickIntervalMs = 0;
-        SimServer server(options);
+        SimServer server(E2eRig::controllerOptions());
         QString error;
         QVERIFY2(server.setUp(&error), qPrintable(error));
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
