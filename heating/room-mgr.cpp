@@ -64,7 +64,13 @@ RoomMgr::RoomMgr(QObject *parent, FloorMgr *floorMgr, TempProgMgr *tempProgMgr)
     : QObject(parent)
     , floorMgr(floorMgr)
     , tempProgMgr(tempProgMgr)
+    , clock(&QDateTime::currentDateTime)
 {
+}
+
+void RoomMgr::setClock(Clock value)
+{
+    clock = value ? std::move(value) : Clock(&QDateTime::currentDateTime);
 }
 
 void RoomMgr::setRadiatorLookup(DeviceLookup lookup)
@@ -285,7 +291,7 @@ void RoomMgr::updateTempHistory(QDomElement getTempHistory)
         }
         it->tempHistory.insert(time, intAttr(e, "ct"));
     }
-    it->tempHistoryTime = QDateTime::currentDateTime();
+    it->tempHistoryTime = clock();
 }
 
 void RoomMgr::setDateTime(QDateTime time)
@@ -442,7 +448,7 @@ QMap<QTime, int> RoomMgr::getTempHistory(int room_id)
         return {};
     }
     if (it->tempHistoryTime.isNull()
-        || it->tempHistoryTime.addSecs(historyMaxAgeSecs) < QDateTime::currentDateTime())
+        || it->tempHistoryTime.addSecs(historyMaxAgeSecs) < clock())
         emit getRoomTempHistory(room_id);
     return roomMap.value(room_id).tempHistory;
 }

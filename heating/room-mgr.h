@@ -95,6 +95,11 @@ public:
     TempProgMgr *getTempProgMgr() const { return tempProgMgr; }
     int getDayOfWeek() const { return dayOfWeek; }
 
+    // The local time that stamps and ages the temperature history
+    // (QDateTime::currentDateTime unless a test sets another).
+    using Clock = std::function<QDateTime()>;
+    void setClock(Clock clock);
+
     void setRadiatorLookup(DeviceLookup lookup);
     void setHeatZoneLookup(DeviceLookup lookup);
     void setHrvLookup(DeviceLookup lookup);
@@ -161,6 +166,7 @@ private:
 
     FloorMgr *floorMgr;
     TempProgMgr *tempProgMgr;
+    Clock clock;
     DeviceLookup radiatorLookup;
     DeviceLookup heatZoneLookup;
     DeviceLookup hrvLookup;

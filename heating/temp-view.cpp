@@ -176,11 +176,15 @@ void TempView::updateTempProgForRoom(int room_id)
         redrawRoomInfo();
 }
 
+// askedTemp is room_id's own value (its offset added, or its value for open
+// windows); the other rooms on the program show theirs, not this one.
 void TempView::updateAskedTemp(int room_id, int sp_id, int askedTemp)
 {
     for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
-        if (roomMgr->getSpIdForRoom(entry.room_id) == sp_id)
+        if (entry.room_id == room_id)
             entry.item->updateAskedTemp(askedTemp);
+        else if (roomMgr->getSpIdForRoom(entry.room_id) == sp_id)
+            entry.item->updateAskedTemp(roomMgr->getAskedTempForRoom(entry.room_id));
     }
     if (popupShowsRoom(room_id))
         info->programGraph()->updateProgram();

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <functional>
 
@@ -278,6 +279,135 @@ void humidityIcon(QPainter &p, int)
     p.setBrush(Qt::NoBrush);
 }
 
+// Room temperature icons, IconRoomTemp: a pill of 192 x 64 pixels at scale
+// code 100, one state per heating mode (0 control off, 1 optimal, 2 heating,
+// 3 cooling, 4 windows open). The layer writes the asked temperature in white
+// in the middle and the measured one in black near the right edge, so the pill
+// is the mode's colour with the mode's sign on the left and a light panel on
+// the right. Drawn in picture pixels; the scale code shrinks the whole picture.
+constexpr int roomWidth = 192;
+constexpr int roomHeight = 64;
+constexpr double roomPanel = 134;
+
+const char *roomColour(int mode)
+{
+    switch (mode) {
+    case 1:
+        return Palette::greenDark;
+    case 2:
+        return Palette::orangeDark;
+    case 3:
+        return Palette::blueDark;
+    case 4:
+        return Palette::purple;
+    default:
+        return Palette::slate;
+    }
+}
+
+void roomSign(QPainter &p, int mode)
+{
+    const QPointF mid(32, 32);
+    p.setPen(QPen(c(Palette::white), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (mode) {
+    case 0:
+        // Power sign: control is off.
+        p.drawArc(QRectF(18, 18, 28, 28), 120 * 16, 300 * 16);
+        p.drawLine(QPointF(32, 13), QPointF(32, 31));
+        break;
+    case 1: {
+        // Tick: the room is where it should be.
+        QPainterPath tick;
+        tick.moveTo(18, 33);
+        tick.lineTo(28, 43);
+        tick.lineTo(46, 21);
+        p.drawPath(tick);
+        break;
+    }
+    case 2: {
+        // Flame: heating.
+        QPainterPath flame;
+        flame.moveTo(32, 12);
+        flame.cubicTo(40, 22, 46, 28, 46, 37);
+        flame.cubicTo(46, 45, 40, 51, 32, 51);
+        flame.cubicTo(24, 51, 18, 45, 18, 37);
+        flame.cubicTo(18, 30, 23, 26, 26, 20);
+        flame.cubicTo(28, 26, 30, 28, 32, 29);
+        flame.cubicTo(33, 23, 33, 18, 32, 12);
+        p.setBrush(c(Palette::white));
+        p.setPen(Qt::NoPen);
+        p.drawPath(flame);
+        QPainterPath core;
+        core.moveTo(32, 34);
+        core.cubicTo(37, 39, 39, 42, 39, 45);
+        core.cubicTo(39, 48, 36, 50, 32, 50);
+        core.cubicTo(28, 50, 25, 48, 25, 45);
+        core.cubicTo(25, 41, 29, 38, 32, 34);
+        p.setBrush(c(Palette::amber));
+        p.drawPath(core);
+        break;
+    }
+    case 3:
+        // Snowflake: cooling.
+        for (int arm = 0; arm < 3; ++arm) {
+            p.save();
+            p.translate(mid);
+            p.rotate(arm * 60);
+            p.drawLine(QPointF(0, -19), QPointF(0, 19));
+            for (int end : {-1, 1}) {
+                p.drawLine(QPointF(0, end * 12), QPointF(-6, end * 18));
+                p.drawLine(QPointF(0, end * 12), QPointF(6, end * 18));
+            }
+            p.restore();
+        }
+        break;
+    case 4:
+        // Window with one casement swung open.
+        p.setPen(QPen(c(Palette::white), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawRect(QRectF(14, 14, 36, 36));
+        p.drawLine(QPointF(32, 14), QPointF(32, 50));
+        p.setBrush(QColor(255, 255, 255, 90));
+        p.drawPolygon(QPolygonF(QVector<QPointF>{QPointF(32, 14), QPointF(44, 20), QPointF(44, 56), QPointF(32, 50)}));
+        break;
+    default:
+        break;
+    }
+}
+
+void roomTempIcon(QPainter &p, int mode)
+{
+    const QRectF pill(2, 2, roomWidth - 4, roomHeight - 4);
+    const double radius = pill.height() / 2;
+    QPainterPath outline;
+    outline.addRoundedRect(pill, radius, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c(roomColour(mode)));
+    p.drawPath(outline);
+    p.save();
+    p.setClipPath(outline);
+    p.setBrush(c(Palette::light));
+    p.drawRect(QRectF(roomPanel, 0, roomWidth - roomPanel, roomHeight));
+    p.restore();
+    p.setPen(QPen(c(Palette::slateDark), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+    p.drawLine(QPointF(roomPanel, pill.top()), QPointF(roomPanel, pill.bottom()));
+    roomSign(p, mode);
+}
+
+void writeRoomIcon(PictureFiles &out, int eid, int sx, int sy)
+{
+    const QSize size(qRound(roomWidth * sx / 100.0), qRound(roomHeight * sy / 100.0));
+    for (int mode = 0; mode < 5; ++mode) {
+        out.paint(QStringLiteral("%1-%2-%3_%4_%5.png").arg(IconRoomTemp).arg(eid).arg(mode).arg(sx).arg(sy), size,
+                  [&](QPainter &p) {
+                      p.scale(size.width() / double(roomWidth), size.height() / double(roomHeight));
+                      roomTempIcon(p, mode);
+                  });
+    }
+}
+
 } // namespace
 
 void HousePictures::icons(PictureFiles &out)
@@ -299,4 +429,7 @@ void HousePictures::icons(PictureFiles &out)
     }
     writeIcon(out, IconHeatZone, 1, 4, 100, 100, heatZoneIcon);
     writeIcon(out, IconHrv, 1, 3, 100, 100, hrvIcon);
+    // Room temperature icons: full size on the two lower floors, 80 % in the attic.
+    for (int scale : {100, 80})
+        writeRoomIcon(out, 1, scale, scale);
 }
