@@ -81,7 +81,10 @@ void HumidityView::settingsHumidityReady()
         e.font.setStyleStrategy(QFont::PreferQuality);
         const QRectF icon_rect = e.pixmapItem->boundingRect();
         // A missing picture has no height: the text keeps the default size.
-        const int pointSize = int(icon_rect.height() / 3);
+        // A value with three digits stays within the plate.
+        const int widest =
+            Helper::fitFontToRect(e.font, QRectF(QPointF(0, 0), icon_rect.size()), valueText(999), 0.8).pointSize();
+        const int pointSize = qMin(int(icon_rect.height() / 3), widest);
         if (pointSize > 0)
             e.font.setPointSize(pointSize);
         e.textItem->setFont(e.font);
