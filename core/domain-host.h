@@ -3,6 +3,9 @@
 #include <QDateTime>
 #include <QDomDocument>
 #include <QMainWindow>
+#include <QMap>
+
+#include <functional>
 
 class ActorDirectory;
 class ActorMgr;
@@ -42,9 +45,25 @@ public:
         DeviceViewModel *deviceViewModel = nullptr;
     };
 
+    // The back chain closes the first open popup of the floor plan in this
+    // order when the link drops; while one is open the other layers are off.
+    enum PopupOrder {
+        WateringPopup = 1,
+        ControlPanelPopup,
+        JaloPopup,
+        CounterPopup,
+        TempPopup,
+        DimmerPopup,
+        RgbPopup,
+        WindowPopup,
+    };
+    // Closes the popup and answers true when it was open; false otherwise.
+    using PopupCloser = std::function<bool()>;
+
     using QMainWindow::QMainWindow;
 
     const Parts &parts() const { return shared; }
+    void addPopupCloser(PopupOrder order, PopupCloser closer) { popupClosers.insert(order, std::move(closer)); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -58,6 +77,8 @@ signals:
     // record and icon of the previous one.
     void installationReset();
     void controlEnabledChanged(bool enabled);
+    // The main page shows another floor: every layer closes its open popup.
+    void floorSwitched(int f_id);
     // The controller's clock: its date and time at connection, each tick,
     // and the start of a new day (1 = Monday … 7 = Sunday).
     void dateTimeChanged(QDateTime dateTime);
@@ -65,7 +86,20 @@ signals:
     void dayShifted(int dayOfWeek);
 
 protected:
+    // Closes the first open popup of the back chain; false when none was open.
+    bool closeTopmostPopup()
+    {
+        for (const PopupCloser &closer : qAsConst(popupClosers)) {
+            if (closer())
+                return true;
+        }
+        return false;
+    }
+
     Parts shared;
+
+private:
+    QMap<int, PopupCloser> popupClosers;
 };
 
 using DomainPlug = void (*)(DomainHost &host);

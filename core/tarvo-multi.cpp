@@ -461,6 +461,7 @@ void MainWindow::changePage(int tab_id, int f_id)
     qDebug() << "MainWindow::changePage tab_id:" << tab_id << " f_id:" << f_id << " prev_menu_id:" << currTabId;
     Singleton *s = Singleton::getInstance();
     const bool fromOtherPage = ui->stackedWidget->currentIndex() != s->mainPageIdx;
+    const bool sameFloor = f_id == currFloorId;
     if (mainMenu && mainMenu->itemExists(tab_id, f_id))
         mainMenu->selectItem(tab_id, f_id);
 
@@ -479,6 +480,8 @@ void MainWindow::changePage(int tab_id, int f_id)
     }
     if (f_id != 0)
         mainView->showFloor(f_id, fromOtherPage);
+    if (f_id != 0 && !sameFloor)
+        emit floorSwitched(f_id);
     if (f_id != 0)
         currFloorId = f_id;
     currTabId = 0;
@@ -559,6 +562,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::appDisconnected()
 {
+    closeTopmostPopup();
     showMainPage();
 }
 

@@ -65,6 +65,13 @@ void plugHeating(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsLoaded, tempView, &TempView::settingsRoomsReady);
     QObject::connect(&host, &DomainHost::settingsUpdated, tempView, &TempView::settingsRoomsUpdated);
     QObject::connect(&host, &DomainHost::controlEnabledChanged, tempView, &TempView::setControlEnabled);
+    QObject::connect(&host, &DomainHost::floorSwitched, tempView, &TempView::floorClicked);
+    host.addPopupCloser(DomainHost::TempPopup, [tempView] {
+        if (tempView->getCurrIconId() == 0)
+            return false;
+        tempView->closeAllViews();
+        return true;
+    });
 
     // Settings and update commands of the devices: each model before its layer.
     QObject::connect(temp, &Temp::settingsRadiatorsConfig, radiatorMgr, &RadiatorMgr::settingsRadiatorsConfig);

@@ -10,6 +10,7 @@
 #include "lighting/dovanta-mgr.h"
 #include "lighting/dovanta-plug.h"
 #include "lighting/circuit-mgr.h"
+#include "lighting/light-view-dimmer.h"
 #include "lighting/light-view-rgb.h"
 #include "lighting/light-view.h"
 #include "lighting/light.h"
@@ -39,6 +40,19 @@ void plugLighting(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsLoaded, lightView, &LightView::settingsLoaded);
     QObject::connect(&host, &DomainHost::settingsUpdated, lightView, &LightView::settingsCircuitsUpdated);
     QObject::connect(&host, &DomainHost::controlEnabledChanged, lightView, &LightView::setControlEnabled);
+    QObject::connect(&host, &DomainHost::floorSwitched, lightView, &LightView::floorClicked);
+    host.addPopupCloser(DomainHost::DimmerPopup, [lightView] {
+        if (!lightView->dimmerPopup()->isOpen())
+            return false;
+        lightView->dimmerPopup()->closeDimmer();
+        return true;
+    });
+    host.addPopupCloser(DomainHost::RgbPopup, [lightView] {
+        if (!lightView->rgbPopup()->isOpen())
+            return false;
+        lightView->rgbPopup()->closeRgb();
+        return true;
+    });
     // The layer goes first: its icons hang on floors that are about to go.
     QObject::connect(&host, &DomainHost::installationReset, lightView, &LightView::clear);
     QObject::connect(&host, &DomainHost::installationReset, circuitMgr, &CircuitMgr::clear);

@@ -2,9 +2,12 @@
 #include "common/test-registry.h"
 #include "floorplan/circuit-item.h"
 #include "floorplan/scene-touch.h"
+#include "lighting/light-view-dimmer.h"
 #include "lighting/light-view.h"
 #include "core/xml-compare.h"
 
+#include <QSslSocket>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <memory>
@@ -58,6 +61,37 @@ private slots:
         SceneTouch::releaseItem(layer->iconItem(2), layer->iconItem(2)->sceneBoundingRect().center().toPoint());
         QTRY_COMPARE_WITH_TIMEOUT(layer->iconItem(15)->isStatus(), 0, waitMs);
         QCOMPARE(layer->iconItem(2)->isStatus(), 0);
+
+        window.reset();
+        server.reset();
+    }
+
+    // Another floor closes an open light popup; so does a dropped link,
+    // which also brings back the main page.
+    void anotherFloorAndALostLinkCloseTheOpenPopup()
+    {
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        RunFolder::write(server->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        auto *layer = window->findChild<LightView *>();
+        QVERIFY(layer);
+
+        // Icon 1 is the dimmer of the ground floor's living room.
+        emit layer->iconItem(1)->dimmerPressed(1);
+        QVERIFY(layer->dimmerPopup()->isOpen());
+        window->changePage(0, 2);
+        QVERIFY(!layer->dimmerPopup()->isOpen());
+
+        window->changePage(0, 1);
+        emit layer->iconItem(1)->dimmerPressed(1);
+        QVERIFY(layer->dimmerPopup()->isOpen());
+        window->changePage(4, 0);
+        for (QSslSocket *socket : server->findChildren<QSslSocket *>())
+            socket->abort();
+        QTRY_VERIFY_WITH_TIMEOUT(!layer->dimmerPopup()->isOpen(), waitMs);
+        QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
 
         window.reset();
         server.reset();
