@@ -51,6 +51,8 @@ bool SimServer::setUp(QString *error)
         auto *live = new QTimer(this);
         connect(live, &QTimer::timeout, this, &SimServer::liveTick);
         live->start(m_options.liveIntervalMs);
+        // The house starts at the state of the time of day, before any client.
+        QTimer::singleShot(0, this, &SimServer::liveTick);
     }
     return m_rules.loadDirectory(QDir(m_options.houseDir).filePath(QStringLiteral("rules")), error);
 }

@@ -33,6 +33,10 @@ struct SimProgram
     QMap<int, SimSegment> segments; // by num
     int currSeq = 0;
     int currTemp = 0;
+    // The program's element in the house document that every handshake
+    // sends: it follows the segment in force, so a client that connects
+    // later starts from the right one.
+    QDomElement houseElement;
 };
 
 struct SimRoom
@@ -83,6 +87,7 @@ void readHouse(const QList<QDomDocument> &house, TempState *state)
                 program.strict = intAttr(e, "sp_strict");
                 program.currSeq = intAttr(e, "currSpSeq");
                 program.currTemp = intAttr(e, "currSpTemp");
+                program.houseElement = e;
                 const QDomElement data = e.firstChildElement(QStringLiteral("programData"));
                 for (QDomElement s = data.firstChildElement(); !s.isNull(); s = s.nextSiblingElement()) {
                     SimSegment segment;
@@ -117,6 +122,14 @@ int segmentAt(const SimProgram &program, QTime time)
         }
     }
     return found;
+}
+
+void setSegment(SimProgram &program, int seq)
+{
+    program.currSeq = seq;
+    program.currTemp = program.segments.value(seq).askedTemp;
+    program.houseElement.setAttribute(QStringLiteral("currSpSeq"), seq);
+    program.houseElement.setAttribute(QStringLiteral("currSpTemp"), program.currTemp);
 }
 
 // <update><module name="temp"><command …/></module></update>
@@ -223,8 +236,7 @@ SimRuleTable::Registration tempRules([](SimRuleTable &table) {
             const int seq = segmentAt(*it, now);
             if (seq == it->currSeq)
                 continue;
-            it->currSeq = seq;
-            it->currTemp = it->segments.value(seq).askedTemp;
+            setSegment(*it, seq);
             QDomDocument doc;
             QDomElement e = newUpdate(doc, QStringLiteral("updateProgramSeq"));
             e.setAttribute(QStringLiteral("sp_id"), it.key());
