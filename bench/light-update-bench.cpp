@@ -74,6 +74,8 @@ public:
         shared.floorMgr = floorMgr;
         shared.mainView = mainView;
     }
+
+    void changePage(int, int) override {}
 };
 
 // The pictures the controller would deliver: the floor and the four state

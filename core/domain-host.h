@@ -63,6 +63,9 @@ public:
     using QMainWindow::QMainWindow;
 
     const Parts &parts() const { return shared; }
+    // Shows a page (tab_id) or, with tab_id 0, a floor (f_id) of the main page,
+    // keeping the side menu's selection in step.
+    virtual void changePage(int tab_id, int f_id) = 0;
     void addPopupCloser(PopupOrder order, PopupCloser closer) { popupClosers.insert(order, std::move(closer)); }
 
 signals:

@@ -45,7 +45,7 @@ public:
     ~MainWindow() override;
 
 public slots:
-    void changePage(int tab_id, int f_id);
+    void changePage(int tab_id, int f_id) override;
     void errFromThread(QString text);
     void setDateTime(QDateTime dateTime);
     void getInitData();

@@ -4,6 +4,11 @@
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
+#include "core/singleton.h"
+#include "floorplan/stove-graphics-view.h"
+#include "ui_main-window.h"
+
+#include <QDebug>
 #include "heating/heat-zone-mgr.h"
 #include "heating/heat-zone-view.h"
 #include "heating/hrv-mgr.h"
@@ -15,6 +20,7 @@
 #include "heating/room-mgr.h"
 #include "heating/room-plan-source.h"
 #include "heating/temp-prog-mgr.h"
+#include "heating/temp-room-graph.h"
 #include "heating/temp-view.h"
 #include "heating/temp.h"
 
@@ -36,6 +42,17 @@ void plugHeating(DomainHost &host)
     auto *heatZoneView = new HeatZoneView(parts.mainView, roomMgr, heatZoneMgr, &host);
     auto *hrvView = new HrvView(parts.mainView, roomMgr, hrvMgr, &host);
     auto *humidityView = new HumidityView(parts.mainView, humidityMgr, &host);
+    auto *roomGraph = new TempRoomGraph(&host, parts.ui->st_roomGraph, roomMgr);
+    roomGraph->setDeviceLister([radiatorMgr, heatZoneMgr, hrvMgr](int room_id) {
+        QList<TempRoomGraph::RoomDevice> devices;
+        for (int r_id : radiatorMgr->getRadiatorsForRoom(room_id))
+            devices.append({TempRoomGraph::Radiator, r_id, radiatorMgr->radiatorMap.value(r_id).graphState});
+        for (int hz_id : heatZoneMgr->getHeatZonesForRoom(room_id))
+            devices.append({TempRoomGraph::HeatZone, hz_id, heatZoneMgr->heatZoneMap.value(hz_id).graphState});
+        for (int hrv_id : hrvMgr->getHrvsForRoom(room_id))
+            devices.append({TempRoomGraph::Hrv, hrv_id, hrvMgr->hrvMap.value(hrv_id).graphState});
+        return devices;
+    });
 
     NetManager *net = parts.net;
     QObject::connect(net, &NetManager::settingsRoomsConfig, roomMgr, &RoomMgr::settingsRoomsConfig);
@@ -66,6 +83,22 @@ void plugHeating(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, tempView, &TempView::settingsRoomsUpdated);
     QObject::connect(&host, &DomainHost::controlEnabledChanged, tempView, &TempView::setControlEnabled);
     QObject::connect(&host, &DomainHost::floorSwitched, tempView, &TempView::floorClicked);
+    // The room popup's "Konfig" opens the heating page on that room's picture.
+    QObject::connect(parts.ui->st_roomGraph, &StoveGraphicsView::viewSet, roomGraph, &TempRoomGraph::viewSet);
+    QObject::connect(parts.ui->st_roomGraph, &StoveGraphicsView::viewResized, roomGraph, &TempRoomGraph::viewResized);
+    QObject::connect(tempView, &TempView::tempConfigForRoom, roomGraph, [&host, roomGraph](int room_id) {
+        qDebug() << "plugHeating tempConfigForRoom room_id:" << room_id;
+        host.changePage(Singleton::getInstance()->stovePageIdx, 0);
+        roomGraph->setRoomId(room_id);
+    });
+    QObject::connect(&host, &DomainHost::settingsLoaded, roomGraph, &TempRoomGraph::init);
+    QObject::connect(temp, &Temp::updateRadiatorState, roomGraph,
+                     [roomGraph](int, int r_id, int state) { roomGraph->updateRadiatorItem(r_id, state); });
+    QObject::connect(temp, &Temp::updateHeatZoneState, roomGraph,
+                     [roomGraph](int, int hz_id, int state) { roomGraph->updateHeatZoneItem(hz_id, state); });
+    QObject::connect(temp, &Temp::updateHrvState, roomGraph,
+                     [roomGraph](int, int hrv_id, int state, int) { roomGraph->updateHrvItem(hrv_id, state); });
+    QObject::connect(temp, &Temp::roomModeUpdated, roomGraph, [roomGraph] { roomGraph->updateMainItem(); });
     host.addPopupCloser(DomainHost::TempPopup, [tempView] {
         if (tempView->getCurrIconId() == 0)
             return false;

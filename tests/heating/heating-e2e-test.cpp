@@ -8,12 +8,14 @@
 #include "floorplan/menu-item.h"
 #include "floorplan/scene-touch.h"
 #include "heating/room-mgr.h"
+#include "heating/temp-room-graph.h"
 #include "heating/temp-room-info.h"
 #include "heating/temp-view-elements.h"
 #include "heating/temp-view.h"
 #include "simulator/sim-server.h"
 
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <memory>
@@ -129,6 +131,17 @@ private slots:
         layer->floorClicked();
         QTRY_VERIFY_WITH_TIMEOUT(layer->getCurrIconId() == 0, waitMs);
         QVERIFY(!popup->isShown());
+
+        // "Konfig" opens the heating page on the room's picture.
+        tap(salon->picture());
+        QVERIFY(popup->isShown());
+        popup->configButton()->click();
+        auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(pages->currentIndex(), Singleton::getInstance()->stovePageIdx, waitMs);
+        auto *roomGraph = window->findChild<TempRoomGraph *>();
+        QVERIFY(roomGraph);
+        // The living room's own picture and its radiator.
+        QVERIFY(roomGraph->visibleNum() >= 2);
 
         window.reset();
         server.reset();
