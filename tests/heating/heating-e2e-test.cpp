@@ -1,11 +1,9 @@
+#include "common/e2e-rig.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
 #include "heating/draw-program.h"
-#include "floorplan/bck-menu-item.h"
-#include "floorplan/main-menu.h"
-#include "floorplan/menu-item.h"
 #include "floorplan/scene-touch.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-room-graph.h"
@@ -23,37 +21,6 @@
 namespace {
 
 const int waitMs = 20000;
-
-std::unique_ptr<SimServer> startController()
-{
-    SimOptions options;
-    const QString pki = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/controller/");
-    options.houseDir = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
-    options.certFile = pki + QStringLiteral("cert.crt");
-    options.keyFile = pki + QStringLiteral("key.key");
-    options.clientCaFile = pki + QStringLiteral("cacert.pem");
-    options.tickIntervalMs = 0;
-    options.liveIntervalMs = 0;
-    auto controller = std::make_unique<SimServer>(options);
-    QString error;
-    if (!controller->setUp(&error))
-        qFatal("simulator set-up failed: %s", qPrintable(error));
-    if (!controller->listen(QHostAddress::LocalHost, 0))
-        qFatal("simulator cannot listen");
-    return controller;
-}
-
-bool controlsEnabled(const MainWindow &window)
-{
-    const MainMenu *menu = window.findChild<MainMenu *>();
-    if (!menu || menu->entries().size() < 2)
-        return false;
-    for (MenuItem *entry : menu->entries()) {
-        if (!entry->background()->isEnabled())
-            return false;
-    }
-    return true;
-}
 
 QString degrees(int temp)
 {
@@ -80,14 +47,14 @@ private slots:
     // open-window value.
     void upButtonRaisesTheAskedTemperatureThroughTheController()
     {
-        std::unique_ptr<SimServer> server = startController();
+        std::unique_ptr<SimServer> server = E2eRig::startController();
         QList<QDomDocument> requests;
         QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
                          [&requests](const QDomDocument &doc) { requests << doc; });
         RunFolder::write(server->serverPort());
         auto window = std::make_unique<MainWindow>();
         window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(controlsEnabled(*window), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
 
         auto *layer = window->findChild<TempView *>();
         auto *rooms = window->findChild<RoomMgr *>();
