@@ -312,7 +312,9 @@ bool RoomMgr::isHeatCfg(int room_id) const
 
 int RoomMgr::getSpIdForRoom(int room_id) const
 {
-    return roomMap.value(room_id).heat.program;
+    // Asked for every icon of a layer on each program change: no copy of the record.
+    const auto it = roomMap.constFind(room_id);
+    return it == roomMap.constEnd() ? 0 : it->heat.program;
 }
 
 int RoomMgr::getSpSeqForRoom(int room_id) const

@@ -193,7 +193,7 @@ void TempView::updateAskedTemp(int room_id, int sp_id, int askedTemp)
 void TempView::updateProgramSeq(int sp_id)
 {
     for (auto it = roomMgr->roomMap.constBegin(); it != roomMgr->roomMap.constEnd(); ++it) {
-        if (roomMgr->getSpIdForRoom(it.key()) == sp_id)
+        if (it->heat.program == sp_id)
             iconsShowAsked(it.key());
     }
 }
