@@ -26,6 +26,8 @@
 #include "heating/temp-view-elements.h"
 #include "heating/temp-view.h"
 
+#include "ui_main-window.h"
+
 #include <QApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -75,10 +77,18 @@ class BenchHost : public DomainHost
 public:
     BenchHost(NetManager *net, FloorMgr *floorMgr, MainView *mainView)
     {
+        // The heating plug puts the room picture on the heating page's view.
+        form.setupUi(this);
+        shared.ui = &form;
         shared.net = net;
         shared.floorMgr = floorMgr;
         shared.mainView = mainView;
     }
+
+    void changePage(int, int) override {}
+
+private:
+    Ui::MainWindow form;
 };
 
 // The pictures the controller would deliver: the floor and the room icon's
