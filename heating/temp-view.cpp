@@ -36,6 +36,7 @@ void TempView::deleteIcons()
     for (const RoomTempViewStruct &entry : qAsConst(roomTempItems))
         delete entry.item;
     roomTempItems.clear();
+    iconsByRoom.clear();
 }
 
 // A second build (every first transfer of a connection) replaces the icons
@@ -66,6 +67,7 @@ void TempView::settingsRoomsReady()
         entry.item->setATempItem(roomMgr->getAskedTempForRoom(icon->room_id));
         entry.item->setControlEnabled(controlEnabled);
         roomTempItems.insert(icon->icon_id, entry);
+        iconsByRoom[entry.room_id].append(icon->icon_id);
     }
     createRoomInfo();
     for (const QMetaObject::Connection &c : qAsConst(floorConnections))
@@ -124,22 +126,27 @@ bool TempView::popupShowsRoom(int room_id) const
     return info && info->isShown() && info->getRoomId() == room_id;
 }
 
+QList<RoomTempItem *> TempView::itemsOf(int room_id) const
+{
+    QList<RoomTempItem *> items;
+    const QList<int> icons = iconsByRoom.value(room_id);
+    for (int icon_id : icons)
+        items.append(roomTempItems.value(icon_id).item);
+    return items;
+}
+
 void TempView::iconsShowAsked(int room_id)
 {
     const int asked = roomMgr->getAskedTempForRoom(room_id);
-    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
-        if (entry.room_id == room_id)
-            entry.item->updateAskedTemp(asked);
-    }
+    for (RoomTempItem *item : itemsOf(room_id))
+        item->updateAskedTemp(asked);
 }
 
 void TempView::updateTemp(int room_id)
 {
     const int temp = roomMgr->getTempForRoom(room_id);
-    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
-        if (entry.room_id == room_id)
-            entry.item->updateTemp(temp);
-    }
+    for (RoomTempItem *item : itemsOf(room_id))
+        item->updateTemp(temp);
     iconsShowAsked(room_id);
     if (popupShowsRoom(room_id)) {
         info->updateTemp(temp);
@@ -150,10 +157,8 @@ void TempView::updateTemp(int room_id)
 void TempView::updateTempMode(int room_id)
 {
     const int mode = int(roomMgr->getTempMode(room_id));
-    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
-        if (entry.room_id == room_id)
-            entry.item->updateTempMode(mode);
-    }
+    for (RoomTempItem *item : itemsOf(room_id))
+        item->updateTempMode(mode);
     iconsShowAsked(room_id);
     if (popupShowsRoom(room_id))
         redrawRoomInfo();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -73,12 +74,15 @@ private:
     bool popupShowsRoom(int room_id) const;
     void deleteIcons();
     void iconsShowAsked(int room_id);
+    QList<RoomTempItem *> itemsOf(int room_id) const;
 
     MainView *mainView;
     RoomMgr *roomMgr;
     TempProgMgr *programs;
     TempRoomInfo *info = nullptr;
     QMap<int, RoomTempViewStruct> roomTempItems;
+    // The icons of each room, in ascending icon_id: every update looks here.
+    QHash<int, QList<int>> iconsByRoom;
     QList<QMetaObject::Connection> floorConnections;
     QDateTime dateTime;
     int currIconId = 0;
