@@ -9,6 +9,7 @@
 // third a dimmer) with one icon each, shown in a 1280 x 800 view.
 //
 // Usage: tarvo-bench-light [circuits] [updatesPerRound] [rounds]
+#include "bench-support.h"
 #include "core/domain-host.h"
 #include "core/helper.h"
 #include "core/icon-types.h"
@@ -50,33 +51,6 @@ const int floorId = 1;
 // The sample house's icon glow: a square area with a radial gradient.
 const char *const iconGradient =
     "0:0x100:0x100:100x0:100 0 50x50x50x50x100 0:#ffe082:255x70:#ffb300:200x100:#ffb300:0";
-
-// Debug lines are formatted as in the program but not written, so that the
-// terminal does not set the pace; they are counted instead.
-qint64 debugLines = 0;
-
-void countingHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg) {
-        ++debugLines;
-        return;
-    }
-    std::fprintf(stderr, "%s: %s\n", type == QtWarningMsg ? "Warning" : "Critical", qPrintable(message));
-}
-
-// The host's part of the window, as MainWindow fills it for the plugs.
-class BenchHost : public DomainHost
-{
-public:
-    BenchHost(NetManager *net, FloorMgr *floorMgr, MainView *mainView)
-    {
-        shared.net = net;
-        shared.floorMgr = floorMgr;
-        shared.mainView = mainView;
-    }
-
-    void changePage(int, int) override {}
-};
 
 // The pictures the controller would deliver: the floor and the four state
 // pictures of the circuit icon.
@@ -158,11 +132,6 @@ QString circuitsConfig(int circuits)
     return xml + QStringLiteral("</icons></circuitsConfig></module></settings>");
 }
 
-QDomElement moduleOf(const QDomDocument &doc)
-{
-    return doc.documentElement().firstChildElement(QStringLiteral("module"));
-}
-
 // One update document per change, as the controller sends them: even steps
 // toggle a circuit, odd steps set a dimmer's value.
 struct Update
@@ -208,38 +177,9 @@ QDomDocument updateDocument(const Update &up)
     return doc;
 }
 
-// Counts the paints a viewport gets, to check one paint per batch.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The event loop's turn after a batch: the scene hands its changes to the
-// view, which paints at once (one paint per batch, counted below).
-void flush()
-{
-    QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 } // namespace
+
+using namespace BenchSupport;
 
 int main(int argc, char *argv[])
 {

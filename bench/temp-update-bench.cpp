@@ -12,6 +12,7 @@
 // 1280 x 800 view.
 //
 // Usage: tarvo-bench-temp [rooms] [updatesPerRound] [rounds] [roomsPerProgram]
+#include "bench-support.h"
 #include "core/domain-host.h"
 #include "core/helper.h"
 #include "core/icon-types.h"
@@ -25,8 +26,6 @@
 #include "heating/temp-prog-mgr.h"
 #include "heating/temp-view-elements.h"
 #include "heating/temp-view.h"
-
-#include "ui_main-window.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -57,39 +56,6 @@ const int floorId = 1;
 const int modes = 5;
 const int segments = 4;
 const char *const segmentTimes[segments + 1] = {"00:00:00", "06:00:00", "12:00:00", "18:00:00", "23:59:59"};
-
-// Debug lines are formatted as in the program but not written, so that the
-// terminal does not set the pace; they are counted instead.
-qint64 debugLines = 0;
-
-void countingHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg) {
-        ++debugLines;
-        return;
-    }
-    std::fprintf(stderr, "%s: %s\n", type == QtWarningMsg ? "Warning" : "Critical", qPrintable(message));
-}
-
-// The host's part of the window, as MainWindow fills it for the plugs.
-class BenchHost : public DomainHost
-{
-public:
-    BenchHost(NetManager *net, FloorMgr *floorMgr, MainView *mainView)
-    {
-        // The heating plug puts the room picture on the heating page's view.
-        form.setupUi(this);
-        shared.ui = &form;
-        shared.net = net;
-        shared.floorMgr = floorMgr;
-        shared.mainView = mainView;
-    }
-
-    void changePage(int, int) override {}
-
-private:
-    Ui::MainWindow form;
-};
 
 // The pictures the controller would deliver: the floor and the room icon's
 // picture for each heating mode.
@@ -198,11 +164,6 @@ QStringList settingsTexts(const House &house)
             document("temp", programs + QStringLiteral("</programsTempConfig>"))};
 }
 
-QDomElement moduleOf(const QDomDocument &doc)
-{
-    return doc.documentElement().firstChildElement(QStringLiteral("module"));
-}
-
 // One update document per change, as the controller sends them: even steps
 // give a room a new temperature, odd steps move a program to its next
 // segment.
@@ -304,38 +265,9 @@ int askedFor(int room_id, int programTemp)
     return qBound(50, programTemp + House::wheel(room_id), 300);
 }
 
-// Counts the paints a viewport gets, to check one paint per batch.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The event loop's turn after a batch: the scene hands its changes to the
-// view, which paints at once (one paint per batch, counted below).
-void flush()
-{
-    QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
 } // namespace
+
+using namespace BenchSupport;
 
 int main(int argc, char *argv[])
 {

@@ -1,0 +1,92 @@
+#pragma once
+
+// What the domain benchmarks share: a host that the plugs build on, the
+// debug-line counter, the paint counter, the event loop's turn and medians.
+
+#include "core/domain-host.h"
+#include "ui_main-window.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+class FloorMgr;
+class MainView;
+class NetManager;
+
+namespace BenchSupport {
+
+// Debug lines are formatted as in the program but not written, so that the
+// terminal does not set the pace; they are counted instead.
+inline qint64 debugLines = 0;
+
+inline void countingHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        ++debugLines;
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", type == QtWarningMsg ? "Warning" : "Critical", qPrintable(message));
+}
+
+// The host's part of the window, as MainWindow fills it for the plugs,
+// with the form the plugs put their pages on.
+class BenchHost : public DomainHost
+{
+public:
+    BenchHost(NetManager *net, FloorMgr *floorMgr, MainView *mainView)
+    {
+        form.setupUi(this);
+        shared.ui = &form;
+        shared.net = net;
+        shared.floorMgr = floorMgr;
+        shared.mainView = mainView;
+    }
+
+    void changePage(int, int) override {}
+
+private:
+    Ui::MainWindow form;
+};
+
+inline QDomElement moduleOf(const QDomDocument &doc)
+{
+    return doc.documentElement().firstChildElement(QStringLiteral("module"));
+}
+
+// Counts the paints a viewport gets, to check one paint per batch.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The event loop's turn after a batch: the scene hands its changes to the
+// view, which paints at once (one paint per batch).
+inline void flush()
+{
+    QCoreApplication::processEvents();
+}
+
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+} // namespace BenchSupport
