@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QEvent>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 
 #include <algorithm>
 #include <cstdio>
@@ -78,6 +81,29 @@ protected:
 inline void flush()
 {
     QCoreApplication::processEvents();
+}
+
+// The bare-Qt reference's view and floor: the project's floor picture,
+// transform and view settings, in plain Qt items. Answers the floor item the
+// reference's icons hang on.
+inline QGraphicsPixmapItem *referenceFloor(QGraphicsView *refView, QGraphicsScene *refScene,
+                                           const QGraphicsView &view, const QGraphicsScene &scene,
+                                           QGraphicsItem *projectFloor)
+{
+    refView->setAlignment(view.alignment());
+    refView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    refView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    refView->setViewportUpdateMode(view.viewportUpdateMode());
+    refView->setRenderHints(view.renderHints());
+    refView->setBackgroundBrush(view.backgroundBrush());
+    refScene->setBackgroundBrush(scene.backgroundBrush());
+    refScene->setSceneRect(scene.sceneRect());
+    refView->setScene(refScene);
+    auto *refFloor = new QGraphicsPixmapItem(static_cast<QGraphicsPixmapItem *>(projectFloor)->pixmap());
+    refFloor->setTransformationMode(Qt::SmoothTransformation);
+    refFloor->setTransform(projectFloor->sceneTransform());
+    refScene->addItem(refFloor);
+    return refFloor;
 }
 
 inline double median(std::vector<double> values)

@@ -269,20 +269,8 @@ int main(int argc, char *argv[])
     // icon pictures, in plain Qt items.
     QGraphicsView refView;
     QGraphicsScene refScene;
-    refView.setAlignment(view.alignment());
-    refView.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    refView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    refView.setViewportUpdateMode(view.viewportUpdateMode());
-    refView.setRenderHints(view.renderHints());
-    refView.setBackgroundBrush(view.backgroundBrush());
-    refScene.setBackgroundBrush(mainView.getScene()->backgroundBrush());
-    refScene.setSceneRect(mainView.getScene()->sceneRect());
-    refView.setScene(&refScene);
-    QGraphicsItem *projectFloor = floorMgr.getMainViewFloorItem(floorId);
-    auto *refFloor = new QGraphicsPixmapItem(static_cast<QGraphicsPixmapItem *>(projectFloor)->pixmap());
-    refFloor->setTransformationMode(Qt::SmoothTransformation);
-    refFloor->setTransform(projectFloor->sceneTransform());
-    refScene.addItem(refFloor);
+    QGraphicsPixmapItem *refFloor =
+        referenceFloor(&refView, &refScene, view, *mainView.getScene(), floorMgr.getMainViewFloorItem(floorId));
     QPixmap statePixmaps[4];
     for (int state = 0; state < 4; ++state)
         Helper::dictToPix(Helper::iconKey(IconCircuit, iconEid, state, iconScale, iconScale), &statePixmaps[state]);

@@ -359,20 +359,8 @@ int main(int argc, char *argv[])
     // picture and texts, in plain Qt items.
     QGraphicsView refView;
     QGraphicsScene refScene;
-    refView.setAlignment(view.alignment());
-    refView.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    refView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    refView.setViewportUpdateMode(view.viewportUpdateMode());
-    refView.setRenderHints(view.renderHints());
-    refView.setBackgroundBrush(view.backgroundBrush());
-    refScene.setBackgroundBrush(mainView.getScene()->backgroundBrush());
-    refScene.setSceneRect(mainView.getScene()->sceneRect());
-    refView.setScene(&refScene);
-    QGraphicsItem *projectFloor = floorMgr.getMainViewFloorItem(floorId);
-    auto *refFloor = new QGraphicsPixmapItem(static_cast<QGraphicsPixmapItem *>(projectFloor)->pixmap());
-    refFloor->setTransformationMode(Qt::SmoothTransformation);
-    refFloor->setTransform(projectFloor->sceneTransform());
-    refScene.addItem(refFloor);
+    QGraphicsPixmapItem *refFloor =
+        referenceFloor(&refView, &refScene, view, *mainView.getScene(), floorMgr.getMainViewFloorItem(floorId));
     QPixmap modePixmaps[modes];
     for (int mode = 0; mode < modes; ++mode)
         Helper::dictToPix(Helper::iconKey(IconRoomTemp, iconEid, mode, iconScale, iconScale), &modePixmaps[mode]);
