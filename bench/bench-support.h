@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QEvent>
+#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -104,6 +105,19 @@ inline QGraphicsPixmapItem *referenceFloor(QGraphicsView *refView, QGraphicsScen
     refFloor->setTransform(projectFloor->sceneTransform());
     refScene->addItem(refFloor);
     return refFloor;
+}
+
+// The process's resident memory in kB (VmRSS of /proc/self/status).
+inline qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
 }
 
 inline double median(std::vector<double> values)
