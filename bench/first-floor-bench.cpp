@@ -1,0 +1,180 @@
+// Time from the connection request of the real MainWindow to its first floor
+// shown with the controls enabled, against the controller simulator serving
+// the sample house on loopback in this process; beside what bare Qt needs for
+// the same transfer: one TLS handshake with the client certificate on loopback
+// and a QXmlStreamReader pass over the same settings documents.
+//
+// Usage: tarvo-bench-first-floor [rounds]
+#include "bench-support.h"
+#include "common/e2e-rig.h"
+#include "core/helper.h"
+#include "core/run-folder.h"
+#include "core/tarvo-multi.h"
+#include "floorplan/floor-item.h"
+#include "floorplan/main-view.h"
+#include "simulator/sim-server.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGraphicsScene>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const int waitMs = 30000;
+
+// Turns the event loop until done() holds or the wait runs out.
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > waitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+bool floorShown(const MainWindow &window)
+{
+    const MainView *view = window.findChild<MainView *>();
+    if (!view || !E2eRig::controlsEnabled(window))
+        return false;
+    for (QGraphicsItem *item : view->getScene()->items()) {
+        if (dynamic_cast<FloorItem *>(item) && item->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// One transfer into an emptied run folder (always the same one: the client
+// keeps its folders' paths for the life of the process): milliseconds from
+// connectToQh to the first floor shown with the controls enabled.
+double clientRound(const SimServer &controller, const QString &runDir)
+{
+    QDir(runDir).removeRecursively();
+    QDir().mkpath(runDir);
+    QDir::setCurrent(runDir);
+    RunFolder::write(controller.serverPort(), 0, {{QStringLiteral("autoStart"), 0}});
+    MainWindow window;
+    window.show();
+    BenchSupport::flush();
+    QElapsedTimer clock;
+    clock.start();
+    window.connectToQh(1);
+    if (!waitFor([&window] { return floorShown(window); }))
+        return -1;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The TLS handshake of a bare QSslSocket with the client certificate.
+double handshakeRound(const SimServer &controller)
+{
+    const QString pki = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/client/");
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(pki + QStringLiteral("cacert.pem")));
+    tls.setLocalCertificate(QSslCertificate::fromPath(pki + QStringLiteral("cert.crt")).value(0));
+    QFile key(pki + QStringLiteral("key.key"));
+    key.open(QIODevice::ReadOnly);
+    tls.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, Helper::getP().toLocal8Bit()));
+    QSslSocket socket;
+    socket.setSslConfiguration(tls);
+    QObject::connect(&socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), &socket,
+                     [&socket] { socket.ignoreSslErrors(); });
+    bool encrypted = false;
+    QObject::connect(&socket, &QSslSocket::encrypted, &socket, [&encrypted] { encrypted = true; });
+    QElapsedTimer clock;
+    clock.start();
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), controller.serverPort());
+    if (!waitFor([&encrypted] { return encrypted; }))
+        return -1;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    socket.abort();
+    return ms;
+}
+
+// A bare QXmlStreamReader pass over the settings documents as sent.
+double parseRound(const std::vector<QByteArray> &documents, qint64 *tokens)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 count = 0;
+    for (const QByteArray &bytes : documents) {
+        QXmlStreamReader reader(bytes);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement())
+                count += 1 + reader.attributes().size();
+        }
+    }
+    *tokens = count;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("TARVO_SOURCE_DIR"))
+        qputenv("TARVO_SOURCE_DIR", TARVO_BENCH_SOURCE_ROOT);
+    qInstallMessageHandler(BenchSupport::countingHandler);
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    const auto controller = E2eRig::startController();
+    std::vector<QByteArray> documents;
+    qint64 bytes = 0;
+    for (const QDomDocument &doc : controller->house().settings()) {
+        documents.push_back(doc.toByteArray(-1));
+        bytes += documents.back().size();
+    }
+
+    QTemporaryDir run;
+    // A first round of each warms the caches and the TLS library.
+    clientRound(*controller, run.path());
+    handshakeRound(*controller);
+    std::vector<double> clientMs, handshakeMs, parseMs;
+    qint64 tokens = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const double client = clientRound(*controller, run.path());
+        const double handshake = handshakeRound(*controller);
+        if (client < 0 || handshake < 0) {
+            std::fprintf(stderr, "a transfer did not finish in %d ms\n", waitMs);
+            return 1;
+        }
+        clientMs.push_back(client);
+        handshakeMs.push_back(handshake);
+        parseMs.push_back(parseRound(documents, &tokens));
+    }
+
+    const double client = BenchSupport::median(clientMs);
+    const double handshake = BenchSupport::median(handshakeMs);
+    const double parse = BenchSupport::median(parseMs);
+    const double reference = handshake + parse;
+    const double ratio = client / reference;
+    std::printf("first floor, sample house (%zu settings documents, %lld bytes, %lld elements and attributes), "
+                "%d rounds (medians)\n",
+                documents.size(), static_cast<long long>(bytes), static_cast<long long>(tokens), rounds);
+    std::printf("connection request to first floor with controls %10.2f ms\n", client);
+    std::printf("bare Qt: TLS handshake %.2f ms + XML stream parse %.2f ms = %10.2f ms\n", handshake, parse,
+                reference);
+    std::printf("ratio %.2f  (target <= 2.0: %s)\n", ratio, ratio <= 2.0 ? "met" : "MISSED");
+    std::printf("debug lines formatted (not written): %lld\n", static_cast<long long>(BenchSupport::debugLines));
+    return 0;
+}
