@@ -15,7 +15,6 @@
 #include "core/run-folder.h"
 #include "core/settings-file.h"
 #include "core/start-up.h"
-#include "core/singleton.h"
 #include "core/tarvo-multi.h"
 #include "simulator/sim-server.h"
 
@@ -106,7 +105,6 @@ int runClient(int argc, char **argv, bool waitForHouse)
 
     MainWindow window;
     window.setWindowTitle(QApplication::translate("QApplication", "Velmora Panel"));
-    window.setStyleSheet(Singleton::getInstance()->styleSheet);
     QTimer poll;
     FirstFrame frame(&window, [&] {
         printMarker(frameMarker);

@@ -1,6 +1,5 @@
 #include "core/message-handler.h"
 #include "core/settings-file.h"
-#include "core/singleton.h"
 #include "core/start-up.h"
 #include "core/tarvo-multi.h"
 
@@ -25,7 +24,8 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.setWindowTitle(QApplication::translate("QApplication", "Velmora Panel"));
-    window.setStyleSheet(Singleton::getInstance()->styleSheet);
+    // The window already has the style sheet through the application's, which
+    // it set; setting it on the window too would polish every widget again.
     StartUp::showWindow(&window, settings);
 
     return app.exec();
