@@ -82,9 +82,12 @@ double clientRound(const SimServer &controller, const QString &runDir)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// The TLS handshake of a bare QSslSocket with the client certificate.
+// The TLS handshake of a bare QSslSocket with the client certificate, read
+// from its files as the client does on each connection request.
 double handshakeRound(const SimServer &controller)
 {
+    QElapsedTimer clock;
+    clock.start();
     const QString pki = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/client/");
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(QSslCertificate::fromPath(pki + QStringLiteral("cacert.pem")));
@@ -98,8 +101,6 @@ double handshakeRound(const SimServer &controller)
                      [&socket] { socket.ignoreSslErrors(); });
     bool encrypted = false;
     QObject::connect(&socket, &QSslSocket::encrypted, &socket, [&encrypted] { encrypted = true; });
-    QElapsedTimer clock;
-    clock.start();
     socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), controller.serverPort());
     if (!waitFor([&encrypted] { return encrypted; }))
         return -1;
