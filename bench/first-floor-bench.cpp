@@ -1,10 +1,13 @@
 // Time from the connection request of the real MainWindow to its first floor
 // shown with the controls enabled, against the controller simulator serving
-// the sample house on loopback in this process; beside what bare Qt needs for
-// the same transfer: one TLS handshake with the client certificate on loopback
-// and a QXmlStreamReader pass over the same settings documents.
+// a house on loopback in this process; beside what bare Qt needs for the same
+// transfer: one TLS handshake with the client certificate on loopback and a
+// QXmlStreamReader pass over the same settings documents. Two houses: the
+// sample house, and the sample house grown to a number of light circuits,
+// each with its icon, spread over its three floors (written to a temporary
+// folder).
 //
-// Usage: tarvo-bench-first-floor [rounds]
+// Usage: tarvo-bench-first-floor [rounds] [circuits]
 #include "bench-support.h"
 #include "common/e2e-rig.h"
 #include "core/helper.h"
@@ -16,6 +19,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGraphicsScene>
@@ -127,18 +132,58 @@ double parseRound(const std::vector<QByteArray> &documents, qint64 *tokens)
     return clock.nsecsElapsed() / 1e6;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Copies the sample house into dir and adds light circuits, alternately a
+// dimmer and a plain circuit as the house's first two, each with an icon,
+// until the house has the given number.
+bool writeGrownHouse(const QString &dir, int circuits)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TARVO_SOURCE_DIR"))
-        qputenv("TARVO_SOURCE_DIR", TARVO_BENCH_SOURCE_ROOT);
-    qInstallMessageHandler(BenchSupport::countingHandler);
-    QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const QString sample = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
+    QDirIterator files(sample, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString from = files.next();
+        const QString to = dir + from.mid(sample.size());
+        QDir().mkpath(QFileInfo(to).path());
+        if (!QFile::copy(from, to))
+            return false;
+    }
+    QFile light(dir + QStringLiteral("/30-light.xml"));
+    QDomDocument doc;
+    if (!light.open(QIODevice::ReadOnly) || !doc.setContent(&light))
+        return false;
+    light.close();
+    const QDomElement config = BenchSupport::moduleOf(doc).firstChildElement(QStringLiteral("circuitsConfig"));
+    QDomElement list = config.firstChildElement(QStringLiteral("circuits"));
+    QDomElement icons = config.firstChildElement(QStringLiteral("icons"));
+    const QDomElement templates[] = {list.firstChildElement(QStringLiteral("circuit")),
+                                     list.firstChildElement(QStringLiteral("circuit")).nextSiblingElement()};
+    const QDomElement iconTemplate = icons.firstChildElement(QStringLiteral("icon"));
+    const int existing = list.elementsByTagName(QStringLiteral("circuit")).size();
+    const int existingIcons = icons.elementsByTagName(QStringLiteral("icon")).size();
+    for (int i = existing; i < circuits; ++i) {
+        const int lc_id = 1000 + i;
+        QDomElement circuit = templates[i % 2].cloneNode().toElement();
+        circuit.setAttribute(QStringLiteral("lc_id"), lc_id);
+        circuit.setAttribute(QStringLiteral("name"), QStringLiteral("Obwód %1").arg(i));
+        list.appendChild(circuit);
+        QDomElement icon = iconTemplate.cloneNode().toElement();
+        icon.setAttribute(QStringLiteral("icon_id"), 1000 + existingIcons + i);
+        icon.setAttribute(QStringLiteral("lc_id"), lc_id);
+        icon.setAttribute(QStringLiteral("eid"), templates[i % 2].attribute(QStringLiteral("lc_id")));
+        icon.setAttribute(QStringLiteral("f_id"), 1 + i % 3);
+        icon.setAttribute(QStringLiteral("x"), 40 + (i * 37) % 1500);
+        icon.setAttribute(QStringLiteral("y"), 40 + (i * 53) % 900);
+        icons.appendChild(icon);
+    }
+    if (!light.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    light.write(doc.toByteArray(1));
+    return true;
+}
 
-    const auto controller = E2eRig::startController();
+// Measures one house and prints its figures.
+bool measure(const QString &houseDir, const char *name, int rounds, const QString &runDir)
+{
+    const auto controller = E2eRig::startController(houseDir);
     std::vector<QByteArray> documents;
     qint64 bytes = 0;
     for (const QDomDocument &doc : controller->house().settings()) {
@@ -146,18 +191,17 @@ int main(int argc, char *argv[])
         bytes += documents.back().size();
     }
 
-    QTemporaryDir run;
     // A first round of each warms the caches and the TLS library.
-    clientRound(*controller, run.path());
+    clientRound(*controller, runDir);
     handshakeRound(*controller);
     std::vector<double> clientMs, handshakeMs, parseMs;
     qint64 tokens = 0;
     for (int round = 0; round < rounds; ++round) {
-        const double client = clientRound(*controller, run.path());
+        const double client = clientRound(*controller, runDir);
         const double handshake = handshakeRound(*controller);
         if (client < 0 || handshake < 0) {
             std::fprintf(stderr, "a transfer did not finish in %d ms\n", waitMs);
-            return 1;
+            return false;
         }
         clientMs.push_back(client);
         handshakeMs.push_back(handshake);
@@ -169,13 +213,40 @@ int main(int argc, char *argv[])
     const double parse = BenchSupport::median(parseMs);
     const double reference = handshake + parse;
     const double ratio = client / reference;
-    std::printf("first floor, sample house (%zu settings documents, %lld bytes, %lld elements and attributes), "
+    std::printf("first floor, %s (%zu settings documents, %lld bytes, %lld elements and attributes), "
                 "%d rounds (medians)\n",
-                documents.size(), static_cast<long long>(bytes), static_cast<long long>(tokens), rounds);
-    std::printf("connection request to first floor with controls %10.2f ms\n", client);
-    std::printf("bare Qt: TLS handshake %.2f ms + XML stream parse %.2f ms = %10.2f ms\n", handshake, parse,
+                name, documents.size(), static_cast<long long>(bytes), static_cast<long long>(tokens), rounds);
+    std::printf("  connection request to first floor with controls %10.2f ms\n", client);
+    std::printf("  bare Qt: TLS handshake %.2f ms + XML stream parse %.2f ms = %.2f ms\n", handshake, parse,
                 reference);
-    std::printf("ratio %.2f  (target <= 2.0: %s)\n", ratio, ratio <= 2.0 ? "met" : "MISSED");
+    std::printf("  ratio %.2f  (target <= 2.0: %s)\n", ratio, ratio <= 2.0 ? "met" : "MISSED");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("TARVO_SOURCE_DIR"))
+        qputenv("TARVO_SOURCE_DIR", TARVO_BENCH_SOURCE_ROOT);
+    qInstallMessageHandler(BenchSupport::countingHandler);
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    const int circuits = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5000;
+
+    QTemporaryDir run;
+    if (!measure(QString(), "sample house", rounds, run.path()))
+        return 1;
+    QTemporaryDir grown;
+    if (!writeGrownHouse(grown.path(), circuits)) {
+        std::fprintf(stderr, "cannot write the grown house\n");
+        return 1;
+    }
+    const QByteArray name = QStringLiteral("sample house grown to %1 light circuits").arg(circuits).toUtf8();
+    if (!measure(grown.path(), name.constData(), std::max(1, rounds / 2), run.path()))
+        return 1;
     std::printf("debug lines formatted (not written): %lld\n", static_cast<long long>(BenchSupport::debugLines));
     return 0;
 }
