@@ -7,6 +7,7 @@
 #include "ui_main-window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QEvent>
 #include <QFile>
@@ -105,6 +106,17 @@ inline QGraphicsPixmapItem *referenceFloor(QGraphicsView *refView, QGraphicsScen
     refFloor->setTransform(projectFloor->sceneTransform());
     refScene->addItem(refFloor);
     return refFloor;
+}
+
+// The sample house's pictures in destination 1 of the run folder, where
+// pairing leaves them (the controller does not send them with the settings).
+inline void seedPictures(const QString &runDir)
+{
+    const QDir pictures(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/simulator/house/pictures"));
+    const QString target = runDir + QStringLiteral("/generatedFiles/1/");
+    QDir().mkpath(target);
+    for (const QString &name : pictures.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files))
+        QFile::copy(pictures.filePath(name), target + name);
 }
 
 // The process's resident memory in kB (VmRSS of /proc/self/status).

@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -76,6 +77,7 @@ double clientRound(const SimServer &controller, const QString &runDir)
     QDir().mkpath(runDir);
     QDir::setCurrent(runDir);
     RunFolder::write(controller.serverPort(), 0, {{QStringLiteral("autoStart"), 0}});
+    BenchSupport::seedPictures(runDir);
     MainWindow window;
     window.show();
     BenchSupport::flush();
@@ -180,6 +182,21 @@ bool writeGrownHouse(const QString &dir, int circuits)
     return true;
 }
 
+// Bare QImage loads of every picture of the house the client reads from its
+// run folder.
+double picturesRound()
+{
+    const QDir pictures(RunFolder::sourceDir() + QStringLiteral("/simulator/house/pictures"));
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString &name : pictures.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files)) {
+        const QImage image(pictures.filePath(name));
+        if (image.isNull())
+            return -1;
+    }
+    return clock.nsecsElapsed() / 1e6;
+}
+
 // Measures one house and prints its figures.
 bool measure(const QString &houseDir, const char *name, int rounds, const QString &runDir)
 {
@@ -194,7 +211,7 @@ bool measure(const QString &houseDir, const char *name, int rounds, const QStrin
     // A first round of each warms the caches and the TLS library.
     clientRound(*controller, runDir);
     handshakeRound(*controller);
-    std::vector<double> clientMs, handshakeMs, parseMs;
+    std::vector<double> clientMs, handshakeMs, parseMs, picturesMs;
     qint64 tokens = 0;
     for (int round = 0; round < rounds; ++round) {
         const double client = clientRound(*controller, runDir);
@@ -206,6 +223,7 @@ bool measure(const QString &houseDir, const char *name, int rounds, const QStrin
         clientMs.push_back(client);
         handshakeMs.push_back(handshake);
         parseMs.push_back(parseRound(documents, &tokens));
+        picturesMs.push_back(picturesRound());
     }
 
     const double client = BenchSupport::median(clientMs);
@@ -216,10 +234,16 @@ bool measure(const QString &houseDir, const char *name, int rounds, const QStrin
     std::printf("first floor, %s (%zu settings documents, %lld bytes, %lld elements and attributes), "
                 "%d rounds (medians)\n",
                 name, documents.size(), static_cast<long long>(bytes), static_cast<long long>(tokens), rounds);
-    std::printf("  connection request to first floor with controls %10.2f ms\n", client);
+    std::printf("  connection request to first floor with controls %10.2f ms (fastest %.2f, slowest %.2f)\n", client,
+                *std::min_element(clientMs.begin(), clientMs.end()), *std::max_element(clientMs.begin(), clientMs.end()));
     std::printf("  bare Qt: TLS handshake %.2f ms + XML stream parse %.2f ms = %.2f ms\n", handshake, parse,
                 reference);
     std::printf("  ratio %.2f  (target <= 2.0: %s)\n", ratio, ratio <= 2.0 ? "met" : "MISSED");
+    // The pictures come with pairing, not with the transfer; loading them is
+    // part of the client's path, so a reference that loads them too is shown.
+    const double pictures = BenchSupport::median(picturesMs);
+    std::printf("  bare Qt with the house's pictures loaded as QImage (+%.2f ms) = %.2f ms, ratio %.2f\n", pictures,
+                reference + pictures, client / (reference + pictures));
     return true;
 }
 

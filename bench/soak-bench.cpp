@@ -191,6 +191,7 @@ int runSoak(int argc, char **argv, bool bare)
     QTemporaryDir run;
     QDir::setCurrent(run.path());
     RunFolder::write(controller->serverPort());
+    BenchSupport::seedPictures(run.path());
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<BareReceiver> bareReceiver;
     qint64 clientReceived = 0;

@@ -221,6 +221,7 @@ int main(int argc, char *argv[])
         QDir().mkpath(house.path());
         QDir::setCurrent(house.path());
         RunFolder::write(controller->serverPort());
+        BenchSupport::seedPictures(house.path());
         const ChildFigures client = runChild(QStringLiteral("--client-house"), house.path());
         if (client.rssKb < 0) {
             std::fprintf(stderr, "the client did not finish the first transfer\n");
