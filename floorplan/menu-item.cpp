@@ -61,7 +61,8 @@ void MenuItem::init(QGraphicsItem *parentItem, QString text, QString pix_name, Q
     textItem->setHtml(QStringLiteral("<center>%1</center>").arg(text.toHtmlEscaped()));
     textItem->setDefaultTextColor(Qt::white);
     const QSizeF pixSize = pix.isNull() ? QSizeF(width, 0) : pix.size() / pix.devicePixelRatioF();
-    textItem->setTextWidth(pixSize.width());
+    // As wide as the entry, not the picture: longer captions stay on one line.
+    textItem->setTextWidth(qMax<qreal>(pixSize.width(), width - 10));
     textItem->setFont(QFont(Singleton::getInstance()->fontName, 12));
     textItem->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     bckItem->setRect(QRectF(0, 0, width, pixSize.height() + textItem->boundingRect().height() + 10));
