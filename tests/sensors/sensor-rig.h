@@ -3,6 +3,7 @@
 #include "core/helper.h"
 #include "core/singleton.h"
 #include "floorplan/floor-fixture.h"
+#include "floorplan/floor-item.h"
 #include "floorplan/floor-mgr.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/main-view.h"
