@@ -94,11 +94,12 @@ void CounterDraw::positionProgramAxis()
     ymax = counterMgr->getMaxDataValue(ct_id);
     QGraphicsTextItem widest(QString::number(ymax));
     const int maxWidth = int(widest.boundingRect().width());
-    yAxisItem->setLine(0, 0, 0, chartHeight);
     yAxisItem->setPos(zeroWidth + maxWidth, zeroHeight / 2);
     yLength = qMax(0, chartHeight - 2 * zeroHeight);
     xAxisItem->setLine(0, 0, chartWidth, 0);
     xAxisItem->setPos(zeroWidth / 2, int(r.height()) - 2 * zeroHeight);
+    // The value axis ends where the day axis crosses it.
+    yAxisItem->setLine(0, 0, 0, qMax<qreal>(0, xAxisItem->y() - yAxisItem->y()));
     xOrigin = int(yAxisItem->x() + 2 * zeroWidth);
 }
 

@@ -17,6 +17,8 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
@@ -146,7 +148,11 @@ void CounterInfo::init()
 void CounterInfo::createCalendarWidget()
 {
     calendarWidget = new QCalendarWidget;
-    calendarWidget->setStyleSheet(Singleton::getInstance()->styleSheet);
+    // The application's light text would vanish on the calendar's white days.
+    calendarWidget->setStyleSheet(Singleton::getInstance()->styleSheet
+                                  + QStringLiteral("QCalendarWidget QAbstractItemView { color: black; "
+                                                   "background-color: white; }"));
+    calendarWidget->setLocale(Singleton::getInstance()->locale);
     const int h = int(chartArea->boundingRect().height());
     calendarWidget->setGeometry(0, 0, h, h * 3 / 4);
     calendarWidget->setFirstDayOfWeek(Qt::Monday);
@@ -173,6 +179,7 @@ void CounterInfo::prepareQuestion()
     questionLabel->setDefaultTextColor(textColor);
     questionLabel->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
     questionLabel->setTextWidth(box.width());
+    questionLabel->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     yesButton = Helper::createPushButton(tr("Tak"), width / 9, height / 9);
     noButton = Helper::createPushButton(tr("Nie"), width / 9, height / 9);
     yesButton->setStyleSheet(Singleton::getInstance()->styleSheet);
