@@ -80,7 +80,10 @@ void TempSensorView::settingsTempSensorsReady()
         e.font.setStyleStrategy(QFont::PreferQuality);
         const QRectF iconRect = e.pixmapItem->boundingRect();
         // A missing picture has no height: the text keeps the default size.
-        const int pointSize = int(iconRect.height() / 3);
+        // A value of three digits with its sign stays within the plate.
+        const int widest =
+            Helper::fitFontToRect(e.font, QRectF(QPointF(0, 0), iconRect.size()), valueText(-888), 0.8).pointSize();
+        const int pointSize = qMin(int(iconRect.height() / 3), widest);
         if (pointSize > 0)
             e.font.setPointSize(pointSize);
         e.textItem->setFont(e.font);

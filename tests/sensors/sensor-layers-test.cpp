@@ -117,8 +117,9 @@ private slots:
         QCOMPARE(view.iconCount(), 2);
         const TempSensorIconStruct *e = view.entry(1);
         QCOMPARE(e->textItem->toPlainText(), QStringLiteral("21,5"));
-        // 40 units high: a 13-point text.
-        QCOMPARE(e->font.pointSize(), 13);
+        // At most a third of the picture's height, and as wide as the plate allows.
+        QVERIFY(e->font.pointSize() <= 40 / 3);
+        QVERIFY(e->textItem->boundingRect().width() <= 40);
         QCOMPARE(view.entry(2)->pixmapItem->rotation(), 90.0);
 
         // A live value reaches both icons, centred again; a name change signals.
