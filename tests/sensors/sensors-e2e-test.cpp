@@ -1,7 +1,9 @@
 #include "common/e2e-rig.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
+#include "catalogue/actor-mgr.h"
 #include "core/tarvo-multi.h"
+#include "floorplan/config-item-view.h"
 #include "floorplan/counter-item.h"
 #include "floorplan/scene-touch.h"
 #include "sensors/counter-draw.h"
@@ -60,6 +62,19 @@ private slots:
         QVERIFY(window->findChild<MotionView *>()->iconCount() > 0);
         QVERIFY(window->findChild<StateMachineView *>()->layer().iconCount() > 0);
         QVERIFY(window->findChild<TempSensorView *>()->iconCount() > 0);
+        // Their names reach the catalogue and their icons the configuration plan.
+        auto *names = window->findChild<ActorMgr *>();
+        QCOMPARE(names->getActorName(ActorCounter, 1), QStringLiteral("Licznik prądu"));
+        QCOMPARE(names->getActorName(ActorMotionSensor, 2), QStringLiteral("Ruch przedpokój"));
+        QCOMPARE(names->getActorName(ActorStateMachine, 1), QStringLiteral("Drzwi wejściowe"));
+        QCOMPARE(names->getActorName(ActorKontrakton, 2), QStringLiteral("Kontrakton okno tarasowe lewe"));
+        auto *plan = window->findChild<ConfigItemView *>();
+        QCOMPARE(plan->icons(ConfigItemView::Motion).size(), 5);
+        QCOMPARE(plan->icons(ConfigItemView::Objects).size(), 3);
+        QCOMPARE(plan->icons(ConfigItemView::TempSensors).size(), 3);
+        QCOMPARE(plan->icons(ConfigItemView::Wind).size(), 1);
+        QCOMPARE(plan->icons(ConfigItemView::Rain).size(), 1);
+        QCOMPARE(plan->icons(ConfigItemView::Dusk).size(), 1);
 
         auto *layer = window->findChild<CounterView *>();
         auto *meters = window->findChild<CounterMgr *>();
