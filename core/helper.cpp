@@ -243,7 +243,8 @@ QString Helper::getCounterUnit(int counterType)
     case 1:
         return QStringLiteral("l.");
     case 2:
-        return QStringLiteral("m");
+        // Gas and water meters count in cubic metres.
+        return QStringLiteral("m³");
     case 3:
     case 4:
         return QStringLiteral("KWh");

@@ -18,5 +18,6 @@ enum IconTypes : int {
     IconRain = 28,         // RainItem: states 0 and 1
     IconStateMachine = 29, // StateMachineItem (objects): states 0-3
     IconLightSensor = 30,  // LightItem, light-level (dusk) sensors: states 0-2
-    IconHrv = 31           // HrvItem, heat-recovery ventilation: states 0-2
+    IconHrv = 31,          // HrvItem, heat-recovery ventilation: states 0-2
+    IconCounter = 32       // CounterItem, meters: one picture, the layer writes the value
 };

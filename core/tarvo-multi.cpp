@@ -21,6 +21,7 @@
 #include "keyboard/tarvo-keyboard.h"
 #include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
+#include "sensors/sensors-plug.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/style.h"
@@ -41,6 +42,7 @@ namespace {
 const std::vector<DomainPlug> domainPlugs = {
     plugHeating, // lighting reads its rooms
     plugLighting,
+    plugSensors, // temperature sensors come through heating
 };
 
 // Pixels the side menu scrolls per wheel step.

@@ -174,3 +174,8 @@ RoomMgr *heatingRoomMgr(const DomainHost &host)
 {
     return host.findChild<RoomMgr *>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+Temp *heatingTemp(const DomainHost &host)
+{
+    return host.findChild<Temp *>(QString(), Qt::FindDirectChildrenOnly);
+}

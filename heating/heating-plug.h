@@ -2,6 +2,7 @@
 
 class DomainHost;
 class RoomMgr;
+class Temp;
 
 // Heating joins the main window: rooms, temperature programs and the heating
 // front object, wired to the controller link, the window's build, refresh,
@@ -11,3 +12,6 @@ void plugHeating(DomainHost &host);
 
 // The rooms model that plugHeating created on host; null before it ran.
 RoomMgr *heatingRoomMgr(const DomainHost &host);
+
+// The heating front object that plugHeating created on host; null before it ran.
+Temp *heatingTemp(const DomainHost &host);

@@ -148,7 +148,7 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::newRow("none") << 0 << "";
         QTest::newRow("water") << 1 << "l.";
-        QTest::newRow("gas") << 2 << "m";
+        QTest::newRow("gas") << 2 << "m³";
         QTest::newRow("energy 3") << 3 << "KWh";
         QTest::newRow("energy 4") << 4 << "KWh";
         QTest::newRow("unknown") << 5 << "";

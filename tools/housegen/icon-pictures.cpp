@@ -170,18 +170,130 @@ void motionIcon(QPainter &p, int state)
     p.drawArc(QRectF(12, 16, 40, 40), 45 * 16, 90 * 16);
 }
 
-// Temperature sensors, IconTempSensor: one picture; the layer writes the value.
+// Temperature sensors, IconTempSensor: one picture; the layer writes the
+// value in white across the middle, so the thermometer stays small at the top.
 void thermometerIcon(QPainter &p, int)
 {
     plate(p, c(Palette::slateDark), false, c(Palette::teal));
-    p.setPen(QPen(c(Palette::white), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(32, 16), QPointF(32, 36));
-    p.drawRoundedRect(QRectF(27, 12, 10, 28), 5, 5);
+    p.setPen(QPen(c(Palette::light), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(29.5, 9, 5, 14), 2.5, 2.5);
     p.setPen(Qt::NoPen);
     p.setBrush(c(Palette::red));
-    p.drawEllipse(QPointF(32, 43), 7, 7);
-    p.setPen(QPen(c(Palette::red), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(32, 24), QPointF(32, 40));
+    p.drawEllipse(QPointF(32, 24), 4, 4);
+    p.drawRect(QRectF(31, 14, 2, 9));
+    p.setBrush(Qt::NoBrush);
+}
+
+// Wind sensors, IconWind: 0 calm, 1 strong wind; streamlines across the plate.
+void windIcon(QPainter &p, int state)
+{
+    const bool wind = state == 1;
+    plate(p, wind ? c(Palette::orangeDark) : c(Palette::slateDark), false, wind ? c(Palette::amber) : c(Palette::grey));
+    p.setPen(QPen(wind ? c(Palette::white) : c(Palette::grey), 3, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath lines;
+    lines.moveTo(16, 26);
+    lines.lineTo(38, 26);
+    lines.cubicTo(46, 26, 46, 16, 40, 17);
+    lines.moveTo(14, 34);
+    lines.lineTo(44, 34);
+    lines.cubicTo(52, 34, 52, 44, 45, 43);
+    lines.moveTo(18, 42);
+    lines.lineTo(32, 42);
+    p.drawPath(lines);
+}
+
+// Rain sensors, IconRain: 0 dry, 1 raining; a cloud, with drops when wet.
+void rainIcon(QPainter &p, int state)
+{
+    const bool rain = state == 1;
+    plate(p, rain ? c(Palette::blueDark) : c(Palette::slateDark), false, rain ? c(Palette::blue) : c(Palette::grey));
+    p.setPen(Qt::NoPen);
+    p.setBrush(rain ? c(Palette::light) : c(Palette::grey));
+    p.drawEllipse(QPointF(26, 30), 8, 7);
+    p.drawEllipse(QPointF(34, 26), 9, 9);
+    p.drawEllipse(QPointF(41, 31), 6, 6);
+    p.drawRoundedRect(QRectF(18, 30, 29, 7), 3, 3);
+    if (rain) {
+        p.setPen(QPen(c(Palette::blue), 3, Qt::SolidLine, Qt::RoundCap));
+        for (int x : {24, 32, 40})
+            p.drawLine(QPointF(x, 41), QPointF(x - 3, 48));
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+// Light-level (dusk) sensors, IconLightSensor: 0 night, 1 dusk, 2 day.
+void lightSensorIcon(QPainter &p, int level)
+{
+    const QColor sky[] = {c(Palette::night), c(Palette::purple), c(Palette::blue)};
+    plate(p, sky[qBound(0, level, 2)], false, c(Palette::amber));
+    p.setPen(Qt::NoPen);
+    if (level == 0) {
+        p.setBrush(c(Palette::light));
+        p.drawEllipse(QPointF(32, 32), 11, 11);
+        p.setBrush(sky[0]);
+        p.drawEllipse(QPointF(38, 28), 10, 10);
+    } else {
+        p.setBrush(c(Palette::amber));
+        p.drawEllipse(QPointF(32, level == 1 ? 38 : 32), 9, 9);
+        p.setPen(QPen(c(Palette::amber), 3, Qt::SolidLine, Qt::RoundCap));
+        const int rays = level == 1 ? 3 : 8;
+        for (int i = 0; i < rays; ++i) {
+            p.save();
+            p.translate(32, level == 1 ? 38 : 32);
+            p.rotate(level == 1 ? -135 + i * 45 : i * 45);
+            p.drawLine(QPointF(13, 0), QPointF(18, 0));
+            p.restore();
+        }
+        if (level == 1) {
+            p.setPen(QPen(c(Palette::light), 3));
+            p.drawLine(QPointF(14, 42), QPointF(50, 42));
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+// Objects (doors, windows, gates), IconStateMachine: 0 closed, 1 open,
+// 2 ajar, 3 alarm; a door leaf swung by the state, its frame coloured.
+void stateMachineIcon(QPainter &p, int state)
+{
+    const QColor ring[] = {c(Palette::green), c(Palette::orange), c(Palette::amber), c(Palette::red)};
+    const QColor colour = ring[qBound(0, state, 3)];
+    plate(p, c(Palette::slateDark), false, colour);
+    p.setPen(QPen(c(Palette::light), 2.5));
+    p.drawRect(QRectF(22, 16, 20, 32));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    if (state == 0) {
+        p.drawRect(QRectF(24, 18, 16, 28));
+    } else {
+        const qreal swing = state == 2 ? 7 : 12;
+        p.drawPolygon(QPolygonF({QPointF(24, 18), QPointF(24 + swing, 21), QPointF(24 + swing, 49), QPointF(24, 46)}));
+    }
+    if (state == 3) {
+        p.setPen(QPen(c(Palette::white), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(47, 18), QPointF(47, 30));
+        p.drawPoint(QPointF(47, 36));
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+// Meters, IconCounter: a dark plate of 160 x 64 pixels at scale 100 with a
+// gauge mark at its left; the layer writes the value across it in white.
+void writeCounterIcon(PictureFiles &out, int eid, int sx, int sy)
+{
+    const QSize size(qRound(160 * sx / 100.0), qRound(64 * sy / 100.0));
+    out.paint(QStringLiteral("%1-%2-0_%3_%4.png").arg(IconCounter).arg(eid).arg(sx).arg(sy), size, [&](QPainter &p) {
+        p.scale(size.width() / 160.0, size.height() / 64.0);
+        p.setPen(QPen(c(Palette::teal), 3));
+        p.setBrush(c(Palette::slateDark));
+        p.drawRoundedRect(QRectF(2, 2, 156, 60), 12, 12);
+        p.setPen(QPen(c(Palette::amber), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(8, 14, 22, 22), 0, 180 * 16);
+        p.drawLine(QPointF(19, 25), QPointF(26, 18));
+        p.setPen(QPen(c(Palette::grey), 2));
+        p.drawLine(QPointF(10, 48), QPointF(150, 48));
+    });
 }
 
 // Radiators, IconRadiator: 0 cold, 1 warm, 2 hot; a panel of fins whose
@@ -429,6 +541,12 @@ void HousePictures::icons(PictureFiles &out)
     }
     writeIcon(out, IconHeatZone, 1, 4, 100, 100, heatZoneIcon);
     writeIcon(out, IconHrv, 1, 3, 100, 100, hrvIcon);
+    // Outdoor sensors, objects and meters.
+    writeIcon(out, IconWind, 1, 2, 100, 100, windIcon);
+    writeIcon(out, IconRain, 1, 2, 100, 100, rainIcon);
+    writeIcon(out, IconLightSensor, 1, 3, 100, 100, lightSensorIcon);
+    writeIcon(out, IconStateMachine, 1, 4, 100, 100, stateMachineIcon);
+    writeCounterIcon(out, 1, 100, 100);
     // Room temperature icons: full size on the two lower floors, 80 % in the attic.
     for (int scale : {100, 80})
         writeRoomIcon(out, 1, scale, scale);

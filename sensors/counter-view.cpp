@@ -1,0 +1,285 @@
+#include "sensors/counter-view.h"
+
+#include "core/helper.h"
+#include "core/icon-types.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "floorplan/counter-item.h"
+#include "floorplan/floor-item.h"
+#include "floorplan/floor-mgr.h"
+#include "floorplan/main-view-graphics.h"
+#include "floorplan/main-view.h"
+#include "floorplan/rounded-graphics-rect-item.h"
+#include "sensors/counter-info.h"
+
+#include <QDebug>
+#include <QGraphicsTextItem>
+
+namespace {
+const qreal counterZ = 1.6;
+const int phoneType = 2;
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+
+QString pictureKey(const IconDataStruct &icon)
+{
+    return Helper::iconKey(IconCounter, icon.eid, 0, icon.scale_x, icon.scale_y);
+}
+} // namespace
+
+CounterView::CounterView(MainView *mainView, FloorMgr *floorMgr, CounterMgr *counterMgr, QObject *parent)
+    : QObject(parent)
+    , mainView(mainView)
+    , floorMgr(floorMgr)
+    , counterMgr(counterMgr)
+{
+    connect(counterMgr, &CounterMgr::counterValueUpdated, this, &CounterView::counterValueUpdated);
+    connect(counterMgr, &CounterMgr::counterDataUpdated, this, &CounterView::counterDataUpdated);
+    connect(counterMgr, &CounterMgr::counterNameUpdated, this, &CounterView::counterNameUpdated);
+}
+
+CounterView::~CounterView()
+{
+    clear();
+}
+
+const CounterIconStruct *CounterView::entry(int icon_id) const
+{
+    const auto it = counterItems.constFind(icon_id);
+    return it == counterItems.constEnd() ? nullptr : &it.value();
+}
+
+QString CounterView::valueText(qint64 value)
+{
+    return QString::number(value);
+}
+
+void CounterView::loadIconPixmap()
+{
+    for (const IconDataStruct &icon : qAsConst(counterMgr->iconHash)) {
+        const QString key = pictureKey(icon);
+        Helper::pixToDict(key + QStringLiteral(".png"), key);
+    }
+}
+
+void CounterView::settingsCounterReady()
+{
+    clear();
+    if (floorMgr) {
+        for (const FloorDataStruct *floor : floorMgr->floors()) {
+            if (floor && floor->item)
+                floorConnections << connect(floor->item, &FloorItem::floorClicked, this, &CounterView::floorClicked);
+        }
+    }
+    loadIconPixmap();
+    qDebug() << "CounterView::settingsCounterReady counterHash:" << counterMgr->iconHash.size();
+    for (const IconDataStruct &icon : qAsConst(counterMgr->iconHash)) {
+        const CounterDataStruct *record = counterMgr->getCounterDataStruct(icon.owner_id);
+        if (!record)
+            continue;
+        FloorItem *floor = mainView ? mainView->getFloorItem(icon.f_id) : nullptr;
+        if (!floor) {
+            qWarning() << "CounterView::settingsCounterReady no floor picture f_id:" << icon.f_id
+                       << " icon_id:" << icon.icon_id;
+            continue;
+        }
+        CounterIconStruct e;
+        e.ct_id = icon.owner_id;
+        e.icon_id = icon.icon_id;
+        e.floor = floor;
+        e.item = new CounterItem(e.ct_id, e.icon_id, icon.eid, icon.scale_x, icon.scale_y, floor);
+        e.item->setPos(icon.x, icon.y);
+        e.item->setRotation(icon.angle);
+        e.item->setZValue(counterZ);
+        e.item->setControlEnabled(controlEnabled);
+        e.textItem = new QGraphicsTextItem(valueText(record->scaled(record->ct_counter)), e.item);
+        e.font = QFont(Singleton::getInstance()->fontName);
+        e.font.setStyleStrategy(QFont::PreferQuality);
+        const QRectF iconRect = e.item->boundingRect();
+        const int pointSize = int(iconRect.height() / 3);
+        if (pointSize > 0)
+            e.font.setPointSize(pointSize);
+        e.textItem->setFont(e.font);
+        e.textItem->setDefaultTextColor(Qt::white);
+        const QRectF textRect = e.textItem->boundingRect();
+        e.textItem->setPos(iconRect.width() / 2 - textRect.width() / 2, iconRect.height() / 2 - textRect.height() / 2);
+        connect(e.item, &CounterItem::clicked, this, &CounterView::showCounterLayer);
+        counterItems.insert(e.icon_id, e);
+        positionCounterText(e.icon_id);
+    }
+    prepareCounterLayer();
+}
+
+void CounterView::prepareCounterLayer()
+{
+    if (info)
+        return;
+    info = new CounterInfo(this, counterMgr);
+    const Singleton *settings = Singleton::getInstance();
+    if (settings->cdType == phoneType)
+        info->setSize(settings->viewWidth, settings->viewHeight);
+    else
+        info->setSize(settings->viewWidth * 4 / 5, settings->viewHeight / 2);
+    info->init();
+    connect(info, &CounterInfo::closed, this, &CounterView::counterLayerClosed);
+    connect(info, &CounterInfo::getCounterData, this, &CounterView::getCounterData);
+    connect(info, &CounterInfo::resetCounter, this, &CounterView::resetCounter);
+}
+
+void CounterView::settingsCounterUpdated()
+{
+    for (const CounterDataStruct &c : qAsConst(counterMgr->counterHash))
+        counterValueUpdated(c.ct_id, c.ct_counter);
+}
+
+void CounterView::setControlEnabled(bool enabled)
+{
+    controlEnabled = enabled;
+    for (const CounterIconStruct &e : qAsConst(counterItems)) {
+        if (e.floor)
+            e.item->setControlEnabled(enabled);
+    }
+}
+
+void CounterView::floorClicked()
+{
+    qDebug() << "CounterView::floorClicked";
+    if (currIconId != 0)
+        closeCounterLayer();
+}
+
+void CounterView::closeCounterLayer()
+{
+    if (info && info->isOpened())
+        info->hideInfo();
+    currIconId = 0;
+}
+
+void CounterView::positionCounterText(int icon_id)
+{
+    const auto it = counterItems.constFind(icon_id);
+    if (it == counterItems.constEnd() || !it->floor)
+        return;
+    it->textItem->setX((it->item->boundingRect().width() - it->textItem->boundingRect().width()) / 2);
+}
+
+bool CounterView::popupOpenFor(int ct_id) const
+{
+    return info && info->isOpened() && info->getCtId() == ct_id;
+}
+
+void CounterView::showCounterLayer(int icon_id)
+{
+    if (!info)
+        return;
+    if (info->isOpened()) {
+        qDebug() << "CounterView::showCounterLayer view already opened for ct_id:" << info->getCtId();
+        return;
+    }
+    // Still leaving the scene: a tap now would open a popup that the end of
+    // the closing takes out again.
+    if (info->isClosing()) {
+        qDebug() << "CounterView::showCounterLayer popup still closing, icon_id:" << icon_id;
+        return;
+    }
+    const auto it = counterItems.constFind(icon_id);
+    if (it == counterItems.constEnd() || !it->floor)
+        return;
+    const Singleton *settings = Singleton::getInstance();
+    info->setCounter(icon_id, it->ct_id);
+    info->setStartPoint(Helper::calcItemCenterScreenPosition(it->item));
+    if (settings->cdType == phoneType)
+        info->setEndPoint(QPoint(0, 0));
+    else
+        info->setEndPoint(Helper::calcDimmerRgbGraphicPosition(it->item, settings->viewWidth * 4 / 5,
+                                                              settings->viewHeight / 2, settings->viewWidth,
+                                                              settings->viewHeight));
+    MGraphicsScene *scene = mainView ? mainView->getScene() : nullptr;
+    if (scene && info->backdrop() && !info->backdrop()->scene())
+        scene->addItem(info->backdrop());
+    info->showInfo();
+    currIconId = icon_id;
+    if (FloorItem *floor = mainView ? mainView->getCurrentFloorItem() : nullptr)
+        floor->setSendFloorClick(true);
+    if (scene)
+        scene->setFloorSwipeDisabled(true);
+    emit setControlEnabledSig(false);
+}
+
+void CounterView::counterLayerClosed()
+{
+    if (info && info->backdrop() && info->backdrop()->scene())
+        info->backdrop()->scene()->removeItem(info->backdrop());
+    if (FloorItem *floor = mainView ? mainView->getCurrentFloorItem() : nullptr)
+        floor->setSendFloorClick(false);
+    if (MGraphicsScene *scene = mainView ? mainView->getScene() : nullptr)
+        scene->setFloorSwipeDisabled(false);
+    currIconId = 0;
+    emit setControlEnabledSig(true);
+}
+
+void CounterView::getCounterData(int ct_id, QDate from, QDate to, CtRangeType range_type)
+{
+    const CounterDataStruct *record = counterMgr->getCounterDataStruct(ct_id);
+    if (!record)
+        return;
+    if (record->from == from && record->to == to && record->range_type == range_type) {
+        if (info)
+            info->counterDataUpdated(ct_id);
+        return;
+    }
+    Request request(QStringLiteral("counter"), QStringLiteral("getCounterData"));
+    request.setAttribute(QStringLiteral("ct_id"), ct_id)
+        .setAttribute(QStringLiteral("from"), from.toString(dateFormat))
+        .setAttribute(QStringLiteral("to"), to.toString(dateFormat))
+        .setAttribute(QStringLiteral("range_type"), int(range_type));
+    emit sendToServer(request.document());
+}
+
+void CounterView::resetCounter(int ct_id)
+{
+    Request request(QStringLiteral("counter"), QStringLiteral("resetCounter"));
+    request.setAttribute(QStringLiteral("ct_id"), ct_id);
+    emit sendToServer(request.document());
+}
+
+void CounterView::counterDataUpdated(int ct_id)
+{
+    if (popupOpenFor(ct_id))
+        info->counterDataUpdated(ct_id);
+}
+
+void CounterView::counterValueUpdated(int ct_id, int ct_counter)
+{
+    const qint64 value = qint64(ct_counter) * counterMgr->getTypeValue(ct_id);
+    for (const CounterIconStruct &e : qAsConst(counterItems)) {
+        if (e.ct_id != ct_id || !e.floor)
+            continue;
+        e.textItem->setPlainText(valueText(value));
+        positionCounterText(e.icon_id);
+    }
+    if (popupOpenFor(ct_id))
+        info->counterValueUpdated(ct_counter);
+}
+
+void CounterView::counterNameUpdated(int ct_id, QString ct_name)
+{
+    if (popupOpenFor(ct_id))
+        info->counterNameUpdated(ct_name);
+}
+
+void CounterView::clear()
+{
+    if (info && info->backdrop() && info->backdrop()->scene()) {
+        info->hideInfo();
+        info->backdrop()->scene()->removeItem(info->backdrop());
+    }
+    currIconId = 0;
+    for (const QMetaObject::Connection &c : qAsConst(floorConnections))
+        disconnect(c);
+    floorConnections.clear();
+    for (const CounterIconStruct &e : qAsConst(counterItems)) {
+        if (e.floor)
+            delete e.item;
+    }
+    counterItems.clear();
+}

@@ -1,0 +1,67 @@
+#include "sensors/status-sensor-view.h"
+
+#include "floorplan/light-item.h"
+#include "floorplan/rain-item.h"
+#include "floorplan/wind-item.h"
+#include "sensors/status-sensor-mgr.h"
+
+#include <QDebug>
+
+StatusSensorView::StatusSensorView(MainView *mainView, StatusSensorMgr *sensorMgr, IconTypes type, int stateCount,
+                                   StatusIconLayer::MakeItem makeItem, QObject *parent)
+    : QObject(parent)
+    , sensorMgr(sensorMgr)
+    , icons(mainView, type, stateCount, std::move(makeItem))
+{
+    connect(sensorMgr, &StatusSensorMgr::sensorUpdated, this, &StatusSensorView::sensorUpdated);
+}
+
+void StatusSensorView::settingsSensorReady()
+{
+    icons.loadPixmaps(sensorMgr->iconHash);
+    qDebug().noquote() << sensorMgr->family().className << "layer iconHash:" << sensorMgr->iconHash.size();
+    icons.build(
+        sensorMgr->iconHash,
+        [this](int id) -> std::optional<int> {
+            const StatusSensorStruct *s = sensorMgr->getSensorStruct(id);
+            return s ? std::optional<int>(s->status) : std::nullopt;
+        },
+        sensorMgr->family().className);
+}
+
+void StatusSensorView::settingsSensorUpdated()
+{
+    for (const StatusSensorStruct &s : qAsConst(sensorMgr->sensorHash))
+        sensorUpdated(s.id, s.status);
+}
+
+void StatusSensorView::sensorUpdated(int id, int status)
+{
+    icons.setStatus(id, status);
+}
+
+void StatusSensorView::clear()
+{
+    icons.clear();
+}
+
+WindSensorView::WindSensorView(MainView *mainView, StatusSensorMgr *windSensorMgr, QObject *parent)
+    : StatusSensorView(mainView, windSensorMgr, IconWind, 2,
+                       [](QGraphicsItem *floor, int eid, int sx, int sy) { return new WindItem(floor, eid, sx, sy); },
+                       parent)
+{
+}
+
+RainSensorView::RainSensorView(MainView *mainView, StatusSensorMgr *rainSensorMgr, QObject *parent)
+    : StatusSensorView(mainView, rainSensorMgr, IconRain, 2,
+                       [](QGraphicsItem *floor, int eid, int sx, int sy) { return new RainItem(floor, eid, sx, sy); },
+                       parent)
+{
+}
+
+LightSensorView::LightSensorView(MainView *mainView, StatusSensorMgr *lightSensorMgr, QObject *parent)
+    : StatusSensorView(mainView, lightSensorMgr, IconLightSensor, 3,
+                       [](QGraphicsItem *floor, int eid, int sx, int sy) { return new LightItem(floor, eid, sx, sy); },
+                       parent)
+{
+}

@@ -1,0 +1,278 @@
+#include "common/test-registry.h"
+#include "core/xml-compare.h"
+#include "floorplan/counter-item.h"
+#include "floorplan/floor-item.h"
+#include "floorplan/rounded-graphics-rect-item.h"
+#include "floorplan/main-view-graphics.h"
+#include "floorplan/scene-touch.h"
+#include "sensor-rig.h"
+#include "sensors/counter-draw.h"
+#include "sensors/counter-info.h"
+#include "sensors/counter-mgr.h"
+#include "sensors/counter-view.h"
+
+#include <QCalendarWidget>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsTextItem>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const char *config = "<countersConfig><counters>"
+                     "<c ct_id=\"1\" ct_counter=\"125\" ct_name=\"Licznik prądu\" ct_flow_type=\"0\" ct_type=\"3\" ct_type_value=\"10\"/>"
+                     "<c ct_id=\"2\" ct_counter=\"7\" ct_name=\"Licznik wody\" ct_type=\"2\" ct_type_value=\"1\"/>"
+                     "</counters><icons>"
+                     "<i ct_id=\"1\" icon_id=\"1\" x=\"100\" y=\"100\" eid=\"1\" f_id=\"1\" scale_x=\"100\" scale_y=\"100\"/>"
+                     "<i ct_id=\"1\" icon_id=\"2\" x=\"400\" y=\"100\" eid=\"1\" f_id=\"2\" scale_x=\"100\" scale_y=\"100\"/>"
+                     "<i ct_id=\"9\" icon_id=\"3\" x=\"600\" y=\"100\" eid=\"1\" f_id=\"1\" scale_x=\"100\" scale_y=\"100\"/>"
+                     "<i ct_id=\"2\" icon_id=\"4\" x=\"700\" y=\"300\" eid=\"1\" f_id=\"1\" scale_x=\"100\" scale_y=\"100\"/>"
+                     "</icons></countersConfig>";
+
+QString reply(int ct_id, const QDate &from, const QDate &to, int range_type)
+{
+    return QStringLiteral("<module name=\"counter\"><counterData ct_id=\"%1\" from=\"%2\" to=\"%3\" range_type=\"%4\">"
+                          "<r ct_date=\"%2\" ct_counter=\"4\"/></counterData></module>")
+        .arg(ct_id)
+        .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate))
+        .arg(range_type);
+}
+
+struct MeterRig : SensorRig
+{
+    CounterMgr mgr{nullptr};
+    CounterView view{mainView, &floors, &mgr};
+    QList<QDomDocument> sent;
+
+    MeterRig()
+    {
+        QObject::connect(&view, &CounterView::sendToServer, [this](const QDomDocument &doc) { sent << doc; });
+        mgr.settingsCounterConfig(element(QString::fromUtf8(config)));
+        view.settingsCounterReady();
+    }
+
+    // Waits out the popup's hide animation.
+    void closePopup()
+    {
+        view.closeCounterLayer();
+        QTRY_VERIFY(!view.popup()->isClosing());
+    }
+};
+
+} // namespace
+
+class CounterViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void iconsShowScaledValues()
+    {
+        MeterRig rig;
+        // An icon of an unknown meter is skipped; the popup is made all the same.
+        QCOMPARE(rig.view.iconCount(), 3);
+        QVERIFY(!rig.view.entry(3));
+        QVERIFY(rig.view.popup());
+        const CounterIconStruct *first = rig.view.entry(1);
+        QCOMPARE(first->textItem->toPlainText(), QStringLiteral("1250"));
+        QCOMPARE(first->item->parentItem(), static_cast<QGraphicsItem *>(rig.mainView->getFloorItem(1)));
+        QCOMPARE(rig.view.entry(2)->item->parentItem(), static_cast<QGraphicsItem *>(rig.mainView->getFloorItem(2)));
+
+        // Both icons of the meter follow one update, centred again.
+        rig.mgr.updateCounterInfo(SensorRig::element(
+            QStringLiteral("<module><updateCounterValue ct_id=\"1\" ct_counter=\"0\"/></module>")));
+        for (int icon_id : {1, 2}) {
+            const CounterIconStruct *e = rig.view.entry(icon_id);
+            QCOMPARE(e->textItem->toPlainText(), QStringLiteral("0"));
+            QCOMPARE(qRound(e->textItem->x()),
+                     qRound((e->item->boundingRect().width() - e->textItem->boundingRect().width()) / 2));
+        }
+        // The product of count and factor is taken in 64 bits.
+        rig.mgr.updateCounterValue(1, 2000000000);
+        QCOMPARE(rig.view.entry(1)->textItem->toPlainText(), QStringLiteral("20000000000"));
+
+        // A second build leaves one icon per placement and the one popup.
+        CounterInfo *popup = rig.view.popup();
+        rig.view.settingsCounterReady();
+        QCOMPARE(rig.view.iconCount(), 3);
+        QCOMPARE(rig.view.popup(), popup);
+        int items = 0;
+        for (QGraphicsItem *child : rig.mainView->getFloorItem(1)->childItems())
+            items += qgraphicsitem_cast<QGraphicsPixmapItem *>(child) && dynamic_cast<CounterItem *>(child);
+        QCOMPARE(items, 2);
+    }
+
+    // Opening asks for the current week once; the reply that echoes the
+    // range is drawn, and the same range is then answered from the model.
+    void historyCache()
+    {
+        MeterRig rig;
+        rig.view.showCounterLayer(1);
+        CounterInfo *popup = rig.view.popup();
+        QVERIFY(popup->isOpened());
+        QCOMPARE(rig.view.getCurrIconId(), 1);
+        QCOMPARE(popup->nameText(), QStringLiteral("Licznik prądu"));
+        QCOMPARE(popup->valueText(), QStringLiteral("Aktualny licznik: 1250 KWh"));
+        const QDate today = QDate::currentDate();
+        const QDate monday = today.addDays(1 - today.dayOfWeek());
+        QCOMPARE(rig.sent.size(), 1);
+        QCOMPARE(XmlCompare::diff(rig.sent.at(0),
+                                  QStringLiteral("<request><module name=\"counter\"><getCounterData ct_id=\"1\" from=\"%1\" "
+                                                 "to=\"%2\" range_type=\"1\"/></module></request>")
+                                      .arg(monday.toString(Qt::ISODate), monday.addDays(6).toString(Qt::ISODate))),
+                 QString());
+
+        rig.mgr.updateCounterInfo(SensorRig::element(reply(1, monday, monday.addDays(6), 1)));
+        QCOMPARE(popup->chart()->dayMap().size(), 7);
+        rig.closePopup();
+        QVERIFY(!popup->isOpened());
+
+        // The same week again: drawn from the model, nothing sent.
+        rig.view.showCounterLayer(2);
+        QCOMPARE(rig.sent.size(), 1);
+        QCOMPARE(popup->chart()->getCtId(), 1);
+        QCOMPARE(popup->chart()->dayMap().size(), 7);
+
+        // Another range is asked again; a reply that does not echo it leaves
+        // the next request for that range going out again.
+        popup->monthButtonClicked();
+        QCOMPARE(rig.sent.size(), 2);
+        const QDate first(today.year(), today.month(), 1);
+        const QDomElement month = rig.sent.at(1).documentElement().firstChildElement().firstChildElement();
+        QCOMPARE(month.attribute("from"), first.toString(Qt::ISODate));
+        QCOMPARE(month.attribute("to"), first.addMonths(1).addDays(-1).toString(Qt::ISODate));
+        QCOMPARE(month.attribute("range_type"), QStringLiteral("2"));
+        rig.mgr.updateCounterInfo(SensorRig::element(reply(1, first, first.addMonths(1), 2)));
+        popup->monthButtonClicked();
+        QCOMPARE(rig.sent.size(), 3);
+        popup->weekButtonClicked();
+        QCOMPARE(rig.sent.size(), 4);
+
+        // Another meter never uses this meter's history.
+        rig.closePopup();
+        rig.view.showCounterLayer(4);
+        QCOMPARE(rig.sent.size(), 5);
+        QCOMPARE(rig.sent.at(4).documentElement().firstChildElement().firstChildElement().attribute("ct_id"),
+                 QStringLiteral("2"));
+    }
+
+    // While open, other layers are off and a floor tap closes; a tap while
+    // the popup still animates out opens nothing.
+    void openingAndClosing()
+    {
+        MeterRig rig;
+        QSignalSpy enabled(&rig.view, &CounterView::setControlEnabledSig);
+        CounterInfo *popup = rig.view.popup();
+        rig.view.showCounterLayer(1);
+        QCOMPARE(enabled.takeFirst().at(0).toBool(), false);
+        QCOMPARE(popup->backdrop()->scene(), static_cast<QGraphicsScene *>(rig.mainView->getScene()));
+        rig.view.showCounterLayer(4);
+        QCOMPARE(popup->getCtId(), 1);
+
+        rig.view.floorClicked();
+        QVERIFY(popup->isClosing());
+        QCOMPARE(rig.view.getCurrIconId(), 0);
+        rig.view.showCounterLayer(4);
+        QVERIFY(!popup->isOpened());
+        QTRY_VERIFY(!popup->isClosing());
+        QCOMPARE(enabled.takeFirst().at(0).toBool(), true);
+        QVERIFY(!popup->backdrop()->scene());
+
+        rig.view.showCounterLayer(4);
+        QVERIFY(popup->isOpened());
+        QCOMPARE(popup->getCtId(), 2);
+    }
+
+    void iconTaps_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("drag");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("tap") << true << 0 << true;
+        QTest::newRow("drift of 20") << true << 20 << true;
+        QTest::newRow("drag of 21") << true << 21 << false;
+        QTest::newRow("disabled") << false << 0 << false;
+    }
+    void iconTaps()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, drag);
+        MeterRig rig;
+        rig.view.setControlEnabled(enabled);
+        CounterItem *item = rig.view.entry(1)->item;
+        const QPoint at(300, 300);
+        SceneTouch::pressItem(item, at);
+        SceneTouch::moveItem(item, at + QPoint(drag, 0));
+        SceneTouch::releaseItem(item, at + QPoint(drag, 0));
+        QTEST(rig.view.popup()->isOpened(), "opens");
+    }
+
+    // A reversed range is refused with a warning and the last valid range
+    // stays the one asked for; equal dates are a valid range.
+    void customRange()
+    {
+        MeterRig rig;
+        CounterInfo *popup = rig.view.popup();
+        rig.view.showCounterLayer(1);
+        popup->fromButtonClicked();
+        QVERIFY(popup->calendar()->graphicsProxyWidget()->isVisible());
+        popup->dateSelected(QDate(2017, 3, 10));
+        QVERIFY(!popup->calendar()->graphicsProxyWidget()->isVisible());
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        QCOMPARE(rig.sent.size(), 2);
+        QCOMPARE(popup->rangeFrom(), QDate(2017, 3, 10));
+        QCOMPARE(popup->rangeTo(), yesterday);
+        QCOMPARE(popup->rangeType(), CtRangeCustom);
+
+        popup->toButtonClicked();
+        popup->dateSelected(QDate(2017, 3, 5));
+        QVERIFY(popup->questionShown());
+        QCOMPARE(popup->questionText(), QStringLiteral("Data od jest później niż do"));
+        QCOMPARE(popup->rangeFrom(), QDate(2017, 3, 10));
+        QCOMPARE(popup->rangeTo(), yesterday);
+        QCOMPARE(rig.sent.size(), 2);
+        popup->button(QStringLiteral("OK"))->click();
+        QVERIFY(!popup->questionShown());
+
+        popup->toButtonClicked();
+        popup->dateSelected(QDate(2017, 3, 10));
+        QCOMPARE(rig.sent.size(), 3);
+        const QDomElement e = rig.sent.at(2).documentElement().firstChildElement().firstChildElement();
+        QCOMPARE(e.attribute("from"), QStringLiteral("2017-03-10"));
+        QCOMPARE(e.attribute("to"), QStringLiteral("2017-03-10"));
+        QCOMPARE(e.attribute("range_type"), QStringLiteral("3"));
+
+        // The next opening asks for that range again.
+        rig.closePopup();
+        rig.view.showCounterLayer(4);
+        QCOMPARE(rig.sent.last().documentElement().firstChildElement().firstChildElement().attribute("from"),
+                 QStringLiteral("2017-03-10"));
+    }
+
+    void resetAsksFirst()
+    {
+        MeterRig rig;
+        CounterInfo *popup = rig.view.popup();
+        rig.view.showCounterLayer(1);
+        rig.sent.clear();
+        popup->resetButtonClicked();
+        QCOMPARE(popup->questionText(), QStringLiteral("Wyzerować aktualny licznik?"));
+        popup->button(QStringLiteral("Nie"))->click();
+        QVERIFY(!popup->questionShown());
+        QVERIFY(rig.sent.isEmpty());
+        popup->resetButtonClicked();
+        popup->button(QStringLiteral("Tak"))->click();
+        QCOMPARE(rig.sent.size(), 1);
+        QCOMPARE(XmlCompare::diff(rig.sent.at(0), QStringLiteral("<request><module name=\"counter\">"
+                                                                 "<resetCounter ct_id=\"1\"/></module></request>")),
+                 QString());
+        // The button is wired once however often the question was shown.
+        popup->resetButtonClicked();
+        popup->button(QStringLiteral("Tak"))->click();
+        QCOMPARE(rig.sent.size(), 2);
+    }
+};
+
+TARVO_TEST(CounterViewTest)
+#include "counter-view-test.moc"

@@ -1,0 +1,135 @@
+#include "common/e2e-rig.h"
+#include "common/test-registry.h"
+#include "core/run-folder.h"
+#include "catalogue/actor-mgr.h"
+#include "core/tarvo-multi.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/counter-item.h"
+#include "floorplan/scene-touch.h"
+#include "sensors/counter-draw.h"
+#include "sensors/counter-info.h"
+#include "sensors/counter-mgr.h"
+#include "sensors/counter-view.h"
+#include "sensors/motion-view.h"
+#include "sensors/state-machine-view.h"
+#include "sensors/temp-sensor-view.h"
+#include "simulator/sim-server.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const int waitMs = 20000;
+
+void tap(QGraphicsItem *item)
+{
+    const QPoint at = item->sceneBoundingRect().center().toPoint();
+    SceneTouch::pressItem(item, at);
+    SceneTouch::releaseItem(item, at);
+}
+
+} // namespace
+
+class SensorsE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The electricity meter's popup, opened with a tap, asks the simulator
+    // for this week and charts the history it answered; the same week again
+    // is drawn without asking; a reset brings the reading to zero.
+    void meterPopupChartsTheAnsweredHistory()
+    {
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        QList<QDomElement> requests;
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(), [&requests](const QDomDocument &doc) {
+            const QDomElement e = doc.documentElement().firstChildElement().firstChildElement();
+            if (e.tagName() == QLatin1String("getCounterData") || e.tagName() == QLatin1String("resetCounter"))
+                requests << e;
+        });
+        RunFolder::write(server->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+
+        // The other layers of the domain are on the plan too.
+        QVERIFY(window->findChild<MotionView *>()->iconCount() > 0);
+        QVERIFY(window->findChild<StateMachineView *>()->layer().iconCount() > 0);
+        QVERIFY(window->findChild<TempSensorView *>()->iconCount() > 0);
+        // Their names reach the catalogue and their icons the configuration plan.
+        auto *names = window->findChild<ActorMgr *>();
+        QCOMPARE(names->getActorName(ActorCounter, 1), QStringLiteral("Licznik prądu"));
+        QCOMPARE(names->getActorName(ActorMotionSensor, 2), QStringLiteral("Ruch przedpokój"));
+        QCOMPARE(names->getActorName(ActorStateMachine, 1), QStringLiteral("Drzwi wejściowe"));
+        QCOMPARE(names->getActorName(ActorKontrakton, 2), QStringLiteral("Kontrakton okno tarasowe lewe"));
+        auto *plan = window->findChild<ConfigItemView *>();
+        QCOMPARE(plan->icons(ConfigItemView::Motion).size(), 5);
+        QCOMPARE(plan->icons(ConfigItemView::Objects).size(), 3);
+        QCOMPARE(plan->icons(ConfigItemView::TempSensors).size(), 3);
+        QCOMPARE(plan->icons(ConfigItemView::Wind).size(), 1);
+        QCOMPARE(plan->icons(ConfigItemView::Rain).size(), 1);
+        QCOMPARE(plan->icons(ConfigItemView::Dusk).size(), 1);
+
+        auto *layer = window->findChild<CounterView *>();
+        auto *meters = window->findChild<CounterMgr *>();
+        QVERIFY(layer && meters);
+        const CounterIconStruct *icon = layer->entry(1);
+        QVERIFY(icon);
+        const CounterDataStruct *meter = meters->getCounterDataStruct(icon->ct_id);
+        QCOMPARE(icon->textItem->toPlainText(), QString::number(meter->scaled(meter->ct_counter)));
+
+        tap(icon->item);
+        CounterInfo *popup = layer->popup();
+        QVERIFY(popup->isOpened());
+        QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, waitMs);
+        const QDate today = QDate::currentDate();
+        const QDate monday = today.addDays(1 - today.dayOfWeek());
+        QCOMPARE(requests.at(0).attribute("from"), monday.toString(Qt::ISODate));
+        QCOMPARE(requests.at(0).attribute("range_type"), QStringLiteral("1"));
+
+        CounterDraw *chart = popup->chart();
+        QTRY_COMPARE_WITH_TIMEOUT(chart->dayMap().size(), 7, waitMs);
+        meter = meters->getCounterDataStruct(icon->ct_id);
+        QCOMPARE(meter->from, monday);
+        QCOMPARE(meter->to, monday.addDays(6));
+        QCOMPARE(meter->history.firstKey(), monday);
+        QCOMPARE(meter->history.lastKey(), today);
+        qint64 max = 0;
+        for (int raw : meter->history)
+            max = qMax(max, meter->scaled(raw));
+        QVERIFY(max > 0);
+        QCOMPARE(chart->getYMax(), max);
+        QCOMPARE(chart->yLabelMap().value(0)->toPlainText(), QString::number(max));
+        for (const CounterDayStruct &day : chart->dayMap()) {
+            const qint64 value = meter->scaled(meter->history.value(day.date));
+            QCOMPARE(qRound(day.bar->rect().height()), int(chart->getYLength() * (value * 100 / max) / 100));
+        }
+
+        layer->floorClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->isClosing() && !popup->isOpened(), waitMs);
+        QSignalSpy sent(layer, &CounterView::sendToServer);
+        tap(icon->item);
+        QVERIFY(popup->isOpened());
+        QCOMPARE(chart->dayMap().size(), 7);
+        QCOMPARE(sent.count(), 0);
+
+        popup->resetButtonClicked();
+        popup->button(QStringLiteral("Tak"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(icon->textItem->toPlainText(), QStringLiteral("0"), waitMs);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).attribute("ct_id"), QString::number(icon->ct_id));
+        QTRY_VERIFY_WITH_TIMEOUT(popup->valueText().contains(QStringLiteral(": 0 ")), waitMs);
+
+        window.reset();
+        server.reset();
+    }
+};
+
+TARVO_TEST(SensorsE2eTest)
+#include "sensors-e2e-test.moc"
