@@ -174,3 +174,23 @@ RoomMgr *heatingRoomMgr(const DomainHost &host)
 {
     return host.findChild<RoomMgr *>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+Temp *heatingTemp(const DomainHost &host)
+{
+    return host.findChild<Temp *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TempProgMgr *heatingTempProgMgr(const DomainHost &host)
+{
+    return host.findChild<TempProgMgr *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TempView *heatingTempView(const DomainHost &host)
+{
+    return host.findChild<TempView *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TempRoomGraph *heatingRoomGraph(const DomainHost &host)
+{
+    return host.findChild<TempRoomGraph *>(QString(), Qt::FindDirectChildrenOnly);
+}
