@@ -31,6 +31,13 @@ void plugPrograms(DomainHost &host)
     }
     Ui::MainWindow *ui = parts.ui;
 
+    // Nothing drives the history tab; the panel PC does not show it.
+    if (Singleton::getInstance()->cdType == Singleton::cdTypePanelPc) {
+        const int histTab = ui->st_tabWidget->indexOf(ui->sthi_histTab);
+        if (histTab >= 0)
+            ui->st_tabWidget->removeTab(histTab);
+    }
+
     auto *stove = new Stove(&host, ui, roomMgr, roomGraph);
     auto *editor = new StoveProgramEdit(ui, tempProgMgr);
     editor->setParent(&host);

@@ -1,11 +1,11 @@
 #include "programs/stove-harmonogram-mgr.h"
 
 #include "core/helper.h"
+#include "core/singleton.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 
 #include <QDebug>
-#include <QLocale>
 
 namespace {
 int intAttr(const QDomElement &e, const char *name)
@@ -133,7 +133,7 @@ QString StoveHarmonogramMgr::getTaskString(int sth_id, bool addActiveInfo) const
         qWarning() << "StoveHarmonogram::getTaskString there is no harmonogram sth_id:" << sth_id;
         return tr("Nieznany harmonogram");
     }
-    const QString day = it->sth_serial ? tr("%1").arg(QLocale::system().dayName(it->date.dayOfWeek(), QLocale::LongFormat))
+    const QString day = it->sth_serial ? tr("%1").arg(Singleton::getInstance()->locale.dayName(it->date.dayOfWeek(), QLocale::LongFormat))
                                        : it->date.toString(QStringLiteral("yyyy-MM-dd"));
     QString rooms;
     for (int room_id : it->rooms)

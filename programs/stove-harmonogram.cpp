@@ -58,6 +58,8 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
 void StoveHarmonogram::init()
 {
     ui->sth_activeBox->setChecked(true);
+    // Records carry minutes only.
+    ui->sth_timeEdit->setDisplayFormat(timeFormat);
     ui->sth_timeEdit->setTime(controllerTime.time());
     ui->sth_calendarWidget->setGridVisible(true);
     ui->sth_calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -308,7 +310,7 @@ void StoveHarmonogram::fillInSthData(int sth_id)
     } else {
         currentSth = StoveHarmonogramDataStruct();
         currentSth.sth_active = 1;
-        currentSth.time = controllerTime.time();
+        currentSth.time = QTime(controllerTime.time().hour(), controllerTime.time().minute());
         currentSth.date = controllerTime.date();
     }
     currentSth.modified = 0;

@@ -11,6 +11,7 @@
 #include "programs/graphics-scene.h"
 #include "ui_main-window.h"
 #include "widgets/info-page1.h"
+#include "widgets/style.h"
 
 #include <QDebug>
 #include <QGraphicsLineItem>
@@ -62,6 +63,10 @@ StoveProgramEdit::StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr)
     connect(view, qOverload<int, int>(&MGraphicsView::viewResized), this, &StoveProgramEdit::resizeGraph);
     scene = new GraphicsScene(view);
     connect(scene, &GraphicsScene::setNewItemSig, this, &StoveProgramEdit::addProgramItem);
+    // The axes, labels and joins are black: the graph gets the light ground
+    // of the program previews.
+    const Style *style = Singleton::getInstance()->style;
+    scene->setBackgroundBrush(style ? style->color1 : QColor(QStringLiteral("#d2dae1")));
     view->setScene(scene);
     tempBar.load(QStringLiteral(":images/temp_bar.jpg"));
     createProgramAxis();
