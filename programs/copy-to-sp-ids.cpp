@@ -41,6 +41,7 @@ CopyToSpIds::CopyToSpIds(QObject *editor, QWidget *parent)
     label->setAlignment(Qt::AlignCenter);
     scrollArea = new QScrollArea(central);
     scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
     closeBtn = new QPushButton(tr("Zamknij"), central);
     closeBtn->setMinimumSize(0, 40);
     layout->addWidget(label);
@@ -72,7 +73,9 @@ CopyToSpIds::CopyToSpIds(QObject *editor, QWidget *parent)
 
 void CopyToSpIds::setStyles()
 {
-    Helper::setStyleProperty(central, QStringLiteral("mainPage"), true);
+    // The table takes the page's dark ground, on which its labels are white.
+    for (QWidget *widget : {central, scrollArea->viewport(), content})
+        Helper::setStyleProperty(widget, QStringLiteral("mainPage"), true);
     central->setStyleSheet(Singleton::getInstance()->styleSheet);
 }
 
