@@ -57,6 +57,9 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
 
 void StoveHarmonogram::init()
 {
+    // Loaded once: every rebuild of the record list shows them again.
+    activeIcon = QIcon(QStringLiteral(":/images/icon-ok.png"));
+    inactiveIcon = QIcon(QStringLiteral(":/images/icon-error.png"));
     ui->sth_activeBox->setChecked(true);
     // Records carry minutes only.
     ui->sth_timeEdit->setDisplayFormat(timeFormat);
@@ -185,8 +188,7 @@ void StoveHarmonogram::updateRecordsWidget()
     ui->sth_recordList->clear();
     for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
         QListWidgetItem *item = newRow(ui->sth_recordList, harmonogramMgr->getTaskString(sth.sth_id, false), sth.sth_id);
-        item->setIcon(QIcon(sth.sth_active ? QStringLiteral(":/images/icon-ok.png")
-                                           : QStringLiteral(":/images/icon-error.png")));
+        item->setIcon(sth.sth_active ? activeIcon : inactiveIcon);
         if (sth.sth_id == currentSth.sth_id)
             item->setSelected(true);
     }

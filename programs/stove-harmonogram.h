@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDomDocument>
+#include <QIcon>
 #include <QObject>
 #include <QTextCharFormat>
 
@@ -89,4 +90,6 @@ private:
     QTextCharFormat activeWeekend;   // B
     QTextCharFormat inactiveWeekday; // C
     QTextCharFormat inactiveWeekend; // D
+    QIcon activeIcon;
+    QIcon inactiveIcon;
 };
