@@ -88,6 +88,22 @@ private slots:
         QVERIFY(row(programList, 6)->isSelected());
         QVERIFY(list->graphDrawn());
 
+        // A dropped link leaves the editor without sending its edits.
+        QList<QDomDocument> requests;
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
+                         [&requests](const QDomDocument &doc) { requests << doc; });
+        window->findChild<QPushButton *>(QStringLiteral("stp_addProgram"))->click();
+        QCOMPARE(pages->currentIndex(), Singleton::getInstance()->progEditPageIdx);
+        QCOMPARE(editor->programId(), 0);
+        editor->addProgramItem(10000, editor->temp2YCord(200));
+        QVERIFY(editor->isComplete());
+        window->appDisconnected();
+        QCOMPARE(pages->currentIndex(), Singleton::getInstance()->mainPageIdx);
+        QTest::qWait(200);
+        for (const QDomDocument &doc : qAsConst(requests))
+            QVERIFY(doc.documentElement().firstChildElement().firstChildElement().tagName()
+                    != QLatin1String("addProgram"));
+
         window.reset();
         server.reset();
     }
