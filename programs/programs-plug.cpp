@@ -100,6 +100,7 @@ void plugPrograms(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, harmonogram, &StoveHarmonogram::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::installationReset, harmonogramMgr, &StoveHarmonogramMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, harmonogram, &StoveHarmonogram::cancelRecord);
+    QObject::connect(&host, &DomainHost::installationReset, stoveProgram, &StoveProgram::clear);
 
     // The room popup's "Konfig": the heating page takes over choosing the room.
     if (TempView *tempView = heatingTempView(host)) {

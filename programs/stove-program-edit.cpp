@@ -569,16 +569,23 @@ void StoveProgramEdit::circleItemSelected(bool s, int lr, int item_idx)
             handle->setPos(x, y);
             handle->disablePositionCheck(false);
         };
+        // Segments loaded shorter than the handles leave an end no room to
+        // move; it then stays where it is rather than pass its neighbour's.
+        auto limit = [](GraphicsEllipseItem *handle, double minX, double maxX, double at) {
+            if (maxX < minX)
+                minX = maxX = at;
+            handle->setMinMaxX(true, minX, maxX);
+        };
         if (lr == 1) {
             const double minX = item_idx > 0 ? items.at(item_idx - 1).x2 + r : origin;
             const double maxX = item_idx + 1 < items.size() ? items.at(item_idx + 1).x2 - 3 * r
                                                              : origin + X.scale - r;
-            seg.rightCircle->setMinMaxX(true, minX, maxX);
+            limit(seg.rightCircle, minX, maxX, seg.x2 - r);
             detach(seg.rightCircle, seg.x2 - r, seg.y2 - r);
         } else if (seg.leftCircle) {
             const double minX = item_idx > 1 ? items.at(item_idx - 1).x1 + r : origin;
             const double maxX = seg.x2 - 3 * r;
-            seg.leftCircle->setMinMaxX(true, minX, maxX);
+            limit(seg.leftCircle, minX, maxX, seg.x1 - r);
             detach(seg.leftCircle, seg.x1 - r, seg.y1 - r);
             detach(seg.rightCircle, seg.x2 - r, seg.y2 - r);
         }

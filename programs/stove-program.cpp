@@ -428,3 +428,14 @@ void StoveProgram::delStoveProgramOk()
     if (currentSpId != 0)
         emit deleteProgram(currentSpId);
 }
+
+void StoveProgram::clear()
+{
+    deleteProgramTimeGauge();
+    deleteProgramGraph();
+    currentSpId = 0;
+    currentRoomId = 0;
+    ui->stp_roomList->clear();
+    ui->stp_programList->clear();
+    ui->stp_saveSelectedProgram->setEnabled(false);
+}

@@ -76,6 +76,8 @@ public slots:
     void showQuestion(const QString &title, const QString &msg1, const QString &msg2);
     void delStoveProgramOk();
     void updateProgramName(int sp_id, const QString &sp_name);
+    // Another installation: no room or program is chosen any more.
+    void clear();
 
 private:
     void init();

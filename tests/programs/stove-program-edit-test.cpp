@@ -252,6 +252,48 @@ private slots:
             QCOMPARE(editor.item(3).to, QTime(23, 59, 59));
     }
 
+    // Segments stored shorter than the handles: their ends cannot be
+    // dragged past a neighbour's, so no segment ever runs backwards.
+    void shortStoredSegmentsStayInOrder_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<int>("side");
+        QTest::newRow("right end before a short one") << 0 << 1;
+        QTest::newRow("right end of a short one") << 1 << 1;
+        QTest::newRow("left end of a short one") << 2 << -1;
+        QTest::newRow("left end after a short one") << 3 << -1;
+    }
+
+    void shortStoredSegmentsStayInOrder()
+    {
+        QFETCH(int, segment);
+        QFETCH(int, side);
+        ProgramsRig rig;
+        rig.setPrograms(programXml(7, 0, QStringLiteral("Dom"), 0, 180,
+                                   QStringLiteral("0/00:00:00/06:00:00/180;1/06:00:00/06:05:00/215;"
+                                                  "2/06:05:00/06:10:00/195;3/06:10:00/23:59:59/180")));
+        StoveProgramEdit editor(&rig.ui, &rig.programs);
+        editor.setGraph(800, 400);
+        editor.loadProgram(7, 1);
+        const int r = Singleton::getInstance()->progGraphMargin;
+        const ProgEditItemStruct &seg = editor.item(segment);
+        GraphicsEllipseItem *handle = side == 1 ? seg.rightCircle : seg.leftCircle;
+        handle->setSelected(true);
+        for (double x : {-500.0, 300.0, 2000.0}) {
+            handle->setPos(x - r, editor.temp2YCord(seg.askedTemp) - r);
+            for (int i = 0; i < editor.itemCount(); ++i) {
+                QVERIFY(editor.item(i).from <= editor.item(i).to);
+                QVERIFY(editor.item(i).x1 <= editor.item(i).x2);
+                if (i > 0)
+                    QCOMPARE(editor.item(i).from, editor.item(i - 1).to);
+            }
+        }
+        rig.ui.sp_timeToUp->click();
+        rig.ui.sp_timeToDown->click();
+        for (int i = 0; i < editor.itemCount(); ++i)
+            QVERIFY(editor.item(i).from <= editor.item(i).to);
+    }
+
     // The one-minute buttons move the selected end and refuse to pass
     // midnight.
     void timeButtonsStepAMinute()
