@@ -113,11 +113,9 @@ void Stove::updateProgramSeq(int sp_id, int sp_seq)
 void Stove::updateRoomMode(int room_id, int mode)
 {
     Q_UNUSED(mode)
-    if (room_id != currentRoomId)
-        return;
-    if (roomGraph)
-        roomGraph->updateMainItem();
-    setCurrentTempData();
+    // The room picture follows the mode on its own.
+    if (room_id == currentRoomId)
+        setCurrentTempData();
 }
 
 void Stove::updateProgram(int sp_id)
