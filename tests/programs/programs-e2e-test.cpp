@@ -5,11 +5,15 @@
 #include "core/tarvo-multi.h"
 #include "heating/program-graph-item.h"
 #include "heating/temp-prog-mgr.h"
+#include "heating/temp-view.h"
 #include "programs/stove-harmonogram-mgr.h"
+#include "programs/stove-harmonogram.h"
 #include "programs/stove-program-edit.h"
 #include "programs/stove-program.h"
+#include "programs/stove.h"
 #include "simulator/sim-server.h"
 
+#include <QCalendarWidget>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -103,6 +107,50 @@ private slots:
         for (const QDomDocument &doc : qAsConst(requests))
             QVERIFY(doc.documentElement().firstChildElement().firstChildElement().tagName()
                     != QLatin1String("addProgram"));
+
+        window.reset();
+        server.reset();
+    }
+
+    // The room popup's "Konfig" opens the heating page on the room, and a
+    // record composed on the schedule tab comes back from the controller
+    // under a new id, listed and marked.
+    void roomConfigAndANewScheduleRecord()
+    {
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        RunFolder::write(server->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+
+        auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        auto *layer = window->findChild<TempView *>();
+        auto *stove = window->findChild<Stove *>();
+        auto *list = window->findChild<StoveProgram *>();
+        auto *schedule = window->findChild<StoveHarmonogramMgr *>();
+        QVERIFY(pages && layer && stove && list && schedule);
+        emit layer->tempConfigForRoom(4);
+        QCOMPARE(pages->currentIndex(), Singleton::getInstance()->stovePageIdx);
+        QCOMPARE(stove->currentRoom(), 4);
+        QCOMPARE(list->currentRoom(), 4);
+
+        auto *rooms = window->findChild<QListWidget *>(QStringLiteral("sth_roomList"));
+        auto *programs = window->findChild<QListWidget *>(QStringLiteral("sth_programList"));
+        auto *records = window->findChild<QListWidget *>(QStringLiteral("sth_recordList"));
+        auto *calendar = window->findChild<QCalendarWidget *>(QStringLiteral("sth_calendarWidget"));
+        auto *tab = window->findChild<StoveHarmonogram *>();
+        QCOMPARE(records->count(), 4);
+        row(rooms, 6)->setSelected(true);
+        tab->roomItemClicked();
+        tab->programItemClicked(row(programs, 2));
+        const QDate date = QDate::currentDate().addDays(3);
+        tab->calendarDateClicked(date);
+        window->findChild<QPushButton *>(QStringLiteral("sth_addButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(records->count(), 5, waitMs);
+        QVERIFY(schedule->records().contains(5));
+        QCOMPARE(schedule->records().value(5).rooms, QList<int>{6});
+        QVERIFY(row(records, 5)->text().contains(QStringLiteral("\"Ekonomiczny\"")));
+        QCOMPARE(calendar->dateTextFormat(date).background().color(), QColor(QStringLiteral("#ffa200")));
 
         window.reset();
         server.reset();
