@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDomDocument>
 #include <QMainWindow>
+#include <QList>
 #include <QMap>
 
 #include <functional>
@@ -67,6 +68,10 @@ public:
     // keeping the side menu's selection in step.
     virtual void changePage(int tab_id, int f_id) = 0;
     void addPopupCloser(PopupOrder order, PopupCloser closer) { popupClosers.insert(order, std::move(closer)); }
+    // A page that must be left without saving when the link drops (an
+    // editor with unsaved edits); run before the popups are closed.
+    using PageLeaver = std::function<void()>;
+    void addPageLeaver(PageLeaver leaver) { pageLeavers.append(std::move(leaver)); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -99,10 +104,17 @@ protected:
         return false;
     }
 
+    void leaveEditedPages()
+    {
+        for (const PageLeaver &leaver : qAsConst(pageLeavers))
+            leaver();
+    }
+
     Parts shared;
 
 private:
     QMap<int, PopupCloser> popupClosers;
+    QList<PageLeaver> pageLeavers;
 };
 
 using DomainPlug = void (*)(DomainHost &host);

@@ -21,6 +21,7 @@
 #include "keyboard/tarvo-keyboard.h"
 #include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
+#include "programs/programs-plug.h"
 #include "sensors/sensors-plug.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
@@ -42,6 +43,7 @@ namespace {
 const std::vector<DomainPlug> domainPlugs = {
     plugHeating, // lighting reads its rooms
     plugLighting,
+    plugPrograms, // the heating pages, on heating's models
     plugSensors, // temperature sensors come through heating
 };
 
@@ -564,6 +566,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::appDisconnected()
 {
+    leaveEditedPages();
     closeTopmostPopup();
     showMainPage();
 }

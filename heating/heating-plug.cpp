@@ -179,3 +179,18 @@ Temp *heatingTemp(const DomainHost &host)
 {
     return host.findChild<Temp *>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+TempProgMgr *heatingTempProgMgr(const DomainHost &host)
+{
+    return host.findChild<TempProgMgr *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TempView *heatingTempView(const DomainHost &host)
+{
+    return host.findChild<TempView *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TempRoomGraph *heatingRoomGraph(const DomainHost &host)
+{
+    return host.findChild<TempRoomGraph *>(QString(), Qt::FindDirectChildrenOnly);
+}

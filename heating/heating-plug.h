@@ -3,6 +3,9 @@
 class DomainHost;
 class RoomMgr;
 class Temp;
+class TempProgMgr;
+class TempRoomGraph;
+class TempView;
 
 // Heating joins the main window: rooms, temperature programs and the heating
 // front object, wired to the controller link, the window's build, refresh,
@@ -13,5 +16,9 @@ void plugHeating(DomainHost &host);
 // The rooms model that plugHeating created on host; null before it ran.
 RoomMgr *heatingRoomMgr(const DomainHost &host);
 
-// The heating front object that plugHeating created on host; null before it ran.
+// The other objects of plugHeating that the heating pages build on; null
+// before it ran.
 Temp *heatingTemp(const DomainHost &host);
+TempProgMgr *heatingTempProgMgr(const DomainHost &host);
+TempView *heatingTempView(const DomainHost &host);
+TempRoomGraph *heatingRoomGraph(const DomainHost &host);

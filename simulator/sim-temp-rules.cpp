@@ -1,6 +1,7 @@
 // Requests of module "temp": the controller changes a room's program, a
-// segment's asked temperature or deletes a program and confirms with the
-// update of the same name; the room popup's history request is answered to
+// segment's asked temperature, adds, changes or deletes a program and
+// confirms with the update of the same name (updateProgram for a change, a
+// new sp_id for an added program); the room popup's history request is answered to
 // the asking client with a history of the day so far. While the simulator
 // runs live, room temperatures drift towards their asked values, rooms change
 // their heating state with them, and programs move on with the clock.
@@ -55,6 +56,9 @@ struct TempState
 {
     QMap<int, SimRoom> rooms;
     QMap<int, SimProgram> programs;
+    // The house document's list of programs: added, changed and deleted
+    // programs follow in it, so a client that connects later sees them.
+    QDomElement programsConfig;
 };
 
 int intAttr(const QDomElement &e, const char *name)
@@ -83,6 +87,7 @@ void readHouse(const QList<QDomDocument> &house, TempState *state)
                 room.tolerance = intAttr(e, "tolerance");
                 room.program = intAttr(e, "program");
             } else if (top.tagName() == QLatin1String("programsTempConfig")) {
+                state->programsConfig = top;
                 SimProgram &program = state->programs[intAttr(e, "sp_id")];
                 program.strict = intAttr(e, "sp_strict");
                 program.currSeq = intAttr(e, "currSpSeq");
@@ -130,6 +135,19 @@ void setSegment(SimProgram &program, int seq)
     program.currTemp = program.segments.value(seq).askedTemp;
     program.houseElement.setAttribute(QStringLiteral("currSpSeq"), seq);
     program.houseElement.setAttribute(QStringLiteral("currSpTemp"), program.currTemp);
+}
+
+// The segments of a program element as the editor sends them.
+void readSegments(const QDomElement &program, SimProgram *sim)
+{
+    sim->segments.clear();
+    const QDomElement data = program.firstChildElement(QStringLiteral("programData"));
+    for (QDomElement s = data.firstChildElement(); !s.isNull(); s = s.nextSiblingElement()) {
+        SimSegment segment;
+        segment.from = QTime::fromString(s.attribute(QStringLiteral("from")), QStringLiteral("HH:mm:ss"));
+        segment.askedTemp = intAttr(s, "askedTemp");
+        sim->segments.insert(intAttr(s, "num"), segment);
+    }
 }
 
 // <update><module name="temp"><command …/></module></update>
@@ -223,10 +241,56 @@ SimRuleTable::Registration tempRules([](SimRuleTable &table) {
                              if (room.program == sp_id)
                                  return {};
                          }
+                         const QDomElement houseElement = state->programs.value(sp_id).houseElement;
+                         if (!houseElement.isNull())
+                             state->programsConfig.removeChild(houseElement);
                          state->programs.remove(sp_id);
                          QDomDocument doc;
                          newUpdate(doc, QStringLiteral("deleteProgram")).setAttribute(QStringLiteral("sp_id"), sp_id);
                          return {SimReply{doc, true}};
+                     });
+
+    // A new or changed program: stored under sp_id, in the house document
+    // too, and confirmed with the program as it now is.
+    auto storeProgram = [state](int sp_id, const QDomElement &sent, const QString &command) -> QList<SimReply> {
+        SimProgram &program = state->programs[sp_id];
+        program.strict = intAttr(sent, "sp_strict");
+        readSegments(sent, &program);
+        if (program.segments.isEmpty())
+            program.segments.insert(0, SimSegment{QTime(0, 0), minAskedTemp});
+        QDomDocument houseDoc = state->programsConfig.ownerDocument();
+        QDomElement element = houseDoc.importNode(sent, true).toElement();
+        element.setAttribute(QStringLiteral("sp_id"), sp_id);
+        if (program.houseElement.isNull())
+            state->programsConfig.appendChild(element);
+        else
+            state->programsConfig.replaceChild(element, program.houseElement);
+        program.houseElement = element;
+        setSegment(program, segmentAt(program, QTime::currentTime()));
+        QDomDocument doc;
+        QDomElement e = newUpdate(doc, command);
+        QDomElement wrapper = doc.createElement(QStringLiteral("programs"));
+        e.appendChild(wrapper);
+        wrapper.appendChild(doc.importNode(element, true));
+        return {SimReply{doc, true}};
+    };
+
+    table.addHandler(request, temp, QStringLiteral("addProgram"),
+                     [state, storeProgram](const QDomElement &command) -> QList<SimReply> {
+                         const QDomElement sent = command.firstChildElement(QStringLiteral("program"));
+                         if (sent.isNull() || state->programsConfig.isNull())
+                             return {};
+                         const int sp_id = state->programs.isEmpty() ? 1 : state->programs.lastKey() + 1;
+                         return storeProgram(sp_id, sent, QStringLiteral("addProgram"));
+                     });
+
+    table.addHandler(request, temp, QStringLiteral("changeProgram"),
+                     [state, storeProgram](const QDomElement &command) -> QList<SimReply> {
+                         const QDomElement sent = command.firstChildElement(QStringLiteral("program"));
+                         const int sp_id = intAttr(sent, "sp_id");
+                         if (!state->programs.contains(sp_id) || state->programsConfig.isNull())
+                             return {};
+                         return storeProgram(sp_id, sent, QStringLiteral("updateProgram"));
                      });
 
     table.addProducer([state]() -> QList<SimReply> {

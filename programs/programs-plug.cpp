@@ -1,0 +1,125 @@
+#include "programs/programs-plug.h"
+
+#include "core/actor-directory.h"
+#include "core/domain-host.h"
+#include "core/net-manager.h"
+#include "core/singleton.h"
+#include "heating/heating-plug.h"
+#include "heating/room-mgr.h"
+#include "heating/temp-room-graph.h"
+#include "heating/temp-view.h"
+#include "heating/temp.h"
+#include "programs/stove-harmonogram-mgr.h"
+#include "programs/stove-harmonogram.h"
+#include "programs/stove-program-edit.h"
+#include "programs/stove-program.h"
+#include "programs/stove.h"
+#include "ui_main-window.h"
+
+#include <QDebug>
+
+void plugPrograms(DomainHost &host)
+{
+    const DomainHost::Parts &parts = host.parts();
+    Temp *temp = heatingTemp(host);
+    RoomMgr *roomMgr = heatingRoomMgr(host);
+    TempProgMgr *tempProgMgr = heatingTempProgMgr(host);
+    TempRoomGraph *roomGraph = heatingRoomGraph(host);
+    if (!parts.ui || !temp || !roomMgr || !tempProgMgr) {
+        qCritical() << "plugPrograms: the heating domain is missing";
+        return;
+    }
+    Ui::MainWindow *ui = parts.ui;
+
+    // Nothing drives the history tab; the panel PC does not show it.
+    if (Singleton::getInstance()->cdType == Singleton::cdTypePanelPc) {
+        const int histTab = ui->st_tabWidget->indexOf(ui->sthi_histTab);
+        if (histTab >= 0)
+            ui->st_tabWidget->removeTab(histTab);
+    }
+
+    auto *stove = new Stove(&host, ui, roomMgr, roomGraph);
+    auto *editor = new StoveProgramEdit(ui, tempProgMgr);
+    editor->setParent(&host);
+    auto *harmonogramMgr = new StoveHarmonogramMgr(&host, roomMgr, tempProgMgr);
+    auto *harmonogram = new StoveHarmonogram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
+    auto *stoveProgram = new StoveProgram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
+
+    // Requests.
+    QObject::connect(stove, &Stove::setAskedTemp, temp, &Temp::setAskedTemp);
+    QObject::connect(stoveProgram, &StoveProgram::setCurrentRoomId, stove, &Stove::showConfigForRoom);
+    QObject::connect(stoveProgram, &StoveProgram::setTempProg, temp, &Temp::setTempProg);
+    QObject::connect(stoveProgram, &StoveProgram::editProgram, temp, &Temp::showEditProgram);
+    QObject::connect(stoveProgram, &StoveProgram::deleteProgram, temp, &Temp::deleteProgram);
+    QObject::connect(editor, &StoveProgramEdit::sendProgramXml, temp, &Temp::sendToServer);
+    QObject::connect(editor, &StoveProgramEdit::closeProgram, temp, &Temp::closeStoveProgram);
+    QObject::connect(temp, &Temp::loadProgram, editor, &StoveProgramEdit::loadProgram);
+    QObject::connect(temp, &Temp::showEmptyProgram, editor, &StoveProgramEdit::showEmpty);
+    if (parts.net)
+        QObject::connect(harmonogram, &StoveHarmonogram::sendToServer, parts.net, &NetManager::sendToServer);
+
+    // The controller's documents, after the heating models took them.
+    QObject::connect(temp, &Temp::settingsStoveHarmonogramConfig, harmonogramMgr,
+                     &StoveHarmonogramMgr::settingsStoveHarmonogramConfig);
+    QObject::connect(temp, &Temp::settingsStoveHarmonogramUpdate, harmonogramMgr,
+                     &StoveHarmonogramMgr::settingsStoveHarmonogramUpdate);
+    QObject::connect(temp, &Temp::harmonogramRecordAdded, harmonogramMgr, &StoveHarmonogramMgr::recordAdded);
+    QObject::connect(temp, &Temp::harmonogramRecordModified, harmonogramMgr, &StoveHarmonogramMgr::recordChanged);
+    QObject::connect(temp, &Temp::harmonogramRecordDeleted, harmonogramMgr, &StoveHarmonogramMgr::recordRemoved);
+    QObject::connect(temp, &Temp::harmonogramTaskActivated, harmonogramMgr, &StoveHarmonogramMgr::taskActivated);
+    QObject::connect(temp, &Temp::tempUpdated, stove, &Stove::updateTemp);
+    QObject::connect(temp, &Temp::programSeqUpdated, stove, &Stove::updateProgramSeq);
+    QObject::connect(temp, &Temp::roomModeUpdated, stove, &Stove::updateRoomMode);
+    QObject::connect(temp, &Temp::roomModeUpdated, stoveProgram,
+                     [stoveProgram](int room_id, int) { stoveProgram->updateRoomMode(room_id); });
+    QObject::connect(temp, &Temp::programUpdated, stove, &Stove::updateProgram);
+    QObject::connect(temp, &Temp::programUpdated, stoveProgram, &StoveProgram::updateProgram);
+    QObject::connect(temp, &Temp::programAdded, stoveProgram, &StoveProgram::programAdded);
+    QObject::connect(temp, &Temp::programAdded, harmonogram, &StoveHarmonogram::programAdded);
+    QObject::connect(temp, &Temp::programDeleted, stoveProgram, &StoveProgram::programDeleted);
+    QObject::connect(temp, &Temp::programDeleted, harmonogram, &StoveHarmonogram::programDeleted);
+    QObject::connect(temp, &Temp::tempProgForRoomUpdated, stove,
+                     [stove](int room_id, int, int) { stove->updateTempProgForRoom(room_id); });
+    QObject::connect(temp, &Temp::tempProgForRoomUpdated, stoveProgram, &StoveProgram::updateTempProgForRoom);
+    QObject::connect(temp, &Temp::askedTempUpdated, stove, &Stove::updateAskedTemp);
+    QObject::connect(temp, &Temp::askedTempUpdated, stoveProgram,
+                     [stoveProgram](int, int sp_id, int sp_seq) { stoveProgram->updateAskedTemp(sp_id, sp_seq); });
+    QObject::connect(temp, &Temp::dateTimeSet, stoveProgram, &StoveProgram::setDateTime);
+    QObject::connect(temp, &Temp::dateTimeSet, harmonogram, &StoveHarmonogram::setDateTime);
+    QObject::connect(temp, &Temp::timeTicked, stoveProgram, &StoveProgram::updateTimeTick);
+    QObject::connect(temp, &Temp::timeTicked, harmonogram, &StoveHarmonogram::setDateTime);
+
+    // Build after the first transfer, refresh after the later ones.
+    QObject::connect(&host, &DomainHost::settingsLoaded, stoveProgram, &StoveProgram::settingsProgramsReady);
+    QObject::connect(&host, &DomainHost::settingsLoaded, harmonogram, &StoveHarmonogram::settingsProgramsReady);
+    QObject::connect(&host, &DomainHost::settingsLoaded, stoveProgram, &StoveProgram::settingsRoomsReady);
+    QObject::connect(&host, &DomainHost::settingsLoaded, harmonogram, &StoveHarmonogram::settingsRoomsReady);
+    QObject::connect(&host, &DomainHost::settingsUpdated, stoveProgram, &StoveProgram::settingsRoomsUpdated);
+    QObject::connect(&host, &DomainHost::settingsUpdated, harmonogram, &StoveHarmonogram::settingsRoomsUpdated);
+    QObject::connect(&host, &DomainHost::settingsUpdated, stoveProgram, &StoveProgram::settingsProgramsUpdated);
+    QObject::connect(&host, &DomainHost::settingsUpdated, harmonogram, &StoveHarmonogram::settingsProgramsUpdated);
+    QObject::connect(&host, &DomainHost::installationReset, harmonogramMgr, &StoveHarmonogramMgr::clear);
+    QObject::connect(&host, &DomainHost::installationReset, harmonogram, &StoveHarmonogram::cancelRecord);
+    QObject::connect(&host, &DomainHost::installationReset, stoveProgram, &StoveProgram::clear);
+
+    // The room popup's "Konfig": the heating page takes over choosing the room.
+    if (TempView *tempView = heatingTempView(host)) {
+        if (roomGraph)
+            QObject::disconnect(tempView, &TempView::tempConfigForRoom, roomGraph, nullptr);
+        QObject::connect(tempView, &TempView::tempConfigForRoom, stove, [&host, stove, stoveProgram](int room_id) {
+            qDebug() << "MainWindow::tempConfigForRoom room_id:" << room_id;
+            host.changePage(Singleton::getInstance()->stovePageIdx, 0);
+            stove->showConfigForRoom(room_id);
+            stoveProgram->showConfigForRoom(room_id);
+        });
+    }
+
+    // A dropped link leaves the editor without saving.
+    host.addPageLeaver([ui, editor] {
+        if (ui->stackedWidget->currentIndex() == Singleton::getInstance()->progEditPageIdx)
+            editor->cancelClicked();
+    });
+
+    if (ActorDirectory *actors = parts.actors)
+        actors->addSource(harmonogramMgr, {ActorHarmonogramTask});
+}

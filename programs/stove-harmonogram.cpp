@@ -1,0 +1,460 @@
+#include "programs/stove-harmonogram.h"
+
+#include "core/helper.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "heating/room-mgr.h"
+#include "heating/temp-prog-mgr.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+
+#include <QCalendarWidget>
+#include <QDebug>
+#include <QListWidget>
+#include <QScroller>
+#include <QSignalBlocker>
+
+namespace {
+const QString tempModule = QStringLiteral("temp");
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+const QString timeFormat = QStringLiteral("hh:mm");
+const QSize rowSize(100, 30);
+
+QListWidgetItem *newRow(QListWidget *list, const QString &text, int id)
+{
+    auto *item = new QListWidgetItem(text, list);
+    item->setData(Qt::UserRole, id);
+    item->setSizeHint(rowSize);
+    return item;
+}
+
+bool isWeekend(const QDate &date)
+{
+    return date.dayOfWeek() >= Qt::Saturday;
+}
+} // namespace
+
+StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
+                                   StoveHarmonogramMgr *harmonogramMgr)
+    : QObject(parent)
+    , ui(ui)
+    , roomMgr(roomMgr)
+    , tempProgMgr(tempProgMgr)
+    , harmonogramMgr(harmonogramMgr)
+    , controllerTime(QDateTime::currentDateTime())
+{
+    init();
+    setStyles();
+    for (QListWidget *list : {ui->sth_roomList, ui->sth_programList, ui->sth_recordList}) {
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        const int cdType = Singleton::getInstance()->cdType;
+        if (cdType == Singleton::cdTypePanelPc)
+            QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
+        else if (cdType == Singleton::cdTypeTablet)
+            QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    }
+}
+
+void StoveHarmonogram::init()
+{
+    // Loaded once: every rebuild of the record list shows them again.
+    activeIcon = QIcon(QStringLiteral(":/images/icon-ok.png"));
+    inactiveIcon = QIcon(QStringLiteral(":/images/icon-error.png"));
+    ui->sth_activeBox->setChecked(true);
+    // Records carry minutes only.
+    ui->sth_timeEdit->setDisplayFormat(timeFormat);
+    ui->sth_timeEdit->setTime(controllerTime.time());
+    ui->sth_calendarWidget->setGridVisible(true);
+    ui->sth_calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    const QTextCharFormat base = ui->sth_calendarWidget->dateTextFormat(controllerTime.date().addDays(1));
+    activeWeekday = activeWeekend = inactiveWeekday = inactiveWeekend = base;
+    const QColor orange(QStringLiteral("#ffa200"));
+    activeWeekday.setForeground(Qt::black);
+    activeWeekday.setBackground(orange);
+    activeWeekend.setForeground(Qt::red);
+    activeWeekend.setBackground(orange);
+    inactiveWeekday.setForeground(Qt::black);
+    inactiveWeekday.setBackground(Qt::gray);
+    inactiveWeekend.setForeground(Qt::red);
+    inactiveWeekend.setBackground(Qt::gray);
+
+    ui->sth_roomList->setSelectionMode(QAbstractItemView::MultiSelection);
+    ui->sth_programList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(ui->sth_roomList, &QListWidget::itemClicked, this, &StoveHarmonogram::roomItemClicked);
+    connect(ui->sth_programList, &QListWidget::itemClicked, this, &StoveHarmonogram::programItemClicked);
+    connect(ui->sth_recordList, &QListWidget::itemClicked, this, &StoveHarmonogram::recordItemClicked);
+    connect(ui->sth_calendarWidget, &QCalendarWidget::clicked, this, &StoveHarmonogram::calendarDateClicked);
+    connect(ui->sth_timeEdit, &QTimeEdit::userTimeChanged, this, &StoveHarmonogram::timeChanged);
+    connect(ui->sth_serialBox, &QCheckBox::clicked, this, &StoveHarmonogram::serialBoxClicked);
+    connect(ui->sth_activeBox, &QCheckBox::clicked, this, &StoveHarmonogram::activeBoxClicked);
+    connect(ui->sth_addButton, &QPushButton::clicked, this, &StoveHarmonogram::addRecord);
+    connect(ui->sth_modifyButton, &QPushButton::clicked, this, &StoveHarmonogram::modifyRecord);
+    connect(ui->sth_deleteButton, &QPushButton::clicked, this, &StoveHarmonogram::deleteRecord);
+    connect(ui->sth_cancelButton, &QPushButton::clicked, this, &StoveHarmonogram::cancelRecord);
+
+    connect(harmonogramMgr, &StoveHarmonogramMgr::recordsChanged, this, &StoveHarmonogram::recordsChanged);
+    connect(harmonogramMgr, &StoveHarmonogramMgr::recordModified, this, &StoveHarmonogram::recordModified);
+    connect(harmonogramMgr, &StoveHarmonogramMgr::recordDeleted, this, &StoveHarmonogram::recordDeleted);
+
+    fillInSthData(0);
+    setWidgets();
+}
+
+void StoveHarmonogram::setStyles()
+{
+    for (QListWidget *list : {ui->sth_roomList, ui->sth_programList, ui->sth_recordList})
+        Helper::setStyleProperty(list, QStringLiteral("listView1Style"), true);
+}
+
+void StoveHarmonogram::setDateTime(QDateTime time)
+{
+    if (time.isValid())
+        controllerTime = time;
+}
+
+void StoveHarmonogram::settingsRoomsReady()
+{
+    loadRoomList();
+}
+
+void StoveHarmonogram::settingsRoomsUpdated()
+{
+    loadRoomList();
+}
+
+void StoveHarmonogram::loadRoomList()
+{
+    const QSignalBlocker blocker(ui->sth_roomList);
+    ui->sth_roomList->clear();
+    for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
+        qDebug() << "StoveHarmonogram::settingsRoomsReady id:" << room.room_id << " CN:" << room.name
+                 << " heatcfg:" << room.heatcfg << " stoveon:" << room.heat.stoveon;
+        if (room.heatcfg)
+            newRow(ui->sth_roomList, roomMgr->getRoomCN(room.room_id), room.room_id);
+    }
+}
+
+void StoveHarmonogram::settingsProgramsReady()
+{
+    loadProgramList();
+}
+
+void StoveHarmonogram::settingsProgramsUpdated()
+{
+    loadProgramList();
+}
+
+void StoveHarmonogram::programAdded(int)
+{
+    loadProgramList();
+}
+
+void StoveHarmonogram::programDeleted(int)
+{
+    loadProgramList();
+}
+
+void StoveHarmonogram::loadProgramList()
+{
+    const QSignalBlocker blocker(ui->sth_programList);
+    ui->sth_programList->clear();
+    for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
+        newRow(ui->sth_programList, program.sp_name, program.sp_id);
+}
+
+void StoveHarmonogram::recordsChanged()
+{
+    updateRecordsWidget();
+    updateCalendarWidget();
+}
+
+void StoveHarmonogram::recordModified(int sth_id)
+{
+    if (currentSth.sth_id != sth_id)
+        return;
+    currentSth.modified = 0;
+    setWidgets();
+}
+
+void StoveHarmonogram::recordDeleted(int sth_id)
+{
+    if (currentSth.sth_id == sth_id)
+        cancelRecord();
+}
+
+void StoveHarmonogram::updateRecordsWidget()
+{
+    const QSignalBlocker blocker(ui->sth_recordList);
+    ui->sth_recordList->clear();
+    for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
+        QListWidgetItem *item = newRow(ui->sth_recordList, harmonogramMgr->getTaskString(sth.sth_id, false), sth.sth_id);
+        item->setIcon(sth.sth_active ? activeIcon : inactiveIcon);
+        if (sth.sth_id == currentSth.sth_id)
+            item->setSelected(true);
+    }
+}
+
+void StoveHarmonogram::clearCalendarWidget()
+{
+    QCalendarWidget *calendar = ui->sth_calendarWidget;
+    calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        calendar->setWeekdayTextFormat(Qt::DayOfWeek(day), QTextCharFormat());
+}
+
+void StoveHarmonogram::updateCalendarWidget()
+{
+    clearCalendarWidget();
+    QCalendarWidget *calendar = ui->sth_calendarWidget;
+    for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
+        // A record without a date has no day to mark.
+        if (!sth.date.isValid())
+            continue;
+        const bool weekend = isWeekend(sth.date);
+        const QTextCharFormat &format = sth.sth_active ? (weekend ? activeWeekend : activeWeekday)
+                                                       : (weekend ? inactiveWeekend : inactiveWeekday);
+        if (sth.sth_serial)
+            calendar->setWeekdayTextFormat(Qt::DayOfWeek(sth.date.dayOfWeek()), format);
+        else
+            calendar->setDateTextFormat(sth.date, format);
+    }
+}
+
+void StoveHarmonogram::markModified()
+{
+    if (currentSth.sth_id != 0)
+        currentSth.modified = 1;
+}
+
+void StoveHarmonogram::roomItemClicked()
+{
+    currentSth.rooms.clear();
+    for (QListWidgetItem *item : ui->sth_roomList->selectedItems())
+        currentSth.rooms.append(item->data(Qt::UserRole).toInt());
+    markModified();
+    setWidgets();
+}
+
+void StoveHarmonogram::programItemClicked(QListWidgetItem *item)
+{
+    currentSth.sth_program = item->data(Qt::UserRole).toInt();
+    markModified();
+    if (currentSth.sth_id != 0)
+        setWidgets();
+}
+
+void StoveHarmonogram::calendarDateClicked(QDate date)
+{
+    currentSth.date = date;
+    markModified();
+    setWidgets();
+    for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
+        if (sth.date == date) {
+            selectRecord(sth.sth_id);
+            break;
+        }
+    }
+}
+
+void StoveHarmonogram::timeChanged(QTime time)
+{
+    currentSth.time = time;
+    markModified();
+    if (currentSth.sth_id != 0)
+        setWidgets();
+}
+
+void StoveHarmonogram::serialBoxClicked(bool checked)
+{
+    currentSth.sth_serial = checked ? 1 : 0;
+    markModified();
+    if (currentSth.sth_id != 0)
+        setWidgets();
+}
+
+void StoveHarmonogram::activeBoxClicked(bool checked)
+{
+    currentSth.sth_active = checked ? 1 : 0;
+    markModified();
+    if (currentSth.sth_id != 0)
+        setWidgets();
+}
+
+void StoveHarmonogram::selectRecord(int sth_id)
+{
+    QListWidget *list = ui->sth_recordList;
+    for (int row = list->count() - 1; row >= 0; --row) {
+        if (list->item(row)->data(Qt::UserRole).toInt() == sth_id) {
+            list->scrollToItem(list->item(row));
+            return;
+        }
+    }
+}
+
+void StoveHarmonogram::recordItemClicked(QListWidgetItem *item)
+{
+    fillInSthData(item->data(Qt::UserRole).toInt());
+    setCalendarDate();
+    ui->sth_roomList->clearSelection();
+    ui->sth_programList->clearSelection();
+    Helper::selectListItem(ui->sth_programList, currentSth.sth_program);
+    for (int room_id : qAsConst(currentSth.rooms))
+        Helper::selectListItem(ui->sth_roomList, room_id);
+    setWidgets();
+}
+
+void StoveHarmonogram::fillInSthData(int sth_id)
+{
+    const auto &records = harmonogramMgr->records();
+    const auto it = records.constFind(sth_id);
+    if (sth_id != 0 && it != records.constEnd()) {
+        currentSth = *it;
+    } else {
+        currentSth = StoveHarmonogramDataStruct();
+        currentSth.sth_active = 1;
+        currentSth.time = QTime(controllerTime.time().hour(), controllerTime.time().minute());
+        currentSth.date = controllerTime.date();
+    }
+    currentSth.modified = 0;
+}
+
+void StoveHarmonogram::setCalendarDate()
+{
+    if (currentSth.sth_id == 0 || !currentSth.date.isValid())
+        return;
+    if (!currentSth.sth_serial) {
+        ui->sth_calendarWidget->setSelectedDate(currentSth.date);
+        return;
+    }
+    const QDate today = controllerTime.date();
+    const int days = ((currentSth.date.dayOfWeek() - today.dayOfWeek()) % 7 + 7) % 7;
+    ui->sth_calendarWidget->setSelectedDate(today.addDays(days));
+}
+
+void StoveHarmonogram::setWidgets()
+{
+    const bool stored = currentSth.sth_id != 0;
+    const bool modified = stored && currentSth.modified == 1;
+    ui->sth_addButton->setEnabled(!stored);
+    ui->sth_deleteButton->setEnabled(stored);
+    ui->sth_cancelButton->setEnabled(true);
+    ui->sth_modifyButton->setEnabled(modified);
+    Helper::setStyleProperty(ui->sth_modifyButton, QStringLiteral("active"), modified);
+    ui->sth_dateLabel->setText(currentSth.date.toString(dateFormat));
+    {
+        const QSignalBlocker blocker(ui->sth_timeEdit);
+        ui->sth_timeEdit->setTime(currentSth.time);
+    }
+    {
+        const QSignalBlocker blocker(ui->sth_activeBox);
+        ui->sth_activeBox->setChecked(currentSth.sth_active != 0);
+    }
+    const QSignalBlocker blocker(ui->sth_serialBox);
+    ui->sth_serialBox->setChecked(currentSth.sth_serial != 0);
+}
+
+void StoveHarmonogram::cancelRecord()
+{
+    ui->sth_roomList->clearSelection();
+    ui->sth_recordList->clearSelection();
+    ui->sth_programList->clearSelection();
+    fillInSthData(0);
+    setWidgets();
+}
+
+bool StoveHarmonogram::checkBeforeSend()
+{
+    if (currentSth.rooms.isEmpty()) {
+        Helper::showInfoPage(tr("Proszę wybrać pomieszczenia z listy"), ui, 1);
+        return false;
+    }
+    if (currentSth.sth_program == 0) {
+        Helper::showInfoPage(tr("Proszę wybrać program temperatury z listy"), ui, 1);
+        return false;
+    }
+    checkDates();
+    return true;
+}
+
+void StoveHarmonogram::checkDates()
+{
+    if (currentSth.sth_serial)
+        return;
+    const QDate today = controllerTime.date();
+    const bool past =
+        currentSth.date < today || (currentSth.date == today && currentSth.time <= controllerTime.time());
+    if (!past)
+        return;
+    Helper::showInfoPage(tr("Uwaga wybrana Data \"%1 %2\" jest z przeszłości")
+                             .arg(currentSth.date.toString(dateFormat), currentSth.time.toString(timeFormat)),
+                         ui, 0);
+}
+
+void StoveHarmonogram::appendRooms(QDomElement &command, QDomDocument &doc) const
+{
+    QDomElement rooms = doc.createElement(QStringLiteral("rooms"));
+    command.appendChild(rooms);
+    for (int room_id : currentSth.rooms) {
+        QDomElement r = doc.createElement(QStringLiteral("r"));
+        r.setAttribute(QStringLiteral("room_id"), room_id);
+        rooms.appendChild(r);
+    }
+}
+
+void StoveHarmonogram::addRecord()
+{
+    if (currentSth.sth_id != 0 || !checkBeforeSend())
+        return;
+    Request request(tempModule, QStringLiteral("addHarmonogramRecord"));
+    request.setAttribute(QStringLiteral("sth_date"), currentSth.date.toString(dateFormat))
+        .setAttribute(QStringLiteral("sth_time"), currentSth.time.toString(timeFormat))
+        .setAttribute(QStringLiteral("sth_serial"), currentSth.sth_serial)
+        .setAttribute(QStringLiteral("sth_program"), currentSth.sth_program)
+        .setAttribute(QStringLiteral("sth_active"), currentSth.sth_active);
+    QDomDocument doc = request.document();
+    appendRooms(request.command(), doc);
+    emit sendToServer(doc);
+}
+
+void StoveHarmonogram::modifyRecord()
+{
+    if (currentSth.sth_id == 0 || !checkBeforeSend())
+        return;
+    Request request(tempModule, QStringLiteral("modifyHarmonogramRecord"));
+    request.setAttribute(QStringLiteral("sth_id"), currentSth.sth_id)
+        .setAttribute(QStringLiteral("sth_serial"), currentSth.sth_serial)
+        .setAttribute(QStringLiteral("sth_date"), currentSth.date.toString(dateFormat))
+        .setAttribute(QStringLiteral("sth_time"), currentSth.time.toString(timeFormat))
+        .setAttribute(QStringLiteral("sth_program"), currentSth.sth_program)
+        .setAttribute(QStringLiteral("sth_active"), currentSth.sth_active);
+    QDomDocument doc = request.document();
+    appendRooms(request.command(), doc);
+    emit sendToServer(doc);
+}
+
+void StoveHarmonogram::deleteRecord()
+{
+    if (currentSth.sth_id == 0)
+        return;
+    showQUestion(tr("Usuwanie zadania"), tr("Czy usunąć wpis?"));
+}
+
+void StoveHarmonogram::showQUestion(const QString &title, const QString &msg1)
+{
+    auto *question = new AskPage1();
+    question->setTitle(title, title);
+    question->setContent(msg1, QString());
+    connect(question, qOverload<>(&AskPage1::okClicked), this, &StoveHarmonogram::deleteRecordOk);
+    const QWidget *central = ui->centralWidget;
+    question->move(central->width() / 2 - question->width() / 2, central->height() / 2 - question->height() / 2);
+    question->show();
+}
+
+void StoveHarmonogram::deleteRecordOk()
+{
+    if (currentSth.sth_id == 0)
+        return;
+    Request request(tempModule, QStringLiteral("delHarmonogramRecord"));
+    request.setAttribute(QStringLiteral("sth_id"), currentSth.sth_id);
+    emit sendToServer(request.document());
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "programs/stove-harmonogram-mgr.h"
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QIcon>
+#include <QObject>
+#include <QTextCharFormat>
+
+class QListWidgetItem;
+class RoomMgr;
+class TempProgMgr;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The heating page's schedule tab: the records as a list and as calendar
+// marks, and a working copy the user composes (rooms, program, date, time,
+// weekly, active) and sends as an added or changed record, or deletes.
+// Stored records change only when the controller confirms.
+class StoveHarmonogram : public QObject
+{
+    Q_OBJECT
+
+public:
+    StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
+                     StoveHarmonogramMgr *harmonogramMgr);
+
+    const StoveHarmonogramDataStruct &workingCopy() const { return currentSth; }
+    // The controller's time as last received.
+    QDateTime now() const { return controllerTime; }
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void settingsRoomsReady();
+    void settingsRoomsUpdated();
+    void loadRoomList();
+    void settingsProgramsReady();
+    void settingsProgramsUpdated();
+    void programAdded(int sp_id);
+    void programDeleted(int sp_id);
+    void setDateTime(QDateTime time);
+
+    void updateRecordsWidget();
+    void updateCalendarWidget();
+    void clearCalendarWidget();
+
+    void roomItemClicked();
+    void programItemClicked(QListWidgetItem *item);
+    void calendarDateClicked(QDate date);
+    void timeChanged(QTime time);
+    void serialBoxClicked(bool checked);
+    void activeBoxClicked(bool checked);
+    void recordItemClicked(QListWidgetItem *item);
+
+    void fillInSthData(int sth_id);
+    void setCalendarDate();
+    void selectRecord(int sth_id);
+    void setWidgets();
+    void cancelRecord();
+    void addRecord();
+    void modifyRecord();
+    void checkDates();
+    void deleteRecord();
+    void showQUestion(const QString &title, const QString &msg1);
+    void deleteRecordOk();
+
+private:
+    void init();
+    void setStyles();
+    void loadProgramList();
+    void recordsChanged();
+    void recordModified(int sth_id);
+    void recordDeleted(int sth_id);
+    void markModified();
+    bool checkBeforeSend();
+    void appendRooms(QDomElement &command, QDomDocument &doc) const;
+
+    Ui::MainWindow *ui;
+    RoomMgr *roomMgr;
+    TempProgMgr *tempProgMgr;
+    StoveHarmonogramMgr *harmonogramMgr;
+    StoveHarmonogramDataStruct currentSth;
+    QDateTime controllerTime;
+    QTextCharFormat activeWeekday;   // A
+    QTextCharFormat activeWeekend;   // B
+    QTextCharFormat inactiveWeekday; // C
+    QTextCharFormat inactiveWeekend; // D
+    QIcon activeIcon;
+    QIcon inactiveIcon;
+};

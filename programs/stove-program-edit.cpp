@@ -1,0 +1,1107 @@
+#include "programs/stove-program-edit.h"
+
+#include "core/helper.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "floorplan/m-graphics-view.h"
+#include "heating/program-graph-item.h"
+#include "heating/temp-prog-mgr.h"
+#include "programs/copy-to-sp-ids.h"
+#include "programs/dial-asked-style.h"
+#include "programs/graphics-scene.h"
+#include "ui_main-window.h"
+#include "widgets/info-page1.h"
+#include "widgets/style.h"
+
+#include <QDebug>
+#include <QGraphicsLineItem>
+#include <QGraphicsTextItem>
+#include <QPen>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace {
+const int minAskedTemp = 50;
+const int maxAskedTemp = 300;
+const int secondsPerDay = 86400;
+const int hourTicks = 24;
+const int degreeTicks = 26;
+const int maxFontSize = 15;
+const int repeatDelayMs = 500;
+const int repeatIntervalMs = 100;
+const int timeStepSecs = 60;
+const QTime completeFrom(23, 59, 0);
+const QTime lastSecond(23, 59, 59);
+const QString timeFormat = QStringLiteral("HH:mm:ss");
+
+int handleRadius()
+{
+    return Singleton::getInstance()->progGraphMargin;
+}
+
+QString temperatureText(int askedTemp)
+{
+    return Singleton::getInstance()->locale.toString(askedTemp / 10.0, 'g', 6);
+}
+
+QFont labelFont(int size)
+{
+    return QFont(Singleton::getInstance()->fontName, size);
+}
+} // namespace
+
+StoveProgramEdit::StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr)
+    : ui(ui)
+    , tempProgMgr(tempProgMgr)
+    , view(ui->sp_graphicsView)
+    , dialStyle(new DialAskedStyle(true))
+{
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    connect(view, qOverload<int, int>(&MGraphicsView::viewSet), this, &StoveProgramEdit::setGraph);
+    connect(view, qOverload<int, int>(&MGraphicsView::viewResized), this, &StoveProgramEdit::resizeGraph);
+    scene = new GraphicsScene(view);
+    connect(scene, &GraphicsScene::setNewItemSig, this, &StoveProgramEdit::addProgramItem);
+    // The axes, labels and joins are black: the graph gets the light ground
+    // of the program previews.
+    const Style *style = Singleton::getInstance()->style;
+    scene->setBackgroundBrush(style ? style->color1 : QColor(QStringLiteral("#d2dae1")));
+    view->setScene(scene);
+    tempBar.load(QStringLiteral(":images/temp_bar.jpg"));
+    createProgramAxis();
+    createProgramXScale();
+    createProgramYScale();
+
+    ui->sp_fromLabel->setText(tr("zakres od"));
+    ui->sp_saveButton->setEnabled(false);
+    ui->sp_tempDial->setStyle(dialStyle);
+    for (QPushButton *button : {ui->sp_tempUp, ui->sp_tempDown, ui->sp_timeToUp, ui->sp_timeToDown}) {
+        button->setAutoRepeat(true);
+        button->setAutoRepeatDelay(repeatDelayMs);
+        button->setAutoRepeatInterval(repeatIntervalMs);
+        button->setEnabled(false);
+    }
+    ui->sp_tempDial->setEnabled(false);
+    ui->sp_timeFrom->setDisplayFormat(QStringLiteral("hh:mm"));
+    ui->sp_timeTo->setDisplayFormat(QStringLiteral("hh:mm"));
+    initVariables();
+    setStyles();
+    connect(ui->sp_delButton, &QPushButton::clicked, this, &StoveProgramEdit::clearOneItem);
+    connect(ui->sp_cancelButton, &QPushButton::clicked, this, &StoveProgramEdit::cancelClicked);
+    connect(ui->sp_saveButton, &QPushButton::clicked, this, &StoveProgramEdit::saveProgram);
+    connect(ui->sp_copyButton, &QPushButton::clicked, this, &StoveProgramEdit::copyProgram);
+}
+
+StoveProgramEdit::~StoveProgramEdit()
+{
+    if (ui->sp_tempDial->style() == dialStyle)
+        ui->sp_tempDial->setStyle(nullptr);
+    delete dialStyle;
+}
+
+void StoveProgramEdit::initVariables()
+{
+    selectedItem = -1;
+    selectedItemLR = 0;
+    programComplete = false;
+    sp_id = 0;
+    back_to_page = 0;
+}
+
+void StoveProgramEdit::setStyles()
+{
+    Helper::setStyleProperty(ui->sp_group, QStringLiteral("box2Style"), true);
+    Helper::setStyleProperty(ui->progEditPage, QStringLiteral("mainPage"), true);
+    Helper::setStyleProperty(view, QStringLiteral("graphView1Style"), true);
+    Helper::setStyleProperty(ui->sp_line1, QStringLiteral("lineV1Style"), true);
+    Helper::setStyleProperty(ui->sp_line2, QStringLiteral("lineV1Style"), true);
+}
+
+// ---------------------------------------------------------------------------
+// Axes and scales
+
+void StoveProgramEdit::createProgramAxis()
+{
+    const QPen pen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    X.line = scene->addLine(0, 0, 10, 0, pen);
+    X.line->setZValue(3);
+    Y.line = scene->addLine(0, 0, 0, 10, pen);
+    Y.line->setZValue(3);
+}
+
+void StoveProgramEdit::createProgramXScale()
+{
+    X.steps = hourTicks;
+    for (int i = 1; i <= hourTicks; ++i) {
+        auto *tick = new QGraphicsLineItem(0, 0, 0, 10, X.line);
+        auto *label = new QGraphicsTextItem(QString::number(i), tick);
+        label->setFont(labelFont(1));
+        tick->setVisible(false);
+        X.ticks.insert(i, tick);
+        X.labels.insert(i, label);
+    }
+}
+
+void StoveProgramEdit::createProgramYScale()
+{
+    Y.steps = degreeTicks;
+    Y.top = 30.0;
+    Y.bottom = 5.0;
+    for (int i = 0; i < degreeTicks; ++i) {
+        auto *tick = new QGraphicsLineItem(0, 0, 10, 0, Y.line);
+        tick->setZValue(4);
+        auto *label = new QGraphicsTextItem(QString::number(30 - i), tick);
+        Y.ticks.insert(i, tick);
+        Y.labels.insert(i, label);
+    }
+}
+
+void StoveProgramEdit::setGraph(int width, int height)
+{
+    qDebug() << "StoveProgramEdit::setGraph width:" << width << " height:" << height;
+    W = width;
+    H = height;
+    calcBaseSize();
+    view->setSceneRect(0, 0, W, H);
+    view->style()->polish(view);
+    redrawAxes();
+    redrawXScale();
+    redrawYScale();
+    setScene();
+    if (!completeText) {
+        completeText = new QGraphicsTextItem(tr("Program Niekompletny"));
+        completeText->setDefaultTextColor(Qt::red);
+        completeText->setFont(QFont(QStringLiteral("Times New Roman"), 45));
+        completeText->setOpacity(0.4);
+        completeText->setZValue(1);
+        scene->addItem(completeText);
+        checkProgramComplete();
+    }
+    redrawItems();
+}
+
+void StoveProgramEdit::resizeGraph(int width, int height)
+{
+    W = width;
+    H = height;
+    view->setSceneRect(0, 0, W, H);
+    view->style()->polish(view);
+    calcBaseSize();
+    redrawAxes();
+    redrawXScale();
+    redrawYScale();
+    setScene();
+    redrawItems();
+}
+
+void StoveProgramEdit::calcBaseSize()
+{
+    font_size = 1;
+    int sum = 0;
+    // Past the cap a bigger font is never used: stop measuring there.
+    while (sum < W && font_size <= maxFontSize + 2) {
+        sum = 0;
+        for (int i = 1; i <= hourTicks; ++i) {
+            QGraphicsTextItem *label = X.labels.value(i);
+            label->setFont(labelFont(font_size));
+            const double w = label->boundingRect().width();
+            sum = int(w * 3.0 / 2.0 + sum);
+            if (i == hourTicks)
+                sum = int(2 * w + sum);
+        }
+        ++font_size;
+    }
+    font_size = qBound(1, font_size - 2, maxFontSize);
+    for (QGraphicsTextItem *label : qAsConst(X.labels))
+        label->setFont(labelFont(font_size));
+    for (QGraphicsTextItem *label : qAsConst(Y.labels))
+        label->setFont(labelFont(font_size));
+    qDebug() << "StoveProgramEdit::calcBaseSize font_size:" << font_size;
+    size24 = X.labels.value(hourTicks)->boundingRect().size().toSize();
+    w24 = size24.width();
+}
+
+void StoveProgramEdit::redrawAxes()
+{
+    X.x_pos = w24;
+    X.y_pos = H - 2 * w24;
+    X.width = int(W - X.x_pos - w24);
+    X.scale = X.width - w24;
+    X.line->setLine(0, 0, qMax(0.0, X.width), 0);
+    X.line->setPos(X.x_pos, X.y_pos);
+    Y.x_pos = (3 * w24) / 2;
+    Y.y_pos = w24;
+    Y.width = H - 2 * w24;
+    Y.scale = Y.width - (3 * w24) / 2;
+    Y.line->setLine(0, 0, 0, qMax(0.0, Y.width));
+    Y.line->setPos(Y.x_pos, Y.y_pos);
+    qDebug() << "StoveProgramEdit::redrawAxes X x_pos:" << X.x_pos << " y_pos:" << X.y_pos << " width:" << X.width
+             << " scale:" << X.scale;
+    qDebug() << "StoveProgramEdit::redrawAxes Y x_pos:" << Y.x_pos << " y_pos:" << Y.y_pos << " width:" << Y.width
+             << " scale:" << Y.scale;
+}
+
+void StoveProgramEdit::redrawXScale()
+{
+    for (int i = 1; i <= hourTicks; ++i) {
+        QGraphicsLineItem *tick = X.ticks.value(i);
+        QGraphicsTextItem *label = X.labels.value(i);
+        tick->setPos(w24 / 2 + i * X.scale / 24.0, -5);
+        const QRectF t = tick->boundingRect();
+        const QRectF l = label->boundingRect();
+        label->setPos(t.width() / 2 - l.width() / 2, t.height());
+        tick->setVisible(hasLayout());
+    }
+}
+
+void StoveProgramEdit::redrawYScale()
+{
+    for (int i = 0; i < degreeTicks; ++i) {
+        QGraphicsLineItem *tick = Y.ticks.value(i);
+        QGraphicsTextItem *label = Y.labels.value(i);
+        tick->setPos(-5, i * Y.scale / 25.0);
+        const QRectF l = label->boundingRect();
+        label->setPos(-l.width(), -l.height() / 2);
+        tick->setVisible(hasLayout());
+    }
+}
+
+void StoveProgramEdit::setScene()
+{
+    scene->setMinX(Y.x_pos + handleRadius());
+    if (hasLayout()) {
+        scene->setMinY(Y.y_pos);
+        scene->setMaxY(Y.y_pos + Y.scale);
+    } else {
+        // Without room for values no press may add a segment.
+        scene->setMinY(1);
+        scene->setMaxY(0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Conversions
+
+double StoveProgramEdit::time2XCord(QTime time) const
+{
+    return Y.x_pos + QTime(0, 0).secsTo(time) * (X.scale / double(secondsPerDay));
+}
+
+QTime StoveProgramEdit::xCordToTime(double x) const
+{
+    if (X.scale <= 0)
+        return QTime(0, 0);
+    const int s = qRound((x - Y.x_pos) / (X.scale / double(secondsPerDay)));
+    if (s <= 0)
+        return QTime(0, 0);
+    if (s >= secondsPerDay)
+        return lastSecond;
+    return QTime(0, 0).addSecs(s);
+}
+
+double StoveProgramEdit::temp2YCord(int temp) const
+{
+    return Y.y_pos + Y.scale * (250 - (temp - minAskedTemp)) / 250.0;
+}
+
+int StoveProgramEdit::yCord2Temp(double y) const
+{
+    if (Y.scale <= 0)
+        return minAskedTemp;
+    return qBound(minAskedTemp, qRound(maxAskedTemp - (y - Y.y_pos) * 250.0 / Y.scale), maxAskedTemp);
+}
+
+QRgb StoveProgramEdit::getColorForTemp(int temp) const
+{
+    int row = qAbs(temp - maxAskedTemp) * 340 / 600;
+    if (row > 339)
+        row = 339;
+    if (row <= 0)
+        row = 1;
+    if (row >= tempBar.height())
+        return qRgb(128, 128, 128);
+    return tempBar.pixel(1, row);
+}
+
+QRgb StoveProgramEdit::getColorForY(double y) const
+{
+    int row = Y.scale > 0 ? int((y - Y.y_pos) * 142.0 / Y.scale) : 2;
+    if (row <= 1)
+        row = 2;
+    row = qMin(row, tempBar.height() - 1);
+    if (row < 0)
+        return qRgb(128, 128, 128);
+    return tempBar.pixel(1, row);
+}
+
+// ---------------------------------------------------------------------------
+// Segments
+
+void StoveProgramEdit::addPath(double x, double y)
+{
+    const QTime from = items.isEmpty() ? QTime(0, 0) : items.last().to;
+    appendSegment(from, xCordToTime(x), yCord2Temp(y));
+}
+
+void StoveProgramEdit::appendSegment(const QTime &from, const QTime &to, int askedTemp)
+{
+    const int n = items.size();
+    const int r = handleRadius();
+    if (n > 0) {
+        ProgEditInterItemStruct join;
+        join.line = new QGraphicsLineItem(0, 0, 0, 0);
+        join.line->setPen(QPen(QBrush(Qt::black), 1, Qt::DashDotDotLine));
+        scene->addItem(join.line);
+        interItems.append(join);
+    }
+    ProgEditItemStruct seg;
+    seg.r = r;
+    seg.askedTemp = askedTemp;
+    seg.from = from;
+    seg.to = to;
+    seg.line = new GraphicsLineItem(0, 0, 0, 0);
+    seg.line->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                       | QGraphicsItem::ItemSendsGeometryChanges);
+    seg.line->setZValue(2);
+    scene->addItem(seg.line);
+    connect(seg.line, &GraphicsLineItem::newPosSignal, this, &StoveProgramEdit::lineItemChange);
+    connect(seg.line, &GraphicsLineItem::itemSelected, this, &StoveProgramEdit::lineItemSelected);
+    seg.tempText = new QGraphicsTextItem(temperatureText(askedTemp), seg.line);
+    auto makeHandle = [this, r, n](GraphicsLineItem *line, int lr) {
+        auto *handle = new GraphicsEllipseItem(0, 0, 2 * r, 2 * r);
+        handle->setParentItem(line);
+        handle->setIdx(n);
+        handle->setLR(lr);
+        handle->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                         | QGraphicsItem::ItemSendsGeometryChanges);
+        connect(handle, &GraphicsEllipseItem::newPosSignal, this, &StoveProgramEdit::circleItemChange);
+        connect(handle, &GraphicsEllipseItem::itemSelected, this, &StoveProgramEdit::circleItemSelected);
+        return handle;
+    };
+    seg.rightCircle = makeHandle(seg.line, 1);
+    if (n > 0) {
+        seg.leftCircle = makeHandle(seg.line, -1);
+        seg.prevJoin = interItems.last().line;
+        items[n - 1].nextJoin = seg.prevJoin;
+    }
+    items.append(seg);
+    layoutSegment(n);
+    updateMinX();
+    checkProgramComplete();
+}
+
+// Places segment i from its times and temperature.
+void StoveProgramEdit::layoutSegment(int i)
+{
+    if (!hasLayout())
+        return;
+    ProgEditItemStruct &seg = items[i];
+    const int r = seg.r;
+    QList<GraphicsEllipseItem *> handles{seg.rightCircle};
+    if (seg.leftCircle)
+        handles.append(seg.leftCircle);
+    seg.line->disablePositionCheck(true);
+    for (GraphicsEllipseItem *handle : handles)
+        handle->disablePositionCheck(true);
+    seg.y1 = seg.y2 = temp2YCord(seg.askedTemp);
+    seg.x1 = time2XCord(seg.from);
+    seg.x2 = time2XCord(seg.to);
+    seg.length = seg.x2 - seg.x1;
+    seg.line->setIdxAndMinMaxY(i, Y.y_pos, Y.y_pos + Y.scale);
+    seg.line->setLine(0, 0, seg.length, 0);
+    seg.line->setPos(seg.x1, seg.y1);
+    setSegmentColor(i, getColorForY(seg.y1));
+    seg.rightCircle->setParentItem(seg.line);
+    seg.rightCircle->setPos(seg.length - r, -r);
+    if (seg.leftCircle) {
+        seg.leftCircle->setParentItem(seg.line);
+        seg.leftCircle->setPos(-r, -r);
+    }
+    for (GraphicsEllipseItem *handle : handles)
+        handle->setMinMaxY(Y.y_pos - r, Y.y_pos + Y.scale - r);
+    if (i > 0)
+        placeJoin(i - 1);
+    seg.line->disablePositionCheck(false);
+    for (GraphicsEllipseItem *handle : handles)
+        handle->disablePositionCheck(false);
+    placeLabel(i);
+}
+
+void StoveProgramEdit::placeJoin(int i)
+{
+    if (i < 0 || i >= interItems.size() || i + 1 >= items.size())
+        return;
+    ProgEditInterItemStruct &join = interItems[i];
+    const double upper = items.at(i).y2;
+    const double lower = items.at(i + 1).y1;
+    join.x = items.at(i).x2;
+    join.length = qAbs(upper - lower);
+    join.top = qMin(upper, lower);
+    join.line->setLine(0, 0, 0, join.length);
+    join.line->setPos(join.x, join.top);
+}
+
+void StoveProgramEdit::placeLabel(int i)
+{
+    const ProgEditItemStruct &seg = items.at(i);
+    const QRectF l = seg.tempText->boundingRect();
+    seg.tempText->setPos(seg.length / 2 - l.width() / 2, -(4.0 / 5.0) * l.height() - 10 / 2);
+}
+
+void StoveProgramEdit::setSegmentColor(int i, QRgb rgb)
+{
+    const ProgEditItemStruct &seg = items.at(i);
+    seg.line->setColor(rgb);
+    seg.rightCircle->setColor(rgb);
+    if (seg.leftCircle)
+        seg.leftCircle->setColor(rgb);
+}
+
+void StoveProgramEdit::updateMinX()
+{
+    scene->setMinX(items.isEmpty() ? Y.x_pos + handleRadius() : items.last().x2 + items.last().r);
+}
+
+void StoveProgramEdit::redrawItems()
+{
+    deselectItems();
+    for (int i = 0; i < items.size(); ++i) {
+        qDebug() << "StoveProgramEdit::redrawItems prev y1:" << items.at(i).y1;
+        layoutSegment(i);
+    }
+    updateMinX();
+    if (completeText)
+        completeText->setPos(W / 2 - completeText->boundingRect().width() / 2, Y.y_pos);
+}
+
+// ---------------------------------------------------------------------------
+// Editing
+
+void StoveProgramEdit::addProgramItem(double x, double y)
+{
+    qDebug() << "StoveProgramEdit::addProgramItem";
+    if (!hasLayout())
+        return;
+    const int r = handleRadius();
+    if (!items.isEmpty()) {
+        const double hour23 = w24 / 2 + 23 * X.scale / 24;
+        if (items.last().x2 > hour23 - 2 * r)
+            return;
+    }
+    x = qMin(x, X.x_pos + X.width);
+    if (selectedItem >= 0)
+        deselectItems();
+    addPath(x, y);
+}
+
+void StoveProgramEdit::connectGauges(bool withTime)
+{
+    disconnectGauges();
+    gaugeConnections << connect(ui->sp_tempDial, &QDial::valueChanged, this, &StoveProgramEdit::tempDialChanged)
+                     << connect(ui->sp_tempUp, &QPushButton::clicked, this, &StoveProgramEdit::tempUpClicked)
+                     << connect(ui->sp_tempDown, &QPushButton::clicked, this, &StoveProgramEdit::tempDownClicked);
+    if (withTime) {
+        gaugeConnections << connect(ui->sp_timeToUp, &QPushButton::clicked, this, &StoveProgramEdit::timeUpClicked)
+                         << connect(ui->sp_timeToDown, &QPushButton::clicked, this,
+                                    &StoveProgramEdit::timeDownClicked);
+    }
+}
+
+void StoveProgramEdit::disconnectGauges()
+{
+    for (const QMetaObject::Connection &c : qAsConst(gaugeConnections))
+        disconnect(c);
+    gaugeConnections.clear();
+}
+
+void StoveProgramEdit::lineItemSelected(bool s, int item_idx)
+{
+    if (item_idx < 0 || item_idx >= items.size())
+        return;
+    if (s) {
+        selectedItem = item_idx;
+        selectedItemLR = 0;
+        setGauges();
+        connectGauges(false);
+    } else {
+        disconnectGauges();
+        selectedItem = -1;
+        unsetGauges();
+    }
+}
+
+void StoveProgramEdit::lineItemChange(int item_idx, double y)
+{
+    qDebug() << "StoveProgramEdit::lineItemChange";
+    if (item_idx < 0 || item_idx >= items.size())
+        return;
+    ProgEditItemStruct &seg = items[item_idx];
+    seg.y1 = seg.y2 = y;
+    seg.askedTemp = yCord2Temp(y);
+    setSegmentColor(item_idx, getColorForY(y));
+    view->viewport()->update();
+    {
+        const QSignalBlocker blocker(ui->sp_tempDial);
+        ui->sp_tempDial->setValue(seg.askedTemp - minAskedTemp);
+    }
+    seg.tempText->setPlainText(temperatureText(seg.askedTemp));
+    placeJoin(item_idx);
+    placeJoin(item_idx - 1);
+}
+
+void StoveProgramEdit::circleItemSelected(bool s, int lr, int item_idx)
+{
+    if (item_idx < 0 || item_idx >= items.size())
+        return;
+    ProgEditItemStruct &seg = items[item_idx];
+    const int r = seg.r;
+    const double origin = Y.x_pos;
+    if (s) {
+        qDebug() << "StoveProgramEdit::circleItemSelected lr:" << lr << " item_idx:" << item_idx;
+        selectedItem = item_idx;
+        selectedItemLR = lr;
+        setGauges();
+        seg.line->disablePositionCheck(true);
+        auto detach = [](GraphicsEllipseItem *handle, double x, double y) {
+            handle->disablePositionCheck(true);
+            handle->setParentItem(nullptr);
+            handle->setPos(x, y);
+            handle->disablePositionCheck(false);
+        };
+        // Segments loaded shorter than the handles leave an end no room to
+        // move; it then stays where it is rather than pass its neighbour's.
+        auto limit = [](GraphicsEllipseItem *handle, double minX, double maxX, double at) {
+            if (maxX < minX)
+                minX = maxX = at;
+            handle->setMinMaxX(true, minX, maxX);
+        };
+        if (lr == 1) {
+            const double minX = item_idx > 0 ? items.at(item_idx - 1).x2 + r : origin;
+            const double maxX = item_idx + 1 < items.size() ? items.at(item_idx + 1).x2 - 3 * r
+                                                             : origin + X.scale - r;
+            limit(seg.rightCircle, minX, maxX, seg.x2 - r);
+            detach(seg.rightCircle, seg.x2 - r, seg.y2 - r);
+        } else if (seg.leftCircle) {
+            const double minX = item_idx > 1 ? items.at(item_idx - 1).x1 + r : origin;
+            const double maxX = seg.x2 - 3 * r;
+            limit(seg.leftCircle, minX, maxX, seg.x1 - r);
+            detach(seg.leftCircle, seg.x1 - r, seg.y1 - r);
+            detach(seg.rightCircle, seg.x2 - r, seg.y2 - r);
+        }
+        connectGauges(true);
+        return;
+    }
+    qDebug() << "StoveProgramEdit::circleItemSelected DESELECT lr:" << lr << " item_idx:" << item_idx;
+    disconnectGauges();
+    auto attach = [&seg](GraphicsEllipseItem *handle, double x, double y) {
+        handle->disablePositionCheck(true);
+        handle->setParentItem(seg.line);
+        handle->setPos(x, y);
+        handle->disablePositionCheck(false);
+    };
+    attach(seg.rightCircle, seg.length - r, -r);
+    if (lr == -1 && seg.leftCircle)
+        attach(seg.leftCircle, -r, -r);
+    seg.line->disablePositionCheck(true);
+    seg.line->setPos(seg.x1, seg.y1);
+    seg.line->disablePositionCheck(false);
+    unsetGauges();
+    selectedItem = -1;
+    selectedItemLR = 0;
+}
+
+void StoveProgramEdit::circleItemChange(int item_idx, int lr, double x, double y)
+{
+    if (item_idx < 0 || item_idx >= items.size())
+        return;
+    ProgEditItemStruct &seg = items[item_idx];
+    const int r = seg.r;
+    if (lr == 1) {
+        qDebug() << "StoveProgramEdit::circleItemChange circle2 boundingRect:" << seg.rightCircle->boundingRect();
+        seg.x2 = x + r;
+        seg.length = seg.x2 - seg.x1;
+        seg.y1 = seg.y2 = y + r;
+        seg.askedTemp = yCord2Temp(y + r);
+        seg.to = xCordToTime(seg.x2);
+        seg.line->disablePositionCheck(true);
+        seg.line->setLine(0, 0, seg.length, 0);
+        seg.line->setPos(seg.x1, seg.y1);
+        setSegmentColor(item_idx, getColorForY(y + r));
+        if (item_idx + 1 < items.size()) {
+            ProgEditItemStruct &next = items[item_idx + 1];
+            next.line->disablePositionCheck(true);
+            next.rightCircle->disablePositionCheck(true);
+            if (next.leftCircle)
+                next.leftCircle->disablePositionCheck(true);
+            next.x1 = seg.x2;
+            next.from = xCordToTime(next.x1);
+            next.length = next.x2 - next.x1;
+            next.line->setLine(0, 0, next.length, 0);
+            next.line->setPos(next.x1, next.y1);
+            next.rightCircle->setPos(next.length - r, -r);
+            next.line->disablePositionCheck(false);
+            next.rightCircle->disablePositionCheck(false);
+            if (next.leftCircle)
+                next.leftCircle->disablePositionCheck(false);
+            placeLabel(item_idx + 1);
+        }
+        placeJoin(item_idx - 1);
+        placeJoin(item_idx);
+        if (item_idx == items.size() - 1)
+            updateMinX();
+    } else {
+        qDebug() << "StoveProgramEdit::circleItemChange LR=-1 x:" << x << " y:" << y;
+        if (item_idx == 0)
+            return;
+        seg.x1 = x + r;
+        seg.length = seg.x2 - seg.x1;
+        seg.y1 = seg.y2 = y + r;
+        seg.askedTemp = yCord2Temp(y + r);
+        seg.from = xCordToTime(seg.x1);
+        seg.line->disablePositionCheck(true);
+        seg.line->setLine(0, 0, seg.length, 0);
+        seg.line->setPos(seg.x1, seg.y1);
+        setSegmentColor(item_idx, getColorForY(y + r));
+        seg.rightCircle->disablePositionCheck(true);
+        seg.rightCircle->setPos(seg.x2 - r, seg.y2 - r);
+        seg.rightCircle->disablePositionCheck(false);
+        ProgEditItemStruct &prev = items[item_idx - 1];
+        prev.x2 = seg.x1;
+        prev.to = xCordToTime(prev.x2);
+        prev.length = prev.x2 - prev.x1;
+        prev.line->disablePositionCheck(true);
+        prev.rightCircle->disablePositionCheck(true);
+        prev.line->setLine(0, 0, prev.length, 0);
+        prev.rightCircle->setPos(prev.length - r, -r);
+        prev.rightCircle->disablePositionCheck(false);
+        prev.line->disablePositionCheck(false);
+        placeJoin(item_idx - 1);
+        placeJoin(item_idx);
+        placeLabel(item_idx - 1);
+    }
+    setGauges();
+    updateTemperatureItem(item_idx);
+}
+
+void StoveProgramEdit::setGauges()
+{
+    qDebug() << "StoveProgramEdit::setGauges";
+    if (selectedItem < 0 || selectedItem >= items.size())
+        return;
+    const ProgEditItemStruct &seg = items.at(selectedItem);
+    ui->sp_tempDial->setEnabled(true);
+    ui->sp_tempUp->setEnabled(true);
+    ui->sp_tempDown->setEnabled(true);
+    {
+        const QSignalBlocker blocker(ui->sp_tempDial);
+        ui->sp_tempDial->setValue(seg.askedTemp - minAskedTemp);
+    }
+    ui->sp_timeFrom->setEnabled(true);
+    ui->sp_timeTo->setEnabled(true);
+    ui->sp_timeFrom->setTime(seg.from);
+    ui->sp_timeTo->setTime(seg.to);
+    const bool handle = selectedItemLR != 0;
+    ui->sp_timeToUp->setEnabled(handle);
+    ui->sp_timeToDown->setEnabled(handle);
+    checkProgramComplete();
+}
+
+void StoveProgramEdit::unsetGauges()
+{
+    ui->sp_tempDial->setEnabled(false);
+    ui->sp_tempUp->setEnabled(false);
+    ui->sp_tempDown->setEnabled(false);
+    {
+        const QSignalBlocker blocker(ui->sp_tempDial);
+        ui->sp_tempDial->setValue(0);
+    }
+    ui->sp_timeFrom->setEnabled(false);
+    ui->sp_timeTo->setEnabled(false);
+    ui->sp_timeFrom->setTime(QTime(0, 0));
+    ui->sp_timeTo->setTime(QTime(0, 0));
+    ui->sp_timeToUp->setEnabled(false);
+    ui->sp_timeToDown->setEnabled(false);
+}
+
+void StoveProgramEdit::tempDialChanged(int t)
+{
+    qDebug() << "StoveProgramEdit::tempDialChanged";
+    if (selectedItem < 0 || selectedItem >= items.size())
+        return;
+    items[selectedItem].askedTemp = qBound(minAskedTemp, t + minAskedTemp, maxAskedTemp);
+    moveSelectedLineItem();
+}
+
+void StoveProgramEdit::tempUpClicked()
+{
+    qDebug() << "StoveProgramEdit::tempUpClicked";
+    if (selectedItem >= 0 && selectedItem < items.size() && items.at(selectedItem).askedTemp <= maxAskedTemp - 1)
+        tempChange(1);
+}
+
+void StoveProgramEdit::tempDownClicked()
+{
+    qDebug() << "StoveProgramEdit::tempDownClicked";
+    if (selectedItem >= 0 && selectedItem < items.size() && items.at(selectedItem).askedTemp > minAskedTemp)
+        tempChange(-1);
+}
+
+void StoveProgramEdit::tempChange(int c)
+{
+    ProgEditItemStruct &seg = items[selectedItem];
+    qDebug() << "StoveProgramEdit::tempChange before temp:" << seg.askedTemp;
+    seg.askedTemp += c;
+    {
+        const QSignalBlocker blocker(ui->sp_tempDial);
+        ui->sp_tempDial->setValue(seg.askedTemp - minAskedTemp);
+    }
+    moveSelectedLineItem();
+    qDebug() << "StoveProgramEdit::tempChange after tempInt:" << seg.askedTemp;
+}
+
+void StoveProgramEdit::moveSelectedLineItem()
+{
+    const int i = selectedItem;
+    if (i < 0 || i >= items.size())
+        return;
+    ProgEditItemStruct &seg = items[i];
+    const int r = seg.r;
+    seg.line->disablePositionCheck(true);
+    seg.y1 = seg.y2 = temp2YCord(seg.askedTemp);
+    seg.line->setPos(seg.x1, seg.y1);
+    setSegmentColor(i, getColorForTemp(seg.askedTemp));
+    placeJoin(i - 1);
+    placeJoin(i);
+    auto place = [](GraphicsEllipseItem *handle, double x, double y) {
+        handle->disablePositionCheck(true);
+        handle->setPos(x, y);
+        handle->disablePositionCheck(false);
+    };
+    // A selected handle hangs in the scene on its own and moves with the bar.
+    if (selectedItemLR == -1 && seg.leftCircle) {
+        qDebug() << "selectedItem:" << i << " selectedItemLR:" << selectedItemLR;
+        place(seg.leftCircle, seg.x1 - r, seg.y1 - r);
+        place(seg.rightCircle, seg.x2 - r, seg.y2 - r);
+    } else if (selectedItemLR == 1) {
+        qDebug() << "selectedItem:" << i << " selectedItemLR:" << selectedItemLR;
+        place(seg.rightCircle, seg.x2 - r, seg.y2 - r);
+    } else {
+        seg.line->disablePositionCheck(false);
+    }
+    updateTemperatureItem(i);
+}
+
+void StoveProgramEdit::updateTemperatureItem(int item_idx)
+{
+    if (item_idx < 0 || item_idx >= items.size())
+        return;
+    items.at(item_idx).tempText->setPlainText(temperatureText(items.at(item_idx).askedTemp));
+    placeLabel(item_idx);
+}
+
+void StoveProgramEdit::timeUpClicked()
+{
+    qDebug() << "StoveProgramEdit::timeUpClicked";
+    if (selectedItem < 0 || selectedItem >= items.size())
+        return;
+    const ProgEditItemStruct &seg = items.at(selectedItem);
+    if (selectedItemLR == 1) {
+        const QTime shown = ui->sp_timeTo->time();
+        const QTime next = shown.addSecs(timeStepSecs);
+        const double maxX = seg.rightCircle->getMaxX();
+        qDebug() << "StoveProgramEdit::timeUpClicked LR==1 time:" << next << " new x:" << time2XCord(next)
+                 << " maxX:" << maxX;
+        if (next < shown || time2XCord(next) > maxX + seg.r)
+            return;
+        moveRightCircle(time2XCord(next));
+        ui->sp_timeTo->setTime(next);
+    } else if (selectedItemLR == -1 && seg.leftCircle) {
+        const QTime next = ui->sp_timeFrom->time().addSecs(timeStepSecs);
+        qDebug() << "StoveProgramEdit::timeUpClicked LR==-1 time:" << next;
+        if (time2XCord(next) > seg.leftCircle->getMaxX() + seg.r)
+            return;
+        moveLeftCircle(time2XCord(next));
+        ui->sp_timeFrom->setTime(next);
+    }
+    checkProgramComplete();
+}
+
+void StoveProgramEdit::timeDownClicked()
+{
+    qDebug() << "StoveProgramEdit::timeDownClicked";
+    if (selectedItem < 0 || selectedItem >= items.size())
+        return;
+    const ProgEditItemStruct &seg = items.at(selectedItem);
+    if (selectedItemLR == 1) {
+        const QTime shown = ui->sp_timeTo->time();
+        if (seg.rightCircle->getMinX() + seg.r > time2XCord(shown.addSecs(timeStepSecs)) - 1.0)
+            return;
+        const QTime earlier = shown.addSecs(-timeStepSecs);
+        moveRightCircle(time2XCord(earlier));
+        ui->sp_timeTo->setTime(earlier);
+    } else if (selectedItemLR == -1 && seg.leftCircle) {
+        const QTime earlier = ui->sp_timeFrom->time().addSecs(-timeStepSecs);
+        if (seg.leftCircle->getMinX() + seg.r > time2XCord(earlier) + 0.5)
+            return;
+        moveLeftCircle(time2XCord(earlier));
+        ui->sp_timeFrom->setTime(earlier);
+    }
+    checkProgramComplete();
+}
+
+void StoveProgramEdit::moveRightCircle(double newx)
+{
+    const int i = selectedItem;
+    ProgEditItemStruct &seg = items[i];
+    const int r = seg.r;
+    seg.line->disablePositionCheck(true);
+    seg.rightCircle->disablePositionCheck(true);
+    seg.x2 = newx;
+    seg.to = xCordToTime(newx);
+    seg.length = seg.x2 - seg.x1;
+    seg.line->setLine(0, 0, seg.length, 0);
+    seg.rightCircle->setPos(seg.x2 - r, seg.y2 - r);
+    seg.rightCircle->disablePositionCheck(false);
+    seg.line->disablePositionCheck(false);
+    if (i + 1 < items.size()) {
+        ProgEditItemStruct &next = items[i + 1];
+        next.line->disablePositionCheck(true);
+        next.rightCircle->disablePositionCheck(true);
+        if (next.leftCircle)
+            next.leftCircle->disablePositionCheck(true);
+        next.x1 = newx;
+        next.from = xCordToTime(newx);
+        next.length = next.x2 - next.x1;
+        next.line->setLine(0, 0, next.length, 0);
+        next.line->setPos(next.x1, next.y1);
+        if (next.leftCircle)
+            next.leftCircle->setPos(-r, -r);
+        next.rightCircle->setPos(next.length - r, -r);
+        next.line->disablePositionCheck(false);
+        next.rightCircle->disablePositionCheck(false);
+        if (next.leftCircle)
+            next.leftCircle->disablePositionCheck(false);
+        placeLabel(i + 1);
+    }
+    placeJoin(i);
+    placeLabel(i);
+    if (i == items.size() - 1)
+        updateMinX();
+}
+
+void StoveProgramEdit::moveLeftCircle(double newx)
+{
+    const int i = selectedItem;
+    if (i < 1)
+        return;
+    ProgEditItemStruct &seg = items[i];
+    const int r = seg.r;
+    seg.line->disablePositionCheck(true);
+    seg.x1 = newx;
+    seg.from = xCordToTime(newx);
+    seg.length = seg.x2 - seg.x1;
+    seg.line->setLine(0, 0, seg.length, 0);
+    seg.line->setPos(seg.x1, seg.y1);
+    seg.line->disablePositionCheck(false);
+    seg.leftCircle->disablePositionCheck(true);
+    seg.leftCircle->setPos(seg.x1 - r, seg.y1 - r);
+    seg.leftCircle->disablePositionCheck(false);
+    ProgEditItemStruct &prev = items[i - 1];
+    prev.x2 = newx;
+    prev.to = xCordToTime(newx);
+    prev.length = prev.x2 - prev.x1;
+    prev.line->disablePositionCheck(true);
+    prev.rightCircle->disablePositionCheck(true);
+    prev.line->setLine(0, 0, prev.length, 0);
+    prev.rightCircle->setPos(prev.length - r, -r);
+    prev.rightCircle->disablePositionCheck(false);
+    prev.line->disablePositionCheck(false);
+    placeLabel(i - 1);
+    placeJoin(i - 1);
+    placeLabel(i);
+}
+
+void StoveProgramEdit::deselectItems()
+{
+    if (selectedItem >= 0 && selectedItem < items.size()) {
+        const ProgEditItemStruct &seg = items.at(selectedItem);
+        if (selectedItemLR == 1)
+            seg.rightCircle->setSelected(false);
+        else if (selectedItemLR == -1 && seg.leftCircle)
+            seg.leftCircle->setSelected(false);
+        else
+            seg.line->setSelected(false);
+    }
+    unsetGauges();
+    selectedItem = -1;
+    selectedItemLR = 0;
+}
+
+void StoveProgramEdit::clearOneItem()
+{
+    if (items.isEmpty())
+        return;
+    deselectItems();
+    ProgEditItemStruct last = items.takeLast();
+    // The handles and the label are children of the bar.
+    delete last.line;
+    if (!interItems.isEmpty()) {
+        delete interItems.takeLast().line;
+        if (!items.isEmpty())
+            items.last().nextJoin = nullptr;
+    }
+    updateMinX();
+    checkProgramComplete();
+}
+
+void StoveProgramEdit::clearProgram()
+{
+    while (!items.isEmpty())
+        clearOneItem();
+}
+
+void StoveProgramEdit::checkProgramComplete()
+{
+    programComplete = !items.isEmpty() && items.last().to >= completeFrom;
+    ui->sp_saveButton->setEnabled(programComplete);
+    if (!completeText)
+        return;
+    if (programComplete) {
+        completeText->setPlainText(tr("Program Kompletny"));
+        completeText->setDefaultTextColor(Qt::darkBlue);
+    } else {
+        completeText->setPlainText(tr("Program Niekompletny"));
+        completeText->setDefaultTextColor(Qt::red);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Opening and saving
+
+void StoveProgramEdit::showEmpty(int back_to_page)
+{
+    this->back_to_page = back_to_page;
+    spIds.clear();
+    clearProgram();
+    ui->sp_nameEdit->clear();
+    ui->sp_strictCheckbox->setChecked(false);
+    sp_id = 0;
+    checkProgramComplete();
+}
+
+void StoveProgramEdit::loadProgram(int sp_id, int back_to_page)
+{
+    this->back_to_page = back_to_page;
+    spIds.clear();
+    clearProgram();
+    this->sp_id = sp_id;
+    displayProgram();
+}
+
+void StoveProgramEdit::displayProgram()
+{
+    qDebug() << "StoveProgramEdit::displayProgram sp_id:" << sp_id;
+    const auto it = tempProgMgr->progMap.constFind(sp_id);
+    if (it == tempProgMgr->progMap.constEnd()) {
+        ui->sp_nameEdit->clear();
+        ui->sp_strictCheckbox->setChecked(false);
+    } else {
+        ui->sp_nameEdit->setText(it->sp_name);
+        ui->sp_strictCheckbox->setChecked(it->sp_strict != 0);
+        QTime previous(0, 0);
+        for (const TempProgSeqStruct &seq : it->programData) {
+            // Each segment starts where the last ended; one that would not
+            // end later than that has no span and cannot be drawn or dragged.
+            if (!seq.to.isValid() || seq.to <= previous) {
+                qWarning() << "StoveProgramEdit::displayProgram skipped num:" << seq.num << " to:" << seq.to;
+                continue;
+            }
+            appendSegment(previous, seq.to, qBound(minAskedTemp, seq.askedTemp, maxAskedTemp));
+            previous = seq.to;
+        }
+    }
+    updateMinX();
+    unsetGauges();
+    checkProgramComplete();
+}
+
+void StoveProgramEdit::saveProgram()
+{
+    if (ui->sp_nameEdit->text().isEmpty()) {
+        auto *info = new InfoPage1();
+        info->setTitle(tr("Podaj nazwę programu"));
+        info->setContent(tr("Podaj nazwę programu temperatury"));
+        const QWidget *central = ui->centralWidget;
+        info->move(central->width() / 2 - info->width() / 2, central->height() / 2 - info->height() / 2);
+        info->show();
+        return;
+    }
+    if (!finalCheck()) {
+        qWarning() << "StoveProgramEdit::saveProgram finalCheck returned false";
+        return;
+    }
+    createProgramXml(sp_id, ui->sp_nameEdit->text());
+    for (int target : qAsConst(spIds)) {
+        // A target deleted since it was chosen would come back as a nameless copy.
+        if (!tempProgMgr->progMap.contains(target)) {
+            qWarning() << "StoveProgramEdit::saveProgram skipped deleted copy target sp_id:" << target;
+            continue;
+        }
+        createProgramXml(target, tempProgMgr->getProgramName(target));
+    }
+    emit closeProgram(back_to_page, 0);
+}
+
+bool StoveProgramEdit::finalCheck()
+{
+    if (items.isEmpty()) {
+        qWarning() << "StoveProgramEdit::finalCheck item_count==0";
+        return false;
+    }
+    items.first().from = QTime(0, 0);
+    for (int i = 1; i < items.size(); ++i)
+        items[i].from = items.at(i - 1).to;
+    items.last().to = lastSecond;
+    return true;
+}
+
+void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
+{
+    Request request(QStringLiteral("temp"), sp_id != 0 ? QStringLiteral("changeProgram") : QStringLiteral("addProgram"));
+    QDomElement program = request.appendElement(QStringLiteral("program"));
+    program.setAttribute(QStringLiteral("sp_name"), sp_name);
+    program.setAttribute(QStringLiteral("sp_strict"), ui->sp_strictCheckbox->isChecked() ? 1 : 0);
+    program.setAttribute(QStringLiteral("sp_id"), sp_id);
+    QDomElement data = request.appendElement(program, QStringLiteral("programData"));
+    for (int i = 0; i < items.size(); ++i) {
+        QDomElement seq = request.appendElement(data, QStringLiteral("spSeq"));
+        seq.setAttribute(QStringLiteral("from"), items.at(i).from.toString(timeFormat));
+        seq.setAttribute(QStringLiteral("to"), items.at(i).to.toString(timeFormat));
+        seq.setAttribute(QStringLiteral("askedTemp"), items.at(i).askedTemp);
+        seq.setAttribute(QStringLiteral("num"), i);
+    }
+    emit sendProgramXml(request.document());
+}
+
+void StoveProgramEdit::copyProgram()
+{
+    const int xOffset = ui->menuGraphicsView->viewport()->width();
+    copyToSpIds = new CopyToSpIds(this, ui->stackedWidget);
+    copyToSpIds->setProgramList(tempProgMgr, sp_id);
+    copyToSpIds->calcPosition(ui->stackedWidget, xOffset);
+    connect(copyToSpIds, &CopyToSpIds::closeClicked, this, &StoveProgramEdit::setCopyToSpIdsList);
+    copyToSpIds->start(true);
+}
+
+void StoveProgramEdit::setCopyToSpIdsList(QList<int> list)
+{
+    spIds = list;
+}
+
+void StoveProgramEdit::cancelClicked()
+{
+    if (copyToSpIds)
+        copyToSpIds->close();
+    emit closeProgram(back_to_page, 0);
+}

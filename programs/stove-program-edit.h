@@ -1,0 +1,202 @@
+#pragma once
+
+#include "programs/copy-to-sp-ids.h"
+
+#include <QDomDocument>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QTime>
+#include <QVector>
+
+class DialAskedStyle;
+class GraphicsEllipseItem;
+class GraphicsLineItem;
+class GraphicsScene;
+class MGraphicsView;
+class QGraphicsLineItem;
+class QGraphicsTextItem;
+class TempProgMgr;
+
+namespace Ui {
+class MainWindow;
+}
+
+// One axis of the editor's graph: its line, ticks and labels and where the
+// values lie on it.
+struct ProgramAxisStruct
+{
+    double x_pos = 0;
+    double y_pos = 0;
+    double width = 0;
+    double scale = 0; // the part of the line that holds values
+    double top = 30.0;
+    double bottom = 5.0;
+    int steps = 0;
+    QMap<int, QGraphicsLineItem *> ticks;
+    QMap<int, QGraphicsTextItem *> labels;
+    QGraphicsLineItem *line = nullptr;
+};
+
+// One segment of the edited program: a bar from x1 to x2 at one height, with
+// a handle at its right end and (from the second on) at its left end.
+struct ProgEditItemStruct
+{
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    double length = 0;
+    int r = 16;
+    int askedTemp = 0;
+    QTime from;
+    QTime to;
+    GraphicsLineItem *line = nullptr;
+    QGraphicsLineItem *prevJoin = nullptr;
+    QGraphicsLineItem *nextJoin = nullptr;
+    GraphicsEllipseItem *leftCircle = nullptr;
+    GraphicsEllipseItem *rightCircle = nullptr;
+    QGraphicsTextItem *tempText = nullptr;
+};
+
+// The thin line joining segment i to segment i + 1.
+struct ProgEditInterItemStruct
+{
+    double x = 0;
+    double top = 0;
+    double length = 0;
+    QGraphicsLineItem *line = nullptr;
+};
+
+// The program editor page: a 24-hour graph on which the user builds a
+// program as a contiguous chain of segments (click to append, drag bars up
+// and down and ends sideways, dial and buttons for the selected one), names
+// it, and saves it as addProgram or changeProgram, optionally copied to
+// other programs. A segment keeps the model's values until it is moved.
+class StoveProgramEdit : public QObject
+{
+    Q_OBJECT
+
+public:
+    StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr);
+    ~StoveProgramEdit() override;
+
+    int itemCount() const { return items.size(); }
+    const ProgEditItemStruct &item(int i) const { return items.at(i); }
+    const ProgEditInterItemStruct &interItem(int i) const { return interItems.at(i); }
+    int interItemCount() const { return interItems.size(); }
+    const ProgramAxisStruct &xAxis() const { return X; }
+    const ProgramAxisStruct &yAxis() const { return Y; }
+    GraphicsScene *graphScene() const { return scene; }
+    int fontSize() const { return font_size; }
+    int labelWidth24() const { return w24; }
+    bool isComplete() const { return programComplete; }
+    QGraphicsTextItem *completenessText() const { return completeText; }
+    int selected() const { return selectedItem; }
+    int selectedSide() const { return selectedItemLR; }
+    int programId() const { return sp_id; }
+    QList<int> copyTargets() const { return spIds; }
+    CopyToSpIds *copyPopup() const { return copyToSpIds; }
+    // The graph has a size to lay segments out in.
+    bool hasLayout() const { return X.scale > 0 && Y.scale > 0; }
+
+signals:
+    void sendProgramXml(QDomDocument xml);
+    void closeProgram(int back_to_page, int f_id);
+
+public slots:
+    void setGraph(int width, int height);
+    void resizeGraph(int width, int height);
+    void calcBaseSize();
+    void createProgramAxis();
+    void createProgramXScale();
+    void createProgramYScale();
+    void redrawAxes();
+    void redrawXScale();
+    void redrawYScale();
+    void setScene();
+    void redrawItems();
+    void addPath(double x, double y);
+
+    double time2XCord(QTime time) const;
+    QTime xCordToTime(double x) const;
+    double temp2YCord(int temp) const;
+    int yCord2Temp(double y) const;
+    QRgb getColorForY(double y) const;
+    QRgb getColorForTemp(int temp) const;
+
+    void addProgramItem(double x, double y);
+    void lineItemSelected(bool s, int item_idx);
+    void lineItemChange(int item_idx, double y);
+    void circleItemSelected(bool s, int lr, int item_idx);
+    void circleItemChange(int item_idx, int lr, double x, double y);
+    void setGauges();
+    void unsetGauges();
+    void tempDialChanged(int t);
+    void tempUpClicked();
+    void tempDownClicked();
+    void tempChange(int c);
+    void moveSelectedLineItem();
+    void updateTemperatureItem(int item_idx);
+    void timeUpClicked();
+    void timeDownClicked();
+    void moveRightCircle(double newx);
+    void moveLeftCircle(double newx);
+    void deselectItems();
+    void clearOneItem();
+    void clearProgram();
+    void checkProgramComplete();
+
+    void showEmpty(int back_to_page);
+    void loadProgram(int sp_id, int back_to_page);
+    void displayProgram();
+    void saveProgram();
+    bool finalCheck();
+    void createProgramXml(int sp_id, const QString &sp_name);
+    void copyProgram();
+    void setCopyToSpIdsList(QList<int> list);
+    void cancelClicked();
+
+private:
+    void setStyles();
+    void initVariables();
+    // Appends a segment with these values; it is laid out when the graph
+    // has a size.
+    void appendSegment(const QTime &from, const QTime &to, int askedTemp);
+    void layoutSegment(int i);
+    void placeJoin(int i);
+    void placeLabel(int i);
+    void setSegmentColor(int i, QRgb rgb);
+    void connectGauges(bool withTime);
+    void disconnectGauges();
+    void updateMinX();
+
+    Ui::MainWindow *ui;
+    TempProgMgr *tempProgMgr;
+    int W = 0;
+    int H = 0;
+    ProgramAxisStruct Y;
+    ProgramAxisStruct X;
+    MGraphicsView *view;
+    GraphicsScene *scene;
+    DialAskedStyle *dialStyle;
+    int sp_id = 0;
+    QVector<ProgEditItemStruct> items;
+    QVector<ProgEditInterItemStruct> interItems;
+    int selectedItem = -1;
+    int selectedItemLR = 0;
+    QGraphicsTextItem *completeText = nullptr;
+    QImage tempBar;
+    bool programComplete = false;
+    int back_to_page = 0;
+    int font_size = 1;
+    QSize size24;
+    int w24 = 0;
+    QList<int> spIds;
+    QPointer<CopyToSpIds> copyToSpIds;
+    QList<QMetaObject::Connection> gaugeConnections;
+};

@@ -1,0 +1,441 @@
+#include "programs/stove-program.h"
+
+#include "core/helper.h"
+#include "core/singleton.h"
+#include "floorplan/stove-graphics-view.h"
+#include "heating/draw-program.h"
+#include "heating/room-mgr.h"
+#include "heating/temp-prog-mgr.h"
+#include "programs/stove-harmonogram-mgr.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+#include "widgets/style.h"
+
+#include <QDebug>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QListWidget>
+#include <QScroller>
+#include <QSignalBlocker>
+
+namespace {
+const QSize rowSize(100, 30);
+const int previewThickness = 6;
+// Code of the page the editor returns to: the heating page.
+const int backToStovePage = 1;
+
+QListWidgetItem *newRow(QListWidget *list, const QString &text, int id)
+{
+    auto *item = new QListWidgetItem(text, list);
+    item->setData(Qt::UserRole, id);
+    item->setSizeHint(rowSize);
+    return item;
+}
+} // namespace
+
+StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
+                           StoveHarmonogramMgr *harmonogramMgr)
+    : QObject(parent)
+    , ui(ui)
+    , roomMgr(roomMgr)
+    , tempProgMgr(tempProgMgr)
+    , harmonogramMgr(harmonogramMgr)
+    , timeOfDay(QTime::currentTime())
+{
+    init();
+    setStyles();
+    for (QListWidget *list : {ui->stp_roomList, ui->stp_programList}) {
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        const int cdType = Singleton::getInstance()->cdType;
+        if (cdType == Singleton::cdTypePanelPc)
+            QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
+        else if (cdType == Singleton::cdTypeTablet)
+            QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    }
+}
+
+void StoveProgram::init()
+{
+    currentSpId = 0;
+    currentRoomId = 0;
+    ui->stp_saveSelectedProgram->setEnabled(false);
+    connect(ui->stp_delProgram, &QPushButton::clicked, this, &StoveProgram::delStoveProgram);
+    connect(ui->stp_addProgram, &QPushButton::clicked, this, &StoveProgram::showAddProgramForm);
+    connect(ui->stp_editProgram, &QPushButton::clicked, this, &StoveProgram::showEditProgramForm);
+    connect(ui->stp_roomList, &QListWidget::itemClicked, this, &StoveProgram::roomItemClicked);
+    connect(ui->stp_programList, &QListWidget::itemClicked, this, &StoveProgram::programItemClicked);
+    connect(ui->stp_saveSelectedProgram, &QPushButton::clicked, this, &StoveProgram::saveProgramSelected);
+    initProgGraph();
+}
+
+void StoveProgram::setStyles()
+{
+    Helper::setStyleProperty(ui->stp_programList, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->stp_roomList, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->stp_programGraph, QStringLiteral("graphView1Style"), true);
+}
+
+void StoveProgram::initProgGraph()
+{
+    view = ui->stp_programGraph;
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(view, &StoveGraphicsView::viewSet, this, &StoveProgram::setProgGraph);
+    connect(view, &StoveGraphicsView::viewResized, this, &StoveProgram::resizeProgGraph);
+    scene = new QGraphicsScene(view);
+    view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    view->setScene(scene);
+    scene->setSceneRect(0, 0, graphWidth, graphHeight);
+    backgroundItem = new QGraphicsRectItem(0, 0, graphWidth, graphHeight);
+    backgroundItem->setPen(Qt::NoPen);
+    scene->addItem(backgroundItem);
+    drawProgram = new DrawProgram(backgroundItem, tempProgMgr, roomMgr, 2);
+    drawProgram->setParent(this);
+    drawProgram->setItemThick(previewThickness);
+}
+
+void StoveProgram::setGraphSize(int width, int height)
+{
+    graphWidth = width;
+    graphHeight = height;
+    view->setSceneRect(0, 0, width, height);
+    backgroundItem->setRect(0, 0, width, height);
+    if (programDrawn)
+        drawProgram->redrawProgram();
+}
+
+void StoveProgram::setProgGraph(int width, int height)
+{
+    qDebug() << "StoveProgram::setProgGraph setSceneRect width:" << width << " height:" << height;
+    setGraphSize(width, height);
+}
+
+void StoveProgram::resizeProgGraph(int width, int height)
+{
+    qDebug() << "StoveProgram::resizeProgGraph setSceneRect width:" << width << " height:" << height;
+    setGraphSize(width, height);
+}
+
+void StoveProgram::settingsRoomsReady()
+{
+    loadRoomList();
+}
+
+void StoveProgram::settingsRoomsUpdated()
+{
+    loadRoomList();
+}
+
+void StoveProgram::loadRoomList()
+{
+    const QSignalBlocker blocker(ui->stp_roomList);
+    ui->stp_roomList->clear();
+    for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
+        qDebug() << "StoveProgram::settingsRoomsReady id:" << room.room_id << " CN:" << room.name
+                 << " heatcfg:" << room.heatcfg << " stoveon:" << room.heat.stoveon;
+        if (room.heatcfg)
+            newRow(ui->stp_roomList, roomMgr->getRoomCN(room.room_id), room.room_id);
+    }
+}
+
+void StoveProgram::settingsProgramsReady()
+{
+    {
+        const QSignalBlocker blocker(ui->stp_programList);
+        ui->stp_programList->clear();
+        for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap)) {
+            newRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);
+            if (currentSpId == 0)
+                currentSpId = program.sp_id;
+        }
+    }
+    if (currentSpId != 0)
+        selectProgram(currentSpId);
+}
+
+void StoveProgram::settingsProgramsUpdated()
+{
+    settingsProgramsReady();
+}
+
+void StoveProgram::programAdded(int)
+{
+    settingsProgramsReady();
+}
+
+void StoveProgram::programDeleted(int sp_id)
+{
+    if (sp_id == currentSpId) {
+        deleteProgramTimeGauge();
+        deleteProgramGraph();
+        currentSpId = 0;
+    }
+    settingsProgramsReady();
+    selectProgram(currentSpId);
+    manageSaveButton();
+}
+
+void StoveProgram::updateProgram(int sp_id)
+{
+    qDebug() << "StoveProgram::updateProgram sp_id:" << sp_id << " currentSpId:" << currentSpId;
+    if (!tempProgMgr->progMap.contains(sp_id)) {
+        qWarning() << "StoveProgram::updateProgram there is no program sp_id:" << sp_id;
+        return;
+    }
+    updateProgramName(sp_id, tempProgMgr->getProgramCN(sp_id));
+    if (sp_id == currentSpId) {
+        deleteProgramTimeGauge();
+        deleteProgramGraph();
+        setProgramGraph(sp_id);
+    }
+}
+
+void StoveProgram::updateProgramName(int sp_id, const QString &sp_name)
+{
+    if (!tempProgMgr->progMap.contains(sp_id)) {
+        qWarning() << "StoveProgram::updateProgramName there is no program sp_id:" << sp_id;
+        return;
+    }
+    for (int row = 0; row < ui->stp_programList->count(); ++row) {
+        QListWidgetItem *item = ui->stp_programList->item(row);
+        if (item->data(Qt::UserRole).toInt() == sp_id)
+            item->setText(sp_name);
+    }
+}
+
+void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
+{
+    Q_UNUSED(sp_seq)
+    if (room_id != currentRoomId)
+        return;
+    if (!tempProgMgr->progMap.contains(sp_id)) {
+        qWarning() << "StoveProgram::updateTempProgForRoom there is no program sp_id:" << sp_id;
+        return;
+    }
+    selectProgram(sp_id);
+    manageSaveButton();
+}
+
+void StoveProgram::updateAskedTemp(int sp_id, int sp_seq)
+{
+    Q_UNUSED(sp_seq)
+    qDebug() << "StoveProgram::updateAskedTemp sp_id:" << sp_id;
+    if (sp_id == currentSpId && programDrawn)
+        drawProgram->updateProgram();
+}
+
+void StoveProgram::updateRoomMode(int room_id)
+{
+    if (room_id != currentRoomId)
+        return;
+    deleteProgramTimeGauge();
+    deleteProgramGraph();
+    setProgramGraph(roomMgr->getSpIdForRoom(room_id));
+}
+
+void StoveProgram::setDateTime(QDateTime time)
+{
+    if (time.isValid())
+        timeOfDay = time.time();
+}
+
+void StoveProgram::updateTimeTick(QDateTime time)
+{
+    if (!time.isValid())
+        return;
+    timeOfDay = time.time();
+    if (programDrawn)
+        drawProgram->updateProgramGauge(timeOfDay);
+}
+
+void StoveProgram::showConfigForRoom(int room_id)
+{
+    selectRoom(room_id);
+    selectProgram(roomMgr->getSpIdForRoom(room_id));
+    manageSaveButton();
+    currentRoomId = room_id;
+}
+
+void StoveProgram::selectRoom(int room_id)
+{
+    if (!roomMgr->isHeatCfg(room_id)) {
+        qCritical() << "StoveProgram::selectRoom room_id:" << room_id << "has no heating option";
+        return;
+    }
+    QListWidget *list = ui->stp_roomList;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toInt() == room_id) {
+            const QSignalBlocker blocker(list);
+            list->setCurrentRow(row);
+            list->item(row)->setSelected(true);
+            break;
+        }
+    }
+    currentRoomId = room_id;
+    selectProgram(roomMgr->getSpIdForRoom(currentRoomId));
+    emit setCurrentRoomId(currentRoomId);
+}
+
+void StoveProgram::roomItemClicked(QListWidgetItem *item)
+{
+    currentRoomId = item->data(Qt::UserRole).toInt();
+    selectProgram(roomMgr->getSpIdForRoom(currentRoomId));
+    manageSaveButton();
+    emit setCurrentRoomId(currentRoomId);
+}
+
+void StoveProgram::programItemClicked(QListWidgetItem *item)
+{
+    currentSpId = item->data(Qt::UserRole).toInt();
+    selectProgram(currentSpId);
+    manageSaveButton();
+}
+
+void StoveProgram::selectProgram(int sp_id)
+{
+    qDebug() << "StoveProgram::selectProgram sp_id:" << sp_id;
+    updateProgramListWidget(sp_id);
+    deleteProgramTimeGauge();
+    deleteProgramGraph();
+    setProgramGraph(sp_id);
+}
+
+void StoveProgram::updateProgramListWidget(int sp_id)
+{
+    QListWidget *list = ui->stp_programList;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toInt() == sp_id) {
+            const QSignalBlocker blocker(list);
+            list->setCurrentRow(row);
+            list->item(row)->setSelected(true);
+            currentSpId = sp_id;
+            return;
+        }
+    }
+}
+
+void StoveProgram::setProgramGraph(int sp_id)
+{
+    qDebug() << "StoveProgram::setProgramGraph sp_id:" << sp_id;
+    if (!tempProgMgr->progMap.contains(sp_id)) {
+        qWarning() << "StoveProgram::setProgramGraph there is no program sp_id" << sp_id;
+        return;
+    }
+    if (currentRoomId == 0) {
+        qWarning() << "StoveProgram::setProgramGraph currentRoomId is not set";
+        return;
+    }
+    drawProgram->draw(sp_id, currentRoomId, roomMgr->getTempMode(currentRoomId),
+                      roomMgr->getWheelForRoom(currentRoomId));
+    const Style *style = Singleton::getInstance()->style;
+    if (sp_id == roomMgr->getSpIdForRoom(currentRoomId)) {
+        backgroundItem->setBrush(style ? style->color1 : QColor(QStringLiteral("#d2dae1")));
+        drawProgram->drawProgramGauge(timeOfDay);
+    } else {
+        backgroundItem->setBrush(style ? style->color2 : QColor(158, 150, 131));
+    }
+    programDrawn = true;
+}
+
+void StoveProgram::deleteProgramGraph()
+{
+    if (!programDrawn)
+        return;
+    drawProgram->deleteProgram();
+    programDrawn = false;
+}
+
+void StoveProgram::deleteProgramTimeGauge()
+{
+    if (programDrawn)
+        drawProgram->deleteTimeGauge();
+}
+
+void StoveProgram::manageSaveButton()
+{
+    const QList<QListWidgetItem *> selected = ui->stp_programList->selectedItems();
+    const bool enabled = !selected.isEmpty()
+                         && selected.first()->data(Qt::UserRole).toInt() != roomMgr->getSpIdForRoom(currentRoomId);
+    ui->stp_saveSelectedProgram->setEnabled(enabled);
+}
+
+void StoveProgram::saveProgramSelected()
+{
+    const QListWidgetItem *item = ui->stp_programList->currentItem();
+    if (!item || currentRoomId == 0)
+        return;
+    emit setTempProg(currentRoomId, item->data(Qt::UserRole).toInt());
+}
+
+void StoveProgram::showAddProgramForm()
+{
+    emit editProgram(0, backToStovePage);
+}
+
+void StoveProgram::showEditProgramForm()
+{
+    // Without a chosen program the editor would open a new one instead.
+    if (currentSpId == 0)
+        return;
+    emit editProgram(currentSpId, backToStovePage);
+}
+
+void StoveProgram::delStoveProgram()
+{
+    if (currentSpId == 0)
+        return;
+    const bool inRooms = roomMgr->isProgramUsed(currentSpId);
+    const bool inSchedule = harmonogramMgr && harmonogramMgr->isProgramUsed(currentSpId);
+    if (inRooms || inSchedule) {
+        QString message = tr("Nie można usunąć programu który jest używany.");
+        if (inRooms) {
+            // Room names come from the controller and reach rich text.
+            QString rooms;
+            for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
+                if (room.heat.program == currentSpId)
+                    rooms += QStringLiteral("\"%1\"<br>").arg(roomMgr->getRoomCN(room.room_id).toHtmlEscaped());
+            }
+            message += tr("<br>Program jest używany w pomieszczeniach:<br>%1").arg(rooms);
+        }
+        if (inSchedule) {
+            message += tr("<br>Program jest używany w harmonogramach temperatury");
+            for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
+                if (sth.sth_program == currentSpId)
+                    message += QStringLiteral("<br>") + harmonogramMgr->getTaskString(sth.sth_id, false).toHtmlEscaped();
+            }
+        }
+        Helper::showInfoPage(message, ui, 1);
+        return;
+    }
+    showQuestion(tr("Kasowanie programu temperatury"), tr("Czy usunąć program temperatury"),
+                 tempProgMgr->getProgramCN(currentSpId));
+}
+
+void StoveProgram::showQuestion(const QString &title, const QString &msg1, const QString &msg2)
+{
+    auto *question = new AskPage1();
+    question->setTitle(title, title);
+    question->setContent(msg1, msg2);
+    connect(question, qOverload<>(&AskPage1::okClicked), this, &StoveProgram::delStoveProgramOk);
+    const QWidget *central = ui->centralWidget;
+    question->move(central->width() / 2 - question->width() / 2, central->height() / 2 - question->height() / 2);
+    question->show();
+}
+
+void StoveProgram::delStoveProgramOk()
+{
+    if (currentSpId != 0)
+        emit deleteProgram(currentSpId);
+}
+
+void StoveProgram::clear()
+{
+    deleteProgramTimeGauge();
+    deleteProgramGraph();
+    currentSpId = 0;
+    currentRoomId = 0;
+    ui->stp_roomList->clear();
+    ui->stp_programList->clear();
+    ui->stp_saveSelectedProgram->setEnabled(false);
+}

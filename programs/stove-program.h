@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTime>
+
+class DrawProgram;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class QListWidgetItem;
+class RoomMgr;
+class StoveGraphicsView;
+class StoveHarmonogramMgr;
+class TempProgMgr;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The heating page's program tab: the rooms with heating control, the
+// temperature programs, a preview of the chosen program for the chosen room,
+// assigning a program to a room, and the doors to adding, editing and
+// deleting programs. Changes leave as requests; the lists follow the
+// controller's updates.
+class StoveProgram : public QObject
+{
+    Q_OBJECT
+
+public:
+    StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
+                 StoveHarmonogramMgr *harmonogramMgr);
+
+    int currentProgram() const { return currentSpId; }
+    int currentRoom() const { return currentRoomId; }
+    DrawProgram *painter() const { return drawProgram; }
+    QGraphicsRectItem *background() const { return backgroundItem; }
+    bool graphDrawn() const { return programDrawn; }
+
+signals:
+    void setCurrentRoomId(int room_id);
+    void setTempProg(int room_id, int sp_id);
+    void editProgram(int sp_id, int back_to_page);
+    void deleteProgram(int sp_id);
+
+public slots:
+    void settingsRoomsReady();
+    void settingsRoomsUpdated();
+    void loadRoomList();
+    void settingsProgramsReady();
+    void settingsProgramsUpdated();
+    void programAdded(int sp_id);
+    void programDeleted(int sp_id);
+    void updateProgram(int sp_id);
+    void updateTempProgForRoom(int room_id, int sp_id, int sp_seq);
+    void updateAskedTemp(int sp_id, int sp_seq = -1);
+    void updateRoomMode(int room_id);
+    void setDateTime(QDateTime time);
+    void updateTimeTick(QDateTime time);
+    void showConfigForRoom(int room_id);
+    void roomItemClicked(QListWidgetItem *item);
+    void programItemClicked(QListWidgetItem *item);
+    void selectRoom(int room_id);
+    void selectProgram(int sp_id);
+    void updateProgramListWidget(int sp_id);
+    void setProgramGraph(int sp_id);
+    void deleteProgramGraph();
+    void deleteProgramTimeGauge();
+    void setProgGraph(int width, int height);
+    void resizeProgGraph(int width, int height);
+    void manageSaveButton();
+    void saveProgramSelected();
+    void showAddProgramForm();
+    void showEditProgramForm();
+    void delStoveProgram();
+    void showQuestion(const QString &title, const QString &msg1, const QString &msg2);
+    void delStoveProgramOk();
+    void updateProgramName(int sp_id, const QString &sp_name);
+    // Another installation: no room or program is chosen any more.
+    void clear();
+
+private:
+    void init();
+    void setStyles();
+    void initProgGraph();
+    void setGraphSize(int width, int height);
+
+    Ui::MainWindow *ui;
+    RoomMgr *roomMgr;
+    TempProgMgr *tempProgMgr;
+    StoveHarmonogramMgr *harmonogramMgr;
+    int currentSpId = 0;
+    int currentRoomId = 0;
+    int graphWidth = 800;
+    int graphHeight = 150;
+    bool programDrawn = false;
+    StoveGraphicsView *view = nullptr;
+    QGraphicsScene *scene = nullptr;
+    QGraphicsRectItem *backgroundItem = nullptr;
+    DrawProgram *drawProgram = nullptr;
+    QTime timeOfDay;
+};

@@ -1,0 +1,161 @@
+#include "common/e2e-rig.h"
+#include "common/test-registry.h"
+#include "core/run-folder.h"
+#include "core/singleton.h"
+#include "core/tarvo-multi.h"
+#include "heating/program-graph-item.h"
+#include "heating/temp-prog-mgr.h"
+#include "heating/temp-view.h"
+#include "programs/stove-harmonogram-mgr.h"
+#include "programs/stove-harmonogram.h"
+#include "programs/stove-program-edit.h"
+#include "programs/stove-program.h"
+#include "programs/stove.h"
+#include "simulator/sim-server.h"
+
+#include <QCalendarWidget>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const int waitMs = 20000;
+
+QListWidgetItem *row(QListWidget *list, int id)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toInt() == id)
+            return list->item(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class ProgramsE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // On the heating page the weekend program is opened in the editor, one
+    // segment is raised by a tenth and saved; the controller confirms and
+    // the list and its preview show the changed program, the other segments
+    // as they were.
+    void editedProgramComesBackConfirmed()
+    {
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        RunFolder::write(server->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+
+        auto *programs = window->findChild<TempProgMgr *>();
+        auto *list = window->findChild<StoveProgram *>();
+        auto *editor = window->findChild<StoveProgramEdit *>();
+        auto *schedule = window->findChild<StoveHarmonogramMgr *>();
+        auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QVERIFY(programs && list && editor && schedule && pages);
+        QVERIFY(programs->progMap.contains(6));
+        QCOMPARE(schedule->records().size(), 4);
+        const QMap<int, TempProgSeqStruct> before = programs->progMap.value(6).programData;
+
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        auto *programList = window->findChild<QListWidget *>(QStringLiteral("stp_programList"));
+        auto *roomList = window->findChild<QListWidget *>(QStringLiteral("stp_roomList"));
+        list->roomItemClicked(row(roomList, 1));
+        list->programItemClicked(row(programList, 6));
+        window->findChild<QPushButton *>(QStringLiteral("stp_editProgram"))->click();
+        QCOMPARE(pages->currentIndex(), Singleton::getInstance()->progEditPageIdx);
+        QCOMPARE(editor->programId(), 6);
+        QCOMPARE(editor->itemCount(), before.size());
+
+        editor->item(1).line->setSelected(true);
+        window->findChild<QPushButton *>(QStringLiteral("sp_tempUp"))->click();
+        window->findChild<QPushButton *>(QStringLiteral("sp_saveButton"))->click();
+        QCOMPARE(pages->currentIndex(), Singleton::getInstance()->stovePageIdx);
+
+        QTRY_COMPARE_WITH_TIMEOUT(programs->progMap.value(6).programData.value(1).askedTemp,
+                                  before.value(1).askedTemp + 1, waitMs);
+        const QMap<int, TempProgSeqStruct> after = programs->progMap.value(6).programData;
+        QCOMPARE(after.size(), before.size());
+        for (int num : before.keys()) {
+            QCOMPARE(after.value(num).from, before.value(num).from);
+            QCOMPARE(after.value(num).to, before.value(num).to);
+            if (num != 1)
+                QCOMPARE(after.value(num).askedTemp, before.value(num).askedTemp);
+        }
+        QCOMPARE(row(programList, 6)->text(), QStringLiteral("Weekend"));
+        QVERIFY(row(programList, 6)->isSelected());
+        QVERIFY(list->graphDrawn());
+
+        // A dropped link leaves the editor without sending its edits.
+        QList<QDomDocument> requests;
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
+                         [&requests](const QDomDocument &doc) { requests << doc; });
+        window->findChild<QPushButton *>(QStringLiteral("stp_addProgram"))->click();
+        QCOMPARE(pages->currentIndex(), Singleton::getInstance()->progEditPageIdx);
+        QCOMPARE(editor->programId(), 0);
+        editor->addProgramItem(10000, editor->temp2YCord(200));
+        QVERIFY(editor->isComplete());
+        window->appDisconnected();
+        QCOMPARE(pages->currentIndex(), Singleton::getInstance()->mainPageIdx);
+        QTest::qWait(200);
+        for (const QDomDocument &doc : qAsConst(requests))
+            QVERIFY(doc.documentElement().firstChildElement().firstChildElement().tagName()
+                    != QLatin1String("addProgram"));
+
+        window.reset();
+        server.reset();
+    }
+
+    // The room popup's "Konfig" opens the heating page on the room, and a
+    // record composed on the schedule tab comes back from the controller
+    // under a new id, listed and marked.
+    void roomConfigAndANewScheduleRecord()
+    {
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        RunFolder::write(server->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+
+        auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        auto *layer = window->findChild<TempView *>();
+        auto *stove = window->findChild<Stove *>();
+        auto *list = window->findChild<StoveProgram *>();
+        auto *schedule = window->findChild<StoveHarmonogramMgr *>();
+        QVERIFY(pages && layer && stove && list && schedule);
+        emit layer->tempConfigForRoom(4);
+        QCOMPARE(pages->currentIndex(), Singleton::getInstance()->stovePageIdx);
+        QCOMPARE(stove->currentRoom(), 4);
+        QCOMPARE(list->currentRoom(), 4);
+
+        auto *rooms = window->findChild<QListWidget *>(QStringLiteral("sth_roomList"));
+        auto *programs = window->findChild<QListWidget *>(QStringLiteral("sth_programList"));
+        auto *records = window->findChild<QListWidget *>(QStringLiteral("sth_recordList"));
+        auto *calendar = window->findChild<QCalendarWidget *>(QStringLiteral("sth_calendarWidget"));
+        auto *tab = window->findChild<StoveHarmonogram *>();
+        QCOMPARE(records->count(), 4);
+        row(rooms, 6)->setSelected(true);
+        tab->roomItemClicked();
+        tab->programItemClicked(row(programs, 2));
+        const QDate date = QDate::currentDate().addDays(3);
+        tab->calendarDateClicked(date);
+        window->findChild<QPushButton *>(QStringLiteral("sth_addButton"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(records->count(), 5, waitMs);
+        QVERIFY(schedule->records().contains(5));
+        QCOMPARE(schedule->records().value(5).rooms, QList<int>{6});
+        QVERIFY(row(records, 5)->text().contains(QStringLiteral("\"Ekonomiczny\"")));
+        QCOMPARE(calendar->dateTextFormat(date).background().color(), QColor(QStringLiteral("#ffa200")));
+
+        window.reset();
+        server.reset();
+    }
+};
+
+TARVO_TEST(ProgramsE2eTest)
+#include "programs-e2e-test.moc"

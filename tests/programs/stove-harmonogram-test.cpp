@@ -1,0 +1,248 @@
+#include "common/test-registry.h"
+#include "core/singleton.h"
+#include "core/xml-compare.h"
+#include "heating/heating-fixture.h"
+#include "programs-rig.h"
+#include "programs/stove-harmonogram-mgr.h"
+#include "programs/stove-harmonogram.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+
+using HeatingFixture::element;
+using HeatingFixture::programXml;
+
+namespace {
+
+// <record …><rooms><r room_id=…/>…</rooms></record>
+QString record(int sth_id, int active, int program, int serial, const QString &date, const QString &time,
+               const QList<int> &rooms)
+{
+    QString xml = QStringLiteral("<record sth_id=\"%1\" sth_active=\"%2\" sth_program=\"%3\" sth_serial=\"%4\" "
+                                 "sth_date=\"%5\" sth_time=\"%6\"><rooms>")
+                      .arg(sth_id)
+                      .arg(active)
+                      .arg(program)
+                      .arg(serial)
+                      .arg(date, time);
+    for (int room_id : rooms)
+        xml += QStringLiteral("<r room_id=\"%1\"/>").arg(room_id);
+    return xml + QStringLiteral("</rooms></record>");
+}
+
+struct ScheduleRig : ProgramsRig
+{
+    StoveHarmonogramMgr mgr{nullptr, &rooms, &programs};
+    StoveHarmonogram tab{nullptr, &ui, &rooms, &programs, &mgr};
+
+    ScheduleRig()
+    {
+        const QString day = QStringLiteral("0/00:00:00/23:59:59/200");
+        setPrograms(programXml(1, 0, QStringLiteral("Dom"), 0, 200, day)
+                    + programXml(2, 1, QStringLiteral("Stały"), 0, 200, day));
+        addRoom(1, QStringLiteral("Salon"), 200, 0, 1, 120, 1);
+        addRoom(2, QStringLiteral("Kuchnia"), 200, 0, 1, 120, 1);
+        // Wednesday, 8:00.
+        tab.setDateTime(QDateTime(QDate(2026, 12, 16), QTime(8, 0)));
+        tab.settingsProgramsReady();
+        tab.settingsRoomsReady();
+    }
+
+    void load(const QString &records)
+    {
+        mgr.settingsStoveHarmonogramConfig(
+            element(QStringLiteral("<stoveHarmonogramConfig>%1</stoveHarmonogramConfig>").arg(records)));
+    }
+
+    QListWidgetItem *row(QListWidget *list, int id)
+    {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->data(Qt::UserRole).toInt() == id)
+                return list->item(i);
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class StoveHarmonogramTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Singleton::getInstance()->locale = QLocale(QLocale::Polish);
+    }
+
+    // Records by id: the later of two with one id wins, ids <= 0 are
+    // skipped, updates replace rooms, activity changes tell the panels.
+    void recordsFromDocuments()
+    {
+        ScheduleRig rig;
+        rig.load(record(3, 1, 1, 0, QStringLiteral("2027-01-01"), QStringLiteral("06:30"), {1})
+                 + record(3, 1, 2, 1, QStringLiteral("2026-12-16"), QStringLiteral("06:30"), {1, 2})
+                 + record(0, 1, 1, 0, QStringLiteral("2027-01-01"), QStringLiteral("06:30"), {1})
+                 + record(-4, 1, 1, 0, QStringLiteral("2027-01-01"), QStringLiteral("06:30"), {1}));
+        QCOMPARE(rig.mgr.records().keys(), (QList<int>{3}));
+        QCOMPARE(rig.mgr.records().value(3).sth_program, 2);
+        QVERIFY(rig.mgr.isProgramUsed(2));
+        QVERIFY(!rig.mgr.isProgramUsed(1));
+        QCOMPARE(rig.mgr.getTaskString(3, false),
+                 QStringLiteral("Data: środa 06:30 Program: \"Stały [Niezmienny]\" Salon Kuchnia "));
+        QCOMPARE(rig.mgr.getTaskMembers(3), (QMap<int, QList<int>>{{55, {1, 2}}}));
+        QVERIFY(rig.mgr.getTaskMembers(8).isEmpty());
+        QCOMPARE(rig.mgr.getTaskString(8, false), QStringLiteral("Nieznany harmonogram"));
+
+        rig.mgr.recordChanged(element(
+            QStringLiteral("<modifyHarmonogramRecord sth_id=\"3\" sth_active=\"1\" sth_program=\"1\" sth_serial=\"0\" "
+                           "sth_date=\"2027-01-02\" sth_time=\"07:00\"><rooms><r room_id=\"2\"/></rooms>"
+                           "</modifyHarmonogramRecord>")));
+        QCOMPARE(rig.mgr.records().value(3).rooms, (QList<int>{2}));
+        QCOMPARE(rig.mgr.getTaskString(3, false), QStringLiteral("Data: 2027-01-02 07:00 Program: \"Dom\" Kuchnia "));
+
+        QSignalSpy panel(&rig.mgr, &StoveHarmonogramMgr::panelTaskModified);
+        rig.mgr.taskActivated(element(QStringLiteral("<taskActivated><t sth_id=\"3\" active=\"0\"/></taskActivated>")));
+        QCOMPARE(rig.mgr.records().value(3).sth_active, 0);
+        QCOMPARE(panel.count(), 1);
+        QCOMPARE(panel.at(0).at(1).toInt(), 3);
+        QCOMPARE(rig.row(rig.ui.sth_recordList, 3)->icon().cacheKey() != 0, true);
+
+        rig.mgr.recordAdded(element(QStringLiteral("<addHarmonogramRecord sth_id=\"0\"/>")));
+        rig.mgr.recordRemoved(element(QStringLiteral("<delHarmonogramRecord sth_id=\"9\"/>")));
+        QCOMPARE(rig.mgr.records().keys(), (QList<int>{3}));
+        rig.mgr.recordRemoved(element(QStringLiteral("<delHarmonogramRecord sth_id=\"3\"/>")));
+        QVERIFY(rig.mgr.records().isEmpty());
+        QCOMPARE(rig.ui.sth_recordList->count(), 0);
+    }
+
+    // Calendar marks: weekly records mark their weekday, one-off ones their
+    // date; a record without a valid date marks nothing.
+    void calendarMarks()
+    {
+        ScheduleRig rig;
+        rig.load(record(1, 1, 1, 1, QStringLiteral("2026-12-19"), QStringLiteral("06:30"), {1})
+                 + record(2, 0, 1, 0, QStringLiteral("2026-12-22"), QStringLiteral("06:30"), {1})
+                 + record(3, 1, 1, 0, QStringLiteral("2026-13-45"), QStringLiteral("06:30"), {1}));
+        QCalendarWidget *calendar = rig.ui.sth_calendarWidget;
+        const QTextCharFormat saturday = calendar->weekdayTextFormat(Qt::Saturday);
+        QCOMPARE(saturday.foreground().color(), QColor(Qt::red));
+        QCOMPARE(saturday.background().color(), QColor(QStringLiteral("#ffa200")));
+        const QTextCharFormat tuesday = calendar->dateTextFormat(QDate(2026, 12, 22));
+        QCOMPARE(tuesday.foreground().color(), QColor(Qt::black));
+        QCOMPARE(tuesday.background().color(), QColor(Qt::gray));
+        QCOMPARE(calendar->dateTextFormat().size(), 1);
+        QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).background().style(), Qt::NoBrush);
+    }
+
+    // Loading a weekly record selects the next date on its weekday, today
+    // included; a one-off record its own date.
+    void chosenDateOfALoadedRecord_data()
+    {
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QDate>("selected");
+        QTest::newRow("weekly on Monday, seen on Wednesday") << 1 << QStringLiteral("2024-01-08") << QDate(2026, 12, 21);
+        QTest::newRow("weekly on Wednesday, seen on Wednesday") << 1 << QStringLiteral("2020-01-01") << QDate(2026, 12, 16);
+        QTest::newRow("weekly on Tuesday") << 1 << QStringLiteral("2026-12-15") << QDate(2026, 12, 22);
+        QTest::newRow("once") << 0 << QStringLiteral("2027-03-01") << QDate(2027, 3, 1);
+    }
+
+    void chosenDateOfALoadedRecord()
+    {
+        QFETCH(int, serial);
+        QFETCH(QString, date);
+        QFETCH(QDate, selected);
+        ScheduleRig rig;
+        rig.load(record(5, 1, 2, serial, date, QStringLiteral("06:30"), {2}));
+        rig.tab.recordItemClicked(rig.row(rig.ui.sth_recordList, 5));
+        QCOMPARE(rig.ui.sth_calendarWidget->selectedDate(), selected);
+        QCOMPARE(rig.ui.sth_dateLabel->text(), date);
+        QCOMPARE(rig.ui.sth_serialBox->isChecked(), serial == 1);
+        QVERIFY(rig.row(rig.ui.sth_roomList, 2)->isSelected());
+        QVERIFY(!rig.row(rig.ui.sth_roomList, 1)->isSelected());
+        QVERIFY(rig.row(rig.ui.sth_programList, 2)->isSelected());
+    }
+
+    // The buttons of a loaded record: add off, save only after a change
+    // and off again once the controller confirms; delete asks first.
+    void buttonsOfAStoredRecord()
+    {
+        ScheduleRig rig;
+        QSignalSpy sent(&rig.tab, &StoveHarmonogram::sendToServer);
+        rig.load(record(5, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("06:30"), {1}));
+        QVERIFY(rig.ui.sth_addButton->isEnabled());
+        QVERIFY(!rig.ui.sth_modifyButton->isEnabled());
+        QVERIFY(!rig.ui.sth_deleteButton->isEnabled());
+        rig.tab.recordItemClicked(rig.row(rig.ui.sth_recordList, 5));
+        QVERIFY(!rig.ui.sth_addButton->isEnabled());
+        QVERIFY(!rig.ui.sth_modifyButton->isEnabled());
+        QVERIFY(rig.ui.sth_deleteButton->isEnabled());
+        rig.ui.sth_activeBox->click();
+        QVERIFY(rig.ui.sth_modifyButton->isEnabled());
+        QVERIFY(rig.ui.sth_modifyButton->property("active").toBool());
+        rig.ui.sth_modifyButton->click();
+        QCOMPARE(sent.count(), 1);
+        QDomDocument want;
+        want.setContent(QStringLiteral(
+            "<request><module name=\"temp\"><modifyHarmonogramRecord sth_id=\"5\" sth_serial=\"0\" "
+            "sth_date=\"2027-03-01\" sth_time=\"06:30\" sth_program=\"1\" sth_active=\"0\"><rooms>"
+            "<r room_id=\"1\"/></rooms></modifyHarmonogramRecord></module></request>"));
+        QCOMPARE(XmlCompare::diff(sent.at(0).at(0).value<QDomDocument>().documentElement(), want.documentElement()),
+                 QString());
+        QVERIFY(rig.ui.sth_modifyButton->isEnabled());
+        rig.mgr.recordChanged(element(record(5, 0, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("06:30"), {1})));
+        QVERIFY(!rig.ui.sth_modifyButton->isEnabled());
+        rig.tab.deleteRecordOk();
+        QCOMPARE(commandOf(sent.at(1).at(0).value<QDomDocument>()).attribute(QStringLiteral("sth_id")),
+                 QStringLiteral("5"));
+        // The confirmed deletion returns the tab to a new record.
+        rig.mgr.recordRemoved(element(QStringLiteral("<delHarmonogramRecord sth_id=\"5\"/>")));
+        QCOMPARE(rig.tab.workingCopy().sth_id, 0);
+        QVERIFY(rig.ui.sth_addButton->isEnabled());
+        QVERIFY(!rig.ui.sth_deleteButton->isEnabled());
+    }
+
+    // A new record needs rooms and a program; it is sent with the rooms in
+    // the order chosen. Clicking a date takes it into the working copy.
+    void addingANewRecord()
+    {
+        ScheduleRig rig;
+        QSignalSpy sent(&rig.tab, &StoveHarmonogram::sendToServer);
+        rig.ui.sth_addButton->click();
+        QCOMPARE(sent.count(), 0);
+        QListWidgetItem *kitchen = rig.row(rig.ui.sth_roomList, 2);
+        kitchen->setSelected(true);
+        rig.tab.roomItemClicked();
+        rig.ui.sth_addButton->click();
+        QCOMPARE(sent.count(), 0);
+        rig.tab.programItemClicked(rig.row(rig.ui.sth_programList, 1));
+        rig.tab.calendarDateClicked(QDate(2026, 12, 24));
+        rig.ui.sth_timeEdit->setTime(QTime(21, 15));
+        rig.tab.timeChanged(QTime(21, 15));
+        rig.ui.sth_serialBox->click();
+        QCOMPARE(rig.ui.sth_dateLabel->text(), QStringLiteral("2026-12-24"));
+        rig.ui.sth_addButton->click();
+        QCOMPARE(sent.count(), 1);
+        QDomDocument want;
+        want.setContent(QStringLiteral(
+            "<request><module name=\"temp\"><addHarmonogramRecord sth_date=\"2026-12-24\" sth_time=\"21:15\" "
+            "sth_serial=\"1\" sth_program=\"1\" sth_active=\"1\"><rooms><r room_id=\"2\"/></rooms>"
+            "</addHarmonogramRecord></module></request>"));
+        QCOMPARE(XmlCompare::diff(sent.at(0).at(0).value<QDomDocument>().documentElement(), want.documentElement()),
+                 QString());
+        rig.ui.sth_cancelButton->click();
+        QVERIFY(rig.tab.workingCopy().rooms.isEmpty());
+        QCOMPARE(rig.tab.workingCopy().date, QDate(2026, 12, 16));
+        QCOMPARE(rig.tab.workingCopy().time, QTime(8, 0));
+    }
+};
+
+TARVO_TEST(StoveHarmonogramTest)
+#include "stove-harmonogram-test.moc"
