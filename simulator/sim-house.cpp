@@ -89,8 +89,9 @@ bool SimHouse::grow(int actors, int floors, QString *error)
     QDomElement tempList = listIn(m_settings, QStringLiteral("tempConfig"));
     QDomElement tempIcons = listIn(m_settings, QStringLiteral("tempIconsConfig"));
     QDomElement heatList = listIn(m_settings, QStringLiteral("roomsHeatConfig"));
-    QDomElement circuitList = listIn(m_settings, QStringLiteral("circuits"));
-    QDomElement lightIcons = listIn(m_settings, QStringLiteral("icons"));
+    const QDomElement circuitsConfig = listIn(m_settings, QStringLiteral("circuitsConfig"));
+    QDomElement circuitList = circuitsConfig.firstChildElement(QStringLiteral("circuits"));
+    QDomElement lightIcons = circuitsConfig.firstChildElement(QStringLiteral("icons"));
     const QDomElement circuitTemplates[] = {circuitList.firstChildElement(),
                                             circuitList.firstChildElement().nextSiblingElement()};
     const QDomElement iconTemplates[] = {lightIcons.firstChildElement(),
