@@ -408,8 +408,8 @@ QPoint Helper::calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int 
     int x = center.x() - width / 2;
     int y = center.y();
     qCDebug(lcDefault) << "Helper::calcD width:" << width << "height:" << height << "fwidth:" << frameWidth
-             << "fheight:" << frameHeight << "x:" << x << "y:" << y << "item_height:" << itemHeight
-             << "viewportY:" << Singleton::getInstance()->viewHeight;
+                       << "fheight:" << frameHeight << "x:" << x << "y:" << y << "item_height:" << itemHeight
+                       << "viewportY:" << Singleton::getInstance()->viewHeight;
 
     if (x < 0)
         x = 0;

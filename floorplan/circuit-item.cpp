@@ -160,7 +160,7 @@ void CircuitItem::setColorForGradient(QGradient *target, QString color)
         QColor c(f.at(1));
         c.setAlpha(qBound(0, f.at(2).toInt(), 255));
         qCDebug(lcDefault) << "CircuitItem::setColorForGradient i:" << i << " color:" << c << " alpha:" << c.alpha()
-                 << " at:" << pos / 100;
+                           << " at:" << pos / 100;
         target->setColorAt(pos / 100.0, c);
         if (i == 1) {
             levelPos = pos / 100.0;

@@ -79,8 +79,11 @@ void SimServer::streamTick()
     for (qint64 i = 0; i < owed; ++i) {
         if (m_streamPending.isEmpty())
             m_streamPending = m_rules.produce();
-        if (m_streamPending.isEmpty())
+        if (m_streamPending.isEmpty()) {
+            // Nothing changed: what was owed is not sent later in a burst.
+            m_streamed += owed - i;
             return;
+        }
         broadcast(m_streamPending.takeFirst().doc);
         ++m_streamed;
     }
