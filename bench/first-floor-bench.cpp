@@ -3,11 +3,11 @@
 // a house on loopback in this process; beside what bare Qt needs for the same
 // transfer: one TLS handshake with the client certificate on loopback and a
 // QXmlStreamReader pass over the same settings documents. Two houses: the
-// sample house, and the sample house grown to a number of light circuits,
-// each with its icon, spread over its three floors (written to a temporary
-// folder).
+// sample house, and the sample house as the simulator grows it to a number
+// of actors (light circuits with their icons and heated rooms) over a number
+// of floors.
 //
-// Usage: tarvo-bench-first-floor [rounds] [circuits]
+// Usage: tarvo-bench-first-floor [rounds] [actors] [floors]
 #include "bench-support.h"
 #include "common/e2e-rig.h"
 #include "core/helper.h"
@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -134,52 +133,18 @@ double parseRound(const std::vector<QByteArray> &documents, qint64 *tokens)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// Copies the sample house into dir and adds light circuits, alternately a
-// dimmer and a plain circuit as the house's first two, each with an icon,
-// until the house has the given number.
-bool writeGrownHouse(const QString &dir, int circuits)
+// A bare QDomDocument parse of the same documents: the link hands each
+// module to its model as a DOM node.
+double domRound(const std::vector<QByteArray> &documents)
 {
-    const QString sample = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
-    QDirIterator files(sample, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString from = files.next();
-        const QString to = dir + from.mid(sample.size());
-        QDir().mkpath(QFileInfo(to).path());
-        if (!QFile::copy(from, to))
-            return false;
+    QElapsedTimer clock;
+    clock.start();
+    for (const QByteArray &bytes : documents) {
+        QDomDocument doc;
+        if (!doc.setContent(bytes, false))
+            return -1;
     }
-    QFile light(dir + QStringLiteral("/30-light.xml"));
-    QDomDocument doc;
-    if (!light.open(QIODevice::ReadOnly) || !doc.setContent(&light))
-        return false;
-    light.close();
-    const QDomElement config = BenchSupport::moduleOf(doc).firstChildElement(QStringLiteral("circuitsConfig"));
-    QDomElement list = config.firstChildElement(QStringLiteral("circuits"));
-    QDomElement icons = config.firstChildElement(QStringLiteral("icons"));
-    const QDomElement templates[] = {list.firstChildElement(QStringLiteral("circuit")),
-                                     list.firstChildElement(QStringLiteral("circuit")).nextSiblingElement()};
-    const QDomElement iconTemplate = icons.firstChildElement(QStringLiteral("icon"));
-    const int existing = list.elementsByTagName(QStringLiteral("circuit")).size();
-    const int existingIcons = icons.elementsByTagName(QStringLiteral("icon")).size();
-    for (int i = existing; i < circuits; ++i) {
-        const int lc_id = 1000 + i;
-        QDomElement circuit = templates[i % 2].cloneNode().toElement();
-        circuit.setAttribute(QStringLiteral("lc_id"), lc_id);
-        circuit.setAttribute(QStringLiteral("name"), QStringLiteral("Obwód %1").arg(i));
-        list.appendChild(circuit);
-        QDomElement icon = iconTemplate.cloneNode().toElement();
-        icon.setAttribute(QStringLiteral("icon_id"), 1000 + existingIcons + i);
-        icon.setAttribute(QStringLiteral("lc_id"), lc_id);
-        icon.setAttribute(QStringLiteral("eid"), templates[i % 2].attribute(QStringLiteral("lc_id")));
-        icon.setAttribute(QStringLiteral("f_id"), 1 + i % 3);
-        icon.setAttribute(QStringLiteral("x"), 40 + (i * 37) % 1500);
-        icon.setAttribute(QStringLiteral("y"), 40 + (i * 53) % 900);
-        icons.appendChild(icon);
-    }
-    if (!light.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    light.write(doc.toByteArray(1));
-    return true;
+    return clock.nsecsElapsed() / 1e6;
 }
 
 // Bare QImage loads of every picture of the house the client reads from its
@@ -198,9 +163,17 @@ double picturesRound()
 }
 
 // Measures one house and prints its figures.
-bool measure(const QString &houseDir, const char *name, int rounds, const QString &runDir)
+bool measure(int actors, int floors, const char *name, int rounds, const QString &runDir)
 {
-    const auto controller = E2eRig::startController(houseDir);
+    SimOptions options = E2eRig::controllerOptions();
+    options.growActors = actors;
+    options.growFloors = floors;
+    const auto controller = std::make_unique<SimServer>(options);
+    QString error;
+    if (!controller->setUp(&error) || !controller->listen(QHostAddress::LocalHost, 0)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+        return false;
+    }
     std::vector<QByteArray> documents;
     qint64 bytes = 0;
     for (const QDomDocument &doc : controller->house().settings()) {
@@ -211,7 +184,7 @@ bool measure(const QString &houseDir, const char *name, int rounds, const QStrin
     // A first round of each warms the caches and the TLS library.
     clientRound(*controller, runDir);
     handshakeRound(*controller);
-    std::vector<double> clientMs, handshakeMs, parseMs, picturesMs;
+    std::vector<double> clientMs, handshakeMs, parseMs, picturesMs, domMs;
     qint64 tokens = 0;
     for (int round = 0; round < rounds; ++round) {
         const double client = clientRound(*controller, runDir);
@@ -224,6 +197,7 @@ bool measure(const QString &houseDir, const char *name, int rounds, const QStrin
         handshakeMs.push_back(handshake);
         parseMs.push_back(parseRound(documents, &tokens));
         picturesMs.push_back(picturesRound());
+        domMs.push_back(domRound(documents));
     }
 
     const double client = BenchSupport::median(clientMs);
@@ -244,6 +218,11 @@ bool measure(const QString &houseDir, const char *name, int rounds, const QStrin
     const double pictures = BenchSupport::median(picturesMs);
     std::printf("  bare Qt with the house's pictures loaded as QImage (+%.2f ms) = %.2f ms, ratio %.2f\n", pictures,
                 reference + pictures, client / (reference + pictures));
+    const double dom = BenchSupport::median(domMs);
+    const double domReference = handshake + dom + pictures;
+    std::printf("  bare Qt with a QDomDocument parse (%.2f ms) in place of the stream pass, and the pictures = %.2f ms, "
+                "ratio %.2f\n",
+                dom, domReference, client / domReference);
     return true;
 }
 
@@ -258,18 +237,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
-    const int circuits = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5000;
+    const int actors = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5000;
+    const int floors = argc > 3 ? std::max(1, std::atoi(argv[3])) : 4;
 
     QTemporaryDir run;
-    if (!measure(QString(), "sample house", rounds, run.path()))
+    if (!measure(0, 0, "sample house", rounds, run.path()))
         return 1;
-    QTemporaryDir grown;
-    if (!writeGrownHouse(grown.path(), circuits)) {
-        std::fprintf(stderr, "cannot write the grown house\n");
-        return 1;
-    }
-    const QByteArray name = QStringLiteral("sample house grown to %1 light circuits").arg(circuits).toUtf8();
-    if (!measure(grown.path(), name.constData(), std::max(1, rounds / 2), run.path()))
+    const QByteArray name =
+        QStringLiteral("sample house grown by the simulator to %1 actors over %2 floors").arg(actors).arg(floors).toUtf8();
+    if (!measure(actors, floors, name.constData(), std::max(1, rounds / 2), run.path()))
         return 1;
     std::printf("debug lines formatted (not written): %lld\n", static_cast<long long>(BenchSupport::debugLines));
     return 0;

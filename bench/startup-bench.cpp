@@ -4,7 +4,9 @@
 //   without a controller, against the empty program's first frame;
 // - resident memory after the first transfer of the sample house from the
 //   simulator (served by this program on loopback), against the empty
-//   program's at its first frame.
+//   program's at its first frame;
+// - and, to show what bare Qt's share of these is, the empty program with
+//   the main window's form and style sheet.
 // The children are this program in a launcher mode that prints a marker line;
 // the client's own code is untouched.
 //
@@ -14,6 +16,7 @@
 #include "core/message-handler.h"
 #include "core/run-folder.h"
 #include "core/settings-file.h"
+#include "core/singleton.h"
 #include "core/start-up.h"
 #include "core/tarvo-multi.h"
 #include "simulator/sim-server.h"
@@ -86,6 +89,26 @@ int runEmpty(int argc, char **argv)
         app.quit();
     });
     window.show();
+    return app.exec();
+}
+
+// The floor the client's form sets: the empty program with the main window's
+// form (every page's widgets) and the application's style sheet, as the
+// client sets them up, and nothing of the client's own.
+int runForm(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    StartUp::readStyleSheet();
+    QMainWindow window;
+    Ui::MainWindow form;
+    form.setupUi(&window);
+    app.setStyleSheet(Singleton::getInstance()->styleSheet);
+    FirstFrame frame(&window, [&app] {
+        printMarker(frameMarker);
+        printMarker(rssMarker, BenchSupport::residentKb());
+        app.quit();
+    });
+    window.showMaximized();
     return app.exec();
 }
 
@@ -183,6 +206,8 @@ int main(int argc, char *argv[])
         return runEmpty(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--client") == 0)
         return runClient(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--form") == 0)
+        return runForm(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--client-house") == 0)
         return runClient(argc, argv, true);
 
@@ -199,7 +224,8 @@ int main(int argc, char *argv[])
     QTemporaryDir empty;
     runChild(QStringLiteral("--client"), bare.path());
     runChild(QStringLiteral("--empty"), empty.path());
-    std::vector<double> clientMs, emptyMs, emptyKb;
+    runChild(QStringLiteral("--form"), empty.path());
+    std::vector<double> clientMs, emptyMs, emptyKb, formMs, formKb;
     for (int round = 0; round < rounds; ++round) {
         const ChildFigures client = runChild(QStringLiteral("--client"), bare.path());
         const ChildFigures reference = runChild(QStringLiteral("--empty"), empty.path());
@@ -210,6 +236,9 @@ int main(int argc, char *argv[])
         clientMs.push_back(client.frameMs);
         emptyMs.push_back(reference.frameMs);
         emptyKb.push_back(reference.rssKb);
+        const ChildFigures form = runChild(QStringLiteral("--form"), empty.path());
+        formMs.push_back(form.frameMs);
+        formKb.push_back(form.rssKb);
     }
 
     // The client's run folder points at the simulator served here.
@@ -235,5 +264,12 @@ int main(int argc, char *argv[])
                1.5);
     printRatio("resident after first transfer", BenchSupport::median(houseKb) / 1024,
                BenchSupport::median(emptyKb) / 1024, "MB", 1.5);
+    // What the form alone costs bare Qt, beside the client's figures.
+    const double formFrame = BenchSupport::median(formMs);
+    const double formMb = BenchSupport::median(formKb) / 1024;
+    std::printf("the form alone (empty program + the main window's form and style sheet, first frame):\n");
+    std::printf("  %.1f ms (%.2f of the empty program's), %.1f MB; client / form: first frame %.2f, resident %.2f\n",
+                formFrame, formFrame / BenchSupport::median(emptyMs), formMb,
+                BenchSupport::median(clientMs) / formFrame, BenchSupport::median(houseKb) / 1024 / formMb);
     return 0;
 }

@@ -512,7 +512,8 @@ void DeviceView::graphViewResized(int mg_id, int width, int height)
 
 void DeviceView::tabIdxChanged(int idx)
 {
-    if (idx != devicesTabIndex)
+    // By its page: user rights may remove tabs before it.
+    if (ui->c_tabWidget->widget(idx) != ui->dev_tab)
         return;
     adjustView(shownType(), devData.actor_id);
     showPlanHint();

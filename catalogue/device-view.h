@@ -96,7 +96,6 @@ private:
     ActorMgr *actorMgr;
     const ActorDirectory *actors;
     DevData devData;
-    int devicesTabIndex = 6;
     int viewId = 10;
     QTimer *updateTimer;
     QLineEdit *nameEdit;

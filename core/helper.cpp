@@ -2,6 +2,7 @@
 
 #include "core/actor-list-model.h"
 
+#include "core/message-handler.h"
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/info-page.h"
@@ -16,6 +17,7 @@
 #include <QGraphicsTextItem>
 #include <QIcon>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -255,9 +257,9 @@ QString Helper::getCounterUnit(int counterType)
 
 void Helper::pixToDict(const QString &fileName, const QString &key)
 {
-    qDebug() << "Helper::pixToDict file_name:" << fileName << "key:" << key;
+    qCDebug(lcDefault) << "Helper::pixToDict file_name:" << fileName << "key:" << key;
     if (pixmapDict.contains(key)) {
-        qDebug() << "Helper::pixToDict key:" << key << "already exists";
+        qCDebug(lcDefault) << "Helper::pixToDict key:" << key << "already exists";
         return;
     }
     const QString path = Singleton::getInstance()->destGeneratedDir + fileName;
@@ -373,16 +375,16 @@ QPoint Helper::calcItemCenterScreenPosition(QGraphicsItem *item)
     const int width = static_cast<int>(bounds.width());
     const int height = static_cast<int>(bounds.height());
     const QPoint base = item->mapToScene(QPointF(0, 0)).toPoint();
-    qDebug() << "Helper::calcItemCenterScreenPosition x:" << base.x() << "y:" << base.y();
+    qCDebug(lcDefault) << "Helper::calcItemCenterScreenPosition x:" << base.x() << "y:" << base.y();
 
     if ((angle >= 0 && angle <= 90) || (angle >= -360 && angle <= -270)) {
-        qDebug() << "Helper::calcItemCenterScreenPosition case 1 angle:" << angle;
+        qCDebug(lcDefault) << "Helper::calcItemCenterScreenPosition case 1 angle:" << angle;
     } else if ((angle > 90 && angle <= 180) || (angle > -270 && angle <= -180)) {
-        qDebug() << "Helper::calcItemCenterScreenPosition case 2 angle:" << angle;
+        qCDebug(lcDefault) << "Helper::calcItemCenterScreenPosition case 2 angle:" << angle;
     } else if ((angle > 180 && angle <= 270) || (angle > -180 && angle <= -90)) {
-        qDebug() << "Helper::calcItemCenterScreenPosition case 3 angle:" << angle;
+        qCDebug(lcDefault) << "Helper::calcItemCenterScreenPosition case 3 angle:" << angle;
     } else if ((angle > 270 && angle <= 360) || (angle > -90 && angle < 0)) {
-        qDebug() << "Helper::calcItemCenterScreenPosition case 4 angle;" << angle;
+        qCDebug(lcDefault) << "Helper::calcItemCenterScreenPosition case 4 angle;" << angle;
     } else {
         qWarning() << "Helper::calcItemCenterScreenPosition unknown item angle:" << angle;
         return base;
@@ -406,9 +408,9 @@ QPoint Helper::calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int 
     const QPoint center = calcItemCenterScreenPosition(item);
     int x = center.x() - width / 2;
     int y = center.y();
-    qDebug() << "Helper::calcD width:" << width << "height:" << height << "fwidth:" << frameWidth
-             << "fheight:" << frameHeight << "x:" << x << "y:" << y << "item_height:" << itemHeight
-             << "viewportY:" << Singleton::getInstance()->viewHeight;
+    qCDebug(lcDefault) << "Helper::calcD width:" << width << "height:" << height << "fwidth:" << frameWidth
+                       << "fheight:" << frameHeight << "x:" << x << "y:" << y << "item_height:" << itemHeight
+                       << "viewportY:" << Singleton::getInstance()->viewHeight;
 
     if (x < 0)
         x = 0;
@@ -425,6 +427,6 @@ QPoint Helper::calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int 
             y = frameHeight - height;
     }
     const QPoint point(x, y);
-    qDebug() << "Helper::calcDimmerRgbGraphicPosition point:" << point;
+    qCDebug(lcDefault) << "Helper::calcDimmerRgbGraphicPosition point:" << point;
     return point;
 }

@@ -1,5 +1,7 @@
 #include "core/message-handler.h"
 
+#include <QLoggingCategory>
+
 #include <QString>
 
 #include <cstdio>
@@ -24,4 +26,9 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     case QtInfoMsg:
         break;
     }
+}
+
+const QLoggingCategory &lcDefault()
+{
+    return *QLoggingCategory::defaultCategory();
 }

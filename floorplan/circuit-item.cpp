@@ -2,12 +2,14 @@
 
 #include "core/helper.h"
 #include "core/icon-types.h"
+#include "core/message-handler.h"
 #include "core/singleton.h"
 #include "floorplan/tap-slop.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTimer>
@@ -146,7 +148,7 @@ QGradient *CircuitItem::createLinearGradient(QString item, QString color)
 
 void CircuitItem::setColorForGradient(QGradient *target, QString color)
 {
-    qDebug() << "CircuitItem::setColorForGradient color:" << color;
+    qCDebug(lcDefault) << "CircuitItem::setColorForGradient color:" << color;
     const QStringList stops = color.split(QLatin1Char('x'));
     for (int i = 0; i < stops.count(); ++i) {
         const QStringList f = stops.at(i).split(QLatin1Char(':'));
@@ -157,8 +159,8 @@ void CircuitItem::setColorForGradient(QGradient *target, QString color)
         const int pos = qBound(0, f.at(0).toInt(), 100);
         QColor c(f.at(1));
         c.setAlpha(qBound(0, f.at(2).toInt(), 255));
-        qDebug() << "CircuitItem::setColorForGradient i:" << i << " color:" << c << " alpha:" << c.alpha()
-                 << " at:" << pos / 100;
+        qCDebug(lcDefault) << "CircuitItem::setColorForGradient i:" << i << " color:" << c << " alpha:" << c.alpha()
+                           << " at:" << pos / 100;
         target->setColorAt(pos / 100.0, c);
         if (i == 1) {
             levelPos = pos / 100.0;
@@ -199,7 +201,7 @@ void CircuitItem::setDimmer(bool d, int value)
     dimmer = d;
     if (!d)
         return;
-    qDebug() << "CircuitItem::setDimmer icon_id:" << icon_id << " dimmer_val:" << value;
+    qCDebug(lcDefault) << "CircuitItem::setDimmer icon_id:" << icon_id << " dimmer_val:" << value;
     createHoldTimer();
     dimmerVal = value;
     applyLevel(value);
@@ -230,7 +232,7 @@ void CircuitItem::setRgb(bool r, QList<int> values)
     rgb = r;
     if (!r)
         return;
-    qDebug() << "CircuitItem::setRgb icon_id:" << icon_id << " rgb_val:" << values;
+    qCDebug(lcDefault) << "CircuitItem::setRgb icon_id:" << icon_id << " rgb_val:" << values;
     if (values.count() >= 3)
         rgbVal = values.mid(0, 3);
     else
@@ -394,7 +396,7 @@ void CircuitItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 void CircuitItem::dimmerTimerTimeout()
 {
     cancelPress();
-    qDebug() << "CircuitItem::dimmerTimerTimeout";
+    qCDebug(lcDefault) << "CircuitItem::dimmerTimerTimeout";
     if (dimmer)
         emit dimmerPressed(icon_id);
     else if (rgb)

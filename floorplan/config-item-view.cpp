@@ -101,9 +101,22 @@ QMap<int, QList<int>> ConfigItemView::members(int actor_type, int id) const
     return actors ? actors->members(PanelActorTypes(actor_type), id) : QMap<int, QList<int>>();
 }
 
-QGraphicsItem *ConfigItemView::floorItem(int f_id) const
+const QMap<int, ConfigItemView::IconEntry> &ConfigItemView::icons(IconKind kind)
 {
+    ensureBuilt();
+    return iconMaps[kind];
+}
+
+QGraphicsItem *ConfigItemView::floorItem(int f_id)
+{
+    ensureBuilt();
     return floors.value(f_id);
+}
+
+QGraphicsTextItem *ConfigItemView::hintItem()
+{
+    ensureBuilt();
+    return hint;
 }
 
 void ConfigItemView::settingsFloorsReady()
@@ -112,8 +125,12 @@ void ConfigItemView::settingsFloorsReady()
     for (FloorDataStruct *floor : floorMgr->floors()) {
         if (floors.contains(floor->f_id))
             continue;
-        QPixmap pix(s->destGeneratedDir + QStringLiteral("1-%1.jpg").arg(floor->f_id));
-        pix.setDevicePixelRatio(qMax(1, s->pixelRatio));
+        // The main plan's floor picture, shared rather than decoded again.
+        QPixmap pix = floor->item ? floor->item->pixmap() : QPixmap();
+        if (pix.isNull()) {
+            pix.load(s->destGeneratedDir + QStringLiteral("1-%1.jpg").arg(floor->f_id));
+            pix.setDevicePixelRatio(qMax(1, s->pixelRatio));
+        }
         auto *item = new FloorItem(pix);
         item->setSendFloorClick(true);
         item->setDisableDoubleClick(true);
@@ -145,6 +162,7 @@ void ConfigItemView::settingsFloorsReady()
 
 void ConfigItemView::clear()
 {
+    buildPending = false;
     // The icons, their halos, glows and blink animations hang on the floors.
     for (QMap<int, IconEntry> &icons : iconMaps)
         icons.clear();
@@ -170,6 +188,19 @@ HaloItem *ConfigItemView::addHaloItem(QRectF rect, QGraphicsItem *item)
 }
 
 void ConfigItemView::settingsReady()
+{
+    buildPending = true;
+}
+
+void ConfigItemView::ensureBuilt()
+{
+    if (!buildPending)
+        return;
+    buildPending = false;
+    build();
+}
+
+void ConfigItemView::build()
 {
     // The floors first: every icon hangs on its floor's item.
     settingsFloorsReady();
@@ -369,17 +400,20 @@ void ConfigItemView::addPictureIcon(IconKind kind, int pictureType, const IconDa
 
 void ConfigItemView::showFloor(int f_id)
 {
+    ensureBuilt();
     for (auto it = floors.cbegin(); it != floors.cend(); ++it)
         it.value()->setVisible(it.key() == f_id);
 }
 
 int ConfigItemView::getCurrFloorId()
 {
+    ensureBuilt();
     return currFloorId;
 }
 
 QGraphicsItem *ConfigItemView::currentFloorItem()
 {
+    ensureBuilt();
     FloorItem *item = floors.value(currFloorId);
     if (!item)
         qWarning() << "ConfigItemView::currentFloorItem no current flooritem";
@@ -388,6 +422,7 @@ QGraphicsItem *ConfigItemView::currentFloorItem()
 
 void ConfigItemView::setFloorScale(QSize size, bool isMinimal, QGraphicsItem *item)
 {
+    ensureBuilt();
     viewSize = size;
     minimal = isMinimal;
     qDebug() << "ConfigItemView::setFloorScale size:" << size << " minimal:" << isMinimal << " item:" << item;
@@ -426,6 +461,7 @@ void ConfigItemView::setFloorScale(QSize size, bool isMinimal, QGraphicsItem *it
 
 void ConfigItemView::sceneMoved(int x, int y)
 {
+    ensureBuilt();
     if (minimal)
         return;
     FloorItem *floor = floors.value(currFloorId);
@@ -444,6 +480,7 @@ void ConfigItemView::sceneMoved(int x, int y)
 
 void ConfigItemView::showTextItem()
 {
+    ensureBuilt();
     if (Singleton::getInstance()->cdType == Singleton::cdTypePanelPc || !hint)
         return;
     hint->setPos(viewSize.width() / 2 - hint->boundingRect().width() / 2, 0);
@@ -472,6 +509,7 @@ void ConfigItemView::floorClickedSlot()
 
 int ConfigItemView::markKind(IconKind kind, int id, bool byMotor)
 {
+    ensureBuilt();
     int f_id = 0;
     for (IconEntry &entry : iconMaps[kind]) {
         if ((byMotor ? entry.wm_id : entry.id) != id)
@@ -492,6 +530,7 @@ int ConfigItemView::markKind(IconKind kind, int id, bool byMotor)
 
 void ConfigItemView::resetKind(IconKind kind)
 {
+    ensureBuilt();
     for (IconEntry &entry : iconMaps[kind]) {
         if (entry.blink)
             entry.blink->stop();
@@ -697,6 +736,7 @@ QGraphicsItem *ConfigItemView::firstItem(IconKind kind, int id, bool byMotor) co
 
 QGraphicsItem *ConfigItemView::getItem(int actor_type, int actor_id)
 {
+    ensureBuilt();
     Visited visited;
     return findItem(actor_type, actor_id, visited);
 }

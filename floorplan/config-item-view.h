@@ -50,9 +50,11 @@ public:
 
     VGraphicsScene *scene;
 
-    const QMap<int, IconEntry> &icons(IconKind kind) const { return iconMaps[kind]; }
-    QGraphicsItem *floorItem(int f_id) const;
-    QGraphicsTextItem *hintItem() const { return hint; }
+    // Each of these, like every slot that shows, marks or looks up an icon,
+    // builds a plan that settingsReady left to be built.
+    const QMap<int, IconEntry> &icons(IconKind kind);
+    QGraphicsItem *floorItem(int f_id);
+    QGraphicsTextItem *hintItem();
 
 public slots:
     // The builders: the floors, then one kind of icon each, read from the
@@ -74,7 +76,8 @@ public slots:
     void settingsRainSensorReady();
     void settingsJaloReady();
     void settingsWateringReady();
-    // The floors and every kind, in the order above.
+    // The floors and every kind, in the order above, from the models as they
+    // are when the plan is first shown or asked for: most runs never open it.
     void settingsReady();
     // Drops the floors and icons of the installation.
     void clear();
@@ -138,6 +141,9 @@ signals:
 private:
     using Visited = QSet<QPair<int, int>>;
 
+    void ensureBuilt();
+    void build();
+
     void markActor(int actor_type, int exec_id, Visited &visited);
     int markKind(IconKind kind, int id, bool byMotor = false);
     void resetKind(IconKind kind);
@@ -167,6 +173,7 @@ private:
     QSize viewSize{-1, -1};
     bool minimal = false;
     bool floorClickDisabled = false;
+    bool buildPending = false;
     QGraphicsTextItem *hint = nullptr;
     QTimer *hintTimer;
     QPropertyAnimation *hintFade = nullptr;

@@ -95,8 +95,9 @@ void FloorMgr::loadFloorPicture(FloorDataStruct *floor)
     if (pixmap.isNull())
         qWarning() << "FloorMgr::createFloorItem unable to load pixmap:" << path;
     pixmap.setDevicePixelRatio(qMax(1, s->pixelRatio));
-    const QImage image = pixmap.toImage();
-    floor->bck_color = image.valid(1, 1) ? image.pixelColor(1, 1) : QColor(Qt::gray);
+    // One pixel, not the whole picture, converted to read the colour.
+    const QImage image = pixmap.copy(1, 1, 1, 1).toImage();
+    floor->bck_color = pixmap.width() > 1 && pixmap.height() > 1 ? image.pixelColor(0, 0) : QColor(Qt::gray);
     floor->item->setPixmap(pixmap);
 
     floor->min_scale = calcScale(floor->item);

@@ -2,6 +2,7 @@
 
 #include "core/helper.h"
 #include "core/icon-types.h"
+#include "core/message-handler.h"
 #include "core/singleton.h"
 #include "floorplan/circuit-item.h"
 #include "floorplan/floor-item.h"
@@ -13,6 +14,7 @@
 #include "lighting/light-view-dimmer.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 namespace {
 // Light-circuit icons stand above the room temperature icons.
@@ -99,7 +101,7 @@ void LightView::settingsCircuitsReady()
                        << " icon_id:" << icon.icon_id;
             continue;
         }
-        qDebug() << "LightView::settingsCircuitsReady lc_id:" << icon.lc_id << " icon_id:" << icon.icon_id;
+        qCDebug(lcDefault) << "LightView::settingsCircuitsReady lc_id:" << icon.lc_id << " icon_id:" << icon.icon_id;
         auto *item = new CircuitItem(icon.lc_id, icon.icon_id, icon.eid, icon.scale_x, icon.scale_y);
         item->setData(1, int(IconCircuit));
         item->setData(2, icon.icon_id);
@@ -165,7 +167,7 @@ void LightView::setControlEnabled(bool enable)
 
 void LightView::floorClicked()
 {
-    qDebug() << "LightView::floorClicked";
+    qCDebug(lcDefault) << "LightView::floorClicked";
     if (dimmer->isOpen())
         dimmer->closeDimmer();
     if (rgb->isOpen())
@@ -237,7 +239,7 @@ void LightView::rgbPositionUpdate(int lc_id, QList<int> rgb_val)
 
 void LightView::dimmerIconUpdate(int lc_id, int dimmer_val)
 {
-    qDebug() << "LightView::dimmerPositionUpdate lc_id:" << lc_id << " new dimmer_val:" << dimmer_val;
+    qCDebug(lcDefault) << "LightView::dimmerPositionUpdate lc_id:" << lc_id << " new dimmer_val:" << dimmer_val;
     const QList<int> icons = iconsOf(lc_id);
     if (icons.isEmpty())
         return;
@@ -297,7 +299,7 @@ CircuitItem *LightView::preparePopup(int icon_id, int CircuitCircStruct::*upt, c
     }
     *circuit = *found;
     popupOpening();
-    qDebug() << caller << "item region:" << item->sceneBoundingRect() << " pos:" << item->pos();
+    qCDebug(lcDefault) << caller << "item region:" << item->sceneBoundingRect() << " pos:" << item->pos();
     return item;
 }
 

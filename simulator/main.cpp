@@ -78,6 +78,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("server-version"), QStringLiteral("Protocol version announced."), QStringLiteral("n"), QStringLiteral("20")},
         {QStringLiteral("tick"), QStringLiteral("Seconds between time updates (0: none)."), QStringLiteral("s"), QStringLiteral("60")},
         {QStringLiteral("live"), QStringLiteral("Seconds between changes the house makes on its own, such as a light switched (0: none)."), QStringLiteral("s"), QStringLiteral("20")},
+        {QStringLiteral("stream"), QStringLiteral("Send the house's changes at n documents per second (0: no stream)."), QStringLiteral("n"), QStringLiteral("0")},
+        {QStringLiteral("grow"), QStringLiteral("Grow the house to n circuits and rooms for load tests (0: as it is)."), QStringLiteral("n"), QStringLiteral("0")},
+        {QStringLiteral("grow-floors"), QStringLiteral("Number of floors of the grown house."), QStringLiteral("n"), QStringLiteral("4")},
         {QStringLiteral("split"), QStringLiteral("Fault: write frames in pieces of n bytes."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("coalesce"), QStringLiteral("Fault: send the settings batch in one write.")},
         {QStringLiteral("bad-frame"), QStringLiteral("Fault: send frame number n (default 1) with a bad length: oversize, mismatch or odd."), QStringLiteral("kind[:n]")},
@@ -95,6 +98,9 @@ int main(int argc, char *argv[])
     sim.serverVersion = parser.value(QStringLiteral("server-version")).toInt();
     sim.tickIntervalMs = parser.value(QStringLiteral("tick")).toInt() * 1000;
     sim.liveIntervalMs = parser.value(QStringLiteral("live")).toInt() * 1000;
+    sim.streamRate = parser.value(QStringLiteral("stream")).toInt();
+    sim.growActors = parser.value(QStringLiteral("grow")).toInt();
+    sim.growFloors = parser.value(QStringLiteral("grow-floors")).toInt();
     sim.splitBytes = parser.value(QStringLiteral("split")).toInt();
     sim.coalesce = parser.isSet(QStringLiteral("coalesce"));
     sim.dropAfterFrames = parser.value(QStringLiteral("drop-after")).toInt();

@@ -3,6 +3,7 @@
 #include "simulator/sim-xml-folder.h"
 
 #include <QDir>
+#include <QPair>
 
 bool SimHouse::load(const QString &dir, QString *error)
 {
@@ -27,6 +28,127 @@ bool SimHouse::load(const QString &dir, QString *error)
         QDomDocument clean;
         clean.appendChild(clean.importNode(doc.documentElement(), true));
         m_settings.append(clean);
+    }
+    return true;
+}
+
+namespace {
+
+// The first list element named `list` in the house's documents.
+QDomElement listIn(const QList<QDomDocument> &settings, const QString &list)
+{
+    for (const QDomDocument &doc : settings) {
+        const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
+        for (QDomElement e = module.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() == list)
+                return e;
+            const QDomElement inner = e.firstChildElement(list);
+            if (!inner.isNull())
+                return inner;
+        }
+    }
+    return QDomElement();
+}
+
+int maxId(const QDomElement &list, const QString &id)
+{
+    int max = 0;
+    for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        max = qMax(max, e.attribute(id).toInt());
+    return max;
+}
+
+int countOf(const QDomElement &list)
+{
+    int count = 0;
+    for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        ++count;
+    return count;
+}
+
+// A copy of `from` appended to `list`, with the given attributes changed.
+QDomElement appendCopy(QDomElement list, const QDomElement &from, const QList<QPair<QString, QString>> &changes)
+{
+    QDomElement copy = from.cloneNode(true).toElement();
+    for (const auto &change : changes)
+        copy.setAttribute(change.first, change.second);
+    list.appendChild(copy);
+    return copy;
+}
+
+} // namespace
+
+bool SimHouse::grow(int actors, int floors, QString *error)
+{
+    const QString fId = QStringLiteral("f_id");
+    const QString roomId = QStringLiteral("room_id");
+    const QString iconId = QStringLiteral("icon_id");
+    const QString lcId = QStringLiteral("lc_id");
+    QDomElement floorList = listIn(m_settings, QStringLiteral("floorsConfig"));
+    QDomElement roomList = listIn(m_settings, QStringLiteral("roomsConfig"));
+    QDomElement tempList = listIn(m_settings, QStringLiteral("tempConfig"));
+    QDomElement tempIcons = listIn(m_settings, QStringLiteral("tempIconsConfig"));
+    QDomElement heatList = listIn(m_settings, QStringLiteral("roomsHeatConfig"));
+    const QDomElement circuitsConfig = listIn(m_settings, QStringLiteral("circuitsConfig"));
+    QDomElement circuitList = circuitsConfig.firstChildElement(QStringLiteral("circuits"));
+    QDomElement lightIcons = circuitsConfig.firstChildElement(QStringLiteral("icons"));
+    const QDomElement circuitTemplates[] = {circuitList.firstChildElement(),
+                                            circuitList.firstChildElement().nextSiblingElement()};
+    const QDomElement iconTemplates[] = {lightIcons.firstChildElement(),
+                                         lightIcons.firstChildElement().nextSiblingElement()};
+    for (const QDomElement &first : {floorList.firstChildElement(), roomList.firstChildElement(),
+                                     tempList.firstChildElement(), tempIcons.firstChildElement(),
+                                     heatList.firstChildElement(), circuitTemplates[1], iconTemplates[1]}) {
+        if (first.isNull()) {
+            *error = QStringLiteral("the house lacks a floor, room, heated room, circuit or icon to copy");
+            return false;
+        }
+    }
+
+    const int ownFloors = countOf(floorList);
+    const int firstNewFloor = maxId(floorList, fId) + 1;
+    for (int f = ownFloors; f < floors; ++f) {
+        const int id = firstNewFloor + f - ownFloors;
+        appendCopy(floorList, floorList.firstChildElement(),
+                   {{fId, QString::number(id)}, {QStringLiteral("name"), QStringLiteral("Piętro %1").arg(id)}});
+    }
+    QList<int> floorIds;
+    for (QDomElement e = floorList.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        floorIds.append(e.attribute(fId).toInt());
+
+    const int more = actors - countOf(circuitList) - countOf(roomList);
+    if (more <= 0)
+        return true;
+    // One new room to every fifty actors, at least one per floor.
+    const int rooms = qMin(more, qMax(int(floorIds.size()), more / 50));
+    const int circuits = more - rooms;
+    const int firstRoom = maxId(roomList, roomId) + 1;
+    int nextTempIcon = maxId(tempIcons, iconId) + 1;
+    for (int r = 0; r < rooms; ++r) {
+        const QString room = QString::number(firstRoom + r);
+        const QString floor = QString::number(floorIds.at(r % floorIds.size()));
+        appendCopy(roomList, roomList.firstChildElement(),
+                   {{roomId, room}, {QStringLiteral("name"), QStringLiteral("Pokój %1").arg(room)}, {fId, floor}});
+        appendCopy(tempList, tempList.firstChildElement(), {{roomId, room}});
+        appendCopy(heatList, heatList.firstChildElement(), {{roomId, room}});
+        appendCopy(tempIcons, tempIcons.firstChildElement(),
+                   {{roomId, room}, {iconId, QString::number(nextTempIcon++)}, {fId, floor},
+                    {QStringLiteral("x"), QString::number(60 + (r * 131) % 1400)},
+                    {QStringLiteral("y"), QString::number(60 + (r * 97) % 800)}});
+    }
+    const int firstCircuit = maxId(circuitList, lcId) + 1;
+    int nextLightIcon = maxId(lightIcons, iconId) + 1;
+    for (int c = 0; c < circuits; ++c) {
+        const int r = c % rooms;
+        const QString circuit = QString::number(firstCircuit + c);
+        appendCopy(circuitList, circuitTemplates[c % 2],
+                   {{lcId, circuit}, {roomId, QString::number(firstRoom + r)},
+                    {QStringLiteral("name"), QStringLiteral("Obwód %1").arg(circuit)}});
+        appendCopy(lightIcons, iconTemplates[c % 2],
+                   {{lcId, circuit}, {iconId, QString::number(nextLightIcon++)},
+                    {fId, QString::number(floorIds.at(r % floorIds.size()))},
+                    {QStringLiteral("x"), QString::number(40 + (c * 37) % 1500)},
+                    {QStringLiteral("y"), QString::number(40 + (c * 53) % 900)}});
     }
     return true;
 }

@@ -11,6 +11,12 @@ class SimHouse
 {
 public:
     bool load(const QString &dir, QString *error);
+    // Grows the loaded house for load tests: floors up to the given number,
+    // then per floor heated rooms with their temperature icon, and light
+    // circuits with their icon spread over those rooms, until circuits and
+    // rooms together number `actors`. The new records copy the house's first
+    // ones; false with *error set when the house lacks one to copy.
+    bool grow(int actors, int floors, QString *error);
     const QList<QDomDocument> &settings() const { return m_settings; }
     QString dir() const { return m_dir; }
 

@@ -14,6 +14,9 @@ struct SimOptions
     int serverVersion = 20;
     int tickIntervalMs = 60000; // periodic update/dateTime; 0 = none
     int liveIntervalMs = 0;     // changes the house makes on its own (lights); 0 = none
+    int streamRate = 0;         // those changes sent at this many documents per second; 0 = none
+    int growActors = 0;         // grow the house to this many circuits and rooms; 0 = as it is
+    int growFloors = 0;         // over this many floors (at least the house's own)
 
     // Fault injection, per connection.
     int splitBytes = 0;       // write frames in pieces of this many bytes

@@ -45,6 +45,8 @@ bool SimServer::setUp(QString *error)
 
     if (!m_house.load(m_options.houseDir, error))
         return false;
+    if (m_options.growActors > 0 && !m_house.grow(m_options.growActors, m_options.growFloors, error))
+        return false;
     m_rules.setHouse(m_house.settings());
     m_rules.installRegistered();
     if (m_options.liveIntervalMs > 0) {
@@ -54,6 +56,12 @@ bool SimServer::setUp(QString *error)
         // The house starts at the state of the time of day, before any client.
         QTimer::singleShot(0, this, &SimServer::liveTick);
     }
+    if (m_options.streamRate > 0) {
+        auto *stream = new QTimer(this);
+        connect(stream, &QTimer::timeout, this, &SimServer::streamTick);
+        stream->start(streamTickMs);
+        m_streamClock.start();
+    }
     return m_rules.loadDirectory(QDir(m_options.houseDir).filePath(QStringLiteral("rules")), error);
 }
 
@@ -61,6 +69,24 @@ void SimServer::liveTick()
 {
     for (const SimReply &reply : m_rules.produce())
         broadcast(reply.doc);
+}
+
+void SimServer::streamTick()
+{
+    // The rate holds over time whatever the timer's jitter: what the elapsed
+    // time owes is sent, one document at a time from what the house changed.
+    const qint64 owed = m_streamClock.elapsed() * m_options.streamRate / 1000 - m_streamed;
+    for (qint64 i = 0; i < owed; ++i) {
+        if (m_streamPending.isEmpty())
+            m_streamPending = m_rules.produce();
+        if (m_streamPending.isEmpty()) {
+            // Nothing changed: what was owed is not sent later in a burst.
+            m_streamed += owed - i;
+            return;
+        }
+        broadcast(m_streamPending.takeFirst().doc);
+        ++m_streamed;
+    }
 }
 
 void SimServer::broadcast(const QDomDocument &doc)

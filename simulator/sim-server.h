@@ -5,6 +5,7 @@
 #include "simulator/sim-rule-table.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QList>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -47,10 +48,17 @@ protected:
 private:
     // Sends what the house changed on its own to every client.
     void liveTick();
+    // Sends the house's changes at the stream rate.
+    void streamTick();
+
+    static constexpr int streamTickMs = 10;
 
     SimOptions m_options;
     SimHouse m_house;
     SimRuleTable m_rules;
     QSslConfiguration m_tls;
     QList<SimSession *> m_sessions;
+    QElapsedTimer m_streamClock;
+    qint64 m_streamed = 0;
+    QList<SimReply> m_streamPending;
 };

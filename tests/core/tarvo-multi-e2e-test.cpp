@@ -33,8 +33,10 @@
 #include <QSslSocket>
 #include <QStackedWidget>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -435,6 +437,49 @@ private slots:
         // Another device takes the mark away.
         emit list->clicked(other);
         QCOMPARE(circuit->isStatus(), 0);
+    }
+
+    // The configuration plan is built when the devices tab is first shown:
+    // its floors and one icon per circuit icon of the house; a second
+    // transfer leaves exactly one icon per record.
+    void devicesPlanIsBuiltWhenItsTabIsShown()
+    {
+        Rig rig;
+        rig.startClient();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        auto *plan = rig.window->findChild<ConfigItemView *>();
+        const auto count = [plan](auto *kind) {
+            int n = 0;
+            for (QGraphicsItem *item : plan->scene->items())
+                n += dynamic_cast<decltype(kind)>(item) != nullptr;
+            return n;
+        };
+        const auto floors = static_cast<FloorItem *>(nullptr);
+        const auto circuits = static_cast<CircuitItem *>(nullptr);
+        QCOMPARE(count(floors), 0);
+
+        auto *tabs = rig.widget<QTabWidget>("c_tabWidget");
+        tabs->setCurrentWidget(rig.widget<QWidget>("dev_tab"));
+        const int floorCount = rig.window->findChild<FloorMgr *>()->floors().size();
+        QVERIFY(floorCount > 1);
+        QCOMPARE(count(floors), floorCount);
+        QList<int> records;
+        for (const IconDataStruct &icon : rig.window->parts().actors->icons(ActorCircuit))
+            records.append(icon.icon_id);
+        std::sort(records.begin(), records.end());
+        QVERIFY(!records.isEmpty());
+        QCOMPARE(count(circuits), records.size());
+        QCOMPARE(plan->icons(ConfigItemView::Circuits).keys(), records);
+        QCOMPARE(plan->getCurrFloorId(), 1);
+
+        rig.net()->setReconnectInterval(200);
+        rig.dropLinks();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.requestsFor(QStringLiteral("settingsComplete")).size(), 2, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentWidget(rig.widget<QWidget>("dev_tab"));
+        QCOMPARE(count(floors), floorCount);
+        QCOMPARE(count(circuits), records.size());
     }
 
     void settingsPageTalksToTheController()

@@ -45,6 +45,7 @@ private slots:
     void unknownKindsAndIdsMarkNothing();
     void iconsOnUnknownFloorsAreSkippedAndResentOnesReplaced();
     void getItemFollowsKinds();
+    void buildsWhenFirstUsedFromTheModelsThen();
 
 private:
     static IconDataStruct icon(int owner, int icon_id, int f_id, int x = 100, int y = 100)
@@ -430,6 +431,40 @@ void ConfigItemViewTest::getItemFollowsKinds()
     QVERIFY(!view->getItem(51, 1));
     QVERIFY(!view->getItem(10, 0));
     QVERIFY(!view->getItem(11, 3));
+}
+
+// The whole plan is built when it is first shown or asked for, from the
+// models as they are then; built again after another transfer it holds one
+// icon per record.
+void ConfigItemViewTest::buildsWhenFirstUsedFromTheModelsThen()
+{
+    const auto circuitItems = [this] {
+        int count = 0;
+        for (QGraphicsItem *item : view->scene->items())
+            count += dynamic_cast<CircuitItem *>(item) != nullptr;
+        return count;
+    };
+    models->icons[ActorCircuit] = {icon(5, 4, 1), icon(6, 7, 2)};
+    view->settingsReady();
+    QCOMPARE(circuitItems(), 0);
+    models->icons[ActorCircuit].append(icon(7, 9, 3));
+    // What the devices page asks when it is shown.
+    QCOMPARE(view->getCurrFloorId(), 1);
+    QCOMPARE(circuitItems(), 3);
+    QCOMPARE(view->icons(ConfigItemView::Circuits).keys(), (QList<int>{4, 7, 9}));
+    QVERIFY(view->floorItem(1)->isVisible());
+
+    view->settingsReady();
+    view->markItemOnGraph(ActorCircuit, 6);
+    QCOMPARE(circuitItems(), 3);
+    QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(7).item)->isStatus(), 1);
+    QCOMPARE(view->getCurrFloorId(), 2);
+
+    // Dropped before it was ever shown: nothing is built on a later use.
+    view->settingsReady();
+    view->clear();
+    QCOMPARE(view->getCurrFloorId(), 0);
+    QCOMPARE(circuitItems(), 0);
 }
 
 TARVO_TEST(ConfigItemViewTest)

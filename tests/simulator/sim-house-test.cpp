@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,70 @@ class SimHouseTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The large house for load tests: the floors asked for, circuits and
+    // rooms numbering the actors asked for, one icon per circuit and per
+    // room on a floor of the house, every id unique, every room heated.
+    void growsToActorsOverFloors_data()
+    {
+        QTest::addColumn<int>("actors");
+        QTest::addColumn<int>("floors");
+        QTest::newRow("grown") << 300 << 4;
+        QTest::newRow("already larger") << 5 << 2;
+    }
+
+    void growsToActorsOverFloors()
+    {
+        QFETCH(int, actors);
+        QFETCH(int, floors);
+        SimHouse sample;
+        SimHouse house;
+        QString error;
+        QVERIFY2(sample.load(sourcePath(QStringLiteral("simulator/house")), &error), qPrintable(error));
+        QVERIFY2(house.load(sourcePath(QStringLiteral("simulator/house")), &error), qPrintable(error));
+        QVERIFY2(house.grow(actors, floors, &error), qPrintable(error));
+
+        // The ids in every list of that name; "circuits" and "icons" are the
+        // light module's (other modules have icon lists of their own).
+        const auto ids = [](const SimHouse &h, const QString &list, const QString &id) {
+            const bool light = list == QLatin1String("circuits") || list == QLatin1String("icons");
+            QList<int> found;
+            for (const QDomDocument &doc : h.settings()) {
+                const QDomNodeList items = doc.elementsByTagName(list);
+                for (int i = 0; i < items.size(); ++i) {
+                    if (light && items.at(i).parentNode().nodeName() != QLatin1String("circuitsConfig"))
+                        continue;
+                    for (QDomElement e = items.at(i).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+                        found.append(e.attribute(id).toInt());
+                }
+            }
+            return found;
+        };
+        const QString fId = QStringLiteral("f_id");
+        const QString roomId = QStringLiteral("room_id");
+        const QString lcId = QStringLiteral("lc_id");
+        const QString iconId = QStringLiteral("icon_id");
+        const QList<int> floorIds = ids(house, QStringLiteral("floorsConfig"), fId);
+        QCOMPARE(floorIds.size(), qMax(floors, ids(sample, QStringLiteral("floorsConfig"), fId).size()));
+        const QList<int> rooms = ids(house, QStringLiteral("roomsConfig"), roomId);
+        const QList<int> circuits = ids(house, QStringLiteral("circuits"), lcId);
+        const int sampleActors = ids(sample, QStringLiteral("roomsConfig"), roomId).size()
+                                 + ids(sample, QStringLiteral("circuits"), lcId).size();
+        QCOMPARE(rooms.size() + circuits.size(), qMax(actors, sampleActors));
+        for (const QList<int> &unique : {floorIds, rooms, circuits, ids(house, QStringLiteral("icons"), iconId),
+                                         ids(house, QStringLiteral("tempIconsConfig"), iconId)})
+            QCOMPARE(QSet<int>(unique.begin(), unique.end()).size(), unique.size());
+        QCOMPARE(ids(house, QStringLiteral("tempConfig"), roomId), rooms);
+        QCOMPARE(ids(house, QStringLiteral("roomsHeatConfig"), roomId), rooms);
+        const QSet<int> known(floorIds.begin(), floorIds.end());
+        for (const QString &list : {QStringLiteral("icons"), QStringLiteral("tempIconsConfig")}) {
+            for (int f : ids(house, list, fId))
+                QVERIFY(known.contains(f));
+        }
+        const QList<int> iconCircuits = ids(house, QStringLiteral("icons"), lcId);
+        for (int lc : circuits.mid(ids(sample, QStringLiteral("circuits"), lcId).size()))
+            QCOMPARE(iconCircuits.count(lc), 1);
+    }
+
     // Whatever modules later work adds to the sample house, each of its
     // documents reaches one configuration signal of the client.
     void sampleHouseDispatchesEveryDocument()
