@@ -72,6 +72,20 @@ public:
     // editor with unsaved edits); run before the popups are closed.
     using PageLeaver = std::function<void()>;
     void addPageLeaver(PageLeaver leaver) { pageLeavers.append(std::move(leaver)); }
+    // A floor-plan layer with a popup: it emits setControlEnabledSig(false)
+    // as its popup opens and true once it closed; meanwhile the icons of every
+    // other such layer ignore taps (their setControlEnabled), so that only one
+    // popup is open at a time.
+    template <class Layer>
+    void addPopupLayer(Layer *layer)
+    {
+        connect(layer, &Layer::setControlEnabledSig, this,
+                [this, layer](bool enabled) { emit popupLayerControl(layer, enabled); });
+        connect(this, &DomainHost::popupLayerControl, layer, [layer](QObject *from, bool enabled) {
+            if (from != layer)
+                layer->setControlEnabled(enabled);
+        });
+    }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -92,6 +106,8 @@ signals:
     void dateTimeChanged(QDateTime dateTime);
     void timeTicked(QDateTime dateTime);
     void dayShifted(int dayOfWeek);
+    // A popup layer (addPopupLayer) opened (false) or closed (true) its popup.
+    void popupLayerControl(QObject *from, bool enabled);
 
 protected:
     // Closes the first open popup of the back chain; false when none was open.

@@ -82,6 +82,7 @@ void plugHeating(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsLoaded, tempView, &TempView::settingsRoomsReady);
     QObject::connect(&host, &DomainHost::settingsUpdated, tempView, &TempView::settingsRoomsUpdated);
     QObject::connect(&host, &DomainHost::controlEnabledChanged, tempView, &TempView::setControlEnabled);
+    host.addPopupLayer(tempView);
     QObject::connect(&host, &DomainHost::floorSwitched, tempView, &TempView::floorClicked);
     // The room popup's "Konfig" opens the heating page on that room's picture.
     QObject::connect(parts.ui->st_roomGraph, &StoveGraphicsView::viewSet, roomGraph, &TempRoomGraph::viewSet);

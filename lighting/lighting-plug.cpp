@@ -40,6 +40,7 @@ void plugLighting(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsLoaded, lightView, &LightView::settingsLoaded);
     QObject::connect(&host, &DomainHost::settingsUpdated, lightView, &LightView::settingsCircuitsUpdated);
     QObject::connect(&host, &DomainHost::controlEnabledChanged, lightView, &LightView::setControlEnabled);
+    host.addPopupLayer(lightView);
     QObject::connect(&host, &DomainHost::floorSwitched, lightView, &LightView::floorClicked);
     host.addPopupCloser(DomainHost::DimmerPopup, [lightView] {
         if (!lightView->dimmerPopup()->isOpen())

@@ -5,9 +5,7 @@
 #include "core/domain-host.h"
 #include "core/net-manager.h"
 #include "heating/heating-plug.h"
-#include "heating/temp-view.h"
 #include "heating/temp.h"
-#include "lighting/light-view.h"
 #include "sensors/counter-mgr.h"
 #include "sensors/counter-view.h"
 #include "sensors/motion-mgr.h"
@@ -36,20 +34,6 @@ void plugStatusSensors(DomainHost &host, StatusSensorMgr *mgr, StatusSensorView 
     QObject::connect(&host, &DomainHost::installationReset, mgr, &StatusSensorMgr::clear);
     if (ActorDirectory *actors = host.parts().actors)
         actors->addSource(mgr, {mgr->family().actorType});
-}
-
-// The meter popup and the other layers' popups take turns: while one is
-// open, the icons of the others ignore taps.
-void shareControl(CounterView *counterView, DomainHost &host)
-{
-    for (TempView *tempView : host.findChildren<TempView *>()) {
-        QObject::connect(counterView, &CounterView::setControlEnabledSig, tempView, &TempView::setControlEnabled);
-        QObject::connect(tempView, &TempView::setControlEnabledSig, counterView, &CounterView::setControlEnabled);
-    }
-    for (LightView *lightView : host.findChildren<LightView *>()) {
-        QObject::connect(counterView, &CounterView::setControlEnabledSig, lightView, &LightView::setControlEnabled);
-        QObject::connect(lightView, &LightView::setControlEnabledSig, counterView, &CounterView::setControlEnabled);
-    }
 }
 
 } // namespace
@@ -125,7 +109,7 @@ void plugSensors(DomainHost &host)
         counterView->closeCounterLayer();
         return true;
     });
-    shareControl(counterView, host);
+    host.addPopupLayer(counterView);
 
     if (devices) {
         QObject::connect(motionMgr, &MotionMgr::motionSensorNameUpdated, devices,

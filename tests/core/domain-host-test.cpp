@@ -1,0 +1,84 @@
+#include "common/test-registry.h"
+#include "core/domain-host.h"
+
+#include <QTest>
+
+namespace {
+
+class Host : public DomainHost
+{
+public:
+    void changePage(int, int) override {}
+};
+
+// A floor-plan layer as the host sees it: a popup that opens and closes, and
+// icons that take taps or not.
+class Layer : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool enabled = true;
+    int calls = 0;
+
+    void openPopup() { emit setControlEnabledSig(false); }
+    void closePopup() { emit setControlEnabledSig(true); }
+
+public slots:
+    void setControlEnabled(bool on)
+    {
+        enabled = on;
+        ++calls;
+    }
+
+signals:
+    void setControlEnabledSig(bool enabled);
+};
+
+} // namespace
+
+class DomainHostTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // While one layer's popup is open, every other layer's icons are off;
+    // the opening layer keeps its own state.
+    void popupLayersTakeTurns()
+    {
+        Host host;
+        Layer lights, rooms, meters;
+        host.addPopupLayer(&lights);
+        host.addPopupLayer(&rooms);
+        host.addPopupLayer(&meters);
+
+        rooms.openPopup();
+        QVERIFY(!lights.enabled);
+        QVERIFY(!meters.enabled);
+        QCOMPARE(rooms.calls, 0);
+
+        rooms.closePopup();
+        QVERIFY(lights.enabled);
+        QVERIFY(meters.enabled);
+        QCOMPARE(rooms.calls, 0);
+        QCOMPARE(lights.calls, 2);
+    }
+
+    // A layer that is gone no longer takes part.
+    void destroyedLayerIsLeftOut()
+    {
+        Host host;
+        Layer lights;
+        {
+            Layer rooms;
+            host.addPopupLayer(&rooms);
+            host.addPopupLayer(&lights);
+        }
+        lights.openPopup();
+        lights.closePopup();
+        QCOMPARE(lights.calls, 0);
+    }
+};
+
+TARVO_TEST(DomainHostTest)
+#include "domain-host-test.moc"
