@@ -87,6 +87,9 @@ signals:
     void dateTimeChanged(QDateTime dateTime);
     void timeTicked(QDateTime dateTime);
     void dayShifted(int dayOfWeek);
+    // The link dropped (or the window is closing): pages that edit
+    // something drop the edit before the main page is shown.
+    void linkLost();
 
 protected:
     // Closes the first open popup of the back chain; false when none was open.

@@ -21,6 +21,7 @@
 #include "keyboard/tarvo-keyboard.h"
 #include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
+#include "shading/shading-plug.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/style.h"
@@ -41,6 +42,7 @@ namespace {
 const std::vector<DomainPlug> domainPlugs = {
     plugHeating, // lighting reads its rooms
     plugLighting,
+    plugShading,
 };
 
 // Pixels the side menu scrolls per wheel step.
@@ -562,6 +564,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::appDisconnected()
 {
+    emit linkLost();
     closeTopmostPopup();
     showMainPage();
 }

@@ -12,6 +12,7 @@ struct SimReply
 {
     QDomDocument doc;
     bool toAll = true; // every connected client, or only the one that asked
+    int delayMs = 0;   // sent this long after the request (a motor that runs for a while)
 };
 
 // Requests and the confirming documents they cause. A request is keyed by its
