@@ -145,7 +145,10 @@ void SimSession::sendLater(const SimReply &reply)
     QPointer<SimServer> server(m_server);
     const QDomDocument doc = reply.doc;
     const bool toAll = reply.toAll;
-    QTimer::singleShot(reply.delayMs, m_server, [self, server, doc, toAll] {
+    const std::function<bool()> stillValid = reply.stillValid;
+    QTimer::singleShot(reply.delayMs, m_server, [self, server, doc, toAll, stillValid] {
+        if (stillValid && !stillValid())
+            return;
         if (toAll && server)
             server->broadcast(doc);
         else if (!toAll && self)
