@@ -35,6 +35,7 @@ WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent
     connect(ui->wp_add, &QPushButton::clicked, this, &WateringPlan::addPlan);
     connect(ui->wp_zone, &QListWidget::currentRowChanged, this, &WateringPlan::zoneChanged);
 
+    ui->wp_startTime->setDisplayFormat(QStringLiteral("HH:mm"));
     for (int row = 0; row < ui->wp_days->count(); ++row) {
         QListWidgetItem *item = ui->wp_days->item(row);
         item->setData(Qt::UserRole, row + 1);

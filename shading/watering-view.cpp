@@ -89,11 +89,10 @@ void WateringView::settingsWateringReady()
     if (!wLayer) {
         wLayer = new WateringLayer;
         wLayer->layerOpen = false;
-        FloorItem *current = mainView ? mainView->getCurrentFloorItem() : nullptr;
-        // Without a floor shown yet the popup takes its size from the view.
+        // The popup lives in the scene's (the view's) pixels like the other
+        // popups, so it keeps its size however far the floor is zoomed out.
         const Singleton *s = Singleton::getInstance();
-        const QRectF bounds = current ? current->boundingRect() : QRectF(0, 0, s->viewWidth, s->viewHeight);
-        wLayer->init(qMax(1, int(bounds.width() / 2)), qMax(1, int(bounds.height() / 3)));
+        wLayer->init(qMax(1, s->viewWidth / 2), qMax(1, s->viewHeight / 2));
     }
     if (floorMgr && mainView) {
         for (FloorDataStruct *floor : floorMgr->floors()) {
@@ -137,7 +136,7 @@ void WateringView::iconClicked(int icon_id)
     FloorItem *floor = mainView->getCurrentFloorItem();
     if (!valve || !entry.item || !floor)
         return;
-    wLayer->frame->setParentItem(floor);
+    mainView->getScene()->addItem(wLayer->frame);
     wLayer->setStatus(valve->state);
     setSchedule(valve->wz_id);
     wLayer->setNextWatering(model->getNextWatering(valve->wz_id, presentDay, dateTime.time()));
