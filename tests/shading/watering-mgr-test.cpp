@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -72,6 +73,7 @@ private slots:
     void planTexts();
     void configurationAndUpdateBatch();
     void updatesThroughTheFrontObject();
+    void englishTextsCountTheMinutes();
 };
 
 void WateringMgrTest::nextWatering_data()
@@ -216,6 +218,26 @@ void WateringMgrTest::updatesThroughTheFrontObject()
                                                          "<v v_id=\"1\" state=\"1\"/></setWateringState></module>"
                                                          "</request>")),
              QString());
+}
+
+void WateringMgrTest::englishTextsCountTheMinutes()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("velmorapanel_en"), QStringLiteral(":/translations/")));
+    QCoreApplication::installTranslator(&translator);
+    Singleton::getInstance()->locale = QLocale(QLocale::English);
+    WateringMgr mgr(nullptr);
+    mgr.settingsWateringConfig(element(schedule(QStringLiteral("2 08:00 1; 4 09:00 25"))));
+    const QString tomorrow = mgr.getNextWatering(1, 1, QTime(9, 0));
+    const QString later = mgr.getNextWatering(1, 3, QTime(9, 0));
+    const QString none = mgr.getNextWatering(2, 3, QTime(9, 0));
+    const QString longText = mgr.getScheduleLongString(2);
+    QCoreApplication::removeTranslator(&translator);
+    Singleton::getInstance()->locale = QLocale(QLocale::Polish, QLocale::Poland);
+    QCOMPARE(tomorrow, QStringLiteral("Tomorrow 08:00, 1 minute"));
+    QCOMPARE(later, QStringLiteral("Tomorrow 09:00, 25 minutes"));
+    QCOMPARE(none, QStringLiteral("No data"));
+    QCOMPARE(longText, QStringLiteral("Thursday, \nStart: 09:00 for 25 minutes Plan active"));
 }
 
 TARVO_TEST(WateringMgrTest)
