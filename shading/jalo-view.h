@@ -19,7 +19,6 @@ public slots:
     void settingsJaloUpdated();
     void jaloUpdated(int j_id, int status, int work);
     void closeJaloLayer() { closeLayer(); }
-    void showJaloLayer(int icon_id) { showLayer(icon_id); }
     void jaloClickedDown(int j_id);
     void jaloClickedUp(int j_id);
     void jaloPressedDown(int j_id);

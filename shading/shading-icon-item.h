@@ -22,7 +22,6 @@ public:
     int iconId() const { return icon_id; }
     int getStatus() const { return status; }
     bool isControlEnabled() const { return controlEnabled; }
-    bool isPressed() const { return pressed; }
 
 public slots:
     void setStatus(int status);

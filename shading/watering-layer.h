@@ -41,8 +41,6 @@ public:
 
     int layerWidth() const { return width; }
     int layerHeight() const { return height; }
-    int getId() const { return icon_id; }
-    int getWzId() const { return wz_id; }
     QString stateText() const;
     QString planTitleText() const;
     QString nextWateringText() const;

@@ -41,7 +41,6 @@ public:
     WateringLayer *popup() const { return wLayer; }
     const QMap<int, WateringIconStruct> &icons() const { return iconMap; }
     int currentDay() const { return presentDay; }
-    QDateTime currentDateTime() const { return dateTime; }
 
 public slots:
     void settingsWateringReady();

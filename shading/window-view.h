@@ -19,7 +19,6 @@ public slots:
     void settingsWindowUpdated();
     void windowUpdated(int w_id, int status, int work);
     void closeWindowLayer() { closeLayer(); }
-    void showWindowLayer(int icon_id) { showLayer(icon_id); }
     void windowClickedDown(int w_id);
     void windowClickedUp(int w_id);
     void windowStopClicked(int w_id);
