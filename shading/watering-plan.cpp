@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent)
@@ -178,8 +179,14 @@ void WateringPlan::planClicked(int w_id)
 {
     qDebug() << "WateringPlan::planClicked w_id:" << w_id;
     currWId = w_id;
-    for (PlanFrame *frame : qAsConst(planFrames))
+    for (PlanFrame *frame : qAsConst(planFrames)) {
         Helper::setStyleProperty(frame, QStringLiteral("selected"), frame->planId() == currWId);
+        // The row's text takes the chosen row's colour too.
+        for (QLabel *label : frame->findChildren<QLabel *>()) {
+            label->style()->unpolish(label);
+            label->style()->polish(label);
+        }
+    }
     if (currWId != 0)
         editPlan();
     else

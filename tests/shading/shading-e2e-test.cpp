@@ -1,6 +1,7 @@
 #include "catalogue/actor-mgr.h"
 #include "common/e2e-rig.h"
 #include "common/test-registry.h"
+#include "core/singleton.h"
 #include "core/xml-compare.h"
 #include "floorplan/buttons-item.h"
 #include "floorplan/buttons-pixmap-item.h"
@@ -101,6 +102,16 @@ private slots:
         auto *page = window->findChild<WateringPlan *>();
         QCOMPARE(page->currentZone(), 1);
         QCOMPARE(page->rows().size(), 2);
+
+        // A lost link drops the plan being edited only when the page is shown.
+        page->planClicked(1);
+        emit window->linkLost();
+        QCOMPARE(page->currentPlan(), 1);
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        emit window->linkLost();
+        QCOMPARE(page->currentPlan(), 0);
+        QCOMPARE(page->currentZone(), 0);
+        QVERIFY(page->rows().isEmpty());
     }
 };
 
