@@ -77,6 +77,9 @@ QGraphicsProxyWidget *WateringLayer::button(const QString &text)
 {
     QPushButton *b = Helper::createPushButton(text, width / 5, height / 9);
     b->setStyleSheet(Singleton::getInstance()->styleSheet);
+    // On a small view a fifth of the popup is narrower than the text.
+    const QSize natural = b->sizeHint();
+    b->setMaximumSize(qMax(width / 5, natural.width()), qMax(height / 9, natural.height()));
     QGraphicsProxyWidget *proxy = Helper::createProxyWidget(b, false);
     proxy->setParentItem(content);
     return proxy;
@@ -145,7 +148,8 @@ void WateringLayer::init(int w, int h)
     planLine = sectionLine();
     planLine->setY(onProxy->y() + bh * 3 / 2);
     font.setFamily(Singleton::getInstance()->fontName);
-    font.setPixelSize(qMax(1, int(bh / 2)));
+    // Half the height the buttons are given (they may grow to fit their text).
+    font.setPixelSize(qMax(10, h / 18));
 
     planTitle = new QGraphicsTextItem(planLine);
     planTitle->setDefaultTextColor(Qt::white);
