@@ -68,10 +68,6 @@ public:
     // keeping the side menu's selection in step.
     virtual void changePage(int tab_id, int f_id) = 0;
     void addPopupCloser(PopupOrder order, PopupCloser closer) { popupClosers.insert(order, std::move(closer)); }
-    // A page that must be left without saving when the link drops (an
-    // editor with unsaved edits); run before the popups are closed.
-    using PageLeaver = std::function<void()>;
-    void addPageLeaver(PageLeaver leaver) { pageLeavers.append(std::move(leaver)); }
     // A floor-plan layer with a popup: it emits setControlEnabledSig(false)
     // as its popup opens and true once it closed; meanwhile the icons of every
     // other such layer ignore taps (their setControlEnabled), so that only one
@@ -108,6 +104,9 @@ signals:
     void dayShifted(int dayOfWeek);
     // A popup layer (addPopupLayer) opened (false) or closed (true) its popup.
     void popupLayerControl(QObject *from, bool enabled);
+    // The link dropped (or the window is closing): pages that edit
+    // something drop the edit before the main page is shown.
+    void linkLost();
 
 protected:
     // Closes the first open popup of the back chain; false when none was open.
@@ -120,17 +119,11 @@ protected:
         return false;
     }
 
-    void leaveEditedPages()
-    {
-        for (const PageLeaver &leaver : qAsConst(pageLeavers))
-            leaver();
-    }
 
     Parts shared;
 
 private:
     QMap<int, PopupCloser> popupClosers;
-    QList<PageLeaver> pageLeavers;
 };
 
 using DomainPlug = void (*)(DomainHost &host);

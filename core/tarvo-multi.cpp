@@ -23,6 +23,7 @@
 #include "lighting/lighting-plug.h"
 #include "programs/programs-plug.h"
 #include "sensors/sensors-plug.h"
+#include "shading/shading-plug.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/style.h"
@@ -45,6 +46,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugLighting,
     plugPrograms, // the heating pages, on heating's models
     plugSensors, // temperature sensors come through heating
+    plugShading,
 };
 
 // Pixels the side menu scrolls per wheel step.
@@ -566,7 +568,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::appDisconnected()
 {
-    leaveEditedPages();
+    emit linkLost();
     closeTopmostPopup();
     showMainPage();
 }

@@ -115,7 +115,7 @@ void plugPrograms(DomainHost &host)
     }
 
     // A dropped link leaves the editor without saving.
-    host.addPageLeaver([ui, editor] {
+    QObject::connect(&host, &DomainHost::linkLost, editor, [ui, editor] {
         if (ui->stackedWidget->currentIndex() == Singleton::getInstance()->progEditPageIdx)
             editor->cancelClicked();
     });

@@ -10,8 +10,18 @@
 // One document the simulator sends in answer to a request.
 struct SimReply
 {
+    SimReply(QDomDocument doc = QDomDocument(), bool toAll = true, int delayMs = 0,
+             std::function<bool()> stillValid = {})
+        : doc(doc), toAll(toAll), delayMs(delayMs), stillValid(std::move(stillValid))
+    {
+    }
+
     QDomDocument doc;
-    bool toAll = true; // every connected client, or only the one that asked
+    bool toAll;  // every connected client, or only the one that asked
+    int delayMs; // sent this long after the request (a motor that runs for a while)
+    // A delayed reply is dropped when this says it no longer holds (the
+    // motor was stopped or moved again meanwhile).
+    std::function<bool()> stillValid;
 };
 
 // Requests and the confirming documents they cause. A request is keyed by its

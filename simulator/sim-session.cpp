@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslSocket>
 #include <QTimer>
@@ -127,11 +128,32 @@ void SimSession::handleRequest(const QString &text)
         return;
     }
     for (const SimReply &reply : replies) {
+        if (reply.delayMs > 0) {
+            sendLater(reply);
+            continue;
+        }
         if (reply.toAll)
             m_server->broadcast(reply.doc);
         else
             send({reply.doc});
     }
+}
+
+void SimSession::sendLater(const SimReply &reply)
+{
+    QPointer<SimSession> self(this);
+    QPointer<SimServer> server(m_server);
+    const QDomDocument doc = reply.doc;
+    const bool toAll = reply.toAll;
+    const std::function<bool()> stillValid = reply.stillValid;
+    QTimer::singleShot(reply.delayMs, m_server, [self, server, doc, toAll, stillValid] {
+        if (stillValid && !stillValid())
+            return;
+        if (toAll && server)
+            server->broadcast(doc);
+        else if (!toAll && self)
+            self->send({doc});
+    });
 }
 
 void SimSession::sendBatch(int type)

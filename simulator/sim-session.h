@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/frame-codec.h"
+#include "simulator/sim-rule-table.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -38,6 +39,7 @@ private:
     void sendBatch(int type);
     void finishBatch(int type);
     void send(const QList<QDomDocument> &docs);
+    void sendLater(const SimReply &reply);
     QByteArray frameFor(const QDomDocument &doc);
     void writeOut(const QByteArray &bytes);
     void writePiece();

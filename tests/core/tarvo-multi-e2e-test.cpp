@@ -323,7 +323,7 @@ private slots:
         Rig rig(true, QDir::current().filePath(QStringLiteral("office")));
         rig.startClient();
         QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
-        QCOMPARE(rig.floorsOnMainPlan(), (QList<int>{1, 2, 3}));
+        QCOMPARE(rig.floorsOnMainPlan(), (QList<int>{1, 2, 3, 4}));
         auto *plan = rig.window->findChild<ConfigItemView *>();
         QVERIFY(plan->floorItem(3));
         auto *targets = rig.window->findChild<ConfigItemModel *>();

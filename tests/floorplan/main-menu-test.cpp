@@ -330,7 +330,7 @@ void MainMenuTest::sampleHouseMenuShowsItsFloors()
     int count = 0;
     for (QDomElement f = floors.firstChildElement(); !f.isNull(); f = f.nextSiblingElement(), ++count)
         QVERIFY2(menu.itemExists(0, f.attribute(QStringLiteral("f_id")).toInt()), qPrintable(f.attribute("name")));
-    QCOMPARE(count, 3);
+    QCOMPARE(count, 4);
     QVERIFY(menu.itemExists(1, 0));
     QCOMPARE(menu.entries().last()->text(), QStringLiteral("Wyjście"));
     for (MenuItem *e : menu.entries())

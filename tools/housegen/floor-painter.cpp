@@ -37,6 +37,9 @@ SurfaceLook look(Surface s)
     case Surface::Attic: return {QColor(64, 57, 49), QColor(74, 66, 57), 0.22, false};
     case Surface::Laundry: return {QColor(53, 70, 80), QColor(62, 80, 91), 0.3, true};
     case Surface::Deck: return {QColor(90, 70, 52), QColor(108, 85, 64), 0.14, false};
+    case Surface::Lawn: return {QColor(52, 88, 50), QColor(60, 100, 57), 0.5, true};
+    case Surface::Soil: return {QColor(82, 62, 45), QColor(70, 52, 38), 0.6, false};
+    case Surface::Roof: return {QColor(96, 58, 52), QColor(110, 68, 60), 0.35, false};
     }
     return {QColor(70, 70, 70), QColor(80, 80, 80), 0.5, false};
 }

@@ -174,11 +174,38 @@ FloorPlan poddasze()
     return f;
 }
 
+// The garden around the house seen from above: the roof in the middle, a
+// lawn behind the house, vegetable beds on the west side, flower beds on
+// the east side and the drive in front.
+FloorPlan ogrod()
+{
+    FloorPlan f;
+    f.fId = 4;
+    f.name = QStringLiteral("Ogród");
+    f.size = QSize(1500, 900);
+    f.pxPerMetre = 50;
+    f.origin = QPointF(10.0, 2.5);
+    f.footprint = QRectF(0, 0, 11, 8);
+    f.rooms = {room(0, "Dom", box(0, 0, 11, 8), Surface::Roof)};
+    f.outdoor = {
+        room(0, "Trawnik", box(-9.0, 9.0, 19.5, 15.0), Surface::Lawn),
+        room(0, "Warzywnik", box(-9.0, -1.5, -1.5, 8.0), Surface::Soil),
+        room(0, "Rabaty", box(12.5, -1.5, 19.5, 8.0), Surface::Soil),
+        room(0, "Podjazd", box(1.5, -2.4, 9.5, -0.6), Surface::Deck),
+    };
+    f.furniture = {
+        // garden shed, a bench and two trees
+        item(Furniture::Box, -8.5, 12.2, 2.2, 2.2), item(Furniture::Box, 8.0, 14.0, 2.0, 0.6),
+        item(Furniture::Round, 15.5, 10.5, 2.0, 2.0), item(Furniture::Round, -4.5, 9.8, 1.6, 1.6),
+    };
+    return f;
+}
+
 } // namespace
 
 QVector<FloorPlan> sampleHouse()
 {
-    return {parter(), pietro(), poddasze()};
+    return {parter(), pietro(), poddasze(), ogrod()};
 }
 
 } // namespace HousePlan

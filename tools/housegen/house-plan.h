@@ -11,7 +11,7 @@
 // openings and furniture in metres. The painter turns a plan into a picture.
 namespace HousePlan {
 
-enum class Surface { Wood, Carpet, Tiles, Bath, Hall, Attic, Laundry, Deck };
+enum class Surface { Wood, Carpet, Tiles, Bath, Hall, Attic, Laundry, Deck, Lawn, Soil, Roof };
 
 struct Room
 {

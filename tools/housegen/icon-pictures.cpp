@@ -156,6 +156,80 @@ void blindIcon(QPainter &p, int state)
     p.drawRoundedRect(frame, 8, 8);
 }
 
+// Roof windows, IconWindow: 0 closed, 1 open, 2 part-way, 3 fault; 4 and 5
+// the motor's up and down overlays (the blind's arrows).
+void windowIcon(QPainter &p, int state)
+{
+    if (state >= 4) {
+        blindIcon(p, state - 1);
+        return;
+    }
+    // A skylight seen from above: frame, sash tilted open by the state.
+    const QRectF frame(10, 8, 44, 48);
+    p.setPen(QPen(state == 3 ? c(Palette::red) : c(Palette::grey), 3));
+    p.setBrush(c(Palette::slateDark));
+    p.drawRoundedRect(frame, 6, 6);
+    const double open = state == 1 ? 1.0 : state == 2 ? 0.5 : 0.0;
+    const QRectF sash = frame.adjusted(6, 6 + 14 * open, -6, -6);
+    p.setPen(QPen(c(Palette::light), 2));
+    p.setBrush(QColor(144, 202, 249, open > 0 ? 110 : 170));
+    p.drawRect(sash);
+    p.drawLine(QPointF(sash.center().x(), sash.top()), QPointF(sash.center().x(), sash.bottom()));
+    if (open > 0) {
+        p.setPen(QPen(c(Palette::amber), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(frame.left() + 6, frame.top() + 6), QPointF(sash.left(), sash.top()));
+        p.drawLine(QPointF(frame.right() - 6, frame.top() + 6), QPointF(sash.right(), sash.top()));
+    }
+    if (state == 3) {
+        p.setPen(QPen(c(Palette::red), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(22, 22), QPointF(42, 42));
+        p.drawLine(QPointF(42, 22), QPointF(22, 42));
+    }
+}
+
+// A water drop.
+QPainterPath drop(QPointF top, double size)
+{
+    QPainterPath path;
+    path.moveTo(top);
+    path.cubicTo(top + QPointF(size * 0.55, size * 0.55), top + QPointF(size * 0.55, size),
+                 top + QPointF(0, size));
+    path.cubicTo(top + QPointF(-size * 0.55, size), top + QPointF(-size * 0.55, size * 0.55), top);
+    return path;
+}
+
+// Watering valves, IconValve: 0 off, 1 watering, 2 and 3 the same pressed;
+// 4 the droplet laid over a watering valve.
+void valveIcon(QPainter &p, int state)
+{
+    if (state == 4) {
+        p.setPen(QPen(c(Palette::white), 2));
+        p.setBrush(c(Palette::blue));
+        p.drawPath(drop(QPointF(32, 2), 14));
+        return;
+    }
+    const bool on = state == 1 || state == 3;
+    const bool pressed = state >= 2;
+    plate(p, on ? c(Palette::blueDark) : c(pressed ? "#37474f" : Palette::slateDark), pressed,
+          on ? c(Palette::white) : c(Palette::grey));
+    // A sprinkler head with its spray.
+    const QColor glyph = on ? c(Palette::light) : c(Palette::grey);
+    p.setPen(QPen(glyph, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(glyph);
+    p.drawRect(QRectF(27, 36, 10, 10));
+    p.drawLine(QPointF(32, 36), QPointF(32, 30));
+    p.setBrush(Qt::NoBrush);
+    if (on) {
+        p.setPen(QPen(c(Palette::white), 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(18, 16, 28, 28), 30 * 16, 120 * 16);
+        p.drawArc(QRectF(12, 10, 40, 40), 35 * 16, 110 * 16);
+    } else {
+        p.setBrush(glyph);
+        p.setPen(Qt::NoPen);
+        p.drawPath(drop(QPointF(32, 14), 10));
+    }
+}
+
 // Motion sensors, IconMotionSensor: 0 quiet, 1 motion seen.
 void motionIcon(QPainter &p, int state)
 {
@@ -532,6 +606,8 @@ void HousePictures::icons(PictureFiles &out)
         writeIcon(out, IconCircuit, 3, 4, scale, scale, ledStripIcon);
     }
     writeIcon(out, IconBlind, 1, 5, 100, 100, blindIcon);
+    writeIcon(out, IconWindow, 1, 6, 100, 100, windowIcon);
+    writeIcon(out, IconValve, 1, 5, 100, 100, valveIcon);
     writeIcon(out, IconMotionSensor, 1, 2, 100, 100, motionIcon);
     writeIcon(out, IconTempSensor, 1, 1, 100, 100, thermometerIcon);
     // Heating devices; radiators and humidity sensors also on the attic.

@@ -1,0 +1,411 @@
+#include "shading/watering-plan.h"
+
+#include "core/helper.h"
+#include "shading/plan-frame.h"
+#include "shading/shading-request.h"
+#include "shading/watering-mgr.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent)
+    : QObject(parent)
+    , ui(ui)
+    , mgr(mgr)
+    , planListWidget(new QWidget(ui->wateringPlanPage))
+    , planListLayout(new QVBoxLayout(planListWidget))
+{
+    planListWidget->setProperty("mainPage", true);
+    ui->wp_scrollArea->setWidget(planListWidget);
+    planListLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    planListLayout->setAlignment(Qt::AlignTop);
+    ui->wp_scrollArea->setWidgetResizable(true);
+    ui->wp_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->wp_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    connect(ui->wp_cancel, &QPushButton::clicked, this, &WateringPlan::clearSelection);
+    connect(ui->wp_delete, &QPushButton::clicked, this, &WateringPlan::deletePlan);
+    connect(ui->wp_selectAll, &QPushButton::clicked, ui->wp_days, &QListWidget::selectAll);
+    connect(ui->wp_save, &QPushButton::clicked, this, &WateringPlan::savePlan);
+    connect(ui->wp_add, &QPushButton::clicked, this, &WateringPlan::addPlan);
+    connect(ui->wp_zone, &QListWidget::currentRowChanged, this, &WateringPlan::zoneChanged);
+
+    ui->wp_startTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    for (int row = 0; row < ui->wp_days->count(); ++row) {
+        QListWidgetItem *item = ui->wp_days->item(row);
+        item->setData(Qt::UserRole, row + 1);
+        item->setSizeHint(QSize(100, 30));
+    }
+    setStyles();
+    alterButtons();
+}
+
+void WateringPlan::setStyles()
+{
+    Helper::setStyleProperty(ui->wateringPlanPage, QStringLiteral("mainPage"), true);
+    Helper::setStyleProperty(ui->wp_days, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->wp_zone, QStringLiteral("listView1Style"), true);
+}
+
+void WateringPlan::settingsWateringReady()
+{
+    // A second transfer of the installation lists every zone once.
+    {
+        const QSignalBlocker blocker(ui->wp_zone);
+        ui->wp_zone->clear();
+    }
+    for (const WateringZoneStruct &zone : qAsConst(mgr->zoneMap)) {
+        auto *item = new QListWidgetItem(zone.name);
+        item->setSizeHint(QSize(100, 30));
+        item->setData(Qt::UserRole, zone.wz_id);
+        ui->wp_zone->addItem(item);
+    }
+    if (ui->wp_zone->count() > 0)
+        ui->wp_zone->setCurrentRow(0);
+}
+
+void WateringPlan::zoneChanged(int item_id)
+{
+    QListWidgetItem *item = ui->wp_zone->item(item_id);
+    if (!item)
+        return;
+    const int wz_id = item->data(Qt::UserRole).toInt();
+    qDebug() << "WateringPlan::zoneChanged item_id:" << item_id << " wz_id:" << wz_id;
+    showPlanForZone(wz_id);
+    fillLog(wz_id);
+}
+
+void WateringPlan::fillLog(int wz_id)
+{
+    ui->wp_log->clear();
+    QList<const WateringValveStruct *> valves;
+    for (const WateringValveStruct &v : qAsConst(mgr->valveMap)) {
+        if (v.wz_id == wz_id)
+            valves.append(&v);
+    }
+    // Every valve's first line, then every second line, then every third;
+    // a valve with fewer lines shows the ones it has.
+    for (int i = 0; i < 3; ++i) {
+        for (const WateringValveStruct *v : qAsConst(valves)) {
+            const QStringList lines = mgr->logLines(v->v_id);
+            if (i >= lines.count())
+                continue;
+            auto *row = new QListWidgetItem(tr("Zawór:%1, %2").arg(v->name, lines.at(i)));
+            row->setSizeHint(QSize(200, 40));
+            ui->wp_log->addItem(row);
+        }
+    }
+    if (ui->wp_log->count() == 0)
+        ui->wp_log->addItem(tr("Brak danych"));
+}
+
+void WateringPlan::showPlanForZone(int wz_id)
+{
+    if (currWId != 0)
+        clearSelection();
+    clearPlan();
+    currWzId = wz_id;
+    for (const WateringScheduleStruct &plan : qAsConst(mgr->schedMap)) {
+        if (plan.wz_id == wz_id)
+            planListLayout->addWidget(createPlanFrame(plan.w_id));
+    }
+    alterButtons();
+}
+
+PlanFrame *WateringPlan::createPlanFrame(int w_id)
+{
+    auto *frame = new PlanFrame(ui->wp_scrollArea);
+    frame->setWId(w_id);
+    connect(frame, &PlanFrame::clicked, this, &WateringPlan::planClicked);
+    connect(frame, &PlanFrame::moveY, this, &WateringPlan::scrollPlan);
+    auto *layout = new QHBoxLayout(frame);
+    auto *picture = new QLabel(frame);
+    QPixmap pix;
+    Helper::dictToPix(QStringLiteral("watering_plan_item"), &pix);
+    picture->setPixmap(pix);
+    picture->setAlignment(Qt::AlignCenter);
+    auto *text = new QLabel(frame);
+    text->setTextFormat(Qt::PlainText);
+    text->setText(mgr->getScheduleLongString(w_id));
+    text->setWordWrap(true);
+    text->setFont(QFont(QStringLiteral("Helvetica"), 18));
+    layout->addWidget(picture, 1);
+    layout->addWidget(text, 10);
+    planLabels.insert(w_id, text);
+    planFrames.insert(w_id, frame);
+    return frame;
+}
+
+void WateringPlan::clearPlan()
+{
+    qDebug() << "WateringPlan::clearPlan";
+    while (QLayoutItem *item = planListLayout->takeAt(0)) {
+        qDebug() << "delete item";
+        delete item->widget();
+        delete item;
+    }
+    planFrames.clear();
+    planLabels.clear();
+}
+
+void WateringPlan::removeRow(int w_id)
+{
+    PlanFrame *frame = planFrames.take(w_id);
+    planLabels.remove(w_id);
+    if (!frame)
+        return;
+    for (int i = 0; i < planListLayout->count(); ++i) {
+        if (planListLayout->itemAt(i)->widget() == frame) {
+            delete planListLayout->takeAt(i);
+            break;
+        }
+    }
+    delete frame;
+}
+
+QString WateringPlan::rowText(int w_id) const
+{
+    QLabel *label = planLabels.value(w_id);
+    return label ? label->text() : QString();
+}
+
+void WateringPlan::planClicked(int w_id)
+{
+    qDebug() << "WateringPlan::planClicked w_id:" << w_id;
+    currWId = w_id;
+    for (PlanFrame *frame : qAsConst(planFrames)) {
+        Helper::setStyleProperty(frame, QStringLiteral("selected"), frame->planId() == currWId);
+        // The row's text takes the chosen row's colour too.
+        for (QLabel *label : frame->findChildren<QLabel *>()) {
+            label->style()->unpolish(label);
+            label->style()->polish(label);
+        }
+    }
+    if (currWId != 0)
+        editPlan();
+    else
+        cancelEditPlan();
+    alterButtons();
+}
+
+void WateringPlan::scrollPlan(int y)
+{
+    QScrollBar *bar = ui->wp_scrollArea->verticalScrollBar();
+    bar->setValue(bar->value() + y);
+}
+
+void WateringPlan::clearSelection()
+{
+    currWId = 0;
+    planClicked(0);
+    alterButtons();
+}
+
+void WateringPlan::editPlan()
+{
+    addMode = false;
+    editMode = true;
+    clearEditPlan();
+    displayEditPlan();
+}
+
+void WateringPlan::cancelEditPlan()
+{
+    clearEditPlan();
+    addMode = false;
+    editMode = false;
+}
+
+void WateringPlan::addPlan()
+{
+    clearSelection();
+    clearEditPlan();
+    addMode = true;
+    editMode = false;
+    ui->wp_active->setChecked(true);
+    alterButtons();
+}
+
+void WateringPlan::clearEditPlan()
+{
+    ui->wp_days->clearSelection();
+    ui->wp_startTime->setTime(QTime(0, 0));
+    ui->wp_durationTime->setValue(1);
+    ui->wp_dampSensor->setChecked(false);
+    ui->wp_rainSensor->setChecked(false);
+    ui->wp_active->setChecked(false);
+}
+
+void WateringPlan::displayEditPlan()
+{
+    qDebug() << "WateringPlan::displayEditPlan currWId:" << currWId;
+    const auto it = mgr->schedMap.constFind(currWId);
+    if (it == mgr->schedMap.constEnd())
+        return;
+    for (int d : it->days) {
+        if (QListWidgetItem *item = ui->wp_days->item(d - 1); item && d >= 1 && d <= 7)
+            item->setSelected(true);
+    }
+    ui->wp_startTime->setTime(QTime::fromString(it->starttime, QStringLiteral("hh:mm")));
+    ui->wp_durationTime->setValue(it->duration);
+    ui->wp_active->setChecked(it->active);
+    ui->wp_dampSensor->setChecked(it->check_damp_sensor);
+    ui->wp_rainSensor->setChecked(it->check_rain_sensor);
+}
+
+void WateringPlan::alterButtons()
+{
+    ui->wp_delete->setEnabled(currWId != 0);
+    ui->wp_editGroup->setTitle(addMode ? tr("Dodawanie planu") : tr("Edycja planu"));
+    ui->wp_save->setEnabled(addMode || editMode);
+    ui->wp_add->setEnabled(!addMode);
+    disableEditBox(currWId == 0 && !addMode);
+}
+
+void WateringPlan::disableEditBox(bool disable)
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->wp_days), static_cast<QWidget *>(ui->wp_selectAll),
+                       static_cast<QWidget *>(ui->wp_startTime), static_cast<QWidget *>(ui->wp_durationTime),
+                       static_cast<QWidget *>(ui->wp_active), static_cast<QWidget *>(ui->wp_startTimeLabel),
+                       static_cast<QWidget *>(ui->wp_durationTimeLabel)})
+        w->setEnabled(!disable);
+    if (disable) {
+        ui->wp_dampSensor->setEnabled(false);
+        ui->wp_rainSensor->setEnabled(false);
+    } else {
+        if (mgr->dampSensorActive)
+            ui->wp_dampSensor->setEnabled(true);
+        if (mgr->rainSensorActive)
+            ui->wp_rainSensor->setEnabled(true);
+    }
+}
+
+void WateringPlan::leaveEditing()
+{
+    addMode = false;
+    editMode = false;
+    currWId = 0;
+    clearSelection();
+    alterButtons();
+}
+
+void WateringPlan::savePlan()
+{
+    ShadingRequest::PlanFields plan;
+    plan.w_id = addMode ? 0 : currWId;
+    // Saving a change needs the plan it changes.
+    if (!addMode && plan.w_id == 0) {
+        qWarning() << "WateringPlan::savePlan no plan selected";
+        leaveEditing();
+        return;
+    }
+    plan.wz_id = currWzId;
+    plan.starttime = ui->wp_startTime->time().toString(QStringLiteral("hh:mm"));
+    plan.duration = ui->wp_durationTime->value();
+    plan.checkDamp = ui->wp_dampSensor->isChecked();
+    plan.checkRain = ui->wp_rainSensor->isChecked();
+    plan.active = ui->wp_active->isChecked();
+    for (QListWidgetItem *item : ui->wp_days->selectedItems())
+        plan.days.append(item->data(Qt::UserRole).toInt());
+    const QDomDocument doc = ShadingRequest::plan(plan);
+    emit sendToServer(doc);
+    qDebug().noquote() << "WateringPlan::savePlan" << doc.toString(1);
+    leaveEditing();
+}
+
+void WateringPlan::deletePlan()
+{
+    if (currWId == 0)
+        return;
+    showQuestion(tr("Kasowanie programu nawadniania"), mgr->getScheduleLongString(currWId), tr("Usunąć program?"));
+}
+
+void WateringPlan::showQuestion(QString title, QString msg1, QString msg2)
+{
+    auto *page = new AskPage1;
+    askPage = page;
+    page->setTitle(title, title);
+    page->setContent(msg1, msg2);
+    connect(page, qOverload<>(&AskPage1::okClicked), this, &WateringPlan::deletePlanOk);
+    const QRect central = ui->centralWidget->geometry();
+    page->move(central.width() / 2 - page->width() / 2, central.height() / 2 - page->height() / 2);
+    page->show();
+}
+
+void WateringPlan::deletePlanOk()
+{
+    // The plan may have gone while the question was open.
+    if (currWId != 0)
+        emit sendToServer(ShadingRequest::deletePlan(currWId, currWzId));
+    leaveEditing();
+}
+
+void WateringPlan::planAdded(int w_id)
+{
+    const auto it = mgr->schedMap.constFind(w_id);
+    if (currWzId == 0 || it == mgr->schedMap.constEnd() || it->wz_id != currWzId || planFrames.contains(w_id))
+        return;
+    planListLayout->addWidget(createPlanFrame(w_id));
+}
+
+void WateringPlan::planModified(int w_id)
+{
+    const auto it = mgr->schedMap.constFind(w_id);
+    if (currWzId == 0 || it == mgr->schedMap.constEnd())
+        return;
+    // A plan that moved into the zone gets a row, one that moved out loses it.
+    if (it->wz_id != currWzId) {
+        if (planFrames.contains(w_id)) {
+            if (w_id == currWId)
+                clearSelection();
+            removeRow(w_id);
+        }
+        return;
+    }
+    if (!planFrames.contains(w_id)) {
+        planListLayout->addWidget(createPlanFrame(w_id));
+        return;
+    }
+    planLabels.value(w_id)->setText(mgr->getScheduleLongString(w_id));
+    if (w_id == currWId) {
+        clearEditPlan();
+        displayEditPlan();
+    }
+}
+
+void WateringPlan::planDeleted(int w_id, int wz_id)
+{
+    if (currWzId == 0 || wz_id != currWzId)
+        return;
+    // The plan being edited is gone: nothing is left to edit.
+    if (w_id == currWId)
+        clearSelection();
+    removeRow(w_id);
+}
+
+void WateringPlan::appDisconnected()
+{
+    if (currWzId != 0) {
+        clearSelection();
+        clearPlan();
+    }
+    addMode = false;
+    editMode = false;
+    currWId = 0;
+    currWzId = 0;
+    alterButtons();
+}
+
+void WateringPlan::clear()
+{
+    appDisconnected();
+    const QSignalBlocker blocker(ui->wp_zone);
+    ui->wp_zone->clear();
+    ui->wp_log->clear();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QDomDocument>
+
+#include "widgets/ask-page1.h"
+
+
+class PlanFrame;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+class WateringMgr;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The watering plan page: the zones, the plans of the zone shown as rows,
+// the last log lines of its valves and an editor for one plan. It sends new,
+// changed and deleted plans and changes its rows only when the controller
+// confirms them.
+class WateringPlan : public QObject
+{
+    Q_OBJECT
+
+public:
+    WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent = nullptr);
+
+    int currentPlan() const { return currWId; }
+    int currentZone() const { return currWzId; }
+    bool isAddMode() const { return addMode; }
+    bool isEditMode() const { return editMode; }
+    const QMap<int, PlanFrame *> &rows() const { return planFrames; }
+    QString rowText(int w_id) const;
+    AskPage1 *question() const { return askPage; }
+
+public slots:
+    void settingsWateringReady();
+    void showPlanForZone(int wz_id);
+    void zoneChanged(int item_id);
+    void planAdded(int w_id);
+    void planModified(int w_id);
+    void planDeleted(int w_id, int wz_id);
+    void appDisconnected();
+    // Another installation: zones, rows and log lines go.
+    void clear();
+    void disableEditBox(bool disable);
+    void clearPlan();
+    void planClicked(int w_id);
+    void scrollPlan(int y);
+    void clearSelection();
+    void alterButtons();
+    void deletePlan();
+    void deletePlanOk();
+    void editPlan();
+    void cancelEditPlan();
+    void clearEditPlan();
+    void displayEditPlan();
+    void savePlan();
+    void addPlan();
+    PlanFrame *createPlanFrame(int w_id);
+    void setStyles();
+    void showQuestion(QString title, QString msg1, QString msg2);
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+private:
+    void removeRow(int w_id);
+    void fillLog(int wz_id);
+    void leaveEditing();
+
+    Ui::MainWindow *ui;
+    WateringMgr *mgr;
+    QWidget *planListWidget;
+    QVBoxLayout *planListLayout;
+    QMap<int, PlanFrame *> planFrames;
+    QMap<int, QLabel *> planLabels;
+    QPointer<AskPage1> askPage;
+    int currWId = 0;
+    int currWzId = 0;
+    bool addMode = false;
+    bool editMode = false;
+};
