@@ -113,6 +113,15 @@ void plugPrograms(DomainHost &host)
             stoveProgram->showConfigForRoom(room_id);
         });
     }
+    // Opened from the side menu before any room was chosen, the page shows
+    // the first listed room rather than empty dials.
+    QObject::connect(ui->stackedWidget, &QStackedWidget::currentChanged, stove, [ui, stove, stoveProgram](int index) {
+        if (index != Singleton::getInstance()->stovePageIdx || stove->currentRoom() != 0 || ui->stp_roomList->count() == 0)
+            return;
+        const int room_id = ui->stp_roomList->item(0)->data(Qt::UserRole).toInt();
+        stove->showConfigForRoom(room_id);
+        stoveProgram->showConfigForRoom(room_id);
+    });
 
     // A dropped link leaves the editor without saving.
     QObject::connect(&host, &DomainHost::linkLost, editor, [ui, editor] {

@@ -63,9 +63,16 @@ private slots:
         QCOMPARE(schedule->records().size(), 4);
         const QMap<int, TempProgSeqStruct> before = programs->progMap.value(6).programData;
 
+        // Opened from the side menu, the page shows the first listed room.
         window->changePage(Singleton::getInstance()->stovePageIdx, 0);
         auto *programList = window->findChild<QListWidget *>(QStringLiteral("stp_programList"));
         auto *roomList = window->findChild<QListWidget *>(QStringLiteral("stp_roomList"));
+        auto *stove = window->findChild<Stove *>();
+        QVERIFY(stove && roomList->count() > 0);
+        const int firstRoom = roomList->item(0)->data(Qt::UserRole).toInt();
+        QCOMPARE(stove->currentRoom(), firstRoom);
+        QCOMPARE(list->currentRoom(), firstRoom);
+        QVERIFY(roomList->item(0)->isSelected());
         list->roomItemClicked(row(roomList, 1));
         list->programItemClicked(row(programList, 6));
         window->findChild<QPushButton *>(QStringLiteral("stp_editProgram"))->click();
