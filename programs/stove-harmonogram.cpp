@@ -65,6 +65,7 @@ void StoveHarmonogram::init()
     ui->sth_timeEdit->setDisplayFormat(timeFormat);
     ui->sth_timeEdit->setTime(controllerTime.time());
     ui->sth_calendarWidget->setGridVisible(true);
+    ui->sth_calendarWidget->setLocale(Singleton::getInstance()->locale);
     ui->sth_calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     const QTextCharFormat base = ui->sth_calendarWidget->dateTextFormat(controllerTime.date().addDays(1));
     activeWeekday = activeWeekend = inactiveWeekday = inactiveWeekend = base;
