@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
+#include "programs/heating-list-rows.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 
@@ -18,15 +19,6 @@ namespace {
 const QString tempModule = QStringLiteral("temp");
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString timeFormat = QStringLiteral("hh:mm");
-const QSize rowSize(100, 30);
-
-QListWidgetItem *newRow(QListWidget *list, const QString &text, int id)
-{
-    auto *item = new QListWidgetItem(text, list);
-    item->setData(Qt::UserRole, id);
-    item->setSizeHint(rowSize);
-    return item;
-}
 
 bool isWeekend(const QDate &date)
 {
@@ -125,14 +117,7 @@ void StoveHarmonogram::settingsRoomsUpdated()
 
 void StoveHarmonogram::loadRoomList()
 {
-    const QSignalBlocker blocker(ui->sth_roomList);
-    ui->sth_roomList->clear();
-    for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
-        qDebug() << "StoveHarmonogram::settingsRoomsReady id:" << room.room_id << " CN:" << room.name
-                 << " heatcfg:" << room.heatcfg << " stoveon:" << room.heat.stoveon;
-        if (room.heatcfg)
-            newRow(ui->sth_roomList, roomMgr->getRoomCN(room.room_id), room.room_id);
-    }
+    HeatingListRows::fillHeatedRooms(ui->sth_roomList, roomMgr, "StoveHarmonogram::settingsRoomsReady");
 }
 
 void StoveHarmonogram::settingsProgramsReady()
@@ -160,7 +145,7 @@ void StoveHarmonogram::loadProgramList()
     const QSignalBlocker blocker(ui->sth_programList);
     ui->sth_programList->clear();
     for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
-        newRow(ui->sth_programList, program.sp_name, program.sp_id);
+        HeatingListRows::addRow(ui->sth_programList, program.sp_name, program.sp_id);
 }
 
 void StoveHarmonogram::recordsChanged()
@@ -188,7 +173,7 @@ void StoveHarmonogram::updateRecordsWidget()
     const QSignalBlocker blocker(ui->sth_recordList);
     ui->sth_recordList->clear();
     for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
-        QListWidgetItem *item = newRow(ui->sth_recordList, harmonogramMgr->getTaskString(sth.sth_id, false), sth.sth_id);
+        QListWidgetItem *item = HeatingListRows::addRow(ui->sth_recordList, harmonogramMgr->getTaskString(sth.sth_id, false), sth.sth_id);
         item->setIcon(sth.sth_active ? activeIcon : inactiveIcon);
         if (sth.sth_id == currentSth.sth_id)
             item->setSelected(true);

@@ -6,6 +6,7 @@
 #include "heating/draw-program.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
+#include "programs/heating-list-rows.h"
 #include "programs/stove-harmonogram-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
@@ -19,18 +20,9 @@
 #include <QSignalBlocker>
 
 namespace {
-const QSize rowSize(100, 30);
 const int previewThickness = 6;
 // Code of the page the editor returns to: the heating page.
 const int backToStovePage = 1;
-
-QListWidgetItem *newRow(QListWidget *list, const QString &text, int id)
-{
-    auto *item = new QListWidgetItem(text, list);
-    item->setData(Qt::UserRole, id);
-    item->setSizeHint(rowSize);
-    return item;
-}
 } // namespace
 
 StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
@@ -129,14 +121,7 @@ void StoveProgram::settingsRoomsUpdated()
 
 void StoveProgram::loadRoomList()
 {
-    const QSignalBlocker blocker(ui->stp_roomList);
-    ui->stp_roomList->clear();
-    for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
-        qDebug() << "StoveProgram::settingsRoomsReady id:" << room.room_id << " CN:" << room.name
-                 << " heatcfg:" << room.heatcfg << " stoveon:" << room.heat.stoveon;
-        if (room.heatcfg)
-            newRow(ui->stp_roomList, roomMgr->getRoomCN(room.room_id), room.room_id);
-    }
+    HeatingListRows::fillHeatedRooms(ui->stp_roomList, roomMgr, "StoveProgram::settingsRoomsReady");
 }
 
 void StoveProgram::settingsProgramsReady()
@@ -145,7 +130,7 @@ void StoveProgram::settingsProgramsReady()
         const QSignalBlocker blocker(ui->stp_programList);
         ui->stp_programList->clear();
         for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap)) {
-            newRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);
+            HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);
             if (currentSpId == 0)
                 currentSpId = program.sp_id;
         }

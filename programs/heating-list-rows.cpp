@@ -1,0 +1,31 @@
+#include "programs/heating-list-rows.h"
+
+#include "heating/room-mgr.h"
+
+#include <QDebug>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace {
+const QSize rowSize(100, 30);
+} // namespace
+
+QListWidgetItem *HeatingListRows::addRow(QListWidget *list, const QString &text, int id)
+{
+    auto *item = new QListWidgetItem(text, list);
+    item->setData(Qt::UserRole, id);
+    item->setSizeHint(rowSize);
+    return item;
+}
+
+void HeatingListRows::fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix)
+{
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
+        qDebug() << logPrefix << "id:" << room.room_id << " CN:" << room.name << " heatcfg:" << room.heatcfg
+                 << " stoveon:" << room.heat.stoveon;
+        if (room.heatcfg)
+            addRow(list, roomMgr->getRoomCN(room.room_id), room.room_id);
+    }
+}
