@@ -1,4 +1,4 @@
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
 #include "core/singleton.h"
@@ -47,14 +47,9 @@ private slots:
     // open-window value.
     void upButtonRaisesTheAskedTemperatureThroughTheController()
     {
-        std::unique_ptr<SimServer> server = E2eRig::startController();
-        QList<QDomDocument> requests;
-        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
-                         [&requests](const QDomDocument &doc) { requests << doc; });
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
 
         auto *layer = window->findChild<TempView *>();
         auto *rooms = window->findChild<RoomMgr *>();
@@ -109,9 +104,6 @@ private slots:
         QVERIFY(roomGraph);
         // The living room's own picture and its radiator.
         QVERIFY(roomGraph->visibleNum() >= 2);
-
-        window.reset();
-        server.reset();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "floorplan/circuit-item.h"
 #include "floorplan/scene-touch.h"
@@ -27,14 +27,9 @@ private slots:
     // icon changes when the controller's confirmation comes back.
     void tapSwitchesTheCircuitThroughTheController()
     {
-        std::unique_ptr<SimServer> server = E2eRig::startController();
-        QList<QDomDocument> requests;
-        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
-                         [&requests](const QDomDocument &doc) { requests << doc; });
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
 
         auto *layer = window->findChild<LightView *>();
         QVERIFY(layer);
@@ -61,20 +56,15 @@ private slots:
         SceneTouch::releaseItem(layer->iconItem(2), layer->iconItem(2)->sceneBoundingRect().center().toPoint());
         QTRY_COMPARE_WITH_TIMEOUT(layer->iconItem(15)->isStatus(), 0, waitMs);
         QCOMPARE(layer->iconItem(2)->isStatus(), 0);
-
-        window.reset();
-        server.reset();
     }
 
     // Another floor closes an open light popup; so does a dropped link,
     // which also brings back the main page.
     void anotherFloorAndALostLinkCloseTheOpenPopup()
     {
-        std::unique_ptr<SimServer> server = E2eRig::startController();
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
         auto *layer = window->findChild<LightView *>();
         QVERIFY(layer);
 
@@ -92,9 +82,6 @@ private slots:
             socket->abort();
         QTRY_VERIFY_WITH_TIMEOUT(!layer->dimmerPopup()->isOpen(), waitMs);
         QCOMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 0);
-
-        window.reset();
-        server.reset();
     }
 };
 

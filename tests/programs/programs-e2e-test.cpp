@@ -1,4 +1,4 @@
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
 #include "core/singleton.h"
@@ -47,11 +47,9 @@ private slots:
     // as they were.
     void editedProgramComesBackConfirmed()
     {
-        std::unique_ptr<SimServer> server = E2eRig::startController();
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
 
         auto *programs = window->findChild<TempProgMgr *>();
         auto *list = window->findChild<StoveProgram *>();
@@ -100,9 +98,7 @@ private slots:
         QVERIFY(list->graphDrawn());
 
         // A dropped link leaves the editor without sending its edits.
-        QList<QDomDocument> requests;
-        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
-                         [&requests](const QDomDocument &doc) { requests << doc; });
+        requests.clear();
         window->findChild<QPushButton *>(QStringLiteral("stp_addProgram"))->click();
         QCOMPARE(pages->currentIndex(), Singleton::getInstance()->progEditPageIdx);
         QCOMPARE(editor->programId(), 0);
@@ -114,9 +110,6 @@ private slots:
         for (const QDomDocument &doc : qAsConst(requests))
             QVERIFY(doc.documentElement().firstChildElement().firstChildElement().tagName()
                     != QLatin1String("addProgram"));
-
-        window.reset();
-        server.reset();
     }
 
     // The room popup's "Konfig" opens the heating page on the room, and a
@@ -124,11 +117,9 @@ private slots:
     // under a new id, listed and marked.
     void roomConfigAndANewScheduleRecord()
     {
-        std::unique_ptr<SimServer> server = E2eRig::startController();
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
 
         auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         auto *layer = window->findChild<TempView *>();
@@ -158,9 +149,6 @@ private slots:
         QCOMPARE(schedule->records().value(5).rooms, QList<int>{6});
         QVERIFY(row(records, 5)->text().contains(QStringLiteral("\"Ekonomiczny\"")));
         QCOMPARE(calendar->dateTextFormat(date).background().color(), QColor(QStringLiteral("#ffa200")));
-
-        window.reset();
-        server.reset();
     }
 };
 

@@ -1,5 +1,5 @@
 #include "catalogue/actor-mgr.h"
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "core/xml-compare.h"
@@ -36,14 +36,9 @@ private slots:
     // overlay blinks) and comes to rest lowered, as the controller reports.
     void blindMovedFromThePlanUntilItRests()
     {
-        std::unique_ptr<SimServer> server = E2eRig::startController();
-        QList<QDomDocument> requests;
-        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
-                         [&requests](const QDomDocument &doc) { requests << doc; });
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
 
         auto *blinds = window->findChild<JaloView *>();
         QVERIFY(blinds);

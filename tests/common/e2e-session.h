@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/e2e-rig.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QTest>
+
+#include <memory>
+
+namespace E2eRig {
+
+// The real main window connected to the simulator, and every request the
+// simulator received; the window goes before the simulator.
+struct Session
+{
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<MainWindow> window;
+    QList<QDomDocument> requests;
+
+    ~Session() { window.reset(); }
+};
+
+// Starts the simulator of the sample house, points the run folder's settings
+// at it and shows the main window; true once the first transfer is done
+// within waitMs.
+inline bool startSession(Session &session, int waitMs)
+{
+    session.server = startController();
+    QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
+                     [&session](const QDomDocument &doc) { session.requests << doc; });
+    RunFolder::write(session.server->serverPort());
+    session.window = std::make_unique<MainWindow>();
+    session.window->show();
+    return QTest::qWaitFor([&session] { return controlsEnabled(*session.window); }, waitMs);
+}
+
+} // namespace E2eRig
