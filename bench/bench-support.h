@@ -53,6 +53,7 @@ public:
     }
 
     void changePage(int, int) override {}
+    bool controlsEnabled() const override { return true; }
 
 private:
     Ui::MainWindow form;

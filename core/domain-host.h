@@ -67,16 +67,19 @@ public:
     // Shows a page (tab_id) or, with tab_id 0, a floor (f_id) of the main page,
     // keeping the side menu's selection in step.
     virtual void changePage(int tab_id, int f_id) = 0;
+    // The window's controls take taps: a transfer is complete and the link is up.
+    virtual bool controlsEnabled() const = 0;
     void addPopupCloser(PopupOrder order, PopupCloser closer) { popupClosers.insert(order, std::move(closer)); }
     // A floor-plan layer with a popup: it emits setControlEnabledSig(false)
     // as its popup opens and true once it closed; meanwhile the icons of every
     // other such layer ignore taps (their setControlEnabled), so that only one
-    // popup is open at a time.
+    // popup is open at a time. A popup that finishes closing after the link
+    // dropped leaves the other layers off.
     template <class Layer>
     void addPopupLayer(Layer *layer)
     {
         connect(layer, &Layer::setControlEnabledSig, this,
-                [this, layer](bool enabled) { emit popupLayerControl(layer, enabled); });
+                [this, layer](bool enabled) { emit popupLayerControl(layer, enabled && controlsEnabled()); });
         connect(this, &DomainHost::popupLayerControl, layer, [layer](QObject *from, bool enabled) {
             if (from != layer)
                 layer->setControlEnabled(enabled);

@@ -46,6 +46,7 @@ public:
 
 public slots:
     void changePage(int tab_id, int f_id) override;
+    bool controlsEnabled() const override { return controlEnabled; }
     void errFromThread(QString text);
     void setDateTime(QDateTime dateTime);
     void getInitData();

@@ -8,7 +8,10 @@ namespace {
 class Host : public DomainHost
 {
 public:
+    bool controls = true;
+
     void changePage(int, int) override {}
+    bool controlsEnabled() const override { return controls; }
 };
 
 // A floor-plan layer as the host sees it: a popup that opens and closes, and
@@ -62,6 +65,21 @@ private slots:
         QVERIFY(meters.enabled);
         QCOMPARE(rooms.calls, 0);
         QCOMPARE(lights.calls, 2);
+    }
+
+    // The link dropped while a popup was open: its closing leaves the other
+    // layers off until the controls come back.
+    void popupClosingAfterTheLinkDroppedLeavesOthersOff()
+    {
+        Host host;
+        Layer lights, rooms;
+        host.addPopupLayer(&lights);
+        host.addPopupLayer(&rooms);
+
+        rooms.openPopup();
+        host.controls = false;
+        rooms.closePopup();
+        QVERIFY(!lights.enabled);
     }
 
     // A layer that is gone no longer takes part.
