@@ -118,6 +118,19 @@ void WateringPlan::showPlanForZone(int wz_id)
     alterButtons();
 }
 
+void WateringPlan::showZone(int wz_id)
+{
+    for (int row = 0; row < ui->wp_zone->count(); ++row) {
+        if (ui->wp_zone->item(row)->data(Qt::UserRole).toInt() == wz_id) {
+            const QSignalBlocker blocker(ui->wp_zone);
+            ui->wp_zone->setCurrentRow(row);
+            break;
+        }
+    }
+    showPlanForZone(wz_id);
+    fillLog(wz_id);
+}
+
 PlanFrame *WateringPlan::createPlanFrame(int w_id)
 {
     auto *frame = new PlanFrame(ui->wp_scrollArea);

@@ -40,6 +40,9 @@ public:
 public slots:
     void settingsWateringReady();
     void showPlanForZone(int wz_id);
+    // The page opened for a zone (the zone popup's "Modyfikuj"): the zone
+    // list, the plans and the log all show that zone.
+    void showZone(int wz_id);
     void zoneChanged(int item_id);
     void planAdded(int w_id);
     void planModified(int w_id);

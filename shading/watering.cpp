@@ -18,7 +18,7 @@ Watering::Watering(QObject *parent, MainView *mainView, RoomMgr *roomMgr, Wateri
     , mgr(mgr)
 {
     if (planPage)
-        connect(wateringView, &WateringView::planEditForZone, planPage, &WateringPlan::showPlanForZone);
+        connect(wateringView, &WateringView::planEditForZone, planPage, &WateringPlan::showZone);
     connect(wateringView, &WateringView::setWateringState, this, &Watering::setWateringState);
 }
 

@@ -49,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void firstZoneWithItsPlansAndLog();
+    void zoneOpenedFromItsPopup();
     void modesAndRequests();
     void confirmationsChangeTheRows();
     void rowTapAndDrag();
@@ -103,6 +104,21 @@ void WateringPlanTest::firstZoneWithItsPlansAndLog()
     QCOMPARE(page->rows().keys(), QList<int>{3});
     QCOMPARE(ui.wp_log->count(), 1);
     QCOMPARE(ui.wp_log->item(0)->text(), QStringLiteral("Brak danych"));
+}
+
+void WateringPlanTest::zoneOpenedFromItsPopup()
+{
+    page->showZone(2);
+    QCOMPARE(ui.wp_zone->currentRow(), 1);
+    QCOMPARE(page->currentZone(), 2);
+    QCOMPARE(page->rows().keys(), QList<int>{3});
+    QCOMPARE(ui.wp_log->count(), 1);
+    QCOMPARE(ui.wp_log->item(0)->text(), QStringLiteral("Brak danych"));
+
+    page->showZone(1);
+    QCOMPARE(ui.wp_zone->currentRow(), 0);
+    QCOMPARE(page->rows().keys(), (QList<int>{2, 4}));
+    QCOMPARE(ui.wp_log->count(), 4);
 }
 
 void WateringPlanTest::modesAndRequests()
