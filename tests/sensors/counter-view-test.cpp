@@ -12,11 +12,14 @@
 #include "sensors/counter-view.h"
 
 #include <QCalendarWidget>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -146,6 +149,43 @@ private slots:
         mgr.updateCounterValue(1, count);
         QVERIFY(fits());
         QCOMPARE(view.entry(1)->textItem->font(), first);
+    }
+
+    void popupButtonTextsFitTheirButtons_data()
+    {
+        QTest::addColumn<QSize>("popup");
+        QTest::newRow("800 x 480 screen") << QSize(515, 220);
+        QTest::newRow("1024 x 600 screen") << QSize(695, 280);
+        QTest::newRow("1280 x 800 screen") << QSize(900, 390);
+    }
+
+    // Each range button's text, in the application's style, fits inside the
+    // button's contents, in a font of at least 1 point.
+    void popupButtonTextsFitTheirButtons()
+    {
+        QFETCH(QSize, popup);
+        QFile style(QStringLiteral(":/qss/default.qss"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        Singleton::getInstance()->styleSheet = QString::fromUtf8(style.readAll());
+        CounterMgr mgr(nullptr);
+        CounterInfo info(nullptr, &mgr);
+        info.setSize(popup.width(), popup.height());
+        info.init();
+        const QDate today = QDate::currentDate();
+        const QStringList texts{today.addDays(-30).toString(Qt::ISODate), today.addDays(-1).toString(Qt::ISODate),
+                                QStringLiteral("Miesiąc"), QStringLiteral("Tydzień"), QStringLiteral("Reset"),
+                                QStringLiteral("Exit")};
+        for (const QString &text : texts) {
+            QPushButton *button = info.button(text);
+            QVERIFY2(button, qPrintable(text));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY(button->font().pointSize() >= 1);
+            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(text) <= contents.width(), qPrintable(text));
+        }
+        Singleton::getInstance()->styleSheet.clear();
     }
 
     // Opening asks for the current week once; the reply that echoes the
