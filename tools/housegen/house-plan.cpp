@@ -149,7 +149,7 @@ FloorPlan poddasze()
     const QPolygonF loft(QVector<QPointF>{{3.4, 0}, {11, 0}, {11, 8}, {0, 8}, {0, 3.2}, {3.4, 3.2}});
     f.rooms = {
         room(10, "Strych", loft, Surface::Attic, {5.2, 4.6}),
-        room(11, "Pralnia", box(0, 0, 3.4, 3.2), Surface::Laundry, {1.7, 1.25}),
+        room(11, "Pralnia", box(0, 0, 3.4, 3.2), Surface::Laundry, {1.7, 1.75}),
     };
     using O = Opening;
     f.openings = {
@@ -189,14 +189,14 @@ FloorPlan ogrod()
     f.footprint = QRectF(0, 0, 11, 8);
     f.rooms = {room(0, "Dom", box(0, 0, 11, 8), Surface::Roof)};
     f.outdoor = {
-        room(0, "Trawnik", box(-9.0, 9.0, 19.5, 15.0), Surface::Lawn),
+        room(0, "Trawnik", box(-9.0, 9.0, 19.5, 14.0), Surface::Lawn),
         room(0, "Warzywnik", box(-9.0, -1.5, -1.5, 8.0), Surface::Soil),
         room(0, "Rabaty", box(12.5, -1.5, 19.5, 8.0), Surface::Soil),
         room(0, "Podjazd", box(1.5, -2.4, 9.5, -0.6), Surface::Deck, {5.5, -1.5}),
     };
     f.furniture = {
         // garden shed, a bench and two trees
-        item(Furniture::Box, -8.5, 12.2, 2.2, 2.2), item(Furniture::Box, 8.0, 14.0, 2.0, 0.6),
+        item(Furniture::Box, -8.5, 11.4, 2.2, 2.2), item(Furniture::Box, 8.0, 13.0, 2.0, 0.6),
         item(Furniture::Round, 15.5, 10.5, 2.0, 2.0), item(Furniture::Round, -4.5, 9.8, 1.6, 1.6),
     };
     return f;
