@@ -121,6 +121,12 @@ QPushButton *Helper::createPushButton(const QString &text, int maxWidth, int max
 
 QGraphicsProxyWidget *Helper::createProxyWidget(QWidget *widget, bool ignoreParentOpacity)
 {
+    // The style sheet can give the widget a minimum size above the maximum
+    // its caller chose (a button's minimum height on a small screen); the
+    // widget then paints at its minimum size, so the proxy must have that
+    // size too, or it cuts the widget off, and callers place it by it.
+    widget->ensurePolished();
+    widget->setMaximumSize(widget->maximumSize().expandedTo(widget->minimumSize()));
     auto *proxy = new QGraphicsProxyWidget;
     proxy->setWidget(widget);
     proxy->setFlag(QGraphicsItem::ItemIgnoresParentOpacity, ignoreParentOpacity);

@@ -9,7 +9,12 @@ HrvItem::HrvItem(QGraphicsItem *parent, int eid, int scale_x, int scale_y)
     : StateIconItem(parent, IconHrv, 3, eid, scale_x, scale_y)
 {
     setStatus(0);
-    font = Helper::fitFontToRect(QGuiApplication::font(), boundingRect().toRect(), QStringLiteral("--- %"), 0.75);
+    const QRectF rect = boundingRect().toRect();
+    font = Helper::fitFontToRect(QGuiApplication::font(), rect, QStringLiteral("--- %"), 0.75);
+    // Digits are wider than the dashes: a full opening must fit the plate too.
+    const QFont widest = Helper::fitFontToRect(QGuiApplication::font(), rect, QStringLiteral("100 %"), 0.75);
+    if (widest.pointSize() < font.pointSize())
+        font = widest;
 }
 
 void HrvItem::setValve(int value)

@@ -15,6 +15,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
     QString valveText() const { return valve; }
+    QFont valveFont() const { return font; }
 
 public slots:
     void setValve(int valve);

@@ -17,6 +17,8 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -40,6 +42,19 @@ QFont popupFont(int pointSize)
     font.setPointSize(pointSize);
     return font;
 }
+// On a small screen a button can be narrower than its text in the style's
+// font: the text then takes the largest font that fits the button's contents.
+void fitTextToButton(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    if (contents.isEmpty() || QFontMetrics(button->font()).horizontalAdvance(button->text()) <= contents.width())
+        return;
+    button->setFont(Helper::fitFontToRect(button->font(), contents, button->text(), 1.0));
+}
+
 } // namespace
 
 CounterInfo::CounterInfo(QObject *parent, CounterMgr *counterMgr)
@@ -78,6 +93,7 @@ QPushButton *CounterInfo::createButton(const QString &text, int order)
     QGraphicsProxyWidget *proxy = Helper::createProxyWidget(button, false);
     proxy->setParentItem(panel);
     proxy->setY(height - proxy->boundingRect().height() * 11 / 10);
+    fitTextToButton(button);
     buttonProxies.append(proxy);
     return button;
 }

@@ -13,10 +13,13 @@
 #include "sensors/counter-info.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsTextItem>
 
 namespace {
 const qreal counterZ = 1.6;
+// The part of the plate's width and height a value text may take.
+const qreal textShare = 0.8;
 const int phoneType = 2;
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 
@@ -95,13 +98,16 @@ void CounterView::settingsCounterReady()
         e.font = QFont(Singleton::getInstance()->fontName);
         e.font.setStyleStrategy(QFont::PreferQuality);
         const QRectF iconRect = e.item->boundingRect();
-        const int pointSize = int(iconRect.height() / 3);
+        // A missing picture has no height: the text keeps the default size.
+        // A count of six digits stays within the plate.
+        const int widest =
+            Helper::fitFontToRect(e.font, QRectF(QPointF(0, 0), iconRect.size()), valueText(888888), textShare)
+                .pointSize();
+        const int pointSize = qMin(int(iconRect.height() / 3), widest);
         if (pointSize > 0)
             e.font.setPointSize(pointSize);
         e.textItem->setFont(e.font);
         e.textItem->setDefaultTextColor(Qt::white);
-        const QRectF textRect = e.textItem->boundingRect();
-        e.textItem->setPos(iconRect.width() / 2 - textRect.width() / 2, iconRect.height() / 2 - textRect.height() / 2);
         connect(e.item, &CounterItem::clicked, this, &CounterView::showCounterLayer);
         counterItems.insert(e.icon_id, e);
         positionCounterText(e.icon_id);
@@ -159,7 +165,16 @@ void CounterView::positionCounterText(int icon_id)
     const auto it = counterItems.constFind(icon_id);
     if (it == counterItems.constEnd() || !it->floor)
         return;
-    it->textItem->setX((it->item->boundingRect().width() - it->textItem->boundingRect().width()) / 2);
+    // A count longer than the font was sized for takes a smaller one, so that
+    // it stays within the plate; it goes back to the font when it fits again.
+    const QRectF plate = it->item->boundingRect();
+    const QString text = it->textItem->toPlainText();
+    QFont font = it->font;
+    if (!plate.isEmpty() && QFontMetricsF(font).horizontalAdvance(text) >= plate.width() * textShare)
+        font = Helper::fitFontToRect(font, QRectF(QPointF(0, 0), plate.size()), text, textShare);
+    it->textItem->setFont(font);
+    const QRectF textRect = it->textItem->boundingRect();
+    it->textItem->setPos((plate.width() - textRect.width()) / 2, (plate.height() - textRect.height()) / 2);
 }
 
 bool CounterView::popupOpenFor(int ct_id) const

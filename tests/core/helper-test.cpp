@@ -302,6 +302,28 @@ private slots:
         delete plain;
     }
 
+    void sceneButtonKeepsItsStyledHeight_data()
+    {
+        QTest::addColumn<int>("maxHeight");
+        QTest::newRow("below the style's minimum") << 25;
+        QTest::newRow("above it") << 80;
+    }
+
+    // A popup on a small screen asks for buttons lower than the style sheet's
+    // minimum: the proxy is as high as the button paints, so it cuts off
+    // none of it, and the caller places it by that height.
+    void sceneButtonKeepsItsStyledHeight()
+    {
+        QFETCH(int, maxHeight);
+        QPushButton *button = Helper::createPushButton(QStringLiteral("Exit"), 120, maxHeight);
+        button->setStyleSheet(QStringLiteral("QPushButton { min-height: 40px; padding: 4px; }"));
+        QGraphicsProxyWidget *proxy = Helper::createProxyWidget(button, false);
+        QVERIFY(button->height() >= 40);
+        QVERIFY(button->height() <= qMax(maxHeight, button->minimumHeight()));
+        QCOMPARE(proxy->boundingRect().height(), qreal(button->height()));
+        delete proxy;
+    }
+
     void fitFontToItem_data()
     {
         QTest::addColumn<qreal>("hostHeight");

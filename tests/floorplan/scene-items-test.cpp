@@ -19,11 +19,13 @@
 #include "picture-fixture.h"
 #include "scene-touch.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QRadialGradient>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtMath>
 #include <QtTest>
 
 class SceneItemsTest : public QObject
@@ -35,6 +37,8 @@ private slots:
     void cleanup();
     void stateIconsShowTheirPictures();
     void hrvTextAndMotionLooks();
+    void hrvTextFitsItsPlate_data();
+    void hrvTextFitsItsPlate();
     void roundedPanelTapAndDrag();
     void sliderStaysOnItsTrack();
     void programAndColourButtons();
@@ -117,6 +121,36 @@ void SceneItemsTest::hrvTextAndMotionLooks()
     QCOMPARE(g->radius(), 26.0);
     QCOMPARE(g->focalPoint(), QPointF(10, 30));
     QVERIFY(glow.flags() & QGraphicsItem::ItemStacksBehindParent);
+}
+
+void SceneItemsTest::hrvTextFitsItsPlate_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("valve");
+    for (int side : {24, 40, 51, 64, 96}) {
+        for (int valve : {0, 40, 100})
+            QTest::addRow("%d px, %d %%", side, valve) << side << valve;
+    }
+}
+
+// The plate is round and fills the picture: the text line, centred, must fit
+// the plate's width at the line's upper and lower edge.
+void SceneItemsTest::hrvTextFitsItsPlate()
+{
+    QFETCH(int, side);
+    QFETCH(int, valve);
+    pictures->add(Helper::iconKey(31, 7, 0, side, side), QSize(side, side));
+    HrvItem hrv(nullptr, 7, side, side);
+    hrv.setValve(valve);
+    const QFont font = hrv.valveFont();
+    QVERIFY(font.pointSize() >= 1);
+    const QFontMetricsF metrics(font);
+    const qreal radius = side / 2.0;
+    const qreal halfLine = metrics.height() / 2;
+    QVERIFY(halfLine < radius);
+    const qreal chord = 2 * qSqrt(radius * radius - halfLine * halfLine);
+    for (const QString &text : {hrv.valveText(), QStringLiteral("--- %")})
+        QVERIFY2(metrics.horizontalAdvance(text) <= chord, qPrintable(text));
 }
 
 void SceneItemsTest::roundedPanelTapAndDrag()

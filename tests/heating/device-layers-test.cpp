@@ -12,10 +12,12 @@
 #include "heating/radiator-mgr.h"
 #include "heating/radiator-view.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtMath>
 
 // The floor-plan layers of radiators, heat zones, HRV valves and humidity
 // sensors: icons from the models, placements of unknown devices skipped in
@@ -156,6 +158,47 @@ private slots:
         QFETCH(QString, text);
         Singleton::getInstance()->locale = QLocale(language);
         QCOMPARE(HumidityView::valueText(humidity), text);
+    }
+
+    void humidityTextFitsItsPlate_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("humidity");
+        for (int side : {24, 40, 51, 64, 96}) {
+            for (int humidity : {0, 455, 585, 999, 1000})
+                QTest::addRow("%d px, %d", side, humidity) << side << humidity;
+        }
+    }
+
+    // The plate is round and fills the picture: the value's line, centred,
+    // must fit the plate's width at its upper and lower edge; a third of the
+    // picture's height stays the upper bound of the size.
+    void humidityTextFitsItsPlate()
+    {
+        QFETCH(int, side);
+        QFETCH(int, humidity);
+        DeviceRig rig;
+        Singleton::getInstance()->locale = QLocale(QStringLiteral("pl"));
+        rig.addPicture(Helper::iconKey(25, 2, 0, side, side), QSize(side, side), Qt::blue);
+        HumidityMgr mgr(nullptr);
+        mgr.settingsHumidityConfig(DeviceRig::element(
+            QStringLiteral("<humidityConfig><sensors><s hs_id=\"3\" humidity=\"%1\"/></sensors><icons>"
+                           "<i hs_id=\"3\" icon_id=\"2\" f_id=\"1\" eid=\"2\" scale_x=\"%2\" scale_y=\"%2\"/>"
+                           "</icons></humidityConfig>")
+                .arg(humidity)
+                .arg(side)));
+        HumidityView view(rig.mainView, &mgr);
+        view.settingsHumidityReady();
+        const HumidityViewStruct *e = view.entry(2);
+        QVERIFY(e);
+        const QFont font = e->textItem->font();
+        QVERIFY(font.pointSize() >= 1);
+        QVERIFY(font.pointSize() <= side / 3);
+        const QFontMetricsF metrics(font);
+        const qreal radius = side / 2.0;
+        const qreal halfLine = metrics.height() / 2;
+        QVERIFY(halfLine < radius);
+        QVERIFY(metrics.horizontalAdvance(e->textItem->toPlainText()) <= 2 * qSqrt(radius * radius - halfLine * halfLine));
     }
 
     void humidityTextsFollowValues()

@@ -12,10 +12,14 @@
 #include "sensors/counter-view.h"
 
 #include <QCalendarWidget>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace {
@@ -101,6 +105,87 @@ private slots:
         for (QGraphicsItem *child : rig.mainView->getFloorItem(1)->childItems())
             items += qgraphicsitem_cast<QGraphicsPixmapItem *>(child) && dynamic_cast<CounterItem *>(child);
         QCOMPARE(items, 2);
+    }
+
+    void valueTextFitsItsPlate_data()
+    {
+        QTest::addColumn<QSize>("plate");
+        QTest::addColumn<int>("count");
+        for (const QSize &plate : {QSize(160, 64), QSize(128, 51), QSize(80, 32), QSize(40, 16)}) {
+            for (int count : {0, 48215, 999999, 1999999999})
+                QTest::addRow("%dx%d, %d", plate.width(), plate.height(), count) << plate << count;
+        }
+    }
+
+    // The value, at creation and after a live change, takes at most the
+    // share of the plate the font rule gives it, never less than 1 point; a
+    // third of the plate's height stays the upper bound of the size.
+    void valueTextFitsItsPlate()
+    {
+        QFETCH(QSize, plate);
+        QFETCH(int, count);
+        SensorRig rig;
+        rig.addPicture(Helper::iconKey(32, 2, 0, 100, 100), plate, Qt::darkGray);
+        CounterMgr mgr(nullptr);
+        CounterView view(rig.mainView, &rig.floors, &mgr);
+        mgr.settingsCounterConfig(SensorRig::element(
+            QStringLiteral("<countersConfig><counters><c ct_id=\"1\" ct_counter=\"%1\" ct_type_value=\"1\"/></counters>"
+                           "<icons><i ct_id=\"1\" icon_id=\"1\" eid=\"2\" f_id=\"1\" scale_x=\"100\" scale_y=\"100\"/>"
+                           "</icons></countersConfig>")
+                .arg(count)));
+        view.settingsCounterReady();
+        const auto fits = [&] {
+            const QGraphicsTextItem *text = view.entry(1)->textItem;
+            const QFont font = text->font();
+            const QFontMetricsF metrics(font);
+            return font.pointSize() >= 1 && font.pointSize() <= plate.height() / 3
+                && metrics.horizontalAdvance(text->toPlainText()) < plate.width() * 0.8
+                && metrics.height() < plate.height() * 0.8;
+        };
+        QVERIFY(fits());
+        const QFont first = view.entry(1)->textItem->font();
+        mgr.updateCounterValue(1, count / 3);
+        QVERIFY(fits());
+        mgr.updateCounterValue(1, count);
+        QVERIFY(fits());
+        QCOMPARE(view.entry(1)->textItem->font(), first);
+    }
+
+    void popupButtonTextsFitTheirButtons_data()
+    {
+        QTest::addColumn<QSize>("popup");
+        QTest::newRow("800 x 480 screen") << QSize(515, 220);
+        QTest::newRow("1024 x 600 screen") << QSize(695, 280);
+        QTest::newRow("1280 x 800 screen") << QSize(900, 390);
+    }
+
+    // Each range button's text, in the application's style, fits inside the
+    // button's contents, in a font of at least 1 point.
+    void popupButtonTextsFitTheirButtons()
+    {
+        QFETCH(QSize, popup);
+        QFile style(QStringLiteral(":/qss/default.qss"));
+        QVERIFY(style.open(QIODevice::ReadOnly));
+        Singleton::getInstance()->styleSheet = QString::fromUtf8(style.readAll());
+        CounterMgr mgr(nullptr);
+        CounterInfo info(nullptr, &mgr);
+        info.setSize(popup.width(), popup.height());
+        info.init();
+        const QDate today = QDate::currentDate();
+        const QStringList texts{today.addDays(-30).toString(Qt::ISODate), today.addDays(-1).toString(Qt::ISODate),
+                                QStringLiteral("Miesiąc"), QStringLiteral("Tydzień"), QStringLiteral("Reset"),
+                                QStringLiteral("Exit")};
+        for (const QString &text : texts) {
+            QPushButton *button = info.button(text);
+            QVERIFY2(button, qPrintable(text));
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            QVERIFY(button->font().pointSize() >= 1);
+            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(text) <= contents.width(), qPrintable(text));
+        }
+        Singleton::getInstance()->styleSheet.clear();
     }
 
     // Opening asks for the current week once; the reply that echoes the

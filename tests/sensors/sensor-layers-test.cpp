@@ -7,10 +7,12 @@
 #include "sensors/temp-sensor-mgr.h"
 #include "sensors/temp-sensor-view.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 #include <memory>
 
@@ -141,6 +143,47 @@ private slots:
         view.settingsTempSensorsReady();
         QCOMPARE(view.iconCount(), 2);
         QCOMPARE(rig.mainView->getFloorItem(2)->childItems().size(), 1);
+    }
+
+    void temperatureTextFitsItsPlate_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("temp");
+        for (int side : {24, 40, 51, 64, 96}) {
+            for (int temp : {0, 149, -125, 355, -288})
+                QTest::addRow("%d px, %d", side, temp) << side << temp;
+        }
+    }
+
+    // The plate is round and fills the picture: the value's line, centred,
+    // must fit the plate's width at its upper and lower edge; a third of the
+    // picture's height stays the upper bound of the size.
+    void temperatureTextFitsItsPlate()
+    {
+        QFETCH(int, side);
+        QFETCH(int, temp);
+        SensorRig rig;
+        Singleton::getInstance()->locale = QLocale(QLocale::Polish, QLocale::Poland);
+        rig.addPicture(Helper::iconKey(26, 2, 0, side, side), QSize(side, side), Qt::darkGray);
+        TempSensorMgr mgr(nullptr, nullptr);
+        TempSensorView view(rig.mainView, &mgr);
+        mgr.settingsTempSensorsConfig(SensorRig::element(
+            QStringLiteral("<tempSensorConfig><sensors><s sensor_id=\"1\" temp=\"%1\"/></sensors><icons>"
+                           "<i sensor_id=\"1\" icon_id=\"1\" eid=\"2\" f_id=\"1\" scale_x=\"%2\" scale_y=\"%2\"/>"
+                           "</icons></tempSensorConfig>")
+                .arg(temp)
+                .arg(side)));
+        view.settingsTempSensorsReady();
+        const TempSensorIconStruct *e = view.entry(1);
+        QVERIFY(e);
+        const QFont font = e->textItem->font();
+        QVERIFY(font.pointSize() >= 1);
+        QVERIFY(font.pointSize() <= side / 3);
+        const QFontMetricsF metrics(font);
+        const qreal radius = side / 2.0;
+        const qreal halfLine = metrics.height() / 2;
+        QVERIFY(halfLine < radius);
+        QVERIFY(metrics.horizontalAdvance(e->textItem->toPlainText()) <= 2 * qSqrt(radius * radius - halfLine * halfLine));
     }
 };
 

@@ -330,12 +330,12 @@ void FloorPainter::paintLabel(QPainter &p, const Room &room, bool outdoor) const
     const QPointF centre =
         room.label.isNull() ? QPointF(bounds.center().x(), bounds.top() + bounds.height() * 0.3) : px(room.label);
     const bool plain = room.roomId == 0; // not a room of the installation
-    const double maxWidth = qMin(bounds.width() * 0.86, px(4.0));
+    const double maxWidth = qMin(bounds.width() * 0.86, px(4.0 * plan.labelScale));
 
     QFont name(QStringLiteral("DejaVu Sans"));
     name.setBold(!plain);
     name.setItalic(plain);
-    int size = qRound(px(plain || outdoor ? 0.24 : 0.3));
+    int size = qRound(px((plain || outdoor ? 0.24 : 0.3) * plan.labelScale));
     name.setPixelSize(size);
     while (size > 12 && QFontMetricsF(name).horizontalAdvance(room.name) > maxWidth)
         name.setPixelSize(--size);

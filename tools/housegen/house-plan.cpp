@@ -99,7 +99,7 @@ FloorPlan pietro()
         room(6, "Sypialnia", bedroom, Surface::Wood, {6.6, 6.4}),
         room(7, "Pokój dziecięcy", box(6.6, 0, 11, 4.0), Surface::Carpet),
         room(8, "Gabinet", box(3.4, 0, 6.6, 4.0), Surface::Wood),
-        room(9, "Łazienka górna", box(0, 0, 3.4, 3.2), Surface::Bath),
+        room(9, "Łazienka górna", box(0, 0, 3.4, 3.2), Surface::Bath, {1.7, 0.6}),
         room(0, "Hol", hall, Surface::Hall, {2.6, 6.6}),
     };
     f.outdoor = {room(0, "Balkon", box(11.36, 4.7, 13.0, 7.3), Surface::Deck)};
@@ -149,7 +149,7 @@ FloorPlan poddasze()
     const QPolygonF loft(QVector<QPointF>{{3.4, 0}, {11, 0}, {11, 8}, {0, 8}, {0, 3.2}, {3.4, 3.2}});
     f.rooms = {
         room(10, "Strych", loft, Surface::Attic, {5.2, 4.6}),
-        room(11, "Pralnia", box(0, 0, 3.4, 3.2), Surface::Laundry),
+        room(11, "Pralnia", box(0, 0, 3.4, 3.2), Surface::Laundry, {1.7, 1.75}),
     };
     using O = Opening;
     f.openings = {
@@ -161,7 +161,7 @@ FloorPlan poddasze()
     f.furniture = {
         // laundry: washing machine, dryer, sink, drying rack
         item(F::Box, 0.1, 1.6, 0.6, 0.6), item(F::Box, 0.1, 2.25, 0.6, 0.6), item(F::Box, 2.6, 1.6, 0.7, 0.5),
-        item(F::Box, 1.1, 0.9, 1.2, 0.5),
+        item(F::Box, 1.1, 0.15, 1.2, 0.5),
         // loft: shelves and stored boxes
         item(F::Box, 1.6, 6.9, 2.6, 0.45), item(F::Box, 9.4, 2.2, 1.45, 0.45), item(F::Box, 9.4, 5.0, 1.45, 0.45),
         item(F::Box, 9.4, 6.9, 0.7, 0.6), item(F::Box, 10.2, 6.95, 0.55, 0.55),
@@ -184,18 +184,19 @@ FloorPlan ogrod()
     f.name = QStringLiteral("Ogród");
     f.size = QSize(1500, 900);
     f.pxPerMetre = 50;
+    f.labelScale = 2.4;
     f.origin = QPointF(10.0, 2.5);
     f.footprint = QRectF(0, 0, 11, 8);
     f.rooms = {room(0, "Dom", box(0, 0, 11, 8), Surface::Roof)};
     f.outdoor = {
-        room(0, "Trawnik", box(-9.0, 9.0, 19.5, 15.0), Surface::Lawn),
+        room(0, "Trawnik", box(-9.0, 9.0, 19.5, 14.0), Surface::Lawn),
         room(0, "Warzywnik", box(-9.0, -1.5, -1.5, 8.0), Surface::Soil),
         room(0, "Rabaty", box(12.5, -1.5, 19.5, 8.0), Surface::Soil),
-        room(0, "Podjazd", box(1.5, -2.4, 9.5, -0.6), Surface::Deck),
+        room(0, "Podjazd", box(1.5, -2.4, 9.5, -0.6), Surface::Deck, {5.5, -1.5}),
     };
     f.furniture = {
         // garden shed, a bench and two trees
-        item(Furniture::Box, -8.5, 12.2, 2.2, 2.2), item(Furniture::Box, 8.0, 14.0, 2.0, 0.6),
+        item(Furniture::Box, -8.5, 11.4, 2.2, 2.2), item(Furniture::Box, 8.0, 13.0, 2.0, 0.6),
         item(Furniture::Round, 15.5, 10.5, 2.0, 2.0), item(Furniture::Round, -4.5, 9.8, 1.6, 1.6),
     };
     return f;

@@ -53,6 +53,9 @@ struct FloorPlan
     QString name;
     QSize size;             // picture size in pixels
     double pxPerMetre = 100;
+    // Names are sized in metres; a plan of a large area, shown scaled down,
+    // enlarges them so that they stay readable on the panel.
+    double labelScale = 1;
     QPointF origin;         // picture position of the footprint's top-left corner, in metres
     QRectF footprint;       // inner outline of the outer walls, in metres
     QVector<Room> rooms;

@@ -21,20 +21,36 @@ constexpr double design = 64;
 constexpr double enlarged = 80;
 const QPointF centre(32, 32);
 
+// Icons that carry a value text size it by their picture, so their plate
+// fills a picture of the design's size: the text then fits the plate, and the
+// plate is as large on the plan as that of the other icons.
+constexpr int textPicture = 64;
+
 using Draw = std::function<void(QPainter &, int state)>;
 
-void writeIcon(PictureFiles &out, IconTypes type, int eid, int states, int sx, int sy, const Draw &draw)
+void writePicture(PictureFiles &out, IconTypes type, int eid, int states, int sx, int sy, int side, double margin,
+                  const Draw &draw)
 {
-    const QSize size(qRound(picture * sx / 100.0), qRound(picture * sy / 100.0));
+    const QSize size(qRound(side * sx / 100.0), qRound(side * sy / 100.0));
     for (int state = 0; state < states; ++state) {
         out.paint(QStringLiteral("%1-%2-%3_%4_%5.png").arg(type).arg(eid).arg(state).arg(sx).arg(sy), size,
                   [&](QPainter &p) {
-                      p.scale(size.width() / double(picture), size.height() / double(picture));
-                      p.translate((picture - enlarged) / 2, (picture - enlarged) / 2);
-                      p.scale(enlarged / design, enlarged / design);
+                      p.scale(size.width() / double(side), size.height() / double(side));
+                      p.translate(margin, margin);
+                      p.scale((side - 2 * margin) / design, (side - 2 * margin) / design);
                       draw(p, state);
                   });
     }
+}
+
+void writeIcon(PictureFiles &out, IconTypes type, int eid, int states, int sx, int sy, const Draw &draw)
+{
+    writePicture(out, type, eid, states, sx, sy, picture, (picture - enlarged) / 2, draw);
+}
+
+void writeTextIcon(PictureFiles &out, IconTypes type, int eid, int states, int sx, int sy, const Draw &draw)
+{
+    writePicture(out, type, eid, states, sx, sy, textPicture, 0, draw);
 }
 
 QColor c(const char *name)
@@ -49,6 +65,15 @@ void plate(QPainter &p, const QColor &fill, bool pressed, const QColor &ring)
     p.setPen(QPen(pressed ? c(Palette::blue) : ring, pressed ? 5 : 3));
     p.setBrush(fill);
     p.drawEllipse(centre, 24, 24);
+    p.setBrush(Qt::NoBrush);
+}
+
+// The plate of an icon with a value text, filling its picture.
+void textPlate(QPainter &p, const QColor &fill, const QColor &ring)
+{
+    p.setPen(QPen(ring, 2.5));
+    p.setBrush(fill);
+    p.drawEllipse(centre, 30.5, 30.5);
     p.setBrush(Qt::NoBrush);
 }
 
@@ -248,14 +273,14 @@ void motionIcon(QPainter &p, int state)
 // value in white across the middle, so the thermometer stays small at the top.
 void thermometerIcon(QPainter &p, int)
 {
-    plate(p, c(Palette::slateDark), false, c(Palette::teal));
-    p.setPen(QPen(c(Palette::light), 2));
+    textPlate(p, c(Palette::slateDark), c(Palette::teal));
+    p.setPen(QPen(c(Palette::light), 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(29.5, 9, 5, 14), 2.5, 2.5);
+    p.drawRoundedRect(QRectF(30, 4.5, 4, 10), 2, 2);
     p.setPen(Qt::NoPen);
     p.setBrush(c(Palette::red));
-    p.drawEllipse(QPointF(32, 24), 4, 4);
-    p.drawRect(QRectF(31, 14, 2, 9));
+    p.drawEllipse(QPointF(32, 15.5), 3, 3);
+    p.drawRect(QRectF(31.25, 8, 1.5, 7));
     p.setBrush(Qt::NoBrush);
 }
 
@@ -353,7 +378,8 @@ void stateMachineIcon(QPainter &p, int state)
 }
 
 // Meters, IconCounter: a dark plate of 160 x 64 pixels at scale 100 with a
-// gauge mark at its left; the layer writes the value across it in white.
+// small gauge mark in its upper left corner, above the line where the layer
+// writes the value in white, so a long value may take the plate's width.
 void writeCounterIcon(PictureFiles &out, int eid, int sx, int sy)
 {
     const QSize size(qRound(160 * sx / 100.0), qRound(64 * sy / 100.0));
@@ -363,10 +389,10 @@ void writeCounterIcon(PictureFiles &out, int eid, int sx, int sy)
         p.setBrush(c(Palette::slateDark));
         p.drawRoundedRect(QRectF(2, 2, 156, 60), 12, 12);
         p.setPen(QPen(c(Palette::amber), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(8, 14, 22, 22), 0, 180 * 16);
-        p.drawLine(QPointF(19, 25), QPointF(26, 18));
+        p.drawArc(QRectF(10, 7, 14, 14), 0, 180 * 16);
+        p.drawLine(QPointF(17, 14), QPointF(21, 10));
         p.setPen(QPen(c(Palette::grey), 2));
-        p.drawLine(QPointF(10, 48), QPointF(150, 48));
+        p.drawLine(QPointF(14, 52), QPointF(146, 52));
     });
 }
 
@@ -428,37 +454,37 @@ void heatZoneIcon(QPainter &p, int state)
 void hrvIcon(QPainter &p, int state)
 {
     const QColor ring = state == 0 ? c(Palette::grey) : state == 1 ? c(Palette::teal) : c(Palette::amber);
-    plate(p, c(Palette::light), false, ring);
-    p.setPen(QPen(ring, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    textPlate(p, c(Palette::light), ring);
+    p.setPen(QPen(ring, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(state == 1 ? ring : Qt::NoBrush);
     QPainterPath bowtie;
-    bowtie.moveTo(22, 12);
-    bowtie.lineTo(42, 22);
-    bowtie.lineTo(42, 12);
-    bowtie.lineTo(22, 22);
+    bowtie.moveTo(24, 6);
+    bowtie.lineTo(40, 15);
+    bowtie.lineTo(40, 6);
+    bowtie.lineTo(24, 15);
     bowtie.closeSubpath();
     p.drawPath(bowtie);
     p.setBrush(Qt::NoBrush);
     // The battery under the text line.
-    p.setPen(QPen(state == 2 ? c(Palette::red) : c(Palette::slate), 2));
-    p.drawRect(QRectF(25, 43, 14, 7));
-    p.drawLine(QPointF(40, 45.5), QPointF(40, 47.5));
+    p.setPen(QPen(state == 2 ? c(Palette::red) : c(Palette::slate), 1.5));
+    p.drawRect(QRectF(26, 49, 12, 6));
+    p.drawLine(QPointF(39, 51), QPointF(39, 53));
     p.setPen(Qt::NoPen);
     p.setBrush(state == 2 ? c(Palette::red) : c(Palette::green));
-    p.drawRect(QRectF(26.5, 44.5, state == 2 ? 3 : 11, 4));
+    p.drawRect(QRectF(27.5, 50.5, state == 2 ? 3 : 9, 3));
 }
 
 // Humidity sensors, IconHumidity: one picture; the layer writes the value in
 // white across the middle, so the drop stays small at the top.
 void humidityIcon(QPainter &p, int)
 {
-    plate(p, c(Palette::blueDark), false, c(Palette::blue));
+    textPlate(p, c(Palette::blueDark), c(Palette::blue));
     QPainterPath drop;
-    drop.moveTo(32, 10);
-    drop.cubicTo(36, 16, 38, 19, 38, 21);
-    drop.cubicTo(38, 25, 35, 27, 32, 27);
-    drop.cubicTo(29, 27, 26, 25, 26, 21);
-    drop.cubicTo(26, 19, 28, 16, 32, 10);
+    drop.moveTo(32, 4);
+    drop.cubicTo(35, 8.5, 36.5, 10.5, 36.5, 12);
+    drop.cubicTo(36.5, 15, 34.5, 16.5, 32, 16.5);
+    drop.cubicTo(29.5, 16.5, 27.5, 15, 27.5, 12);
+    drop.cubicTo(27.5, 10.5, 29, 8.5, 32, 4);
     p.setPen(Qt::NoPen);
     p.setBrush(c(Palette::light));
     p.drawPath(drop);
@@ -609,14 +635,14 @@ void HousePictures::icons(PictureFiles &out)
     writeIcon(out, IconWindow, 1, 6, 100, 100, windowIcon);
     writeIcon(out, IconValve, 1, 5, 100, 100, valveIcon);
     writeIcon(out, IconMotionSensor, 1, 2, 100, 100, motionIcon);
-    writeIcon(out, IconTempSensor, 1, 1, 100, 100, thermometerIcon);
+    writeTextIcon(out, IconTempSensor, 1, 1, 100, 100, thermometerIcon);
     // Heating devices; radiators and humidity sensors also on the attic.
     for (int scale : {100, 80}) {
         writeIcon(out, IconRadiator, 1, 3, scale, scale, radiatorIcon);
-        writeIcon(out, IconHumidity, 1, 1, scale, scale, humidityIcon);
+        writeTextIcon(out, IconHumidity, 1, 1, scale, scale, humidityIcon);
     }
     writeIcon(out, IconHeatZone, 1, 4, 100, 100, heatZoneIcon);
-    writeIcon(out, IconHrv, 1, 3, 100, 100, hrvIcon);
+    writeTextIcon(out, IconHrv, 1, 3, 100, 100, hrvIcon);
     // Outdoor sensors, objects and meters.
     writeIcon(out, IconWind, 1, 2, 100, 100, windIcon);
     writeIcon(out, IconRain, 1, 2, 100, 100, rainIcon);
