@@ -5,10 +5,12 @@
 
 #include <QBrush>
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -197,14 +199,25 @@ void CounterDraw::drawProgramYScale()
              << " yLength:" << yLength;
     // Each tick stands where a bar of its value ends.
     const qreal base = xAxisItem->y() - tickOffset - yAxisItem->y();
+    const qreal spacing = qreal(yLength) / divisions;
+    // On a short chart the labels would overlap: every second (third …)
+    // tick keeps its label, counted from the top; with no height at all,
+    // only the top one.
+    const qreal labelHeight = QFontMetricsF(font).height();
+    int labelEvery = divisions;
+    if (spacing >= labelHeight)
+        labelEvery = 1;
+    else if (spacing > 0)
+        labelEvery = int(std::ceil(labelHeight / spacing));
     for (int i = 0; i < divisions; ++i) {
-        const qreal y = base - qreal(yLength) * (divisions - i) / divisions;
+        const qreal y = base - spacing * (divisions - i);
         auto *tick = new QGraphicsLineItem(0, 0, 6, 0, yAxisItem);
         tick->setPos(-tickOffset, y);
         tick->setZValue(1.5);
         QGraphicsTextItem *label = makeText(QString::number(tickValue(i)), tick);
         label->setPos(tick->boundingRect().width() / 2 - label->boundingRect().width(),
                       -label->boundingRect().height() / 2);
+        label->setVisible(i % labelEvery == 0);
         yTicks.insert(i, tick);
         yLabels.insert(i, label);
     }

@@ -8,6 +8,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <limits>
@@ -136,6 +137,42 @@ private slots:
         // Bars stay inside the chart area.
         for (const CounterDayStruct &day : days)
             QVERIFY(chart.area->sceneBoundingRect().contains(day.bar->sceneBoundingRect()));
+    }
+
+    // On a short chart the value labels thin out instead of overlapping;
+    // the top one always stays.
+    void valueLabelsNeverOverlap_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("visible");
+        QTest::newRow("tall") << 400 << int(CounterDraw::divisions);
+        QTest::newRow("short") << 110 << -1;
+        QTest::newRow("tiny") << 70 << -1;
+    }
+
+    void valueLabelsNeverOverlap()
+    {
+        QFETCH(int, height);
+        QFETCH(int, visible);
+        Chart chart;
+        chart.area->setRect(0, 0, 1000, height);
+        loadMeter(chart.mgr, 1, QStringLiteral("2024-03-04"), QStringLiteral("2024-03-10"),
+                  QStringLiteral("2024-03-05=100"));
+        chart.draw.draw(7);
+        QList<qreal> shown;
+        for (QGraphicsTextItem *label : chart.draw.yLabelMap()) {
+            if (label->isVisible())
+                shown << label->sceneBoundingRect().center().y();
+        }
+        QVERIFY(chart.draw.yLabelMap().value(0)->isVisible());
+        if (visible >= 0)
+            QCOMPARE(shown.size(), visible);
+        else
+            QVERIFY(shown.size() < CounterDraw::divisions);
+        const qreal lineHeight = QFontMetricsF(chart.draw.yLabelMap().value(0)->font()).height();
+        for (int i = 1; i < shown.size(); ++i)
+            QVERIFY2(qAbs(shown.at(i) - shown.at(i - 1)) >= lineHeight - 0.5,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(shown.at(i)).arg(shown.at(i - 1))));
     }
 
     // One tick per day of the range, both ends included; what cannot be
