@@ -10,6 +10,32 @@
 #include <QPropertyAnimation>
 #include <QtMath>
 
+namespace {
+// A picture header may claim any size; a floor larger than this is refused
+// rather than allocated.
+const int maxPictureSide = 8192;
+const qint64 maxPicturePixels = 16 * 1024 * 1024;
+
+QString picturePath(int f_id)
+{
+    return Singleton::getInstance()->destGeneratedDir + QStringLiteral("1-%1.jpg").arg(f_id);
+}
+
+// The picture's size from its header, invalid when unreadable or too large.
+QSize pictureSize(QImageReader &reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return QSize();
+    if (size.width() > maxPictureSide || size.height() > maxPictureSide
+        || qint64(size.width()) * size.height() > maxPicturePixels) {
+        qWarning() << "FloorMgr picture too large, refused:" << reader.fileName() << size;
+        return QSize();
+    }
+    return size;
+}
+} // namespace
+
 FloorMgr::FloorMgr(QObject *parent)
     : QObject(parent)
 {
@@ -86,32 +112,6 @@ void FloorMgr::createFloorItem(FloorDataStruct *floor)
     // The scene that shows the item may delete it before us.
     connect(floor->item, &QObject::destroyed, this, [floor] { floor->item = nullptr; });
     loadFloorPicture(floor);
-}
-
-namespace {
-// A picture header may claim any size; a floor larger than this is refused
-// rather than allocated.
-const int maxPictureSide = 8192;
-const qint64 maxPicturePixels = 16 * 1024 * 1024;
-
-QString picturePath(int f_id)
-{
-    return Singleton::getInstance()->destGeneratedDir + QStringLiteral("1-%1.jpg").arg(f_id);
-}
-
-// The picture's size from its header, invalid when unreadable or too large.
-QSize pictureSize(QImageReader &reader)
-{
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return QSize();
-    if (size.width() > maxPictureSide || size.height() > maxPictureSide
-        || qint64(size.width()) * size.height() > maxPicturePixels) {
-        qWarning() << "FloorMgr picture too large, refused:" << reader.fileName() << size;
-        return QSize();
-    }
-    return size;
-}
 }
 
 void FloorMgr::loadFloorPicture(FloorDataStruct *floor)
