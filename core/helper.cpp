@@ -20,6 +20,7 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringBuilder>
 #include <QStyle>
 
 #include <cmath>
@@ -326,7 +327,10 @@ void Helper::clearPixmapDict()
 
 QString Helper::iconKey(int iconType, int eid, int state, int scaleX, int scaleY)
 {
-    return QStringLiteral("%1-%2-%3_%4_%5").arg(iconType).arg(eid).arg(state).arg(scaleX).arg(scaleY);
+    // Built in one pass: thousands of icons ask for their keys at each transfer.
+    return QString::number(iconType) % QLatin1Char('-') % QString::number(eid) % QLatin1Char('-')
+        % QString::number(state) % QLatin1Char('_') % QString::number(scaleX) % QLatin1Char('_')
+        % QString::number(scaleY);
 }
 
 void Helper::loadHomeIcon()

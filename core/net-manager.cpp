@@ -446,7 +446,9 @@ void NetManager::parseData(QString text)
         qCDebug(lcNet).noquote() << "NetManager::parseData parse error text:" << SecretMask::apply(text);
         return;
     }
-    qCDebug(lcNet).noquote() << "NetManager::parseData xml:" << SecretMask::apply(doc.toString(1));
+    // The controller sends its documents serialised as we would: the text as
+    // received shows the same document without serialising it again.
+    qCDebug(lcNet).noquote() << "NetManager::parseData xml:" << SecretMask::apply(text);
 
     const QDomNode first = doc.firstChild();
     const QDomElement root = first.toElement();

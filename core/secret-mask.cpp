@@ -10,7 +10,9 @@ QString SecretMask::apply(const QString &text)
     static const QRegularExpression secret(
         QStringLiteral("(\\b(?:pin|oldPin|pass|us_pass|old_us_pass|new_us_pass|passphrase)\\s*=\\s*)"
                        "(?:\"[^\"]*(?:\"|$)|'[^']*(?:'|$)|[^\\s>\"']+)"));
-    if (!text.contains(QLatin1String("pin"), Qt::CaseInsensitive)
+    // Every name above contains one of these; a case-sensitive search is
+    // cheap on a whole settings document.
+    if (!text.contains(QLatin1String("pin")) && !text.contains(QLatin1String("Pin"))
         && !text.contains(QLatin1String("pass")))
         return text;
     QString masked = text;

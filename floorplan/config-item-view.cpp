@@ -121,17 +121,13 @@ QGraphicsTextItem *ConfigItemView::hintItem()
 
 void ConfigItemView::settingsFloorsReady()
 {
-    const Singleton *s = Singleton::getInstance();
     for (FloorDataStruct *floor : floorMgr->floors()) {
         if (floors.contains(floor->f_id))
             continue;
-        // The main plan's floor picture, shared rather than decoded again.
-        QPixmap pix = floor->item ? floor->item->pixmap() : QPixmap();
-        if (pix.isNull()) {
-            pix.load(s->destGeneratedDir + QStringLiteral("1-%1.jpg").arg(floor->f_id));
-            pix.setDevicePixelRatio(qMax(1, s->pixelRatio));
-        }
-        auto *item = new FloorItem(pix);
+        // The picture comes from the main plan when this floor is shown.
+        auto *item = new FloorItem(QPixmap());
+        if (floor->item)
+            item->setPendingSize(floor->item->boundingRect().size());
         item->setSendFloorClick(true);
         item->setDisableDoubleClick(true);
         item->setZValue(1);
@@ -401,6 +397,13 @@ void ConfigItemView::addPictureIcon(IconKind kind, int pictureType, const IconDa
 void ConfigItemView::showFloor(int f_id)
 {
     ensureBuilt();
+    // The main plan's floor picture, shared rather than decoded again.
+    FloorItem *shown = floors.value(f_id);
+    if (shown && !shown->hasPicture()) {
+        const QPixmap picture = floorMgr->floorPicture(f_id);
+        if (!picture.isNull())
+            shown->setPixmap(picture);
+    }
     for (auto it = floors.cbegin(); it != floors.cend(); ++it)
         it.value()->setVisible(it.key() == f_id);
 }

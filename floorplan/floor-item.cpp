@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainterPath>
 #include <QTimer>
 
 namespace {
@@ -17,6 +18,27 @@ FloorItem::FloorItem(const QPixmap &pixmap)
     secondClickTimer->setSingleShot(true);
     secondClickTimer->setInterval(slowClickInterval);
     connect(secondClickTimer, &QTimer::timeout, this, &FloorItem::secondClickTimeout);
+}
+
+void FloorItem::setPendingSize(const QSizeF &size)
+{
+    prepareGeometryChange();
+    pendingSize = size;
+    setPixmap(QPixmap());
+}
+
+QRectF FloorItem::boundingRect() const
+{
+    return hasPicture() ? QGraphicsPixmapItem::boundingRect() : QRectF(offset(), pendingSize);
+}
+
+QPainterPath FloorItem::shape() const
+{
+    if (hasPicture())
+        return QGraphicsPixmapItem::shape();
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
 }
 
 void FloorItem::setSendFloorClick(bool send)

@@ -3,11 +3,14 @@
 #include <QGraphicsPixmapItem>
 #include <QObject>
 #include <QPoint>
+#include <QSizeF>
 
 class QTimer;
 
 // The picture of one floor. Presses become a single click (reported only
 // while a layer asks for it) or a double click (resets the zoom).
+// Until its pixels are decoded (a floor not shown yet) the item measures as
+// the picture would, so that zoom, positions and icons are right before.
 class FloorItem : public QObject, public QGraphicsPixmapItem
 {
     Q_OBJECT
@@ -17,6 +20,13 @@ public:
     explicit FloorItem(const QPixmap &pixmap);
 
     bool isSendFloorClick() const { return sendFloorClick; }
+
+    // Drops the pixels; the item keeps the given size until setPixmap.
+    void setPendingSize(const QSizeF &size);
+    bool hasPicture() const { return !pixmap().isNull(); }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
 
 public slots:
     void setSendFloorClick(bool sendFloorClick);
@@ -40,4 +50,5 @@ private:
     int clickState = 0;
     QTimer *secondClickTimer;
     QPoint pressPos;
+    QSizeF pendingSize;
 };

@@ -6,8 +6,35 @@
 #include <QCursor>
 #include <QDebug>
 #include <QImage>
+#include <QImageReader>
 #include <QPropertyAnimation>
 #include <QtMath>
+
+namespace {
+// A picture header may claim any size; a floor larger than this is refused
+// rather than allocated.
+const int maxPictureSide = 8192;
+const qint64 maxPicturePixels = 16 * 1024 * 1024;
+
+QString picturePath(int f_id)
+{
+    return Singleton::getInstance()->destGeneratedDir + QStringLiteral("1-%1.jpg").arg(f_id);
+}
+
+// The picture's size from its header, invalid when unreadable or too large.
+QSize pictureSize(QImageReader &reader)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return QSize();
+    if (size.width() > maxPictureSide || size.height() > maxPictureSide
+        || qint64(size.width()) * size.height() > maxPicturePixels) {
+        qWarning() << "FloorMgr picture too large, refused:" << reader.fileName() << size;
+        return QSize();
+    }
+    return size;
+}
+} // namespace
 
 FloorMgr::FloorMgr(QObject *parent)
     : QObject(parent)
@@ -89,16 +116,17 @@ void FloorMgr::createFloorItem(FloorDataStruct *floor)
 
 void FloorMgr::loadFloorPicture(FloorDataStruct *floor)
 {
-    Singleton *s = Singleton::getInstance();
-    const QString path = s->destGeneratedDir + QStringLiteral("1-%1.jpg").arg(floor->f_id);
-    QPixmap pixmap(path);
-    if (pixmap.isNull())
-        qWarning() << "FloorMgr::createFloorItem unable to load pixmap:" << path;
-    pixmap.setDevicePixelRatio(qMax(1, s->pixelRatio));
-    // One pixel, not the whole picture, converted to read the colour.
-    const QImage image = pixmap.copy(1, 1, 1, 1).toImage();
-    floor->bck_color = pixmap.width() > 1 && pixmap.height() > 1 ? image.pixelColor(0, 0) : QColor(Qt::gray);
-    floor->item->setPixmap(pixmap);
+    const Singleton *s = Singleton::getInstance();
+    // A floor on screen shows its new picture at once; the others only the
+    // size for now, which scale and positions need.
+    const bool onScreen = floor->f_id == currFloorId && floor->item->hasPicture();
+    QImageReader reader(picturePath(floor->f_id));
+    const QSize size = pictureSize(reader);
+    if (!size.isValid())
+        qWarning() << "FloorMgr::createFloorItem unable to load pixmap:" << reader.fileName();
+    floor->item->setPendingSize(QSizeF(size) / qMax(1, s->pixelRatio));
+    floor->picturePending = size.isValid();
+    floor->bck_color = QColor(Qt::gray);
 
     floor->min_scale = calcScale(floor->item);
     applyScale(floor, floor->min_scale);
@@ -108,6 +136,36 @@ void FloorMgr::loadFloorPicture(FloorDataStruct *floor)
     floor->pos_x_scale = floor->pos_y_scale = floor->pos_x_move = floor->pos_y_move = 0;
     floor->min_size = scaled.size().toSize();
     floor->item->setPos(floor->pos_x, floor->pos_y);
+    if (onScreen)
+        decodeFloorPicture(floor);
+}
+
+void FloorMgr::decodeFloorPicture(FloorDataStruct *floor)
+{
+    if (!floor->picturePending)
+        return;
+    floor->picturePending = false;
+    QImageReader reader(picturePath(floor->f_id));
+    // The file may have changed since its size was read.
+    const QSize size = pictureSize(reader);
+    const QImage image = size.isValid() ? reader.read() : QImage();
+    if (image.isNull()) {
+        qWarning() << "FloorMgr::createFloorItem unable to load pixmap:" << reader.fileName();
+        return;
+    }
+    floor->bck_color = image.width() > 1 && image.height() > 1 ? image.pixelColor(1, 1) : QColor(Qt::gray);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(qMax(1, Singleton::getInstance()->pixelRatio));
+    floor->item->setPixmap(pixmap);
+}
+
+QPixmap FloorMgr::floorPicture(int f_id)
+{
+    FloorDataStruct *floor = floorMap.value(f_id);
+    if (!floor || !floor->item)
+        return QPixmap();
+    decodeFloorPicture(floor);
+    return floor->item->pixmap();
 }
 
 void FloorMgr::createFloorAnimation(FloorDataStruct *floor)
@@ -162,6 +220,7 @@ void FloorMgr::changeFloor(int f_id, bool skipAnimation)
         }
     }
     FloorDataStruct *next = floorMap.value(f_id);
+    decodeFloorPicture(next);
     next->hide_animation->stop();
     if (skipAnimation)
         next->item->setOpacity(1);

@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QSize>
 #include <QTransform>
 
@@ -29,6 +30,8 @@ struct FloorDataStruct
     int pos_y_scale = 0;
     int pos_x_move = 0;
     int pos_y_move = 0;
+    // The picture's pixels wait until the floor is first shown.
+    bool picturePending = false;
 };
 
 // The floors of the installation: one picture item per floor, the zoom and
@@ -51,6 +54,9 @@ public:
     // goes through here, and it alone publishes the value to
     // Singleton::floorScale.
     int shownScale() const;
+
+    // The floor's picture, decoded now if it was not yet (null without one).
+    QPixmap floorPicture(int f_id);
 
 public slots:
     void settingsFloorsConfig(QDomNode node);
@@ -81,6 +87,7 @@ private:
     void applyScale(FloorDataStruct *floor, int scale);
     void publishShownScale();
     void loadFloorPicture(FloorDataStruct *floor);
+    void decodeFloorPicture(FloorDataStruct *floor);
 
     QMap<int, FloorDataStruct *> floorMap;
     int currFloorId = 0;

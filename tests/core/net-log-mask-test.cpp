@@ -29,6 +29,9 @@ private slots:
         QTest::newRow("sent, write failed") << QString() << "NetManager::sendData write failed xml:";
         QTest::newRow("received") << "<update><module name=\"users\"><user pin=\"SECRET1\" us_pass=\"SECRET2\"/></module></update>"
                                   << "NetManager::parseData xml:";
+        QTest::newRow("received, spaced and single-quoted")
+            << "<update><module name=\"users\"><user pin = 'SECRET1'\n us_pass\n=\"SECRET2\"/></module></update>"
+            << "NetManager::parseData xml:";
         QTest::newRow("malformed") << "<update><module name=\"users\"><user pin=\"SECRET1\" old_us_pass='SECRET2'></update>"
                                    << "NetManager::parseData parse error text:";
         QTest::newRow("truncated value") << "<update><user new_us_pass=\"SECRET1 SECRET2" << "NetManager::parseData parse error text:";

@@ -74,6 +74,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("light icon") << QList<int>{1, 12, 0, 100, 100} << "1-12-0_100_100";
         QTest::newRow("blind icon") << QList<int>{7, 3, 2, 80, 120} << "7-3-2_80_120";
+        QTest::newRow("zero and negative") << QList<int>{0, -4, 3, -1, 2147483647} << "0--4-3_-1_2147483647";
     }
 
     void iconKey()

@@ -250,6 +250,13 @@ void ConfigItemViewTest::circuitOnTwoFloors()
     QCOMPARE(view->getCurrFloorId(), 3);
     QVERIFY(view->floorItem(3)->isVisible());
     QVERIFY(!view->floorItem(1)->isVisible());
+    // The floor shown here shares the main plan's picture; one never shown
+    // has its size but no pixels.
+    auto picture = [](QGraphicsItem *floor) { return static_cast<QGraphicsPixmapItem *>(floor)->pixmap(); };
+    QCOMPARE(picture(view->floorItem(3)).cacheKey(), mgr->getFloorData(3)->item->pixmap().cacheKey());
+    QVERIFY(picture(view->floorItem(2)).isNull());
+    QVERIFY(!mgr->getFloorData(2)->item->hasPicture());
+    QCOMPARE(view->floorItem(2)->boundingRect(), QRectF(0, 0, 1600, 1000));
     view->resetItemsOnGraph();
     QCOMPARE(state(4), 0);
     QCOMPARE(view->getCurrFloorId(), 3);

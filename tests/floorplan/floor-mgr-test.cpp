@@ -4,6 +4,7 @@
 #include "floorplan/floor-item.h"
 
 #include <QDomDocument>
+#include <QGraphicsRectItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private slots:
     void missingPictureGetsNaturalScale();
     void unknownFloorsAreIgnored();
     void shownScaleFollowsTheCurrentFloor();
+    void picturesDecodedWhenFirstShown();
+    void oversizedPictureIsRefused();
 
 private:
     static QDomNode module(const QString &xml, QDomDocument &doc)
@@ -50,6 +53,13 @@ void FloorMgrTest::buildsFloorsFittedAndCentred()
     QCOMPARE(f->pos_y, 50);
     QCOMPARE(f->item->pos(), QPointF(0, 50));
     QCOMPARE(f->item->opacity(), 0.0);
+    // The pixels, and the background colour read from them, wait until the
+    // floor is shown.
+    QVERIFY(!f->item->hasPicture());
+    QCOMPARE(f->item->boundingRect(), QRectF(0, 0, 1600, 1000));
+    mgr.changeFloor(1, true);
+    QVERIFY(f->item->hasPicture());
+    QCOMPARE(f->item->boundingRect(), QRectF(0, 0, 1600, 1000));
     QVERIFY(qAbs(f->bck_color.green() - 200) < 8);
     QCOMPARE(mgr.getFloorName(1), QStringLiteral("Floor 1"));
     QCOMPARE(Singleton::getInstance()->floorScale, 50);
@@ -262,6 +272,79 @@ void FloorMgrTest::shownScaleFollowsTheCurrentFloor()
     mgr.clear();
     QCOMPARE(mgr.shownScale(), 0);
     QCOMPARE(s->floorScale, 0);
+}
+
+// Only the floor shown holds its pixels; the others are measured from their
+// files' headers, so that their zoom and icons are right before they show.
+void FloorMgrTest::picturesDecodedWhenFirstShown()
+{
+    FloorFixture fx;
+    fx.addFloor(1, QSize(800, 600));
+    fx.addFloor(2, QSize(400, 400), QColor(200, 20, 20));
+    fx.activate(400, 300);
+    FloorMgr mgr;
+    QDomDocument doc;
+    mgr.settingsFloorsConfig(module(FloorFixture::floorsXml({1, 2}), doc));
+    FloorDataStruct *second = mgr.getFloorData(2);
+    auto *icon = new QGraphicsRectItem(0, 0, 10, 10, second->item);
+    icon->setPos(200, 100);
+    QCOMPARE(second->min_scale, 75);
+    QCOMPARE(second->pos_x, 50);
+    QCOMPARE(second->min_size, QSize(300, 300));
+    QCOMPARE(icon->scenePos(), QPointF(50 + 150, 75));
+    QVERIFY(!mgr.getFloorData(1)->item->hasPicture());
+    QVERIFY(!second->item->hasPicture());
+
+    mgr.changeFloor(1, true);
+    QVERIFY(mgr.getFloorData(1)->item->hasPicture());
+    QVERIFY(!second->item->hasPicture());
+    mgr.changeFloor(2, true);
+    QCOMPARE(second->item->pixmap().size(), QSize(400, 400));
+    QVERIFY(qAbs(second->bck_color.red() - 200) < 8);
+    QCOMPARE(icon->scenePos(), QPointF(50 + 150, 75));
+    QCOMPARE(mgr.floorPicture(2).cacheKey(), second->item->pixmap().cacheKey());
+    QVERIFY(mgr.floorPicture(42).isNull());
+
+    // A resent transfer: the floor on screen shows its new picture at once,
+    // the one shown before waits again.
+    fx.addFloor(2, QSize(800, 800));
+    QDomDocument again;
+    mgr.settingsFloorsConfig(module(FloorFixture::floorsXml({1, 2}), again));
+    QCOMPARE(mgr.floors().count(), 2);
+    QCOMPARE(second->item->pixmap().size(), QSize(800, 800));
+    QCOMPARE(second->min_scale, 38);
+    QCOMPARE(icon->parentItem(), second->item);
+    QVERIFY(!mgr.getFloorData(1)->item->hasPicture());
+    QCOMPARE(mgr.getFloorData(1)->item->boundingRect(), QRectF(0, 0, 800, 600));
+
+    // Another installation starts without pixels.
+    mgr.clear();
+    FloorFixture other;
+    other.addFloor(2, QSize(400, 300));
+    other.activate(400, 300);
+    QDomDocument fresh;
+    mgr.settingsFloorsConfig(module(FloorFixture::floorsXml({2}), fresh));
+    QVERIFY(!mgr.getFloorData(2)->item->hasPicture());
+    QCOMPARE(mgr.getFloorData(2)->min_scale, 100);
+    mgr.changeFloor(2, true);
+    QCOMPARE(mgr.getFloorData(2)->item->pixmap().size(), QSize(400, 300));
+}
+
+// A picture larger than any floor is refused, not allocated.
+void FloorMgrTest::oversizedPictureIsRefused()
+{
+    FloorFixture fx;
+    fx.addFloor(1, QSize(9000, 8));
+    fx.activate(400, 300);
+    FloorMgr mgr;
+    QDomDocument doc;
+    mgr.settingsFloorsConfig(module(FloorFixture::floorsXml({1}), doc));
+    FloorDataStruct *floor = mgr.getFloorData(1);
+    QVERIFY(floor->item->boundingRect().isEmpty());
+    QCOMPARE(floor->scale, 100);
+    mgr.changeFloor(1, true);
+    QVERIFY(!floor->item->hasPicture());
+    QCOMPARE(floor->bck_color, QColor(Qt::gray));
 }
 
 TARVO_TEST(FloorMgrTest)

@@ -126,8 +126,14 @@ void MainViewTest::floorsArePlacedAndShown()
 void MainViewTest::swipesChangeFloorsAtFitScale()
 {
     mainView->showFloor(3, true);
+    QVERIFY(!mgr->getFloorData(1)->item->hasPicture());
     drag(300, 100);
     QCOMPARE(mainView->getCurrFloorId(), 1);
+    // The floor swiped to shows its picture and the colour read from it; a
+    // floor not shown yet still waits.
+    QCOMPARE(mgr->getFloorData(1)->item->pixmap().size(), QSize(800, 600));
+    QVERIFY(qAbs(view->backgroundBrush().color().red() - 200) < 8);
+    QVERIFY(!mgr->getFloorData(2)->item->hasPicture());
     mainView->showFloor(3, true);
     drag(100, 300);
     QCOMPARE(mainView->getCurrFloorId(), 2);
