@@ -130,10 +130,11 @@ void DeviceView::clearDevice()
 
 void DeviceView::setStyles()
 {
-    ui->dev_list->setProperty("listView1Style", true);
-    ui->dev_errorDisplayWidget->setProperty("listView1Style", true);
-    ui->dev_graphView->setProperty("graphView1Style", true);
-    ui->dev_errorListWidget->setProperty("tableView1Style", true);
+    // The style sheet is already applied: each change is polished again.
+    Helper::setStyleProperty(ui->dev_list, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->dev_errorDisplayWidget, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->dev_graphView, QStringLiteral("graphView1Style"), true);
+    Helper::setStyleProperty(ui->dev_errorListWidget, QStringLiteral("tableView1Style"), true);
 }
 
 PanelActorTypes DeviceView::shownType() const
