@@ -8,8 +8,6 @@
 #include "heating/humidity-mgr.h"
 
 #include <QDebug>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsTextItem>
 
 namespace {
 // Above the floor picture, below the room temperature icons.
@@ -69,30 +67,9 @@ void HumidityView::settingsHumidityReady()
         }
         HumidityViewStruct e;
         e.hs_id = icon.owner_id;
-        e.icon_id = icon.icon_id;
-        e.floor = floor;
-        Helper::dictToPix(pictureKey(icon), &e.pixmap);
-        e.pixmapItem = new QGraphicsPixmapItem(e.pixmap, floor);
-        e.pixmapItem->setPos(icon.x, icon.y);
-        e.pixmapItem->setRotation(icon.angle);
-        e.pixmapItem->setZValue(humidityZ);
-        e.textItem = new QGraphicsTextItem(valueText(sensor->humidity), e.pixmapItem);
-        e.font = QFont(Singleton::getInstance()->fontName);
-        e.font.setStyleStrategy(QFont::PreferQuality);
-        const QRectF icon_rect = e.pixmapItem->boundingRect();
-        // A missing picture has no height: the text keeps the default size.
         // A value with three digits stays within the plate.
-        const int widest =
-            Helper::fitFontToRect(e.font, QRectF(QPointF(0, 0), icon_rect.size()), valueText(999), 0.8).pointSize();
-        const int pointSize = qMin(int(icon_rect.height() / 3), widest);
-        if (pointSize > 0)
-            e.font.setPointSize(pointSize);
-        e.textItem->setFont(e.font);
-        e.textItem->setDefaultTextColor(Qt::white);
-        const QRectF text_rect = e.textItem->boundingRect();
-        e.textItem->setPos(icon_rect.width() / 2 - text_rect.width() / 2, icon_rect.height() / 2 - text_rect.height() / 2);
+        e.place(floor, icon, pictureKey(icon), humidityZ, valueText(sensor->humidity), valueText(999));
         humidityItems.insert(e.icon_id, e);
-        positionHumidityText(e.icon_id);
     }
 }
 
@@ -107,8 +84,7 @@ void HumidityView::updateHumidityState(int hs_id, int humidity)
     for (auto it = humidityItems.cbegin(); it != humidityItems.cend(); ++it) {
         if (it->hs_id != hs_id || !it->floor)
             continue;
-        it->textItem->setPlainText(valueText(humidity));
-        positionHumidityText(it.key());
+        it->setText(valueText(humidity));
     }
 }
 
@@ -117,15 +93,12 @@ void HumidityView::positionHumidityText(int icon_id)
     const auto it = humidityItems.constFind(icon_id);
     if (it == humidityItems.constEnd() || !it->floor)
         return;
-    const qreal x = it->pixmapItem->boundingRect().width() / 2 - it->textItem->boundingRect().width() / 2;
-    it->textItem->setX(x);
+    it->centreText();
 }
 
 void HumidityView::clear()
 {
-    for (const HumidityViewStruct &e : qAsConst(humidityItems)) {
-        if (e.floor)
-            delete e.pixmapItem;
-    }
+    for (const HumidityViewStruct &e : qAsConst(humidityItems))
+        e.remove();
     humidityItems.clear();
 }

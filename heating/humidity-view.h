@@ -1,28 +1,17 @@
 #pragma once
 
-#include <QFont>
+#include "floorplan/value-plate.h"
+
 #include <QMap>
 #include <QObject>
-#include <QPixmap>
-#include <QPointer>
 
-class FloorItem;
 class HumidityMgr;
 class MainView;
-class QGraphicsPixmapItem;
-class QGraphicsTextItem;
 
 // One placed humidity icon: the sensor's picture with its value written on it.
-struct HumidityViewStruct
+struct HumidityViewStruct : ValuePlate
 {
     int hs_id = 0;
-    int icon_id = 0;
-    QPixmap pixmap;
-    QFont font;
-    QGraphicsPixmapItem *pixmapItem = nullptr;
-    QGraphicsTextItem *textItem = nullptr;
-    // The picture item belongs to its floor; it is deleted only while the floor lives.
-    QPointer<FloorItem> floor;
 };
 
 // The humidity layer of the main floor plan: per sensor icon a picture with

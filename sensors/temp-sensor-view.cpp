@@ -8,8 +8,6 @@
 #include "sensors/temp-sensor-mgr.h"
 
 #include <QDebug>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsTextItem>
 
 namespace {
 const qreal tempSensorZ = 1.6;
@@ -68,28 +66,8 @@ void TempSensorView::settingsTempSensorsReady()
         }
         TempSensorIconStruct e;
         e.sensor_id = icon.owner_id;
-        e.icon_id = icon.icon_id;
-        e.floor = floor;
-        Helper::dictToPix(pictureKey(icon), &e.pixmap);
-        e.pixmapItem = new QGraphicsPixmapItem(e.pixmap, floor);
-        e.pixmapItem->setPos(icon.x, icon.y);
-        e.pixmapItem->setRotation(icon.angle);
-        e.pixmapItem->setZValue(tempSensorZ);
-        e.textItem = new QGraphicsTextItem(valueText(sensor->temp), e.pixmapItem);
-        e.font = QFont(Singleton::getInstance()->fontName);
-        e.font.setStyleStrategy(QFont::PreferQuality);
-        const QRectF iconRect = e.pixmapItem->boundingRect();
-        // A missing picture has no height: the text keeps the default size.
         // A value of three digits with its sign stays within the plate.
-        const int widest =
-            Helper::fitFontToRect(e.font, QRectF(QPointF(0, 0), iconRect.size()), valueText(-888), 0.8).pointSize();
-        const int pointSize = qMin(int(iconRect.height() / 3), widest);
-        if (pointSize > 0)
-            e.font.setPointSize(pointSize);
-        e.textItem->setFont(e.font);
-        e.textItem->setDefaultTextColor(Qt::white);
-        const QRectF textRect = e.textItem->boundingRect();
-        e.textItem->setPos(iconRect.width() / 2 - textRect.width() / 2, iconRect.height() / 2 - textRect.height() / 2);
+        e.place(floor, icon, pictureKey(icon), tempSensorZ, valueText(sensor->temp), valueText(-888));
         sensorItems.insert(e.icon_id, e);
     }
 }
@@ -113,8 +91,7 @@ void TempSensorView::updateTempSensorIcon(int icon_id, int temp)
     const auto it = sensorItems.constFind(icon_id);
     if (it == sensorItems.constEnd() || !it->floor)
         return;
-    it->textItem->setPlainText(valueText(temp));
-    positionTempSensorText(icon_id);
+    it->setText(valueText(temp));
 }
 
 void TempSensorView::positionTempSensorText(int icon_id)
@@ -122,14 +99,12 @@ void TempSensorView::positionTempSensorText(int icon_id)
     const auto it = sensorItems.constFind(icon_id);
     if (it == sensorItems.constEnd() || !it->floor)
         return;
-    it->textItem->setX(it->pixmapItem->boundingRect().width() / 2 - it->textItem->boundingRect().width() / 2);
+    it->centreText();
 }
 
 void TempSensorView::clear()
 {
-    for (const TempSensorIconStruct &e : qAsConst(sensorItems)) {
-        if (e.floor)
-            delete e.pixmapItem;
-    }
+    for (const TempSensorIconStruct &e : qAsConst(sensorItems))
+        e.remove();
     sensorItems.clear();
 }

@@ -1,27 +1,17 @@
 #pragma once
 
-#include <QFont>
+#include "floorplan/value-plate.h"
+
 #include <QMap>
 #include <QObject>
-#include <QPixmap>
-#include <QPointer>
 
-class FloorItem;
 class MainView;
-class QGraphicsPixmapItem;
-class QGraphicsTextItem;
 class TempSensorMgr;
 
 // One placed temperature icon: the sensor's picture with the value on it.
-struct TempSensorIconStruct
+struct TempSensorIconStruct : ValuePlate
 {
     int sensor_id = 0;
-    int icon_id = 0;
-    QPixmap pixmap;
-    QFont font;
-    QGraphicsPixmapItem *pixmapItem = nullptr; // child of its floor's picture
-    QGraphicsTextItem *textItem = nullptr;     // child of the picture item
-    QPointer<FloorItem> floor;
 };
 
 // The temperature sensors' layer of the main plan: per icon a picture with
