@@ -74,8 +74,9 @@ bool writeSpoiledHouse(const QString &dir, const QString &value, bool idsOnly)
 
 // Whatever the controller sends, the client stays up: the sample house with
 // its ids or numbers turned hostile, one kind at a time, goes through the
-// real main window; it then shows every floor and builds the devices page's
-// plan, and drops the link, without crashing or hanging.
+// real main window with the live changes and clock ticks made from it; the
+// window then shows every floor and builds the devices page's plan, and
+// drops the link, without crashing or hanging.
 class HostileHouseE2eTest : public QObject
 {
     Q_OBJECT
@@ -103,7 +104,15 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(writeSpoiledHouse(dir.path(), value, idsOnly));
 
-        std::unique_ptr<SimServer> server = E2eRig::startController(dir.path());
+        // The house's own changes and clock ticks stream in as well, built
+        // from the spoiled records.
+        SimOptions options = E2eRig::controllerOptions(dir.path());
+        options.liveIntervalMs = 40;
+        options.tickIntervalMs = 200;
+        auto server = std::make_unique<SimServer>(options);
+        QString error;
+        QVERIFY2(server->setUp(&error), qPrintable(error));
+        QVERIFY(server->listen(QHostAddress::LocalHost, 0));
         RunFolder::write(server->serverPort());
         auto window = std::make_unique<MainWindow>();
         window->show();
@@ -111,6 +120,7 @@ private slots:
         const bool complete = QTest::qWaitFor([&window] { return E2eRig::controlsEnabled(*window); }, waitMs);
         qInfo() << "transfer complete:" << complete;
 
+        QTest::qWait(1000);
         for (int f_id : {1, 2, 3, 4, -1, 0, 2147483647}) {
             window->changePage(0, f_id);
             QTest::qWait(20);
