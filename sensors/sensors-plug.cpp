@@ -8,15 +8,21 @@
 #include "heating/temp.h"
 #include "sensors/counter-mgr.h"
 #include "sensors/counter-view.h"
+#include "sensors/light-sensor-mgr.h"
+#include "sensors/light-sensor-view.h"
 #include "sensors/motion-mgr.h"
 #include "sensors/motion-view.h"
 #include "sensors/motion.h"
+#include "sensors/rain-sensor-mgr.h"
+#include "sensors/rain-sensor-view.h"
 #include "sensors/state-machine-mgr.h"
 #include "sensors/state-machine-view.h"
 #include "sensors/status-sensor-mgr.h"
 #include "sensors/status-sensor-view.h"
 #include "sensors/temp-sensor-mgr.h"
 #include "sensors/temp-sensor-view.h"
+#include "sensors/wind-sensor-mgr.h"
+#include "sensors/wind-sensor-view.h"
 
 #include <QDebug>
 

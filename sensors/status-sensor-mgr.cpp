@@ -109,21 +109,3 @@ QList<IconDataStruct> StatusSensorMgr::actorIcons(PanelActorTypes type) const
 {
     return type == fam.actorType ? iconHash.values() : QList<IconDataStruct>();
 }
-
-WindSensorMgr::WindSensorMgr(QObject *parent)
-    : StatusSensorMgr(parent, {"WindSensorMgr", "ws_id", "windSensorConfig", "windSensorUpdate",
-                               "updateWindSensorStatus", ActorWindSensor, false})
-{
-}
-
-RainSensorMgr::RainSensorMgr(QObject *parent)
-    : StatusSensorMgr(parent, {"RainSensorMgr", "rs_id", "rainSensorConfig", "rainSensorUpdate",
-                               "updateRainSensorStatus", ActorRainSensor, true})
-{
-}
-
-LightSensorMgr::LightSensorMgr(QObject *parent)
-    : StatusSensorMgr(parent, {"LightSensorMgr", "ls_id", "lightSensorConfig", "lightSensorUpdate",
-                               "updateLightSensorLevel", ActorDuskSensor, true})
-{
-}

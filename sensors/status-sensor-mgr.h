@@ -64,28 +64,3 @@ signals:
 private:
     Family fam;
 };
-
-class WindSensorMgr : public StatusSensorMgr
-{
-    Q_OBJECT
-
-public:
-    explicit WindSensorMgr(QObject *parent);
-};
-
-class RainSensorMgr : public StatusSensorMgr
-{
-    Q_OBJECT
-
-public:
-    explicit RainSensorMgr(QObject *parent);
-};
-
-// Light-level (dusk) sensors: the status is the level 0, 1 or 2.
-class LightSensorMgr : public StatusSensorMgr
-{
-    Q_OBJECT
-
-public:
-    explicit LightSensorMgr(QObject *parent);
-};

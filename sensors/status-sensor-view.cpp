@@ -1,8 +1,5 @@
 #include "sensors/status-sensor-view.h"
 
-#include "floorplan/light-item.h"
-#include "floorplan/rain-item.h"
-#include "floorplan/wind-item.h"
 #include "sensors/status-sensor-mgr.h"
 
 #include <QDebug>
@@ -43,25 +40,4 @@ void StatusSensorView::sensorUpdated(int id, int status)
 void StatusSensorView::clear()
 {
     icons.clear();
-}
-
-WindSensorView::WindSensorView(MainView *mainView, StatusSensorMgr *windSensorMgr, QObject *parent)
-    : StatusSensorView(mainView, windSensorMgr, IconWind, 2,
-                       [](QGraphicsItem *floor, int eid, int sx, int sy) { return new WindItem(floor, eid, sx, sy); },
-                       parent)
-{
-}
-
-RainSensorView::RainSensorView(MainView *mainView, StatusSensorMgr *rainSensorMgr, QObject *parent)
-    : StatusSensorView(mainView, rainSensorMgr, IconRain, 2,
-                       [](QGraphicsItem *floor, int eid, int sx, int sy) { return new RainItem(floor, eid, sx, sy); },
-                       parent)
-{
-}
-
-LightSensorView::LightSensorView(MainView *mainView, StatusSensorMgr *lightSensorMgr, QObject *parent)
-    : StatusSensorView(mainView, lightSensorMgr, IconLightSensor, 3,
-                       [](QGraphicsItem *floor, int eid, int sx, int sy) { return new LightItem(floor, eid, sx, sy); },
-                       parent)
-{
 }

@@ -31,27 +31,3 @@ private:
     StatusSensorMgr *sensorMgr;
     StatusIconLayer icons;
 };
-
-class WindSensorView : public StatusSensorView
-{
-    Q_OBJECT
-
-public:
-    WindSensorView(MainView *mainView, StatusSensorMgr *windSensorMgr, QObject *parent = nullptr);
-};
-
-class RainSensorView : public StatusSensorView
-{
-    Q_OBJECT
-
-public:
-    RainSensorView(MainView *mainView, StatusSensorMgr *rainSensorMgr, QObject *parent = nullptr);
-};
-
-class LightSensorView : public StatusSensorView
-{
-    Q_OBJECT
-
-public:
-    LightSensorView(MainView *mainView, StatusSensorMgr *lightSensorMgr, QObject *parent = nullptr);
-};

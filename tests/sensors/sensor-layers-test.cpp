@@ -2,10 +2,16 @@
 #include "core/singleton.h"
 #include "floorplan/state-icon-item.h"
 #include "sensor-rig.h"
+#include "sensors/light-sensor-mgr.h"
+#include "sensors/light-sensor-view.h"
+#include "sensors/rain-sensor-mgr.h"
+#include "sensors/rain-sensor-view.h"
 #include "sensors/status-sensor-mgr.h"
 #include "sensors/status-sensor-view.h"
 #include "sensors/temp-sensor-mgr.h"
 #include "sensors/temp-sensor-view.h"
+#include "sensors/wind-sensor-mgr.h"
+#include "sensors/wind-sensor-view.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsPixmapItem>

@@ -1,0 +1,9 @@
+#include "sensors/rain-sensor-mgr.h"
+
+#include "core/actor-types.h"
+
+RainSensorMgr::RainSensorMgr(QObject *parent)
+    : StatusSensorMgr(parent, {"RainSensorMgr", "rs_id", "rainSensorConfig", "rainSensorUpdate",
+                               "updateRainSensorStatus", ActorRainSensor, true})
+{
+}

@@ -1,0 +1,9 @@
+#include "sensors/wind-sensor-mgr.h"
+
+#include "core/actor-types.h"
+
+WindSensorMgr::WindSensorMgr(QObject *parent)
+    : StatusSensorMgr(parent, {"WindSensorMgr", "ws_id", "windSensorConfig", "windSensorUpdate",
+                               "updateWindSensorStatus", ActorWindSensor, false})
+{
+}
