@@ -3,7 +3,7 @@
 #include "core/actor-types.h"
 
 LightSensorMgr::LightSensorMgr(QObject *parent)
-    : StatusSensorMgr(parent, {"LightSensorMgr", "ls_id", "lightSensorConfig", "lightSensorUpdate",
-                               "updateLightSensorLevel", ActorDuskSensor, true})
+    : StatusSensorMgr(parent, {"LightSensorMgr", "Light", "ls_id", "lightSensorConfig", "lightSensorUpdate",
+                               "updateLightSensorLevel", ActorDuskSensor, true, false})
 {
 }

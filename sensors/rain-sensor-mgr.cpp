@@ -3,7 +3,7 @@
 #include "core/actor-types.h"
 
 RainSensorMgr::RainSensorMgr(QObject *parent)
-    : StatusSensorMgr(parent, {"RainSensorMgr", "rs_id", "rainSensorConfig", "rainSensorUpdate",
-                               "updateRainSensorStatus", ActorRainSensor, true})
+    : StatusSensorMgr(parent, {"RainSensorMgr", "Rain", "rs_id", "rainSensorConfig", "rainSensorUpdate",
+                               "updateRainSensorStatus", ActorRainSensor, true, false})
 {
 }

@@ -21,13 +21,13 @@ void StatusSensorMgr::settingsSensorConfig(QDomNode node)
     else if (tag == QLatin1String(fam.updateTag))
         xmlSensorUpdate(node);
     else
-        qWarning().noquote() << fam.className << "settings unknown tagName:" << tag;
+        qWarning().noquote() << logPrefix("settings%1SensorConfig") << "unknown tagName:" << tag;
 }
 
 void StatusSensorMgr::xmlSensorConfig(QDomNode node)
 {
     const QDomElement config = node.toElement();
-    qDebug().noquote() << fam.className << "config tagName:" << config.tagName();
+    qDebug().noquote() << logPrefix("xml%1SensorConfig") << "tagName:" << config.tagName();
     for (const QDomElement &e : DeviceIcons::listOf(config, "sensors")) {
         StatusSensorStruct s;
         s.id = intAttr(e, fam.idAttr);
@@ -44,14 +44,14 @@ void StatusSensorMgr::xmlSensorConfig(QDomNode node)
 
 void StatusSensorMgr::xmlSensorUpdate(QDomNode node)
 {
-    qDebug().noquote() << fam.className << "update tagName:" << node.toElement().tagName();
+    qDebug().noquote() << logPrefix("xml%1SensorUpdate") << "tagName:" << node.toElement().tagName();
     for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const int id = intAttr(e, fam.idAttr);
         const auto it = sensorHash.find(id);
         if (it != sensorHash.end())
             it->status = intAttr(e, "status");
         else if (fam.warnUnknown)
-            qWarning().noquote() << fam.className << "update there is no" << fam.idAttr << id;
+            qWarning().noquote() << logPrefix("xml%1SensorUpdate") << QStringLiteral("there is no %1:").arg(QLatin1String(fam.idAttr)) << id;
     }
     emit settingsSensorUpdated();
 }
@@ -60,7 +60,7 @@ void StatusSensorMgr::updateSensorInfo(QDomNode node)
 {
     const QDomElement e = node.firstChildElement();
     if (e.tagName() != QLatin1String(fam.liveTag)) {
-        qWarning().noquote() << fam.className << "update unknown node tag:" << e.tagName();
+        qWarning().noquote() << logPrefix("update%1SensorInfo") << "unknown node tag:" << e.tagName();
         return;
     }
     const int status = intAttr(e, "status");
@@ -69,15 +69,24 @@ void StatusSensorMgr::updateSensorInfo(QDomNode node)
 
 void StatusSensorMgr::updateSensorStatus(int id, int status)
 {
-    qDebug().noquote() << fam.className << fam.liveTag << fam.idAttr << id << "status:" << status;
+    // The live element is named after the slot that takes it.
+    const QString slot = QStringLiteral("%1::%2").arg(QLatin1String(fam.className), QLatin1String(fam.liveTag));
+    qDebug().noquote() << slot << QStringLiteral("%1:").arg(QLatin1String(fam.idAttr)) << id << "status:" << status;
     const auto it = sensorHash.find(id);
     if (it == sensorHash.end()) {
         if (fam.warnUnknown)
-            qWarning().noquote() << fam.className << fam.liveTag << "there is no" << fam.idAttr << id;
+            qWarning().noquote() << slot << QStringLiteral("there is no %1:").arg(QLatin1String(fam.idAttr))
+                             << id;
         return;
     }
     it->status = status;
     emit sensorUpdated(id, status);
+}
+
+QString StatusSensorMgr::logPrefix(const char *slotPattern) const
+{
+    return QStringLiteral("%1::%2").arg(QLatin1String(fam.className),
+                                        QString::fromLatin1(slotPattern).arg(QLatin1String(fam.kind)));
 }
 
 const StatusSensorStruct *StatusSensorMgr::getSensorStruct(int id) const

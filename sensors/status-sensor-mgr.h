@@ -26,12 +26,14 @@ public:
     struct Family
     {
         const char *className;   // log lines start with it
+        const char *kind;        // "Wind", "Rain", "Light": names the family's slots in log lines
         const char *idAttr;      // the sensor id attribute
         const char *configTag;   // settings: sensors and icons
         const char *updateTag;   // settings: statuses
         const char *liveTag;     // update: one status
         PanelActorTypes actorType;
         bool warnUnknown;        // unknown ids in updates are logged
+        bool layerCountsSensors; // the layer's build line counts sensors rather than icons
     };
 
     StatusSensorMgr(QObject *parent, const Family &family);
@@ -40,6 +42,8 @@ public:
     QMap<int, IconDataStruct> iconHash;
 
     const Family &family() const { return fam; }
+    // "WindSensorMgr::xmlWindSensorConfig" for the pattern "xml%1SensorConfig".
+    QString logPrefix(const char *slotPattern) const;
     // The stored record, valid until the next document; null when unknown.
     const StatusSensorStruct *getSensorStruct(int id) const;
 

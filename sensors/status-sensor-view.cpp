@@ -16,7 +16,14 @@ StatusSensorView::StatusSensorView(MainView *mainView, StatusSensorMgr *sensorMg
 void StatusSensorView::settingsSensorReady()
 {
     icons.loadPixmaps(sensorMgr->iconHash);
-    qDebug().noquote() << sensorMgr->family().className << "layer iconHash:" << sensorMgr->iconHash.size();
+    const StatusSensorMgr::Family &family = sensorMgr->family();
+    const QString kind = QLatin1String(family.kind);
+    if (family.layerCountsSensors)
+        qDebug().noquote() << QStringLiteral("%1SensorView::settings%1SensorReady sensorHash:").arg(kind)
+                           << sensorMgr->sensorHash.size();
+    else
+        qDebug().noquote() << QStringLiteral("%1SensorView::settings%1SensorReady iconHash:").arg(kind)
+                           << sensorMgr->iconHash.size();
     icons.build(
         sensorMgr->iconHash,
         [this](int id) -> std::optional<int> {

@@ -3,7 +3,7 @@
 #include "core/actor-types.h"
 
 WindSensorMgr::WindSensorMgr(QObject *parent)
-    : StatusSensorMgr(parent, {"WindSensorMgr", "ws_id", "windSensorConfig", "windSensorUpdate",
-                               "updateWindSensorStatus", ActorWindSensor, false})
+    : StatusSensorMgr(parent, {"WindSensorMgr", "Wind", "ws_id", "windSensorConfig", "windSensorUpdate",
+                               "updateWindSensorStatus", ActorWindSensor, false, true})
 {
 }

@@ -34,6 +34,15 @@ QString statusConfig(const QString &family, const QString &idAttr)
         .arg(family, idAttr);
 }
 
+std::unique_ptr<StatusSensorMgr> statusMgr(const QString &kind)
+{
+    if (kind == QLatin1String("Wind"))
+        return std::make_unique<WindSensorMgr>(nullptr);
+    if (kind == QLatin1String("Rain"))
+        return std::make_unique<RainSensorMgr>(nullptr);
+    return std::make_unique<LightSensorMgr>(nullptr);
+}
+
 } // namespace
 
 class SensorLayersTest : public QObject
@@ -101,6 +110,45 @@ private slots:
         QCOMPARE(view->layer().iconCount(), 2);
         QCOMPARE(rig.mainView->getFloorItem(2)->childItems().size(), 1);
         QCOMPARE(mgr->actorRecords(mgr->family().actorType).size(), 2);
+    }
+
+    // Each family's warnings name its own slots; the wind model passes over
+    // unknown ids silently.
+    void statusFamilyWarnings_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("idAttr");
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<bool>("warnsUnknown");
+        QTest::newRow("wind") << "Wind" << "ws_id" << "updateWindSensorStatus" << false;
+        QTest::newRow("rain") << "Rain" << "rs_id" << "updateRainSensorStatus" << true;
+        QTest::newRow("light") << "Light" << "ls_id" << "updateLightSensorLevel" << true;
+    }
+    void statusFamilyWarnings()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, idAttr);
+        QFETCH(QString, live);
+        QFETCH(bool, warnsUnknown);
+        const std::unique_ptr<StatusSensorMgr> mgr = statusMgr(kind);
+        const QString cls = kind + QStringLiteral("SensorMgr::");
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(cls + QStringLiteral("settings%1SensorConfig unknown tagName: other").arg(kind)));
+        mgr->settingsSensorConfig(SensorRig::element(QStringLiteral("<other/>")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(cls + QStringLiteral("update%1SensorInfo unknown node tag: other").arg(kind)));
+        mgr->updateSensorInfo(SensorRig::element(QStringLiteral("<module><other/></module>")));
+        if (warnsUnknown) {
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(cls + QStringLiteral("xml%1SensorUpdate there is no %2: 8").arg(kind, idAttr)));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(cls + QStringLiteral("%1 there is no %2: 8").arg(live, idAttr)));
+        }
+        mgr->settingsSensorConfig(SensorRig::element(
+            QStringLiteral("<%1SensorUpdate><s %2=\"8\" status=\"1\"/></%1SensorUpdate>").arg(kind.toLower(), idAttr)));
+        mgr->updateSensorInfo(SensorRig::element(
+            QStringLiteral("<module><%1 status=\"1\" %2=\"8\"/></module>").arg(live, idAttr)));
+        QVERIFY(!mgr->getSensorStruct(8));
     }
 
     void temperatureSensors()
