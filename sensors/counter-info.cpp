@@ -340,6 +340,9 @@ void CounterInfo::askForRange(QDate f, QDate t, CtRangeType type)
     emit getCounterData(ct_id, from, to, range_type);
 }
 
+// The ends of a range are both included, in the request as on the chart: a
+// week runs Monday to Sunday and a month to its own last day, so that neither
+// draws a day of the next one.
 void CounterInfo::weekButtonClicked()
 {
     const QDate monday = thisWeekMonday();
