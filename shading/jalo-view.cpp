@@ -10,7 +10,7 @@
 #include "shading/shading-request.h"
 
 JaloView::JaloView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, JaloMgr *jaloMgr)
-    : MotorLayerView(parent, mainView, roomMgr, "JaloView::")
+    : MotorLayerView(parent, mainView, roomMgr, QStringLiteral("Jalo"))
     , jaloMgr(jaloMgr)
 {
     connect(jaloMgr, &JaloMgr::jaloUpdated, this, &JaloView::jaloUpdated);

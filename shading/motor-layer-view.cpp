@@ -26,12 +26,21 @@ void centreOn(QGraphicsItem *overlay, QGraphicsItem *icon)
 }
 } // namespace
 
-MotorLayerView::MotorLayerView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, const char *name)
+MotorLayerView::MotorLayerView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, const QString &kind)
     : QObject(parent)
     , mainView(mainView)
     , roomMgr(roomMgr)
-    , logName(name)
+    , logName(kind + QStringLiteral("View::"))
+    , logKind(kind)
 {
+}
+
+QString MotorLayerView::logText(const QString &text) const
+{
+    // The layer's own names: "Jalo" gives showJaloLayer, jaloLayerClosed, currJaloIconId.
+    QString lower = logKind;
+    lower[0] = lower.at(0).toLower();
+    return logName + QString(text).replace(QLatin1String("%K"), logKind).replace(QLatin1String("%k"), lower);
 }
 
 MotorLayerView::~MotorLayerView()
@@ -58,12 +67,14 @@ void MotorLayerView::buildLayer()
         int work = 0;
         // An icon of an unknown owner or floor is left out; the others are still placed.
         if (!ownerState(icon.owner_id, &status, &work)) {
-            qWarning() << logName << "icon of an unknown owner, icon_id:" << icon.icon_id << " id:" << icon.owner_id;
+            qWarning().noquote() << logText(QStringLiteral("settings%KReady icon of an unknown owner, icon_id:"))
+                                  << icon.icon_id << " id:" << icon.owner_id;
             continue;
         }
         QGraphicsItem *floor = floorMgr ? floorMgr->getMainViewFloorItem(icon.f_id) : nullptr;
         if (!floor) {
-            qWarning() << logName << "icon on an unknown floor, icon_id:" << icon.icon_id << " f_id:" << icon.f_id;
+            qWarning().noquote() << logText(QStringLiteral("settings%KReady icon on an unknown floor, icon_id:"))
+                                  << icon.icon_id << " f_id:" << icon.f_id;
             continue;
         }
         ShadingIconItem *item = createIcon(icon);
@@ -85,7 +96,7 @@ void MotorLayerView::buildLayer()
         blink->setLoopCount(-1);
         overlay->setOpacity(0);
         if (work != 0) {
-            qDebug() << logName << "start animation icon_id:" << icon.icon_id;
+            qDebug().noquote() << logText(QStringLiteral("settings%KReady start animation icon_id:")) << icon.icon_id;
             blink->start();
         }
         connect(item, &ShadingIconItem::clicked, this, &MotorLayerView::showLayer);
@@ -130,7 +141,7 @@ void MotorLayerView::ownerUpdated(int owner_id, int status, int work)
 
 void MotorLayerView::floorClicked()
 {
-    qDebug() << logName << "floorClicked";
+    qDebug().noquote() << logText(QStringLiteral("floorClicked"));
     if (currIconId != 0)
         closeLayer();
 }
@@ -146,7 +157,7 @@ void MotorLayerView::setControlEnabled(bool enabled)
 
 void MotorLayerView::closeLayer()
 {
-    qDebug() << logName << "closeLayer currIconId:" << currIconId;
+    qDebug().noquote() << logText(QStringLiteral("close%KLayer curr%KIconId:")) << currIconId;
     currIconId = 0;
     if (!buttonsLayer || !buttonsLayer->layerActive)
         return;
@@ -160,7 +171,7 @@ void MotorLayerView::showLayer(int icon_id)
 {
     if (!controlEnabled)
         return;
-    qDebug() << logName << "showLayer icon_id:" << icon_id;
+    qDebug().noquote() << logText(QStringLiteral("show%KLayer icon_id:")) << icon_id;
     const Entry entry = itemHash.value(icon_id);
     if (currIconId >= 1 || !entry.item)
         return;
@@ -176,11 +187,12 @@ QPoint MotorLayerView::popupTarget(QGraphicsItem *icon) const
 
 void MotorLayerView::startLayerAnimation(int icon_id, QPoint point)
 {
-    qDebug() << logName << "startLayerAnimation start anim icon_id:" << icon_id << " point:" << point;
+    qDebug().noquote() << logText(QStringLiteral("start%KLayerAnimation start anim icon_id:")) << icon_id << " point:"
+                       << point;
     if (!buttonsLayer)
         return;
     if (buttonsLayer->layerActive) {
-        qDebug() << logName << "startLayerAnimation NOT finished icon_id:" << icon_id;
+        qDebug().noquote() << logText(QStringLiteral("start%KLayerAnimation NOT finished icon_id:")) << icon_id;
         return;
     }
     const int owner_id = popupOwner(icon_id);
@@ -222,7 +234,7 @@ void MotorLayerView::unlockPlan()
 
 void MotorLayerView::layerClosed(int layer_id)
 {
-    qDebug() << logName << "layerClosed icon_id:" << layer_id;
+    qDebug().noquote() << logText(QStringLiteral("%kLayerClosed icon_id:")) << layer_id;
     unlockPlan();
     setControlEnabled(true);
     emit setControlEnabledSig(true);

@@ -37,7 +37,8 @@ public:
         QPropertyAnimation *blink = nullptr;
     };
 
-    MotorLayerView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, const char *logName);
+    // kind names the layer in its log lines: "Jalo" logs as JaloView::showJaloLayer.
+    MotorLayerView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, const QString &kind);
     ~MotorLayerView() override;
 
     int getCurrIconId() const { return currIconId; }
@@ -88,7 +89,10 @@ private:
     void unlockPlan();
     void deleteIcons();
 
-    const char *logName;
+    QString logText(const QString &text) const;
+
+    const QString logName;
+    const QString logKind;
     QHash<int, Entry> itemHash;
     QPointer<FloorItem> lockedFloor;
     QPointer<QObject> frameGuard; // the popup's frame goes with its scene at exit

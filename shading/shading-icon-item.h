@@ -34,6 +34,7 @@ signals:
 protected:
     // A state value and its picture; an empty key gives an empty picture.
     void addPicture(int state, const QString &key);
+    QPixmap picture(int state) const { return pictures.value(state); }
     void setTappable(bool tappable);
     // A finger went down on the item (true) or the press ended (false).
     virtual void pressChanged(bool down);

@@ -3,6 +3,8 @@
 #include "core/helper.h"
 #include "core/icon-types.h"
 
+#include <QDebug>
+
 WateringItem::WateringItem(int icon_id, int eid, int scale_x, int scale_y)
     : ShadingIconItem(nullptr, icon_id, "WateringItem::setStatus unknown status:")
 {
@@ -23,4 +25,12 @@ void WateringItem::pressChanged(bool down)
 {
     setPressStatus(down);
     setCurrentPixmap();
+    if (down)
+        qDebug() << "WateringItem::mousePressEvent icon_id:" << icon_id << " status:" << status;
+}
+
+void WateringItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "WateringItem::mouseReleaseEvent icon_id:" << icon_id;
+    ShadingIconItem::mouseReleaseEvent(event);
 }

@@ -17,4 +17,5 @@ public slots:
 
 protected:
     void pressChanged(bool down) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 };

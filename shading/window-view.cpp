@@ -9,7 +9,7 @@
 #include "shading/window-mgr.h"
 
 WindowView::WindowView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, WindowMgr *windowMgr)
-    : MotorLayerView(parent, mainView, roomMgr, "WindowView::")
+    : MotorLayerView(parent, mainView, roomMgr, QStringLiteral("Window"))
     , windowMgr(windowMgr)
 {
     connect(windowMgr, &WindowMgr::windowUpdated, this, &WindowView::windowUpdated);

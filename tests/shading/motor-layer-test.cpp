@@ -41,6 +41,8 @@ private slots:
     void popupLocksTheLayerUntilItHasClosed();
     void stateUpdatesMoveTheIconsAndThePopupText();
     void windowWithoutMotorOpensNothing();
+    void logLinesNameTheLayer_data();
+    void logLinesNameTheLayer();
 
 private:
     void openFully(MotorLayerView *view, int icon_id);
@@ -299,6 +301,43 @@ void MotorLayerTest::windowWithoutMotorOpensNothing()
     QCOMPARE(windowView->getCurrIconId(), 1);
     QCOMPARE(windowView->popup()->rows().value(1)->text(), QStringLiteral("Okno 100%"));
     QVERIFY(sentTexts().isEmpty());
+}
+
+void MotorLayerTest::logLinesNameTheLayer_data()
+{
+    QTest::addColumn<bool>("blind");
+    QTest::addColumn<int>("movingIcon");
+    QTest::newRow("blind") << true << 4;
+    QTest::newRow("window") << false << 2;
+}
+
+void MotorLayerTest::logLinesNameTheLayer()
+{
+    QFETCH(bool, blind);
+    QFETCH(int, movingIcon);
+    const QString k = blind ? QStringLiteral("Jalo") : QStringLiteral("Window");
+    const QString lower = blind ? QStringLiteral("jalo") : QStringLiteral("window");
+    MotorLayerView *view = blind ? static_cast<MotorLayerView *>(jaloView.get()) : windowView.get();
+    auto expect = [](const QString &line) { QTest::ignoreMessage(QtDebugMsg, line.toUtf8().constData()); };
+
+    expect(QStringLiteral("%1View::settings%1Ready start animation icon_id: %2").arg(k).arg(movingIcon));
+    if (blind)
+        jaloView->settingsJaloReady();
+    else
+        windowView->settingsWindowReady();
+
+    expect(QStringLiteral("%1View::show%1Layer icon_id: 1").arg(k));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(
+        QStringLiteral("^%1View::start%1LayerAnimation start anim icon_id: 1  point: QPoint").arg(k)));
+    openFully(view, 1);
+
+    expect(QStringLiteral("%1View::floorClicked").arg(k));
+    expect(QStringLiteral("%1View::close%1Layer curr%1IconId: 1").arg(k));
+    view->floorClicked();
+    expect(QStringLiteral("%1View::%2LayerClosed icon_id: 1").arg(k, lower));
+    QSequentialAnimationGroup *closing = view->popup()->closeGroup;
+    closing->setCurrentTime(closing->totalDuration());
+    QVERIFY(!view->popup()->layerActive);
 }
 
 TARVO_TEST(MotorLayerTest)

@@ -113,10 +113,12 @@ void WateringViewTest::valveTapPressesAndOpensThePopup()
     QVERIFY(!SceneTouch::pressItem(icon, at));
     QCOMPARE(icon->getStatus(), 0);
     view->setControlEnabled(true);
+    QTest::ignoreMessage(QtDebugMsg, "WateringItem::mousePressEvent icon_id: 1  status: 2");
     QVERIFY(SceneTouch::pressItem(icon, at));
     QCOMPARE(icon->getStatus(), 2);
     SceneTouch::moveItem(icon, at + QPoint(20, 20));
     QCOMPARE(icon->getStatus(), 2);
+    QTest::ignoreMessage(QtDebugMsg, "WateringItem::mouseReleaseEvent icon_id: 1");
     SceneTouch::releaseItem(icon, at + QPoint(20, 20));
     QCOMPARE(icon->getStatus(), 0);
     QCOMPARE(view->getCurrIconId(), 1);
