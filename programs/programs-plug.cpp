@@ -68,6 +68,17 @@ void plugPrograms(DomainHost &host)
     QObject::connect(temp, &Temp::harmonogramRecordDeleted, harmonogramMgr, &StoveHarmonogramMgr::recordRemoved);
     QObject::connect(temp, &Temp::harmonogramTaskActivated, harmonogramMgr, &StoveHarmonogramMgr::taskActivated);
     QObject::connect(temp, &Temp::tempUpdated, stove, &Stove::updateTemp);
+    // The heating page drives its room picture for the room it shows.
+    if (roomGraph) {
+        QObject::disconnect(temp, &Temp::updateRadiatorState, roomGraph, nullptr);
+        QObject::disconnect(temp, &Temp::updateHeatZoneState, roomGraph, nullptr);
+        QObject::disconnect(temp, &Temp::updateHrvState, roomGraph, nullptr);
+        QObject::disconnect(temp, &Temp::roomModeUpdated, roomGraph, nullptr);
+    }
+    QObject::connect(temp, &Temp::updateRadiatorState, stove, &Stove::updateRadiatorState);
+    QObject::connect(temp, &Temp::updateHeatZoneState, stove, &Stove::updateHeatZoneState);
+    QObject::connect(temp, &Temp::updateHrvState, stove,
+                     [stove](int room_id, int hrv_id, int state, int) { stove->updateHrvState(room_id, hrv_id, state); });
     QObject::connect(temp, &Temp::programSeqUpdated, stove, &Stove::updateProgramSeq);
     QObject::connect(temp, &Temp::roomModeUpdated, stove, &Stove::updateRoomMode);
     QObject::connect(temp, &Temp::roomModeUpdated, stoveProgram,

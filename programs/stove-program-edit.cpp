@@ -545,7 +545,7 @@ void StoveProgramEdit::lineItemChange(int item_idx, double y)
         const QSignalBlocker blocker(ui->sp_tempDial);
         ui->sp_tempDial->setValue(seg.askedTemp - minAskedTemp);
     }
-    seg.tempText->setPlainText(temperatureText(seg.askedTemp));
+    updateTemperatureItem(item_idx);
     placeJoin(item_idx);
     placeJoin(item_idx - 1);
 }

@@ -383,13 +383,8 @@ void StoveProgram::delStoveProgram()
             }
             message += tr("<br>Program jest używany w pomieszczeniach:<br>%1").arg(rooms);
         }
-        if (inSchedule) {
+        if (inSchedule)
             message += tr("<br>Program jest używany w harmonogramach temperatury");
-            for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
-                if (sth.sth_program == currentSpId)
-                    message += QStringLiteral("<br>") + harmonogramMgr->getTaskString(sth.sth_id, false).toHtmlEscaped();
-            }
-        }
         Helper::showInfoPage(message, ui, 1);
         return;
     }

@@ -113,9 +113,34 @@ void Stove::updateProgramSeq(int sp_id, int sp_seq)
 void Stove::updateRoomMode(int room_id, int mode)
 {
     Q_UNUSED(mode)
-    // The room picture follows the mode on its own.
-    if (room_id == currentRoomId)
-        setCurrentTempData();
+    if (room_id != currentRoomId)
+        return;
+    if (roomGraph)
+        roomGraph->updateMainItem();
+    setCurrentTempData();
+}
+
+// The room picture holds only the shown room's devices.
+void Stove::updateRadiatorState(int room_id, int radiator_id, int state)
+{
+    qDebug() << "Stove::updateRadiatorState room_id:" << room_id << " radiator_id:" << radiator_id
+             << " state:" << state;
+    if (room_id == currentRoomId && roomGraph)
+        roomGraph->updateRadiatorItem(radiator_id, state);
+}
+
+void Stove::updateHeatZoneState(int room_id, int hz_id, int state)
+{
+    qDebug() << "Stove::updateHeatZoneState room_id:" << room_id << " hz_id:" << hz_id << " state:" << state;
+    if (room_id == currentRoomId && roomGraph)
+        roomGraph->updateHeatZoneItem(hz_id, state);
+}
+
+void Stove::updateHrvState(int room_id, int hrv_id, int state)
+{
+    qDebug() << "Stove::updateHrvState room_id:" << room_id << " hrv_id:" << hrv_id << " state:" << state;
+    if (room_id == currentRoomId && roomGraph)
+        roomGraph->updateHrvItem(hrv_id, state);
 }
 
 void Stove::updateProgram(int sp_id)

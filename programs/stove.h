@@ -36,6 +36,9 @@ public slots:
     void updateAskedTemp(int room_id, int sp_id, int sp_seq = -1);
     void updateProgramSeq(int sp_id, int sp_seq);
     void updateRoomMode(int room_id, int mode);
+    void updateRadiatorState(int room_id, int radiator_id, int state);
+    void updateHeatZoneState(int room_id, int hz_id, int state);
+    void updateHrvState(int room_id, int hrv_id, int state);
     void updateProgram(int sp_id);
     void updateTempProgForRoom(int room_id);
 

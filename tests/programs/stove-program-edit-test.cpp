@@ -350,6 +350,24 @@ private slots:
         verifyChain(editor);
     }
 
+    // A bar dragged to a temperature of another width keeps its label
+    // centred above it.
+    void draggedBarKeepsItsLabelCentred()
+    {
+        ProgramsRig rig;
+        rig.setPrograms(programXml(7, 0, QStringLiteral("Dom"), 0, 180, QStringLiteral("0/00:00:00/23:59:59/200")));
+        StoveProgramEdit editor(&rig.ui, &rig.programs);
+        editor.setGraph(800, 400);
+        editor.loadProgram(7, 1);
+        const ProgEditItemStruct &seg = editor.item(0);
+        seg.line->setSelected(true);
+        seg.line->setPos(seg.x1, editor.temp2YCord(215));
+        QCOMPARE(editor.item(0).askedTemp, 215);
+        QCOMPARE(seg.tempText->toPlainText(), QStringLiteral("21,5"));
+        const QRectF label = seg.tempText->boundingRect();
+        QCOMPARE(seg.tempText->pos().x(), editor.item(0).length / 2 - label.width() / 2);
+    }
+
     // Saving a loaded program unchanged sends the model's own segments; a
     // resize between does not change them either.
     void unchangedSaveSendsTheStoredProgram()

@@ -104,7 +104,10 @@ private slots:
         const QString refusal = rig.takeInfoText();
         // A name that looks like markup reaches the popup as it is.
         QVERIFY2(refusal.contains(QStringLiteral("\"&lt;i&gt;Salon\"\n\"Kuchnia\"\n")), qPrintable(refusal));
-        QVERIFY(refusal.contains(QStringLiteral("harmonogramach temperatury\nData: 2027-01-01 06:00 Program: \"Dom\" ")));
+        // The schedule is named as a whole; its records are not listed.
+        QVERIFY2(refusal.contains(QStringLiteral("\"Kuchnia\"\n\nProgram jest używany w harmonogramach temperatury")),
+                 qPrintable(refusal));
+        QVERIFY2(!refusal.contains(QStringLiteral("Data:")), qPrintable(refusal));
         QCOMPARE(deleted.count(), 0);
         rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 3));
         rig.tab.delStoveProgramOk();

@@ -1,5 +1,6 @@
 #include "common/test-registry.h"
 #include "heating/heating-fixture.h"
+#include "heating/temp-room-graph.h"
 #include "programs-rig.h"
 #include "programs/dial-asked-style.h"
 #include "programs/dial-gauge-style.h"
@@ -7,10 +8,12 @@
 #include "programs/stove.h"
 
 #include <QDial>
+#include <QGraphicsSvgItem>
 #include <QImage>
 #include <QLCDNumber>
 #include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QtMath>
 
@@ -102,6 +105,32 @@ private slots:
         if (downSent)
             expected << downSent;
         QCOMPARE(sent, expected);
+    }
+
+    // Device states reach the room picture only for the room shown.
+    void devicePicturesFollowTheShownRoom()
+    {
+        ProgramsRig rig;
+        rig.setPrograms(programXml(3, 0, QStringLiteral("P"), 0, 210, QStringLiteral("0/00:00:00/23:59:59/210")));
+        rig.addRoom(4, QStringLiteral("Salon"), 215, 0, 1, 120, 3);
+        TempRoomGraph graph(nullptr, nullptr, &rig.rooms);
+        graph.init();
+        graph.setDeviceLister([](int) { return QList<TempRoomGraph::RoomDevice>{{TempRoomGraph::Radiator, 9, 0}}; });
+        graph.viewResized(400, 200);
+        Stove stove(nullptr, &rig.ui, &rig.rooms, &graph);
+        stove.showConfigForRoom(4);
+        auto picture = [&graph] {
+            QImage image(64, 64, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            graph.tile(1)->renderer()->render(&painter);
+            return image;
+        };
+        const QImage off = picture();
+        stove.updateRadiatorState(5, 9, 2);
+        QCOMPARE(picture(), off);
+        stove.updateRadiatorState(4, 9, 2);
+        QVERIFY(picture() != off);
     }
 
     // A confirmed change redraws without echoing a request; read-outs are
