@@ -4,9 +4,12 @@
 // debug-line counter, the paint counter, the event loop's turn and medians.
 
 #include "core/domain-host.h"
+#include "floorplan/floor-mgr.h"
+#include "floorplan/main-view.h"
 #include "ui_main-window.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QDomDocument>
 #include <QEvent>
@@ -14,13 +17,12 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-class FloorMgr;
-class MainView;
 class NetManager;
 
 namespace BenchSupport {
@@ -62,6 +64,18 @@ private:
 inline QDomElement moduleOf(const QDomDocument &doc)
 {
     return doc.documentElement().firstChildElement(QStringLiteral("module"));
+}
+
+// The one floor f_id of a generated installation on the main plan, shown.
+inline void showOneFloor(FloorMgr &floorMgr, MainView &mainView, int f_id)
+{
+    QDomDocument floors;
+    floors.setContent(QStringLiteral("<settings><module name=\"floorMgr\"><floorsConfig>"
+                                     "<floor f_id=\"%1\" name=\"Parter\"/></floorsConfig></module></settings>")
+                          .arg(f_id));
+    floorMgr.settingsFloorsConfig(moduleOf(floors));
+    mainView.settingsFloorsReady();
+    mainView.showFloor(f_id, true);
 }
 
 // Counts the paints a viewport gets, to check one paint per batch.
@@ -140,6 +154,42 @@ inline double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The references of the receive path, over documents as sent (a container
+// of QString or QByteArray), in milliseconds. A bare QXmlStreamReader pass;
+// tokens counts its elements and attributes.
+template <class Documents>
+double streamPassMs(const Documents &documents, qint64 *tokens)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 count = 0;
+    for (const auto &document : documents) {
+        QXmlStreamReader reader(document);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isStartElement())
+                count += 1 + reader.attributes().size();
+        }
+    }
+    *tokens = count;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// A bare QDomDocument parse, the floor under the link handing each module to
+// its model as a DOM node; -1 when a document does not parse.
+template <class Documents>
+double domParseMs(const Documents &documents)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (const auto &document : documents) {
+        QDomDocument doc;
+        if (!doc.setContent(document, false))
+            return -1;
+    }
+    return clock.nsecsElapsed() / 1e6;
 }
 
 } // namespace BenchSupport

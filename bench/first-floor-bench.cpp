@@ -30,7 +30,6 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
@@ -115,38 +114,6 @@ double handshakeRound(const SimServer &controller)
     return ms;
 }
 
-// A bare QXmlStreamReader pass over the settings documents as sent.
-double parseRound(const std::vector<QByteArray> &documents, qint64 *tokens)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 count = 0;
-    for (const QByteArray &bytes : documents) {
-        QXmlStreamReader reader(bytes);
-        while (!reader.atEnd()) {
-            reader.readNext();
-            if (reader.isStartElement())
-                count += 1 + reader.attributes().size();
-        }
-    }
-    *tokens = count;
-    return clock.nsecsElapsed() / 1e6;
-}
-
-// A bare QDomDocument parse of the same documents: the link hands each
-// module to its model as a DOM node.
-double domRound(const std::vector<QByteArray> &documents)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (const QByteArray &bytes : documents) {
-        QDomDocument doc;
-        if (!doc.setContent(bytes, false))
-            return -1;
-    }
-    return clock.nsecsElapsed() / 1e6;
-}
-
 // Bare QImage loads of every picture of the house the client reads from its
 // run folder.
 double picturesRound()
@@ -195,9 +162,9 @@ bool measure(int actors, int floors, const char *name, int rounds, const QString
         }
         clientMs.push_back(client);
         handshakeMs.push_back(handshake);
-        parseMs.push_back(parseRound(documents, &tokens));
+        parseMs.push_back(BenchSupport::streamPassMs(documents, &tokens));
         picturesMs.push_back(picturesRound());
-        domMs.push_back(domRound(documents));
+        domMs.push_back(BenchSupport::domParseMs(documents));
     }
 
     const double client = BenchSupport::median(clientMs);

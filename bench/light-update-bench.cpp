@@ -227,13 +227,7 @@ int main(int argc, char *argv[])
     QObject::connect(&host, &DomainHost::installationReset, lightView, &LightView::clear);
     QObject::connect(&host, &DomainHost::installationReset, circuitMgr, &CircuitMgr::clear);
 
-    QDomDocument floors;
-    floors.setContent(QStringLiteral("<settings><module name=\"floorMgr\"><floorsConfig>"
-                                     "<floor f_id=\"%1\" name=\"Parter\"/></floorsConfig></module></settings>")
-                          .arg(floorId));
-    floorMgr.settingsFloorsConfig(moduleOf(floors));
-    mainView.settingsFloorsReady();
-    mainView.showFloor(floorId, true);
+    showOneFloor(floorMgr, mainView, floorId);
 
     // The settings batch, repeated on a reset installation; the first one
     // also loads the icon pictures into the dictionary and is shown apart.

@@ -18,7 +18,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,37 +63,6 @@ double linkRound(const QByteArray &wire)
     clock.start();
     while (codec.read(&device, &text) == FrameCodec::Frame)
         net.parseData(text);
-    return clock.nsecsElapsed() / 1e6;
-}
-
-double parseRound(const QStringList &documents, qint64 *tokens)
-{
-    QElapsedTimer clock;
-    clock.start();
-    qint64 count = 0;
-    for (const QString &text : documents) {
-        QXmlStreamReader reader(text);
-        while (!reader.atEnd()) {
-            reader.readNext();
-            if (reader.isStartElement())
-                count += 1 + reader.attributes().size();
-        }
-    }
-    *tokens = count;
-    return clock.nsecsElapsed() / 1e6;
-}
-
-// The DOM the link hands to the models: a bare QDomDocument parse of the
-// same documents, the floor under any DOM-based dispatch.
-double domRound(const QStringList &documents)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (const QString &text : documents) {
-        QDomDocument doc;
-        if (!doc.setContent(text, false))
-            return -1;
-    }
     return clock.nsecsElapsed() / 1e6;
 }
 
@@ -145,8 +113,8 @@ int main(int argc, char *argv[])
         }
         clientMs.push_back(client);
         linkMs.push_back(linkRound(wire));
-        parseMs.push_back(parseRound(documents, &tokens));
-        domMs.push_back(domRound(documents));
+        parseMs.push_back(BenchSupport::streamPassMs(documents, &tokens));
+        domMs.push_back(BenchSupport::domParseMs(documents));
     }
 
     const double client = BenchSupport::median(clientMs);

@@ -98,13 +98,7 @@ int main(int argc, char *argv[])
     QObject::connect(&net, &NetManager::settingsJaloConfig, &jaloMgr, &JaloMgr::settingsJaloConfig);
     QObject::connect(&net, &NetManager::updateJaloInfo, &jaloMgr, &JaloMgr::updateJaloInfo);
 
-    QDomDocument floors;
-    floors.setContent(QStringLiteral("<settings><module name=\"floorMgr\"><floorsConfig>"
-                                     "<floor f_id=\"%1\" name=\"Parter\"/></floorsConfig></module></settings>")
-                          .arg(floorId));
-    floorMgr.settingsFloorsConfig(moduleOf(floors));
-    mainView.settingsFloorsReady();
-    mainView.showFloor(floorId, true);
+    showOneFloor(floorMgr, mainView, floorId);
 
     QDomDocument config;
     config.setContent(jaloConfig(blinds));
