@@ -140,7 +140,6 @@ QSslConfiguration tlsFrom(const QSslConfiguration &base, const QString &caFile, 
 
 NetManager::NetManager(QObject *parent, int port)
     : QObject(parent),
-      socket(new QSslSocket(this)),
       reconnectTimer(new QTimer(this)),
       handshakeTimer(new QTimer(this)),
       port(port)
@@ -151,15 +150,25 @@ NetManager::NetManager(QObject *parent, int port)
     handshakeTimer->setSingleShot(true);
     connect(handshakeTimer, &QTimer::timeout, this, &NetManager::handshakeTimedOut);
 
-    socket->setReadBufferSize(socketBufferBytes);
     if (Singleton::getInstance()->demoMode != 0)
         installDemoTls();
+}
 
+QSslSocket *NetManager::link()
+{
+    // Made with the first connection: the first QSslSocket of a process
+    // loads the TLS library and its defaults, which the window's first
+    // frame need not wait for.
+    if (socket)
+        return socket;
+    socket = new QSslSocket(this);
+    socket->setReadBufferSize(socketBufferBytes);
     connect(socket, &QSslSocket::stateChanged, this, &NetManager::socketStateChanged);
     connect(socket, &QSslSocket::errorOccurred, this, &NetManager::socketError);
     connect(socket, &QSslSocket::readyRead, this, &NetManager::readData);
     connect(socket, &QSslSocket::encrypted, this, &NetManager::connectionEncrypted);
     // sslErrors stays unconnected: a certificate error is never ignored.
+    return socket;
 }
 
 void NetManager::setReconnectInterval(int ms)
@@ -179,14 +188,15 @@ bool NetManager::reconnectScheduled() const
 
 qint64 NetManager::socketReadBufferSize() const
 {
-    return socket->readBufferSize();
+    return socket ? socket->readBufferSize() : socketBufferBytes;
 }
 
 void NetManager::installDemoTls()
 {
     const Singleton *s = Singleton::getInstance();
-    socket->setSslConfiguration(
-        tlsFrom(socket->sslConfiguration(), s->demoCaCertPath, s->demoKeyPath, s->demoCertPath));
+    QSslSocket *tls = link();
+    tls->setSslConfiguration(
+        tlsFrom(tls->sslConfiguration(), s->demoCaCertPath, s->demoKeyPath, s->demoCertPath));
     tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
 }
 
@@ -199,8 +209,9 @@ void NetManager::connectToQh(QString destination)
     qCDebug(lcNet) << "NetManager::NetManager ssl supported";
     const Singleton *s = Singleton::getInstance();
     const QString caFile = s->destSslDir + s->sslCACert;
-    socket->setSslConfiguration(
-        tlsFrom(socket->sslConfiguration(), caFile, s->destSslDir + s->sslKey, s->destSslDir + s->sslCert));
+    QSslSocket *tls = link();
+    tls->setSslConfiguration(
+        tlsFrom(tls->sslConfiguration(), caFile, s->destSslDir + s->sslKey, s->destSslDir + s->sslCert));
     tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
     if (!tlsReady)
         qCCritical(lcNet).noquote() << "NetManager::connectToQh no CA certificate in" << caFile;
@@ -240,7 +251,7 @@ void NetManager::reconnect()
     emit connStateError(QString());
     qCDebug(lcNet) << "NetManager::reconnect start";
     ++linkEpoch;
-    socket->abort();
+    link()->abort();
     qCDebug(lcNet) << "NetManager::reconnect after abort";
     startConnection(QAbstractSocket::AnyIPProtocol);
     qCDebug(lcNet) << "NetManager::reconnect after";
@@ -268,7 +279,8 @@ void NetManager::disconnectFromQh()
     keepConnected = false;
     disconnectRequested = true;
     reconnectTimer->stop();
-    socket->disconnectFromHost();
+    if (socket)
+        socket->disconnectFromHost();
 }
 
 void NetManager::setPort(int port)
@@ -391,7 +403,7 @@ void NetManager::writeFrame(const QString &text)
 {
     // Written at once, whatever the link's state; a closed socket counts as a
     // failed write instead of a Qt warning.
-    if (!socket->isOpen() || socket->write(FrameCodec::encode(text)) == -1)
+    if (!socket || !socket->isOpen() || socket->write(FrameCodec::encode(text)) == -1)
         qCDebug(lcNet).noquote() << "NetManager::sendData write failed xml:" << SecretMask::apply(text);
 }
 
@@ -413,7 +425,7 @@ void NetManager::readData()
 {
     // A receiver that runs the event loop must not start a second reader:
     // this loop picks up whatever arrived meanwhile.
-    if (reading)
+    if (reading || !socket)
         return;
     reading = true;
     const quint64 epoch = linkEpoch;

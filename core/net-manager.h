@@ -121,6 +121,7 @@ signals:
     void sslFailed();
 
 private:
+    QSslSocket *link();
     void installDemoTls();
     void startConnection(QAbstractSocket::NetworkLayerProtocol protocol);
     void handshakeTimedOut();
@@ -129,7 +130,7 @@ private:
     void parseUpdate(const QDomElement &root);
     void parseInstall(const QDomElement &root);
 
-    QSslSocket *socket;
+    QSslSocket *socket = nullptr; // made by link() with the first connection
     FrameCodec reader; // holds blockSize, the framing state of the receiver
     QTimer *reconnectTimer;
     QTimer *handshakeTimer;

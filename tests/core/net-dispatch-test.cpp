@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QMetaMethod>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTest>
 
 #include <memory>
@@ -260,6 +261,24 @@ private slots:
         net.parseData(QStringLiteral("<settings><module name=\"light\"/></settings>"));
         QCOMPARE(empty.fired(), QStringList{QStringLiteral("settingsLightConfig")});
         QVERIFY(empty.arguments(QStringLiteral("settingsLightConfig")).value(0).value<QDomNode>().isNull());
+    }
+
+    // The TLS socket is made by the first connection: before it, sending,
+    // reading and disconnecting do nothing and say nothing.
+    void beforeFirstConnection()
+    {
+        NetManager net(nullptr, 0);
+        QVERIFY(net.findChildren<QSslSocket *>().isEmpty());
+        AllSignals all(&net);
+        QDomDocument request;
+        request.appendChild(request.createElement(QStringLiteral("request")));
+        net.sendToServer(request);
+        net.sendReply(true);
+        net.readData();
+        net.disconnectFromQh();
+        QVERIFY(all.fired().isEmpty());
+        QVERIFY(net.findChildren<QSslSocket *>().isEmpty());
+        QVERIFY(net.socketReadBufferSize() > 0);
     }
 };
 
