@@ -5,7 +5,9 @@
 // QXmlStreamReader pass over the same settings documents. Two houses: the
 // sample house, and the sample house as the simulator grows it to a number
 // of actors (light circuits with their icons and heated rooms) over a number
-// of floors.
+// of floors. Nothing changes the house during the measure, so the simulator
+// frames its settings once and the client's figure does not carry the
+// simulator's serialisation (it shares this thread).
 //
 // Usage: tarvo-bench-first-floor [rounds] [actors] [floors]
 #include "bench-support.h"
@@ -135,6 +137,7 @@ bool measure(int actors, int floors, const char *name, int rounds, const QString
     SimOptions options = E2eRig::controllerOptions();
     options.growActors = actors;
     options.growFloors = floors;
+    options.frozenHouse = true;
     const auto controller = std::make_unique<SimServer>(options);
     QString error;
     if (!controller->setUp(&error) || !controller->listen(QHostAddress::LocalHost, 0)) {

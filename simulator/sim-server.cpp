@@ -1,5 +1,7 @@
 #include "simulator/sim-server.h"
 
+#include "core/frame-codec.h"
+
 #include "simulator/sim-session.h"
 
 #include <QDebug>
@@ -115,4 +117,13 @@ void SimServer::incomingConnection(qintptr socketDescriptor)
     });
     emit clientConnected();
     session->start();
+}
+
+const QByteArray &SimServer::houseFrames()
+{
+    if (m_houseFrames.isEmpty()) {
+        for (const QDomDocument &doc : m_house.settings())
+            m_houseFrames += FrameCodec::encode(doc.toString(1));
+    }
+    return m_houseFrames;
 }

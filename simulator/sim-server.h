@@ -28,6 +28,9 @@ public:
     const SimOptions &options() const { return m_options; }
     SimOptions &options() { return m_options; }
     const SimHouse &house() const { return m_house; }
+    // The house's settings documents as frames, made at the first call
+    // (for a frozen house only: a changing house is framed at each send).
+    const QByteArray &houseFrames();
     SimRuleTable &rules() { return m_rules; }
     const QSslConfiguration &tlsConfiguration() const { return m_tls; }
 
@@ -55,6 +58,7 @@ private:
 
     SimOptions m_options;
     SimHouse m_house;
+    QByteArray m_houseFrames;
     SimRuleTable m_rules;
     QSslConfiguration m_tls;
     QList<SimSession *> m_sessions;

@@ -164,9 +164,19 @@ void SimSession::sendBatch(int type)
     batch << settingsDoc(QStringLiteral("version"), QStringLiteral("server_version"),
                          QString::number(m_server->options().serverVersion))
           << settingsDoc(QStringLiteral("dateTime"), QStringLiteral("dateTimeTick"), nowTick());
-    batch << m_server->house().settings();
-    batch << settingsDoc(QStringLiteral("complete"), QStringLiteral("type"), QString::number(type));
+    const QDomDocument complete =
+        settingsDoc(QStringLiteral("complete"), QStringLiteral("type"), QString::number(type));
+    if (!m_server->options().frozenHouse) {
+        batch << m_server->house().settings() << complete;
+        send(batch);
+        return;
+    }
     send(batch);
+    if (m_dropPending || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    writeOut(m_server->houseFrames());
+    m_framesSent += m_server->house().settings().size();
+    send({complete});
 }
 
 void SimSession::finishBatch(int type)

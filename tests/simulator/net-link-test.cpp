@@ -174,19 +174,24 @@ private slots:
     {
         QTest::addColumn<int>("split");
         QTest::addColumn<bool>("coalesce");
-        QTest::newRow("frame per write") << 0 << false;
-        QTest::newRow("batch in one write") << 0 << true;
-        QTest::newRow("pieces of 5 bytes") << 5 << false;
-        QTest::newRow("pieces of 301 bytes") << 301 << false;
+        QTest::addColumn<bool>("frozen");
+        QTest::newRow("frame per write") << 0 << false << false;
+        QTest::newRow("batch in one write") << 0 << true << false;
+        QTest::newRow("pieces of 5 bytes") << 5 << false << false;
+        QTest::newRow("pieces of 301 bytes") << 301 << false << false;
+        QTest::newRow("frozen house, framed once") << 0 << false << true;
+        QTest::newRow("frozen house in pieces of 301 bytes") << 301 << false << true;
     }
 
     void handshake()
     {
         QFETCH(int, split);
         QFETCH(bool, coalesce);
+        QFETCH(bool, frozen);
         SimOptions options = controllerOptions();
         options.splitBytes = split;
         options.coalesce = coalesce;
+        options.frozenHouse = frozen;
         options.tickIntervalMs = 100;
         Link link(options);
         QVERIFY(link.setUpOk);
