@@ -8,14 +8,16 @@
 
 namespace {
 
-int intAttr(const QDomElement &e, const char *name)
+// Names come as literals: a name built per lookup costs an allocation per
+// attribute of every record of a large transfer.
+int intAttr(const QDomElement &e, const QString &name)
 {
-    return e.attribute(QString::fromLatin1(name)).toInt();
+    return e.attribute(name).toInt();
 }
 
-QString textAttr(const QDomElement &e, const char *name)
+QString textAttr(const QDomElement &e, const QString &name)
 {
-    return e.attribute(QString::fromLatin1(name));
+    return e.attribute(name);
 }
 
 const int rgbChannels = 3;
@@ -23,27 +25,27 @@ const int rgbChannels = 3;
 CircuitCircStruct readCircuit(const QDomElement &e)
 {
     CircuitCircStruct c;
-    c.lc_id = intAttr(e, "lc_id");
-    c.lc_type = intAttr(e, "lc_type");
-    c.room_id = intAttr(e, "room_id");
-    c.status = intAttr(e, "status");
-    c.prog_id = intAttr(e, "prog_id");
-    c.dimmer = intAttr(e, "dimmer") != 0;
-    c.name = textAttr(e, "name");
+    c.lc_id = intAttr(e, QStringLiteral("lc_id"));
+    c.lc_type = intAttr(e, QStringLiteral("lc_type"));
+    c.room_id = intAttr(e, QStringLiteral("room_id"));
+    c.status = intAttr(e, QStringLiteral("status"));
+    c.prog_id = intAttr(e, QStringLiteral("prog_id"));
+    c.dimmer = intAttr(e, QStringLiteral("dimmer")) != 0;
+    c.name = textAttr(e, QStringLiteral("name"));
     if (c.dimmer) {
-        c.dimmer_val = intAttr(e, "dimmer_val");
-        c.dimmer_upt = intAttr(e, "dimmer_upt");
-        c.dimmer_downt = intAttr(e, "dimmer_downt");
-        c.dimmer_time = intAttr(e, "dimmer_time");
-        c.onofftype = intAttr(e, "onofftype");
+        c.dimmer_val = intAttr(e, QStringLiteral("dimmer_val"));
+        c.dimmer_upt = intAttr(e, QStringLiteral("dimmer_upt"));
+        c.dimmer_downt = intAttr(e, QStringLiteral("dimmer_downt"));
+        c.dimmer_time = intAttr(e, QStringLiteral("dimmer_time"));
+        c.onofftype = intAttr(e, QStringLiteral("onofftype"));
     }
-    c.rgb = intAttr(e, "rgb") != 0;
+    c.rgb = intAttr(e, QStringLiteral("rgb")) != 0;
     if (c.rgb) {
-        c.rgb_val = {intAttr(e, "rgb_val0"), intAttr(e, "rgb_val1"), intAttr(e, "rgb_val2")};
-        c.rgb_upt = intAttr(e, "rgb_upt");
-        c.rgb_downt = intAttr(e, "rgb_downt");
-        c.rgb_time = intAttr(e, "rgb_time");
-        c.onofftype = intAttr(e, "onofftype");
+        c.rgb_val = {intAttr(e, QStringLiteral("rgb_val0")), intAttr(e, QStringLiteral("rgb_val1")), intAttr(e, QStringLiteral("rgb_val2"))};
+        c.rgb_upt = intAttr(e, QStringLiteral("rgb_upt"));
+        c.rgb_downt = intAttr(e, QStringLiteral("rgb_downt"));
+        c.rgb_time = intAttr(e, QStringLiteral("rgb_time"));
+        c.onofftype = intAttr(e, QStringLiteral("onofftype"));
     }
     return c;
 }
@@ -51,35 +53,35 @@ CircuitCircStruct readCircuit(const QDomElement &e)
 CircuitIconStruct readIcon(const QDomElement &e)
 {
     CircuitIconStruct i;
-    i.icon_id = intAttr(e, "icon_id");
-    i.lc_id = intAttr(e, "lc_id");
-    i.x = intAttr(e, "x");
-    i.y = intAttr(e, "y");
-    i.scale_x = intAttr(e, "scale_x");
-    i.scale_y = intAttr(e, "scale_y");
-    i.cd_id = intAttr(e, "cd_id");
-    i.angle = intAttr(e, "angle");
-    i.f_id = intAttr(e, "f_id");
-    i.eid = intAttr(e, "eid");
-    i.ta = textAttr(e, "ta");
-    i.ta_orig = textAttr(e, "ta_orig");
-    i.gradient = textAttr(e, "gradient");
+    i.icon_id = intAttr(e, QStringLiteral("icon_id"));
+    i.lc_id = intAttr(e, QStringLiteral("lc_id"));
+    i.x = intAttr(e, QStringLiteral("x"));
+    i.y = intAttr(e, QStringLiteral("y"));
+    i.scale_x = intAttr(e, QStringLiteral("scale_x"));
+    i.scale_y = intAttr(e, QStringLiteral("scale_y"));
+    i.cd_id = intAttr(e, QStringLiteral("cd_id"));
+    i.angle = intAttr(e, QStringLiteral("angle"));
+    i.f_id = intAttr(e, QStringLiteral("f_id"));
+    i.eid = intAttr(e, QStringLiteral("eid"));
+    i.ta = textAttr(e, QStringLiteral("ta"));
+    i.ta_orig = textAttr(e, QStringLiteral("ta_orig"));
+    i.gradient = textAttr(e, QStringLiteral("gradient"));
     return i;
 }
 
 CircuitGroupStruct readGroup(const QDomElement &e)
 {
     CircuitGroupStruct g;
-    g.lcg_id = intAttr(e, "lcg_id");
-    g.lcg_type = intAttr(e, "lcg_type");
-    g.name = textAttr(e, "name");
-    g.dimmer = intAttr(e, "dimmer");
-    g.dimmer_upt = intAttr(e, "dimmer_upt");
-    g.dimmer_downt = intAttr(e, "dimmer_downt");
-    g.dimmer_time = intAttr(e, "dimmer_time");
+    g.lcg_id = intAttr(e, QStringLiteral("lcg_id"));
+    g.lcg_type = intAttr(e, QStringLiteral("lcg_type"));
+    g.name = textAttr(e, QStringLiteral("name"));
+    g.dimmer = intAttr(e, QStringLiteral("dimmer"));
+    g.dimmer_upt = intAttr(e, QStringLiteral("dimmer_upt"));
+    g.dimmer_downt = intAttr(e, QStringLiteral("dimmer_downt"));
+    g.dimmer_time = intAttr(e, QStringLiteral("dimmer_time"));
     const QDomElement members = e.firstChildElement(QStringLiteral("members"));
     for (QDomElement m = members.firstChildElement(); !m.isNull(); m = m.nextSiblingElement())
-        g.members.append(intAttr(m, "lc_id"));
+        g.members.append(intAttr(m, QStringLiteral("lc_id")));
     return g;
 }
 
@@ -126,18 +128,18 @@ void CircuitMgr::settingsCircuitsGroupConfig(QDomNode node)
 void CircuitMgr::settingsCircuitsUpdate(QDomNode node)
 {
     for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const auto it = circuitMap.find(intAttr(e, "lc_id"));
+        const auto it = circuitMap.find(intAttr(e, QStringLiteral("lc_id")));
         if (it == circuitMap.end())
             continue;
-        it->status = intAttr(e, "status");
-        it->prog_id = intAttr(e, "prog_id");
+        it->status = intAttr(e, QStringLiteral("status"));
+        it->prog_id = intAttr(e, QStringLiteral("prog_id"));
         if (it->dimmer) {
-            it->dimmer_val = intAttr(e, "dimmer_val");
-            it->onofftype = intAttr(e, "onofftype");
+            it->dimmer_val = intAttr(e, QStringLiteral("dimmer_val"));
+            it->onofftype = intAttr(e, QStringLiteral("onofftype"));
         }
         if (it->rgb) {
-            it->rgb_val = {intAttr(e, "rgb_val0"), intAttr(e, "rgb_val1"), intAttr(e, "rgb_val2")};
-            it->onofftype = intAttr(e, "onofftype");
+            it->rgb_val = {intAttr(e, QStringLiteral("rgb_val0")), intAttr(e, QStringLiteral("rgb_val1")), intAttr(e, QStringLiteral("rgb_val2"))};
+            it->onofftype = intAttr(e, QStringLiteral("onofftype"));
         }
     }
 }
