@@ -24,10 +24,7 @@ Light::Light(QObject *parent, CircuitMgr *circuitMgr, ButtonMgr *buttonMgr, Ligh
     , circuitMgr(circuitMgr)
     , buttonMgr(buttonMgr)
     , lightView(lightView)
-    , click(new QSoundEffect(this))
 {
-    click->setSource(QUrl(QStringLiteral("qrc:/sounds/pop.wav")));
-    click->setVolume(clickVolume);
     connect(lightView, &LightView::circuitClicked, this, &Light::circuitClicked);
     connect(lightView, &LightView::dimmerPosition, this, &Light::dimmerValue);
     connect(lightView, &LightView::rgbPosition, this, &Light::rgbValue);
@@ -111,9 +108,21 @@ int Light::circuitOfIcon(int icon_id) const
     return lc_id;
 }
 
+QSoundEffect *Light::clickSound()
+{
+    // Made with the first tap: opening the sound device is not worth
+    // delaying the window's first frame for.
+    if (!click) {
+        click = new QSoundEffect(this);
+        click->setSource(QUrl(QStringLiteral("qrc:/sounds/pop.wav")));
+        click->setVolume(clickVolume);
+    }
+    return click;
+}
+
 void Light::circuitClicked(int lc_id)
 {
-    click->play();
+    clickSound()->play();
     Request request(module, QStringLiteral("circuitClicked"));
     request.setAttribute(QStringLiteral("lc_id"), lc_id);
     send(request);

@@ -20,7 +20,7 @@ class Light : public QObject
 public:
     Light(QObject *parent, CircuitMgr *circuitMgr, ButtonMgr *buttonMgr, LightView *lightView);
 
-    QSoundEffect *clickSound() const { return click; }
+    QSoundEffect *clickSound();
 
 public slots:
     void settingsLightConfig(QDomNode node);
@@ -45,5 +45,5 @@ private:
     CircuitMgr *circuitMgr;
     ButtonMgr *buttonMgr;
     LightView *lightView;
-    QSoundEffect *click;
+    QSoundEffect *click = nullptr;
 };

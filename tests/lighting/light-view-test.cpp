@@ -324,6 +324,9 @@ private slots:
                                                                 "lc_id=\"1\"/></module></request>"))
                     .isEmpty());
         QCOMPARE(rig.light->clickSound()->source(), QUrl(QStringLiteral("qrc:/sounds/pop.wav")));
+        // The sound is made by the first tap and kept for the next ones.
+        emit rig.layer->iconItem(1)->circuitClicked(1);
+        QCOMPARE(rig.light->findChildren<QSoundEffect *>().size(), 1);
     }
 
     void resetWithAnOpenPopupEnablesThePlan()
