@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 class DrawProgram;
 class PopupFrame;
@@ -27,6 +28,7 @@ class TempRoomInfo : public QObject
 public:
     TempRoomInfo(QObject *parent, RoomMgr *rooms, TempProgMgr *programs);
 
+    QSize size() const { return QSize(width, height); }
     // From showInfo until hideInfo.
     bool isShown() const { return shown; }
     // From hideInfo until the closing animation has finished.

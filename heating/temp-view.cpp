@@ -40,7 +40,8 @@ void TempView::deleteIcons()
 }
 
 // A second build (every first transfer of a connection) replaces the icons
-// and keeps the one popup.
+// and keeps the one popup. The popup is made on its first opening, at the
+// size the view had at the first build.
 void TempView::settingsRoomsReady()
 {
     qDebug() << "TempView::settingsRoomsReady roomMgr->roomIconMap.count:" << roomMgr->roomIconMap.count();
@@ -69,7 +70,7 @@ void TempView::settingsRoomsReady()
         roomTempItems.insert(icon->icon_id, entry);
         iconsByRoom[entry.room_id].append(icon->icon_id);
     }
-    createRoomInfo();
+    takePopupSize();
     for (const QMetaObject::Connection &c : qAsConst(floorConnections))
         disconnect(c);
     floorConnections.clear();
@@ -81,16 +82,24 @@ void TempView::settingsRoomsReady()
     }
 }
 
+void TempView::takePopupSize()
+{
+    if (popupSize.isValid())
+        return;
+    const Singleton *s = Singleton::getInstance();
+    if (s->cdType == Singleton::cdTypePhone)
+        popupSize = QSize(s->viewWidth, s->viewHeight);
+    else
+        popupSize = QSize(4 * s->viewWidth / 5, s->viewHeight / 2);
+}
+
 void TempView::createRoomInfo()
 {
     if (info)
         return;
+    takePopupSize();
     info = new TempRoomInfo(this, roomMgr, programs);
-    const Singleton *s = Singleton::getInstance();
-    if (s->cdType == Singleton::cdTypePhone)
-        info->setSize(s->viewWidth, s->viewHeight);
-    else
-        info->setSize(4 * s->viewWidth / 5, s->viewHeight / 2);
+    info->setSize(popupSize.width(), popupSize.height());
     info->init();
     connect(info, &TempRoomInfo::closed, this, &TempView::viewClosed);
     connect(info, &TempRoomInfo::setAskedTemp, this, &TempView::setAskedTemp);
@@ -272,7 +281,7 @@ void TempView::showContent(int mode, const char *warning)
 // out is refused like one while it is shown.
 void TempView::openView(int icon_id)
 {
-    if (!info || !roomTempItems.contains(icon_id))
+    if (!roomTempItems.contains(icon_id))
         return;
     if (currIconId != 0) {
         qDebug() << "TempView::openView view already opened for room_id:" << info->getRoomId();
@@ -283,6 +292,7 @@ void TempView::openView(int icon_id)
     MGraphicsScene *scene = mainView ? mainView->getScene() : nullptr;
     if (!picture || !scene)
         return;
+    createRoomInfo();
     info->setRoom(icon_id, entry.room_id, dateTime);
     info->setStartPoint(Helper::calcItemCenterScreenPosition(picture));
     const Singleton *s = Singleton::getInstance();

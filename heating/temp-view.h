@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSize>
 
 class MainView;
 class RoomMgr;
@@ -68,6 +69,7 @@ private slots:
     void viewClosed();
 
 private:
+    void takePopupSize();
     void createRoomInfo();
     void redrawRoomInfo();
     void showContent(int mode, const char *warning);
@@ -80,6 +82,7 @@ private:
     RoomMgr *roomMgr;
     TempProgMgr *programs;
     TempRoomInfo *info = nullptr;
+    QSize popupSize; // invalid until the first build
     QMap<int, RoomTempViewStruct> roomTempItems;
     // The icons of each room, in ascending icon_id: every update looks here.
     QHash<int, QList<int>> iconsByRoom;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 
 class BackRectItem;
 class CounterDraw;
@@ -32,6 +33,7 @@ public:
     ~CounterInfo() override;
 
     bool isOpened() const { return opened; }
+    QSize size() const { return QSize(width, height); }
     // The hide animation runs: the popup is still in the scene.
     bool isClosing() const;
     roundedGraphicsRectItem *backdrop() const;

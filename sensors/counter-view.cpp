@@ -112,19 +112,29 @@ void CounterView::settingsCounterReady()
         counterItems.insert(e.icon_id, e);
         positionCounterText(e.icon_id);
     }
-    prepareCounterLayer();
+    takePopupSize();
+}
+
+// The popup is built on its first opening, at the size the view had at the
+// first build, so that a transfer does not pay for a popup never opened.
+void CounterView::takePopupSize()
+{
+    if (popupSize.isValid())
+        return;
+    const Singleton *settings = Singleton::getInstance();
+    if (settings->cdType == phoneType)
+        popupSize = QSize(settings->viewWidth, settings->viewHeight);
+    else
+        popupSize = QSize(settings->viewWidth * 4 / 5, settings->viewHeight / 2);
 }
 
 void CounterView::prepareCounterLayer()
 {
     if (info)
         return;
+    takePopupSize();
     info = new CounterInfo(this, counterMgr);
-    const Singleton *settings = Singleton::getInstance();
-    if (settings->cdType == phoneType)
-        info->setSize(settings->viewWidth, settings->viewHeight);
-    else
-        info->setSize(settings->viewWidth * 4 / 5, settings->viewHeight / 2);
+    info->setSize(popupSize.width(), popupSize.height());
     info->init();
     connect(info, &CounterInfo::closed, this, &CounterView::counterLayerClosed);
     connect(info, &CounterInfo::getCounterData, this, &CounterView::getCounterData);
@@ -184,21 +194,20 @@ bool CounterView::popupOpenFor(int ct_id) const
 
 void CounterView::showCounterLayer(int icon_id)
 {
-    if (!info)
-        return;
-    if (info->isOpened()) {
+    if (info && info->isOpened()) {
         qDebug() << "CounterView::showCounterLayer view already opened for ct_id:" << info->getCtId();
         return;
     }
     // Still leaving the scene: a tap now would open a popup that the end of
     // the closing takes out again.
-    if (info->isClosing()) {
+    if (info && info->isClosing()) {
         qDebug() << "CounterView::showCounterLayer popup still closing, icon_id:" << icon_id;
         return;
     }
     const auto it = counterItems.constFind(icon_id);
     if (it == counterItems.constEnd() || !it->floor)
         return;
+    prepareCounterLayer();
     const Singleton *settings = Singleton::getInstance();
     info->setCounter(icon_id, it->ct_id);
     info->setStartPoint(Helper::calcItemCenterScreenPosition(it->item));

@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class CounterInfo;
 class CounterItem;
@@ -49,7 +50,7 @@ public:
 
 public slots:
     // Build of a first transfer; a second build leaves one icon per placement
-    // and the one popup.
+    // and the one popup, which the first tap makes.
     void settingsCounterReady();
     void settingsCounterUpdated();
     void setControlEnabled(bool enabled);
@@ -75,12 +76,14 @@ signals:
 
 private:
     bool popupOpenFor(int ct_id) const;
+    void takePopupSize();
 
     MainView *mainView;
     FloorMgr *floorMgr;
     CounterMgr *counterMgr;
     QMap<int, CounterIconStruct> counterItems;
     CounterInfo *info = nullptr;
+    QSize popupSize; // invalid until the first build
     int currIconId = 0;
     bool controlEnabled = true;
     QList<QMetaObject::Connection> floorConnections;

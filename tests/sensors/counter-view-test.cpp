@@ -60,7 +60,7 @@ struct MeterRig : SensorRig
     void closePopup()
     {
         view.closeCounterLayer();
-        QTRY_VERIFY(!view.popup()->isClosing());
+        QTRY_VERIFY(!view.popup() || !view.popup()->isClosing());
     }
 };
 
@@ -74,10 +74,10 @@ private slots:
     void iconsShowScaledValues()
     {
         MeterRig rig;
-        // An icon of an unknown meter is skipped; the popup is made all the same.
+        // An icon of an unknown meter is skipped; the popup waits for a tap.
         QCOMPARE(rig.view.iconCount(), 3);
         QVERIFY(!rig.view.entry(3));
-        QVERIFY(rig.view.popup());
+        QVERIFY(!rig.view.popup());
         const CounterIconStruct *first = rig.view.entry(1);
         QCOMPARE(first->textItem->toPlainText(), QStringLiteral("1250"));
         QCOMPARE(first->item->parentItem(), static_cast<QGraphicsItem *>(rig.mainView->getFloorItem(1)));
@@ -97,7 +97,9 @@ private slots:
         QCOMPARE(rig.view.entry(1)->textItem->toPlainText(), QStringLiteral("20000000000"));
 
         // A second build leaves one icon per placement and the one popup.
+        rig.view.showCounterLayer(1);
         CounterInfo *popup = rig.view.popup();
+        QVERIFY(popup);
         rig.view.settingsCounterReady();
         QCOMPARE(rig.view.iconCount(), 3);
         QCOMPARE(rig.view.popup(), popup);
@@ -248,8 +250,8 @@ private slots:
     {
         MeterRig rig;
         QSignalSpy enabled(&rig.view, &CounterView::setControlEnabledSig);
-        CounterInfo *popup = rig.view.popup();
         rig.view.showCounterLayer(1);
+        CounterInfo *popup = rig.view.popup();
         QCOMPARE(enabled.takeFirst().at(0).toBool(), false);
         QCOMPARE(popup->backdrop()->scene(), static_cast<QGraphicsScene *>(rig.mainView->getScene()));
         rig.view.showCounterLayer(4);
@@ -290,7 +292,9 @@ private slots:
         SceneTouch::pressItem(item, at);
         SceneTouch::moveItem(item, at + QPoint(drag, 0));
         SceneTouch::releaseItem(item, at + QPoint(drag, 0));
-        QTEST(rig.view.popup()->isOpened(), "opens");
+        // A tap that opens nothing makes no popup either.
+        QTEST(rig.view.popup() != nullptr, "opens");
+        QTEST(rig.view.popup() && rig.view.popup()->isOpened(), "opens");
     }
 
     // A reversed range is refused with a warning and the last valid range
@@ -298,8 +302,8 @@ private slots:
     void customRange()
     {
         MeterRig rig;
-        CounterInfo *popup = rig.view.popup();
         rig.view.showCounterLayer(1);
+        CounterInfo *popup = rig.view.popup();
         popup->fromButtonClicked();
         QVERIFY(popup->calendar()->graphicsProxyWidget()->isVisible());
         popup->dateSelected(QDate(2017, 3, 10));
@@ -338,8 +342,8 @@ private slots:
     void resetAsksFirst()
     {
         MeterRig rig;
-        CounterInfo *popup = rig.view.popup();
         rig.view.showCounterLayer(1);
+        CounterInfo *popup = rig.view.popup();
         rig.sent.clear();
         popup->resetButtonClicked();
         QCOMPARE(popup->questionText(), QStringLiteral("Wyzerować aktualny licznik?"));
@@ -356,6 +360,150 @@ private slots:
         popup->resetButtonClicked();
         popup->button(QStringLiteral("Tak"))->click();
         QCOMPARE(rig.sent.size(), 2);
+    }
+    // The popup is made by the first tap that opens it, at the size the view
+    // had when the layer was first built, and serves every later opening.
+    void firstTapMakesThePopup()
+    {
+        Singleton *s = Singleton::getInstance();
+        MeterRig rig;
+        QVERIFY(!rig.view.popup());
+        QVERIFY(rig.view.findChildren<CounterInfo *>().isEmpty());
+        QVERIFY(rig.sent.isEmpty());
+
+        // A resize and a second transfer before the first tap change nothing.
+        s->viewWidth = 1024;
+        s->viewHeight = 600;
+        rig.view.settingsCounterReady();
+        QVERIFY(!rig.view.popup());
+        QSignalSpy enabled(&rig.view, &CounterView::setControlEnabledSig);
+        const QPoint at = rig.view.entry(4)->item->sceneBoundingRect().center().toPoint();
+        SceneTouch::pressItem(rig.view.entry(4)->item, at);
+        SceneTouch::releaseItem(rig.view.entry(4)->item, at);
+        CounterInfo *popup = rig.view.popup();
+        QVERIFY(popup && popup->isOpened());
+        QCOMPARE(popup->size(), QSize(1280 * 4 / 5, 800 / 2));
+        QCOMPARE(popup->backdrop()->scene(), static_cast<QGraphicsScene *>(rig.mainView->getScene()));
+        QCOMPARE(popup->nameText(), QStringLiteral("Licznik wody"));
+        QCOMPARE(popup->valueText(), QStringLiteral("Aktualny licznik: 7 m³"));
+        QVERIFY(popup->button(QStringLiteral("Reset")));
+        QCOMPARE(enabled.count(), 1);
+        QCOMPARE(enabled.at(0).at(0).toBool(), false);
+        QCOMPARE(rig.sent.size(), 1);
+        QCOMPARE(rig.sent.at(0).documentElement().firstChildElement().firstChildElement().attribute("ct_id"),
+                 QStringLiteral("2"));
+
+        // A transfer while it is open closes it; the next tap reuses it.
+        rig.view.settingsCounterReady();
+        QTRY_VERIFY(!popup->isClosing());
+        QVERIFY(!popup->isOpened());
+        rig.view.showCounterLayer(1);
+        QCOMPARE(rig.view.popup(), popup);
+        QCOMPARE(rig.view.findChildren<CounterInfo *>().size(), 1);
+        QCOMPARE(popup->size(), QSize(1280 * 4 / 5, 800 / 2));
+        QCOMPARE(popup->nameText(), QStringLiteral("Licznik prądu"));
+        s->viewWidth = 1280;
+        s->viewHeight = 800;
+    }
+
+    void updatesBeforeTheFirstOpening_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("value") << QStringLiteral("<updateCounterValue ct_id=\"1\" ct_counter=\"300\"/>")
+                               << QStringLiteral("Licznik prądu") << QStringLiteral("Aktualny licznik: 3000 KWh") << 1;
+        QTest::newRow("name") << QStringLiteral("<updateCounterName ct_id=\"1\" ct_name=\"Prąd garaż\"/>")
+                              << QStringLiteral("Prąd garaż") << QStringLiteral("Aktualny licznik: 1250 KWh") << 1;
+        QTest::newRow("another meter") << QStringLiteral("<updateCounterValue ct_id=\"2\" ct_counter=\"300\"/>")
+                                       << QStringLiteral("Licznik prądu")
+                                       << QStringLiteral("Aktualny licznik: 1250 KWh") << 1;
+        // The week's history, come in before the popup existed, is drawn
+        // from the model without asking again.
+        const QDate today = QDate::currentDate();
+        const QDate monday = today.addDays(1 - today.dayOfWeek());
+        QTest::newRow("this week's history")
+            << QStringLiteral("<counterData ct_id=\"1\" from=\"%1\" to=\"%2\" range_type=\"1\">"
+                              "<r ct_date=\"%1\" ct_counter=\"4\"/></counterData>")
+                   .arg(monday.toString(Qt::ISODate), monday.addDays(6).toString(Qt::ISODate))
+            << QStringLiteral("Licznik prądu") << QStringLiteral("Aktualny licznik: 1250 KWh") << 0;
+    }
+
+    // What arrived while no popup existed is what the first opening shows.
+    void updatesBeforeTheFirstOpening()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(int, requests);
+        MeterRig rig;
+        rig.mgr.updateCounterInfo(
+            SensorRig::element(QStringLiteral("<module name=\"counter\">%1</module>").arg(update)));
+        rig.view.settingsCounterUpdated();
+        QVERIFY(!rig.view.popup());
+        rig.view.showCounterLayer(1);
+        CounterInfo *popup = rig.view.popup();
+        QVERIFY(popup && popup->isOpened());
+        QCOMPARE(popup->nameText(), name);
+        QCOMPARE(popup->valueText(), value);
+        QCOMPARE(rig.sent.size(), requests);
+        QCOMPARE(popup->chart()->dayMap().isEmpty(), requests != 0);
+    }
+
+    void closingBeforeTheFirstOpening_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::newRow("floor switch") << 0;
+        QTest::newRow("back chain") << 1;
+        QTest::newRow("controls off and on") << 2;
+        QTest::newRow("installation reset") << 3;
+        QTest::newRow("history request") << 4;
+    }
+
+    // Every path that closes or reaches the popup is harmless while none
+    // exists, and the next tap opens the one popup.
+    void closingBeforeTheFirstOpening()
+    {
+        QFETCH(int, path);
+        MeterRig rig;
+        QSignalSpy enabled(&rig.view, &CounterView::setControlEnabledSig);
+        switch (path) {
+        case 0:
+            rig.view.floorClicked();
+            break;
+        case 1:
+            rig.view.closeCounterLayer();
+            break;
+        case 2:
+            rig.view.setControlEnabled(false);
+            rig.view.setControlEnabled(true);
+            break;
+        case 3:
+            rig.view.clear();
+            QCOMPARE(rig.view.iconCount(), 0);
+            rig.view.showCounterLayer(1);
+            QVERIFY(!rig.view.popup());
+            rig.view.settingsCounterReady();
+            break;
+        default: {
+            // A cached range answered while there is no chart to draw on.
+            const QDate today = QDate::currentDate();
+            const QDate monday = today.addDays(1 - today.dayOfWeek());
+            rig.mgr.updateCounterInfo(SensorRig::element(reply(1, monday, monday.addDays(6), 1)));
+            rig.view.getCounterData(1, monday, monday.addDays(6), CtRangeWeek);
+            QVERIFY(rig.sent.isEmpty());
+        }
+        }
+        QVERIFY(!rig.view.popup());
+        QCOMPARE(rig.view.getCurrIconId(), 0);
+        QCOMPARE(enabled.count(), 0);
+
+        rig.view.showCounterLayer(1);
+        QVERIFY(rig.view.popup() && rig.view.popup()->isOpened());
+        QCOMPARE(rig.view.getCurrIconId(), 1);
+        QCOMPARE(rig.view.findChildren<CounterInfo *>().size(), 1);
+        QCOMPARE(enabled.count(), 1);
     }
 };
 
