@@ -49,9 +49,6 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
 
 void StoveHarmonogram::init()
 {
-    // Loaded once: every rebuild of the record list shows them again.
-    activeIcon = QIcon(QStringLiteral(":/images/icon-ok.png"));
-    inactiveIcon = QIcon(QStringLiteral(":/images/icon-error.png"));
     ui->sth_activeBox->setChecked(true);
     // Records carry minutes only.
     ui->sth_timeEdit->setDisplayFormat(timeFormat);
@@ -174,10 +171,21 @@ void StoveHarmonogram::updateRecordsWidget()
     ui->sth_recordList->clear();
     for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
         QListWidgetItem *item = HeatingListRows::addRow(ui->sth_recordList, harmonogramMgr->getTaskString(sth.sth_id, false), sth.sth_id);
-        item->setIcon(sth.sth_active ? activeIcon : inactiveIcon);
+        item->setIcon(recordIcon(sth.sth_active != 0));
         if (sth.sth_id == currentSth.sth_id)
             item->setSelected(true);
     }
+}
+
+// Loaded with the first record listed, then kept: every rebuild of the list
+// shows them again.
+const QIcon &StoveHarmonogram::recordIcon(bool active)
+{
+    if (activeIcon.isNull()) {
+        activeIcon = QIcon(QStringLiteral(":/images/icon-ok.png"));
+        inactiveIcon = QIcon(QStringLiteral(":/images/icon-error.png"));
+    }
+    return active ? activeIcon : inactiveIcon;
 }
 
 void StoveHarmonogram::clearCalendarWidget()

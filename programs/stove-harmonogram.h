@@ -79,6 +79,7 @@ private:
     void markModified();
     bool checkBeforeSend();
     void appendRooms(QDomElement &command, QDomDocument &doc) const;
+    const QIcon &recordIcon(bool active);
 
     Ui::MainWindow *ui;
     RoomMgr *roomMgr;

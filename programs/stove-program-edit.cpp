@@ -68,10 +68,6 @@ StoveProgramEdit::StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr)
     const Style *style = Singleton::getInstance()->style;
     scene->setBackgroundBrush(style ? style->color1 : QColor(QStringLiteral("#d2dae1")));
     view->setScene(scene);
-    tempBar.load(QStringLiteral(":images/temp_bar.jpg"));
-    createProgramAxis();
-    createProgramXScale();
-    createProgramYScale();
 
     ui->sp_fromLabel->setText(tr("zakres od"));
     ui->sp_saveButton->setEnabled(false);
@@ -121,6 +117,17 @@ void StoveProgramEdit::setStyles()
 // ---------------------------------------------------------------------------
 // Axes and scales
 
+// The axes and their fifty labels cost more to build than the whole rest of
+// the page: they wait until the graph is first sized.
+void StoveProgramEdit::prepareGraph()
+{
+    if (X.line)
+        return;
+    createProgramAxis();
+    createProgramXScale();
+    createProgramYScale();
+}
+
 void StoveProgramEdit::createProgramAxis()
 {
     const QPen pen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -160,6 +167,7 @@ void StoveProgramEdit::createProgramYScale()
 void StoveProgramEdit::setGraph(int width, int height)
 {
     qDebug() << "StoveProgramEdit::setGraph width:" << width << " height:" << height;
+    prepareGraph();
     W = width;
     H = height;
     calcBaseSize();
@@ -183,6 +191,7 @@ void StoveProgramEdit::setGraph(int width, int height)
 
 void StoveProgramEdit::resizeGraph(int width, int height)
 {
+    prepareGraph();
     W = width;
     H = height;
     view->setSceneRect(0, 0, W, H);
@@ -197,6 +206,7 @@ void StoveProgramEdit::resizeGraph(int width, int height)
 
 void StoveProgramEdit::calcBaseSize()
 {
+    prepareGraph();
     font_size = 1;
     int sum = 0;
     // Past the cap a bigger font is never used: stop measuring there.
@@ -224,6 +234,7 @@ void StoveProgramEdit::calcBaseSize()
 
 void StoveProgramEdit::redrawAxes()
 {
+    prepareGraph();
     X.x_pos = w24;
     X.y_pos = H - 2 * w24;
     X.width = int(W - X.x_pos - w24);
@@ -244,6 +255,7 @@ void StoveProgramEdit::redrawAxes()
 
 void StoveProgramEdit::redrawXScale()
 {
+    prepareGraph();
     for (int i = 1; i <= hourTicks; ++i) {
         QGraphicsLineItem *tick = X.ticks.value(i);
         QGraphicsTextItem *label = X.labels.value(i);
@@ -257,6 +269,7 @@ void StoveProgramEdit::redrawXScale()
 
 void StoveProgramEdit::redrawYScale()
 {
+    prepareGraph();
     for (int i = 0; i < degreeTicks; ++i) {
         QGraphicsLineItem *tick = Y.ticks.value(i);
         QGraphicsTextItem *label = Y.labels.value(i);
@@ -312,27 +325,36 @@ int StoveProgramEdit::yCord2Temp(double y) const
     return qBound(minAskedTemp, qRound(maxAskedTemp - (y - Y.y_pos) * 250.0 / Y.scale), maxAskedTemp);
 }
 
+const QImage &StoveProgramEdit::colourBar() const
+{
+    if (tempBar.isNull())
+        tempBar.load(QStringLiteral(":images/temp_bar.jpg"));
+    return tempBar;
+}
+
 QRgb StoveProgramEdit::getColorForTemp(int temp) const
 {
+    const QImage &bar = colourBar();
     int row = qAbs(temp - maxAskedTemp) * 340 / 600;
     if (row > 339)
         row = 339;
     if (row <= 0)
         row = 1;
-    if (row >= tempBar.height())
+    if (row >= bar.height())
         return qRgb(128, 128, 128);
-    return tempBar.pixel(1, row);
+    return bar.pixel(1, row);
 }
 
 QRgb StoveProgramEdit::getColorForY(double y) const
 {
+    const QImage &bar = colourBar();
     int row = Y.scale > 0 ? int((y - Y.y_pos) * 142.0 / Y.scale) : 2;
     if (row <= 1)
         row = 2;
-    row = qMin(row, tempBar.height() - 1);
+    row = qMin(row, bar.height() - 1);
     if (row < 0)
         return qRgb(128, 128, 128);
-    return tempBar.pixel(1, row);
+    return bar.pixel(1, row);
 }
 
 // ---------------------------------------------------------------------------

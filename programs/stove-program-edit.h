@@ -103,6 +103,8 @@ public:
     CopyToSpIds *copyPopup() const { return copyToSpIds; }
     // The graph has a size to lay segments out in.
     bool hasLayout() const { return X.scale > 0 && Y.scale > 0; }
+    // The axes with their ticks and labels exist (from the first sizing on).
+    bool graphPrepared() const { return X.line != nullptr; }
 
 signals:
     void sendProgramXml(QDomDocument xml);
@@ -164,6 +166,8 @@ public slots:
 private:
     void setStyles();
     void initVariables();
+    void prepareGraph();
+    const QImage &colourBar() const;
     // Appends a segment with these values; it is laid out when the graph
     // has a size.
     void appendSegment(const QTime &from, const QTime &to, int askedTemp);
@@ -190,7 +194,7 @@ private:
     int selectedItem = -1;
     int selectedItemLR = 0;
     QGraphicsTextItem *completeText = nullptr;
-    QImage tempBar;
+    mutable QImage tempBar; // loaded on the first colour asked
     bool programComplete = false;
     int back_to_page = 0;
     int font_size = 1;

@@ -75,10 +75,18 @@ void StoveProgram::initProgGraph()
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(view, &StoveGraphicsView::viewSet, this, &StoveProgram::setProgGraph);
     connect(view, &StoveGraphicsView::viewResized, this, &StoveProgram::resizeProgGraph);
-    scene = new QGraphicsScene(view);
     view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
+// The painter's axes and labels wait for the tab's first show or the first
+// program drawn, whichever comes first.
+void StoveProgram::prepareProgGraph()
+{
+    if (scene)
+        return;
+    scene = new QGraphicsScene(view);
     view->setScene(scene);
-    scene->setSceneRect(0, 0, graphWidth, graphHeight);
+    scene->setSceneRect(0, 0, initialGraphWidth, initialGraphHeight);
     backgroundItem = new QGraphicsRectItem(0, 0, graphWidth, graphHeight);
     backgroundItem->setPen(Qt::NoPen);
     scene->addItem(backgroundItem);
@@ -92,6 +100,8 @@ void StoveProgram::setGraphSize(int width, int height)
     graphWidth = width;
     graphHeight = height;
     view->setSceneRect(0, 0, width, height);
+    if (!backgroundItem)
+        return;
     backgroundItem->setRect(0, 0, width, height);
     if (programDrawn)
         drawProgram->redrawProgram();
@@ -100,6 +110,7 @@ void StoveProgram::setGraphSize(int width, int height)
 void StoveProgram::setProgGraph(int width, int height)
 {
     qDebug() << "StoveProgram::setProgGraph setSceneRect width:" << width << " height:" << height;
+    prepareProgGraph();
     setGraphSize(width, height);
 }
 
@@ -311,6 +322,7 @@ void StoveProgram::setProgramGraph(int sp_id)
         qWarning() << "StoveProgram::setProgramGraph currentRoomId is not set";
         return;
     }
+    prepareProgGraph();
     drawProgram->draw(sp_id, currentRoomId, roomMgr->getTempMode(currentRoomId),
                       roomMgr->getWheelForRoom(currentRoomId));
     const Style *style = Singleton::getInstance()->style;

@@ -33,6 +33,7 @@ public:
 
     int currentProgram() const { return currentSpId; }
     int currentRoom() const { return currentRoomId; }
+    // Both null until the tab is first shown or a program is first drawn.
     DrawProgram *painter() const { return drawProgram; }
     QGraphicsRectItem *background() const { return backgroundItem; }
     bool graphDrawn() const { return programDrawn; }
@@ -83,6 +84,7 @@ private:
     void init();
     void setStyles();
     void initProgGraph();
+    void prepareProgGraph();
     void setGraphSize(int width, int height);
 
     Ui::MainWindow *ui;
@@ -91,8 +93,11 @@ private:
     StoveHarmonogramMgr *harmonogramMgr;
     int currentSpId = 0;
     int currentRoomId = 0;
-    int graphWidth = 800;
-    int graphHeight = 150;
+    // The preview's size until its view reports one.
+    static constexpr int initialGraphWidth = 800;
+    static constexpr int initialGraphHeight = 150;
+    int graphWidth = initialGraphWidth;
+    int graphHeight = initialGraphHeight;
     bool programDrawn = false;
     StoveGraphicsView *view = nullptr;
     QGraphicsScene *scene = nullptr;

@@ -141,6 +141,28 @@ private slots:
         QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).background().style(), Qt::NoBrush);
     }
 
+    // Active records carry the "ok" icon and inactive ones the "error"
+    // icon, through every rebuild of the list.
+    void recordIconsFollowActivity()
+    {
+        ScheduleRig rig;
+        const QSize size(16, 16);
+        const QImage ok = QIcon(QStringLiteral(":/images/icon-ok.png")).pixmap(size).toImage();
+        const QImage error = QIcon(QStringLiteral(":/images/icon-error.png")).pixmap(size).toImage();
+        QVERIFY(ok != error);
+        rig.load(record(1, 1, 1, 0, QStringLiteral("2027-01-01"), QStringLiteral("06:30"), {1})
+                 + record(2, 0, 1, 0, QStringLiteral("2027-01-02"), QStringLiteral("06:30"), {1}));
+        auto iconOf = [&rig, size](int sth_id) {
+            return rig.row(rig.ui.sth_recordList, sth_id)->icon().pixmap(size).toImage();
+        };
+        QCOMPARE(iconOf(1), ok);
+        QCOMPARE(iconOf(2), error);
+        rig.mgr.taskActivated(element(QStringLiteral("<taskActivated><t sth_id=\"2\" active=\"1\"/></taskActivated>")));
+        rig.mgr.taskActivated(element(QStringLiteral("<taskActivated><t sth_id=\"1\" active=\"0\"/></taskActivated>")));
+        QCOMPARE(iconOf(1), error);
+        QCOMPARE(iconOf(2), ok);
+    }
+
     // Loading a weekly record selects the next date on its weekday, today
     // included; a one-off record its own date.
     void chosenDateOfALoadedRecord_data()

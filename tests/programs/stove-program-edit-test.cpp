@@ -32,6 +32,18 @@ void pressScene(GraphicsScene *scene, QPointF p)
     QCoreApplication::sendEvent(scene, &press);
 }
 
+// Text items of the scene that are neither the completeness text nor a
+// segment's temperature: the labels of the scales.
+int scaleLabelCount(const StoveProgramEdit &editor)
+{
+    int labels = 0;
+    for (QGraphicsItem *item : editor.graphScene()->items()) {
+        if (qgraphicsitem_cast<QGraphicsTextItem *>(item))
+            ++labels;
+    }
+    return labels - (editor.completenessText() ? 1 : 0) - editor.itemCount();
+}
+
 QList<QDomDocument> sentDocuments(const QSignalSpy &spy)
 {
     QList<QDomDocument> docs;
@@ -122,6 +134,124 @@ private slots:
         }
         for (int t = 50; t <= 300; ++t)
             QCOMPARE(editor.yCord2Temp(editor.temp2YCord(t)), t);
+    }
+
+    // The scales are made when the graph is first sized, however that
+    // comes, and only then; a program opened before waits with its
+    // segments and is laid out with the scales.
+    void scalesWaitForTheFirstSizing_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("first sizing") << QStringLiteral("set");
+        QTest::newRow("resize before the first sizing") << QStringLiteral("resize");
+        QTest::newRow("page shown in the window") << QStringLiteral("window");
+    }
+
+    void scalesWaitForTheFirstSizing()
+    {
+        QFETCH(QString, first);
+        ProgramsRig rig;
+        rig.setPrograms(programXml(7, 0, QStringLiteral("Dom"), 0, 180,
+                                   QStringLiteral("0/00:00:00/06:00:00/180;1/06:00:00/23:59:59/215")));
+        StoveProgramEdit editor(&rig.ui, &rig.programs);
+        QVERIFY(!editor.graphPrepared());
+        QVERIFY(editor.xAxis().ticks.isEmpty() && editor.xAxis().labels.isEmpty());
+        QVERIFY(editor.yAxis().ticks.isEmpty() && editor.yAxis().labels.isEmpty());
+        QVERIFY(editor.graphScene()->items().isEmpty());
+        editor.loadProgram(7, 1);
+        QCOMPARE(editor.itemCount(), 2);
+        QVERIFY(!editor.graphPrepared());
+        QCOMPARE(scaleLabelCount(editor), 0);
+        if (first == QLatin1String("set")) {
+            editor.setGraph(800, 400);
+        } else if (first == QLatin1String("resize")) {
+            editor.resizeGraph(800, 400);
+        } else {
+            rig.ui.stackedWidget->setCurrentIndex(Singleton::getInstance()->progEditPageIdx);
+            rig.window.resize(1024, 700);
+            rig.window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        }
+        QVERIFY(editor.graphPrepared());
+        QVERIFY(editor.hasLayout());
+        QCOMPARE(editor.xAxis().ticks.size(), 24);
+        QCOMPARE(editor.xAxis().labels.size(), 24);
+        QCOMPARE(editor.yAxis().ticks.size(), 26);
+        QCOMPARE(editor.yAxis().labels.size(), 26);
+        QCOMPARE(scaleLabelCount(editor), 50);
+        QCOMPARE(editor.item(1).from, QTime(6, 0));
+        QCOMPARE(editor.item(1).x1, editor.time2XCord(QTime(6, 0)));
+        QCOMPARE(editor.xAxis().ticks.value(6)->scenePos().x(), editor.time2XCord(QTime(6, 0)));
+        verifyChain(editor);
+        const QList<QGraphicsTextItem *> labels = editor.xAxis().labels.values() + editor.yAxis().labels.values();
+        editor.setGraph(1105, 600);
+        editor.resizeGraph(900, 450);
+        editor.redrawXScale();
+        QCOMPARE(editor.xAxis().labels.values() + editor.yAxis().labels.values(), labels);
+        QCOMPARE(scaleLabelCount(editor), 50);
+        QCOMPARE(editor.yAxis().ticks.value(0)->scenePos().y(), editor.temp2YCord(300));
+        verifyChain(editor);
+    }
+
+    // A segment dragged and saved gives the same sequence whether the
+    // program was opened before or after the graph was first sized, and
+    // whatever the editor went through unseen.
+    void dragThenSaveWhateverTheOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("sized, then opened") << QStringLiteral("sized-first");
+        QTest::newRow("opened, then sized") << QStringLiteral("opened-first");
+        QTest::newRow("opened, resized, then sized") << QStringLiteral("resized-unseen");
+        QTest::newRow("cancelled and reopened unseen") << QStringLiteral("reopened-unseen");
+    }
+
+    void dragThenSaveWhateverTheOrder()
+    {
+        QFETCH(QString, order);
+        ProgramsRig rig;
+        rig.setPrograms(programXml(7, 0, QStringLiteral("Dom"), 0, 180,
+                                   QStringLiteral("0/00:00:00/06:00:00/180;1/06:00:00/23:59:59/215")));
+        StoveProgramEdit editor(&rig.ui, &rig.programs);
+        QSignalSpy closed(&editor, &StoveProgramEdit::closeProgram);
+        if (order == QLatin1String("sized-first")) {
+            editor.setGraph(1000, 500);
+            editor.loadProgram(7, 1);
+        } else if (order == QLatin1String("opened-first")) {
+            editor.loadProgram(7, 1);
+            editor.setGraph(1000, 500);
+        } else if (order == QLatin1String("resized-unseen")) {
+            editor.loadProgram(7, 1);
+            editor.resizeGraph(700, 350);
+            editor.setGraph(1000, 500);
+        } else {
+            editor.loadProgram(7, 1);
+            editor.cancelClicked();
+            editor.showEmpty(0);
+            editor.deselectItems();
+            editor.loadProgram(7, 1);
+            QVERIFY(!editor.graphPrepared());
+            editor.setGraph(1000, 500);
+        }
+        QCOMPARE(editor.itemCount(), 2);
+        QVERIFY(editor.isComplete());
+        QCOMPARE(editor.completenessText()->toPlainText(), QStringLiteral("Program Kompletny"));
+        const int r = Singleton::getInstance()->progGraphMargin;
+        GraphicsEllipseItem *handle = editor.item(0).rightCircle;
+        handle->setSelected(true);
+        handle->setPos(editor.time2XCord(QTime(7, 30)) - r, editor.temp2YCord(205) - r);
+        handle->setSelected(false);
+        verifyChain(editor);
+        QSignalSpy sent(&editor, &StoveProgramEdit::sendProgramXml);
+        rig.ui.sp_saveButton->click();
+        QCOMPARE(sent.count(), 1);
+        QDomDocument want;
+        want.setContent(QStringLiteral(
+            "<request><module name=\"temp\"><changeProgram><program sp_name=\"Dom\" sp_strict=\"0\" sp_id=\"7\">"
+            "<programData><spSeq from=\"00:00:00\" to=\"07:30:00\" askedTemp=\"205\" num=\"0\"/>"
+            "<spSeq from=\"07:30:00\" to=\"23:59:59\" askedTemp=\"215\" num=\"1\"/></programData></program>"
+            "</changeProgram></module></request>"));
+        QCOMPARE(XmlCompare::diff(sentDocuments(sent).at(0).documentElement(), want.documentElement()), QString());
+        QCOMPARE(closed.count(), order == QLatin1String("reopened-unseen") ? 2 : 1);
     }
 
     // A view too small for values lays nothing out and takes no click;

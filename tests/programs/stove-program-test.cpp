@@ -8,6 +8,7 @@
 #include "widgets/info-page.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -88,6 +89,77 @@ private slots:
         rig.ui.stp_saveSelectedProgram->click();
         QCOMPARE(assign.count(), 1);
         QCOMPARE(assign.at(0), (QVariantList{1, 3}));
+    }
+
+    // The preview's scene and painter are made on the tab's first show or
+    // the first program drawn, once; updates, clock ticks, resizes and a
+    // reset before then draw nothing and break nothing.
+    void previewWaitsForItsFirstUse_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("tab shown") << QStringLiteral("shown");
+        QTest::newRow("program drawn") << QStringLiteral("drawn");
+        QTest::newRow("tab shown in the window") << QStringLiteral("window");
+    }
+
+    void previewWaitsForItsFirstUse()
+    {
+        QFETCH(QString, first);
+        ListRig rig;
+        QGraphicsView *view = rig.ui.stp_programGraph;
+        QVERIFY(!rig.tab.painter());
+        QVERIFY(!rig.tab.background());
+        QVERIFY(!view->scene());
+        rig.tab.resizeProgGraph(640, 200);
+        rig.tab.updateAskedTemp(1, 0);
+        rig.tab.updateTimeTick(QDateTime(QDate(2026, 12, 16), QTime(8, 0)));
+        rig.tab.updateProgram(1);
+        rig.tab.updateRoomMode(1);
+        rig.tab.programDeleted(9);
+        rig.tab.clear();
+        rig.tab.settingsProgramsReady();
+        rig.tab.settingsRoomsReady();
+        QVERIFY(!rig.tab.painter());
+        QVERIFY(!view->scene());
+        QVERIFY(!rig.tab.graphDrawn());
+        QCOMPARE(rig.tab.currentProgram(), 1);
+
+        QSizeF size(640, 200);
+        if (first == QLatin1String("shown")) {
+            rig.tab.setProgGraph(640, 200);
+            QVERIFY(!rig.tab.graphDrawn());
+        } else if (first == QLatin1String("drawn")) {
+            rig.tab.showConfigForRoom(1);
+            QVERIFY(rig.tab.graphDrawn());
+        } else {
+            rig.ui.stackedWidget->setCurrentIndex(Singleton::getInstance()->stovePageIdx);
+            rig.ui.st_tabWidget->setCurrentWidget(rig.ui.stp_programTab);
+            rig.window.resize(1024, 700);
+            rig.window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+            size = view->viewport()->size();
+        }
+        DrawProgram *painter = rig.tab.painter();
+        QGraphicsRectItem *background = rig.tab.background();
+        QVERIFY(painter);
+        QVERIFY(background);
+        QCOMPARE(view->scene(), background->scene());
+        QCOMPARE(background->rect(), QRectF(QPointF(0, 0), size));
+
+        rig.tab.showConfigForRoom(1);
+        QVERIFY(rig.tab.graphDrawn());
+        QCOMPARE(painter->spId(), 1);
+        QCOMPARE(background->brush().color(), QColor(QStringLiteral("#d2dae1")));
+        QVERIFY(painter->gaugeShown());
+        QGraphicsScene *scene = view->scene();
+        rig.tab.setProgGraph(700, 220);
+        rig.tab.resizeProgGraph(720, 230);
+        rig.tab.showConfigForRoom(2);
+        QCOMPARE(view->scene(), scene);
+        QCOMPARE(rig.tab.painter(), painter);
+        QCOMPARE(rig.tab.background(), background);
+        QCOMPARE(background->rect(), QRectF(0, 0, 720, 230));
+        QVERIFY(rig.tab.graphDrawn());
     }
 
     // A program in use is not deleted: the refusal names its rooms (as
