@@ -404,9 +404,10 @@ void CircuitItem::setOpaqueArea(QString text)
 
 void CircuitItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
-    if (status != 0 && status != 2)
+    const bool lit = status != 0 && status != 2;
+    if (lit)
         prepareGlow();
-    if (status != 0 && status != 2 && gradient) {
+    if (lit && gradient) {
         painter->save();
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(*gradient));

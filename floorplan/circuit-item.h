@@ -38,8 +38,8 @@ public:
     QPainterPath shape() const override;
     QRectF boundingRect() const override;
 
-    // The glow as it is drawn while the circuit is on (built on this first ask
-    // when it was not drawn yet).
+    // The glow as it is drawn while the circuit is on (built here when it has
+    // not been drawn yet).
     const QGradient *glowGradient();
     QPolygonF glowArea();
     int levelAlpha();
