@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 QList<int> numbers(const QString &text, QChar separator)
@@ -48,11 +50,23 @@ int CircuitItem::dimmerLevel(int dimmer_val, int dimmer_upt)
 
 void CircuitItem::loadPixmaps()
 {
-    for (int state = 0; state < 4; ++state)
-        Helper::dictToPix(Helper::iconKey(IconCircuit, eid, state, scale_x, scale_y), &pixmaps[state]);
+    // A glow not drawn yet keeps the size it was given with.
+    prepareGlow();
+    for (bool &loaded : pixmapLoaded)
+        loaded = false;
+    const QPixmap &off = statePixmap(0);
     const double ratio = qMax(1, Singleton::getInstance()->pixelRatio);
     prepareGeometryChange();
-    size = QSize(qRound(pixmaps[0].width() / ratio), qRound(pixmaps[0].height() / ratio));
+    size = QSize(qRound(off.width() / ratio), qRound(off.height() / ratio));
+}
+
+const QPixmap &CircuitItem::statePixmap(int state)
+{
+    if (!pixmapLoaded[state]) {
+        pixmapLoaded[state] = true;
+        Helper::dictToPix(Helper::iconKey(IconCircuit, eid, state, scale_x, scale_y), &pixmaps[state]);
+    }
+    return pixmaps[state];
 }
 
 void CircuitItem::setCurrentPixmap()
@@ -61,7 +75,7 @@ void CircuitItem::setCurrentPixmap()
         qWarning() << "CircuitItem::setStatus unknown status:" << status;
         return;
     }
-    setPixmap(pixmaps[status]);
+    setPixmap(statePixmap(status));
 }
 
 void CircuitItem::setStatus(int s)
@@ -95,6 +109,49 @@ void CircuitItem::setGradient(QString cfg)
 {
     if (cfg.isEmpty())
         return;
+    // An earlier glow not drawn yet may leave its level stop to this one.
+    prepareGlow();
+    glowText = cfg;
+    glowPending = true;
+    update();
+}
+
+void CircuitItem::prepareGlow()
+{
+    if (!glowPending)
+        return;
+    glowPending = false;
+    buildGlow(std::exchange(glowText, QString()));
+    const std::optional<int> level = std::exchange(pendingLevel, std::nullopt);
+    const std::optional<QColor> rgbStop = std::exchange(pendingRgbStop, std::nullopt);
+    if (!rgbStopLast && rgbStop)
+        setRgbStop(*rgbStop);
+    if (level)
+        applyLevel(*level);
+    if (rgbStopLast && rgbStop)
+        setRgbStop(*rgbStop);
+}
+
+const QGradient *CircuitItem::glowGradient()
+{
+    prepareGlow();
+    return gradient.get();
+}
+
+QPolygonF CircuitItem::glowArea()
+{
+    prepareGlow();
+    return area;
+}
+
+int CircuitItem::levelAlpha()
+{
+    prepareGlow();
+    return levelColor.alpha();
+}
+
+void CircuitItem::buildGlow(const QString &cfg)
+{
     const QStringList parts = cfg.split(QLatin1Char(' '));
     if (parts.count() < 4) {
         qWarning() << "CircuitItem::setGradient DISCARDED gradient:" << cfg;
@@ -115,7 +172,6 @@ void CircuitItem::setGradient(QString cfg)
             continue;
         area.append(QPointF(int(size.width() * xy.at(0).toInt() / 100.0), int(size.height() * xy.at(1).toInt() / 100.0)));
     }
-    update();
 }
 
 QGradient *CircuitItem::createRadialGradient(QString item, QString color)
@@ -171,18 +227,37 @@ void CircuitItem::setColorForGradient(QGradient *target, QString color)
 
 void CircuitItem::applyLevel(int alpha)
 {
+    if (glowPending) {
+        pendingLevel = alpha;
+        rgbStopLast = false;
+        return;
+    }
     if (!gradient || levelPos < 0)
         return;
     levelColor.setAlpha(qBound(0, alpha, 255));
     gradient->setColorAt(levelPos, levelColor);
 }
 
+void CircuitItem::setRgbStop(const QColor &colour)
+{
+    if (glowPending) {
+        pendingRgbStop = colour;
+        rgbStopLast = true;
+        return;
+    }
+    if (gradient)
+        gradient->setColorAt(0.9, colour);
+}
+
+void CircuitItem::applyRgbStop()
+{
+    setRgbStop(QColor(qBound(0, rgbVal.at(0), 255), qBound(0, rgbVal.at(1), 255), qBound(0, rgbVal.at(2), 255), 100));
+}
+
 void CircuitItem::applyRgbColour()
 {
     applyLevel((rgbVal.at(0) + rgbVal.at(1) + rgbVal.at(2)) / 3);
-    if (gradient)
-        gradient->setColorAt(0.9, QColor(qBound(0, rgbVal.at(0), 255), qBound(0, rgbVal.at(1), 255),
-                                         qBound(0, rgbVal.at(2), 255), 100));
+    applyRgbStop();
 }
 
 void CircuitItem::createHoldTimer()
@@ -239,9 +314,7 @@ void CircuitItem::setRgb(bool r, QList<int> values)
         qWarning() << "CircuitItem::setRgb DISCARDED rgb_val:" << values;
     createHoldTimer();
     applyLevel(qMax(rgbVal.at(0), qMax(rgbVal.at(1), rgbVal.at(2))));
-    if (gradient)
-        gradient->setColorAt(0.9, QColor(qBound(0, rgbVal.at(0), 255), qBound(0, rgbVal.at(1), 255),
-                                         qBound(0, rgbVal.at(2), 255), 100));
+    applyRgbStop();
     if (!rgbProgramTimer) {
         rgbProgramTimer = new QTimer(this);
         rgbProgramTimer->setObjectName(QStringLiteral("rgbProgramTimer"));
@@ -331,7 +404,10 @@ void CircuitItem::setOpaqueArea(QString text)
 
 void CircuitItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
-    if (status != 0 && status != 2 && gradient) {
+    const bool lit = status != 0 && status != 2;
+    if (lit)
+        prepareGlow();
+    if (lit && gradient) {
         painter->save();
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(*gradient));

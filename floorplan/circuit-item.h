@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class QGradient;
 class QTimer;
@@ -37,9 +38,11 @@ public:
     QPainterPath shape() const override;
     QRectF boundingRect() const override;
 
-    const QGradient *glowGradient() const { return gradient.get(); }
-    QPolygonF glowArea() const { return area; }
-    int levelAlpha() const { return levelColor.alpha(); }
+    // The glow as it is drawn while the circuit is on (built here when it has
+    // not been drawn yet).
+    const QGradient *glowGradient();
+    QPolygonF glowArea();
+    int levelAlpha();
     QList<int> rgbValues() const { return rgbVal; }
 
 public slots:
@@ -77,8 +80,13 @@ protected:
 private:
     double dimmerProperty() const { return dimmerVal; }
     void setDimmerProperty(double value) { setDimmerVal(int(value)); }
+    void prepareGlow();
+    void buildGlow(const QString &cfg);
     void applyLevel(int alpha);
+    void setRgbStop(const QColor &colour);
+    void applyRgbStop();
     void applyRgbColour();
+    const QPixmap &statePixmap(int state);
     void createHoldTimer();
     void cancelPress();
 
@@ -89,6 +97,8 @@ private:
     int scale_x;
     int scale_y;
     QPixmap pixmaps[4];
+    // The pressed and lit pictures are fetched when first shown.
+    bool pixmapLoaded[4] = {};
     QSize size;
     QPoint pressPos;
     bool pressed = false;
@@ -104,6 +114,15 @@ private:
     QColor levelColor;
     std::unique_ptr<QGradient> gradient;
     QPolygonF area;
+    // Most icons are never drawn lit: the glow text is parsed when the glow is
+    // first needed. Until then the level and colour changes are only noted;
+    // each replaces one stop, so the last of each (and which came last, for
+    // a level stop at 0.9) gives the gradient they would have made.
+    QString glowText;
+    bool glowPending = false;
+    std::optional<int> pendingLevel;
+    std::optional<QColor> pendingRgbStop;
+    bool rgbStopLast = false;
     QTimer *dimmerProgramTimer = nullptr;
     QTimer *rgbProgramTimer = nullptr;
     int direction = 1;

@@ -38,7 +38,7 @@ int LightViewDimmer::programStripX() const
     return programs->x();
 }
 
-void LightViewDimmer::init()
+void LightViewDimmer::init(int width)
 {
     dismiss();
     programs->clear();
@@ -46,7 +46,7 @@ void LightViewDimmer::init()
     const QSize knobSize = PopupSlider::loadKnob(&knobPixmap);
     kw = knobSize.width();
     kh = knobSize.height();
-    w = PopupSlider::popupWidth();
+    w = width;
     h = stripShown ? 2 * (kh + 10) : kh + 20;
 
     frame->build(w, h);

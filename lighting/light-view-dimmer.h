@@ -35,7 +35,8 @@ public:
     const SliderScale &scale() const { return sliderScale; }
 
 public slots:
-    void init();
+    // Builds every item for a popup width wide (a rebuild replaces them).
+    void init(int width);
     // The LED programs the strip offers, in display order (the gateway model's
     // list); the strip is rebuilt at once when the popup is built.
     void setLedPrograms(QList<int> prog_ids);

@@ -53,7 +53,7 @@ int LightViewRgb::colorStripX() const
     return colorStrip.first() ? int(colorStrip.first()->x()) : 0;
 }
 
-void LightViewRgb::init()
+void LightViewRgb::init(int width)
 {
     dismiss();
     programs->clear();
@@ -70,7 +70,7 @@ void LightViewRgb::init()
     Helper::dictToPix(QStringLiteral("program_button_on"), &buttonPixmap);
     bw = qRound(buttonPixmap.width() / ratio);
     bh = qRound(buttonPixmap.height() / ratio);
-    w = PopupSlider::popupWidth();
+    w = width;
     h = rowCount * kh + 20;
 
     frame->build(w, h);

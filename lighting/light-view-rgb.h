@@ -48,7 +48,8 @@ public:
     const SliderScale &scale() const { return sliderScale; }
 
 public slots:
-    void init();
+    // Builds every item for a popup width wide (a rebuild replaces them).
+    void init(int width);
     // The RGB programs and colours the strips offer, in display order (the
     // gateway model's lists); a strip is rebuilt at once when the popup is built.
     void setRgbPrograms(QList<int> prog_ids);

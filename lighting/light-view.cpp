@@ -12,9 +12,13 @@
 #include "heating/room-mgr.h"
 #include "lighting/circuit-mgr.h"
 #include "lighting/light-view-dimmer.h"
+#include "lighting/popup-slider.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
+
+#include <set>
+#include <tuple>
 
 namespace {
 // Light-circuit icons stand above the room temperature icons.
@@ -26,16 +30,58 @@ LightView::LightView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, Circ
     , mainView(mainView)
     , roomMgr(roomMgr)
     , circuitMgr(circuitMgr)
-    , dimmer(new LightViewDimmer(this, mainView))
-    , rgb(new LightViewRgb(this, mainView))
 {
-    connect(dimmer, &LightViewDimmer::dimmerPosition, this, &LightView::dimmerPosition);
-    connect(dimmer, &LightViewDimmer::dimmerProgram, this, &LightView::dimmerProgram);
-    connect(dimmer, &LightViewDimmer::dimmerClosed, this, &LightView::dimmerClosed);
-    connect(rgb, &LightViewRgb::rgbPosition, this, &LightView::rgbPosition);
-    connect(rgb, &LightViewRgb::rgbProgram, this, &LightView::rgbProgram);
-    connect(rgb, &LightViewRgb::rgbColor, this, &LightView::rgbColor);
-    connect(rgb, &LightViewRgb::rgbClosed, this, &LightView::rgbClosed);
+}
+
+LightViewDimmer *LightView::readyDimmer()
+{
+    if (!dimmer) {
+        dimmer = new LightViewDimmer(this, mainView);
+        dimmer->setLedPrograms(ledPrograms);
+        connect(dimmer, &LightViewDimmer::dimmerPosition, this, &LightView::dimmerPosition);
+        connect(dimmer, &LightViewDimmer::dimmerProgram, this, &LightView::dimmerProgram);
+        connect(dimmer, &LightViewDimmer::dimmerClosed, this, &LightView::dimmerClosed);
+    }
+    if (!dimmerBuilt) {
+        dimmer->init(popupWidth);
+        dimmerBuilt = true;
+    }
+    return dimmer;
+}
+
+LightViewRgb *LightView::readyRgb()
+{
+    if (!rgb) {
+        rgb = new LightViewRgb(this, mainView);
+        rgb->setRgbPrograms(rgbPrograms);
+        rgb->setRgbColors(rgbColors);
+        connect(rgb, &LightViewRgb::rgbPosition, this, &LightView::rgbPosition);
+        connect(rgb, &LightViewRgb::rgbProgram, this, &LightView::rgbProgram);
+        connect(rgb, &LightViewRgb::rgbColor, this, &LightView::rgbColor);
+        connect(rgb, &LightViewRgb::rgbClosed, this, &LightView::rgbClosed);
+    }
+    if (!rgbBuilt) {
+        rgb->init(popupWidth);
+        rgbBuilt = true;
+    }
+    return rgb;
+}
+
+bool LightView::popupOpen() const
+{
+    return (dimmer && dimmer->isOpen()) || (rgb && rgb->isOpen());
+}
+
+// Out of the scene at once, and the plan usable again when one was open.
+void LightView::dismissPopups()
+{
+    const bool wasOpen = popupOpen();
+    if (dimmer)
+        dimmer->dismiss();
+    if (rgb)
+        rgb->dismiss();
+    if (wasOpen)
+        popupClosed();
 }
 
 CircuitItem *LightView::iconItem(int icon_id) const
@@ -65,7 +111,12 @@ void LightView::settingsRoomsReady()
 
 void LightView::loadCircuitPixmap()
 {
+    // Many icons share a picture: each one is registered once.
+    std::set<std::tuple<int, int, int>> registered;
     for (const CircuitIconStruct &icon : circuitMgr->icons()) {
+        const std::tuple<int, int, int> picture(icon.eid, icon.scale_x, icon.scale_y);
+        if (!registered.insert(picture).second)
+            continue;
         for (int state = 0; state < 4; ++state) {
             const QString key = Helper::iconKey(IconCircuit, icon.eid, state, icon.scale_x, icon.scale_y);
             Helper::pixToDict(key + QStringLiteral(".png"), key);
@@ -83,11 +134,7 @@ void LightView::deleteIcons()
 
 void LightView::settingsCircuitsReady()
 {
-    const bool wasOpen = dimmer->isOpen() || rgb->isOpen();
-    dimmer->dismiss();
-    rgb->dismiss();
-    if (wasOpen)
-        popupClosed();
+    dismissPopups();
     loadCircuitPixmap();
     deleteIcons();
     FloorMgr *floorMgr = roomMgr ? roomMgr->getFloorMgr() : nullptr;
@@ -124,8 +171,11 @@ void LightView::settingsCircuitsReady()
         iconTable.insert(icon.icon_id, {icon.lc_id, icon.icon_id, item});
         iconsByCircuit[icon.lc_id].append(icon.icon_id);
     }
-    dimmer->init();
-    rgb->init();
+    // The popups are built for this installation by the first hold that
+    // opens them, as wide as the view is now.
+    popupWidth = PopupSlider::popupWidth();
+    dimmerBuilt = false;
+    rgbBuilt = false;
 }
 
 void LightView::settingsCircuitsUpdated()
@@ -145,11 +195,7 @@ void LightView::settingsCircuitsUpdated()
 
 void LightView::clear()
 {
-    const bool wasOpen = dimmer->isOpen() || rgb->isOpen();
-    dimmer->dismiss();
-    rgb->dismiss();
-    if (wasOpen)
-        popupClosed();
+    dismissPopups();
     deleteIcons();
     for (const QMetaObject::Connection &c : qAsConst(floorConnections))
         disconnect(c);
@@ -168,25 +214,31 @@ void LightView::setControlEnabled(bool enable)
 void LightView::floorClicked()
 {
     qCDebug(lcDefault) << "LightView::floorClicked";
-    if (dimmer->isOpen())
+    if (dimmer && dimmer->isOpen())
         dimmer->closeDimmer();
-    if (rgb->isOpen())
+    if (rgb && rgb->isOpen())
         rgb->closeRgb();
 }
 
 void LightView::setLedPrograms(QList<int> prog_ids)
 {
-    dimmer->setLedPrograms(prog_ids);
+    ledPrograms = prog_ids;
+    if (dimmer)
+        dimmer->setLedPrograms(prog_ids);
 }
 
 void LightView::setRgbPrograms(QList<int> prog_ids)
 {
-    rgb->setRgbPrograms(prog_ids);
+    rgbPrograms = prog_ids;
+    if (rgb)
+        rgb->setRgbPrograms(prog_ids);
 }
 
 void LightView::setRgbColors(QList<LightColor> colors)
 {
-    rgb->setRgbColors(colors);
+    rgbColors = colors;
+    if (rgb)
+        rgb->setRgbColors(colors);
 }
 
 QList<int> LightView::iconsOf(int lc_id) const
@@ -206,9 +258,9 @@ void LightView::setCircuitStatus(int lc_id, int status, int prog_id)
         CircuitItem *item = iconItem(icon_id);
         item->setStatus(status);
         item->setProgram(prog_id);
-        if (dimmer->isSet(icon_id))
+        if (dimmer && dimmer->isSet(icon_id))
             dimmer->updateDimmerProgramButton(prog_id);
-        if (rgb->isSet(icon_id))
+        if (rgb && rgb->isSet(icon_id))
             rgb->updateRgbProgramButton(prog_id);
     }
 }
@@ -221,7 +273,7 @@ void LightView::dimmerPositionUpdate(int lc_id, int dimmer_val)
     const int level = CircuitItem::dimmerLevel(dimmer_val, circuitMgr->getDimmerUpt(lc_id));
     for (int icon_id : icons) {
         iconItem(icon_id)->setDimmerVal(level);
-        if (dimmer->isSet(icon_id))
+        if (dimmer && dimmer->isSet(icon_id))
             dimmer->setDimmerVal(dimmer_val);
     }
 }
@@ -232,7 +284,7 @@ void LightView::rgbPositionUpdate(int lc_id, QList<int> rgb_val)
         return;
     for (int icon_id : iconsOf(lc_id)) {
         iconItem(icon_id)->setRgbVal(rgb_val);
-        if (rgb->isSet(icon_id))
+        if (rgb && rgb->isSet(icon_id))
             rgb->setRgbVal(rgb_val);
     }
 }
@@ -291,7 +343,7 @@ CircuitItem *LightView::preparePopup(int icon_id, int CircuitCircStruct::*upt, c
     const int lc_id = circuitMgr->getLcIdByIconId(icon_id);
     CircuitItem *item = iconItem(icon_id);
     const CircuitCircStruct *found = lc_id ? circuitMgr->getCircuitCircStruct(lc_id) : nullptr;
-    if (!found || !item || dimmer->isOpen() || rgb->isOpen())
+    if (!found || !item || popupOpen())
         return nullptr;
     if (found->*upt <= 0) {
         qWarning() << caller << "no" << scale << "scale lc_id:" << lc_id;
@@ -310,14 +362,15 @@ void LightView::dimmerPressed(int icon_id)
         preparePopup(icon_id, &CircuitCircStruct::dimmer_upt, "LightView::dimmerPressed", "dimmer", &circuit);
     if (!item)
         return;
+    LightViewDimmer *popup = readyDimmer();
     const bool gateway = circuit.lc_type == VendorDovanta;
-    dimmer->showDvDimmer(gateway);
-    dimmer->setSendSmooth(gateway);
-    const QPoint target = targetPoint(item, dimmer->width(), dimmer->height());
+    popup->showDvDimmer(gateway);
+    popup->setSendSmooth(gateway);
+    const QPoint target = targetPoint(item, popup->width(), popup->height());
     const QPoint center = Helper::calcItemCenterScreenPosition(item);
-    dimmer->setDimmerVal(circuit.dimmer_val);
-    dimmer->updateDimmerProgramButton(circuit.prog_id);
-    dimmer->openDimmer(icon_id, center, target, circuit.dimmer_upt, circuit.dimmer_downt);
+    popup->setDimmerVal(circuit.dimmer_val);
+    popup->updateDimmerProgramButton(circuit.prog_id);
+    popup->openDimmer(icon_id, center, target, circuit.dimmer_upt, circuit.dimmer_downt);
     emit setControlEnabledSig(false);
 }
 
@@ -327,12 +380,13 @@ void LightView::rgbPressed(int icon_id)
     CircuitItem *item = preparePopup(icon_id, &CircuitCircStruct::rgb_upt, "LightView::rgbPressed", "RGB", &circuit);
     if (!item)
         return;
-    const QPoint target = targetPoint(item, rgb->width(), rgb->height());
+    LightViewRgb *popup = readyRgb();
+    const QPoint target = targetPoint(item, popup->width(), popup->height());
     const QPoint center = Helper::calcItemCenterScreenPosition(item);
-    rgb->setRgbVal(circuit.rgb_val);
-    rgb->updateRgbProgramButton(circuit.prog_id);
-    rgb->openRgb(icon_id, center, target, circuit.rgb_upt, circuit.rgb_downt);
-    rgb->setSendSmooth(circuit.lc_type == VendorDovanta);
+    popup->setRgbVal(circuit.rgb_val);
+    popup->updateRgbProgramButton(circuit.prog_id);
+    popup->openRgb(icon_id, center, target, circuit.rgb_upt, circuit.rgb_downt);
+    popup->setSendSmooth(circuit.lc_type == VendorDovanta);
     emit setControlEnabledSig(false);
 }
 

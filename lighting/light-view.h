@@ -33,6 +33,8 @@ public:
 
     LightView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, CircuitMgr *circuitMgr);
 
+    // Each popup is made by the first hold that opens it and kept for the
+    // run; nullptr until then.
     LightViewDimmer *dimmerPopup() const { return dimmer; }
     LightViewRgb *rgbPopup() const { return rgb; }
     CircuitItem *iconItem(int icon_id) const;
@@ -86,12 +88,26 @@ private:
     void popupOpening();
     void popupClosed();
     QPoint targetPoint(CircuitItem *item, int width, int height) const;
+    bool popupOpen() const;
+    void dismissPopups();
+    // The popup, made and built for the current installation when needed.
+    LightViewDimmer *readyDimmer();
+    LightViewRgb *readyRgb();
 
     MainView *mainView;
     RoomMgr *roomMgr;
     CircuitMgr *circuitMgr;
-    LightViewDimmer *dimmer;
-    LightViewRgb *rgb;
+    LightViewDimmer *dimmer = nullptr;
+    LightViewRgb *rgb = nullptr;
+    // What the popups are built from when they are first needed: the gateway
+    // family's lists as they are now, and the popup width the view gave at
+    // the last build (a later resize leaves it as it was).
+    QList<int> ledPrograms;
+    QList<int> rgbPrograms;
+    QList<LightColor> rgbColors;
+    int popupWidth = 0;
+    bool dimmerBuilt = false;
+    bool rgbBuilt = false;
     QMap<int, CircuitIconEntry> iconTable;
     // The icons of each circuit, in ascending icon_id: every update looks here.
     QHash<int, QList<int>> iconsByCircuit;

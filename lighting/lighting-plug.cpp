@@ -42,16 +42,19 @@ void plugLighting(DomainHost &host)
     QObject::connect(&host, &DomainHost::controlEnabledChanged, lightView, &LightView::setControlEnabled);
     host.addPopupLayer(lightView);
     QObject::connect(&host, &DomainHost::floorSwitched, lightView, &LightView::floorClicked);
+    // A popup no hold has opened yet does not exist.
     host.addPopupCloser(DomainHost::DimmerPopup, [lightView] {
-        if (!lightView->dimmerPopup()->isOpen())
+        LightViewDimmer *popup = lightView->dimmerPopup();
+        if (!popup || !popup->isOpen())
             return false;
-        lightView->dimmerPopup()->closeDimmer();
+        popup->closeDimmer();
         return true;
     });
     host.addPopupCloser(DomainHost::RgbPopup, [lightView] {
-        if (!lightView->rgbPopup()->isOpen())
+        LightViewRgb *popup = lightView->rgbPopup();
+        if (!popup || !popup->isOpen())
             return false;
-        lightView->rgbPopup()->closeRgb();
+        popup->closeRgb();
         return true;
     });
     // The layer goes first: its icons hang on floors that are about to go.

@@ -102,7 +102,10 @@ void MotorLayerView::buildLayer()
         connect(item, &ShadingIconItem::clicked, this, &MotorLayerView::showLayer);
         itemHash.insert(icon.icon_id, {icon.owner_id, icon.icon_id, item, overlay, blink});
     }
-    prepareLayer();
+    if (!firstBuildView.isValid()) {
+        const Singleton *s = Singleton::getInstance();
+        firstBuildView = QSize(s->viewWidth, s->viewHeight);
+    }
 }
 
 void MotorLayerView::prepareLayer()
@@ -110,9 +113,8 @@ void MotorLayerView::prepareLayer()
     if (buttonsLayer)
         return;
     buttonsLayer = new ButtonsLayer(1);
-    const Singleton *s = Singleton::getInstance();
-    if (s->cdType == Singleton::cdTypePhone)
-        buttonsLayer->setSize(s->viewWidth, s->viewHeight);
+    if (Singleton::getInstance()->cdType == Singleton::cdTypePhone)
+        buttonsLayer->setSize(firstBuildView.width(), firstBuildView.height());
     buttonsLayer->init();
     frameGuard = buttonsLayer->frame;
     connect(buttonsLayer, &ButtonsLayer::closeButtonLayer, this, &MotorLayerView::closeLayer);
@@ -189,15 +191,14 @@ void MotorLayerView::startLayerAnimation(int icon_id, QPoint point)
 {
     qDebug().noquote() << logText(QStringLiteral("start%KLayerAnimation start anim icon_id:")) << icon_id << " point:"
                        << point;
-    if (!buttonsLayer)
-        return;
-    if (buttonsLayer->layerActive) {
+    if (buttonsLayer && buttonsLayer->layerActive) {
         qDebug().noquote() << logText(QStringLiteral("start%KLayerAnimation NOT finished icon_id:")) << icon_id;
         return;
     }
     const int owner_id = popupOwner(icon_id);
     if (owner_id == 0)
         return;
+    prepareLayer();
     addRow(owner_id);
     buttonsLayer->setupCompleted();
     currIconId = icon_id;

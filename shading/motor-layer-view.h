@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 
 class ButtonsLayer;
 class FloorItem;
@@ -42,6 +43,7 @@ public:
     ~MotorLayerView() override;
 
     int getCurrIconId() const { return currIconId; }
+    // Made by the first tap that opens it and kept for the run; nullptr until then.
     ButtonsLayer *popup() const { return buttonsLayer; }
     const QHash<int, Entry> &entries() const { return itemHash; }
     bool isControlEnabled() const { return controlEnabled; }
@@ -59,8 +61,8 @@ signals:
     void setControlEnabledSig(bool enabled);
 
 protected:
-    // Builds the icons of every placement (a second build replaces them) and
-    // the popup once.
+    // Builds the icons of every placement (a second build replaces them); the
+    // popup is made when a tap first opens it.
     void buildLayer();
     void ownerUpdated(int owner_id, int status, int work);
     void send(const QDomDocument &doc) { emit sendToServer(doc); }
@@ -98,4 +100,6 @@ private:
     QPointer<QObject> frameGuard; // the popup's frame goes with its scene at exit
     int currIconId = 0;
     bool controlEnabled = true;
+    // The view's size at the first build, which a phone's popup fills.
+    QSize firstBuildView;
 };

@@ -86,13 +86,11 @@ void WateringView::settingsWateringReady()
         connect(item, &WateringItem::clicked, this, &WateringView::iconClicked);
         iconMap.insert(icon.icon_id, {icon.icon_id, icon.owner_id, item, droplet, turn});
     }
-    if (!wLayer) {
-        wLayer = new WateringLayer;
-        wLayer->layerOpen = false;
+    if (popupSize.isEmpty()) {
         // The popup lives in the scene's (the view's) pixels like the other
         // popups, so it keeps its size however far the floor is zoomed out.
         const Singleton *s = Singleton::getInstance();
-        wLayer->init(qMax(1, s->viewWidth / 2), qMax(1, s->viewHeight / 2));
+        popupSize = QSize(qMax(1, s->viewWidth / 2), qMax(1, s->viewHeight / 2));
     }
     if (floorMgr && mainView) {
         for (FloorDataStruct *floor : floorMgr->floors()) {
@@ -100,6 +98,16 @@ void WateringView::settingsWateringReady()
                 connect(item, &FloorItem::floorClicked, this, &WateringView::floorClicked, Qt::UniqueConnection);
         }
     }
+}
+
+WateringLayer *WateringView::readyPopup()
+{
+    if (!wLayer) {
+        wLayer = new WateringLayer;
+        wLayer->layerOpen = false;
+        wLayer->init(popupSize.width(), popupSize.height());
+    }
+    return wLayer;
 }
 
 int WateringView::openValve() const
@@ -122,7 +130,7 @@ void WateringView::refreshNextWatering()
 
 void WateringView::iconClicked(int icon_id)
 {
-    if (!controlEnabled || !wLayer)
+    if (!controlEnabled || popupSize.isEmpty())
         return;
     if (currIconId != 0) {
         qWarning() << "WateringView::iconClicked wLayer opened, aborting";
@@ -136,6 +144,7 @@ void WateringView::iconClicked(int icon_id)
     FloorItem *floor = mainView->getCurrentFloorItem();
     if (!valve || !entry.item || !floor)
         return;
+    readyPopup();
     mainView->getScene()->addItem(wLayer->frame);
     wLayer->setStatus(valve->state);
     setSchedule(valve->wz_id);
@@ -178,6 +187,8 @@ void WateringView::iconClicked(int icon_id)
 
 void WateringView::setSchedule(int wz_id)
 {
+    if (!wLayer)
+        return;
     wLayer->clearSched();
     for (const WateringScheduleStruct &plan : qAsConst(model->schedMap)) {
         if (plan.wz_id == wz_id)

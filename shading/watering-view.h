@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 class FloorItem;
 class MainView;
@@ -38,6 +39,7 @@ public:
     WateringView(QObject *parent, MainView *mainView, WateringMgr *model, RoomMgr *roomMgr);
     ~WateringView() override;
 
+    // Made by the first tap that opens it and kept for the run; nullptr until then.
     WateringLayer *popup() const { return wLayer; }
     const QMap<int, WateringIconStruct> &icons() const { return iconMap; }
     int currentDay() const { return presentDay; }
@@ -76,6 +78,7 @@ private:
     // The valve and zone of the open popup; 0 when none is open.
     int openValve() const;
     int openZone() const;
+    WateringLayer *readyPopup();
     void refreshNextWatering();
     void unlockPlan();
     void deleteIcons();
@@ -85,6 +88,9 @@ private:
     RoomMgr *roomMgr;
     QMap<int, WateringIconStruct> iconMap;
     WateringLayer *wLayer = nullptr;
+    // The popup's size, taken from the view at the first build: it keeps it
+    // however the view changes before or after it is made.
+    QSize popupSize;
     QList<QMetaObject::Connection> openConnections;
     QPointer<FloorItem> lockedFloor;
     int currIconId = 0;

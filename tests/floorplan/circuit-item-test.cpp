@@ -6,11 +6,15 @@
 
 #include <QGraphicsScene>
 #include <QGradient>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QStyleOptionGraphicsItem>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 // A 40 x 40 circuit icon on a floor picture, touch area the whole icon.
 class CircuitItemTest : public QObject
@@ -27,6 +31,8 @@ private slots:
     void dimmerLevelsAndProgram();
     void rgbProgramWalksTheChannels();
     void badTextsAreIgnored();
+    void litLookMatchesItsGlowText_data();
+    void litLookMatchesItsGlowText();
     void dimmerLevelOfControllerValues();
 
 private:
@@ -39,6 +45,60 @@ private:
 
 namespace {
 const QString glow = QStringLiteral("0:0x100:0x100:100x0:100 0 50x50x50x50x100 0:yellow:255x60:orange:40x100:white:0");
+
+// A 40 x 40 picture of an icon's state, a colour in a transparent box, so
+// that the glow shows around and (faintly) through it.
+QImage statePicture(int state)
+{
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.fillRect(10, 10, 20, 20, QColor(40 * state, 120, 200, 150));
+    return image;
+}
+
+// What an icon of state must look like with the given glow: the gradient
+// filling the glow area while lit, the state's picture over it.
+QImage expectedLook(int state, const QPixmap &picture, const QString &geometry, const QString &stops)
+{
+    const QStringList g = geometry.split(QLatin1Char(' '));
+    std::unique_ptr<QGradient> gradient;
+    if (g.at(0) == QLatin1String("radial"))
+        gradient = std::make_unique<QRadialGradient>(QPointF(g.at(1).toInt(), g.at(2).toInt()), g.at(5).toInt(),
+                                                     QPointF(g.at(3).toInt(), g.at(4).toInt()));
+    else
+        gradient = std::make_unique<QLinearGradient>(QPointF(g.at(1).toInt(), g.at(2).toInt()),
+                                                     QPointF(g.at(3).toInt(), g.at(4).toInt()));
+    for (const QString &stop : stops.split(QLatin1Char('x'))) {
+        const QStringList f = stop.split(QLatin1Char(':'));
+        QColor colour(f.at(1));
+        colour.setAlpha(f.at(2).toInt());
+        gradient->setColorAt(f.at(0).toInt() / 100.0, colour);
+    }
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    if (state == 1 || state == 3) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(*gradient));
+        p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(0, 40), QPointF(40, 40), QPointF(40, 0)}), Qt::OddEvenFill);
+    }
+    QGraphicsPixmapItem plain(picture);
+    plain.setTransformationMode(Qt::SmoothTransformation);
+    QStyleOptionGraphicsItem option;
+    plain.paint(&p, &option, nullptr);
+    return image;
+}
+
+QImage look(CircuitItem *item)
+{
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QStyleOptionGraphicsItem option;
+    item->paint(&p, &option);
+    return image;
+}
 }
 
 void CircuitItemTest::init()
@@ -260,6 +320,84 @@ void CircuitItemTest::badTextsAreIgnored()
     single->setDimmer(true, 200);
     QCOMPARE(single->glowGradient()->stops().count(), 1);
     QCOMPARE(single->glowGradient()->stops().first().second.alpha(), 90);
+}
+
+// The glow is drawn from its text with every level and colour change made
+// since, in order, whether the icon was drawn lit before, after or between
+// them; the golden is built here from the expected geometry and stops.
+void CircuitItemTest::litLookMatchesItsGlowText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("geometry");
+    QTest::addColumn<QString>("stops");
+
+    const QString radial = QStringLiteral("radial 20 20 20 20 20");
+    const QString levelAt90 =
+        QStringLiteral("0:0x100:0x100:100x0:100 0 50x50x50x50x100 0:yellow:255x90:orange:40x100:white:0");
+    QTest::newRow("as given") << glow << QStringList() << radial << "0:yellow:255x60:orange:40x100:white:0";
+    QTest::newRow("dimmer level") << glow << QStringList{"dimmer 128"} << radial
+                                  << "0:yellow:255x60:orange:128x100:white:0";
+    QTest::newRow("drawn, then a new level") << glow << QStringList{"dimmer 128", "draw", "value 30"} << radial
+                                             << "0:yellow:255x60:orange:30x100:white:0";
+    QTest::newRow("rgb colour") << glow << QStringList{"rgb 10 200 30"} << radial
+                                << "0:yellow:255x60:orange:200x90:#0ac81e:100x100:white:0";
+    QTest::newRow("rgb values, then a program") << glow << QStringList{"rgb 10 200 30", "rgbval 30 60 90", "program 1"}
+                                                << radial << "0:yellow:255x60:orange:0x90:#1e3c5a:100x100:white:0";
+    QTest::newRow("level stop at 0.9, level last")
+        << levelAt90 << QStringList{"dimmer 50", "rgb 10 20 30", "value 70"} << radial
+        << "0:yellow:255x90:orange:70x100:white:0";
+    QTest::newRow("level stop at 0.9, colour last")
+        << levelAt90 << QStringList{"dimmer 50", "value 70", "rgbval 40 50 60"} << radial
+        << "0:yellow:255x90:#28323c:100x100:white:0";
+    QTest::newRow("a second text without a level stop keeps the first one's")
+        << glow
+        << QStringList{"dimmer 100", "glow 0:0x100:0x100:100x0:100 1 0x0x100x100 0:red:90x50:nocolour:9", "value 20"}
+        << "linear 0 0 40 40" << "0:red:90x60:orange:20";
+}
+
+void CircuitItemTest::litLookMatchesItsGlowText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, geometry);
+    QFETCH(QString, stops);
+    QPixmap statePixmaps[4];
+    for (int s = 0; s < 4; ++s) {
+        const QString key = Helper::iconKey(10, 6, s, 1, 1);
+        statePicture(s).save(pictures->dir.filePath(key + QStringLiteral(".png")));
+        Helper::pixToDict(key + QStringLiteral(".png"), key);
+        QVERIFY(Helper::dictToPix(key, &statePixmaps[s]));
+    }
+    CircuitItem item(5, 9, 6, 1, 1);
+    item.setGradient(text);
+    for (const QString &step : steps) {
+        const QString op = step.section(QLatin1Char(' '), 0, 0);
+        const QString rest = step.section(QLatin1Char(' '), 1);
+        QList<int> numbers;
+        for (const QString &n : rest.split(QLatin1Char(' ')))
+            numbers << n.toInt();
+        if (op == QLatin1String("dimmer")) {
+            item.setDimmer(true, numbers.at(0));
+        } else if (op == QLatin1String("value")) {
+            item.setDimmerVal(numbers.at(0));
+        } else if (op == QLatin1String("rgb")) {
+            item.setRgb(true, numbers);
+        } else if (op == QLatin1String("rgbval")) {
+            item.setRgbVal(numbers);
+        } else if (op == QLatin1String("program")) {
+            item.setProgram(numbers.at(0));
+        } else if (op == QLatin1String("glow")) {
+            item.setGradient(rest);
+        } else {
+            item.setStatus(1);
+            look(&item);
+        }
+    }
+    for (int state : {0, 1, 2, 3}) {
+        item.setStatus(state);
+        QCOMPARE(look(&item), expectedLook(state, statePixmaps[state], geometry, stops));
+    }
 }
 
 void CircuitItemTest::dimmerLevelOfControllerValues()

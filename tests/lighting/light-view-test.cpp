@@ -4,6 +4,7 @@
 #include "floorplan/color-button.h"
 #include "floorplan/floor-item.h"
 #include "floorplan/program-button.h"
+#include "floorplan/rounded-graphics-rect-item.h"
 #include "floorplan/scene-touch.h"
 #include "floorplan/slider-item.h"
 #include "light-rig.h"
@@ -74,12 +75,26 @@ private slots:
         QCOMPARE(rig.layer->iconItem(1)->getDimmerVal(), 127);
         QCOMPARE(rig.layer->iconItem(6)->getDimmerVal(), 0); // no scale: level 0
         QCOMPARE(rig.layer->iconItem(4)->rgbValues(), (QList<int>{10, 20, 30}));
+        // No hold has opened a popup yet: none is made.
+        QVERIFY(!rig.layer->dimmerPopup());
+        QVERIFY(!rig.layer->rgbPopup());
 
-        // A second build leaves one icon per record and the popups out of the scene.
+        // A second build leaves one icon per record, still no popup; one
+        // opened before a build leaves the scene and the plan is usable again.
+        QTest::ignoreMessage(QtWarningMsg, "CircuitMgr::getCircuitCircStruct there is no lc_id: 99");
+        rig.layer->settingsLoaded();
+        QCOMPARE(circuitItemsIn(rig.scene()), 7);
+        QVERIFY(!rig.layer->dimmerPopup());
+        emit rig.layer->iconItem(1)->dimmerPressed(1);
+        QVERIFY(rig.layer->dimmerPopup()->backdrop()->scene());
+        QSignalSpy enabled(rig.layer, &LightView::setControlEnabledSig);
         QTest::ignoreMessage(QtWarningMsg, "CircuitMgr::getCircuitCircStruct there is no lc_id: 99");
         rig.layer->settingsLoaded();
         QCOMPARE(circuitItemsIn(rig.scene()), 7);
         QVERIFY(!rig.layer->dimmerPopup()->backdrop()->scene());
+        QCOMPARE(enabled.size(), 1);
+        QCOMPARE(enabled.at(0).at(0).toBool(), true);
+        QVERIFY(!rig.mainView->getCurrentFloorItem()->isSendFloorClick());
 
         rig.layer->clear();
         QCOMPARE(circuitItemsIn(rig.scene()), 0);
@@ -251,13 +266,14 @@ private slots:
         rig.layer->setRgbColors({{1, {255, 0, 0}}, {2, {0, 0, 255}}, {3, {1, 2}}});
         QTest::ignoreMessage(QtWarningMsg, "CircuitMgr::getCircuitCircStruct there is no lc_id: 99");
         rig.layer->settingsLoaded();
-        LightViewRgb *popup = rig.layer->rgbPopup();
-        QCOMPARE(popup->colorButtons().keys(), (QList<int>{1, 2})); // a colour without three values is left out
-        QCOMPARE(popup->width(), 640);
-        QCOMPARE(popup->height(), 320);
 
         rig.update(QStringLiteral("<c lc_id=\"3\" type=\"1\" status=\"1\" prog_id=\"8\"/>"));
         emit rig.layer->iconItem(4)->rgbPressed(4);
+        LightViewRgb *popup = rig.layer->rgbPopup();
+        QCOMPARE(popup->colorButtons().keys(), (QList<int>{1, 2})); // a colour without three values is left out
+        QCOMPARE(popup->programButtons().keys(), (QList<int>{7, 8}));
+        QCOMPARE(popup->width(), 640);
+        QCOMPARE(popup->height(), 320);
         QCOMPARE(popup->programButtons().value(8)->getStatus(), 1);
         emit popup->programButtons().value(8)->clicked(8);
         emit popup->programButtons().value(7)->clicked(7);
@@ -291,7 +307,7 @@ private slots:
         QSignalSpy enabled(rig.layer, &LightView::setControlEnabledSig);
         QTest::ignoreMessage(QtWarningMsg, "LightView::dimmerPressed no dimmer scale lc_id: 5");
         emit rig.layer->iconItem(6)->dimmerPressed(6);
-        QVERIFY(!rig.layer->dimmerPopup()->isOpen());
+        QVERIFY(!rig.layer->dimmerPopup()); // a hold that opens nothing makes nothing
         QCOMPARE(enabled.size(), 0);
         QVERIFY(!rig.mainView->getCurrentFloorItem()->isSendFloorClick());
 
@@ -341,6 +357,151 @@ private slots:
         QVERIFY(!rig.layer->rgbPopup()->backdrop()->scene());
         QCOMPARE(enabled.size(), 2);
         QCOMPARE(enabled.at(1).at(0).toBool(), true);
+    }
+
+    // What may reach the layer before any hold makes no popup and leaves the
+    // plan as it is; the first hold then opens the dimmer as usual.
+    void pathsBeforeTheFirstHoldMakeNoPopup_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path : {"floor click", "floor switch", "controls off and on", "status and value updates",
+                                 "gateway lists", "second transfer", "new build", "reset"})
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+
+    void pathsBeforeTheFirstHoldMakeNoPopup()
+    {
+        QFETCH(QString, path);
+        LightRig rig;
+        QTest::ignoreMessage(QtWarningMsg, "CircuitMgr::getCircuitCircStruct there is no lc_id: 99");
+        rig.layer->settingsLoaded();
+        QSignalSpy enabled(rig.layer, &LightView::setControlEnabledSig);
+        if (path == QLatin1String("floor click")) {
+            emit rig.mainView->getCurrentFloorItem()->floorClicked();
+        } else if (path == QLatin1String("floor switch")) {
+            rig.layer->floorClicked();
+        } else if (path == QLatin1String("controls off and on")) {
+            rig.layer->setControlEnabled(false);
+            rig.layer->setControlEnabled(true);
+        } else if (path == QLatin1String("status and value updates")) {
+            rig.update(QStringLiteral("<c lc_id=\"2\" type=\"1\" status=\"1\" prog_id=\"5\"/>"
+                                      "<c lc_id=\"2\" type=\"2\" dimmer_val=\"70\"/>"
+                                      "<c lc_id=\"3\" type=\"3\" rgb_val0=\"1\" rgb_val1=\"2\" rgb_val2=\"3\"/>"
+                                      "<c lc_id=\"2\" type=\"4\" dimmer_val=\"10\"/>"
+                                      "<c lc_id=\"3\" type=\"5\" rgb_val0=\"4\" rgb_val1=\"5\" rgb_val2=\"6\"/>"));
+        } else if (path == QLatin1String("gateway lists")) {
+            rig.layer->setLedPrograms({4});
+            rig.layer->setRgbPrograms({7});
+            rig.layer->setRgbColors({{1, {1, 2, 3}}});
+        } else if (path == QLatin1String("second transfer")) {
+            rig.layer->settingsCircuitsUpdated();
+        } else if (path == QLatin1String("new build")) {
+            QTest::ignoreMessage(QtWarningMsg, "CircuitMgr::getCircuitCircStruct there is no lc_id: 99");
+            rig.layer->settingsLoaded();
+        } else {
+            rig.layer->clear();
+        }
+        QVERIFY(!rig.layer->dimmerPopup());
+        QVERIFY(!rig.layer->rgbPopup());
+        QCOMPARE(enabled.size(), 0);
+        QVERIFY(!rig.mainView->getCurrentFloorItem()->isSendFloorClick());
+        if (path == QLatin1String("reset")) {
+            QCOMPARE(rig.layer->iconCount(), 0);
+            return;
+        }
+        emit rig.layer->iconItem(3)->dimmerPressed(3);
+        QVERIFY(rig.layer->dimmerPopup()->isOpen());
+        QVERIFY(rig.layer->dimmerPopup()->backdrop()->scene());
+        QVERIFY(!rig.layer->rgbPopup());
+        QCOMPARE(enabled.size(), 1);
+        QCOMPARE(enabled.at(0).at(0).toBool(), false);
+    }
+
+    // Programs, colours, values and the running program that changed after the
+    // build and before the first hold are what the popups open with.
+    void updatesBeforeTheFirstHoldShowWhenItOpens()
+    {
+        LightRig rig;
+        rig.layer->setLedPrograms({4, 5});
+        QTest::ignoreMessage(QtWarningMsg, "CircuitMgr::getCircuitCircStruct there is no lc_id: 99");
+        rig.layer->settingsLoaded();
+        rig.layer->setLedPrograms({4, 5, 6});
+        rig.layer->setRgbPrograms({7});
+        rig.layer->setRgbColors({{2, {0, 0, 255}}});
+        rig.update(QStringLiteral("<c lc_id=\"2\" type=\"1\" status=\"1\" prog_id=\"5\"/>"
+                                  "<c lc_id=\"2\" type=\"2\" dimmer_val=\"70\"/>"
+                                  "<c lc_id=\"3\" type=\"3\" rgb_val0=\"255\" rgb_val1=\"0\" rgb_val2=\"128\"/>"));
+
+        emit rig.layer->iconItem(3)->dimmerPressed(3);
+        LightViewDimmer *dimmer = rig.layer->dimmerPopup();
+        QCOMPARE(dimmer->programButtons().keys(), (QList<int>{4, 5, 6}));
+        QCOMPARE(dimmer->programButtons().value(5)->getStatus(), 1);
+        QCOMPARE(dimmer->programButtons().value(4)->getStatus(), 0);
+        QCOMPARE(dimmer->width(), 640);
+        QCOMPARE(dimmer->height(), 140); // a gateway circuit: with the program strip
+        QVERIFY(dimmer->programRow()->isVisible());
+        QCOMPARE(int(dimmer->knob()->x()), knobX(70, 100));
+        dimmer->closeDimmer();
+        QTRY_VERIFY(!dimmer->backdrop()->scene());
+
+        emit rig.layer->iconItem(4)->rgbPressed(4);
+        LightViewRgb *rgb = rig.layer->rgbPopup();
+        QCOMPARE(rgb->programButtons().keys(), (QList<int>{7}));
+        QCOMPARE(rgb->colorButtons().keys(), (QList<int>{2}));
+        QCOMPARE(int(rgb->knob(0)->x()), knobX(255, 255));
+        QCOMPARE(int(rgb->knob(1)->x()), knobX(0, 255));
+        QCOMPARE(int(rgb->knob(2)->x()), knobX(128, 255));
+        emit rgb->colorButtons().value(2)->clicked(2);
+        QCOMPARE(rig.sent.size(), 1);
+        QVERIFY(XmlCompare::diff(rig.sent.at(0),
+                                 QStringLiteral("<request><module name=\"light\"><rgbColor lc_id=\"3\" rgb_value0=\"0\" "
+                                                "rgb_value1=\"0\" rgb_value2=\"255\"/></module></request>"))
+                    .isEmpty());
+    }
+
+    // A popup is as wide as half the view at the last build, whenever it is
+    // first opened; it is made once and a later transfer rebuilds nothing.
+    void popupsKeepTheSizeOfTheBuildAndAreMadeOnce()
+    {
+        LightRig rig;
+        QTest::ignoreMessage(QtWarningMsg, "CircuitMgr::getCircuitCircStruct there is no lc_id: 99");
+        rig.layer->settingsLoaded();
+        rig.mainView->rescaleView(800, 600);
+
+        emit rig.layer->iconItem(1)->dimmerPressed(1);
+        LightViewDimmer *dimmer = rig.layer->dimmerPopup();
+        QCOMPARE(dimmer->width(), 640);
+        QCOMPARE(dimmer->height(), 80); // xComfort: no strip
+        QCOMPARE(dimmer->scale().track, 540);
+        const QPointer<SliderItem> knob = dimmer->knob();
+        dimmer->closeDimmer();
+        QTRY_VERIFY(!dimmer->backdrop()->scene());
+        emit rig.layer->iconItem(4)->rgbPressed(4);
+        LightViewRgb *rgb = rig.layer->rgbPopup();
+        QCOMPARE(rgb->width(), 640);
+        QCOMPARE(rgb->height(), 320);
+        const QPointer<SliderItem> red = rgb->knob(0);
+        rgb->closeRgb();
+        QTRY_VERIFY(!rgb->backdrop()->scene());
+
+        rig.mainView->rescaleView(1024, 768);
+        rig.layer->settingsCircuitsUpdated();
+        emit rig.layer->iconItem(1)->dimmerPressed(1);
+        QCOMPARE(rig.layer->dimmerPopup(), dimmer);
+        QCOMPARE(dimmer->knob(), knob.data());
+        QCOMPARE(dimmer->width(), 640);
+        dimmer->closeDimmer();
+        QTRY_VERIFY(!dimmer->backdrop()->scene());
+
+        // Another installation's build: the same popups, built for the view as it is then.
+        QTest::ignoreMessage(QtWarningMsg, "CircuitMgr::getCircuitCircStruct there is no lc_id: 99");
+        rig.layer->settingsLoaded();
+        emit rig.layer->iconItem(4)->rgbPressed(4);
+        QCOMPARE(rig.layer->rgbPopup(), rgb);
+        QVERIFY(!red);
+        QCOMPARE(rgb->width(), 512);
+        QCOMPARE(rig.layer->findChildren<LightViewRgb *>().size(), 1);
+        QCOMPARE(rig.layer->findChildren<LightViewDimmer *>().size(), 1);
     }
 };
 

@@ -34,6 +34,8 @@ private slots:
         auto *layer = window->findChild<LightView *>();
         QVERIFY(layer);
         QCOMPARE(layer->iconCount(), 15);
+        QVERIFY(!layer->dimmerPopup());
+        QVERIFY(!layer->rgbPopup());
         CircuitItem *blat = layer->iconItem(3);
         QVERIFY(blat);
         QCOMPARE(blat->isStatus(), 0);
@@ -56,6 +58,17 @@ private slots:
         SceneTouch::releaseItem(layer->iconItem(2), layer->iconItem(2)->sceneBoundingRect().center().toPoint());
         QTRY_COMPARE_WITH_TIMEOUT(layer->iconItem(15)->isStatus(), 0, waitMs);
         QCOMPARE(layer->iconItem(2)->isStatus(), 0);
+
+        // Before any hold, another floor and a lost link (which asks every
+        // popup of the back chain in turn) make no popup.
+        window->changePage(0, 2);
+        window->changePage(4, 0);
+        for (QSslSocket *socket : server->findChildren<QSslSocket *>())
+            socket->abort();
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(),
+                                  0, waitMs);
+        QVERIFY(!layer->dimmerPopup());
+        QVERIFY(!layer->rgbPopup());
     }
 
     // Another floor closes an open light popup; so does a dropped link,

@@ -41,6 +41,9 @@ private slots:
     void popupLocksTheLayerUntilItHasClosed();
     void stateUpdatesMoveTheIconsAndThePopupText();
     void windowWithoutMotorOpensNothing();
+    void pathsBeforeTheFirstTapMakeNoPopup_data();
+    void pathsBeforeTheFirstTapMakeNoPopup();
+    void phonePopupFillsTheViewOfTheFirstBuild();
     void logLinesNameTheLayer_data();
     void logLinesNameTheLayer();
 
@@ -99,6 +102,7 @@ void MotorLayerTest::cleanup()
 void MotorLayerTest::openFully(MotorLayerView *view, int icon_id)
 {
     view->showLayer(icon_id);
+    QVERIFY(view->popup());
     QVERIFY(view->popup()->layerActive);
     // The state at the end of the opening animation.
     view->popup()->openGroup->setCurrentTime(view->popup()->openGroup->totalDuration());
@@ -196,13 +200,12 @@ void MotorLayerTest::orphanIconsAreSkippedAndTheRestStillOpens()
     QVERIFY(jaloView->entries().contains(4));
     QVERIFY(!jaloView->entries().contains(5));
     QVERIFY(jaloView->entries().contains(6));
-    ButtonsLayer *popup = jaloView->popup();
-    QVERIFY(popup);
+    QVERIFY(!jaloView->popup()); // made by the first tap
 
-    // A second build of the same installation: one icon per placement, the same popup.
+    // A second build of the same installation: one icon per placement, still no popup.
     jaloView->settingsJaloReady();
     QCOMPARE(jaloView->entries().size(), 3);
-    QCOMPARE(jaloView->popup(), popup);
+    QVERIFY(!jaloView->popup());
     QCOMPARE(rig->mainView->getFloorItem(1)->childItems().size(), 4); // two blinds, two windows
 
     // A tap on an icon built after the orphan opens the popup with its blind.
@@ -211,7 +214,17 @@ void MotorLayerTest::orphanIconsAreSkippedAndTheRestStillOpens()
     QVERIFY(SceneTouch::pressItem(icon, at));
     SceneTouch::releaseItem(icon, at);
     QCOMPARE(jaloView->getCurrIconId(), 4);
+    ButtonsLayer *popup = jaloView->popup();
+    QVERIFY(popup);
     QCOMPARE(popup->rows().value(2)->text(), QStringLiteral("Gabinet 40%"));
+
+    // Closed, built again and tapped again: the same popup.
+    jaloView->closeLayer();
+    QTRY_VERIFY(!popup->layerActive);
+    jaloView->settingsJaloReady();
+    jaloView->showLayer(1);
+    QCOMPARE(jaloView->popup(), popup);
+    QCOMPARE(popup->rows().keys(), (QList<int>{1}));
 }
 
 void MotorLayerTest::popupLocksTheLayerUntilItHasClosed()
@@ -296,11 +309,93 @@ void MotorLayerTest::windowWithoutMotorOpensNothing()
     QCOMPARE(skylight.blink->state(), QAbstractAnimation::Running);
     windowView->showLayer(2);
     QCOMPARE(windowView->getCurrIconId(), 0);
-    QVERIFY(!windowView->popup()->layerActive);
+    QVERIFY(!windowView->popup());
     windowView->showLayer(1);
     QCOMPARE(windowView->getCurrIconId(), 1);
     QCOMPARE(windowView->popup()->rows().value(1)->text(), QStringLiteral("Okno 100%"));
     QVERIFY(sentTexts().isEmpty());
+}
+
+// What may reach the layer before any tap makes no popup and leaves the plan
+// as it is; the first tap then opens the popup with the blind as it is now.
+void MotorLayerTest::pathsBeforeTheFirstTapMakeNoPopup_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    const QString asBuilt = QStringLiteral("Salon 100%");
+    QTest::newRow("floor click") << "floor click" << asBuilt;
+    QTest::newRow("close") << "close" << asBuilt;
+    QTest::newRow("controls off and on") << "controls off and on" << asBuilt;
+    QTest::newRow("state update") << "state update" << "Salon 70%";
+    QTest::newRow("second transfer") << "second transfer" << asBuilt;
+    QTest::newRow("new build") << "new build" << asBuilt;
+    QTest::newRow("a window without motor tapped") << "window without motor" << asBuilt;
+    QTest::newRow("resize") << "resize" << asBuilt;
+    QTest::newRow("reset") << "reset" << QString();
+}
+
+void MotorLayerTest::pathsBeforeTheFirstTapMakeNoPopup()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QSignalSpy jaloLocks(jaloView.get(), &MotorLayerView::setControlEnabledSig);
+    QSignalSpy windowLocks(windowView.get(), &MotorLayerView::setControlEnabledSig);
+    if (path == QLatin1String("floor click")) {
+        emit rig->mainView->getCurrentFloorItem()->floorClicked();
+    } else if (path == QLatin1String("close")) {
+        jaloView->closeJaloLayer();
+        windowView->closeWindowLayer();
+    } else if (path == QLatin1String("controls off and on")) {
+        jaloView->setControlEnabled(false);
+        jaloView->setControlEnabled(true);
+    } else if (path == QLatin1String("state update")) {
+        jaloMgr->updateJaloInfo(ShadingRig::element(QStringLiteral(
+            "<module><updateJaloStatus j_id=\"1\" status=\"2\" work=\"2\" open_percent=\"70\"/></module>")));
+    } else if (path == QLatin1String("second transfer")) {
+        jaloView->settingsJaloUpdated();
+        windowView->settingsWindowUpdated();
+    } else if (path == QLatin1String("new build")) {
+        jaloView->settingsJaloReady();
+        windowView->settingsWindowReady();
+    } else if (path == QLatin1String("window without motor")) {
+        windowView->showLayer(2);
+    } else if (path == QLatin1String("resize")) {
+        rig->mainView->rescaleView(800, 600);
+    } else {
+        jaloView->clear();
+        windowView->clear();
+    }
+    QVERIFY(!jaloView->popup());
+    QVERIFY(!windowView->popup());
+    QCOMPARE(jaloLocks.count(), 0);
+    QCOMPARE(windowLocks.count(), 0);
+    QVERIFY(!rig->mainView->getCurrentFloorItem()->isSendFloorClick());
+    if (text.isEmpty()) {
+        QVERIFY(jaloView->entries().isEmpty());
+        return;
+    }
+    openFully(jaloView.get(), 1);
+    QCOMPARE(jaloView->popup()->rows().keys(), (QList<int>{1}));
+    QCOMPARE(jaloView->popup()->rows().value(1)->text(), text);
+    QCOMPARE(jaloView->popup()->frame->scene(), rig->mainView->getScene());
+    QCOMPARE(jaloLocks.count(), 1);
+    QVERIFY(!windowView->popup());
+}
+
+// A phone's popup grows to the view's size as the layer's first build saw it,
+// even when the view changed before the first tap.
+void MotorLayerTest::phonePopupFillsTheViewOfTheFirstBuild()
+{
+    Singleton::getInstance()->cdType = Singleton::cdTypePhone;
+    JaloView phone(nullptr, rig->mainView, &rig->rooms, jaloMgr.get());
+    phone.settingsJaloReady();
+    rig->mainView->rescaleView(800, 600);
+    phone.settingsJaloReady();
+    QVERIFY(!phone.popup());
+    openFully(&phone, 1);
+    QCOMPARE(phone.popup()->frame->geometry(), QRectF(0, 0, 1280, 800));
+    QCOMPARE(phone.popup()->frame->pos(), QPointF(0, 0));
+    Singleton::getInstance()->cdType = Singleton::cdTypePanelPc;
 }
 
 void MotorLayerTest::logLinesNameTheLayer_data()

@@ -14,9 +14,12 @@
 #include "shading/watering-item.h"
 #include "shading/watering-plan.h"
 #include "shading/watering-view.h"
+#include "shading/window-view.h"
 
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <QSslSocket>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +50,12 @@ private slots:
         const MotorLayerView::Entry kitchen = blinds->entries().value(1);
         QCOMPARE(kitchen.item->getStatus(), 0);
         QCOMPARE(kitchen.blink->state(), QAbstractAnimation::Stopped);
+        auto *windows = window->findChild<WindowView *>();
+        auto *valves = window->findChild<WateringView *>();
+        QVERIFY(windows && valves);
+        QVERIFY(!blinds->popup());
+        QVERIFY(!windows->popup());
+        QVERIFY(!valves->popup());
 
         const QPoint at = kitchen.item->sceneBoundingRect().center().toPoint();
         QVERIFY(SceneTouch::pressItem(kitchen.item, at));
@@ -88,7 +97,6 @@ private slots:
         // The watering layer is on with the controls, off while the blind's
         // popup is open, and on again once it has closed; its plan page
         // lists the garden's zones.
-        auto *valves = window->findChild<WateringView *>();
         QCOMPARE(valves->icons().size(), 4);
         QVERIFY(!valves->icons().value(1).item->isControlEnabled());
         blinds->floorClicked();
@@ -107,6 +115,16 @@ private slots:
         QCOMPARE(page->currentPlan(), 0);
         QCOMPARE(page->currentZone(), 0);
         QVERIFY(page->rows().isEmpty());
+
+        // A dropped link asks every popup of the back chain in turn: the ones
+        // no tap opened are still not made.
+        for (QSslSocket *socket : server->findChildren<QSslSocket *>())
+            socket->abort();
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(),
+                                  0, waitMs);
+        QVERIFY(!windows->popup());
+        QVERIFY(!valves->popup());
+        QCOMPARE(blinds->popup(), popup);
     }
 };
 

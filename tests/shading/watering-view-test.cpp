@@ -30,7 +30,9 @@ class WateringViewTest : public QObject
 private slots:
     void init();
     void cleanup();
-    void buildSkipsOrphansAndKeepsOnePopup();
+    void buildSkipsOrphansAndMakesThePopupOnce();
+    void pathsBeforeTheFirstTapMakeNoPopup_data();
+    void pathsBeforeTheFirstTapMakeNoPopup();
     void valveTapPressesAndOpensThePopup();
     void popupFollowsItsValveAndZone();
     void popupRequestsAndClosing();
@@ -84,16 +86,14 @@ void WateringViewTest::open(int icon_id)
 {
     view->iconClicked(icon_id);
     QCOMPARE(view->getCurrIconId(), icon_id);
+    QVERIFY(view->popup());
     view->popup()->showGroup->setCurrentTime(view->popup()->showGroup->totalDuration());
 }
 
-void WateringViewTest::buildSkipsOrphansAndKeepsOnePopup()
+void WateringViewTest::buildSkipsOrphansAndMakesThePopupOnce()
 {
     QCOMPARE(view->icons().keys(), (QList<int>{1, 4, 5}));
-    WateringLayer *popup = view->popup();
-    QVERIFY(popup);
-    QCOMPARE(popup->layerWidth(), 640);
-    QCOMPARE(popup->layerHeight(), 400);
+    QVERIFY(!view->popup()); // made by the first tap
     // A watering valve's droplet shows and turns.
     const WateringIconStruct on = view->icons().value(4);
     QCOMPARE(on.item->getStatus(), 1);
@@ -102,7 +102,95 @@ void WateringViewTest::buildSkipsOrphansAndKeepsOnePopup()
     QVERIFY(!view->icons().value(1).droplet->isVisible());
     view->settingsWateringReady();
     QCOMPARE(view->icons().size(), 3);
+    QVERIFY(!view->popup());
+
+    open(1);
+    WateringLayer *popup = view->popup();
+    QCOMPARE(popup->layerWidth(), 640);
+    QCOMPARE(popup->layerHeight(), 400);
+    view->closeWLayer();
+    QTRY_COMPARE(view->getCurrIconId(), 0);
+    view->settingsWateringReady();
+    open(4);
     QCOMPARE(view->popup(), popup);
+    QCOMPARE(popup->stateText(), QStringLiteral("Nawadnianie włączone"));
+}
+
+// What may reach the layer before any tap makes no popup and leaves the plan
+// as it is; the first tap then shows the valve and zone as they are now, in a
+// popup as large as the view was at the build.
+void WateringViewTest::pathsBeforeTheFirstTapMakeNoPopup_data()
+{
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QList<int>>("plans");
+    QTest::addColumn<QStringList>("log");
+
+    const QString off = QStringLiteral("Nawadnianie wyłączone");
+    const QList<int> plans{2, 5};
+    const QStringList log{"x1", "x2", ""};
+    QTest::newRow("floor click") << "floor click" << off << plans << log;
+    QTest::newRow("close") << "close" << off << plans << log;
+    QTest::newRow("controls off and on") << "controls off and on" << off << plans << log;
+    QTest::newRow("scroll") << "scroll" << off << plans << log;
+    QTest::newRow("second build") << "second build" << off << plans << log;
+    QTest::newRow("resize") << "resize" << off << plans << log;
+    QTest::newRow("valve state") << "<wateringStateChanged><v v_id=\"1\" state=\"1\"/></wateringStateChanged>"
+                                 << "Nawadnianie włączone" << plans << log;
+    QTest::newRow("plan added") << "<planAdded><p w_id=\"1\" wz_id=\"1\" active=\"1\" starttime=\"05:30\" "
+                                   "duration=\"7\"><days><d num=\"3\"/></days></p></planAdded>"
+                                << off << QList<int>{1, 2, 5} << log;
+    QTest::newRow("plan deleted") << "<planDeleted><p w_id=\"2\" wz_id=\"1\"/></planDeleted>" << off
+                                  << QList<int>{5} << log;
+    QTest::newRow("log") << "<lastLogUpdate><l v_id=\"1\"><msg><m txt=\"n1\"/></msg></l></lastLogUpdate>" << off
+                         << plans << QStringList{"n1", "", ""};
+    QTest::newRow("reset") << "reset" << QString() << QList<int>() << QStringList();
+}
+
+void WateringViewTest::pathsBeforeTheFirstTapMakeNoPopup()
+{
+    QFETCH(QString, update);
+    QFETCH(QString, state);
+    QFETCH(QList<int>, plans);
+    QFETCH(QStringList, log);
+    QSignalSpy locks(view, &WateringView::setControlEnabledSig);
+    if (update == QLatin1String("floor click")) {
+        emit rig->mainView->getCurrentFloorItem()->floorClicked();
+    } else if (update == QLatin1String("close")) {
+        view->closeWLayer();
+    } else if (update == QLatin1String("controls off and on")) {
+        view->setControlEnabled(false);
+        view->setControlEnabled(true);
+    } else if (update == QLatin1String("scroll")) {
+        view->layerPressed();
+        view->wLayerYCord(-50);
+        view->layerReleased();
+    } else if (update == QLatin1String("second build")) {
+        view->settingsWateringReady();
+    } else if (update == QLatin1String("resize")) {
+        rig->mainView->rescaleView(800, 600);
+    } else if (update == QLatin1String("reset")) {
+        view->clear();
+    } else {
+        watering->updateWateringInfo(
+            ShadingRig::element(QStringLiteral("<module>") + update + QStringLiteral("</module>")));
+    }
+    QVERIFY(!view->popup());
+    QCOMPARE(locks.count(), 0);
+    QVERIFY(!rig->mainView->getCurrentFloorItem()->isSendFloorClick());
+    if (state.isEmpty()) {
+        QVERIFY(view->icons().isEmpty());
+        return;
+    }
+    open(1);
+    WateringLayer *popup = view->popup();
+    QCOMPARE(popup->stateText(), state);
+    QCOMPARE(popup->planTitleText(), QStringLiteral("Plan nawadniania: Trawnik <b>"));
+    QCOMPARE(popup->schedTexts().keys(), plans);
+    QCOMPARE(popup->prevWateringTexts(), log);
+    QCOMPARE(popup->layerWidth(), 640);
+    QCOMPARE(popup->layerHeight(), 400);
+    QCOMPARE(locks.count(), 1);
 }
 
 void WateringViewTest::valveTapPressesAndOpensThePopup()
