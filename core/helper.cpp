@@ -8,6 +8,7 @@
 #include "widgets/info-page.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QStringBuilder>
 #include <QStyle>
+#include <QTime>
 
 #include <cmath>
 
@@ -29,6 +31,80 @@ QHash<QString, QPixmap> Helper::pixmapDict;
 QHash<int, QPixmap> Helper::homeIcons;
 
 namespace {
+
+struct ClockFields
+{
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool hasTime = false;
+    bool hasDate = false;
+};
+
+// Reads a text laid out exactly as a format of two-digit hours, minutes,
+// seconds, months and days, four-digit years and literal separators; false
+// for any other field (AP, milliseconds, names, quotes) or a text that does
+// not fit, which the caller hands to Qt's parser.
+bool readFixedWidth(const QString &text, const QString &format, ClockFields *fields)
+{
+    const int n = format.size();
+    if (text.size() != n)
+        return false;
+    int i = 0;
+    while (i < n) {
+        const QChar c = format.at(i);
+        int *slot = nullptr;
+        int width = 2;
+        switch (c.unicode()) {
+        case 'H':
+        case 'h':
+            slot = &fields->hour;
+            fields->hasTime = true;
+            break;
+        case 'm':
+            slot = &fields->minute;
+            fields->hasTime = true;
+            break;
+        case 's':
+            slot = &fields->second;
+            fields->hasTime = true;
+            break;
+        case 'y':
+            slot = &fields->year;
+            width = 4;
+            fields->hasDate = true;
+            break;
+        case 'M':
+            slot = &fields->month;
+            fields->hasDate = true;
+            break;
+        case 'd':
+            slot = &fields->day;
+            fields->hasDate = true;
+            break;
+        default:
+            if (c.isLetter() || c == QLatin1Char('\'') || text.at(i) != c)
+                return false;
+            ++i;
+            continue;
+        }
+        if (i + width > n || (i + width < n && format.at(i + width) == c))
+            return false;
+        int value = 0;
+        for (int k = 0; k < width; ++k) {
+            const ushort digit = text.at(i + k).unicode();
+            if (format.at(i + k) != c || digit < '0' || digit > '9')
+                return false;
+            value = value * 10 + (digit - '0');
+        }
+        *slot = value;
+        i += width;
+    }
+    return true;
+}
 
 // Upper bound of the font-fitting loops: no text on a touch screen is larger,
 // and a host that never stops the loop (zero-height text) cannot hang it.
@@ -223,6 +299,23 @@ void Helper::showInfoPage(const QString &message, QWidget *anchor, int type, int
     page->setContent(message, type);
     page->calcPosition(anchor, xOffset);
     page->start(true);
+}
+
+QTime Helper::timeFromText(const QString &text, const QString &format)
+{
+    ClockFields fields;
+    if (readFixedWidth(text, format, &fields) && !fields.hasDate)
+        return QTime(fields.hour, fields.minute, fields.second);
+    return QTime::fromString(text, format);
+}
+
+QDate Helper::dateFromText(const QString &text, const QString &format)
+{
+    ClockFields fields;
+    if (readFixedWidth(text, format, &fields) && !fields.hasTime && format.count(QLatin1Char('y')) == 4
+        && format.count(QLatin1Char('M')) == 2 && format.count(QLatin1Char('d')) == 2)
+        return QDate(fields.year, fields.month, fields.day);
+    return QDate::fromString(text, format);
 }
 
 QString Helper::cutText(const QString &text, int position, const QString &separator)

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+class QDate;
 class QDomDocument;
+class QTime;
 class QFont;
 class QGraphicsItem;
 class QGraphicsProxyWidget;
@@ -67,6 +69,13 @@ public:
     static void showInfoPage(const QString &message, QWidget *anchor, int type, int xOffset);
 
     static QString cutText(const QString &text, int position, const QString &separator);
+    // QTime::fromString / QDate::fromString for the controller's fixed-width
+    // formats ("HH:mm:ss", "hh:mm", "yyyy-MM-dd"), read directly: Qt's parser
+    // costs tens of microseconds a call, times thousands of segments and
+    // history points in a transfer. Other formats, and texts that do not fit
+    // the format, go to Qt's parser, so the result is always Qt's.
+    static QTime timeFromText(const QString &text, const QString &format);
+    static QDate dateFromText(const QString &text, const QString &format);
     // Day numbers 1 (Monday) .. 7 (Sunday) as capitalised long day names.
     static QString daysToString(const QList<int> &days);
     static QString getCounterUnit(int counterType);

@@ -1,5 +1,6 @@
 #include "heating/room-mgr.h"
 
+#include "core/helper.h"
 #include "heating/temp-prog-mgr.h"
 
 #include <QDebug>
@@ -283,7 +284,7 @@ void RoomMgr::updateTempHistory(QDomElement getTempHistory)
         return;
     }
     for (QDomElement e = getTempHistory.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QTime time = QTime::fromString(e.attribute(QStringLiteral("d")), QStringLiteral("hh:mm"));
+        const QTime time = Helper::timeFromText(e.attribute(QStringLiteral("d")), QStringLiteral("hh:mm"));
         if (!time.isValid()) {
             qWarning() << "RoomMgr::updateTempHistory invalid time:" << e.attribute(QStringLiteral("d"))
                        << "room_id:" << room_id;

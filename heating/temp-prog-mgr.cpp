@@ -1,5 +1,7 @@
 #include "heating/temp-prog-mgr.h"
 
+#include "core/helper.h"
+
 #include <QDebug>
 #include <QDomElement>
 
@@ -14,7 +16,7 @@ int intAttr(const QDomElement &e, const char *name)
 
 QTime timeAttr(const QDomElement &e, const char *name)
 {
-    return QTime::fromString(e.attribute(QString::fromLatin1(name)), QStringLiteral("HH:mm:ss"));
+    return Helper::timeFromText(e.attribute(QString::fromLatin1(name)), QStringLiteral("HH:mm:ss"));
 }
 
 void readHeader(const QDomElement &e, TempProgDataStruct &program)

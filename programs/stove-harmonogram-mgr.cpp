@@ -29,8 +29,8 @@ bool StoveHarmonogramMgr::readRecordXml(const QDomElement &e, StoveHarmonogramDa
     sth->sth_program = intAttr(e, "sth_program");
     sth->sth_serial = intAttr(e, "sth_serial");
     sth->sth_active = intAttr(e, "sth_active");
-    sth->date = QDate::fromString(e.attribute(QStringLiteral("sth_date")), QStringLiteral("yyyy-MM-dd"));
-    sth->time = QTime::fromString(e.attribute(QStringLiteral("sth_time")), QStringLiteral("hh:mm"));
+    sth->date = Helper::dateFromText(e.attribute(QStringLiteral("sth_date")), QStringLiteral("yyyy-MM-dd"));
+    sth->time = Helper::timeFromText(e.attribute(QStringLiteral("sth_time")), QStringLiteral("hh:mm"));
     sth->rooms.clear();
     const QDomElement rooms = e.firstChildElement(QStringLiteral("rooms"));
     for (QDomElement r = rooms.firstChildElement(); !r.isNull(); r = r.nextSiblingElement())

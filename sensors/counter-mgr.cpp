@@ -1,5 +1,6 @@
 #include "sensors/counter-mgr.h"
 
+#include "core/helper.h"
 #include "heating/device-icons.h"
 
 #include <QDebug>
@@ -11,7 +12,7 @@ const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 
 QDate dateAttr(const QDomElement &e, const char *name)
 {
-    return QDate::fromString(e.attribute(QString::fromLatin1(name)), dateFormat);
+    return Helper::dateFromText(e.attribute(QString::fromLatin1(name)), dateFormat);
 }
 } // namespace
 

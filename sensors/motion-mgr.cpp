@@ -1,5 +1,6 @@
 #include "sensors/motion-mgr.h"
 
+#include "core/helper.h"
 #include "heating/device-icons.h"
 
 #include <QDebug>
@@ -58,8 +59,8 @@ void MotionMgr::readFromXml(MotionLightDataStruct *task, const QDomElement &e)
     task->mc_till_dawn = intAttr(e, "mc_till_dawn");
     task->mc_from_offset = intAttr(e, "mc_from_offset");
     task->mc_to_offset = intAttr(e, "mc_to_offset");
-    task->mc_from_time = QTime::fromString(e.attribute(QStringLiteral("mc_from_time")), timeFormat);
-    task->mc_to_time = QTime::fromString(e.attribute(QStringLiteral("mc_to_time")), timeFormat);
+    task->mc_from_time = Helper::timeFromText(e.attribute(QStringLiteral("mc_from_time")), timeFormat);
+    task->mc_to_time = Helper::timeFromText(e.attribute(QStringLiteral("mc_to_time")), timeFormat);
     task->days = idList(e, "days", "day");
     task->actors = idList(e, "actors", "actor_id");
     for (const QDomElement &c : DeviceIcons::listOf(e, "assign")) {

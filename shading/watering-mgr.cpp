@@ -290,7 +290,7 @@ QString WateringMgr::getNextWatering(int wz_id, int presentDay, QTime time) cons
             if (!plan.active || plan.wz_id != wz_id)
                 continue;
             // A start the controller sent malformed, or a day outside the week, never comes.
-            const QTime start = QTime::fromString(plan.starttime, QStringLiteral("hh:mm"));
+            const QTime start = Helper::timeFromText(plan.starttime, QStringLiteral("hh:mm"));
             if (!start.isValid())
                 continue;
             const int startMinute = start.hour() * 60 + start.minute();

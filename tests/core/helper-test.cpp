@@ -2,6 +2,7 @@
 #include "core/helper.h"
 #include "core/singleton.h"
 
+#include <QDate>
 #include <QDomDocument>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTime>
 
 class HelperTest : public QObject
 {
@@ -140,6 +142,43 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, expected);
         QCOMPARE(Helper::cutText(text, position, separator), expected);
+    }
+
+    // The direct reading of the controller's clock texts answers exactly what
+    // Qt's parser answers, for good texts, bad ones and other formats.
+    void clockTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        const QStringList times = {QStringLiteral("HH:mm:ss"), QStringLiteral("hh:mm")};
+        const QStringList texts = {
+            QStringLiteral("00:00:00"), QStringLiteral("07:30:00"), QStringLiteral("23:59:59"), QStringLiteral("24:00:00"),
+            QStringLiteral("12:60:00"), QStringLiteral("12:00:60"), QStringLiteral("7:30:00"), QStringLiteral("07:30"),
+            QStringLiteral("7:30"),     QStringLiteral("07-30"),    QStringLiteral(" 07:30"),  QStringLiteral("07:3x"),
+            QStringLiteral("١٢:٣٠"),    QStringLiteral(""),         QStringLiteral("99:99:99"), QStringLiteral("07:30:00 ")};
+        for (const QString &format : times)
+            for (const QString &text : texts)
+                QTest::newRow(qPrintable(format + QLatin1String(" | ") + text)) << text << format;
+        const QStringList dates = {QStringLiteral("2026-12-14"), QStringLiteral("2024-02-29"), QStringLiteral("2026-02-29"),
+                                   QStringLiteral("2026-13-01"), QStringLiteral("2026-00-10"), QStringLiteral("0000-01-01"),
+                                   QStringLiteral("26-12-14"),   QStringLiteral("2026-1-14"),  QStringLiteral("2026/12/14"),
+                                   QStringLiteral("")};
+        for (const QString &text : dates)
+            QTest::newRow(qPrintable(QLatin1String("yyyy-MM-dd | ") + text)) << text << QStringLiteral("yyyy-MM-dd");
+        // Formats read by Qt alone.
+        QTest::newRow("AP") << QStringLiteral("07:30 PM") << QStringLiteral("hh:mm AP");
+        QTest::newRow("milliseconds") << QStringLiteral("07:30:00.250") << QStringLiteral("HH:mm:ss.zzz");
+        QTest::newRow("one-digit hour") << QStringLiteral("7:30") << QStringLiteral("h:mm");
+        QTest::newRow("quoted") << QStringLiteral("07h30") << QStringLiteral("hh'h'mm");
+        QTest::newRow("date without year") << QStringLiteral("12-14") << QStringLiteral("MM-dd");
+    }
+
+    void clockTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QCOMPARE(Helper::timeFromText(text, format), QTime::fromString(text, format));
+        QCOMPARE(Helper::dateFromText(text, format), QDate::fromString(text, format));
     }
 
     void counterUnit_data()
