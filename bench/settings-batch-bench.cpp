@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,8 +42,9 @@ double clientRound(const QByteArray &wire, int documents)
     QElapsedTimer clock;
     clock.start();
     int frames = 0;
+    // Each text handed on as the link hands it on.
     while (codec.read(&device, &text) == FrameCodec::Frame) {
-        net->parseData(text);
+        net->parseData(std::move(text));
         ++frames;
     }
     const double ms = clock.nsecsElapsed() / 1e6;
@@ -62,7 +64,7 @@ double linkRound(const QByteArray &wire)
     QElapsedTimer clock;
     clock.start();
     while (codec.read(&device, &text) == FrameCodec::Frame)
-        net.parseData(text);
+        net.parseData(std::move(text));
     return clock.nsecsElapsed() / 1e6;
 }
 

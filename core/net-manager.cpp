@@ -14,6 +14,8 @@
 #include <QSslSocket>
 #include <QTimer>
 
+#include <utility>
+
 // Documents are logged whole; QT_LOGGING_RULES="tarvo.net.debug=false"
 // silences the link's debug lines.
 Q_LOGGING_CATEGORY(lcNet, "tarvo.net")
@@ -441,7 +443,7 @@ void NetManager::readData()
             socket->abort();
             break;
         }
-        parseData(text);
+        parseData(std::move(text));
     }
     reading = false;
 }
@@ -461,6 +463,9 @@ void NetManager::parseData(QString text)
     // The controller sends its documents serialised as we would: the text as
     // received shows the same document without serialising it again.
     qCDebug(lcNet).noquote() << "NetManager::parseData xml:" << SecretMask::apply(text);
+    // The text is let go before the models take the document: a large
+    // transfer is not held both as text and as a tree while it is applied.
+    text = QString();
 
     const QDomNode first = doc.firstChild();
     const QDomElement root = first.toElement();
