@@ -502,6 +502,14 @@ QPoint Helper::calcItemCenterScreenPosition(QGraphicsItem *item)
     return QPoint(static_cast<int>(base.x() + dx), static_cast<int>(base.y() + dy));
 }
 
+QSize Helper::infoPopupSize()
+{
+    const Singleton *s = Singleton::getInstance();
+    if (s->cdType == Singleton::cdTypePhone)
+        return QSize(s->viewWidth, s->viewHeight);
+    return QSize(4 * s->viewWidth / 5, s->viewHeight / 2);
+}
+
 QPoint Helper::calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int height, int frameWidth,
                                             int frameHeight)
 {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -97,6 +98,10 @@ public:
 
     // Popup placement next to a possibly rotated icon, in scene coordinates.
     static QPoint calcItemCenterScreenPosition(QGraphicsItem *item);
+    // Size of the room and meter information popups for the view as it is now:
+    // the whole view on a phone, four fifths of its width and half its
+    // height elsewhere.
+    static QSize infoPopupSize();
     static QPoint calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int height, int frameWidth,
                                                int frameHeight);
 

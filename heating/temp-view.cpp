@@ -84,13 +84,8 @@ void TempView::settingsRoomsReady()
 
 void TempView::takePopupSize()
 {
-    if (popupSize.isValid())
-        return;
-    const Singleton *s = Singleton::getInstance();
-    if (s->cdType == Singleton::cdTypePhone)
-        popupSize = QSize(s->viewWidth, s->viewHeight);
-    else
-        popupSize = QSize(4 * s->viewWidth / 5, s->viewHeight / 2);
+    if (!popupSize.isValid())
+        popupSize = Helper::infoPopupSize();
 }
 
 void TempView::createRoomInfo()

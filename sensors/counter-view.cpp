@@ -119,13 +119,8 @@ void CounterView::settingsCounterReady()
 // first build, so that a transfer does not pay for a popup never opened.
 void CounterView::takePopupSize()
 {
-    if (popupSize.isValid())
-        return;
-    const Singleton *settings = Singleton::getInstance();
-    if (settings->cdType == phoneType)
-        popupSize = QSize(settings->viewWidth, settings->viewHeight);
-    else
-        popupSize = QSize(settings->viewWidth * 4 / 5, settings->viewHeight / 2);
+    if (!popupSize.isValid())
+        popupSize = Helper::infoPopupSize();
 }
 
 void CounterView::prepareCounterLayer()
