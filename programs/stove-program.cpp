@@ -318,8 +318,10 @@ void StoveProgram::setProgramGraph(int sp_id)
         qWarning() << "StoveProgram::setProgramGraph there is no program sp_id" << sp_id;
         return;
     }
+    // Every transfer refreshes the list before a room is chosen: nothing is
+    // wrong, there is just nothing to draw yet.
     if (currentRoomId == 0) {
-        qWarning() << "StoveProgram::setProgramGraph currentRoomId is not set";
+        qDebug() << "StoveProgram::setProgramGraph currentRoomId is not set";
         return;
     }
     prepareProgGraph();

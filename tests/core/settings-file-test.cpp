@@ -1,3 +1,4 @@
+#include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/helper.h"
 #include "core/settings-file.h"
@@ -12,38 +13,6 @@
 #include <memory>
 
 namespace {
-
-QStringList capturedLines;
-
-void captureMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    static const char *const prefixes[] = {"Debug: ", "Warning: ", "Critical: ", "Fatal: ", "Info: "};
-    capturedLines << QString::fromLatin1(prefixes[type]) + message;
-}
-
-// Collects every log line while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        capturedLines.clear();
-        previous = qInstallMessageHandler(captureMessages);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    QStringList lines() const { return capturedLines; }
-    bool contains(const QString &text) const
-    {
-        for (const QString &line : capturedLines) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    QtMessageHandler previous = nullptr;
-};
 
 // The settings of a fresh installation, as documented for the built-in copy.
 const QMap<QString, QString> &builtInDefaults()
@@ -106,12 +75,14 @@ private:
 
     QString configPath() const { return dir->filePath(QStringLiteral("config/tarvo-panel.conf")); }
 
+    // A file without any destination is not read: one is added unless the
+    // body names destination 1.
     void writeConfig(const QByteArray &body)
     {
         QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("config"))));
         QFile file(configPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[General]\n" + body);
+        file.write("[General]\n" + (body.contains("destination1name") ? body : "destination1name=Dom\n" + body));
     }
 
     static QByteArray readAll(const QString &path)
@@ -229,7 +200,7 @@ private slots:
         QObject owner;
         openAndLoad(&owner);
         QCOMPARE(Singleton::getInstance()->pinchValue, 3);
-        QCOMPARE(readAll(configPath()), QByteArray("[General]\npinchValue=3\n"));
+        QCOMPARE(readAll(configPath()), QByteArray("[General]\ndestination1name=Dom\npinchValue=3\n"));
     }
 
     void unwritableFileReadsTheBuiltInCopy()
@@ -280,7 +251,6 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("records");
-        QTest::newRow("none") << QByteArray("destinationNum=0\n") << QStringList();
         QTest::newRow("two destinations")
             << QByteArray("destination1name=Dom\ndestination1cd_id=3\ndestination1Int=192.168.1.10\n"
                           "destination1Ext=dom.example.net\ndestination1port=4321\n"

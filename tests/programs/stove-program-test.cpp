@@ -1,3 +1,4 @@
+#include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "heating/draw-program.h"
@@ -160,6 +161,21 @@ private slots:
         QCOMPARE(rig.tab.background(), background);
         QCOMPARE(background->rect(), QRectF(0, 0, 720, 230));
         QVERIFY(rig.tab.graphDrawn());
+    }
+
+    // Each transfer refreshes the lists before any room is chosen: nothing
+    // to draw, and nothing wrong to warn about.
+    void noRoomChosenDrawsNothingQuietly()
+    {
+        ListRig rig;
+        LogCapture log;
+        rig.tab.settingsProgramsUpdated();
+        rig.tab.settingsRoomsUpdated();
+        rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 2));
+        rig.tab.updateProgram(2);
+        QVERIFY(!rig.tab.graphDrawn());
+        QCOMPARE(rig.tab.currentProgram(), 2);
+        QCOMPARE(log.problems(), QStringList());
     }
 
     // A program in use is not deleted: the refusal names its rooms (as
