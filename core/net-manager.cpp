@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QLoggingCategory>
@@ -119,20 +120,25 @@ QSslKey keyIn(const QString &path)
     return QSslKey(&file, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, Helper::getP().toLocal8Bit());
 }
 
+// The TLS material of one destination (or of the demo server). What does not
+// load is added to problems, naming the file: the pass phrase never is.
 QSslConfiguration tlsFrom(const QSslConfiguration &base, const QString &caFile, const QString &keyFile,
-                          const QString &certFile)
+                          const QString &certFile, QStringList *problems)
 {
     QSslConfiguration conf = base;
     // Exactly this list: neither the system's CAs nor those of another
     // destination (or of the demo server) vouch for the peer.
-    conf.setCaCertificates(certificatesIn(caFile));
+    const QList<QSslCertificate> cas = certificatesIn(caFile);
+    if (cas.isEmpty())
+        *problems << NetManager::tr("Nie można wczytać certyfikatu CA: %1").arg(QDir::cleanPath(caFile));
+    conf.setCaCertificates(cas);
     const QSslKey key = keyIn(keyFile);
     if (key.isNull())
-        qCWarning(lcNet).noquote() << "NetManager: cannot read the private key" << keyFile;
+        *problems << NetManager::tr("Nie można wczytać klucza prywatnego (plik lub hasło): %1").arg(QDir::cleanPath(keyFile));
     conf.setPrivateKey(key);
     const QList<QSslCertificate> certs = certificatesIn(certFile);
     if (certs.isEmpty())
-        qCWarning(lcNet).noquote() << "NetManager: cannot read the certificate" << certFile;
+        *problems << NetManager::tr("Nie można wczytać certyfikatu: %1").arg(QDir::cleanPath(certFile));
     conf.setLocalCertificate(certs.value(0));
     conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
     return conf;
@@ -197,9 +203,17 @@ void NetManager::installDemoTls()
 {
     const Singleton *s = Singleton::getInstance();
     QSslSocket *tls = link();
+    tlsProblems.clear();
     tls->setSslConfiguration(
-        tlsFrom(tls->sslConfiguration(), s->demoCaCertPath, s->demoKeyPath, s->demoCertPath));
+        tlsFrom(tls->sslConfiguration(), s->demoCaCertPath, s->demoKeyPath, s->demoCertPath, &tlsProblems));
     tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
+    logTlsProblems();
+}
+
+void NetManager::logTlsProblems() const
+{
+    for (const QString &problem : tlsProblems)
+        qCWarning(lcNet).noquote() << "NetManager:" << problem;
 }
 
 void NetManager::connectToQh(QString destination)
@@ -212,11 +226,11 @@ void NetManager::connectToQh(QString destination)
     const Singleton *s = Singleton::getInstance();
     const QString caFile = s->destSslDir + s->sslCACert;
     QSslSocket *tls = link();
-    tls->setSslConfiguration(
-        tlsFrom(tls->sslConfiguration(), caFile, s->destSslDir + s->sslKey, s->destSslDir + s->sslCert));
+    tlsProblems.clear();
+    tls->setSslConfiguration(tlsFrom(tls->sslConfiguration(), caFile, s->destSslDir + s->sslKey,
+                                     s->destSslDir + s->sslCert, &tlsProblems));
     tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
-    if (!tlsReady)
-        qCCritical(lcNet).noquote() << "NetManager::connectToQh no CA certificate in" << caFile;
+    logTlsProblems();
     this->destination = destination;
     // A connection asked for again is kept again, whatever ended the last one.
     keepConnected = true;
@@ -265,6 +279,8 @@ void NetManager::startConnection(QAbstractSocket::NetworkLayerProtocol protocol)
     // controller with, so no connection is attempted.
     if (!tlsReady) {
         qCCritical(lcNet) << "NetManager: no CA certificates, not connecting";
+        failureReported = false;
+        reportFailure(QString());
         emit connStateChanged(connUnconnected);
         if (keepConnected && autoReconnect)
             reconnectTimer->start();
@@ -273,6 +289,8 @@ void NetManager::startConnection(QAbstractSocket::NetworkLayerProtocol protocol)
     ++linkEpoch;
     reader.reset();
     disconnectRequested = false;
+    linkUsed = false;
+    failureReported = false;
     socket->connectToHostEncrypted(destination, quint16(port), QIODevice::ReadWrite, protocol);
 }
 
@@ -338,9 +356,21 @@ void NetManager::socketError(QAbstractSocket::SocketError error)
         break;
     case QAbstractSocket::RemoteHostClosedError:
         qCDebug(lcNet) << "NetManager::socketError error=remote host closed connection";
+        // A controller that refuses this client's certificate closes the
+        // link before it sends anything.
+        if (!linkUsed)
+            reportFailure(tr("Sterownik zamknął połączenie podczas uzgadniania TLS"));
         break;
     case QAbstractSocket::HostNotFoundError:
         qCDebug(lcNet) << "NetManager::socketError error=host not found";
+        reportFailure(destination.isEmpty() ? tr("Nie podano adresu sterownika")
+                                            : tr("Nie znaleziono adresu sterownika: %1").arg(destination));
+        break;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        reportFailure(tr("Błąd TLS: %1").arg(socket->errorString()));
+        abortStalledHandshake();
         break;
     default:
         qCDebug(lcNet).noquote() << QStringLiteral("NetManager::socketError error=") + socket->errorString();
@@ -350,10 +380,41 @@ void NetManager::socketError(QAbstractSocket::SocketError error)
     }
 }
 
+// The link failed before it carried anything: the log and the disconnected
+// screen get what happened, after what did not load for it (the likely cause).
+void NetManager::reportFailure(const QString &reason)
+{
+    if (failureReported)
+        return;
+    failureReported = true;
+    QStringList lines = tlsProblems;
+    if (!reason.isEmpty())
+        lines << reason;
+    const QString text = lines.join(QLatin1Char('\n'));
+    qCWarning(lcNet).noquote() << "NetManager: the link to" << destination << "failed:" << lines.join(QStringLiteral("; "));
+    emit linkFailed(text);
+}
+
+// A TLS error can leave the socket connected with no handshake going on:
+// it is dropped at once instead of when the handshake times out. Not from
+// within the socket's own error signal, which it still works in.
+void NetManager::abortStalledHandshake()
+{
+    const quint64 epoch = linkEpoch;
+    QTimer::singleShot(0, this, [this, epoch] {
+        if (epoch != linkEpoch || !socket || socket->state() != QAbstractSocket::ConnectedState
+            || socket->isEncrypted())
+            return;
+        ++linkEpoch;
+        socket->abort();
+    });
+}
+
 void NetManager::handshakeTimedOut()
 {
     qCWarning(lcNet) << "NetManager::handshakeTimedOut the TLS handshake did not complete in"
                      << handshakeTimer->interval() << "ms";
+    reportFailure(tr("Sterownik nie dokończył uzgadniania TLS w ciągu %1 s").arg(handshakeTimer->interval() / 1000.0));
     ++linkEpoch;
     socket->abort();
 }
@@ -430,6 +491,7 @@ void NetManager::readData()
     if (reading || !socket)
         return;
     reading = true;
+    linkUsed = true;
     const quint64 epoch = linkEpoch;
     while (!disconnectRequested && epoch == linkEpoch) {
         QString text;

@@ -119,12 +119,18 @@ signals:
     void setDateTime(QDateTime time);
     void newInstallReq(QDomNode node);
     void sslFailed();
+    // An attempt that failed before the link carried anything: what did not
+    // load and what went wrong, one line each, fit to show to the user.
+    void linkFailed(QString reason);
 
 private:
     QSslSocket *link();
     void installDemoTls();
     void startConnection(QAbstractSocket::NetworkLayerProtocol protocol);
     void handshakeTimedOut();
+    void logTlsProblems() const;
+    void reportFailure(const QString &reason);
+    void abortStalledHandshake();
     void writeFrame(const QString &text);
     void parseSettings(const QDomElement &root);
     void parseUpdate(const QDomElement &root);
@@ -142,4 +148,7 @@ private:
     bool disconnectRequested = false; // no frame of this link is dispatched any more
     bool reading = false;
     quint64 linkEpoch = 0;          // bumped by every new connection and every abort
+    QStringList tlsProblems;        // the TLS files that did not load, for the failure reports
+    bool linkUsed = false;          // something arrived on this connection
+    bool failureReported = false;   // this attempt's failure is already reported
 };

@@ -3,6 +3,8 @@
 #include "core/helper.h"
 #include "core/singleton.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,41 @@ int readPort(QSettings *settings, const QString &key)
     return readBounded(settings, key, minPort, maxPort, 0);
 }
 
+// Why the file at path cannot serve as the settings file; empty when it can.
+// A file without any destination is as useless as junk: the client could
+// reach no controller with it.
+QString unreadableReason(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("a folder");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be opened: ") + file.errorString();
+    if (file.size() == 0)
+        return QStringLiteral("empty");
+    file.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() == QSettings::FormatError)
+        return QStringLiteral("not in the settings format");
+    if (settings.status() == QSettings::AccessError)
+        return QStringLiteral("access error");
+    if (!settings.contains(QStringLiteral("destination1name")))
+        return QStringLiteral("no destination");
+    return QString();
+}
+
+// The unreadable file stays as it is; beside it goes a copy named after the
+// moment it was found, which a later start or the user's repair leaves alone.
+// Returns the copy's path, empty when nothing could be copied.
+QString saveUnreadable(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return QString();
+    const QString copy = path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return QFile::copy(path, copy) ? copy : QString();
+}
+
 } // namespace
 
 QString SettingsFile::diskPath()
@@ -48,16 +85,35 @@ QString SettingsFile::builtInPath()
 
 QSettings *SettingsFile::openForReading(QObject *parent)
 {
-    const QString path = QFile::exists(diskPath()) ? diskPath() : builtInPath();
+    const QString disk = diskPath();
+    const QString path = QFile::exists(disk) && unreadableReason(disk).isEmpty() ? disk : builtInPath();
     return new QSettings(path, QSettings::IniFormat, parent);
 }
 
-QSettings *SettingsFile::open(QObject *parent)
+QSettings *SettingsFile::open(QObject *parent, QString *notice)
 {
     const QString path = diskPath();
     if (QFile::exists(path)) {
-        qDebug() << "MainWindow::MainWindow using config file:" << path;
-        return new QSettings(path, QSettings::IniFormat, parent);
+        const QString reason = unreadableReason(path);
+        if (reason.isEmpty()) {
+            qDebug() << "MainWindow::MainWindow using config file:" << path;
+            return new QSettings(path, QSettings::IniFormat, parent);
+        }
+        const QString copy = saveUnreadable(path);
+        qWarning().noquote() << "SettingsFile::open the settings file" << path << "cannot be read (" + reason + "),"
+                             << "it is kept as it is" + (copy.isEmpty() ? QStringLiteral(", no copy made")
+                                                                       : QStringLiteral(" and saved as ") + copy)
+                             << "- starting from the built-in settings";
+        if (notice) {
+            *notice = copy.isEmpty()
+                ? QCoreApplication::translate("SettingsFile",
+                                              "Nie można odczytać pliku ustawień %1. Program używa ustawień wbudowanych.")
+                      .arg(QFileInfo(path).fileName())
+                : QCoreApplication::translate("SettingsFile", "Nie można odczytać pliku ustawień %1, jego kopia to %2. "
+                                                              "Program używa ustawień wbudowanych.")
+                      .arg(QFileInfo(path).fileName(), QFileInfo(copy).fileName());
+        }
+        return new QSettings(builtInPath(), QSettings::IniFormat, parent);
     }
 
     qDebug() << "MainWindow::MainWindow creating config file:" << path;

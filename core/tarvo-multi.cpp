@@ -68,7 +68,7 @@ MainWindow::MainWindow()
     ui = new Ui::MainWindow;
     ui->setupUi(this);
 
-    settings = SettingsFile::open(this);
+    settings = SettingsFile::open(this, &settingsNotice);
     setVariables();
     setPcStyleSheet();
 
@@ -92,6 +92,7 @@ MainWindow::MainWindow()
     if (s->demoMode == 0) {
         showPage(s->mainPageIdx);
         mainView->showDisconnectedScreen(true);
+        connStateError(QString()); // the settings notice, if any
         if (settings->value(QStringLiteral("autoStart")).toInt() != 0)
             connectToQh(s->destinationIdx);
     }
@@ -190,6 +191,7 @@ void MainWindow::connectComponents()
     connect(net, &NetManager::connStateChanged, this, &MainWindow::connStateChanged);
     connect(net, &NetManager::connStateError, this, &MainWindow::connStateError);
     connect(net, &NetManager::sslFailed, this, &MainWindow::sslFailed);
+    connect(net, &NetManager::linkFailed, this, &MainWindow::linkFailed);
 
     // Requests that reach the window.
     connect(mainView, &MainView::connectToQh, this, &MainWindow::connectToQh);
@@ -277,16 +279,19 @@ void MainWindow::connStateChanged(connStates state)
 
     switch (state) {
     case connHostLookup:
+        linkFailure.clear();
         mainView->setDScreenText(tr("Szukam..."));
         break;
     case connConnecting:
+        linkFailure.clear();
         mainView->setDScreenText(tr("Łącze..."));
         break;
     case connConnected:
         mainView->setDScreenText(tr("Połączony..."));
         break;
     case connUnconnected:
-        showLinkLost(tr("Rozłączony"), false);
+        // What made the attempt fail says more than that it did.
+        showLinkLost(linkFailure.isEmpty() ? tr("Rozłączony") : linkFailure, false);
         break;
     case connNoConnection:
         mainView->setDScreenText(tr("Brak połączenia"));
@@ -330,7 +335,18 @@ void MainWindow::connStateError(QString text)
 {
     if (Singleton::getInstance()->demoMode != 0)
         return;
-    mainView->setDScreenErrorText(text);
+    // A cleared error line goes back to the settings notice: it holds for the run.
+    mainView->setDScreenErrorText(text.isEmpty() ? settingsNotice : text);
+}
+
+// Shown in place of the state that the failed attempt reached; the retry
+// goes on as for any lost link.
+void MainWindow::linkFailed(QString reason)
+{
+    if (Singleton::getInstance()->demoMode != 0)
+        return;
+    linkFailure = reason;
+    mainView->setDScreenText(reason);
 }
 
 void MainWindow::getInitData()

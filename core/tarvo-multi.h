@@ -53,6 +53,7 @@ public slots:
     void getUpdateData();
     void connStateChanged(connStates state);
     void connStateError(QString text);
+    void linkFailed(QString reason);
     void queueFlushedOnQHHost();
     void dayShift(int dayOfWeek);
     void updateTimeTick(QDateTime dateTime);
@@ -136,4 +137,6 @@ private:
     int linkedDestNo = 0; // the destination whose documents the models may hold
     // A menu module that arrived before the side menu existed.
     QDomNode pendingMenu;
+    QString settingsNotice; // why the settings file was not read, for the whole run
+    QString linkFailure; // why the current connection attempt failed
 };

@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QGraphicsTextItem>
 #include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPainterPath>
 #include <QPen>
 
@@ -23,6 +25,25 @@ QFont appFont(int pointSize = -1)
     if (pointSize > 0)
         font.setPointSize(pointSize);
     return font;
+}
+
+// Room the state and error lines have beside the screen's edges.
+const int textMargin = 20;
+
+// A reason why a connection failed can be wider than the screen: it wraps,
+// each line centred.
+void fitTextToWidth(QGraphicsTextItem *item, qreal maxWidth)
+{
+    item->setTextWidth(-1);
+    if (maxWidth > 0 && item->boundingRect().width() > maxWidth)
+        item->setTextWidth(maxWidth);
+}
+
+void centreLines(QGraphicsTextItem *item)
+{
+    QTextOption option = item->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    item->document()->setDefaultTextOption(option);
 }
 }
 
@@ -116,9 +137,11 @@ void DScreen::init()
     stateTextItem = new QGraphicsTextItem(textBlock);
     stateTextItem->setDefaultTextColor(Qt::white);
     stateTextItem->setFont(appFont(15));
+    centreLines(stateTextItem);
     errorTextItem = new QGraphicsTextItem(stateTextItem);
     errorTextItem->setDefaultTextColor(Qt::white);
     errorTextItem->setFont(appFont(13));
+    centreLines(errorTextItem);
     textBlockHeight = int(stateTextItem->boundingRect().height() + errorTextItem->boundingRect().height());
 
     connect(button, &SimpleButtonItem::clicked, this, &DScreen::buttonClicked);
@@ -277,7 +300,7 @@ void DScreen::setDScreenText(QString msg)
     if (!stateTextItem)
         return;
     stateTextItem->setPlainText(msg);
-    stateTextItem->setX(textBlock->rect().width() / 2 - stateTextItem->boundingRect().width() / 2);
+    placeTexts();
 }
 
 void DScreen::setDScreenErrorText(QString msg)
@@ -285,8 +308,23 @@ void DScreen::setDScreenErrorText(QString msg)
     if (!errorTextItem)
         return;
     errorTextItem->setPlainText(msg);
+    placeTexts();
+}
+
+// Both lines centred under the picture; texts of several lines take room
+// from the destination list rather than leave the screen.
+void DScreen::placeTexts()
+{
+    fitTextToWidth(stateTextItem, width - 2 * textMargin);
+    fitTextToWidth(errorTextItem, width - 2 * textMargin);
+    stateTextItem->setX(textBlock->rect().width() / 2 - stateTextItem->boundingRect().width() / 2);
     errorTextItem->setPos(stateTextItem->boundingRect().width() / 2 - errorTextItem->boundingRect().width() / 2,
                           stateTextItem->boundingRect().height());
+    const int needed = int(stateTextItem->boundingRect().height() + errorTextItem->boundingRect().height());
+    if (needed != textBlockHeight) {
+        textBlockHeight = needed;
+        repositionItems();
+    }
 }
 
 void DScreen::resizeDScreen(int w, int h)

@@ -61,6 +61,7 @@ signals:
 
 private:
     void showHomePicture();
+    void placeTexts();
     static QPixmap fallbackHomePicture();
     int rowHeight() const;
 

@@ -96,7 +96,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        writeConfig(dir.path(), "initialized=1\nlanguage=en\nmainWinMode=9\n");
+        writeConfig(dir.path(), "initialized=1\nlanguage=en\nmainWinMode=9\ndestination1name=Dom\n");
         const QByteArrayList log = runUntil(dir.path(), "Warning: main unknown mainWinMode: 9");
         QVERIFY(log.contains("Warning: main unknown mainWinMode: 9"));
         QVERIFY(log.contains("Debug: Language: en translation loaded"));

@@ -1,3 +1,4 @@
+#include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QSettings>
@@ -368,6 +371,112 @@ private slots:
         window->connStateChanged(connUnconnected);
         window->connStateError(QStringLiteral("Połączenie odrzucone"));
         QVERIFY(!mainView()->getDScreen() || mainView()->getDScreen()->stateText().isEmpty());
+    }
+
+    // A settings file that cannot be read stays as it is beside a copy, and
+    // the client starts from the built-in settings and says so; a single bad
+    // value is clamped as before.
+    void unreadableSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "folder": a folder in the file's place
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\x13[\x80=\n\x01\x02\xfe", 10) << true << true;
+        QTest::newRow("empty") << QByteArray() << true << true;
+        QTest::newRow("folder") << QByteArray("folder") << true << false;
+        QTest::newRow("no destination") << QByteArray("[General]\ninitialized=1\nautoStart=1\npinchValue=3\n") << true
+                                        << true;
+        QTest::newRow("one bad value")
+            << QByteArray("[General]\ninitialized=1\nautoStart=0\ndestination1name=Dom\ndestination1port=4321\n"
+                          "destinationIdx=1\npinchValue=50\n")
+            << false << false;
+    }
+
+    void unreadableSettingsFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, unreadable);
+        QFETCH(bool, copied);
+        RunFolder::write(closedPort);
+        const QString path = QStringLiteral("config/tarvo-panel.conf");
+        const auto copies = [] {
+            return QDir(QStringLiteral("config"))
+                .entryList({QStringLiteral("tarvo-panel.conf.unreadable-*")}, QDir::Files);
+        };
+        for (const QString &old : copies())
+            QFile::remove(QStringLiteral("config/") + old);
+        QVERIFY(QFile::remove(path));
+        const bool folder = content == "folder";
+        if (folder) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+
+        LogCapture log;
+        window = std::make_unique<MainWindow>();
+        const QStringList made = copies();
+        const QString screenLine = mainView()->getDScreen()->errorText();
+        if (folder) {
+            QVERIFY(QFileInfo(path).isDir());
+            QVERIFY(QDir().rmdir(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content);
+        }
+        QCOMPARE(made.size(), copied ? 1 : 0);
+        const Singleton *s = Singleton::getInstance();
+        if (!unreadable) {
+            QVERIFY(screenLine.isEmpty());
+            QVERIFY(log.contains(QStringLiteral("Warning: SettingsFile::load \"pinchValue\" out of range:")));
+            QCOMPARE(s->pinchValue, 10);
+            QCOMPARE(s->destMap.value(1)->name, QStringLiteral("Dom"));
+            return;
+        }
+        if (copied) {
+            QFile copy(QStringLiteral("config/") + made.first());
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), content);
+            QVERIFY(QFile::remove(copy.fileName()));
+        }
+        // The built-in settings: the sample destination, no automatic start.
+        QCOMPARE(s->destMap.value(1)->name, QStringLiteral("Dom pokazowy"));
+        QCOMPARE(s->pinchValue, 6);
+        QVERIFY(!window->findChild<NetManager *>()->reconnectScheduled());
+        const QString warning = log.problems().filter(QStringLiteral("SettingsFile::open")).value(0);
+        QVERIFY2(warning.startsWith(QStringLiteral("Warning: ")) && warning.contains(QDir::current().absoluteFilePath(path)),
+                 qPrintable(log.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(warning.contains(QStringLiteral(".unreadable-")), copied);
+        QVERIFY(screenLine.startsWith(QStringLiteral("Nie można odczytać pliku ustawień tarvo-panel.conf")));
+        QVERIFY(screenLine.endsWith(QStringLiteral("Program używa ustawień wbudowanych.")));
+        if (copied)
+            QVERIFY(screenLine.contains(made.first()));
+        // The line stays while connection errors come and go.
+        window->connStateError(QStringLiteral("Połączenie odrzucone"));
+        QCOMPARE(mainView()->getDScreen()->errorText(), QStringLiteral("Połączenie odrzucone"));
+        window->connStateError(QString());
+        QCOMPARE(mainView()->getDScreen()->errorText(), screenLine);
+    }
+
+    // Why an attempt failed replaces the state it reached, and stays on
+    // through the lost link until the next attempt.
+    void linkFailureIsShownUntilTheNextAttempt()
+    {
+        start();
+        const QString reason = QStringLiteral("Nie można wczytać certyfikatu: ssl/1/cert.crt\nBłąd TLS: x");
+        window->connStateChanged(connConnecting);
+        window->connStateChanged(connConnected);
+        window->linkFailed(reason);
+        QCOMPARE(mainView()->getDScreen()->stateText(), reason);
+        window->connStateChanged(connUnconnected);
+        QCOMPARE(mainView()->getDScreen()->stateText(), reason);
+        window->connStateChanged(connConnecting);
+        QCOMPARE(mainView()->getDScreen()->stateText(), QStringLiteral("Łącze..."));
+        window->connStateChanged(connUnconnected);
+        QCOMPARE(mainView()->getDScreen()->stateText(), QStringLiteral("Rozłączony"));
     }
 
     void errorAndFileTexts()

@@ -9,10 +9,56 @@
     </message>
 </context>
 <context>
+    <name>NetManager</name>
+    <message>
+        <source>Nie można wczytać certyfikatu CA: %1</source>
+        <translation>Cannot load the CA certificate: %1</translation>
+    </message>
+    <message>
+        <source>Nie można wczytać klucza prywatnego (plik lub hasło): %1</source>
+        <translation>Cannot load the private key (file or pass phrase): %1</translation>
+    </message>
+    <message>
+        <source>Nie można wczytać certyfikatu: %1</source>
+        <translation>Cannot load the certificate: %1</translation>
+    </message>
+    <message>
+        <source>Sterownik zamknął połączenie podczas uzgadniania TLS</source>
+        <translation>The controller closed the connection during the TLS handshake</translation>
+    </message>
+    <message>
+        <source>Nie podano adresu sterownika</source>
+        <translation>No controller address is set</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono adresu sterownika: %1</source>
+        <translation>Controller address not found: %1</translation>
+    </message>
+    <message>
+        <source>Błąd TLS: %1</source>
+        <translation>TLS error: %1</translation>
+    </message>
+    <message>
+        <source>Sterownik nie dokończył uzgadniania TLS w ciągu %1 s</source>
+        <translation>The controller did not complete the TLS handshake within %1 s</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Velmora Panel</source>
         <translation>Velmora Panel</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Nie można odczytać pliku ustawień %1. Program używa ustawień wbudowanych.</source>
+        <translation>The settings file %1 cannot be read. The program uses the built-in settings.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku ustawień %1, jego kopia to %2. Program używa ustawień wbudowanych.</source>
+        <translation>The settings file %1 cannot be read; it is saved as %2. The program uses the built-in settings.</translation>
     </message>
 </context>
 <context>
