@@ -70,9 +70,17 @@ void BckMenuItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
 void BckMenuItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
 {
     qDebug() << "BckMenuItem::hoverLeaveEvent item_id:" << item_id;
-    if (!selected) {
-        emit hoverOut();
+    dropHover();
+}
+
+// The highlight of a pointer over the entry goes, unless the entry is the
+// chosen one. A finger that lifts or starts to scroll leaves no hover behind
+// on a touch screen, though the pointer stays where it was.
+void BckMenuItem::dropHover()
+{
+    if (!selected && hovered) {
         hovered = false;
+        emit hoverOut();
     }
     update();
 }
@@ -89,8 +97,10 @@ void BckMenuItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void BckMenuItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsRectItem::mouseMoveEvent(event);
-    if (pressed && qAbs(event->screenPos().y() - pressPos.y()) > 20)
+    if (pressed && qAbs(event->screenPos().y() - pressPos.y()) > 20) {
         pressed = false;
+        dropHover();
+    }
 }
 
 void BckMenuItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
@@ -103,4 +113,5 @@ void BckMenuItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     }
     emit itemReleased();
     pressed = false;
+    dropHover();
 }

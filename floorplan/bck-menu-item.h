@@ -41,6 +41,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void dropHover();
+
     int item_id;
     int xRadius;
     int yRadius;

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -181,6 +182,79 @@ private slots:
         window->menuFrameResize(200, 900);
         QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 200, 900));
         QCOMPARE(window->findChildren<MainMenu *>().size(), 1);
+    }
+
+    // A finger that presses an entry of the side menu and scrolls leaves no
+    // entry in its pressed look: only the chosen entry is lit, before and
+    // after; a tap, even one that drifts sideways, chooses.
+    void sideMenuPressThenDrag_data()
+    {
+        QTest::addColumn<int>("pressed"); // order_id of the entry under the finger
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<int>("chosen"); // order_id of the entry lit afterwards
+        QTest::newRow("drag up") << 3 << QPoint(0, -80) << 2;
+        QTest::newRow("drag down") << 3 << QPoint(0, 60) << 2;
+        QTest::newRow("drag on the chosen entry") << 2 << QPoint(0, -80) << 2;
+        QTest::newRow("tap") << 4 << QPoint(0, 0) << 4;
+        QTest::newRow("tap drifting sideways") << 3 << QPoint(30, 0) << 3;
+    }
+
+    void sideMenuPressThenDrag()
+    {
+        QFETCH(int, pressed);
+        QFETCH(QPoint, drag);
+        QFETCH(int, chosen);
+        start();
+        QDomDocument doc;
+        QString entries;
+        const QStringList names{"Parter", "Piętro", "Poddasze", "Konfiguracja", "Ogród", "Garaż", "Piwnica"};
+        for (int i = 0; i < names.size(); ++i)
+            entries += QStringLiteral("<item order_id=\"%1\" tab_id=\"%2\" f_id=\"%3\" name=\"%4\" icon_id=\"%1\"/>")
+                           .arg(i + 1)
+                           .arg(i == 3 ? 4 : 0)
+                           .arg(i == 3 ? 0 : i + 1)
+                           .arg(names.at(i));
+        doc.setContent(QStringLiteral("<menuConfig>%1</menuConfig>").arg(entries));
+        window->settingsMenuConfig(doc.documentElement());
+        window->resize(800, 480);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(menu());
+        window->setControlEnabled(true);
+        menu()->selectItem(0, 2);
+
+        auto *view = widget<MGraphicsView>("menuGraphicsView");
+        QWidget *viewport = view->viewport();
+        const auto send = [viewport](QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, pos, viewport->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        };
+        const QPoint start =
+            view->mapFromScene(menu()->item(pressed)->background()->sceneBoundingRect().center());
+        // The pointer comes over the entry, the finger goes down and moves
+        // in steps, then lifts.
+        send(QEvent::MouseMove, start, Qt::NoButton);
+        QVERIFY(menu()->item(pressed)->background()->isHovered());
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            send(QEvent::MouseMove, start + drag * step / 4, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start + drag, Qt::NoButton);
+
+        for (MenuItem *entry : menu()->entries()) {
+            const bool lit = entry->background()->isHovered() || entry->background()->isSelected();
+            QVERIFY2(lit == (entry->itemId() == chosen), qPrintable(entry->text()));
+            QCOMPARE(entry->isSelected(), entry->itemId() == chosen);
+        }
+        // Pictures of entries that are not lit go back to their rest size.
+        for (MenuItem *entry : menu()->entries()) {
+            if (entry->itemId() != chosen)
+                QTRY_COMPARE(entry->getScale(), 0.8);
+        }
+        if (chosen == 4)
+            QCOMPARE(stack()->currentWidget(), widget<QWidget>("configPage"));
+        else
+            QCOMPARE(stack()->currentIndex(), 0);
     }
 
     void windowModes_data()
