@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScroller>
 #include <QVBoxLayout>
 
@@ -76,9 +77,18 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     Form &f = widgets;
     f.centralwidget = named(new QWidget(this), QStringLiteral("centralwidget"));
     setCentralWidget(f.centralwidget);
-    auto *column = new QVBoxLayout(f.centralwidget);
+    // On a low screen the editor scrolls rather than squeezing its controls.
+    auto *scroll = new QScrollArea(f.centralwidget);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(f.centralwidget);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *column = new QVBoxLayout(content);
 
-    QFrame *top = panel(f.centralwidget, "frame_2");
+    QFrame *top = panel(content, "frame_2");
     auto *topColumn = new QVBoxLayout(top);
     auto *buttons = new QHBoxLayout;
     f.activeBox = named(new QCheckBox(tr("Zdarzenie jest aktywne"), top), QStringLiteral("activeBox"));
@@ -102,7 +112,7 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
                        static_cast<QWidget *>(f.emailEdit)})
         w->setVisible(kind.withEmail);
 
-    QFrame *middle = panel(f.centralwidget, "frame");
+    QFrame *middle = panel(content, "frame");
     auto *middleRow = new QHBoxLayout(middle);
     f.actorList = named(new QListView(middle), QStringLiteral("actorList"));
     auto *cmdColumn = new QVBoxLayout;
@@ -126,7 +136,7 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     middleRow->addLayout(cmdColumn, 1);
     middleRow->addLayout(editColumn, 1);
 
-    QFrame *bottom = panel(f.centralwidget, "frame_3");
+    QFrame *bottom = panel(content, "frame_3");
     auto *bottomRow = new QHBoxLayout(bottom);
     f.graphicsView = named(new MGraphicsView(bottom), QStringLiteral("graphicsView"));
     f.graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
