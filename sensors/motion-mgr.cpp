@@ -63,10 +63,7 @@ void MotionMgr::readFromXml(MotionLightDataStruct *task, const QDomElement &e)
     task->mc_to_time = Helper::timeFromText(e.attribute(QStringLiteral("mc_to_time")), timeFormat);
     task->days = idList(e, "days", "day");
     task->actors = idList(e, "actors", "actor_id");
-    for (const QDomElement &c : DeviceIcons::listOf(e, "assign")) {
-        const TaskCmdDataStruct cmd = TaskCmdDataStruct::fromXml(c);
-        task->assign.insert(cmd.cmd_id, cmd);
-    }
+    task->assign = TaskCmdDataStruct::readList(e.firstChildElement(QStringLiteral("assign")), "MotionMgr::readFromXml");
 }
 
 void MotionMgr::readTaskList(const QDomElement &list)
@@ -116,7 +113,6 @@ void MotionMgr::taskModified(QDomNode node)
         qWarning() << "MotionMgr::taskModified there is no motion task mc_id:" << mc_id;
         return;
     }
-    it->assign.clear();
     readFromXml(&it.value(), e);
     emit updateTask(mc_id);
     emit panelTaskModified(ActorMotionTask, mc_id);

@@ -2,7 +2,7 @@
 
 #include "core/actor-source.h"
 #include "core/icon-data.h"
-#include "sensors/task-cmd-data-struct.h"
+#include "core/task-cmd-data-struct.h"
 
 #include <QDomElement>
 #include <QDomNode>
@@ -78,7 +78,7 @@ public:
     QMap<int, QList<int>> actorMembers(PanelActorTypes type, int id) const override;
     QList<IconDataStruct> actorIcons(PanelActorTypes type) const override;
 
-    // Fills a task from a task element; `assign` is added to, not emptied.
+    // Fills a task from a task element, its commands included.
     static void readFromXml(MotionLightDataStruct *task, const QDomElement &e);
 
 public slots:

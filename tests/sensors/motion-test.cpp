@@ -91,30 +91,6 @@ class MotionTest : public QObject
     Q_OBJECT
 
 private slots:
-    // cmd_data parts in the record's order; fewer than seven keep the
-    // defaults of an incomplete command.
-    void commandData_data()
-    {
-        QTest::addColumn<QString>("data");
-        QTest::addColumn<QList<int>>("values");
-        QTest::newRow("seven") << "10x20x30x40x50x60x70" << QList<int>{10, 20, 30, 40, 50, 60, 70};
-        QTest::newRow("eighth ignored") << "10x20x30x40x50x60x70x80" << QList<int>{10, 20, 30, 40, 50, 60, 70};
-        QTest::newRow("empty part") << "10xx30x40x50x60x70" << QList<int>{10, 0, 30, 40, 50, 60, 70};
-        QTest::newRow("six") << "10x20x30x40x50x60" << QList<int>{100, 100, 100, 200, 0, 0, 0};
-        QTest::newRow("none") << "" << QList<int>{100, 100, 100, 200, 0, 0, 0};
-    }
-    void commandData()
-    {
-        QFETCH(QString, data);
-        const TaskCmdDataStruct c = TaskCmdDataStruct::fromXml(SensorRig::element(cmd(3, 11, data)));
-        QCOMPARE(c.actor_id, 11);
-        QCOMPARE(c.actor_type, 10);
-        QCOMPARE(c.actor_vendor, 1);
-        QCOMPARE(c.cmd_id, 3);
-        QCOMPARE(c.cmd_type, 1);
-        QTEST((QList<int>{c.v1, c.v2, c.v3, c.cmd_time, c.cmd_program, c.cmd_color, c.cmd_pause}), "values");
-    }
-
     void sensorsAndLookups()
     {
         MotionMgr mgr(nullptr);
@@ -162,10 +138,10 @@ private slots:
         QCOMPARE(t->mc_from_time, QTime(18, 30));
         QVERIFY(!t->mc_to_time.isValid());
         QCOMPARE(t->mc_from_offset, -15);
-        // Two commands with one cmd_id: the later one holds.
-        QCOMPARE(t->assign.keys(), (QList<int>{1, 2}));
-        QCOMPARE(t->assign.value(1).actor_id, 12);
-        QCOMPARE(mgr.getTaskMembers(1), (QMap<int, QList<int>>{{60, {3, 4}}, {10, {12, 11}}}));
+        // Two commands with one cmd_id: both kept, in document order.
+        QCOMPARE(t->assign.keys(), (QList<int>{1, 2, 3}));
+        QCOMPARE(t->assign.value(3).actor_id, 12);
+        QCOMPARE(mgr.getTaskMembers(1), (QMap<int, QList<int>>{{60, {3, 4}}, {10, {10, 11, 12}}}));
         QCOMPARE(mgr.actorMembers(ActorMotionTask, 1), mgr.getTaskMembers(1));
         QVERIFY(mgr.getTaskMembers(9).isEmpty());
 
