@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/install-plug.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
 
@@ -136,4 +137,6 @@ private:
     int linkedDestNo = 0; // the destination whose documents the models may hold
     // A menu module that arrived before the side menu existed.
     QDomNode pendingMenu;
+    // The first page, demo mode, pairing, received files and updates.
+    InstallParts install;
 };
