@@ -54,6 +54,8 @@ DemoMgr::DemoMgr(QObject *parent, Ui::MainWindow *form, QSettings *settings)
     form->dp1_description->setText(
         tr("Aplikacja próbuje połączyć sie z serwerem\naby pobrać listę dostępnych projektów w wersji demo..."));
     form->dp1_projectCombo->setEnabled(false);
+    // The combo is first shown empty: it follows the projects' names.
+    form->dp1_projectCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form->dp1_connect->setEnabled(false);
 
     langWarningTimer->setInterval(langWarningMs);
@@ -232,6 +234,9 @@ void DemoMgr::loadProjectCombo()
     }
     combo->blockSignals(false);
     combo->setItemDelegate(new RowHeightDelegate(combo));
+    // The page's columns share its width evenly: the combo asks for its
+    // names' width, up to half the frame.
+    combo->setMinimumWidth(qMin(combo->sizeHint().width(), form->dp1_frame->width() / 2));
 }
 
 const DemoProjectDataStruct *DemoMgr::project(int prjId) const

@@ -623,6 +623,7 @@ void MainWindow::setPcStyleSheet()
         {ui->installPage, "mainPage"},       {ui->firstPage, "mainPage"},           {ui->authPage, "mainPage"},
         {ui->cc_graphView, "graphView1Style"}, {ui->cc_table, "tableView1Style"},   {ui->lc_actorList, "listView1Style"},
         {ui->lc_graphView, "graphView1Style"}, {ui->lc_table, "tableView1Style"},
+        {ui->cp_logEdit, "listView2Style"},
     };
     for (const auto &mark : marks)
         mark.first->setProperty(mark.second, true);

@@ -160,7 +160,11 @@ void SimPairingServer::answer(QTcpSocket *socket, const QDomElement &client)
                                            QStringLiteral("generatedFiles"));
         QDomDocument done = installDoc(QStringLiteral("install"), &command, QStringLiteral("clientAddComplete"));
         command.setAttribute(QStringLiteral("cd_id"), cdId);
-        command.setAttribute(QStringLiteral("destinationInt"), socket->localAddress().toString());
+        // The address the client reached us at, as the client would write it.
+        bool ipv4 = false;
+        const quint32 v4 = socket->localAddress().toIPv4Address(&ipv4);
+        command.setAttribute(QStringLiteral("destinationInt"),
+                             ipv4 ? QHostAddress(v4).toString() : socket->localAddress().toString());
         command.setAttribute(QStringLiteral("destinationExt"), QStringLiteral("localhost"));
         command.setAttribute(QStringLiteral("destinationName"), m_options.destinationName);
         command.setAttribute(QStringLiteral("destinationPort"), m_options.controllerPort);

@@ -224,6 +224,23 @@ private slots:
         QCOMPARE(f.ui.ip_feedback->text(), QStringLiteral("Instalacja zakończona błędem"));
     }
 
+    // A frame longer than any pairing document ends the pairing before its
+    // body is awaited.
+    void oversizeFrameEndsThePairing()
+    {
+        AccessFixture f;
+        FileMgr files(nullptr);
+        InstallMgr mgr(nullptr, &f.ui, &files, f.settings.get());
+        PairingPeer peer;
+        QVERIFY(begin(f, mgr, peer));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("InstallMgr::readData bad frame"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("pairing failed"));
+        peer.socket->write(QByteArray::fromHex("7ffffff07ffffff0"));
+        QVERIFY(QTest::qWaitFor([&peer] { return peer.socket->state() != QAbstractSocket::ConnectedState; }, 5000));
+        QCOMPARE(f.ui.ip_feedback->text(), QStringLiteral("Instalacja zakończona błędem"));
+        QVERIFY(!mgr.completed());
+    }
+
     void refusedCertificateNames_data()
     {
         QTest::addColumn<QString>("name");
