@@ -132,6 +132,48 @@ private slots:
         QVERIFY(QTest::qWaitFor([&window] { return E2eRig::controlsEnabled(*window); }, 30000));
         window.reset();
     }
+
+    void failedPairing_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("no certificates") << int(SimPairingServer::CompleteWithoutCertificates);
+        QTest::newRow("error") << int(SimPairingServer::ErrorReply);
+    }
+
+    // A pairing that fails shows it, writes no destination and no
+    // certificate, and sends no confirmation.
+    void failedPairing()
+    {
+        QFETCH(int, reply);
+        SimPairingServer::Options options;
+        options.issuerDir = RunFolder::sourceDir() + "/simulator/pki/issuer";
+        options.houseDir = RunFolder::sourceDir() + "/simulator/house";
+        options.reply = SimPairingServer::Reply(reply);
+        SimPairingServer pairing(options);
+        QVERIFY(pairing.listen(QHostAddress::LocalHost, 0));
+        QList<QDomDocument> received;
+        connect(&pairing, &SimPairingServer::requestReceived, &pairing,
+                [&received](const QDomDocument &doc) { received << doc; });
+        writeUnpairedRunFolder(pairing.serverPort(), 1);
+
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        widget<QPushButton>(*window, "fp_myHome")->click();
+        widget<QLineEdit>(*window, "ip_ipEdit")->setText("127.0.0.1");
+        widget<QPushButton>(*window, "ip_connect")->click();
+        auto *feedback = widget<QLabel>(*window, "ip_feedback");
+        QVERIFY2(QTest::qWaitFor([feedback] { return feedback->text() == "Instalacja zakończona błędem"; }, 20000),
+                 qPrintable(feedback->text()));
+        QTest::qWait(200);
+        QCOMPARE(feedback->text(), QStringLiteral("Instalacja zakończona błędem"));
+        QCOMPARE(received.size(), 1);
+        QVERIFY(!QFile::exists(Singleton::getInstance()->sslDir + "/1/key.key"));
+        QSettings conf(confPath, QSettings::IniFormat);
+        QVERIFY(!conf.contains("destination1name"));
+        QCOMPARE(conf.value("initialized").toInt(), 0);
+        QCOMPARE(Singleton::getInstance()->restartRequired, 0);
+        window.reset();
+    }
 };
 
 // The demo server's projects, one started: its pictures, its client id and

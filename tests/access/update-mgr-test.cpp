@@ -1,6 +1,7 @@
 #include "access-fixture.h"
 #include "access/update-mgr.h"
 #include "common/test-registry.h"
+#include "core/settings-file.h"
 #include "core/xml-compare.h"
 #include "simulator/sim-update-host.h"
 
@@ -178,6 +179,41 @@ private slots:
         mgr.updateUpdateServerInfo(serverUpdate("<updateInfo new_version=\"30\" min_client=\"30\" error=\"0\"/>"));
         f.ui.cp_updateButton->click();
         QCOMPARE(sent.size(), 0);
+    }
+
+    // The update host is a setting; the path on it is fixed.
+    void updateHostFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("url");
+        const QString path = "/downloads/update_manifest/velmora_panel_app_win_update.xml";
+        QTest::newRow("set") << "updates.example:8080" << "http://updates.example:8080" + path;
+        QTest::newRow("default") << "" << "http://127.0.0.1:4480" + path;
+    }
+
+    void updateHostFromTheSettings()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, url);
+        AccessFixture f;
+        if (!host.isEmpty())
+            f.settings->setValue("updateHost", host);
+        SettingsFile::load(f.settings.get());
+        QCOMPARE(Singleton::getInstance()->updateManifestUrl, url);
+    }
+
+    // Without the maintenance tool next to the program the program goes on.
+    void missingMaintenanceTool()
+    {
+        AccessFixture f;
+        f.host.show();
+        UpdateMgr mgr(nullptr, &f.ui);
+        QSignalSpy close(&mgr, &UpdateMgr::closeAppClicked);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UpdateMgr::continueAppUpdate cannot start"));
+        mgr.continueAppUpdate();
+        QCOMPARE(close.size(), 0);
+        QVERIFY(QTest::qWaitFor([] { return popupTexts().join('|').contains("Problem z uruchomieniem modułu aktualizacji"); },
+                                2000));
     }
 
     void unacceptedControllerVersion()
