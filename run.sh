@@ -14,6 +14,7 @@ bash scripts/seed-run-folder.sh "$run_dir" 4321
 cd "$run_dir"
 
 "$build_dir/tarvo-sim" --house "$source_dir/simulator/house" --port 4321 --demo-port 4421 \
+    --pairing-port 4320 --update-port 4480 \
     >"$run_dir/tarvo-sim.log" 2>&1 &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT

@@ -155,6 +155,7 @@ void SettingsFile::load(QSettings *settings)
     s->destinationPort = readPort(settings, QStringLiteral("destinationPort"));
     s->destinationIdx = settings->value(QStringLiteral("destinationIdx")).toInt();
     s->pinchValue = readBounded(settings, QStringLiteral("pinchValue"), 1, 10, 6);
+    s->setUpdateHost(settings->value(QStringLiteral("updateHost"), Singleton::defaultUpdateHost()).toString());
 
     s->clearDestinations();
     int key = 1;

@@ -1,5 +1,6 @@
 #include "core/singleton.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,7 +49,13 @@ Singleton::Singleton()
     demoPixmapsDir = currentPath + sep + QStringLiteral("demoPixmaps") + sep;
     configDir = currentPath + sep + QStringLiteral("config") + sep;
     sslDir = currentPath + sep + QStringLiteral("ssl") + sep;
-    maintenanceToolPath = currentPath + sep + QStringLiteral("maintenancetool.exe");
+    // The maintenance tool is installed next to the program.
+    const QString programDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : currentPath;
+#ifdef Q_OS_WIN
+    maintenanceToolPath = programDir + sep + QStringLiteral("maintenancetool.exe");
+#else
+    maintenanceToolPath = programDir + sep + QStringLiteral("maintenancetool");
+#endif
 
     sslKeyPass = builtInKeyPass();
     configFileName = QStringLiteral("tarvo-panel.conf");
@@ -65,13 +72,23 @@ Singleton::Singleton()
     serverVersions.insert(20, {20, 21});
     serverVersions.insert(21, {20, 21});
 
-    // The bundled controller simulator serves the update manifest next to the demo server.
-    updateManifestUrl = QStringLiteral("http://127.0.0.1:4480/updates/tarvo-panel.xml");
+    setUpdateHost(defaultUpdateHost());
 }
 
 Singleton::~Singleton()
 {
     clearDestinations();
+}
+
+QString Singleton::defaultUpdateHost()
+{
+    // The controller simulator serves the manifest on this port of the same machine.
+    return QStringLiteral("127.0.0.1:4480");
+}
+
+void Singleton::setUpdateHost(const QString &host)
+{
+    updateManifestUrl = QStringLiteral("http://%1/downloads/update_manifest/velmora_panel_app_win_update.xml").arg(host);
 }
 
 bool Singleton::isServerVersionAccepted(int version) const

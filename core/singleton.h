@@ -89,6 +89,7 @@ public:
     int lockScreen = 0;
     int lockScreenTime = 0;
     int installCompleted = 0;
+    int restartRequired = 0; // a pairing completed: the program must start again
     int pinchValue = 0;
     QString userName;
     int minPassLength = 8;
@@ -104,6 +105,11 @@ public:
     QString serverVersionText;
     QString updateManifestUrl;
     QString maintenanceToolPath;
+
+    // The update host (host:port) when the settings file names none, and the
+    // manifest's address on a host.
+    static QString defaultUpdateHost();
+    void setUpdateHost(const QString &host);
 
     // The key pass phrase used when the settings file does not name one.
     static QString builtInKeyPass();

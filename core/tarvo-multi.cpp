@@ -1,5 +1,8 @@
 #include "core/tarvo-multi.h"
 
+#include "access/demo-mgr.h"
+#include "access/file-mgr.h"
+#include "access/update-mgr.h"
 #include "catalogue/actor-mgr.h"
 #include "core/actor-directory.h"
 #include "catalogue/device-mgr.h"
@@ -89,6 +92,11 @@ MainWindow::MainWindow()
     connectComponents();
 
     mainView->init();
+    install.demoMgr->init();
+    if (s->demoMode != 0) {
+        connect(install.demoMgr, &DemoMgr::disconnectDemo, netManager, &NetManager::disconnectFromQh);
+        connect(install.demoMgr, &DemoMgr::mainWinModeSig, this, &MainWindow::mainWinModeSig);
+    }
 
     // A demo start stays on the first page, from which the demo flow goes on.
     if (s->demoMode == 0) {
@@ -166,6 +174,7 @@ void MainWindow::createComponents()
     shared.deviceViewModel = deviceViewModel;
     for (DomainPlug plug : domainPlugs)
         plug(*this);
+    install = plugInstall(*this, settings);
 }
 
 void MainWindow::connectComponents()
@@ -201,6 +210,14 @@ void MainWindow::connectComponents()
     connect(deviceMgr, &DeviceMgr::deviceStatusUpdated, deviceView, &DeviceView::deviceStatusUpdated);
     connect(settingsPage, &SettingsPage::showMainPage, this, &MainWindow::showMainPage);
     connect(configItemView, &ConfigItemView::floorClicked, this, &MainWindow::showMainPage);
+
+    // The first page, demo mode, pairing and updates.
+    connect(install.fileMgr, &FileMgr::fileUpdated, this, &MainWindow::fileUpdated);
+    connect(install.updateMgr, &UpdateMgr::closeAppClicked, this, &MainWindow::doQuit);
+    connect(install.demoMgr, &DemoMgr::closeAppClicked, this, &MainWindow::doQuit);
+    connect(install.demoMgr, &DemoMgr::showDemoPage, this, &MainWindow::showDemoPage);
+    connect(install.demoMgr, &DemoMgr::showInstallPage, this, &MainWindow::showInstallPage);
+    connect(install.demoMgr, &DemoMgr::showMainPage, this, &MainWindow::showMainPage);
 }
 
 void MainWindow::showPage(int idx)
@@ -624,6 +641,7 @@ void MainWindow::setPcStyleSheet()
         {ui->installPage, "mainPage"},       {ui->firstPage, "mainPage"},           {ui->authPage, "mainPage"},
         {ui->cc_graphView, "graphView1Style"}, {ui->cc_table, "tableView1Style"},   {ui->lc_actorList, "listView1Style"},
         {ui->lc_graphView, "graphView1Style"}, {ui->lc_table, "tableView1Style"},
+        {ui->cp_logEdit, "listView2Style"},
     };
     for (const auto &mark : marks)
         mark.first->setProperty(mark.second, true);

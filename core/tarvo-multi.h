@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/install-plug.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
 
@@ -139,4 +140,6 @@ private:
     QDomNode pendingMenu;
     QString settingsNotice; // why the settings file was not read, for the whole run
     QString linkFailure; // why the current connection attempt failed
+    // The first page, demo mode, pairing, received files and updates.
+    InstallParts install;
 };

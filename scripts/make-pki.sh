@@ -5,7 +5,9 @@
 #                    encrypted with the key pass phrase, a foreign CA with a
 #                    controller certificate of its own (negative tests), and
 #                    the demo server's certificate issued by the demo CA;
-#   resources/demo/  the demo material compiled into the client.
+#   resources/demo/  the demo material compiled into the client;
+#   simulator/pki/issuer/  the test CA's certificate and key, with which the
+#                    simulator's pairing port issues fresh client certificates.
 # Files are laid out as the client reads them from a destination's
 # certificate directory (cacert.pem, key.key, cert.crt).
 # Usage: scripts/make-pki.sh            (overwrites what is there)
@@ -48,7 +50,7 @@ encrypt_key() { # in out
 }
 
 rm -rf "$pki" "$demo"
-mkdir -p "$pki/controller" "$pki/client" "$pki/foreign" "$pki/demo-server" "$demo"
+mkdir -p "$pki/controller" "$pki/client" "$pki/foreign" "$pki/demo-server" "$pki/issuer" "$demo"
 server_san="IP:127.0.0.1,DNS:localhost"
 
 # Test CA: the controller's and the client's certificates.
@@ -59,6 +61,8 @@ leaf "$pki/controller/cacert.pem" "$work/Tarvo Test CA.key" "$pki/controller/cer
 leaf "$pki/controller/cacert.pem" "$work/Tarvo Test CA.key" "$pki/client/cert.crt" \
     "$work/client.key" "Tarvo Panel 1" clientAuth
 encrypt_key "$work/client.key" "$pki/client/key.key"
+cp "$pki/controller/cacert.pem" "$pki/issuer/cacert.pem"
+cp "$work/Tarvo Test CA.key" "$pki/issuer/cakey.pem"
 
 # Foreign CA: a controller that the test CA does not vouch for.
 ca "$pki/foreign/cacert.pem" "Foreign CA"

@@ -1,6 +1,8 @@
 // tarvo-sim: the controller simulator. Serves the sample house over TLS to the
 // panel client, optionally also as the demo server on a port of its own.
+#include "simulator/sim-pairing-server.h"
 #include "simulator/sim-server.h"
+#include "simulator/sim-update-host.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -75,6 +77,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("demo-port"), QStringLiteral("Also serve as the demo server on this port (0: no)."), QStringLiteral("port"), QStringLiteral("0")},
         {QStringLiteral("demo-house"), QStringLiteral("Folder of the demo server's house."), QStringLiteral("dir"), root + QStringLiteral("/simulator/house")},
         {QStringLiteral("demo-pki"), QStringLiteral("Folder with the demo server's cert.crt, key.key, cacert.pem."), QStringLiteral("dir"), pki + QStringLiteral("demo-server")},
+        {QStringLiteral("pairing-port"), QStringLiteral("Also serve the plain pairing port on this port, issuing client certificates of the test CA (0: no)."), QStringLiteral("port"), QStringLiteral("0")},
+        {QStringLiteral("issuer"), QStringLiteral("Folder with the cacert.pem and cakey.pem that issue paired clients' certificates."), QStringLiteral("dir"), pki + QStringLiteral("issuer")},
+        {QStringLiteral("update-port"), QStringLiteral("Also serve the program's update manifest over HTTP on this port (0: no)."), QStringLiteral("port"), QStringLiteral("0")},
+        {QStringLiteral("update-version"), QStringLiteral("Program version the update manifest announces, ten times the version (empty: none)."), QStringLiteral("n"), QStringLiteral("20")},
         {QStringLiteral("server-version"), QStringLiteral("Protocol version announced."), QStringLiteral("n"), QStringLiteral("20")},
         {QStringLiteral("tick"), QStringLiteral("Seconds between time updates (0: none)."), QStringLiteral("s"), QStringLiteral("60")},
         {QStringLiteral("live"), QStringLiteral("Seconds between changes the house makes on its own, such as a light switched (0: none)."), QStringLiteral("s"), QStringLiteral("20")},
@@ -120,8 +126,31 @@ int main(int argc, char *argv[])
         demo.certFile = demoPki.filePath(QStringLiteral("cert.crt"));
         demo.keyFile = demoPki.filePath(QStringLiteral("key.key"));
         demo.clientCaFile = demoPki.filePath(QStringLiteral("cacert.pem"));
+        demo.demoServer = true;
         if (!startServer(demo, demoPort, QStringLiteral("demo server"), &app))
             return 1;
+    }
+    const int pairingPort = parser.value(QStringLiteral("pairing-port")).toInt();
+    if (pairingPort > 0) {
+        SimPairingServer::Options pairing;
+        pairing.issuerDir = parser.value(QStringLiteral("issuer"));
+        pairing.houseDir = sim.houseDir;
+        pairing.controllerPort = parser.value(QStringLiteral("port")).toInt();
+        auto *server = new SimPairingServer(pairing, &app);
+        if (!server->listen(QHostAddress::Any, quint16(pairingPort))) {
+            qCritical().noquote() << "pairing port: cannot listen on port" << pairingPort;
+            return 1;
+        }
+        qInfo().noquote() << "pairing port listening on port" << pairingPort;
+    }
+    const int updatePort = parser.value(QStringLiteral("update-port")).toInt();
+    if (updatePort > 0) {
+        auto *host = new SimUpdateHost(parser.value(QStringLiteral("update-version")), &app);
+        if (!host->listen(QHostAddress::LocalHost, quint16(updatePort))) {
+            qCritical().noquote() << "update host: cannot listen on port" << updatePort;
+            return 1;
+        }
+        qInfo().noquote() << "update host listening on port" << updatePort;
     }
     return app.exec();
 }

@@ -20,6 +20,9 @@ struct SimOptions
     // Benchmarks: nothing changes the house, so its settings frames are
     // made once and every handshake sends the same bytes.
     bool frozenHouse = false;
+    // The demo server: the demo configuration at connection, projects
+    // started by a demo request.
+    bool demoServer = false;
 
     // Fault injection, per connection.
     int splitBytes = 0;       // write frames in pieces of this many bytes

@@ -46,6 +46,8 @@ SimSession::SimSession(SimServer *server, QSslSocket *socket)
         logPeer();
         connect(m_socket, &QSslSocket::readyRead, this, &SimSession::readRequests);
         emit encrypted();
+        if (m_server->options().demoServer)
+            send({SimDemo::configDocument()});
         readRequests();
     });
     connect(socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
@@ -121,6 +123,10 @@ void SimSession::handleRequest(const QString &text)
         finishBatch(first.attribute(QStringLiteral("type")).toInt());
         return;
     }
+    if (root.tagName() == QLatin1String("demo") && m_server->options().demoServer) {
+        startDemoProject(root);
+        return;
+    }
     bool known = false;
     const QList<SimReply> replies = m_server->rules().answer(doc, &known);
     if (!known) {
@@ -137,6 +143,18 @@ void SimSession::handleRequest(const QString &text)
         else
             send({reply.doc});
     }
+}
+
+// The project's pictures and start, then its settings as to a controller's
+// first connection: the demo client asks for no transfer of its own.
+void SimSession::startDemoProject(const QDomElement &request)
+{
+    const QList<QDomDocument> docs = m_demo.startDocuments(request, m_server->options().houseDir);
+    if (docs.isEmpty())
+        return;
+    send(docs);
+    m_projectHouse = SimDemo::projectHouse(request.attribute(QStringLiteral("prj_id")).toInt(), m_server->house().settings());
+    sendBatch(0);
 }
 
 void SimSession::sendLater(const SimReply &reply)
@@ -167,7 +185,7 @@ void SimSession::sendBatch(int type)
     const QDomDocument complete =
         settingsDoc(QStringLiteral("complete"), QStringLiteral("type"), QString::number(type));
     if (!m_server->options().frozenHouse) {
-        batch << m_server->house().settings() << complete;
+        batch << (m_projectHouse.isEmpty() ? m_server->house().settings() : m_projectHouse) << complete;
         send(batch);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/frame-codec.h"
+#include "simulator/sim-demo.h"
 #include "simulator/sim-rule-table.h"
 
 #include <QByteArray>
@@ -45,6 +46,7 @@ private:
     void writePiece();
     void sendTick();
     void logPeer();
+    void startDemoProject(const QDomElement &request);
 
     SimServer *m_server;
     QSslSocket *m_socket;
@@ -57,4 +59,6 @@ private:
     QByteArray m_pending; // split writes not yet on the wire
     QTimer *m_pieceTimer;
     QTimer *m_tickTimer;
+    SimDemo m_demo;
+    QList<QDomDocument> m_projectHouse; // the demo project started, else the server's house
 };

@@ -1,4 +1,7 @@
+#include "access/demo-mgr.h"
+#include "access/update-mgr.h"
 #include "common/test-registry.h"
+#include "core/singleton.h"
 #include "core/tarvo-multi.h"
 #include "floorplan/bck-menu-item.h"
 #include "floorplan/m-graphics-view.h"
@@ -10,6 +13,8 @@
 #include "run-folder.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QDomDocument>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -137,6 +142,26 @@ class ScreenFitTest : public QObject
         }
     }
 
+    void checkPageSize(QWidget *page, QStringList &problems)
+    {
+        if (!fits(needed(page), page->size()))
+            problems << QStringLiteral("page %1 is %2x%3, needs %4x%5")
+                            .arg(page->objectName())
+                            .arg(page->width())
+                            .arg(page->height())
+                            .arg(needed(page).width())
+                            .arg(needed(page).height());
+    }
+
+    void checkPageContents(QWidget *page, QStringList &problems)
+    {
+        QStringList squeezed;
+        collectSqueezed(window.get(), squeezed);
+        for (const QString &s : qAsConst(squeezed))
+            problems << page->objectName() + QStringLiteral(": ") + s;
+        checkInnerStacks(page, page->objectName(), problems);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -260,13 +285,7 @@ private slots:
             stack->setCurrentIndex(i);
             settle();
             QWidget *page = stack->widget(i);
-            if (!fits(needed(page), page->size()))
-                problems << QStringLiteral("page %1 is %2x%3, needs %4x%5")
-                                .arg(page->objectName())
-                                .arg(page->width())
-                                .arg(page->height())
-                                .arg(needed(page).width())
-                                .arg(needed(page).height());
+            checkPageSize(page, problems);
             if (page == widget<QWidget>("configPage")) {
                 for (int t = 0; t < tabs->count(); ++t) {
                     tabs->setCurrentIndex(t);
@@ -287,13 +306,56 @@ private slots:
                 }
                 tabs->setCurrentIndex(0);
             } else {
-                QStringList squeezed;
-                collectSqueezed(window.get(), squeezed);
-                for (const QString &s : qAsConst(squeezed))
-                    problems << page->objectName() + QStringLiteral(": ") + s;
-                checkInnerStacks(page, page->objectName(), problems);
+                checkPageContents(page, problems);
             }
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void firstDemoAndInstallPagesWithTheirContents_data()
+    {
+        windowFitsTheScreen_data();
+    }
+
+    // The pages of a new panel as the demo server and a pairing fill them,
+    // after the switch to English (its texts are the longer ones).
+    void firstDemoAndInstallPagesWithTheirContents()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *demo = window->findChild<DemoMgr *>();
+        auto *languages = widget<QComboBox>("fp_languageCombo");
+        languages->setCurrentIndex(languages->findData(QStringLiteral("en")));
+        Singleton::getInstance()->language = QStringLiteral("pl");
+        QDomDocument config;
+        config.setContent(QStringLiteral(
+            "<demo><config><l id=\"1\" code=\"pl\" name=\"Polski\"><projects>"
+            "<p id=\"1\" name=\"Dom jednorodzinny z ogrodem i garażem dwustanowiskowym\" "
+            "desc=\"Dom z ogrodem: trzy kondygnacje, ogrzewanie podłogowe i grzejnikowe, światła, rolety, okna "
+            "dachowe, podlewanie ogrodu, czujniki ruchu i liczniki energii.\"/></projects></l></config></demo>"));
+        demo->settingsDemoConfig(config.documentElement());
+        widget<QLabel>("ip_feedback")->setText(QStringLiteral("Installation complete, close the application and start it again"));
+        auto *update = window->findChild<UpdateMgr *>();
+        QDomDocument info;
+        info.setContent(QStringLiteral("<m><updateInfo new_version=\"21\" min_client=\"20\" error=\"0\"/></m>"));
+        update->updateUpdateServerInfo(info.documentElement());
+        settle();
+
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        QStringList problems;
+        for (const char *name : {"firstPage", "demoPage1", "installPage", "configPage"}) {
+            QWidget *page = widget<QWidget>(name);
+            stack->setCurrentWidget(page);
+            if (page == widget<QWidget>("configPage"))
+                widget<QTabWidget>("c_tabWidget")->setCurrentWidget(widget<QWidget>("cp_tab"));
+            settle();
+            checkPageSize(page, problems);
+            checkPageContents(page, problems);
+        }
+        demo->setTranslation(QStringLiteral("pl"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

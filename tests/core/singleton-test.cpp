@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(s->demoPixmapsDir, cwd + sep + "demoPixmaps" + sep);
         QCOMPARE(s->configDir, cwd + sep + "config" + sep);
         QCOMPARE(s->sslDir, cwd + sep + "ssl" + sep);
-        QCOMPARE(s->maintenanceToolPath, cwd + sep + "maintenancetool.exe");
+        QCOMPARE(s->maintenanceToolPath, QCoreApplication::applicationDirPath() + sep + "maintenancetool");
         QVERIFY(s->destGeneratedDir.isEmpty());
         QVERIFY(s->destSslDir.isEmpty());
         QVERIFY(s->appDir.isEmpty());

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "access/demo-data.h"
+
+#include <QDomDocument>
+#include <QDomNode>
+#include <QMap>
+#include <QObject>
+#include <QPixmap>
+#include <QTranslator>
+
+#include <memory>
+
+class QSettings;
+class QTimer;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The first page (picture, language, the way to the home controller, the demo
+// server or out), the demo page (the demo server's languages and projects,
+// starting one) and the install page's navigation and window mode.
+class DemoMgr : public QObject
+{
+    Q_OBJECT
+
+public:
+    DemoMgr(QObject *parent, Ui::MainWindow *form, QSettings *settings);
+
+    int currentProject() const { return currProjectId; }
+    const DemoLangDataStruct *language(const QString &code) const { return langMap.value(code).get(); }
+
+    // The project text of the first page, with the project's web address.
+    static QString projectText();
+
+public slots:
+    void init();
+    void loadLanguages();
+    void currLanguageChanged(int idx);
+    void setTranslation(QString code);
+    void langWarningTimeout();
+    void settingsDemoConfig(QDomNode node);
+    void demoXmlConfig(QDomNode node);
+    void demoReady();
+    void loadProjectCombo();
+    void currProjectChanged(int idx);
+    void connectClicked();
+    void demoInitializing(QDomNode node);
+    void demoInstall(QDomNode node);
+    void demoStarting(QDomNode node);
+    void showFirstPage();
+    void winModeChanged(int idx);
+    void setInstallFeedback(QString msg);
+
+signals:
+    void sendToServer(QDomDocument xml);
+    void settingsDemoFile(QDomNode node);
+    void mainWinModeSig(int mode);
+    void closeAppClicked();
+    void disconnectDemo();
+    void showDemoPage();
+    void showInstallPage();
+    void showMainPage();
+    void beginInstall();
+
+private:
+    const DemoProjectDataStruct *project(int prjId) const;
+    void showFirstPagePicture();
+
+    QMap<QString, std::shared_ptr<DemoLangDataStruct>> langMap;
+    Ui::MainWindow *form;
+    QSettings *settings;
+    int currProjectId = 0;
+    QTranslator translator;
+    QTimer *langWarningTimer;
+    QPixmap firstPagePixmap;
+};

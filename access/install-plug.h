@@ -1,0 +1,21 @@
+#pragma once
+
+class DemoMgr;
+class DomainHost;
+class FileMgr;
+class InstallMgr;
+class QSettings;
+class UpdateMgr;
+
+// The first page, demo mode, pairing, received files and updates: made as
+// children of the window, wired to the controller link. The window connects
+// their page changes and quitting to its own slots.
+struct InstallParts
+{
+    FileMgr *fileMgr = nullptr;
+    DemoMgr *demoMgr = nullptr;
+    UpdateMgr *updateMgr = nullptr;
+    InstallMgr *installMgr = nullptr;
+};
+
+InstallParts plugInstall(DomainHost &host, QSettings *settings);
