@@ -19,6 +19,7 @@
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
 #include "keyboard/tarvo-keyboard.h"
+#include "access/access-plug.h"
 #include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
 #include "programs/programs-plug.h"
@@ -47,6 +48,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugPrograms, // the heating pages, on heating's models
     plugSensors, // temperature sensors come through heating
     plugShading,
+    plugAccess, // the login page rules the tabs every domain made
 };
 
 // Pixels the side menu scrolls per wheel step.

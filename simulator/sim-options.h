@@ -20,6 +20,9 @@ struct SimOptions
     // Benchmarks: nothing changes the house, so its settings frames are
     // made once and every handshake sends the same bytes.
     bool frozenHouse = false;
+    // Who logs in: the client devices' own PIN modes decide, a PIN on
+    // every device, or a user name and password.
+    int loginMode = 0; // SimAccessRules::LoginMode
 
     // Fault injection, per connection.
     int splitBytes = 0;       // write frames in pieces of this many bytes

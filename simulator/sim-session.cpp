@@ -114,6 +114,7 @@ void SimSession::handleRequest(const QString &text)
     const QDomElement root = doc.documentElement();
     const QDomElement first = root.firstChildElement();
     if (root.tagName() == QLatin1String("request") && first.tagName() == QLatin1String("getDateTime")) {
+        m_loginDocs = m_server->access().handshake(this, first);
         sendBatch(first.attribute(QStringLiteral("type")).toInt());
         return;
     }
@@ -121,11 +122,16 @@ void SimSession::handleRequest(const QString &text)
         finishBatch(first.attribute(QStringLiteral("type")).toInt());
         return;
     }
-    bool known = false;
-    const QList<SimReply> replies = m_server->rules().answer(doc, &known);
-    if (!known) {
-        qDebug() << "SimSession: no rule for this request";
-        return;
+    // Logins, rights and the access pages come first: a request beyond the
+    // connection's login never reaches the rules.
+    QList<SimReply> replies;
+    if (!m_server->access().handle(this, doc, &replies)) {
+        bool known = false;
+        replies = m_server->rules().answer(doc, &known);
+        if (!known) {
+            qDebug() << "SimSession: no rule for this request";
+            return;
+        }
     }
     for (const SimReply &reply : replies) {
         if (reply.delayMs > 0) {
@@ -167,7 +173,7 @@ void SimSession::sendBatch(int type)
     const QDomDocument complete =
         settingsDoc(QStringLiteral("complete"), QStringLiteral("type"), QString::number(type));
     if (!m_server->options().frozenHouse) {
-        batch << m_server->house().settings() << complete;
+        batch << m_server->house().settings() << m_loginDocs << complete;
         send(batch);
         return;
     }
@@ -176,7 +182,7 @@ void SimSession::sendBatch(int type)
         return;
     writeOut(m_server->houseFrames());
     m_framesSent += m_server->house().settings().size();
-    send({complete});
+    send(m_loginDocs + QList<QDomDocument>{complete});
 }
 
 void SimSession::finishBatch(int type)
