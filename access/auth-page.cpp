@@ -171,8 +171,10 @@ void AuthPage::authData(QDomNode node)
             clientDevices->showOwnPinAuthMode(s->pinAuthMode);
     }
     const QDomNode activities = node.firstChildElement(QStringLiteral("allActivities"));
-    if (clientDevices)
+    if (clientDevices) {
+        clientDevices->showPinRows();
         clientDevices->xmlAllActivities(activities);
+    }
     if (users)
         users->xmlAllActivities(activities);
 }

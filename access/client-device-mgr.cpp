@@ -162,13 +162,17 @@ void ClientDeviceMgr::xmlDevConfig(const QDomNode &node)
     }
     createDevList();
     loadHistDevCombo();
-    // With user names and passwords nobody logs in with a PIN.
+    showPinRows();
+    emit settingsClientDevicesReady();
+}
+
+void ClientDeviceMgr::showPinRows()
+{
     const bool pinRows = Singleton::getInstance()->authMode != 2;
     for (QWidget *w : {static_cast<QWidget *>(ui->cd_pinAuthModeLabel), static_cast<QWidget *>(ui->cd_pinAuthMode),
                        static_cast<QWidget *>(ui->cd_pinLabel), static_cast<QWidget *>(ui->cd_pinEdit),
                        static_cast<QWidget *>(ui->cd_pinLabel2), static_cast<QWidget *>(ui->cd_pinEdit2)})
         w->setVisible(pinRows);
-    emit settingsClientDevicesReady();
 }
 
 void ClientDeviceMgr::readDevStruct(ClientDeviceDataStruct *dev, const QDomElement &e)

@@ -64,6 +64,9 @@ public slots:
     void xmlAllActivities(QDomNode node);
     // The PIN mode of this client that the login data named.
     void showOwnPinAuthMode(int mode);
+    // With user names and passwords nobody logs in with a PIN: the PIN rows
+    // of the details page go (Singleton::authMode 2).
+    void showPinRows();
     void clear();
 
     void tabIdxChanged(int idx);

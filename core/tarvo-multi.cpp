@@ -102,7 +102,8 @@ MainWindow::MainWindow()
 
     connect(settingsPage, &SettingsPage::mainWinModeSig, this, &MainWindow::mainWinModeSig);
     connect(floorMgr, &FloorMgr::floorChanged, this, &MainWindow::floorChanged);
-    for (MyLineEdit *edit : {ui->vrm_descEdit, ui->vrm_nameEdit, ui->cd_newPin, ui->cd_oldPin, ui->cd_newPin2})
+    for (MyLineEdit *edit : {ui->vrm_descEdit, ui->vrm_nameEdit, ui->cd_newPin, ui->cd_oldPin, ui->cd_newPin2,
+                             ui->ap_passEdit, ui->us_oldPass, ui->us_newPass, ui->us_newPass2})
         connect(edit, &MyLineEdit::clicked, this, &MainWindow::vkbCalled);
     connect(keyboard, &TarvoKeyboard::keyboardFinished, this, &MainWindow::vkbFinished);
 }

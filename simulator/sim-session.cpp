@@ -173,7 +173,7 @@ void SimSession::sendBatch(int type)
     const QDomDocument complete =
         settingsDoc(QStringLiteral("complete"), QStringLiteral("type"), QString::number(type));
     if (!m_server->options().frozenHouse) {
-        batch << m_server->house().settings() << m_loginDocs << complete;
+        batch << m_server->house().settings() << complete;
         send(batch);
         return;
     }
@@ -182,7 +182,7 @@ void SimSession::sendBatch(int type)
         return;
     writeOut(m_server->houseFrames());
     m_framesSent += m_server->house().settings().size();
-    send(m_loginDocs + QList<QDomDocument>{complete});
+    send({complete});
 }
 
 void SimSession::finishBatch(int type)
@@ -196,7 +196,8 @@ void SimSession::finishBatch(int type)
     m_phase = Live;
     QList<QDomDocument> docs = m_queued;
     m_queued.clear();
-    docs << settingsDoc(QStringLiteral("queueFlushed"));
+    // The login follows the transfer, as the controller asks for it.
+    docs << settingsDoc(QStringLiteral("queueFlushed")) << m_loginDocs;
     send(docs);
     if (m_server->options().tickIntervalMs > 0)
         m_tickTimer->start(m_server->options().tickIntervalMs);

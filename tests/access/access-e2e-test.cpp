@@ -180,6 +180,8 @@ private slots:
                                   (QStringList{"cc_tab", "lc_tab", "mc_tab", "dv_tab", "us_tab"}), waitMs);
         QCOMPARE(session.widget<QStackedWidget>("us_stackedWidget")->currentIndex(), 3);
         QVERIFY(session.widget<QWidget>("us_buttonsFrame")->isHidden());
+        // Nobody logs in with a PIN: the device details have no PIN rows.
+        QVERIFY(session.widget<QWidget>("cd_pinEdit")->isHidden());
 
         auto *users = session.window->findChild<UsersConfig *>();
         QCOMPARE(users->users().size(), 4);
