@@ -88,8 +88,8 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
     pinButton->setObjectName(QStringLiteral("cd_pinPageButton"));
     pinButton->setSizePolicy(ui->cd_history->sizePolicy());
     pinButton->setMinimumSize(ui->cd_history->minimumSize());
-    if (QLayout *row = ui->cd_buttonsFrame->layout())
-        row->addWidget(pinButton);
+    if (auto *row = qobject_cast<QBoxLayout *>(ui->cd_buttonsFrame->layout()))
+        row->insertWidget(row->indexOf(ui->cd_history) + 1, pinButton);
     connect(pinButton, &QPushButton::clicked, this, &ClientDeviceMgr::pinPageClicked);
 
     setHistTableHeader();
@@ -425,7 +425,7 @@ QString ClientDeviceMgr::getDevActiveString(const ClientDeviceDataStruct *dev, Q
 
 void ClientDeviceMgr::setStyles()
 {
-    ui->cd_histTable->setProperty("tableView1Style", true);
+    Helper::setStyleProperty(ui->cd_histTable, QStringLiteral("tableView1Style"), true);
     listWidget = new QWidget(ui->cd_tab);
     listWidget->setProperty("mainPage", true);
     listLayout = new QVBoxLayout(listWidget);

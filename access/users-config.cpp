@@ -262,6 +262,15 @@ void UsersConfig::xmlUsersAllRights(QDomNode node)
         rightNames.insert(ri_id, e.attribute(QStringLiteral("text")));
         allRightMap.insert(ri_id, 0);
     }
+    // The accounts came with the transfer, the rights' names come with the
+    // login: the accounts offer every right now and their rows name them.
+    for (UserDataStruct *us : qAsConst(usersMap)) {
+        for (auto it = allRightMap.cbegin(); it != allRightMap.cend(); ++it) {
+            if (!us->rights.contains(it.key()))
+                us->rights.insert(it.key(), 0);
+        }
+        refreshRow(us);
+    }
 }
 
 void UsersConfig::createAllCdMap()
@@ -374,7 +383,7 @@ QString UsersConfig::getRightsStrList(const QMap<int, int> &map, int short_desc,
 
 void UsersConfig::setStyles()
 {
-    ui->us_histTable->setProperty("tableView1Style", true);
+    Helper::setStyleProperty(ui->us_histTable, QStringLiteral("tableView1Style"), true);
     listWidget = new QWidget(ui->us_tab);
     listWidget->setProperty("mainPage", true);
     listLayout = new QVBoxLayout(listWidget);

@@ -56,6 +56,13 @@ private slots:
         QCOMPARE(rig.users->getUserById(0), QStringLiteral("System"));
         QCOMPARE(rig.users->getUserById(7), QStringLiteral("Brak użytkownika o id:7"));
         QCOMPARE(rig.ui.us_histUserCombo->currentData().toInt(), 0);
+
+        // Names of rights that come after the accounts (with the login) reach
+        // the rows, and the accounts offer them.
+        rig.users->xmlUsersAllRights(AccessRig::element(QStringLiteral("<allRights><r ri_id=\"108\" text=\"Ustawienia\"/>"
+                                                                          "<r ri_id=\"1\" text=\"Widoki\"/></allRights>")));
+        QCOMPARE(anna->rightsLabel->text(), QStringLiteral("Widoki"));
+        QCOMPARE(anna->rights.value(108, -1), 0);
     }
 
     void accountChecks_data()
