@@ -119,6 +119,7 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
     }
     for (QLabel *label : {ui->cd_devPageText, ui->cd_installFeedback, ui->cd_lastLog, ui->cd_version})
         label->setTextFormat(Qt::PlainText);
+    Helper::setStyleProperty(ui->cd_descEdit, QStringLiteral("listView1Style"), true);
     createDevList();
     loadHistDevCombo();
 }

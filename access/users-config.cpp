@@ -91,6 +91,10 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
                             static_cast<QLineEdit *>(ui->us_newPass), static_cast<QLineEdit *>(ui->us_newPass2)})
         edit->setEchoMode(QLineEdit::Password);
     ui->us_accPageText->setTextFormat(Qt::PlainText);
+    // The text boxes take the dark list look of the page, as its lists do.
+    for (QWidget *box : {static_cast<QWidget *>(ui->us_devicesText), static_cast<QWidget *>(ui->us_rightsText),
+                         static_cast<QWidget *>(ui->us_descEdit)})
+        Helper::setStyleProperty(box, QStringLiteral("listView1Style"), true);
     createAllCdMap();
     createUsersList();
     loadHistUserCombo();
@@ -633,6 +637,8 @@ void UsersConfig::showChoice(QMap<int, int> *map, const QMap<int, QString> &name
             ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
         }
     });
+    // The choice table takes the dark table look of the page's tables.
+    Helper::setStyleProperty(tableForm->table(), QStringLiteral("tableView1Style"), true);
     tableForm->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     tableForm->setContent(map, names, type, 0);
     tableForm->start(true);
