@@ -1,5 +1,6 @@
 #include "access/client-device-mgr.h"
 
+#include "access/record-list.h"
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
 #include "core/request.h"
@@ -21,8 +22,6 @@
 namespace {
 
 const int msgTimeoutMs = 20000;
-const int rowHeight = 60;
-const int tableRowHeight = 40;
 const int listPage = 0;
 const int devPage = 1;
 const int installPage = 2;
@@ -245,16 +244,14 @@ void ClientDeviceMgr::devAdded(const QDomElement &e)
         delete dev;
         return;
     }
-    if (ClientDeviceDataStruct *old = devMap.value(dev->cd_id)) {
+    if (devMap.contains(dev->cd_id)) {
         // A device announced twice keeps one row.
-        *old = ClientDeviceDataStruct{*dev};
-        delete dev;
         clearList();
+        delete devMap.take(dev->cd_id);
+        devMap.insert(dev->cd_id, dev);
         createDevList();
     } else {
-        listLayout->removeItem(listSpacer);
         addDevToLayout(dev);
-        listLayout->addItem(listSpacer);
         devMap.insert(dev->cd_id, dev);
     }
     loadHistDevCombo();
@@ -427,60 +424,30 @@ QString ClientDeviceMgr::getDevActiveString(const ClientDeviceDataStruct *dev, Q
 void ClientDeviceMgr::setStyles()
 {
     Helper::setStyleProperty(ui->cd_histTable, QStringLiteral("tableView1Style"), true);
-    listWidget = new QWidget(ui->cd_tab);
-    listWidget->setProperty("mainPage", true);
-    listLayout = new QVBoxLayout(listWidget);
-    listLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    ui->cd_scrollArea->setWidget(listWidget);
-    ui->cd_scrollArea->setWidgetResizable(true);
-    ui->cd_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->cd_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list = std::make_unique<RecordList>(ui->cd_tab, ui->cd_scrollArea,
+                                        QStringList{tr("Nazwa urządzenia"), tr("Typ urządzenia"),
+                                                    tr("Ostatnie zalogowanie"), tr("Urządzenie aktywne")},
+                                        QList<int>{2, 1, 1, 2});
 }
 
 void ClientDeviceMgr::createDevList()
 {
-    createDevHeaders();
+    list->rebuild();
     for (ClientDeviceDataStruct *dev : qAsConst(devMap))
         addDevToLayout(dev);
-    listSpacer = new QSpacerItem(20, 88, QSizePolicy::Expanding, QSizePolicy::Expanding);
-    listLayout->addItem(listSpacer);
-}
-
-void ClientDeviceMgr::createDevHeaders()
-{
-    auto *frame = new QFrame(listWidget);
-    frame->setMinimumHeight(rowHeight);
-    auto *layout = new QHBoxLayout(frame);
-    const QStringList titles = {tr("Nazwa urządzenia"), tr("Typ urządzenia"), tr("Ostatnie zalogowanie"),
-                                tr("Urządzenie aktywne")};
-    const int stretch[] = {2, 1, 1, 2};
-    for (int i = 0; i < titles.size(); ++i) {
-        auto *label = new QLabel(titles.at(i), frame);
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-        Helper::setStyleProperty(label, QStringLiteral("decorative"), true);
-        layout->addWidget(label, stretch[i]);
-    }
-    listLayout->addWidget(frame);
 }
 
 void ClientDeviceMgr::addDevToLayout(ClientDeviceDataStruct *dev)
 {
-    dev->frame = new MyPinFrame(listWidget);
-    dev->frame->setMinimumHeight(rowHeight);
-    dev->frame->setFrameId(dev->cd_id);
+    QList<QLabel *> labels;
+    dev->frame = list->addRow(dev->cd_id, &labels, 4);
+    dev->layout = qobject_cast<QHBoxLayout *>(dev->frame->layout());
+    dev->nameLabel = labels.at(0);
+    dev->typeLabel = labels.at(1);
+    dev->lastLoginLabel = labels.at(2);
+    dev->activeLabel = labels.at(3);
     connect(dev->frame, &MyPinFrame::clicked, this, &ClientDeviceMgr::devFrameClicked);
-    dev->layout = new QHBoxLayout(dev->frame);
-    QLabel **labels[] = {&dev->nameLabel, &dev->typeLabel, &dev->lastLoginLabel, &dev->activeLabel};
-    const int stretch[] = {2, 1, 1, 2};
-    for (int i = 0; i < 4; ++i) {
-        *labels[i] = new QLabel(dev->frame);
-        (*labels[i])->setTextFormat(Qt::PlainText);
-        (*labels[i])->setWordWrap(true);
-        dev->layout->addWidget(*labels[i], stretch[i]);
-    }
     refreshRow(dev);
-    listLayout->addWidget(dev->frame);
 }
 
 void ClientDeviceMgr::refreshRow(ClientDeviceDataStruct *dev)
@@ -495,22 +462,10 @@ void ClientDeviceMgr::refreshRow(ClientDeviceDataStruct *dev)
 
 void ClientDeviceMgr::clearList()
 {
-    clearLayout(listLayout);
-    listSpacer = nullptr;
     for (ClientDeviceDataStruct *dev : qAsConst(devMap)) {
         dev->frame = nullptr;
         dev->layout = nullptr;
         dev->nameLabel = dev->typeLabel = dev->lastLoginLabel = dev->activeLabel = nullptr;
-    }
-}
-
-void ClientDeviceMgr::clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QLayout *inner = item->layout())
-            clearLayout(inner);
-        delete item->widget();
-        delete item;
     }
 }
 
@@ -892,36 +847,18 @@ void ClientDeviceMgr::histClearClicked()
 
 void ClientDeviceMgr::histSearchResult(const QDomElement &e)
 {
-    QTableWidget *table = ui->cd_histTable;
-    table->clearContents();
-    int rows = 0;
-    for (QDomElement r = e.firstChildElement(); !r.isNull(); r = r.nextSiblingElement())
-        ++rows;
-    table->setRowCount(rows);
-    int row = 0;
-    for (QDomElement r = e.firstChildElement(); !r.isNull(); r = r.nextSiblingElement())
-        createTableRow(row++, r);
-    table->verticalHeader()->hide();
-    const int width = Singleton::getInstance()->viewWidth / 6;
-    for (int column = 0; column < 3; ++column)
-        table->setColumnWidth(column, width);
-}
-
-void ClientDeviceMgr::createTableRow(int row, const QDomElement &e)
-{
-    const int la_error = intAttr(e, "la_error");
-    const QString command =
-        actorMgr ? actorMgr->createLaMsg(PanelActorTypes(intAttr(e, "actor_type")), intAttr(e, "actor_id"),
-                                         PanelCmdTypes(intAttr(e, "actor_cmd")),
-                                         e.attribute(QStringLiteral("actor_value")), la_error)
-                 : e.attribute(QStringLiteral("actor_value"));
-    const QStringList texts = {e.attribute(QStringLiteral("la_date")), getDevById(intAttr(e, "cd_id")), command};
-    ui->cd_histTable->setRowHeight(row, tableRowHeight);
-    for (int column = 0; column < texts.size(); ++column) {
-        auto *item = new QTableWidgetItem(texts.at(column));
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        if (column == 2 && la_error != 0)
-            item->setBackground(Qt::red);
-        ui->cd_histTable->setItem(row, column, item);
+    QList<QStringList> rows;
+    QList<bool> failed;
+    for (QDomElement r = e.firstChildElement(); !r.isNull(); r = r.nextSiblingElement()) {
+        const int la_error = intAttr(r, "la_error");
+        const QString command =
+            actorMgr ? actorMgr->createLaMsg(PanelActorTypes(intAttr(r, "actor_type")), intAttr(r, "actor_id"),
+                                             PanelCmdTypes(intAttr(r, "actor_cmd")),
+                                             r.attribute(QStringLiteral("actor_value")), la_error)
+                     : r.attribute(QStringLiteral("actor_value"));
+        rows.append({r.attribute(QStringLiteral("la_date")), getDevById(intAttr(r, "cd_id")), command});
+        failed.append(la_error != 0);
     }
+    const int width = Singleton::getInstance()->viewWidth / 6;
+    RecordList::showHistory(ui->cd_histTable, rows, failed, {width, width, width});
 }

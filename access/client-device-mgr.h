@@ -10,13 +10,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class ActorMgr;
 class AskPage;
-class QLayout;
 class QPushButton;
-class QSpacerItem;
+class RecordList;
 class QTimer;
-class QVBoxLayout;
 class QWidget;
 
 namespace Ui {
@@ -104,15 +104,12 @@ private:
     void pinUpdate(const QDomElement &e);
     void authModeUpdate(const QDomElement &e);
     void histSearchResult(const QDomElement &e);
-    void createTableRow(int row, const QDomElement &e);
 
     void setStyles();
     void createDevList();
-    void createDevHeaders();
     void addDevToLayout(ClientDeviceDataStruct *dev);
     void refreshRow(ClientDeviceDataStruct *dev);
     void clearList();
-    static void clearLayout(QLayout *layout);
     void highlightSelectedDev(int cd_id);
     void fillInCurrentData(int cd_id);
     void fillAddForm();
@@ -130,9 +127,7 @@ private:
     DevFormDataStruct devForm;
     QMap<int, QString> pinAuthModeNames;
     QTimer *msgTimer;
-    QWidget *listWidget = nullptr;
-    QVBoxLayout *listLayout = nullptr;
-    QSpacerItem *listSpacer = nullptr;
+    std::unique_ptr<RecordList> list;
     QPointer<AskPage> askPage;
     QPushButton *pinButton = nullptr;
 };

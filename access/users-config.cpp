@@ -1,6 +1,7 @@
 #include "access/users-config.h"
 
 #include "access/client-device-mgr.h"
+#include "access/record-list.h"
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
 #include "core/request.h"
@@ -22,8 +23,6 @@
 namespace {
 
 const int msgTimeoutMs = 10000;
-const int rowHeight = 60;
-const int tableRowHeight = 40;
 const int listPage = 0;
 const int accountPage = 1;
 const int historyPage = 2;
@@ -212,14 +211,12 @@ void UsersConfig::userAdded(const QDomElement &e)
     }
     if (usersMap.contains(us->us_id)) {
         // An account announced twice keeps one row.
+        clearList();
         delete usersMap.take(us->us_id);
         usersMap.insert(us->us_id, us);
-        clearList();
         createUsersList();
     } else {
-        listLayout->removeItem(listSpacer);
         addUserToLayout(us);
-        listLayout->addItem(listSpacer);
         usersMap.insert(us->us_id, us);
     }
     loadHistUserCombo();
@@ -388,60 +385,30 @@ QString UsersConfig::getRightsStrList(const QMap<int, int> &map, int short_desc,
 void UsersConfig::setStyles()
 {
     Helper::setStyleProperty(ui->us_histTable, QStringLiteral("tableView1Style"), true);
-    listWidget = new QWidget(ui->us_tab);
-    listWidget->setProperty("mainPage", true);
-    listLayout = new QVBoxLayout(listWidget);
-    listLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    ui->us_scrollArea->setWidget(listWidget);
-    ui->us_scrollArea->setWidgetResizable(true);
-    ui->us_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->us_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list = std::make_unique<RecordList>(ui->us_tab, ui->us_scrollArea,
+                                        QStringList{tr("Użytkownik"), tr("Uprawnienia konta"),
+                                                    tr("Przypisane urządzenia"), tr("Konto aktywne")},
+                                        QList<int>{1, 2, 2, 2});
 }
 
 void UsersConfig::createUsersList()
 {
-    createUserHeaders();
+    list->rebuild();
     for (UserDataStruct *us : qAsConst(usersMap))
         addUserToLayout(us);
-    listSpacer = new QSpacerItem(20, 88, QSizePolicy::Expanding, QSizePolicy::Expanding);
-    listLayout->addItem(listSpacer);
-}
-
-void UsersConfig::createUserHeaders()
-{
-    auto *frame = new QFrame(listWidget);
-    frame->setMinimumHeight(rowHeight);
-    auto *layout = new QHBoxLayout(frame);
-    const QStringList titles = {tr("Użytkownik"), tr("Uprawnienia konta"), tr("Przypisane urządzenia"),
-                                tr("Konto aktywne")};
-    const int stretch[] = {1, 2, 2, 2};
-    for (int i = 0; i < titles.size(); ++i) {
-        auto *label = new QLabel(titles.at(i), frame);
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-        Helper::setStyleProperty(label, QStringLiteral("decorative"), true);
-        layout->addWidget(label, stretch[i]);
-    }
-    listLayout->addWidget(frame);
 }
 
 void UsersConfig::addUserToLayout(UserDataStruct *us)
 {
-    us->frame = new MyPinFrame(listWidget);
-    us->frame->setMinimumHeight(rowHeight);
-    us->frame->setFrameId(us->us_id);
+    QList<QLabel *> labels;
+    us->frame = list->addRow(us->us_id, &labels, 3);
+    us->layout = qobject_cast<QHBoxLayout *>(us->frame->layout());
+    us->nameLabel = labels.at(0);
+    us->rightsLabel = labels.at(1);
+    us->devicesLabel = labels.at(2);
+    us->activeLabel = labels.at(3);
     connect(us->frame, &MyPinFrame::clicked, this, &UsersConfig::userFrameClicked);
-    us->layout = new QHBoxLayout(us->frame);
-    QLabel **labels[] = {&us->nameLabel, &us->rightsLabel, &us->devicesLabel, &us->activeLabel};
-    const int stretch[] = {1, 2, 2, 2};
-    for (int i = 0; i < 4; ++i) {
-        *labels[i] = new QLabel(us->frame);
-        (*labels[i])->setTextFormat(Qt::PlainText);
-        (*labels[i])->setWordWrap(i < 3);
-        us->layout->addWidget(*labels[i], stretch[i]);
-    }
     refreshRow(us);
-    listLayout->addWidget(us->frame);
 }
 
 void UsersConfig::refreshRow(UserDataStruct *us)
@@ -456,22 +423,10 @@ void UsersConfig::refreshRow(UserDataStruct *us)
 
 void UsersConfig::clearList()
 {
-    clearLayout(listLayout);
-    listSpacer = nullptr;
     for (UserDataStruct *us : qAsConst(usersMap)) {
         us->frame = nullptr;
         us->layout = nullptr;
         us->nameLabel = us->rightsLabel = us->devicesLabel = us->activeLabel = nullptr;
-    }
-}
-
-void UsersConfig::clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QLayout *inner = item->layout())
-            clearLayout(inner);
-        delete item->widget();
-        delete item;
     }
 }
 
@@ -847,40 +802,21 @@ void UsersConfig::histClearClicked()
 
 void UsersConfig::histSearchResult(const QDomElement &e)
 {
-    QTableWidget *table = ui->us_histTable;
-    table->clearContents();
-    int rows = 0;
-    for (QDomElement r = e.firstChildElement(); !r.isNull(); r = r.nextSiblingElement())
-        ++rows;
-    table->setRowCount(rows);
-    int row = 0;
-    for (QDomElement r = e.firstChildElement(); !r.isNull(); r = r.nextSiblingElement())
-        createTableRow(row++, r);
-    table->verticalHeader()->hide();
-    const int width = Singleton::getInstance()->viewWidth;
-    for (int column = 0; column < 3; ++column)
-        table->setColumnWidth(column, width / 6);
-    table->setColumnWidth(3, width / 2);
-}
-
-void UsersConfig::createTableRow(int row, const QDomElement &e)
-{
-    const int la_error = intAttr(e, "la_error");
-    const QString command =
-        actorMgr ? actorMgr->createLaMsg(PanelActorTypes(intAttr(e, "actor_type")), intAttr(e, "actor_id"),
-                                         PanelCmdTypes(intAttr(e, "actor_cmd")),
-                                         e.attribute(QStringLiteral("actor_value")), la_error)
-                 : e.attribute(QStringLiteral("actor_value"));
-    const QStringList texts = {e.attribute(QStringLiteral("la_date")), getUserById(intAttr(e, "us_id")),
-                               clientDevices ? clientDevices->getDevById(intAttr(e, "cd_id")) : QString(), command};
-    ui->us_histTable->setRowHeight(row, tableRowHeight);
-    for (int column = 0; column < texts.size(); ++column) {
-        auto *item = new QTableWidgetItem(texts.at(column));
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        if (column == 3 && la_error != 0)
-            item->setBackground(Qt::red);
-        ui->us_histTable->setItem(row, column, item);
+    QList<QStringList> rows;
+    QList<bool> failed;
+    for (QDomElement r = e.firstChildElement(); !r.isNull(); r = r.nextSiblingElement()) {
+        const int la_error = intAttr(r, "la_error");
+        const QString command =
+            actorMgr ? actorMgr->createLaMsg(PanelActorTypes(intAttr(r, "actor_type")), intAttr(r, "actor_id"),
+                                             PanelCmdTypes(intAttr(r, "actor_cmd")),
+                                             r.attribute(QStringLiteral("actor_value")), la_error)
+                     : r.attribute(QStringLiteral("actor_value"));
+        rows.append({r.attribute(QStringLiteral("la_date")), getUserById(intAttr(r, "us_id")),
+                     clientDevices ? clientDevices->getDevById(intAttr(r, "cd_id")) : QString(), command});
+        failed.append(la_error != 0);
     }
+    const int width = Singleton::getInstance()->viewWidth;
+    RecordList::showHistory(ui->us_histTable, rows, failed, {width / 6, width / 6, width / 6, width / 2});
 }
 
 TableForm *UsersConfig::choicePopup() const

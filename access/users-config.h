@@ -10,14 +10,14 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class ActorMgr;
 class AskPage1;
 class ClientDeviceMgr;
-class QLayout;
 class QPushButton;
-class QSpacerItem;
+class RecordList;
 class QTimer;
-class QVBoxLayout;
 class QWidget;
 class TableForm;
 
@@ -89,18 +89,15 @@ private:
     void userDeleted(const QDomElement &e);
     void modUserPass(const QDomElement &e);
     void histSearchResult(const QDomElement &e);
-    void createTableRow(int row, const QDomElement &e);
     void createAllCdMap();
     void devicesCheckMap(QMap<int, int> *dmap) const;
 
     void setStyles();
     void createUsersList();
-    void createUserHeaders();
     void addUserToLayout(UserDataStruct *us);
     void refreshRow(UserDataStruct *us);
     void clearList();
     void deleteUsers();
-    static void clearLayout(QLayout *layout);
     void highlightSelectedUser(int us_id);
     void fillInCurrentData(int us_id);
     void clearAddForm();
@@ -119,9 +116,7 @@ private:
     QMap<int, UserDataStruct *> usersMap; // owns its records
     UserFormDataStruct userForm;
     QTimer *msgTimer;
-    QWidget *listWidget = nullptr;
-    QVBoxLayout *listLayout = nullptr;
-    QSpacerItem *listSpacer = nullptr;
+    std::unique_ptr<RecordList> list;
     QPointer<AskPage1> askPage;
     QPointer<TableForm> tableForm;
     QMap<int, int> allCdMap;
