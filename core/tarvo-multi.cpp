@@ -22,6 +22,7 @@
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
 #include "keyboard/tarvo-keyboard.h"
+#include "access/access-plug.h"
 #include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
 #include "programs/programs-plug.h"
@@ -52,6 +53,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugSensors, // temperature sensors come through heating
     plugShading,
     plugRules, // after the domains whose actors the rules command
+    plugAccess, // the login page rules the tabs every domain made
 };
 
 // Pixels the side menu scrolls per wheel step.
@@ -111,7 +113,8 @@ MainWindow::MainWindow()
 
     connect(settingsPage, &SettingsPage::mainWinModeSig, this, &MainWindow::mainWinModeSig);
     connect(floorMgr, &FloorMgr::floorChanged, this, &MainWindow::floorChanged);
-    for (MyLineEdit *edit : {ui->vrm_descEdit, ui->vrm_nameEdit, ui->cd_newPin, ui->cd_oldPin, ui->cd_newPin2})
+    for (MyLineEdit *edit : {ui->vrm_descEdit, ui->vrm_nameEdit, ui->cd_newPin, ui->cd_oldPin, ui->cd_newPin2,
+                             ui->ap_passEdit, ui->us_oldPass, ui->us_newPass, ui->us_newPass2})
         connect(edit, &MyLineEdit::clicked, this, &MainWindow::vkbCalled);
     connect(keyboard, &TarvoKeyboard::keyboardFinished, this, &MainWindow::vkbFinished);
 }

@@ -23,6 +23,9 @@ struct SimOptions
     // The demo server: the demo configuration at connection, projects
     // started by a demo request.
     bool demoServer = false;
+    // Who logs in: the client devices' own PIN modes decide, a PIN on
+    // every device, or a user name and password.
+    int loginMode = 0; // SimAccessRules::LoginMode
 
     // Fault injection, per connection.
     int splitBytes = 0;       // write frames in pieces of this many bytes

@@ -49,6 +49,8 @@ bool SimServer::setUp(QString *error)
         return false;
     if (m_options.growActors > 0 && !m_house.grow(m_options.growActors, m_options.growFloors, error))
         return false;
+    if (!m_access.setUp(m_house.settings(), m_options.houseDir, SimAccessRules::LoginMode(m_options.loginMode), error))
+        return false;
     m_rules.setHouse(m_house.settings());
     m_rules.installRegistered();
     if (m_options.liveIntervalMs > 0) {
@@ -112,6 +114,7 @@ void SimServer::incomingConnection(qintptr socketDescriptor)
     connect(session, &SimSession::requestReceived, this, &SimServer::requestReceived);
     connect(session, &SimSession::finished, this, [this, session] {
         m_sessions.removeOne(session);
+        m_access.sessionGone(session);
         session->deleteLater();
         emit clientGone();
     });

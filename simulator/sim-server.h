@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/sim-access-rules.h"
 #include "simulator/sim-house.h"
 #include "simulator/sim-options.h"
 #include "simulator/sim-rule-table.h"
@@ -32,6 +33,7 @@ public:
     // (for a frozen house only: a changing house is framed at each send).
     const QByteArray &houseFrames();
     SimRuleTable &rules() { return m_rules; }
+    SimAccessRules &access() { return m_access; }
     const QSslConfiguration &tlsConfiguration() const { return m_tls; }
 
     // Sends a document to every client past its handshake (queued for those
@@ -60,6 +62,7 @@ private:
     SimHouse m_house;
     QByteArray m_houseFrames;
     SimRuleTable m_rules;
+    SimAccessRules m_access;
     QSslConfiguration m_tls;
     QList<SimSession *> m_sessions;
     QElapsedTimer m_streamClock;

@@ -116,6 +116,7 @@ void SimSession::handleRequest(const QString &text)
     const QDomElement root = doc.documentElement();
     const QDomElement first = root.firstChildElement();
     if (root.tagName() == QLatin1String("request") && first.tagName() == QLatin1String("getDateTime")) {
+        m_loginDocs = m_server->access().handshake(this, first);
         sendBatch(first.attribute(QStringLiteral("type")).toInt());
         return;
     }
@@ -127,11 +128,16 @@ void SimSession::handleRequest(const QString &text)
         startDemoProject(root);
         return;
     }
-    bool known = false;
-    const QList<SimReply> replies = m_server->rules().answer(doc, &known);
-    if (!known) {
-        qDebug() << "SimSession: no rule for this request";
-        return;
+    // Logins, rights and the access pages come first: a request beyond the
+    // connection's login never reaches the rules.
+    QList<SimReply> replies;
+    if (!m_server->access().handle(this, doc, &replies)) {
+        bool known = false;
+        replies = m_server->rules().answer(doc, &known);
+        if (!known) {
+            qDebug() << "SimSession: no rule for this request";
+            return;
+        }
     }
     for (const SimReply &reply : replies) {
         if (reply.delayMs > 0) {
@@ -208,7 +214,8 @@ void SimSession::finishBatch(int type)
     m_phase = Live;
     QList<QDomDocument> docs = m_queued;
     m_queued.clear();
-    docs << settingsDoc(QStringLiteral("queueFlushed"));
+    // The login follows the transfer, as the controller asks for it.
+    docs << settingsDoc(QStringLiteral("queueFlushed")) << m_loginDocs;
     send(docs);
     if (m_server->options().tickIntervalMs > 0)
         m_tickTimer->start(m_server->options().tickIntervalMs);

@@ -54,6 +54,7 @@ private:
     Phase m_phase = Idle;
     int m_batchType = 0;
     QList<QDomDocument> m_queued;
+    QList<QDomDocument> m_loginDocs; // the login this connection must give
     int m_framesSent = 0;
     bool m_dropPending = false;
     QByteArray m_pending; // split writes not yet on the wire

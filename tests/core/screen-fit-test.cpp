@@ -1,6 +1,11 @@
 #include "access/demo-mgr.h"
 #include "access/update-mgr.h"
+#include "access/auth-page.h"
+#include "access/client-device-mgr.h"
+#include "access/users-config.h"
 #include "common/test-registry.h"
+#include "widgets/table-form.h"
+#include "core/singleton.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
 #include "floorplan/bck-menu-item.h"
@@ -387,6 +392,94 @@ private slots:
         }
         page->editor()->closeClicked();
         page->daysPicker()->close();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void accessPagesFitWithTheirRows_data()
+    {
+        windowFitsTheScreen_data();
+    }
+
+    // The login page in both forms, the client devices and users tabs with
+    // a house's rows on them, and the rights popup inside the page stack.
+    void accessPagesFitWithTheirRows()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto doc = [](const QString &xml) {
+            QDomDocument d;
+            d.setContent(xml);
+            return d.documentElement();
+        };
+        auto *devices = window->findChild<ClientDeviceMgr *>();
+        auto *users = window->findChild<UsersConfig *>();
+        auto *auth = window->findChild<AuthPage *>();
+        QString deviceRows, userRows, rights, held;
+        for (int i = 1; i <= 8; ++i) {
+            deviceRows += QStringLiteral("<d cd_id=\"%1\" cd_type=\"2\" cd_name=\"Telefon numer %1 w domu\" cd_active=\"1\" "
+                                         "cd_valid_unlimited=\"0\" cd_valid_to=\"2026-01-01\" cd_version=\"20\" "
+                                         "cd_last_login=\"2026-12-14 21:03:11\"/>").arg(i);
+            userRows += QStringLiteral("<u us_id=\"%1\" us_name=\"Użytkownik %1\" us_active=\"1\" us_valid_unlimited=\"1\">"
+                                       "<devices><d cd_id=\"0\"/></devices><rights><r ri_id=\"1\"/><r ri_id=\"101\"/>"
+                                       "<r ri_id=\"102\"/><r ri_id=\"103\"/></rights></u>").arg(i);
+        }
+        for (int ri = 101; ri <= 113; ++ri) {
+            rights += QStringLiteral("<r ri_id=\"%1\" text=\"Uprawnienie do konfiguracji numer %1\"/>").arg(ri);
+            held += QStringLiteral("<r ri_id=\"%1\"/>").arg(ri);
+        }
+        auth->authData(doc(QStringLiteral("<authData authMode=\"2\"><rights>%1</rights><allRights>"
+                                          "<r ri_id=\"0\" text=\"Wszystkie\"/>%2</allRights></authData>")
+                               .arg(held, rights)));
+        devices->settingsAppConfig(doc(QStringLiteral("<deviceConfig>%1</deviceConfig>").arg(deviceRows)));
+        users->settingsUsersConfig(doc(QStringLiteral("<usersConfig>%1</usersConfig>").arg(userRows)));
+
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        auto *tabs = widget<QTabWidget>("c_tabWidget");
+        QStringList problems;
+        auto check = [&](const QString &where) {
+            settle();
+            QStringList squeezed;
+            collectSqueezed(window.get(), squeezed);
+            for (const QString &s : qAsConst(squeezed))
+                problems << where + QStringLiteral(": ") + s;
+        };
+        stack->setCurrentIndex(Singleton::getInstance()->authPageIdx);
+        for (int sub = 0; sub < 2; ++sub) {
+            widget<QStackedWidget>("ap_stackedWidget")->setCurrentIndex(sub);
+            check(QStringLiteral("authPage %1").arg(sub));
+        }
+        stack->setCurrentIndex(Singleton::getInstance()->configPageIdx);
+        for (const char *name : {"cd_tab", "us_tab"}) {
+            tabs->setCurrentWidget(widget<QWidget>(name));
+            checkInnerStacks(tabs->currentWidget(), QLatin1String(name), problems);
+        }
+        tabs->setCurrentWidget(widget<QWidget>("cd_tab"));
+        devices->devFrameClicked(1);
+        devices->modClicked();
+        check(QStringLiteral("cd_devPage"));
+        devices->pinPageClicked();
+        check(QStringLiteral("cd_pinPage"));
+        tabs->setCurrentWidget(widget<QWidget>("us_tab"));
+        users->userFrameClicked(1);
+        users->modClicked();
+        check(QStringLiteral("us_accountPage"));
+        users->showUserRightList();
+        TableForm *popup = users->choicePopup();
+        QVERIFY(popup);
+        settle();
+        const QRect area(stack->mapToGlobal(QPoint(0, 0)), stack->size());
+        const QRect shown(popup->popupWindow()->mapToGlobal(QPoint(0, 0)), popup->popupWindow()->size());
+        if (!area.contains(shown))
+            problems << QStringLiteral("rights popup at %1,%2 %3x%4 outside the page stack")
+                            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+        if (!fits(needed(popup->popupWindow()), popup->popupWindow()->size()))
+            problems << QStringLiteral("rights popup is %1x%2, needs %3x%4")
+                            .arg(shown.width()).arg(shown.height())
+                            .arg(needed(popup->popupWindow()).width()).arg(needed(popup->popupWindow()).height());
+        popup->cancelButtonClicked();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class MyPinFrame;
+class QLabel;
+class QScrollArea;
+class QSpacerItem;
+class QTableWidget;
+class QVBoxLayout;
+class QWidget;
+
+// The list of records on an access tab, in its scroll area: a header row,
+// one tappable row of labels per record, and a spacer that keeps the rows
+// at the top. Rows are added before the spacer, so a record added later
+// comes last.
+class RecordList
+{
+public:
+    RecordList(QWidget *owner, QScrollArea *area, const QStringList &titles, const QList<int> &stretches);
+
+    // Deletes every row and starts again with the header row.
+    void rebuild();
+    // A row for the record with that id, its labels in column order.
+    MyPinFrame *addRow(int id, QList<QLabel *> *labels, int wrappedColumns);
+    QWidget *widget() const { return listWidget; }
+
+    // A search result in a history table: one row per entry, the last column
+    // red where the entry failed, nothing editable; the first columns get
+    // the given widths and the last one stretches.
+    static void showHistory(QTableWidget *table, const QList<QStringList> &rows, const QList<bool> &failed,
+                            const QList<int> &widths);
+
+private:
+    void clear();
+
+    QWidget *listWidget;
+    QVBoxLayout *listLayout;
+    QSpacerItem *listSpacer = nullptr;
+    QStringList titles;
+    QList<int> stretches;
+};

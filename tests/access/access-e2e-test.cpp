@@ -1,0 +1,221 @@
+#include "access/auth-page.h"
+#include "access/users-config.h"
+#include "common/e2e-rig.h"
+#include "common/test-registry.h"
+#include "core/net-manager.h"
+#include "core/request.h"
+#include "core/run-folder.h"
+#include "core/singleton.h"
+#include "core/tarvo-multi.h"
+#include "simulator/sim-server.h"
+#include "ui_main-window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const int waitMs = 20000;
+
+QStringList logged;
+QtMessageHandler previousHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    logged << text;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+QStringList tabPages(const QTabWidget *tabs)
+{
+    QStringList pages;
+    for (int i = 0; i < tabs->count(); ++i)
+        pages << tabs->widget(i)->objectName();
+    return pages;
+}
+
+// The simulator in a login mode and the real main window connected to it.
+struct LoginSession
+{
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<MainWindow> window;
+    QList<QDomDocument> requests;
+
+    explicit LoginSession(int loginMode)
+    {
+        SimOptions options = E2eRig::controllerOptions();
+        options.loginMode = loginMode;
+        server = std::make_unique<SimServer>(options);
+        QString error;
+        if (!server->setUp(&error) || !server->listen(QHostAddress::LocalHost, 0))
+            qFatal("simulator set-up failed: %s", qPrintable(error));
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(),
+                         [this](const QDomDocument &doc) { requests << doc; });
+        RunFolder::write(server->serverPort());
+        window = std::make_unique<MainWindow>();
+        window->show();
+    }
+    ~LoginSession() { window.reset(); }
+
+    template<typename T>
+    T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    QStackedWidget *pages() const { return widget<QStackedWidget>("stackedWidget"); }
+    bool onPage(int idx) const { return pages()->currentIndex() == idx; }
+    bool transferred() const { return E2eRig::controlsEnabled(*window); }
+
+    void typePin(const QString &digits)
+    {
+        for (QChar digit : digits)
+            widget<QPushButton>(qPrintable(QStringLiteral("ap_%1").arg(digit)))->click();
+        widget<QPushButton>("ap_ok")->click();
+    }
+
+    void typeUser(const QString &user, const QString &pass)
+    {
+        widget<QLineEdit>("ap_userEdit")->setText(user);
+        widget<QLineEdit>("ap_passEdit")->setText(pass);
+        widget<QPushButton>("ap_okUserButton")->click();
+    }
+};
+
+} // namespace
+
+class AccessE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        logged.clear();
+        previousHandler = qInstallMessageHandler(keepMessage);
+    }
+
+    void cleanup()
+    {
+        qInstallMessageHandler(previousHandler);
+        Singleton *s = Singleton::getInstance();
+        s->authMode = 0;
+        s->userRights.clear();
+        s->userName.clear();
+    }
+
+    void loginModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QStringList>("tabs");
+        const QStringList all = {"cc_tab", "lc_tab", "mc_tab", "xcp_tab", "vrm_tab", "dv_tab", "dev_tab", "cd_tab", "cp_tab"};
+        QStringList withUsers = all;
+        withUsers.insert(8, QStringLiteral("us_tab"));
+        QTest::newRow("no login") << 0 << QString() << QString() << QString() << all;
+        QTest::newRow("pin") << 1 << "1357" << QString() << QString() << all;
+        QTest::newRow("user") << 2 << QString() << "admin" << "Admin2026!" << withUsers;
+    }
+
+    // Each mode from the controller's request to the main page: the exact
+    // login request, the tabs of the login, and no secret in the log.
+    void loginModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, pin);
+        QFETCH(QString, user);
+        QFETCH(QString, pass);
+        QFETCH(QStringList, tabs);
+        LoginSession session(mode);
+        QVERIFY(QTest::qWaitFor([&] { return session.transferred(); }, waitMs));
+        const int authIdx = Singleton::getInstance()->authPageIdx;
+        if (mode != 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(session.onPage(authIdx), waitMs);
+            // Nothing around the login page: the side menu's way to a page
+            // ends on it again.
+            session.window->changePage(Singleton::getInstance()->configPageIdx, 0);
+            QVERIFY(session.onPage(authIdx));
+            QVERIFY(!session.widget<QWidget>("menuGraphicsView")->isEnabled());
+            session.requests.clear();
+            if (mode == 1)
+                session.typePin(pin);
+            else
+                session.typeUser(user, pass);
+            QTRY_VERIFY_WITH_TIMEOUT(session.onPage(Singleton::getInstance()->mainPageIdx), waitMs);
+            const QDomElement data = session.requests.value(0).documentElement().firstChildElement().firstChildElement();
+            QCOMPARE(data.tagName(), QStringLiteral("data"));
+            QCOMPARE(data.attribute(QStringLiteral("init")), QStringLiteral("0"));
+            QCOMPARE(data.attribute(mode == 1 ? QStringLiteral("pin") : QStringLiteral("pass")), mode == 1 ? pin : pass);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(tabPages(session.widget<QTabWidget>("c_tabWidget")), tabs, waitMs);
+        QVERIFY(session.widget<QWidget>("menuGraphicsView")->isEnabled());
+        for (const QString &line : qAsConst(logged)) {
+            if (!pin.isEmpty())
+                QVERIFY2(!line.contains(pin), qPrintable(line));
+            if (!pass.isEmpty())
+                QVERIFY2(!line.contains(pass), qPrintable(line));
+        }
+    }
+
+    // A user without the right to manage accounts: a wrong password first,
+    // then the login; the users tab offers the own password only, and a
+    // request beyond the rights (sent past the client's hiding) is refused
+    // by the controller.
+    void requestBeyondTheRightsIsRefused()
+    {
+        LoginSession session(2);
+        QTRY_VERIFY_WITH_TIMEOUT(session.onPage(Singleton::getInstance()->authPageIdx) && session.transferred(), waitMs);
+        session.typeUser(QStringLiteral("anna"), QStringLiteral("zle-haslo"));
+        QTRY_COMPARE_WITH_TIMEOUT(session.widget<QLabel>("ap_feedback")->text(), QStringLiteral("Błędny użytkownik lub hasło"),
+                                  waitMs);
+        session.typeUser(QStringLiteral("anna"), QStringLiteral("anna2026"));
+        QTRY_VERIFY_WITH_TIMEOUT(session.onPage(Singleton::getInstance()->mainPageIdx), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tabPages(session.widget<QTabWidget>("c_tabWidget")),
+                                  (QStringList{"cc_tab", "lc_tab", "mc_tab", "dv_tab", "us_tab"}), waitMs);
+        QCOMPARE(session.widget<QStackedWidget>("us_stackedWidget")->currentIndex(), 3);
+        QVERIFY(session.widget<QWidget>("us_buttonsFrame")->isHidden());
+        // Nobody logs in with a PIN: the device details have no PIN rows.
+        QVERIFY(session.widget<QWidget>("cd_pinEdit")->isHidden());
+
+        auto *users = session.window->findChild<UsersConfig *>();
+        QCOMPARE(users->users().size(), 4);
+        Request request(QStringLiteral("users"), QStringLiteral("delUser"));
+        request.setAttribute(QStringLiteral("us_id"), 3);
+        session.window->findChild<NetManager *>()->sendToServer(request.document());
+        QTRY_COMPARE_WITH_TIMEOUT(session.widget<QLabel>("us_accPageText")->text(),
+                                  QStringLiteral("Brak uprawnień do tej operacji"), waitMs);
+        QVERIFY(users->users().contains(3));
+    }
+
+    // The administrator changes an account on the users page; the
+    // controller confirms and the list shows the change.
+    void usersPageEditIsConfirmed()
+    {
+        LoginSession session(2);
+        QTRY_VERIFY_WITH_TIMEOUT(session.onPage(Singleton::getInstance()->authPageIdx) && session.transferred(), waitMs);
+        session.typeUser(QStringLiteral("admin"), QStringLiteral("Admin2026!"));
+        QTRY_VERIFY_WITH_TIMEOUT(session.onPage(Singleton::getInstance()->mainPageIdx), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Singleton::getInstance()->userRights.contains(107), waitMs);
+        auto *tabs = session.widget<QTabWidget>("c_tabWidget");
+        session.window->changePage(Singleton::getInstance()->configPageIdx, 0);
+        tabs->setCurrentWidget(session.widget<QWidget>("us_tab"));
+        QCOMPARE(session.widget<QStackedWidget>("us_stackedWidget")->currentIndex(), 0);
+
+        auto *users = session.window->findChild<UsersConfig *>();
+        users->userFrameClicked(3);
+        session.widget<QPushButton>("us_mod")->click();
+        session.widget<QTextEdit>("us_descEdit")->setPlainText(QStringLiteral("Syn, uczeń"));
+        session.widget<QPushButton>("us_saveUser")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(users->users().value(3)->us_desc, QStringLiteral("Syn, uczeń"), waitMs);
+        QCOMPARE(session.widget<QStackedWidget>("us_stackedWidget")->currentIndex(), 0);
+    }
+};
+
+TARVO_TEST(AccessE2eTest)
+#include "access-e2e-test.moc"

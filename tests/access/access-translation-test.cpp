@@ -1,0 +1,34 @@
+#include "access-rig.h"
+#include "common/test-registry.h"
+#include "keyboard/language-scope.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+// The access pages in English: the texts of the device list, the PIN modes
+// and the account texts come from the translation.
+class AccessTranslationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void english()
+    {
+        LanguageScope english(QStringLiteral("en"));
+        AccessRig rig;
+        rig.feedDevices(QStringLiteral("<d cd_id=\"3\" cd_type=\"2\" cd_name=\"P\" cd_active=\"0\" cd_version=\"20\"/>"));
+        const ClientDeviceDataStruct *dev = rig.devices->devices().value(3);
+        QCOMPARE(dev->typeLabel->text(), QStringLiteral("Phone/iPhone (2.0)"));
+        QCOMPARE(dev->activeLabel->text(), QStringLiteral("Device marked as inactive"));
+        QCOMPARE(rig.ui.cd_pinAuthMode->itemText(1), QStringLiteral("When connected over the Internet"));
+        QCOMPARE(rig.devices->pinPageButton()->text(), QStringLiteral("My PIN"));
+        QCOMPARE(rig.users->getUserById(9), QStringLiteral("No user of id:9"));
+        rig.users->addClicked();
+        rig.users->saveUserClicked();
+        QCOMPARE(rig.ui.us_accPageText->text(), QStringLiteral("Enter the user name"));
+    }
+};
+
+TARVO_TEST(AccessTranslationTest)
+#include "access-translation-test.moc"

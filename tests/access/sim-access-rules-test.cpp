@@ -1,0 +1,160 @@
+#include "common/test-registry.h"
+#include "core/run-folder.h"
+#include "simulator/sim-access-rules.h"
+#include "simulator/sim-house.h"
+
+#include <QTest>
+
+namespace {
+
+QDomDocument request(const QString &module, const QString &command, const QMap<QString, QString> &attributes = {})
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("request"));
+    doc.appendChild(root);
+    QDomElement m = doc.createElement(QStringLiteral("module"));
+    m.setAttribute(QStringLiteral("name"), module);
+    root.appendChild(m);
+    QDomElement c = doc.createElement(command);
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+        c.setAttribute(it.key(), it.value());
+    m.appendChild(c);
+    return doc;
+}
+
+QDomElement getDateTime(int cd_id)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<getDateTime cd_id=\"%1\" dest_local=\"1\"/>").arg(cd_id));
+    return doc.documentElement();
+}
+
+QString firstTag(const QList<SimReply> &replies)
+{
+    return replies.isEmpty() ? QString()
+                             : replies.first().doc.documentElement().firstChildElement().firstChildElement().tagName();
+}
+
+// The sample house's controller, in a login mode.
+struct Controller
+{
+    SimHouse house;
+    SimAccessRules access;
+
+    explicit Controller(SimAccessRules::LoginMode mode)
+    {
+        QString error;
+        const QString dir = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
+        if (!house.load(dir, &error) || !access.setUp(house.settings(), dir, mode, &error))
+            qFatal("%s", qPrintable(error));
+    }
+
+    QList<SimReply> send(const void *session, const QDomDocument &doc, bool *handled = nullptr)
+    {
+        QList<SimReply> replies;
+        const bool done = access.handle(session, doc, &replies);
+        if (handled)
+            *handled = done;
+        return replies;
+    }
+};
+
+} // namespace
+
+// The simulator's access control: who must log in, and what a login allows.
+class SimAccessRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rightsAreEnforced_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("passesOn"); // reaches the rules (or the access pages' answers)
+        QTest::newRow("anna switches a light") << "anna" << "anna2026" << "light" << "setCircuit" << true;
+        QTest::newRow("anna edits a timed rule") << "anna" << "anna2026" << "cron" << "addTask" << true;
+        QTest::newRow("anna changes the settings") << "anna" << "anna2026" << "server" << "saveEmailCfg" << false;
+        QTest::newRow("piotr edits a program") << "piotr" << "piotr2026" << "temp" << "changeProgram" << false;
+        QTest::newRow("piotr asks a temperature") << "piotr" << "piotr2026" << "temp" << "setAskedTemp" << true;
+        QTest::newRow("piotr edits a panel") << "piotr" << "piotr2026" << "panel" << "addCommand" << false;
+        QTest::newRow("piotr presses a panel") << "piotr" << "piotr2026" << "panel" << "button" << true;
+        QTest::newRow("admin changes the settings") << "admin" << "Admin2026!" << "server" << "saveEmailCfg" << true;
+    }
+
+    void rightsAreEnforced()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, pass);
+        QFETCH(QString, module);
+        QFETCH(QString, command);
+        QFETCH(bool, passesOn);
+        Controller controller(SimAccessRules::UserLogin);
+        int session = 0;
+        const QList<QDomDocument> asked = controller.access.handshake(&session, getDateTime(3));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().documentElement().firstChildElement().firstChildElement().attribute(QStringLiteral("type")),
+                 QStringLiteral("2"));
+        bool handled = false;
+        controller.send(&session, request(QStringLiteral("light"), QStringLiteral("setCircuit")), &handled);
+        QVERIFY(handled); // refused before a login
+        QCOMPARE(firstTag(controller.send(&session, request(QStringLiteral("auth"), QStringLiteral("data"),
+                                                             {{QStringLiteral("user"), user}, {QStringLiteral("pass"), QStringLiteral("x")}}))),
+                 QStringLiteral("authError"));
+        const QList<SimReply> login = controller.send(
+            &session, request(QStringLiteral("auth"), QStringLiteral("data"),
+                              {{QStringLiteral("user"), user}, {QStringLiteral("pass"), pass}}));
+        QCOMPARE(firstTag(login), QStringLiteral("authOk"));
+        controller.send(&session, request(module, command), &handled);
+        QCOMPARE(!handled, passesOn);
+    }
+
+    // PINs: a device logs in with its own PIN; a client sets the PIN and
+    // the PIN mode of its own device only, after giving the current PIN.
+    void pinsAreTheDevicesOwn()
+    {
+        Controller controller(SimAccessRules::PinLogin);
+        int session = 0;
+        controller.access.handshake(&session, getDateTime(3));
+        QCOMPARE(firstTag(controller.send(&session, request(QStringLiteral("auth"), QStringLiteral("data"),
+                                                             {{QStringLiteral("pin"), QStringLiteral("2580")}}))),
+                 QStringLiteral("authError"));
+        QCOMPARE(firstTag(controller.send(&session, request(QStringLiteral("auth"), QStringLiteral("data"),
+                                                             {{QStringLiteral("pin"), QStringLiteral("1234")}}))),
+                 QStringLiteral("authOk"));
+        auto setPin = [&](const QString &cd_id, const QString &oldPin) {
+            const QList<SimReply> replies = controller.send(
+                &session, request(QStringLiteral("clientDeviceMgr"), QStringLiteral("setPin"),
+                                  {{QStringLiteral("cd_id"), cd_id}, {QStringLiteral("oldPin"), oldPin},
+                                   {QStringLiteral("pin"), QStringLiteral("9876")}}));
+            return replies.first().doc.documentElement().firstChildElement().firstChildElement().attribute(
+                QStringLiteral("error"));
+        };
+        QCOMPARE(setPin(QStringLiteral("4"), QStringLiteral("2580")), QStringLiteral("1"));
+        QCOMPARE(setPin(QStringLiteral("3"), QStringLiteral("0000")), QStringLiteral("1"));
+        QCOMPARE(setPin(QStringLiteral("3"), QStringLiteral("1234")), QStringLiteral("0"));
+
+        int other = 0;
+        controller.access.handshake(&other, getDateTime(3));
+        QCOMPARE(firstTag(controller.send(&other, request(QStringLiteral("auth"), QStringLiteral("data"),
+                                                           {{QStringLiteral("pin"), QStringLiteral("9876")}}))),
+                 QStringLiteral("authOk"));
+    }
+
+    // Devices whose PIN mode asks nothing are logged in by the handshake.
+    void devicesDecideByDefault()
+    {
+        Controller controller(SimAccessRules::DeviceLogin);
+        int panel = 0;
+        const QList<QDomDocument> docs = controller.access.handshake(&panel, getDateTime(3));
+        QCOMPARE(docs.first().documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("authData"));
+        int phone = 0;
+        const QList<QDomDocument> asked = controller.access.handshake(&phone, getDateTime(4));
+        QCOMPARE(asked.first().documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("authReq"));
+    }
+};
+
+TARVO_TEST(SimAccessRulesTest)
+#include "sim-access-rules-test.moc"

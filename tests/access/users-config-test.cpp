@@ -1,0 +1,228 @@
+#include "access-rig.h"
+#include "common/test-registry.h"
+#include "core/xml-compare.h"
+#include "widgets/my-pin-frame.h"
+#include "widgets/table-form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QString rightsXml = QStringLiteral(
+    "<allRights><r ri_id=\"0\" text=\"Wszystkie\"/><r ri_id=\"1\" text=\"Widok pięter\"/>"
+    "<r ri_id=\"101\" text=\"Funkcje okresowe\"/><r ri_id=\"107\" text=\"Użytkownicy\"/></allRights>");
+
+QString account(int us_id, const QString &name, const QString &rights, const QString &devices = QString())
+{
+    return QStringLiteral("<u us_id=\"%1\" us_name=\"%2\" us_active=\"1\" us_valid_unlimited=\"1\">"
+                          "<devices>%3</devices><rights>%4</rights></u>")
+        .arg(us_id)
+        .arg(name, devices, rights);
+}
+
+} // namespace
+
+class UsersConfigTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Accounts read twice leave one row each; their maps list every choice.
+    void readingAccounts()
+    {
+        AccessRig rig;
+        rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel")));
+        rig.users->xmlUsersAllRights(AccessRig::element(rightsXml));
+        const QString rows = account(1, QStringLiteral("admin"), QStringLiteral("<r ri_id=\"0\"/>"), QStringLiteral("<d cd_id=\"0\"/>"))
+                             + account(2, QStringLiteral("anna"), QStringLiteral("<r ri_id=\"1\"/>"), QStringLiteral("<d cd_id=\"3\"/>"))
+                             + account(0, QStringLiteral("zero"), QString());
+        rig.feedUsers(rows);
+        rig.feedUsers(rows);
+        QCOMPARE(rig.users->users().keys(), (QList<int>{1, 2}));
+        QCOMPARE(rig.ui.us_scrollArea->widget()->findChildren<MyPinFrame *>().size(), 2);
+        const UserDataStruct *anna = rig.users->users().value(2);
+        QCOMPARE(anna->rights, (QMap<int, int>{{0, 0}, {1, 1}, {101, 0}, {107, 0}}));
+        QCOMPARE(anna->devices, (QMap<int, int>{{0, 0}, {3, 1}}));
+        QCOMPARE(anna->rightsLabel->text(), QStringLiteral("Widok pięter"));
+        QCOMPARE(rig.users->users().value(1)->rightsLabel->text(), QStringLiteral("Wszystkie uprawnienia"));
+        QCOMPARE(rig.users->getUserById(0), QStringLiteral("System"));
+        QCOMPARE(rig.users->getUserById(7), QStringLiteral("Brak użytkownika o id:7"));
+        QCOMPARE(rig.ui.us_histUserCombo->currentData().toInt(), 0);
+
+        // Names of rights that come after the accounts (with the login) reach
+        // the rows, and the accounts offer them.
+        rig.users->xmlUsersAllRights(AccessRig::element(QStringLiteral("<allRights><r ri_id=\"108\" text=\"Ustawienia\"/>"
+                                                                          "<r ri_id=\"1\" text=\"Widoki\"/></allRights>")));
+        QCOMPARE(anna->rightsLabel->text(), QStringLiteral("Widoki"));
+        QCOMPARE(anna->rights.value(108, -1), 0);
+    }
+
+    void accountChecks_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("pass2");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << true << QString() << "a" << "a" << 1 << "Podaj nazwę użytkownika";
+        QTest::newRow("taken") << true << "anna" << "a" << "a" << 1 << "Podana nazwa użytkownika jest już zajęta";
+        QTest::newRow("no pass") << true << "ewa" << "" << "" << 1 << "Puste pole hasła, lub hasła do konta są niezgodne";
+        QTest::newRow("passes differ") << false << "anna" << "a" << "b" << 1 << "Podane hasła różnią się";
+        QTest::newRow("no view") << true << "ewa" << "a" << "a" << 101
+                                 << "Użytkownik nie ma prawa do żadnego z widoków. Nadaj użytkownikowi prawo do "
+                                    "przynajmniej jednego widoku";
+    }
+
+    void accountChecks()
+    {
+        QFETCH(bool, adding);
+        QFETCH(QString, name);
+        QFETCH(QString, pass);
+        QFETCH(QString, pass2);
+        QFETCH(int, right);
+        QFETCH(QString, message);
+        AccessRig rig;
+        rig.users->xmlUsersAllRights(AccessRig::element(rightsXml));
+        rig.feedUsers(account(2, QStringLiteral("anna"), QStringLiteral("<r ri_id=\"%1\"/>").arg(right)));
+        if (adding) {
+            rig.users->addClicked();
+        } else {
+            rig.users->userFrameClicked(2);
+            rig.users->modClicked();
+        }
+        rig.ui.us_nameEdit->setText(name);
+        rig.ui.us_passEdit->setText(pass);
+        rig.ui.us_pass2Edit->setText(pass2);
+        if (adding) {
+            // The new account's rights are picked in the popup.
+            rig.users->showUserRightList();
+            TableForm *popup = rig.users->choicePopup();
+            const int row = right == 1 ? 1 : 2;
+            popup->box(row)->click();
+            popup->okButtonClicked();
+        }
+        rig.users->saveUserClicked();
+        QCOMPARE(rig.ui.us_accPageText->text(), message);
+        QCOMPARE(rig.usersSent.size(), 0);
+    }
+
+    // An account added with devices and rights from the popups: Cancel in a
+    // popup grants nothing, OK does; the request lists exactly the choices.
+    void addingAnAccount()
+    {
+        AccessRig rig;
+        rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel")) + AccessRig::device(4, QStringLiteral("Telefon")));
+        rig.users->xmlUsersAllRights(AccessRig::element(rightsXml));
+        rig.feedUsers(account(1, QStringLiteral("admin"), QStringLiteral("<r ri_id=\"0\"/>")));
+        rig.users->addClicked();
+        QCOMPARE(rig.ui.us_passEdit->echoMode(), QLineEdit::Password);
+        rig.ui.us_nameEdit->setText(QStringLiteral("ewa"));
+        rig.ui.us_passEdit->setText(QStringLiteral("tajne123"));
+        rig.ui.us_pass2Edit->setText(QStringLiteral("tajne123"));
+
+        rig.users->showUserRightList();
+        TableForm *popup = rig.users->choicePopup();
+        popup->box(3)->click(); // 107
+        popup->cancelButtonClicked();
+        QCOMPARE(rig.users->editedUser().rightMap.value(107), 0);
+        rig.users->showUserRightList();
+        popup = rig.users->choicePopup();
+        popup->box(1)->click(); // 1
+        popup->box(2)->click(); // 101
+        popup->okButtonClicked();
+        QCOMPARE(rig.ui.us_rightsText->toPlainText(), QStringLiteral("Widok pięter, Funkcje okresowe"));
+        rig.users->showUserDevList();
+        popup = rig.users->choicePopup();
+        popup->box(2)->click(); // cd 4
+        popup->okButtonClicked();
+        QCOMPARE(rig.ui.us_devicesText->toPlainText(), QStringLiteral("Telefon"));
+
+        rig.users->saveUserClicked();
+        QCOMPARE(rig.usersSent.size(), 1);
+        QCOMPARE(XmlCompare::diff(AccessRig::document(rig.usersSent),
+                                  QStringLiteral("<request><module name=\"users\"><addUser us_id=\"0\" us_name=\"ewa\" "
+                                                 "us_pass=\"tajne123\" us_desc=\"\" us_active=\"1\" us_valid_unlimited=\"1\" "
+                                                 "us_valid_to=\"%1\"><devices><d cd_id=\"4\"/></devices><rights>"
+                                                 "<ri ri_id=\"1\"/><ri ri_id=\"101\"/></rights></addUser></module></request>")
+                                      .arg(QDate::currentDate().addDays(90).toString(QStringLiteral("yyyy-MM-dd")))),
+                 QString());
+
+        rig.updateUsers(QStringLiteral("<addUser msg=\"Dodano\" error=\"0\" us_id=\"5\" us_name=\"ewa\" us_active=\"1\" "
+                                       "us_valid_unlimited=\"1\"><devices><d cd_id=\"4\"/></devices><rights><r ri_id=\"1\"/>"
+                                       "</rights></addUser>"));
+        QVERIFY(rig.users->users().contains(5));
+        QCOMPARE(rig.ui.us_stackedWidget->currentIndex(), 0);
+        QVERIFY(rig.ui.us_passEdit->text().isEmpty());
+    }
+
+    // The administrator's account is never deleted; the own password needs
+    // matching new passwords of at least eight characters.
+    void deletingAndOwnPassword()
+    {
+        AccessRig rig;
+        Singleton::getInstance()->userName = QStringLiteral("anna");
+        rig.feedUsers(account(1, QStringLiteral("admin"), QString()) + account(2, QStringLiteral("anna"), QString()));
+        rig.users->userFrameClicked(1);
+        rig.users->delClicked();
+        rig.users->okDeleteUser();
+        QCOMPARE(rig.usersSent.size(), 0);
+        rig.users->userFrameClicked(2);
+        rig.users->okDeleteUser();
+        QCOMPARE(XmlCompare::diff(AccessRig::document(rig.usersSent),
+                                  QStringLiteral("<request><module name=\"users\"><delUser us_id=\"2\"/></module></request>")),
+                 QString());
+
+        rig.ui.us_oldPass->setText(QStringLiteral("stare"));
+        rig.ui.us_newPass->setText(QStringLiteral("1234567"));
+        rig.ui.us_newPass2->setText(QStringLiteral("1234567"));
+        rig.users->saveUserPassClicked();
+        QCOMPARE(rig.usersSent.size(), 1);
+        rig.ui.us_newPass->setText(QStringLiteral("12345678"));
+        rig.ui.us_newPass2->setText(QStringLiteral("12345678"));
+        rig.users->saveUserPassClicked();
+        QCOMPARE(XmlCompare::diff(AccessRig::document(rig.usersSent),
+                                  QStringLiteral("<request><module name=\"users\"><modUserPass us_name=\"anna\" "
+                                                 "old_us_pass=\"stare\" new_us_pass=\"12345678\"/></module></request>")),
+                 QString());
+        rig.updateUsers(QStringLiteral("<modUserPass msg=\"Zmieniono\" error=\"0\"/>"));
+        QVERIFY(rig.ui.us_newPass->text().isEmpty());
+    }
+
+    // The history searches the picked account; one deleted since gives no search.
+    void history()
+    {
+        AccessRig rig;
+        rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel")));
+        rig.feedUsers(account(2, QStringLiteral("anna"), QString()));
+        rig.users->xmlAllActivities(AccessRig::element(QStringLiteral("<a><i usa_id=\"4\" text=\"Sterowanie\"/></a>")));
+        rig.users->xmlAllActivities(AccessRig::element(QStringLiteral("<a><i usa_id=\"4\" text=\"Sterowanie\"/></a>")));
+        QCOMPARE(rig.ui.us_histActivityCombo->count(), 1);
+        rig.users->userFrameClicked(2);
+        rig.users->historyClicked();
+        QCOMPARE(AccessRig::command(rig.usersSent).attribute(QStringLiteral("us_id")), QStringLiteral("2"));
+        QCOMPARE(AccessRig::command(rig.usersSent).attribute(QStringLiteral("la_activity")), QStringLiteral("4"));
+        rig.updateUsers(QStringLiteral("<histUser><r us_id=\"2\" cd_id=\"3\" la_date=\"d\" la_error=\"5\" actor_type=\"160\" "
+                                       "actor_value=\"x\"/></histUser>"));
+        QCOMPARE(rig.ui.us_histTable->rowCount(), 1);
+        QCOMPARE(rig.ui.us_histTable->item(0, 1)->text(), QStringLiteral("anna"));
+        QCOMPARE(rig.ui.us_histTable->item(0, 2)->text(), QStringLiteral("Panel"));
+        QCOMPARE(rig.ui.us_histTable->item(0, 3)->background().color(), QColor(Qt::red));
+
+        rig.updateUsers(QStringLiteral("<delUser msg=\"\" error=\"0\" us_id=\"2\"/>"));
+        const int sent = rig.usersSent.size();
+        rig.users->histSearchClicked();
+        QCOMPARE(rig.usersSent.size(), sent);
+    }
+};
+
+TARVO_TEST(UsersConfigTest)
+#include "users-config-test.moc"
