@@ -1,11 +1,9 @@
-#include "access/demo-mgr.h"
-#include "access/update-mgr.h"
 #include "access/auth-page.h"
 #include "access/client-device-mgr.h"
+#include "access/demo-mgr.h"
+#include "access/update-mgr.h"
 #include "access/users-config.h"
 #include "common/test-registry.h"
-#include "widgets/table-form.h"
-#include "core/singleton.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
 #include "floorplan/bck-menu-item.h"
@@ -16,6 +14,7 @@
 #include "rules/cron-edit.h"
 #include "rules/days-param.h"
 #include "run-folder.h"
+#include "widgets/table-form.h"
 
 #include <QApplication>
 #include <QComboBox>
