@@ -55,6 +55,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     connect(ui->cc_minDown, &QPushButton::clicked, this, &CronConfig::minDownClicked);
     connect(ui->cc_selectDate, &QPushButton::clicked, this, &CronConfig::selectDateClicked);
     connect(ui->cc_selectDays, &QPushButton::clicked, this, &CronConfig::selectDaysClicked);
+    ui->cc_timeEdit->setDisplayFormat(timeFormat);
     for (QPushButton *b : {ui->cc_hourUp, ui->cc_hourDown, ui->cc_minUp, ui->cc_minDown})
         b->setAutoRepeat(true);
     setTableHeaders();

@@ -23,7 +23,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 #include <QVBoxLayout>
 
@@ -78,9 +80,10 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     f.centralwidget = named(new QWidget(this), QStringLiteral("centralwidget"));
     setCentralWidget(f.centralwidget);
     // On a low screen the editor scrolls rather than squeezing its controls.
-    auto *scroll = new QScrollArea(f.centralwidget);
+    scroll = new QScrollArea(f.centralwidget);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget(scroll);
     scroll->setWidget(content);
     auto *outer = new QVBoxLayout(f.centralwidget);
@@ -207,21 +210,40 @@ QList<TaskCmdDataStruct> RuleEdit::commandList() const
 
 void RuleEdit::start(bool show)
 {
-    if (show)
+    if (show) {
+        place();
         fader->showFaded();
+    }
     else
         fader->hideFaded();
 }
 
-// Three quarters of the page's width, centred over it, as high as the page.
-void RuleEdit::calcPosition(QWidget *stop_item, int x_offset)
+void RuleEdit::calcPosition(QWidget *stop_item, int)
 {
-    if (!stop_item)
+    placedOn = stop_item;
+    place();
+}
+
+// Three quarters of the page's width, centred over it, as high as the page;
+// wider on a narrow screen when the controls need it, never off the screen.
+// Placed again when shown: the entry slot's texts change what the controls need.
+void RuleEdit::place()
+{
+    if (!placedOn)
         return;
-    const int w = stop_item->width();
-    const int h = stop_item->height();
-    const QPoint origin = stop_item->mapToGlobal(QPoint(0, 0)) - QPoint(x_offset, 0);
-    setGeometry(origin.x() + x_offset + w / 2 - (3 * w) / 8, origin.y(), (3 * w) / 4, h);
+    const int w = placedOn->width();
+    const int h = placedOn->height();
+    const QPoint origin = placedOn->mapToGlobal(QPoint(0, 0));
+    // The style sheet's sizes count: polish before asking for the minimum.
+    ensurePolished();
+    scroll->widget()->layout()->activate();
+    // Room for the vertical scroll bar, whose styled width the hint does not tell.
+    const int needed = scroll->widget()->minimumSizeHint().width() + 2 * scroll->frameWidth()
+        + qMax(scroll->verticalScrollBar()->sizeHint().width(), 40);
+    const QRect screen = placedOn->screen() ? placedOn->screen()->availableGeometry() : QRect(origin, placedOn->size());
+    const int width = qMin(qMax((3 * w) / 4, needed), screen.width());
+    const int x = qBound(screen.left(), origin.x() + w / 2 - width / 2, screen.right() + 1 - width);
+    setGeometry(x, origin.y(), width, h);
 }
 
 void RuleEdit::graphViewResized(int mg_id, int, int)

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QModelIndex>
+#include <QPointer>
 
 class ActorMgr;
 class ConfigItemModel;
@@ -21,6 +22,7 @@ class QListView;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QScrollArea;
 class Request;
 
 // The editor popup that timed rules, logic rules and motion-light tasks
@@ -164,12 +166,15 @@ protected:
     int addMode = 0;
 
 private:
+    void place();
     void resetBuffer();
     void appendRow(int key);
     QListWidgetItem *rowOf(int key) const;
 
     Form widgets;
     QBoxLayout *trigger = nullptr;
+    QScrollArea *scroll = nullptr;
+    QPointer<QWidget> placedOn;
     PopupFader *fader = nullptr;
     QMap<int, TaskCmdDataStruct> commands; // by key; keys are never reused
     int nextKey = 1;
