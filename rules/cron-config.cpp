@@ -7,6 +7,7 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
@@ -28,12 +29,13 @@ const QString timeFormat = QStringLiteral("hh:mm");
 } // namespace
 
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-                       ConfigItemView *itemView, ActorMgr *actorMgr)
+                       ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr)
     : QObject(parent)
     , ui(ui)
     , cronMgr(cronMgr)
     , itemModel(itemModel)
     , itemView(itemView)
+    , panels(std::move(panels))
     , actorMgr(actorMgr)
 {
     if (itemView)
@@ -482,6 +484,14 @@ void CronConfig::deleteTaskClicked()
     const int row = getRowById(data.c_id);
     if (data.c_id == 0 || row < 0) {
         qWarning() << "CronConfig::deleteTaskClicked can't find row for c_id:" << data.c_id;
+        return;
+    }
+    int funct_id = 0;
+    const ControlPanelMgr *panelMgr = panels ? panels() : nullptr;
+    if (panelMgr && panelMgr->isTaskUsed(ActorCronTask, data.c_id, &funct_id)) {
+        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej usunąć to zadanie z funkcji")
+                                 .arg(panelMgr->getNameById(funct_id).toHtmlEscaped()),
+                             ui, 1);
         return;
     }
     qDebug() << "CronConfig::deleteTaskClicked row:" << row << " c_id:" << data.c_id;

@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QTime>
 
+#include <functional>
+
 class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
+class ControlPanelMgr;
 class CronEdit;
 class CronMgr;
 class DaysParam;
@@ -42,8 +45,12 @@ class CronConfig : public QObject
     Q_OBJECT
 
 public:
+    // The wall-panel model is asked when a rule is deleted; it may come
+    // later than the page (the panels join after the rules).
+    using PanelLookup = std::function<const ControlPanelMgr *()>;
+
     CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-               ConfigItemView *itemView, ActorMgr *actorMgr);
+               ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr);
 
     const CCDataStruct &buffer() const { return data; }
     bool isDateModified() const { return dateModified != 0; }
@@ -102,6 +109,7 @@ private:
     CronMgr *cronMgr;
     ConfigItemModel *itemModel;
     ConfigItemView *itemView;
+    PanelLookup panels;
     ActorMgr *actorMgr;
     CCDataStruct data;
     int dateModified = 0;
