@@ -29,7 +29,7 @@ const QString timeFormat = QStringLiteral("hh:mm");
 } // namespace
 
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-                       ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr)
+                       ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
     : QObject(parent)
     , ui(ui)
     , cronMgr(cronMgr)
@@ -37,6 +37,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     , itemView(itemView)
     , panels(std::move(panels))
     , actorMgr(actorMgr)
+    , dovantaMgr(dovantaMgr)
 {
     if (itemView)
         ui->cc_graphView->setScene(itemView->scene);
@@ -472,7 +473,7 @@ void CronConfig::actionEditClicked()
 
 void CronConfig::openEditor(int addMode, int c_id)
 {
-    edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr}, cronMgr);
+    edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr, dovantaMgr}, cronMgr);
     connect(edit, &CronEdit::sendToServer, this, &CronConfig::sendToServer);
     edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     edit->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id);

@@ -17,6 +17,7 @@ class ControlPanelMgr;
 class CronEdit;
 class CronMgr;
 class DaysParam;
+class DovantaMgr;
 class MyCalendar;
 struct CronDataStruct;
 
@@ -50,7 +51,7 @@ public:
     using PanelLookup = std::function<const ControlPanelMgr *()>;
 
     CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-               ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr);
+               ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
 
     const CCDataStruct &buffer() const { return data; }
     bool isDateModified() const { return dateModified != 0; }
@@ -111,6 +112,7 @@ private:
     ConfigItemView *itemView;
     PanelLookup panels;
     ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
     CCDataStruct data;
     int dateModified = 0;
     QPointer<CronEdit> edit;

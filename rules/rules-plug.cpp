@@ -3,6 +3,7 @@
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
+#include "lighting/dovanta-mgr.h"
 #include "panels/control-panel-mgr.h"
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
@@ -17,7 +18,8 @@ void plugCron(DomainHost &host)
     const DomainHost::Parts &parts = host.parts();
     auto *cronMgr = new CronMgr(&host);
     auto *cronConfig = new CronConfig(&host, parts.ui, cronMgr, parts.configItemModel, parts.configItemView,
-                                      [&host] { return host.findChild<ControlPanelMgr *>(); }, parts.actorMgr);
+                                      [&host] { return host.findChild<ControlPanelMgr *>(); }, parts.actorMgr,
+                                      host.findChild<DovantaMgr *>());
 
     QObject::connect(parts.net, &NetManager::settingsCronConfig, cronMgr, &CronMgr::settingsCronConfig);
     QObject::connect(parts.net, &NetManager::updateCronInfo, cronMgr, &CronMgr::updateCronInfo);

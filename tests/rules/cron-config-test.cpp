@@ -36,7 +36,7 @@ struct Page
     {
         ui.setupUi(&window);
         page.reset(new CronConfig(nullptr, &ui, &house.cronMgr, &house.targets, nullptr, [this] { return &panelMgr; },
-                                  &house.names));
+                                  &house.names, nullptr));
         QObject::connect(page.get(), &CronConfig::sendToServer, page.get(), [this](const QDomDocument &doc) { sent << doc; });
         QObject::connect(&house.cronMgr, &CronMgr::addTask, page.get(), &CronConfig::addTask);
         QObject::connect(&house.cronMgr, &CronMgr::updateTask, page.get(), &CronConfig::updateTask);
