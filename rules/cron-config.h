@@ -7,15 +7,20 @@
 #include <QPointer>
 #include <QTime>
 
+#include <functional>
+
 class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
+class ControlPanelMgr;
 class CronEdit;
 class CronMgr;
 class DaysParam;
+class DovantaMgr;
 class MyCalendar;
 struct CronDataStruct;
+struct TaskCmdDataStruct;
 
 namespace Ui {
 class MainWindow;
@@ -42,8 +47,12 @@ class CronConfig : public QObject
     Q_OBJECT
 
 public:
+    // The wall-panel model is asked when a rule is deleted; it may come
+    // later than the page (the panels join after the rules).
+    using PanelLookup = std::function<const ControlPanelMgr *()>;
+
     CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-               ConfigItemView *itemView, ActorMgr *actorMgr);
+               ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
 
     const CCDataStruct &buffer() const { return data; }
     bool isDateModified() const { return dateModified != 0; }
@@ -87,6 +96,7 @@ private:
     void fillInDataStruct(CCDataStruct *buffer);
     bool copyTaskToDataStruct(int c_id);
     void markAllActors();
+    QString commandText(const TaskCmdDataStruct &cmd) const;
     QString getActionDesc(const CronDataStruct &cron) const;
     void displayTaskDesc(int c_id);
     void setTaskTableRowActive(int row, int active);
@@ -102,7 +112,9 @@ private:
     CronMgr *cronMgr;
     ConfigItemModel *itemModel;
     ConfigItemView *itemView;
+    PanelLookup panels;
     ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
     CCDataStruct data;
     int dateModified = 0;
     QPointer<CronEdit> edit;

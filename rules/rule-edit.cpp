@@ -8,6 +8,10 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/cmd-param-dv-dimmer.h"
+#include "panels/cmd-param-dv-rgb.h"
+#include "panels/cmd-param-pause.h"
+#include "panels/cmd-param-xc.h"
 #include "widgets/popup-fader.h"
 #include "widgets/row-height-delegate.h"
 
@@ -23,7 +27,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 #include <QVBoxLayout>
 
@@ -78,9 +84,10 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     f.centralwidget = named(new QWidget(this), QStringLiteral("centralwidget"));
     setCentralWidget(f.centralwidget);
     // On a low screen the editor scrolls rather than squeezing its controls.
-    auto *scroll = new QScrollArea(f.centralwidget);
+    scroll = new QScrollArea(f.centralwidget);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget(scroll);
     scroll->setWidget(content);
     auto *outer = new QVBoxLayout(f.centralwidget);
@@ -207,21 +214,40 @@ QList<TaskCmdDataStruct> RuleEdit::commandList() const
 
 void RuleEdit::start(bool show)
 {
-    if (show)
+    if (show) {
+        place();
         fader->showFaded();
+    }
     else
         fader->hideFaded();
 }
 
-// Three quarters of the page's width, centred over it, as high as the page.
-void RuleEdit::calcPosition(QWidget *stop_item, int x_offset)
+void RuleEdit::calcPosition(QWidget *stop_item, int)
 {
-    if (!stop_item)
+    placedOn = stop_item;
+    place();
+}
+
+// Three quarters of the page's width, centred over it, as high as the page;
+// wider on a narrow screen when the controls need it, never off the screen.
+// Placed again when shown: the entry slot's texts change what the controls need.
+void RuleEdit::place()
+{
+    if (!placedOn)
         return;
-    const int w = stop_item->width();
-    const int h = stop_item->height();
-    const QPoint origin = stop_item->mapToGlobal(QPoint(0, 0)) - QPoint(x_offset, 0);
-    setGeometry(origin.x() + x_offset + w / 2 - (3 * w) / 8, origin.y(), (3 * w) / 4, h);
+    const int w = placedOn->width();
+    const int h = placedOn->height();
+    const QPoint origin = placedOn->mapToGlobal(QPoint(0, 0));
+    // The style sheet's sizes count: polish before asking for the minimum.
+    ensurePolished();
+    scroll->widget()->layout()->activate();
+    // Room for the vertical scroll bar, whose styled width the hint does not tell.
+    const int needed = scroll->widget()->minimumSizeHint().width() + 2 * scroll->frameWidth()
+        + qMax(scroll->verticalScrollBar()->sizeHint().width(), 40);
+    const QRect screen = placedOn->screen() ? placedOn->screen()->availableGeometry() : QRect(origin, placedOn->size());
+    const int width = qMin(qMax((3 * w) / 4, needed), screen.width());
+    const int x = qBound(screen.left(), origin.x() + w / 2 - width / 2, screen.right() + 1 - width);
+    setGeometry(x, origin.y(), width, h);
 }
 
 void RuleEdit::graphViewResized(int mg_id, int, int)
@@ -261,6 +287,8 @@ void RuleEdit::closeFinished()
 
 void RuleEdit::closeClicked()
 {
+    if (paramPopup)
+        paramPopup->close();
     closing = true;
     start(false);
     commands.clear();
@@ -387,15 +415,49 @@ void RuleEdit::cmdTypeChanged(int idx)
     setWidgets();
 }
 
-// The parameter popups come with the wall-panel configuration; until then
-// the command keeps the values of its target's family.
+// The popup edits the command being put together in place; OK writes its
+// values into the buffer, Anuluj leaves them. Every popup is centred on the
+// editor, which is a window of its own.
 void RuleEdit::cmdParamClicked()
 {
-    if (paramPopupFor(buffer.actor_vendor, buffer.actor_type) == ParamPopup::None) {
+    const PanelCmdTypes type = PanelCmdTypes(buffer.cmd_type);
+    CmdParamPopup *popup = nullptr;
+    switch (paramPopupFor(buffer.actor_vendor, buffer.actor_type)) {
+    case ParamPopup::Xc: {
+        auto *xc = new CmdParamXc(this, widgets.centralwidget, true);
+        xc->setContent(&buffer.v1, type);
+        xc->calcPosition(widgets.centralwidget, x());
+        popup = xc;
+        break;
+    }
+    case ParamPopup::DvDimmer: {
+        auto *dimmer = new CmdParamDvDimmer(this, widgets.centralwidget, services.dovantaMgr, true);
+        dimmer->setContent(&buffer.v1, &buffer.cmd_time, &buffer.cmd_program, type);
+        dimmer->calcPosition(widgets.centralwidget, x());
+        popup = dimmer;
+        break;
+    }
+    case ParamPopup::DvRgb: {
+        auto *rgb = new CmdParamDvRgb(this, widgets.centralwidget, services.dovantaMgr, true);
+        rgb->setContent(&buffer.v1, &buffer.v2, &buffer.v3, &buffer.cmd_time, &buffer.cmd_program, &buffer.cmd_color, type);
+        rgb->calcPosition(widgets.centralwidget, x());
+        popup = rgb;
+        break;
+    }
+    case ParamPopup::Pause: {
+        auto *pause = new CmdParamPause(this, widgets.centralwidget, true);
+        pause->setContent(&buffer.cmd_pause, type);
+        pause->calcPosition(widgets.centralwidget, x());
+        popup = pause;
+        break;
+    }
+    case ParamPopup::None:
         qWarning().nospace() << kind.name << "Edit::cmdParamClicked unknown vendor:" << buffer.actor_vendor;
         return;
     }
-    qDebug().nospace() << kind.name << "Edit::cmdParamClicked no parameter popup for actor_type:" << buffer.actor_type;
+    paramPopup = popup;
+    connect(popup, &CmdParamPopup::paramClosed, this, &RuleEdit::cmdParamClosed);
+    popup->start(true);
 }
 
 void RuleEdit::cmdParamClosed(bool modified)
