@@ -1,5 +1,6 @@
 #include "access/install-plug.h"
 
+#include "access/client-device-mgr.h"
 #include "access/demo-mgr.h"
 #include "access/file-mgr.h"
 #include "access/install-mgr.h"
@@ -34,4 +35,18 @@ InstallParts plugInstall(DomainHost &host, QSettings *settings)
     QObject::connect(&host, &DomainHost::settingsLoaded, made.updateMgr, &UpdateMgr::settingsUpdateReady);
     QObject::connect(&host, &DomainHost::settingsUpdated, made.updateMgr, &UpdateMgr::settingsUpdateReady);
     return made;
+}
+
+void linkStaleDevices(UpdateMgr *update, const ClientDeviceMgr *devices)
+{
+    update->setStaleDevices([devices](int newVersion, QList<UpdateMgr::StaleDevice> *stale) {
+        const QList<int> ids = devices->hasUnsuportedCdVersions(newVersion);
+        for (int cdId : ids) {
+            const ClientDeviceDataStruct *dev = devices->getDevStruct(cdId);
+            if (!dev)
+                return false;
+            stale->append({dev->cd_name, dev->cd_last_login, dev->cd_version});
+        }
+        return true;
+    });
 }

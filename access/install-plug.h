@@ -1,5 +1,6 @@
 #pragma once
 
+class ClientDeviceMgr;
 class DemoMgr;
 class DomainHost;
 class FileMgr;
@@ -19,3 +20,7 @@ struct InstallParts
 };
 
 InstallParts plugInstall(DomainHost &host, QSettings *settings);
+
+// A controller update asks first about the client devices that the new
+// version would leave behind.
+void linkStaleDevices(UpdateMgr *update, const ClientDeviceMgr *devices);

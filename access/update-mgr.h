@@ -38,6 +38,7 @@ public:
     using StaleDevices = std::function<bool(int newVersion, QList<StaleDevice> *devices)>;
 
     UpdateMgr(QObject *parent, Ui::MainWindow *form, StaleDevices staleDevices = {});
+    void setStaleDevices(StaleDevices check) { staleDevices = std::move(check); }
 
     // "2.0" for 20.
     static QString versionText(int version);

@@ -1,5 +1,6 @@
 #include "core/tarvo-multi.h"
 
+#include "access/client-device-mgr.h"
 #include "access/demo-mgr.h"
 #include "access/file-mgr.h"
 #include "access/update-mgr.h"
@@ -178,6 +179,8 @@ void MainWindow::createComponents()
     for (DomainPlug plug : domainPlugs)
         plug(*this);
     install = plugInstall(*this, settings);
+    if (auto *clientDevices = findChild<ClientDeviceMgr *>())
+        linkStaleDevices(install.updateMgr, clientDevices);
 }
 
 void MainWindow::connectComponents()

@@ -1,8 +1,11 @@
 #include "access-rig.h"
+#include "access/install-plug.h"
+#include "access/update-mgr.h"
 #include "common/test-registry.h"
 #include "core/xml-compare.h"
 #include "widgets/my-pin-frame.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +219,35 @@ private slots:
         rig.ui.cd_histDevCombo->setCurrentIndex(-1);
         rig.devices->histSearchClicked();
         QCOMPARE(rig.devicesSent.size(), sent);
+    }
+    // A controller update first names the client devices whose program
+    // versions would not serve the new controller, and sends nothing yet.
+    void controllerUpdateNamesTheDevicesLeftBehind()
+    {
+        AccessRig rig;
+        Singleton *s = Singleton::getInstance();
+        const QMap<int, QList<int>> versions = s->serverVersions;
+        s->serverVersions = {{20, {20, 21}}, {21, {21, 22}}};
+        rig.feedDevices(QStringLiteral("<d cd_id=\"3\" cd_type=\"1\" cd_name=\"Panel\" cd_active=\"1\" cd_version=\"21\"/>"
+                                       "<d cd_id=\"4\" cd_type=\"2\" cd_name=\"Telefon &lt;Ani&gt;\" cd_active=\"1\" "
+                                       "cd_version=\"20\" cd_last_login=\"2026-12-01 10:00\"/>"));
+        UpdateMgr update(nullptr, &rig.ui);
+        linkStaleDevices(&update, rig.devices);
+        QSignalSpy sent(&update, &UpdateMgr::sendToServer);
+        QDomDocument info;
+        info.setContent(QStringLiteral("<module name=\"serverUpdate\"><updateInfo new_version=\"22\" min_client=\"20\" "
+                                       "error=\"0\"/></module>"));
+        update.updateUpdateServerInfo(info.documentElement());
+        rig.ui.cp_updateButton->click();
+        QCOMPARE(sent.size(), 0);
+        QString shown;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QLabel *label : top->findChildren<QLabel *>())
+                shown += label->text();
+        }
+        QVERIFY2(shown.contains(QStringLiteral("Telefon <Ani> ostatnie logowanie:2026-12-01 10:00")), qPrintable(shown));
+        QVERIFY(!shown.contains(QStringLiteral("Panel ostatnie")));
+        s->serverVersions = versions;
     }
 };
 
