@@ -36,8 +36,8 @@ int readPort(QSettings *settings, const QString &key)
 }
 
 // Why the file at path cannot serve as the settings file; empty when it can.
-// A file without any destination is as useless as junk: the client could
-// reach no controller with it.
+// A paired client's file without any destination is as useless as junk: it
+// could reach no controller. A panel that was never paired has none yet.
 QString unreadableReason(const QString &path)
 {
     if (QFileInfo(path).isDir())
@@ -53,7 +53,8 @@ QString unreadableReason(const QString &path)
         return QStringLiteral("not in the settings format");
     if (settings.status() == QSettings::AccessError)
         return QStringLiteral("access error");
-    if (!settings.contains(QStringLiteral("destination1name")))
+    const bool paired = settings.value(QStringLiteral("initialized"), 1).toInt() != 0;
+    if (paired && !settings.contains(QStringLiteral("destination1name")))
         return QStringLiteral("no destination");
     return QString();
 }

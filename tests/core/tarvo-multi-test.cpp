@@ -466,6 +466,23 @@ private slots:
             << false << false;
     }
 
+    // A panel that was never paired has no destination yet: its file is read
+    // as it is, so the first page and the pairing port it names are used.
+    void neverPairedFileIsRead()
+    {
+        RunFolder::write(closedPort);
+        const QString path = QStringLiteral("config/tarvo-panel.conf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\ninitialized=0\ndemoMode=1\n");
+        file.close();
+        LogCapture log;
+        window = std::make_unique<MainWindow>();
+        QVERIFY(log.problems().filter(QStringLiteral("SettingsFile::open")).isEmpty());
+        QVERIFY(!Singleton::getInstance()->initialized);
+        QVERIFY(QDir(QStringLiteral("config")).entryList({QStringLiteral("tarvo-panel.conf.unreadable-*")}, QDir::Files).isEmpty());
+    }
+
     void unreadableSettingsFile()
     {
         QFETCH(QByteArray, content);
