@@ -1,0 +1,35 @@
+#pragma once
+
+class ConfigItemView;
+class MGraphicsView;
+class QAbstractItemView;
+class QObject;
+
+// What the three command pages of a panel function share: their view of the
+// one configuration plan, and their lists' scrolling.
+class CommandPagePlan
+{
+public:
+    // The page's view (mg_id) shows the plan; sizeChanged runs when the view
+    // is first laid out and at each resize.
+    CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int mg_id);
+
+    // Fits the plan's current floor into the view.
+    void fit() const;
+    // The view's size changed: fit when it is this view and a floor is shown.
+    void resized(int mg_id) const;
+    // Only the panel icons' halos and the function's members stay marked.
+    void markFunction(int funct_id) const;
+    void mark(int actor_type, int actor_id) const;
+    void clearExceptPanels() const;
+    ConfigItemView *plan() const { return configItemView; }
+
+    // Lists scroll per pixel, by a drag on a panel PC and by touch on a
+    // tablet, wrap their rows and elide with mode.
+    static void prepareList(QAbstractItemView *list, int elideMode);
+
+private:
+    MGraphicsView *view;
+    ConfigItemView *configItemView;
+    int id;
+};
