@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QListView>
+#include <QListWidget>
 #include <QScroller>
 
 CommandPagePlan::CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int mg_id)
@@ -66,4 +67,13 @@ void CommandPagePlan::prepareList(QAbstractItemView *list, int elideMode)
         listView->setWordWrap(true);
     list->setTextElideMode(Qt::TextElideMode(elideMode));
     Helper::setStyleProperty(list, QStringLiteral("listView1Style"), true);
+}
+
+QListWidgetItem *CommandPagePlan::row(QListWidget *list, int id)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toInt() == id)
+            return list->item(i);
+    }
+    return nullptr;
 }

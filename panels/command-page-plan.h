@@ -3,6 +3,8 @@
 class ConfigItemView;
 class MGraphicsView;
 class QAbstractItemView;
+class QListWidget;
+class QListWidgetItem;
 class QObject;
 
 // What the three command pages of a panel function share: their view of the
@@ -27,6 +29,8 @@ public:
     // Lists scroll per pixel, by a drag on a panel PC and by touch on a
     // tablet, wrap their rows and elide with mode.
     static void prepareList(QAbstractItemView *list, int elideMode);
+    // The row whose role-256 id is id; nullptr when there is none.
+    static QListWidgetItem *row(QListWidget *list, int id);
 
 private:
     MGraphicsView *view;

@@ -478,7 +478,12 @@ void ControlPanelConfigDev::cmdAdded(int funct_id, int cmd_id)
         qCritical() << "ControlPanelConfigDev::cmdAdded there is no pointer for cmd_id:" << cmd_id;
         return;
     }
-    addCmdToList(cmd);
+    // An id the list shows already was replaced in the model (or belongs to
+    // the other press): its row is rewritten, never doubled.
+    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList, cmd_id))
+        row->setText(describe(cmd));
+    else
+        addCmdToList(cmd);
     plan->markFunction(funct_id);
     updateButtonIcons();
 }

@@ -235,22 +235,22 @@ void ControlPanelConfigEvent::showModeCommands()
     markOnDevList();
 }
 
-namespace {
-
-QIcon commandPicture(int cmd_type)
-{
-    return QIcon(cmd_type == CmdTaskActivate || cmd_type == CmdPause ? QStringLiteral(":/images/icon-ok.png")
-                                                                      : QStringLiteral(":/images/icon-error.png"));
-}
-
-} // namespace
-
 void ControlPanelConfigEvent::addCmdToList(const ControlPanelEventCmdData *cmd)
 {
-    auto *item = new QListWidgetItem(commandPicture(cmd->cmd_type), createCmdDesc(cmd));
+    auto *item = new QListWidgetItem;
     item->setData(Qt::UserRole, cmd->cmd_id);
     item->setSizeHint(rowSize);
+    showRow(item, cmd);
     ui->vrm_commandList3->addItem(item);
+}
+
+// The task's text; the picture tells activation (or a pause) from deactivation.
+void ControlPanelConfigEvent::showRow(QListWidgetItem *row, const ControlPanelEventCmdData *cmd) const
+{
+    row->setText(createCmdDesc(cmd));
+    row->setIcon(QIcon(cmd->cmd_type == CmdTaskActivate || cmd->cmd_type == CmdPause
+                           ? QStringLiteral(":/images/icon-ok.png")
+                           : QStringLiteral(":/images/icon-error.png")));
 }
 
 QString ControlPanelConfigEvent::createCmdDesc(const ControlPanelEventCmdData *cmd) const
@@ -489,7 +489,12 @@ void ControlPanelConfigEvent::eventCmdAdded(int funct_id, int cmd_id)
         qCritical() << "ControlPanelConfigEvent::eventCmdAdded there is no pointer for cmd_id:" << cmd_id;
         return;
     }
-    addCmdToList(cmd);
+    // An id the list shows already was replaced in the model (or belongs to
+    // the other press): its row is rewritten, never doubled.
+    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList3, cmd_id))
+        showRow(row, cmd);
+    else
+        addCmdToList(cmd);
     plan->markFunction(funct_id);
     updateButtonIcons();
 }
@@ -524,14 +529,8 @@ void ControlPanelConfigEvent::eventCmdModified(int funct_id, int cmd_id)
     }
     if (cmd_id == cp.cmd_id)
         cp.modified = 0;
-    for (int row = 0; row < ui->vrm_commandList3->count(); ++row) {
-        QListWidgetItem *item = ui->vrm_commandList3->item(row);
-        if (item->data(Qt::UserRole).toInt() == cmd_id) {
-            item->setText(createCmdDesc(cmd));
-            item->setIcon(commandPicture(cmd->cmd_type));
-            break;
-        }
-    }
+    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList3, cmd_id))
+        showRow(row, cmd);
     setWidgets();
 }
 

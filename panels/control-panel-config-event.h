@@ -120,6 +120,7 @@ private:
     void updateButtonIcons();
     void showModeCommands();
     void addCmdToList(const ControlPanelEventCmdData *cmd);
+    void showRow(QListWidgetItem *row, const ControlPanelEventCmdData *cmd) const;
     QString createCmdDesc(const ControlPanelEventCmdData *cmd) const;
     void markOnDevList();
     void markCmdSelected();

@@ -316,7 +316,12 @@ void ControlPanelConfigTemp::tempCmdAdded(int funct_id, int cmd_id)
         qCritical() << "ControlPanelConfigTemp::tempCmdAdded there is no pointer for cmd_id:" << cmd_id;
         return;
     }
-    addCmdToList(cmd);
+    // An id the list shows already was replaced in the model (or belongs to
+    // the other press): its row is rewritten, never doubled.
+    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList2, cmd_id))
+        row->setText(createCmdDesc(cmd));
+    else
+        addCmdToList(cmd);
     plan->markFunction(funct_id);
     updateButtonIcons();
 }
