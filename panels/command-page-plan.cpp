@@ -77,3 +77,11 @@ QListWidgetItem *CommandPagePlan::row(QListWidget *list, int id)
     }
     return nullptr;
 }
+
+QList<int> CommandPagePlan::ids(const QListWidget *list)
+{
+    QList<int> result;
+    for (int i = 0; i < list->count(); ++i)
+        result << list->item(i)->data(Qt::UserRole).toInt();
+    return result;
+}

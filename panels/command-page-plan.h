@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class ConfigItemView;
 class MGraphicsView;
 class QAbstractItemView;
@@ -31,6 +33,8 @@ public:
     static void prepareList(QAbstractItemView *list, int elideMode);
     // The row whose role-256 id is id; nullptr when there is none.
     static QListWidgetItem *row(QListWidget *list, int id);
+    // The role-256 ids of the rows, top to bottom.
+    static QList<int> ids(const QListWidget *list);
 
 private:
     MGraphicsView *view;

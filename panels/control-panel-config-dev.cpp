@@ -3,7 +3,6 @@
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
 #include "core/request.h"
-#include "core/task-cmd-data-struct.h"
 #include "floorplan/config-item-view.h"
 #include "panels/cmd-param-dv-dimmer.h"
 #include "panels/cmd-param-dv-rgb.h"
@@ -12,6 +11,7 @@
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
 #include "panels/control-panel-mgr.h"
+#include "panels/panel-config-request.h"
 #include "ui_main-window.h"
 #include "widgets/row-height-delegate.h"
 
@@ -401,12 +401,8 @@ void ControlPanelConfigDev::deleteCommandClicked()
     }
     if (!stillHeld(cp.cmd_id))
         return;
-    Request request(QStringLiteral("panel"), QStringLiteral("delCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cp.cmd_id);
-    emit sendToServer(request.document());
+    emit sendToServer(
+        PanelConfigRequest::deleteCommand(QStringLiteral("delCommand"), cp.funct_id, cp.button_mode, cp.cmd_id));
 }
 
 void ControlPanelConfigDev::sendXmlCommand()
@@ -422,15 +418,9 @@ void ControlPanelConfigDev::sendXmlCommand()
     cmd.setAttribute(QStringLiteral("actor_vendor"), int(cp.actor_vendor));
     cmd.setAttribute(QStringLiteral("cmd_id"), cp.modified ? cp.cmd_id : 0);
     cmd.setAttribute(QStringLiteral("cmd_type"), int(cp.cmd_type));
-    CmdDataValues values;
-    values.v1 = cp.v1;
-    values.v2 = cp.v2;
-    values.v3 = cp.v3;
-    values.cmd_time = cp.cmd_time;
-    values.cmd_program = cp.cmd_program;
-    values.cmd_color = cp.cmd_color;
-    values.cmd_pause = cp.cmd_pause;
-    cmd.setAttribute(QStringLiteral("cmd_data"), values.pack());
+    cmd.setAttribute(QStringLiteral("cmd_data"),
+                     PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color,
+                                                 cp.cmd_pause));
     emit sendToServer(request.document());
 }
 
@@ -438,16 +428,8 @@ void ControlPanelConfigDev::saveCmdOrder()
 {
     if (!stillHeld(0))
         return;
-    Request request(QStringLiteral("panel"), QStringLiteral("saveCmdOrder"));
-    QDomElement order = request.appendElement(QStringLiteral("order"));
-    order.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    order.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    for (int row = 0; row < ui->vrm_commandList->count(); ++row) {
-        QDomElement c = request.appendElement(order, QStringLiteral("c"));
-        c.setAttribute(QStringLiteral("cmd_id"), ui->vrm_commandList->item(row)->data(Qt::UserRole).toInt());
-        c.setAttribute(QStringLiteral("order_id"), row + 1);
-    }
-    emit sendToServer(request.document());
+    emit sendToServer(PanelConfigRequest::saveOrder(QStringLiteral("saveCmdOrder"), cp.funct_id, cp.button_mode,
+                                                    CommandPagePlan::ids(ui->vrm_commandList)));
 }
 
 void ControlPanelConfigDev::cancelAddCommand()

@@ -3,12 +3,12 @@
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
 #include "core/request.h"
-#include "core/task-cmd-data-struct.h"
 #include "floorplan/m-graphics-view.h"
 #include "panels/cmd-param-pause.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
 #include "panels/control-panel-mgr.h"
+#include "panels/panel-config-request.h"
 #include "ui_main-window.h"
 #include "widgets/row-height-delegate.h"
 
@@ -412,12 +412,7 @@ void ControlPanelConfigEvent::delClicked()
 
 void ControlPanelConfigEvent::deleteTask(ButtonModes button_mode, int funct_id, int cmd_id)
 {
-    Request request(QStringLiteral("panel"), QStringLiteral("delEventCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(button_mode));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cmd_id);
-    emit sendToServer(request.document());
+    emit sendToServer(PanelConfigRequest::deleteCommand(QStringLiteral("delEventCommand"), funct_id, button_mode, cmd_id));
 }
 
 void ControlPanelConfigEvent::sendXmlCommand()
@@ -433,15 +428,9 @@ void ControlPanelConfigEvent::sendXmlCommand()
     cmd.setAttribute(QStringLiteral("actor_id"), cp.actor_id);
     cmd.setAttribute(QStringLiteral("actor_type"), int(cp.actor_type));
     cmd.setAttribute(QStringLiteral("cmd_type"), int(cp.cmd_type));
-    CmdDataValues values;
-    values.v1 = cp.v1;
-    values.v2 = cp.v2;
-    values.v3 = cp.v3;
-    values.cmd_time = cp.cmd_time;
-    values.cmd_program = cp.cmd_program;
-    values.cmd_color = cp.cmd_color;
-    values.cmd_pause = cp.cmd_pause;
-    cmd.setAttribute(QStringLiteral("cmd_data"), values.pack());
+    cmd.setAttribute(QStringLiteral("cmd_data"),
+                     PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color,
+                                                 cp.cmd_pause));
     emit sendToServer(request.document());
 }
 
@@ -449,16 +438,8 @@ void ControlPanelConfigEvent::saveCmdOrder()
 {
     if (!stillHeld(0))
         return;
-    Request request(QStringLiteral("panel"), QStringLiteral("saveEventCmdOrder"));
-    QDomElement order = request.appendElement(QStringLiteral("order"));
-    order.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    order.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    for (int row = 0; row < ui->vrm_commandList3->count(); ++row) {
-        QDomElement c = request.appendElement(order, QStringLiteral("c"));
-        c.setAttribute(QStringLiteral("cmd_id"), ui->vrm_commandList3->item(row)->data(Qt::UserRole).toInt());
-        c.setAttribute(QStringLiteral("order_id"), row + 1);
-    }
-    emit sendToServer(request.document());
+    emit sendToServer(PanelConfigRequest::saveOrder(QStringLiteral("saveEventCmdOrder"), cp.funct_id, cp.button_mode,
+                                                    CommandPagePlan::ids(ui->vrm_commandList3)));
 }
 
 void ControlPanelConfigEvent::cancelAddClicked()

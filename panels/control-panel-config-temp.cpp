@@ -8,6 +8,7 @@
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
 #include "panels/control-panel-mgr.h"
+#include "panels/panel-config-request.h"
 #include "ui_main-window.h"
 
 #include <QDebug>
@@ -273,12 +274,8 @@ void ControlPanelConfigTemp::delClicked()
 {
     if (cp.cmd_id == 0 || !stillHeld(cp.cmd_id))
         return;
-    Request request(QStringLiteral("panel"), QStringLiteral("delTempCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cp.cmd_id);
-    emit sendToServer(request.document());
+    emit sendToServer(
+        PanelConfigRequest::deleteCommand(QStringLiteral("delTempCommand"), cp.funct_id, cp.button_mode, cp.cmd_id));
 }
 
 void ControlPanelConfigTemp::sendXmlCommand()
