@@ -4,6 +4,10 @@
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/menu-item.h"
+#include "panels/cmd-param-dv-dimmer.h"
+#include "panels/cmd-param-dv-rgb.h"
+#include "panels/cmd-param-pause.h"
+#include "panels/cmd-param-xc.h"
 #include "run-folder.h"
 
 #include <QApplication>
@@ -290,6 +294,46 @@ private slots:
                     problems << page->objectName() + QStringLiteral(": ") + s;
                 checkInnerStacks(page, page->objectName(), problems);
             }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void commandPopupsFitTheScreen_data()
+    {
+        windowFitsTheScreen_data();
+    }
+
+    // The command-parameter popups, placed over the page area as the wall-panel
+    // pages place them, stay on the screen with all their rows.
+    void commandPopupsFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
+        int v[7] = {255, 255, 255, 0, 0, 0, 0};
+        const QList<QMainWindow *> popups{
+            [&] { auto *p = new CmdParamXc(this, stack, true); p->setContent(&v[0], CmdDimOn); p->calcPosition(stack, offset); return p; }(),
+            [&] { auto *p = new CmdParamPause(this, stack, true); p->setContent(&v[6], CmdPause); p->calcPosition(stack, offset); return p; }(),
+            [&] { auto *p = new CmdParamDvDimmer(this, stack, nullptr, true); p->setContent(&v[0], &v[3], &v[4], CmdDimSmoothOn); p->calcPosition(stack, offset); return p; }(),
+            [&] { auto *p = new CmdParamDvRgb(this, stack, nullptr, true); p->setContent(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], CmdRgbSmoothOn); p->calcPosition(stack, offset); return p; }(),
+        };
+        QStringList problems;
+        for (QMainWindow *popup : popups) {
+            if (!QRect(QPoint(0, 0), screen).contains(popup->geometry()) || !fits(needed(popup), popup->size()))
+                problems << QStringLiteral("%1 at %2,%3 %4x%5 needs %6x%7")
+                                .arg(describe(popup))
+                                .arg(popup->x())
+                                .arg(popup->y())
+                                .arg(popup->width())
+                                .arg(popup->height())
+                                .arg(needed(popup).width())
+                                .arg(needed(popup).height());
+            delete popup;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
