@@ -21,6 +21,7 @@
 #include "keyboard/tarvo-keyboard.h"
 #include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
+#include "panels/panels-plug.h"
 #include "programs/programs-plug.h"
 #include "sensors/sensors-plug.h"
 #include "shading/shading-plug.h"
@@ -47,6 +48,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugPrograms, // the heating pages, on heating's models
     plugSensors, // temperature sensors come through heating
     plugShading,
+    plugPanels, // after the domains whose actors and tasks its pages offer
 };
 
 // Pixels the side menu scrolls per wheel step.
