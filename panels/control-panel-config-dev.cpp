@@ -50,13 +50,18 @@ ControlPanelConfigDev::ControlPanelConfigDev(QObject *parent, Ui::MainWindow *ui
             &ControlPanelConfigDev::graphViewResized);
     CommandPagePlan::prepareList(ui->vrm_devList, Qt::ElideMiddle);
     CommandPagePlan::prepareList(ui->vrm_commandList, Qt::ElideMiddle);
-    ui->vrm_commandCombo->setItemDelegate(new RowHeightDelegate);
+    ui->vrm_commandCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_commandCombo));
     // Parameter texts name programs and colours from the controller.
     ui->vrm_cmdParamsLabel->setTextFormat(Qt::PlainText);
     setWidgets();
 }
 
 ControlPanelConfigDev::~ControlPanelConfigDev() = default;
+
+CmdParamPopup *ControlPanelConfigDev::openPopup() const
+{
+    return paramPopup;
+}
 
 ControlPanelFunctionData *ControlPanelConfigDev::function() const
 {

@@ -66,7 +66,7 @@ public:
     ~ControlPanelConfigDev() override;
 
     const CpDevData &data() const { return cp; }
-    CmdParamPopup *openPopup() const { return paramPopup; }
+    CmdParamPopup *openPopup() const;
 
 signals:
     void sendToServer(QDomDocument xml);

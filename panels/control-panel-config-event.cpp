@@ -50,7 +50,7 @@ ControlPanelConfigEvent::ControlPanelConfigEvent(QObject *parent, Ui::MainWindow
             &ControlPanelConfigEvent::graphViewResized);
     CommandPagePlan::prepareList(ui->vrm_eventList, Qt::ElideMiddle);
     CommandPagePlan::prepareList(ui->vrm_commandList3, Qt::ElideRight);
-    ui->vrm_eventCmdCombo->setItemDelegate(new RowHeightDelegate);
+    ui->vrm_eventCmdCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_eventCmdCombo));
     // Event commands exist for the two short presses only.
     for (QPushButton *button : {ui->vrm_upLongButton3, ui->vrm_downLongButton3, ui->vrm_stopButton3})
         button->setEnabled(false);
@@ -59,6 +59,11 @@ ControlPanelConfigEvent::ControlPanelConfigEvent(QObject *parent, Ui::MainWindow
 }
 
 ControlPanelConfigEvent::~ControlPanelConfigEvent() = default;
+
+CmdParamPause *ControlPanelConfigEvent::openPopup() const
+{
+    return pausePopup;
+}
 
 void ControlPanelConfigEvent::setTaskKinds(const QList<EventTaskKind> &kinds)
 {

@@ -73,7 +73,7 @@ public:
     // The task kinds in list order; a kind no model serves is left out.
     void setTaskKinds(const QList<EventTaskKind> &kinds);
     const CpEventData &data() const { return cp; }
-    CmdParamPause *openPopup() const { return pausePopup; }
+    CmdParamPause *openPopup() const;
 
 signals:
     void sendToServer(QDomDocument xml);

@@ -11,6 +11,7 @@
 #include "panels/control-panel-model.h"
 #include "panels/control-panel-view.h"
 #include "panels/control-panel.h"
+#include "panels/panel-config-plug.h"
 #include "panels/pilot-config.h"
 #include "panels/pilot-mgr.h"
 #include "programs/stove-harmonogram-mgr.h"
@@ -37,6 +38,7 @@ void plugPanels(DomainHost &host)
     auto *panel = new ControlPanel(&host, parts.ui, parts.mainView, parts.floorMgr, panelMgr, parts.configItemView);
     auto *pilotConfig = new PilotConfig(&host, parts.ui, pilotMgr, targets, parts.configItemView, panelMgr,
                                         parts.actorMgr, child<DovantaMgr>(host));
+    plugPanelConfig(host, panel, targets);
     ControlPanelView *view = panel->view();
     ControlPanelConfig *listPage = panel->config();
 
