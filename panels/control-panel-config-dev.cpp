@@ -13,6 +13,7 @@
 #include "panels/control-panel-mgr.h"
 #include "panels/panel-config-request.h"
 #include "ui_main-window.h"
+#include "widgets/popup-support.h"
 #include "widgets/row-height-delegate.h"
 
 #include <QDebug>
@@ -51,7 +52,8 @@ ControlPanelConfigDev::ControlPanelConfigDev(QObject *parent, Ui::MainWindow *ui
     CommandPagePlan::prepareList(ui->vrm_devList, Qt::ElideMiddle);
     CommandPagePlan::prepareList(ui->vrm_commandList, Qt::ElideMiddle);
     ui->vrm_commandCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_commandCombo));
-    // Parameter texts name programs and colours from the controller.
+    // Parameter texts name programs and colours from the controller; their
+    // line breaks become real ones, and nothing in them is read as markup.
     ui->vrm_cmdParamsLabel->setTextFormat(Qt::PlainText);
     setWidgets();
 }
@@ -347,8 +349,8 @@ QString ControlPanelConfigDev::paramText() const
 {
     if (!actorMgr)
         return QString();
-    return actorMgr->getCmdParamString(cp.cmd_type, cp.actor_vendor, cp.v1, cp.v2, cp.v3, cp.cmd_pause, cp.cmd_time,
-                                       cp.cmd_program, cp.cmd_color);
+    return Popup::plainText(actorMgr->getCmdParamString(cp.cmd_type, cp.actor_vendor, cp.v1, cp.v2, cp.v3, cp.cmd_pause, cp.cmd_time,
+                                       cp.cmd_program, cp.cmd_color));
 }
 
 void ControlPanelConfigDev::cmdParamClosed(bool modified)

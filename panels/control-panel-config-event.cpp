@@ -10,6 +10,7 @@
 #include "panels/control-panel-mgr.h"
 #include "panels/panel-config-request.h"
 #include "ui_main-window.h"
+#include "widgets/popup-support.h"
 #include "widgets/row-height-delegate.h"
 
 #include <QDebug>
@@ -142,7 +143,7 @@ QString ControlPanelConfigEvent::taskText(PanelActorTypes kind, int id) const
         if (source.kind == kind && source.text)
             return source.text(id);
     }
-    return QString();
+    return tr("Nieznana funkcja");
 }
 
 void ControlPanelConfigEvent::fillInCpData(int funct_id)
@@ -373,8 +374,8 @@ QString ControlPanelConfigEvent::paramText() const
 {
     if (!actorMgr)
         return QString();
-    return actorMgr->getCmdParamString(cp.cmd_type, VendorNone, cp.v1, cp.v2, cp.v3, cp.cmd_pause, cp.cmd_time,
-                                       cp.cmd_program, cp.cmd_color);
+    return Popup::plainText(actorMgr->getCmdParamString(cp.cmd_type, VendorNone, cp.v1, cp.v2, cp.v3, cp.cmd_pause, cp.cmd_time,
+                                       cp.cmd_program, cp.cmd_color));
 }
 
 void ControlPanelConfigEvent::cmdParamClosed(bool modified)
