@@ -22,6 +22,7 @@
 #include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
 #include "programs/programs-plug.h"
+#include "rules/rules-plug.h"
 #include "sensors/sensors-plug.h"
 #include "shading/shading-plug.h"
 #include "ui_main-window.h"
@@ -47,6 +48,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugPrograms, // the heating pages, on heating's models
     plugSensors, // temperature sensors come through heating
     plugShading,
+    plugRules, // reads the circuits and the motion model
 };
 
 // Pixels the side menu scrolls per wheel step.

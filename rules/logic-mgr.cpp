@@ -1,7 +1,7 @@
 #include "rules/logic-mgr.h"
 
-#include "core/singleton.h"
 #include "heating/device-icons.h"
+#include "rules/rule-xml.h"
 
 #include <QDebug>
 
@@ -15,21 +15,6 @@ QList<int> idList(const QDomElement &parent, const char *listName, const char *a
     for (const QDomElement &e : DeviceIcons::listOf(parent, listName))
         ids.append(intAttr(e, attr));
     return ids;
-}
-
-// The editors offer the controller's addresses; a rule may name one that the
-// list lacks. It goes under the next free key: keys come from the controller
-// and need not run from 1 without gaps.
-void rememberEmail(const QString &email)
-{
-    if (email.isEmpty())
-        return;
-    QMap<int, QString> &list = Singleton::getInstance()->emailList;
-    for (const QString &known : qAsConst(list)) {
-        if (known == email)
-            return;
-    }
-    list.insert(list.isEmpty() ? 1 : list.lastKey() + 1, email);
 }
 
 } // namespace
@@ -85,13 +70,13 @@ void LogicMgr::readFromXml(LogicDataStruct *logic, const QDomElement &e)
     logic->logic_type = intAttr(e, "logic_type");
     logic->logic_val1 = intAttr(e, "logic_val1");
     logic->logic_val2 = intAttr(e, "logic_val2");
-    logic->days.append(idList(e, "days", "day"));
+    logic->days.append(RuleXml::readDays(e));
     logic->actors.append(idList(e, "actors", "actor_id"));
     const QMap<int, TaskCmdDataStruct> cmds =
         TaskCmdDataStruct::readList(e.firstChildElement(QStringLiteral("action")), "LogicMgr::readFromXml");
     for (auto it = cmds.cbegin(); it != cmds.cend(); ++it)
         logic->actions.insert(it.key(), it.value());
-    rememberEmail(logic->email);
+    RuleXml::addEmail(logic->email);
 }
 
 void LogicMgr::settingsLogicConfig(QDomNode node)
