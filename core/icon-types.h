@@ -12,6 +12,7 @@ enum IconTypes : int {
     IconWindow = 7,        // roof windows: 0 closed, 1 open, 2 part-way, 3 fault, 4/5 motor overlays
     IconCircuit = 10,      // CircuitItem, lighting circuits: 0 off, 1 on, 2 off pressed, 3 on pressed
     IconMotionSensor = 12, // MotionSensorItem: 0 quiet, 1 motion seen
+    IconPanel = 20,        // CtrlPanelItem, wall panels: one picture, state 0
     IconValve = 13,        // watering valves: 0 off, 1 on, 2/3 the same pressed, 4 droplet
     IconHeatZone = 24,     // HeatZoneItem: states 0-3
     IconHumidity = 25,     // humidity sensors: one picture, the value is written by the layer

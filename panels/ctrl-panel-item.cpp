@@ -1,0 +1,60 @@
+#include "panels/ctrl-panel-item.h"
+
+#include "core/helper.h"
+#include "core/icon-types.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPixmap>
+
+namespace {
+const int dragLimit = 20;
+} // namespace
+
+CtrlPanelItem::CtrlPanelItem(int icon_id, int eid, int scale_x, int scale_y)
+    : icon_id(icon_id)
+    , eid(eid)
+    , scale_x(scale_x)
+    , scale_y(scale_y)
+{
+    setTransformationMode(Qt::SmoothTransformation);
+    setPixmaps();
+}
+
+void CtrlPanelItem::setControlEnabled(bool enabled)
+{
+    controlEnabled = enabled;
+}
+
+void CtrlPanelItem::setPixmaps()
+{
+    QPixmap pixmap;
+    Helper::dictToPix(Helper::iconKey(IconPanel, eid, 0, scale_x, scale_y), &pixmap);
+    setPixmap(pixmap);
+}
+
+void CtrlPanelItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsPixmapItem::mousePressEvent(event);
+    if (!controlEnabled)
+        return;
+    event->accept();
+    pressed = true;
+    pressPos = event->screenPos();
+}
+
+void CtrlPanelItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    const QPoint moved = event->screenPos() - pressPos;
+    if (!pressed || qAbs(moved.x()) > dragLimit || qAbs(moved.y()) > dragLimit)
+        pressed = false;
+    QGraphicsPixmapItem::mouseMoveEvent(event);
+}
+
+void CtrlPanelItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (pressed) {
+        pressed = false;
+        emit clicked(icon_id);
+    }
+    QGraphicsPixmapItem::mouseReleaseEvent(event);
+}
