@@ -7,6 +7,7 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/logic-edit.h"
 #include "rules/logic-mgr.h"
 #include "rules/rule-lists.h"
@@ -27,12 +28,13 @@ const int actorIdRole = Qt::UserRole + 1;
 } // namespace
 
 LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                         ConfigItemView *configItemView, ActorMgr *actorMgr)
+                         ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr)
     : QObject(parent)
     , ui(ui)
     , logicMgr(logicMgr)
     , configItemModel(configItemModel)
     , configItemView(configItemView)
+    , panelMgr(std::move(panelMgr))
     , actorMgr(actorMgr)
 {
     if (configItemView)
@@ -493,6 +495,15 @@ void LogicConfig::deleteTaskClicked()
     const int row = getRowById(data.l_id);
     if (row < 0) {
         qWarning() << "LogicConfig::deleteTaskClicked can't find row for l_id:" << data.l_id;
+        return;
+    }
+    int funct_id = 0;
+    if (const ControlPanelMgr *panels = panelMgr ? panelMgr() : nullptr;
+        panels && panels->isTaskUsed(ActorLogicTask, data.l_id, &funct_id)) {
+        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
+                                "usunąć to zadanie z funkcji")
+                                 .arg(panels->getNameById(funct_id).toHtmlEscaped()),
+                             ui, 1);
         return;
     }
     qDebug() << "LogicConfig::deleteTaskClicked row:" << row << " l_id:" << data.l_id;

@@ -8,10 +8,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
+class ControlPanelMgr;
 class LogicEdit;
 class LogicMgr;
 class QListWidgetItem;
@@ -43,8 +46,12 @@ class LogicConfig : public QObject
     Q_OBJECT
 
 public:
+    // The wall-panel model, asked before a deletion whether a panel function
+    // runs the rule; it may come after the page, hence asked for each time.
+    using PanelModel = std::function<const ControlPanelMgr *()>;
+
     LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                ConfigItemView *configItemView, ActorMgr *actorMgr);
+                ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr);
     ~LogicConfig() override;
 
     const LCDataStruct &buffer() const { return data; }
@@ -103,6 +110,7 @@ private:
     LogicMgr *logicMgr;
     ConfigItemModel *configItemModel;
     ConfigItemView *configItemView;
+    PanelModel panelMgr;
     ActorMgr *actorMgr;
 
     LCDataStruct data;

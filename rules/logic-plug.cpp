@@ -4,6 +4,7 @@
 #include "core/domain-host.h"
 #include "core/net-manager.h"
 #include "lighting/circuit-mgr.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/logic-config.h"
 #include "rules/logic-edit.h"
 #include "rules/logic-mgr.h"
@@ -27,9 +28,11 @@ void plugLogicRules(DomainHost &host)
     NetManager *net = parts.net;
     auto *circuitMgr = hostChild<CircuitMgr>(host);
 
+    // The panels come after the rules: their model is looked up when asked.
+    auto panelMgr = [&host]() -> const ControlPanelMgr * { return hostChild<ControlPanelMgr>(host); };
     auto *logicMgr = new LogicMgr(&host);
     auto *logicConfig = new LogicConfig(&host, parts.ui, logicMgr, parts.configItemModel, parts.configItemView,
-                                        parts.actorMgr);
+                                        panelMgr, parts.actorMgr);
     QObject::connect(net, &NetManager::settingsLogicConfig, logicMgr, &LogicMgr::settingsLogicConfig);
     QObject::connect(net, &NetManager::updateLogicInfo, logicMgr, &LogicMgr::updateLogicInfo);
     QObject::connect(logicMgr, &LogicMgr::addTask, logicConfig, &LogicConfig::addTask);
@@ -56,7 +59,7 @@ void plugLogicRules(DomainHost &host)
         qCritical() << "plugLogicRules: sensors are not plugged, no motion-light bindings";
         return;
     }
-    auto *motionConfig = new MotionConfig(&host, parts.ui, motionMgr, parts.configItemView, circuitMgr,
+    auto *motionConfig = new MotionConfig(&host, parts.ui, motionMgr, parts.configItemView, circuitMgr, panelMgr,
                                           parts.actorMgr);
     QObject::connect(motionMgr, &MotionMgr::addTask, motionConfig, &MotionConfig::addTask);
     QObject::connect(motionMgr, &MotionMgr::updateTask, motionConfig, &MotionConfig::updateTask);

@@ -7,6 +7,7 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/motion-edit.h"
 #include "rules/rule-lists.h"
 #include "sensors/motion-mgr.h"
@@ -34,12 +35,13 @@ QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &t
 } // namespace
 
 MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
-                           CircuitMgr *circuitMgr, ActorMgr *actorMgr)
+                           CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr)
     : QObject(parent)
     , ui(ui)
     , motionMgr(motionMgr)
     , configItemView(configItemView)
     , circuitMgr(circuitMgr)
+    , panelMgr(std::move(panelMgr))
     , actorMgr(actorMgr)
 {
     if (configItemView)
@@ -411,6 +413,15 @@ void MotionConfig::deleteTaskClicked()
     const int row = getRowById(data.mc_id);
     if (row < 0) {
         qWarning() << "MotionConfig::deleteTaskClicked can't find row for mc_id:" << data.mc_id;
+        return;
+    }
+    int funct_id = 0;
+    if (const ControlPanelMgr *panels = panelMgr ? panelMgr() : nullptr;
+        panels && panels->isTaskUsed(ActorMotionTask, data.mc_id, &funct_id)) {
+        Helper::showInfoPage(tr("Powiązanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę "
+                                "wcześniej usunąć to zadanie z funkcji")
+                                 .arg(panels->getNameById(funct_id).toHtmlEscaped()),
+                             ui, 1);
         return;
     }
     ui->mc_table->selectRow(row);

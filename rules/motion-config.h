@@ -8,10 +8,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class ActorMgr;
 class AskPage1;
 class CircuitMgr;
 class ConfigItemView;
+class ControlPanelMgr;
 class MotionEdit;
 class MotionMgr;
 class QListWidgetItem;
@@ -41,8 +44,12 @@ class MotionConfig : public QObject
     Q_OBJECT
 
 public:
+    // The wall-panel model, asked before a deletion whether a panel function
+    // runs the binding; it may come after the page, hence asked for each time.
+    using PanelModel = std::function<const ControlPanelMgr *()>;
+
     MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
-                 CircuitMgr *circuitMgr, ActorMgr *actorMgr);
+                 CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr);
     ~MotionConfig() override;
 
     const MCDataStruct &buffer() const { return data; }
@@ -99,6 +106,7 @@ private:
     MotionMgr *motionMgr;
     ConfigItemView *configItemView;
     CircuitMgr *circuitMgr;
+    PanelModel panelMgr;
     ActorMgr *actorMgr;
 
     MCDataStruct data;

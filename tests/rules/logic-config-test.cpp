@@ -5,8 +5,10 @@
 #include "core/xml-compare.h"
 #include "rules/logic-config.h"
 #include "rules/logic-mgr.h"
+#include "panels/control-panel-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/info-page.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -49,9 +51,21 @@ QString request(const QString &command)
 }
 
 // The logic tab on a real form, its model, and names from a fake domain.
+// A wall-panel function whose short press up runs the task.
+QDomElement panelFunction(int actor_type, int task_id)
+{
+    return element(QStringLiteral("<panelFunctionConfig><f funct_id=\"3\" name=\"Wyjście &lt;z domu&gt;\" description=\"\" "
+                                  "user_function=\"0\"><commands><upShortEventCmd><cmd cmd_id=\"1\" actor_type=\"%1\" "
+                                  "actor_id=\"%2\" cmd_type=\"100\" cmd_data=\"\"/></upShortEventCmd></commands></f>"
+                                  "</panelFunctionConfig>")
+                       .arg(actor_type)
+                       .arg(task_id));
+}
+
 struct LogicPageRig
 {
     QMainWindow window;
+    ControlPanelMgr panels{nullptr};
     Ui::MainWindow ui;
     ActorDirectory directory;
     FakeActorSource names;
@@ -83,7 +97,7 @@ struct LogicPageRig
         actorMgr = new ActorMgr(&window, &directory);
         mgr = new LogicMgr(&window);
         directory.addNames(mgr, {NameTable::LogicConfig, NameTable::Logic});
-        page = new LogicConfig(&window, &ui, mgr, nullptr, nullptr, actorMgr);
+        page = new LogicConfig(&window, &ui, mgr, nullptr, nullptr, [this] { return &panels; }, actorMgr);
         QObject::connect(page, &LogicConfig::sendToServer, &window, [this](const QDomDocument &doc) { sent << doc; });
         QObject::connect(mgr, &LogicMgr::addTask, page, &LogicConfig::addTask);
         QObject::connect(mgr, &LogicMgr::updateTask, page, &LogicConfig::updateTask);
@@ -317,6 +331,25 @@ private slots:
             ask->okButtonClicked();
         rig.page->deleteTaskOk(4);
         QVERIFY(rig.sent.isEmpty());
+    }
+
+    // A rule that a wall-panel function runs is not deleted: the user is
+    // told which function, and nothing is asked or sent.
+    void ruleUsedByAPanelFunctionStays()
+    {
+        LogicPageRig rig;
+        rig.panels.xmlFunctionConfig(panelFunction(ActorLogicTask, 4));
+        rig.settings(rule(4, 5, 10, 11, QStringLiteral("1")));
+        rig.clickRule(4);
+        rig.ui.lc_delButton->click();
+        QVERIFY(!rig.question());
+        const QList<InfoPage *> infos = rig.ui.stackedWidget->findChildren<InfoPage *>();
+        QCOMPARE(infos.size(), 1);
+        QCOMPARE(infos.first()->findChild<QLabel *>(QStringLiteral("ip_text"))->text(),
+                 QStringLiteral("Zadanie jest używane w funkcji \"Wyjście <z domu>\" w Rozirerora Redo Riveduvez\n"
+                                "Proszę wcześniej usunąć to zadanie z funkcji"));
+        QVERIFY(rig.sent.isEmpty());
+        QCOMPARE(rig.page->buffer().l_id, 4);
     }
 
     void updatesFollowTheModel()

@@ -4,8 +4,10 @@
 #include "core/xml-compare.h"
 #include "rules/motion-config.h"
 #include "sensors/motion-mgr.h"
+#include "panels/control-panel-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/info-page.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -40,9 +42,21 @@ QString request(const QString &command)
     return QStringLiteral("<request><module name=\"motion\">%1</module></request>").arg(command);
 }
 
+// A wall-panel function whose short press up runs the task.
+QDomElement panelFunction(int actor_type, int task_id)
+{
+    return element(QStringLiteral("<panelFunctionConfig><f funct_id=\"3\" name=\"Wyjście &lt;z domu&gt;\" description=\"\" "
+                                  "user_function=\"0\"><commands><upShortEventCmd><cmd cmd_id=\"1\" actor_type=\"%1\" "
+                                  "actor_id=\"%2\" cmd_type=\"100\" cmd_data=\"\"/></upShortEventCmd></commands></f>"
+                                  "</panelFunctionConfig>")
+                       .arg(actor_type)
+                       .arg(task_id));
+}
+
 struct MotionPageRig
 {
     QMainWindow window;
+    ControlPanelMgr panels{nullptr};
     Ui::MainWindow ui;
     ActorMgr *actorMgr;
     MotionMgr *mgr;
@@ -54,7 +68,7 @@ struct MotionPageRig
         ui.setupUi(&window);
         actorMgr = new ActorMgr(&window, nullptr);
         mgr = new MotionMgr(&window);
-        page = new MotionConfig(&window, &ui, mgr, nullptr, nullptr, actorMgr);
+        page = new MotionConfig(&window, &ui, mgr, nullptr, nullptr, [this] { return &panels; }, actorMgr);
         QObject::connect(page, &MotionConfig::sendToServer, &window, [this](const QDomDocument &doc) { sent << doc; });
         QObject::connect(mgr, &MotionMgr::addTask, page, &MotionConfig::addTask);
         QObject::connect(mgr, &MotionMgr::updateTask, page, &MotionConfig::updateTask);
@@ -236,6 +250,21 @@ private slots:
         QCOMPARE(rig.page->buffer().mc_id, 0);
         rig.page->deleteTaskOk(6);
         QCOMPARE(rig.sent.size(), 1);
+    }
+
+    void bindingUsedByAPanelFunctionStays()
+    {
+        MotionPageRig rig;
+        rig.panels.xmlFunctionConfig(panelFunction(ActorMotionTask, 4));
+        rig.settings(task(4, allDay, QStringLiteral("2")));
+        rig.page->taskClicked(0, 0);
+        rig.ui.mc_delButton->click();
+        QVERIFY(!rig.question());
+        const QList<InfoPage *> infos = rig.ui.stackedWidget->findChildren<InfoPage *>();
+        QCOMPARE(infos.size(), 1);
+        QVERIFY(infos.first()->findChild<QLabel *>(QStringLiteral("ip_text"))->text().startsWith(
+            QStringLiteral("Powiązanie jest używane w funkcji \"Wyjście <z domu>\"")));
+        QVERIFY(rig.sent.isEmpty());
     }
 
     void addedAndReaddedBindings()
