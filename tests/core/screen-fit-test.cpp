@@ -11,6 +11,8 @@
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/days-param.h"
+#include "rules/logic-edit.h"
+#include "rules/motion-edit.h"
 #include "run-folder.h"
 
 #include <QApplication>
@@ -368,6 +370,40 @@ private slots:
                                 .arg(needed(popup).width())
                                 .arg(needed(popup).height());
             delete popup;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The logic and motion editors, placed over the page stack as their tabs
+    // open them, show every event page and time window end unsqueezed.
+    void ruleEditorsFitTheScreen_data()
+    {
+        windowFitsTheScreen_data();
+    }
+
+    void ruleEditorsFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
+        QStringList problems;
+        const QList<RuleEdit *> editors = {new LogicEdit(widget<QWidget>("centralWidget"), {}, nullptr),
+                                           new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr)};
+        for (RuleEdit *edit : editors) {
+            edit->calcPosition(stack, offset);
+            edit->show();
+            settle();
+            QStringList squeezed;
+            collectSqueezed(edit, squeezed);
+            for (const QString &s : qAsConst(squeezed))
+                problems << edit->objectName() + QStringLiteral(": ") + s;
+            checkInnerStacks(edit, edit->objectName(), problems);
+            delete edit;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
