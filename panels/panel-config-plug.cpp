@@ -13,6 +13,12 @@
 #include "panels/control-panel-model.h"
 #include "panels/control-panel.h"
 #include "programs/stove-harmonogram-mgr.h"
+#include "rules/cron-config.h"
+#include "rules/cron-mgr.h"
+#include "rules/logic-config.h"
+#include "rules/logic-mgr.h"
+#include "rules/motion-config.h"
+#include "sensors/motion-mgr.h"
 
 namespace {
 
@@ -26,6 +32,24 @@ T *child(const DomainHost &host)
 QList<EventTaskKind> taskKinds(const DomainHost &host)
 {
     QList<EventTaskKind> kinds;
+    auto *cronMgr = child<CronMgr>(host);
+    auto *cronConfig = child<CronConfig>(host);
+    if (cronMgr && cronConfig) {
+        kinds.append({ActorCronTask, [cronMgr] { return cronMgr->cronMap.keys(); },
+                      [cronConfig](int id) { return cronConfig->getTaskString(id, false); }});
+    }
+    auto *logicMgr = child<LogicMgr>(host);
+    auto *logicConfig = child<LogicConfig>(host);
+    if (logicMgr && logicConfig) {
+        kinds.append({ActorLogicTask, [logicMgr] { return logicMgr->logicMap.keys(); },
+                      [logicConfig](int id) { return logicConfig->getTaskString(id, false); }});
+    }
+    auto *motionMgr = child<MotionMgr>(host);
+    auto *motionConfig = child<MotionConfig>(host);
+    if (motionMgr && motionConfig) {
+        kinds.append({ActorMotionTask, [motionMgr] { return motionMgr->taskMap.keys(); },
+                      [motionConfig](int id) { return motionConfig->getTaskString(id, false, false); }});
+    }
     if (auto *schedule = child<StoveHarmonogramMgr>(host)) {
         kinds.append({ActorHarmonogramTask, [schedule] { return schedule->records().keys(); },
                       [schedule](int id) { return schedule->getTaskString(id, false); }});
@@ -85,6 +109,14 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(panel, &ControlPanel::eventTaskModified, event, &ControlPanelConfigEvent::panelTaskModified);
     QObject::connect(panel, &ControlPanel::eventTaskDeleted, event, &ControlPanelConfigEvent::panelTaskDeleted);
     QObject::connect(panel, &ControlPanel::eventPageEntered, event, &ControlPanelConfigEvent::enterPage);
+    // The rules' changes reach the events page through the dispatcher; a
+    // deleted logic rule takes the event commands on it.
+    if (auto *cronMgr = child<CronMgr>(host))
+        QObject::connect(cronMgr, &CronMgr::panelTaskModified, panel, &ControlPanel::panelTaskModified);
+    if (auto *logicMgr = child<LogicMgr>(host)) {
+        QObject::connect(logicMgr, &LogicMgr::panelTaskModified, panel, &ControlPanel::panelTaskModified);
+        QObject::connect(logicMgr, &LogicMgr::panelTaskDeleted, panel, &ControlPanel::panelTaskDeleted);
+    }
 
     // A lost link or another installation: an open parameter popup goes
     // without writing its edit.
