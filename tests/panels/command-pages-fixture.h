@@ -44,6 +44,7 @@ struct CommandPages
         addTarget(QStringLiteral("RGB"), ActorRgb, 4, VendorDovanta);
         addTarget(QStringLiteral("###- Pauza wykonania -###"), ActorPause, 0, VendorNone);
         addTarget(QStringLiteral("Pauza wykonania"), ActorPause, 1, VendorNone);
+        addTarget(QStringLiteral("Wago"), ActorDimmer, 9, VendorWago);
         dev = new ControlPanelConfigDev(&window, &ui, mgr, selector, &targets, nullptr, actorMgr, nullptr);
         temp = new ControlPanelConfigTemp(&window, &ui, mgr, selector, nullptr, nullptr, nullptr);
         event = new ControlPanelConfigEvent(&window, &ui, mgr, selector, nullptr, actorMgr);

@@ -215,6 +215,36 @@ private slots:
         QVERIFY(f.sent.isEmpty());
     }
 
+    void parametersOpenThePopupOfTheFamily_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("cmdType");
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("xComfort circuit") << 1 << int(CmdOn) << "CmdParamXc";
+        QTest::newRow("gateway dimmer") << 3 << int(CmdDimSmoothOn) << "CmdParamDvDimmer";
+        QTest::newRow("gateway RGB") << 4 << int(CmdRgbColor) << "CmdParamDvRgb";
+        QTest::newRow("pause") << 6 << int(CmdPause) << "CmdParamPause";
+        // The dimmer popup serves the gateway family only.
+        QTest::newRow("Wago dimmer") << 7 << int(CmdDimOn) << "";
+    }
+
+    void parametersOpenThePopupOfTheFamily()
+    {
+        QFETCH(int, row);
+        QFETCH(int, cmdType);
+        QFETCH(QString, popup);
+        CommandPages f;
+        f.selectFunction(4);
+        f.selector->upShortClicked();
+        f.clickTarget(row);
+        f.chooseCommand(f.ui.vrm_commandCombo, cmdType);
+        f.dev->cmdParamClicked();
+        CmdParamPopup *open = f.dev->openPopup();
+        QCOMPARE(open ? QString::fromLatin1(open->metaObject()->className()) : QString(), popup);
+        if (open)
+            open->close();
+    }
+
     // The function is deleted by another client: nothing goes out for it.
     void functionDeletedRemotelySendsNothing()
     {
