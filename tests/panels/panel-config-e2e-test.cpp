@@ -1,5 +1,7 @@
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
+#include "core/net-manager.h"
+#include "core/request.h"
 #include "panels/control-panel-config-dev.h"
 #include "panels/control-panel-mgr.h"
 #include "ui_main-window.h"
@@ -74,6 +76,27 @@ private slots:
         QCOMPARE(adds, 1);
         // The page stays ready to add the same command again.
         QVERIFY(ui->vrm_addCommand->isEnabled());
+    }
+
+    // Another client deletes logic rule 2, on which function 7 ("Goście")
+    // has an event command: the client asks the controller to delete that
+    // command, and the model loses it with the confirmation.
+    void deletedLogicRuleTakesItsEventCommands()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        MainWindow &window = *session.window;
+        auto *mgr = window.findChild<ControlPanelMgr *>();
+        auto onLogicRule = [mgr] {
+            int funct_id = 0;
+            return mgr->isTaskUsed(ActorLogicTask, 2, &funct_id) ? funct_id : 0;
+        };
+        QCOMPARE(onLogicRule(), 7);
+        Request request(QStringLiteral("logic"), QStringLiteral("delTask"));
+        request.appendElement(QStringLiteral("task")).setAttribute(QStringLiteral("l_id"), 2);
+        window.findChild<NetManager *>()->sendToServer(request.document());
+        QTRY_COMPARE_WITH_TIMEOUT(onLogicRule(), 0, waitMs);
+        QCOMPARE(mgr->functionMap.value(7).upShortEventCmd.keys(), (QList<int>{1, 2}));
     }
 };
 
