@@ -21,6 +21,9 @@ CommandPagePlan::CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int 
     if (plan)
         view->setScene(plan->scene);
     view->setBackgroundBrush(QBrush(Qt::black, Qt::SolidPattern));
+    auto sized = [this](int mg_id, int, int) { resized(mg_id); };
+    QObject::connect(view, QOverload<int, int, int>::of(&MGraphicsView::viewSet), view, sized);
+    QObject::connect(view, QOverload<int, int, int>::of(&MGraphicsView::viewResized), view, sized);
     Helper::setStyleProperty(view, QStringLiteral("graphView1Style"), true);
 }
 

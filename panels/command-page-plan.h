@@ -14,8 +14,8 @@ class QObject;
 class CommandPagePlan
 {
 public:
-    // The page's view (mg_id) shows the plan; sizeChanged runs when the view
-    // is first laid out and at each resize.
+    // The page's view (mg_id) shows the plan, fitted when the view is first
+    // laid out and at each resize.
     CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int mg_id);
 
     // Fits the plan's current floor into the view.

@@ -45,10 +45,6 @@ ControlPanelConfigDev::ControlPanelConfigDev(QObject *parent, Ui::MainWindow *ui
             &ControlPanelConfigDev::cmdOrderModified);
 
     plan = std::make_unique<CommandPagePlan>(ui->vrm_graphView2, configItemView, mgId);
-    connect(ui->vrm_graphView2, QOverload<int, int, int>::of(&MGraphicsView::viewSet), this,
-            &ControlPanelConfigDev::graphViewResized);
-    connect(ui->vrm_graphView2, QOverload<int, int, int>::of(&MGraphicsView::viewResized), this,
-            &ControlPanelConfigDev::graphViewResized);
     CommandPagePlan::prepareList(ui->vrm_devList, Qt::ElideMiddle);
     CommandPagePlan::prepareList(ui->vrm_commandList, Qt::ElideMiddle);
     ui->vrm_commandCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_commandCombo));
@@ -590,9 +586,4 @@ void ControlPanelConfigDev::setWidgets()
     ui->vrm_modCommand->setEnabled(changed);
     Helper::setStyleProperty(ui->vrm_modCommand, QStringLiteral("active"), changed);
     ui->vrm_addCommand->setEnabled(cp.cmd_type != CmdNone && cp.cmd_id == 0 && cp.actor_id != 0);
-}
-
-void ControlPanelConfigDev::graphViewResized(int mg_id, int, int)
-{
-    plan->resized(mg_id);
 }

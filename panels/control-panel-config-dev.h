@@ -94,7 +94,6 @@ public slots:
     void deleteCommandClicked();
     void cancelAddCommand();
     void cmdOrderModified();
-    void graphViewResized(int mg_id, int width, int height);
 
 private:
     ControlPanelFunctionData *function() const;

@@ -3,7 +3,6 @@
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
 #include "core/request.h"
-#include "floorplan/m-graphics-view.h"
 #include "panels/cmd-param-pause.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
@@ -45,10 +44,6 @@ ControlPanelConfigEvent::ControlPanelConfigEvent(QObject *parent, Ui::MainWindow
             &ControlPanelConfigEvent::cmdOrderModified);
 
     plan = std::make_unique<CommandPagePlan>(ui->vrm_graphView4, configItemView, mgId);
-    connect(ui->vrm_graphView4, QOverload<int, int, int>::of(&MGraphicsView::viewSet), this,
-            &ControlPanelConfigEvent::graphViewResized);
-    connect(ui->vrm_graphView4, QOverload<int, int, int>::of(&MGraphicsView::viewResized), this,
-            &ControlPanelConfigEvent::graphViewResized);
     CommandPagePlan::prepareList(ui->vrm_eventList, Qt::ElideMiddle);
     CommandPagePlan::prepareList(ui->vrm_commandList3, Qt::ElideRight);
     ui->vrm_eventCmdCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_eventCmdCombo));
@@ -619,9 +614,4 @@ void ControlPanelConfigEvent::setWidgets()
     Helper::setStyleProperty(ui->vrm_modEvent, QStringLiteral("active"), changed);
     ui->vrm_delEvent->setEnabled(cp.cmd_id != 0);
     ui->vrm_addEvent->setEnabled(cp.cmd_type != CmdNone && cp.cmd_id == 0 && cp.actor_id != 0);
-}
-
-void ControlPanelConfigEvent::graphViewResized(int mg_id, int, int)
-{
-    plan->resized(mg_id);
 }

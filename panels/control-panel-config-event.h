@@ -104,7 +104,6 @@ public slots:
     void delClicked();
     void cancelAddClicked();
     void cmdOrderModified();
-    void graphViewResized(int mg_id, int width, int height);
 
 private:
     ControlPanelFunctionData *function() const;

@@ -2,7 +2,6 @@
 
 #include "core/helper.h"
 #include "core/request.h"
-#include "floorplan/m-graphics-view.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 #include "panels/command-page-plan.h"
@@ -34,10 +33,6 @@ ControlPanelConfigTemp::ControlPanelConfigTemp(QObject *parent, Ui::MainWindow *
     connect(ui->vrm_programList, &QListWidget::itemClicked, this, &ControlPanelConfigTemp::programItemClicked);
 
     plan = std::make_unique<CommandPagePlan>(ui->vrm_graphView3, configItemView, mgId);
-    connect(ui->vrm_graphView3, QOverload<int, int, int>::of(&MGraphicsView::viewSet), this,
-            &ControlPanelConfigTemp::graphViewResized);
-    connect(ui->vrm_graphView3, QOverload<int, int, int>::of(&MGraphicsView::viewResized), this,
-            &ControlPanelConfigTemp::graphViewResized);
     for (QListWidget *list : {ui->vrm_roomList, ui->vrm_programList, ui->vrm_commandList2})
         CommandPagePlan::prepareList(list, Qt::ElideMiddle);
     // Temperature commands exist for the two short presses only.
@@ -399,9 +394,4 @@ void ControlPanelConfigTemp::setWidgets()
     ui->vrm_modProgram->setEnabled(save);
     Helper::setStyleProperty(ui->vrm_modProgram, QStringLiteral("active"), save);
     ui->vrm_delProgram->setEnabled(press && cp.cmd_id != 0);
-}
-
-void ControlPanelConfigTemp::graphViewResized(int mg_id, int, int)
-{
-    plan->resized(mg_id);
 }

@@ -70,7 +70,6 @@ public slots:
     void modClicked();
     void delClicked();
     void cancelAddClicked();
-    void graphViewResized(int mg_id, int width, int height);
 
 private:
     ControlPanelFunctionData *function() const;
