@@ -23,6 +23,7 @@
 #include "lighting/lighting-plug.h"
 #include "panels/panels-plug.h"
 #include "programs/programs-plug.h"
+#include "rules/rules-plug.h"
 #include "sensors/sensors-plug.h"
 #include "shading/shading-plug.h"
 #include "ui_main-window.h"
@@ -48,6 +49,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugPrograms, // the heating pages, on heating's models
     plugSensors, // temperature sensors come through heating
     plugShading,
+    plugRules, // after the domains whose actors the rules command
     plugPanels, // after the domains whose actors and tasks its pages offer
 };
 

@@ -8,6 +8,9 @@
 #include "panels/cmd-param-dv-rgb.h"
 #include "panels/cmd-param-pause.h"
 #include "panels/cmd-param-xc.h"
+#include "rules/cron-config.h"
+#include "rules/cron-edit.h"
+#include "rules/days-param.h"
 #include "run-folder.h"
 
 #include <QApplication>
@@ -335,6 +338,37 @@ private slots:
                                 .arg(needed(popup).height());
             delete popup;
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The timed-rule editor and the week-day picker over the page stack.
+    void ruleEditorFitsTheScreen_data() { windowFitsTheScreen_data(); }
+    void ruleEditorFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        auto *page = window->findChild<CronConfig *>();
+        page->actionAddClicked();
+        page->selectDaysClicked();
+        QStringList problems;
+        for (QWidget *popup : {static_cast<QWidget *>(page->editor()), static_cast<QWidget *>(page->daysPicker())}) {
+            popup->show();
+            settle();
+            if (!fits(needed(popup), popup->size()) || !fits(popup->size(), screen))
+                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                                .arg(describe(popup))
+                                .arg(popup->width())
+                                .arg(popup->height())
+                                .arg(needed(popup).width())
+                                .arg(needed(popup).height());
+            collectSqueezed(popup, problems);
+        }
+        page->editor()->closeClicked();
+        page->daysPicker()->close();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

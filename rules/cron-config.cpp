@@ -1,0 +1,520 @@
+#include "rules/cron-config.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/helper.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
+#include "rules/cron-edit.h"
+#include "rules/cron-mgr.h"
+#include "rules/days-param.h"
+#include "rules/rule-xml.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+#include "widgets/my-calendar.h"
+#include "widgets/row-height-delegate.h"
+
+#include <QDebug>
+#include <QHeaderView>
+
+namespace {
+const int tabIdx = 0;
+const int viewId = 1;
+const int rowHeight = 40;
+const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+const QString timeFormat = QStringLiteral("hh:mm");
+} // namespace
+
+CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
+                       ConfigItemView *itemView, ActorMgr *actorMgr)
+    : QObject(parent)
+    , ui(ui)
+    , cronMgr(cronMgr)
+    , itemModel(itemModel)
+    , itemView(itemView)
+    , actorMgr(actorMgr)
+{
+    if (itemView)
+        ui->cc_graphView->setScene(itemView->scene);
+    ui->cc_graphView->setBackgroundBrush(Qt::black);
+    connect(ui->cc_graphView, QOverload<int, int, int>::of(&MGraphicsView::viewSet), this, &CronConfig::graphViewResized);
+    connect(ui->cc_graphView, QOverload<int, int, int>::of(&MGraphicsView::viewResized), this, &CronConfig::graphViewResized);
+    connect(ui->cc_actionAddButton, &QPushButton::clicked, this, &CronConfig::actionAddClicked);
+    connect(ui->cc_cancelButton, &QPushButton::clicked, this, &CronConfig::cancelClicked);
+    connect(ui->cc_delButton, &QPushButton::clicked, this, &CronConfig::deleteTaskClicked);
+    connect(ui->cc_actionEditButton, &QPushButton::clicked, this, &CronConfig::actionEditClicked);
+    connect(ui->cc_table, &QTableWidget::itemDoubleClicked, this, &CronConfig::actionEditClicked);
+    connect(ui->cc_table, &QTableWidget::cellClicked, this, &CronConfig::taskClicked);
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &CronConfig::tabIdxChanged);
+    connect(ui->cc_dateType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CronConfig::dateTypeChanged);
+    connect(ui->cc_hourUp, &QPushButton::clicked, this, &CronConfig::hourUpClicked);
+    connect(ui->cc_hourDown, &QPushButton::clicked, this, &CronConfig::hourDownClicked);
+    connect(ui->cc_minUp, &QPushButton::clicked, this, &CronConfig::minUpClicked);
+    connect(ui->cc_minDown, &QPushButton::clicked, this, &CronConfig::minDownClicked);
+    connect(ui->cc_selectDate, &QPushButton::clicked, this, &CronConfig::selectDateClicked);
+    connect(ui->cc_selectDays, &QPushButton::clicked, this, &CronConfig::selectDaysClicked);
+    ui->cc_timeEdit->setDisplayFormat(timeFormat);
+    for (QPushButton *b : {ui->cc_hourUp, ui->cc_hourDown, ui->cc_minUp, ui->cc_minDown})
+        b->setAutoRepeat(true);
+    setTableHeaders();
+    auto *delegate = new RowHeightDelegate(ui->cc_dateType);
+    delegate->setRowHeight(50);
+    ui->cc_dateType->setItemDelegate(delegate);
+    ui->cc_graphView->setId(viewId);
+    ui->cc_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->cc_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->cc_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->cc_table->verticalHeader()->setVisible(false);
+    fillInDataStruct(&data);
+    {
+        const QSignalBlocker block(ui->cc_dateType);
+        ui->cc_dateType->clear();
+        ui->cc_dateType->addItem(tr("Cykliczne zdarzenie"), CronDateCyclic);
+        ui->cc_dateType->addItem(tr("Pojedyncze zdarzenie"), CronDateSingle);
+    }
+    setWidgets();
+}
+
+CronEdit *CronConfig::editor() const
+{
+    return edit;
+}
+
+AskPage1 *CronConfig::question() const
+{
+    return ask;
+}
+
+DaysParam *CronConfig::daysPicker() const
+{
+    return daysParam;
+}
+
+void CronConfig::setTableHeaders()
+{
+    ui->cc_table->setColumnCount(2);
+    ui->cc_table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Data i godzina")));
+    ui->cc_table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Akcja")));
+    ui->cc_table->horizontalHeader()->setStretchLastSection(true);
+}
+
+// ------------------------------------------------------------ the table
+
+void CronConfig::fillTable()
+{
+    ui->cc_table->setRowCount(cronMgr->cronMap.count());
+    int row = 0;
+    for (const CronDataStruct &cron : qAsConst(cronMgr->cronMap)) {
+        ui->cc_table->setRowHeight(row, rowHeight);
+        createTableWidgets(cron, row++);
+    }
+    ui->cc_table->setColumnWidth(0, Singleton::getInstance()->viewWidth / 3);
+}
+
+// Every batch refills the table from the model: one row per rule.
+void CronConfig::settingsCronReady()
+{
+    ui->cc_table->setRowCount(0);
+    fillTable();
+    cancelClicked();
+}
+
+void CronConfig::settingsCronUpdated()
+{
+    settingsCronReady();
+}
+
+void CronConfig::createTableWidgets(const CronDataStruct &cron, int row)
+{
+    auto *time = new QTableWidgetItem(actorMgr->getTimeDesc(cron.date_type, cron.date, cron.time, cron.days, cron.active));
+    time->setData(Qt::UserRole, cron.c_id);
+    ui->cc_table->setItem(row, 0, time);
+    ui->cc_table->setItem(row, 1, new QTableWidgetItem(getActionDesc(cron)));
+    setTaskTableRowActive(row, cron.active);
+}
+
+void CronConfig::setTaskTableRowActive(int row, int active)
+{
+    const Qt::ItemFlags flags = active ? (Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled)
+                                       : (Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    for (int col = 0; col < ui->cc_table->columnCount(); ++col) {
+        if (QTableWidgetItem *item = ui->cc_table->item(row, col))
+            item->setFlags(flags);
+    }
+}
+
+int CronConfig::getRowById(int c_id) const
+{
+    for (int row = 0; row < ui->cc_table->rowCount(); ++row) {
+        const QTableWidgetItem *item = ui->cc_table->item(row, 0);
+        if (item && item->data(Qt::UserRole).toInt() == c_id)
+            return row;
+    }
+    return -1;
+}
+
+// A rule the table already shows (a repeated confirmation) keeps its row.
+void CronConfig::addTask(int c_id)
+{
+    const CronDataStruct *cron = cronMgr->getTask(c_id);
+    if (!cron)
+        return;
+    if (getRowById(c_id) >= 0) {
+        updateTask(c_id);
+        return;
+    }
+    const int row = ui->cc_table->rowCount();
+    ui->cc_table->setRowCount(row + 1);
+    createTableWidgets(*cron, row);
+    ui->cc_table->setRowHeight(row, rowHeight);
+}
+
+void CronConfig::updateTask(int c_id)
+{
+    const int row = getRowById(c_id);
+    const CronDataStruct *cron = cronMgr->getTask(c_id);
+    if (row < 0 || !cron) {
+        qWarning() << "CronConfig::updateTask can't find row for c_id:" << c_id;
+        return;
+    }
+    ui->cc_table->item(row, 0)->setText(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active));
+    ui->cc_table->item(row, 1)->setText(getActionDesc(*cron));
+    setTaskTableRowActive(row, cron->active);
+    ui->cc_table->setRowHeight(row, rowHeight);
+    if (data.c_id != c_id)
+        return;
+    // The selected rule changed at the controller: show what it holds now.
+    dateModified = 0;
+    copyTaskToDataStruct(c_id);
+    displayTaskDesc(c_id);
+    markAllActors();
+    setWidgets();
+}
+
+void CronConfig::deleteTask(int c_id)
+{
+    const int row = getRowById(c_id);
+    if (row < 0) {
+        qWarning() << "CronConfig::deleteTask can't find row for c_id:" << c_id;
+        return;
+    }
+    ui->cc_table->removeRow(row);
+    ui->cc_table->clearSelection();
+    if (data.c_id == c_id) {
+        closeQuestion();
+        cancelClicked();
+    }
+}
+
+QString CronConfig::getActionDesc(const CronDataStruct &cron) const
+{
+    QStringList parts;
+    for (const TaskCmdDataStruct &cmd : cron.actions)
+        parts << actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
+                                         VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause,
+                                         cmd.cmd_time, cmd.cmd_program, cmd.cmd_color);
+    if (cron.send_email)
+        parts << tr("wyślij email:%1").arg(cron.email);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString CronConfig::getTaskString(int c_id, bool) const
+{
+    const CronDataStruct *cron = cronMgr->getTask(c_id);
+    if (!cron)
+        return tr("Brak zdarzenia o podanym id:%1").arg(c_id);
+    return actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active)
+        + QStringLiteral(", ") + getActionDesc(*cron);
+}
+
+// Names and addresses are the controller's: escaped before they become markup.
+void CronConfig::displayTaskDesc(int c_id)
+{
+    const CronDataStruct *cron = cronMgr->getTask(c_id);
+    if (!cron)
+        return;
+    QPlainTextEdit *desc = ui->cc_actionDesc;
+    desc->clear();
+    desc->appendHtml(tr("<font color=\"green\">Data zdarzenia: </font>"));
+    desc->appendHtml(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active).toHtmlEscaped());
+    desc->appendHtml(cron->active ? QString() : tr("<font color=\"red\">Zdarzenie NIE aktywne</font>"));
+    desc->appendHtml(tr("<font color=\"green\">Akcja: </font>"));
+    QString actions;
+    for (const TaskCmdDataStruct &cmd : cron->actions)
+        actions += actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
+                                           VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause,
+                                           cmd.cmd_time, cmd.cmd_program, cmd.cmd_color)
+                       .toHtmlEscaped()
+            + QStringLiteral("<br>");
+    if (cron->send_email)
+        actions += tr("wyślij email: %1").arg(cron->email.toHtmlEscaped());
+    desc->appendHtml(actions);
+}
+
+// ------------------------------------------------------------ selection
+
+void CronConfig::taskClicked(int row, int col)
+{
+    const QTableWidgetItem *item = ui->cc_table->item(row, 0);
+    if (!item)
+        return;
+    const int c_id = item->data(Qt::UserRole).toInt();
+    ui->cc_table->selectRow(row);
+    dateModified = 0;
+    qDebug() << "CronConfig::taskClicked row:" << row << " col:" << col << " c_id:" << c_id;
+    if (!copyTaskToDataStruct(c_id))
+        return;
+    displayTaskDesc(c_id);
+    markAllActors();
+    setWidgets();
+    adjustView();
+}
+
+bool CronConfig::copyTaskToDataStruct(int c_id)
+{
+    const CronDataStruct *cron = cronMgr->getTask(c_id);
+    if (!cron) {
+        qWarning() << "CronConfig::copyTaskToDataStruct there is no task c_id:" << c_id;
+        return false;
+    }
+    data.c_id = c_id;
+    data.active = cron->active;
+    data.date_type = cron->date_type;
+    data.date = cron->date;
+    data.time = cron->time;
+    data.days = cron->days;
+    return true;
+}
+
+void CronConfig::fillInDataStruct(CCDataStruct *buffer)
+{
+    *buffer = CCDataStruct();
+    buffer->date = QDate::currentDate();
+    buffer->time = QTime(12, 0);
+    buffer->days = {1, 2, 3, 4, 5, 6, 7};
+}
+
+void CronConfig::markAllActors()
+{
+    if (!itemView)
+        return;
+    itemView->resetItemsOnGraph();
+    if (data.c_id == 0)
+        return;
+    if (const CronDataStruct *cron = cronMgr->getTask(data.c_id)) {
+        for (const TaskCmdDataStruct &cmd : cron->actions)
+            itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
+    }
+}
+
+void CronConfig::adjustView()
+{
+    if (itemView)
+        itemView->setFloorScale(ui->cc_graphView->viewport()->size(), true, nullptr);
+}
+
+void CronConfig::graphViewResized(int mg_id, int, int)
+{
+    if (mg_id == viewId && itemView && itemView->getCurrFloorId() != 0)
+        adjustView();
+}
+
+void CronConfig::tabIdxChanged(int idx)
+{
+    if (ui->c_tabWidget->widget(idx) != ui->cc_tab)
+        return;
+    cancelClicked();
+    adjustView();
+    if (itemView)
+        itemView->showTextItem();
+}
+
+void CronConfig::cancelClicked()
+{
+    dateModified = 0;
+    fillInDataStruct(&data);
+    ui->cc_table->clearSelection();
+    if (itemView)
+        itemView->resetItemsOnGraph();
+    setWidgets();
+}
+
+void CronConfig::setWidgets()
+{
+    ui->cc_actionAddButton->setEnabled(!(data.date_type == CronDateCyclic && data.days.isEmpty()));
+    const int page = qBound(0, data.date_type - 1, 1);
+    {
+        const QSignalBlocker block(ui->cc_dateType);
+        ui->cc_dateType->setCurrentIndex(page);
+    }
+    ui->cc_stackedWidget->setCurrentIndex(page);
+    ui->cc_timeEdit->setTime(data.time);
+    ui->cc_daysLabel->setText(Helper::daysToString(data.days));
+    ui->cc_dateLabel->setText(data.date.toString(dateFormat));
+    Helper::setStyleProperty(ui->cc_actionAddButton, QStringLiteral("active"), dateModified != 0);
+    ui->cc_actionEditButton->setEnabled(dateModified == 0);
+    ui->cc_actionAddButton->setText(dateModified ? tr("Modyfikuj zdarzenie") : tr("Dodaj zdarzenie"));
+    if (data.c_id != 0) {
+        ui->cc_actionDesc->setEnabled(true);
+        ui->cc_delButton->setEnabled(true);
+        return;
+    }
+    ui->cc_actionEditButton->setEnabled(false);
+    ui->cc_actionDesc->setEnabled(false);
+    ui->cc_delButton->setEnabled(false);
+    ui->cc_table->clearSelection();
+    ui->cc_actionDesc->clear();
+}
+
+// ------------------------------------------------------------ the date in place
+
+void CronConfig::dateChanged()
+{
+    if (data.c_id != 0)
+        dateModified = 1;
+    setWidgets();
+}
+
+void CronConfig::dateTypeChanged(int idx)
+{
+    ui->cc_stackedWidget->setCurrentIndex(idx);
+    data.date_type = ui->cc_dateType->itemData(idx).toInt();
+    dateChanged();
+}
+
+void CronConfig::hourUpClicked()
+{
+    data.time = data.time.addSecs(3600);
+    dateChanged();
+}
+
+void CronConfig::hourDownClicked()
+{
+    data.time = data.time.addSecs(-3600);
+    dateChanged();
+}
+
+void CronConfig::minUpClicked()
+{
+    data.time = data.time.addSecs(60);
+    dateChanged();
+}
+
+void CronConfig::minDownClicked()
+{
+    data.time = data.time.addSecs(-60);
+    dateChanged();
+}
+
+void CronConfig::dateSelcted(const QDate &date)
+{
+    data.date = date;
+    dateChanged();
+}
+
+void CronConfig::daysSelected(const QList<int> &days)
+{
+    data.days = days;
+    dateChanged();
+}
+
+void CronConfig::selectDateClicked()
+{
+    calendar = new MyCalendar(this, ui->centralWidget);
+    calendar->setDate(data.date);
+    calendar->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
+    connect(calendar, &MyCalendar::dateSelected, this, &CronConfig::dateSelcted);
+    calendar->start(true);
+}
+
+void CronConfig::selectDaysClicked()
+{
+    daysParam = new DaysParam(ui->centralWidget);
+    daysParam->setDays(data.days);
+    daysParam->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
+    connect(daysParam, &DaysParam::daysSelected, this, &CronConfig::daysSelected);
+    daysParam->start(true);
+}
+
+// ------------------------------------------------------------ add, modify, delete
+
+void CronConfig::actionAddClicked()
+{
+    if (dateModified && data.c_id != 0) {
+        if (!cronMgr->getTask(data.c_id)) {
+            qWarning() << "CronConfig::actionAddClicked there is no task c_id:" << data.c_id;
+            return;
+        }
+        Request request(QStringLiteral("cron"), QStringLiteral("modTaskDate"));
+        QDomElement cron = request.appendElement(QStringLiteral("cron"));
+        cron.setAttribute(QStringLiteral("c_id"), data.c_id);
+        cron.setAttribute(QStringLiteral("date_type"), data.date_type);
+        cron.setAttribute(QStringLiteral("date"), data.date.toString(dateFormat));
+        cron.setAttribute(QStringLiteral("time"), data.time.toString(timeFormat));
+        QDomDocument doc = request.document();
+        RuleXml::writeDays(doc, cron, data.days);
+        emit sendToServer(request.document());
+        return;
+    }
+    openEditor(1, 0);
+}
+
+void CronConfig::actionEditClicked()
+{
+    if (data.c_id == 0 || dateModified || !cronMgr->getTask(data.c_id))
+        return;
+    openEditor(0, data.c_id);
+}
+
+void CronConfig::openEditor(int addMode, int c_id)
+{
+    edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr}, cronMgr);
+    connect(edit, &CronEdit::sendToServer, this, &CronConfig::sendToServer);
+    edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
+    edit->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id);
+    edit->start(true);
+}
+
+void CronConfig::deleteTaskClicked()
+{
+    const int row = getRowById(data.c_id);
+    if (data.c_id == 0 || row < 0) {
+        qWarning() << "CronConfig::deleteTaskClicked can't find row for c_id:" << data.c_id;
+        return;
+    }
+    qDebug() << "CronConfig::deleteTaskClicked row:" << row << " c_id:" << data.c_id;
+    ui->cc_table->selectRow(row);
+    closeQuestion();
+    ask = new AskPage1();
+    const QString title = QStringLiteral("Kasowanie zadania");
+    ask->setTitle(title, title);
+    ask->setContent(getTaskString(data.c_id, true).toHtmlEscaped(), tr("Usunąć zadanie?"));
+    ask->setId(data.c_id);
+    connect(ask, qOverload<int>(&AskPage1::okClicked), this, &CronConfig::deleteTaskOk);
+    const int menuWidth = ui->menuGraphicsView->viewport()->width();
+    ask->move(menuWidth + ui->stackedWidget->width() / 2 - ask->width() / 2,
+              ui->centralWidget->height() / 2 - ask->height() / 2);
+    ask->show();
+}
+
+// Nothing is sent for a rule that went while the question was open.
+void CronConfig::deleteTaskOk(int c_id)
+{
+    qDebug() << "CronConfig::deleteTaskOk c_id:" << c_id;
+    if (!cronMgr->getTask(c_id)) {
+        qWarning() << "CronConfig::deleteTaskOk there is no task c_id:" << c_id;
+        return;
+    }
+    Request request(QStringLiteral("cron"), QStringLiteral("delTask"));
+    request.appendElement(QStringLiteral("task")).setAttribute(QStringLiteral("c_id"), c_id);
+    emit sendToServer(request.document());
+    cancelClicked();
+}
+
+void CronConfig::closeQuestion()
+{
+    if (ask)
+        ask->close();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDate>
+#include <QDomDocument>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTime>
+
+class ActorMgr;
+class AskPage1;
+class ConfigItemModel;
+class ConfigItemView;
+class CronEdit;
+class CronMgr;
+class DaysParam;
+class MyCalendar;
+struct CronDataStruct;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The page's edit buffer: the selected rule's trigger, or (c_id 0) the
+// trigger of a rule to be added.
+struct CCDataStruct
+{
+    int c_id = 0;
+    int date_type = 1;
+    QDate date;
+    QTime time;
+    QList<int> days;
+    int active = 1;
+};
+
+// The timed-rule tab of the configuration page (the form's cc_ widgets): the
+// rules in a table, the selected rule's description and marked targets, its
+// date changed in place (modTaskDate), the editor for adding and changing,
+// and deleting. The table follows the model's confirmed changes only.
+class CronConfig : public QObject
+{
+    Q_OBJECT
+
+public:
+    CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
+               ConfigItemView *itemView, ActorMgr *actorMgr);
+
+    const CCDataStruct &buffer() const { return data; }
+    bool isDateModified() const { return dateModified != 0; }
+    // The editor, question and pickers opened last, while they live.
+    CronEdit *editor() const;
+    AskPage1 *question() const;
+    DaysParam *daysPicker() const;
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void settingsCronReady();
+    void settingsCronUpdated();
+    void addTask(int c_id);
+    void updateTask(int c_id);
+    void deleteTask(int c_id);
+    QString getTaskString(int c_id, bool addActiveInfo = false) const;
+
+    void graphViewResized(int mg_id, int width, int height);
+    void actionAddClicked();
+    void cancelClicked();
+    void deleteTaskClicked();
+    void deleteTaskOk(int c_id);
+    void actionEditClicked();
+    void taskClicked(int row, int col);
+    void tabIdxChanged(int idx);
+    void dateTypeChanged(int idx);
+    void hourUpClicked();
+    void hourDownClicked();
+    void minUpClicked();
+    void minDownClicked();
+    void selectDateClicked();
+    void selectDaysClicked();
+    void dateSelcted(const QDate &date);
+    void daysSelected(const QList<int> &days);
+
+private:
+    void setTableHeaders();
+    void setWidgets();
+    void fillInDataStruct(CCDataStruct *buffer);
+    bool copyTaskToDataStruct(int c_id);
+    void markAllActors();
+    QString getActionDesc(const CronDataStruct &cron) const;
+    void displayTaskDesc(int c_id);
+    void setTaskTableRowActive(int row, int active);
+    void createTableWidgets(const CronDataStruct &cron, int row);
+    int getRowById(int c_id) const;
+    void adjustView();
+    void fillTable();
+    void openEditor(int addMode, int c_id);
+    void dateChanged();
+    void closeQuestion();
+
+    Ui::MainWindow *ui;
+    CronMgr *cronMgr;
+    ConfigItemModel *itemModel;
+    ConfigItemView *itemView;
+    ActorMgr *actorMgr;
+    CCDataStruct data;
+    int dateModified = 0;
+    QPointer<CronEdit> edit;
+    QPointer<AskPage1> ask;
+    QPointer<MyCalendar> calendar;
+    QPointer<DaysParam> daysParam;
+};

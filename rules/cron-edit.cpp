@@ -1,0 +1,111 @@
+#include "rules/cron-edit.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/request.h"
+#include "rules/cron-mgr.h"
+#include "rules/rule-xml.h"
+
+#include <QBoxLayout>
+#include <QDebug>
+#include <QLabel>
+#include <QPushButton>
+
+CronEdit::CronEdit(QWidget *parent, const Services &services, CronMgr *cronMgr)
+    : RuleEdit(parent, services, Kind{QStringLiteral("Cron"), QStringLiteral("cron"), QStringLiteral("action"), 11, true})
+    , cronMgr(cronMgr)
+    , timeDesc(new QLabel)
+{
+    auto *caption = new QLabel(tr("Zdarzenie:"));
+    caption->setObjectName(QStringLiteral("label"));
+    timeDesc->setObjectName(QStringLiteral("timeDesc"));
+    timeDesc->setWordWrap(true);
+    timeDesc->setTextFormat(Qt::PlainText);
+    triggerLayout()->addWidget(caption, 1);
+    triggerLayout()->addWidget(timeDesc, 8);
+    fillInDataStruct(0);
+}
+
+void CronEdit::setCronType(int newDateType, const QDate &newDate, const QTime &newTime, const QList<int> &newDays,
+                           int newAddMode, int c_id)
+{
+    date_type = newDateType;
+    date = newDate;
+    time = newTime;
+    days = newDays;
+    ruleId = c_id;
+    addMode = newAddMode;
+    if (addMode != 0) {
+        form().saveButton->setText(tr("Dodaj zdarzenie"));
+        form().cancelButton->setText(tr("Anuluj dodawanie"));
+    } else {
+        form().saveButton->setText(tr("Modyfikuj zdarzenie"));
+        form().cancelButton->setText(tr("Anuluj zmiany"));
+        fillInDataStruct(c_id);
+    }
+    showTimeDesc();
+    loadEmailList();
+    markAllActors();
+    setWidgets();
+}
+
+void CronEdit::fillInDataStruct(int c_id)
+{
+    if (c_id == 0) {
+        resetWorkingCopy();
+        date_type = 0;
+        date = QDate();
+        time = QTime();
+        days = {1, 2, 3, 4, 5, 6, 7};
+        return;
+    }
+    const CronDataStruct *cron = cronMgr ? cronMgr->getTask(c_id) : nullptr;
+    if (!cron)
+        return;
+    active = cron->active;
+    date_type = cron->date_type;
+    date = cron->date;
+    time = cron->time;
+    days = cron->days;
+    send_email = cron->send_email;
+    email = cron->email;
+    loadCommands(cron->actions);
+}
+
+void CronEdit::activeBoxClicked(bool checked)
+{
+    active = checked ? 1 : 0;
+    showTimeDesc();
+    RuleEdit::activeBoxClicked(checked);
+}
+
+// A rule deleted at the controller while being edited is not sent again.
+bool CronEdit::checkInputValues()
+{
+    if (addMode == 0 && cronMgr && !cronMgr->getTask(ruleId)) {
+        qWarning() << "CronEdit::checkInputValues there is no cron task c_id:" << ruleId;
+        showError(tr("Tego zdarzenia już nie ma"));
+        return false;
+    }
+    return RuleEdit::checkInputValues();
+}
+
+void CronEdit::showTimeDesc()
+{
+    if (services.actorMgr)
+        timeDesc->setText(services.actorMgr->getTimeDesc(date_type, date, time, days, active));
+}
+
+QDomElement CronEdit::writeRule(Request &request)
+{
+    QDomElement cron = request.appendElement(QStringLiteral("cron"));
+    cron.setAttribute(QStringLiteral("c_id"), ruleId);
+    cron.setAttribute(QStringLiteral("date_type"), date_type);
+    cron.setAttribute(QStringLiteral("date"), date.toString(QStringLiteral("yyyy-MM-dd")));
+    cron.setAttribute(QStringLiteral("time"), time.toString(QStringLiteral("hh:mm")));
+    cron.setAttribute(QStringLiteral("active"), active);
+    cron.setAttribute(QStringLiteral("send_email"), send_email);
+    cron.setAttribute(QStringLiteral("email"), email);
+    QDomDocument doc = request.document();
+    RuleXml::writeDays(doc, cron, days);
+    return cron;
+}

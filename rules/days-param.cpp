@@ -1,0 +1,110 @@
+#include "rules/days-param.h"
+
+#include "core/singleton.h"
+#include "widgets/popup-support.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DaysParam::DaysParam(QWidget *parent)
+    : FadingPopup(parent)
+    , central(new QWidget(this))
+    , frame(new QFrame(central))
+    , days(new QListWidget(frame))
+    , selectAll(new QPushButton(tr("Wybierz wszystkie"), frame))
+    , closeDays(new QPushButton(tr("Zamknij"), frame))
+{
+    setObjectName(QStringLiteral("DaysParam"));
+    central->setObjectName(QStringLiteral("centralwidget"));
+    frame->setObjectName(QStringLiteral("frame"));
+    days->setObjectName(QStringLiteral("dayList"));
+    selectAll->setObjectName(QStringLiteral("selectAllDays"));
+    closeDays->setObjectName(QStringLiteral("closeButton"));
+    static_cast<QFrame *>(frame)->setFrameShape(QFrame::StyledPanel);
+    static_cast<QFrame *>(frame)->setFrameShadow(QFrame::Raised);
+    days->setSelectionMode(QAbstractItemView::MultiSelection);
+    days->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    auto *grid = new QGridLayout(central);
+    grid->addWidget(frame);
+    auto *column = new QVBoxLayout(frame);
+    auto *listPart = new QVBoxLayout;
+    listPart->addWidget(days, 6);
+    listPart->addWidget(selectAll, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(closeDays, 2);
+    buttons->addStretch(1);
+    column->addLayout(listPart, 7);
+    column->addLayout(buttons, 1);
+    setCentralWidget(central);
+
+    const QLocale &locale = Singleton::getInstance()->locale;
+    for (int day = 1; day <= 7; ++day) {
+        auto *item = new QListWidgetItem(locale.dayName(day, QLocale::LongFormat), days);
+        item->setSizeHint(QSize(100, 40));
+        item->setData(Qt::UserRole, day);
+    }
+    connect(closeDays, &QPushButton::clicked, this, &DaysParam::closeClicked);
+    connect(days->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DaysParam::selectionChanged);
+    connect(selectAll, &QPushButton::clicked, this, &DaysParam::selectAllClicked);
+    setStyles();
+    selectionChanged();
+}
+
+void DaysParam::setDays(const QList<int> &selected)
+{
+    days->clearSelection();
+    for (int row = 0; row < days->count(); ++row) {
+        if (selected.contains(days->item(row)->data(Qt::UserRole).toInt()))
+            days->item(row)->setSelected(true);
+    }
+    selectionChanged();
+}
+
+void DaysParam::calcPosition(QWidget *stop_item, int x_offset)
+{
+    const QSize size = stop_item ? stop_item->size() : QSize();
+    const int w = size.width() / 3;
+    const int h = size.height() / 2;
+    Popup::place(this, QRect(x_offset + size.width() / 2 - w / 2, size.height() / 2 - h / 2, w, h));
+    setAnimation();
+}
+
+void DaysParam::setStyles()
+{
+    setProperty("mainPage", true);
+    days->setProperty("listView1Style", true);
+    styleFrame(central, frame);
+}
+
+void DaysParam::selectionChanged()
+{
+    closeDays->setEnabled(!days->selectedItems().isEmpty());
+}
+
+void DaysParam::selectAllClicked()
+{
+    if (days->selectedItems().count() == days->count())
+        days->clearSelection();
+    else
+        days->selectAll();
+}
+
+// Reports once, in week order whatever order the days were tapped in.
+void DaysParam::closeClicked()
+{
+    if (!takeAnswer())
+        return;
+    QList<int> chosen;
+    for (int row = 0; row < days->count(); ++row) {
+        if (days->item(row)->isSelected())
+            chosen.append(days->item(row)->data(Qt::UserRole).toInt());
+    }
+    emit daysSelected(chosen);
+    start(false);
+}

@@ -1,0 +1,703 @@
+#include "rules/rule-edit.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/helper.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "floorplan/config-item-model.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
+#include "widgets/popup-fader.h"
+#include "widgets/row-height-delegate.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QVBoxLayout>
+
+namespace {
+const int fadeInDuration = 400;
+const int fadeOutDuration = 200;
+const QSize rowSize(100, 30);
+
+QFrame *panel(QWidget *parent, const char *name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+template <class W>
+W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+} // namespace
+
+RuleEdit::ParamPopup RuleEdit::paramPopupFor(int actor_vendor, int actor_type)
+{
+    if (actor_vendor == VendorXComfort)
+        return ParamPopup::Xc;
+    if ((actor_vendor == VendorDovanta || actor_vendor == VendorWago) && actor_type == ActorDimmer)
+        return ParamPopup::DvDimmer;
+    if ((actor_vendor == VendorDovanta || actor_vendor == VendorWago) && actor_type == ActorRgb)
+        return ParamPopup::DvRgb;
+    if (actor_vendor == VendorNone && actor_type == ActorPause)
+        return ParamPopup::Pause;
+    return ParamPopup::None;
+}
+
+RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
+    : QMainWindow(parent)
+    , services(services)
+    , kind(kind)
+    , fader(new PopupFader(this, this))
+{
+    setObjectName(kind.name + QStringLiteral("Edit"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowOpacity(0);
+    resize(400, 600);
+
+    Form &f = widgets;
+    f.centralwidget = named(new QWidget(this), QStringLiteral("centralwidget"));
+    setCentralWidget(f.centralwidget);
+    // On a low screen the editor scrolls rather than squeezing its controls.
+    scroll = new QScrollArea(f.centralwidget);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(f.centralwidget);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *column = new QVBoxLayout(content);
+
+    QFrame *top = panel(content, "frame_2");
+    auto *topColumn = new QVBoxLayout(top);
+    auto *buttons = new QHBoxLayout;
+    f.activeBox = named(new QCheckBox(tr("Zdarzenie jest aktywne"), top), QStringLiteral("activeBox"));
+    f.saveButton = named(new QPushButton(tr("Zapisz zmiany"), top), QStringLiteral("save%1Button").arg(kind.name));
+    f.cancelButton = named(new QPushButton(tr("Anuluj zmiany"), top), QStringLiteral("cancel%1Button").arg(kind.name));
+    buttons->addWidget(f.activeBox, 1);
+    buttons->addWidget(f.saveButton, 1);
+    buttons->addWidget(f.cancelButton, 1);
+    trigger = new QHBoxLayout;
+    auto *emailRow = new QHBoxLayout;
+    f.sendEmailCheckbox = named(new QCheckBox(tr("Wyślij email"), top), QStringLiteral("sendEmailCheckbox"));
+    f.emailCombo = named(new QComboBox(top), QStringLiteral("emailCombo"));
+    f.emailEdit = named(new QLineEdit(top), QStringLiteral("emailEdit"));
+    emailRow->addWidget(f.sendEmailCheckbox, 0);
+    emailRow->addWidget(f.emailCombo, 1);
+    emailRow->addWidget(f.emailEdit, 1);
+    topColumn->addLayout(buttons);
+    topColumn->addLayout(trigger);
+    topColumn->addLayout(emailRow);
+    for (QWidget *w : {static_cast<QWidget *>(f.sendEmailCheckbox), static_cast<QWidget *>(f.emailCombo),
+                       static_cast<QWidget *>(f.emailEdit)})
+        w->setVisible(kind.withEmail);
+
+    QFrame *middle = panel(content, "frame");
+    auto *middleRow = new QHBoxLayout(middle);
+    f.actorList = named(new QListView(middle), QStringLiteral("actorList"));
+    auto *cmdColumn = new QVBoxLayout;
+    f.cmdTypeCombo = named(new QComboBox(middle), QStringLiteral("cmdTypeCombo"));
+    f.cmdParamButton = named(new QPushButton(tr("Parametry komendy"), middle), QStringLiteral("cmdParamButton"));
+    f.cmdDesc = named(new QLabel(middle), QStringLiteral("cmdDesc"));
+    f.cmdDesc->setWordWrap(true);
+    f.cmdDesc->setTextFormat(Qt::PlainText);
+    cmdColumn->addWidget(f.cmdTypeCombo, 1);
+    cmdColumn->addWidget(f.cmdParamButton, 1);
+    cmdColumn->addWidget(f.cmdDesc, 3);
+    auto *editColumn = new QVBoxLayout;
+    editColumn->setSpacing(10);
+    f.cmdAddButton = named(new QPushButton(tr("Dodaj"), middle), QStringLiteral("cmdAddButton"));
+    f.cmdModButton = named(new QPushButton(tr("Modyfikuj"), middle), QStringLiteral("cmdModButton"));
+    f.cmdDelButton = named(new QPushButton(tr("Usuń"), middle), QStringLiteral("cmdDelButton"));
+    f.cmdCancelButton = named(new QPushButton(tr("Anuluj"), middle), QStringLiteral("cmdCancelButton"));
+    for (QPushButton *b : {f.cmdAddButton, f.cmdModButton, f.cmdDelButton, f.cmdCancelButton})
+        editColumn->addWidget(b);
+    middleRow->addWidget(f.actorList, 2);
+    middleRow->addLayout(cmdColumn, 1);
+    middleRow->addLayout(editColumn, 1);
+
+    QFrame *bottom = panel(content, "frame_3");
+    auto *bottomRow = new QHBoxLayout(bottom);
+    f.graphicsView = named(new MGraphicsView(bottom), QStringLiteral("graphicsView"));
+    f.graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.cmdListWidget = named(new QListWidget(bottom), QStringLiteral("cmdListWidget"));
+    f.cmdListWidget->setDragDropMode(QAbstractItemView::InternalMove);
+    bottomRow->addWidget(f.graphicsView, 1);
+    bottomRow->addWidget(f.cmdListWidget, 1);
+
+    column->addWidget(top, 1);
+    column->addWidget(middle, 2);
+    column->addWidget(bottom, 2);
+
+    if (services.itemView) {
+        f.graphicsView->setScene(services.itemView->scene);
+        // While the editor shows the plan, a tap on it must not leave for the main page.
+        services.itemView->setDisableFloorClick(true);
+    }
+    f.graphicsView->setBackgroundBrush(Qt::black);
+    f.graphicsView->setId(kind.planViewId);
+
+    f.actorList->setModel(services.itemModel);
+    f.actorList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    f.actorList->setWordWrap(true);
+    f.actorList->setTextElideMode(Qt::ElideMiddle);
+    if (Singleton::getInstance()->cdType == Singleton::cdTypePanelPc)
+        QScroller::grabGesture(f.actorList->viewport(), QScroller::LeftMouseButtonGesture);
+    else if (Singleton::getInstance()->cdType == Singleton::cdTypeTablet)
+        QScroller::grabGesture(f.actorList->viewport(), QScroller::TouchGesture);
+
+    fader->setDurations(fadeInDuration, fadeOutDuration);
+    setStyles();
+    resetWorkingCopy();
+
+    connect(f.graphicsView, QOverload<int, int, int>::of(&MGraphicsView::viewSet), this, &RuleEdit::graphViewResized);
+    connect(f.graphicsView, QOverload<int, int, int>::of(&MGraphicsView::viewResized), this, &RuleEdit::graphViewResized);
+    connect(f.cancelButton, &QPushButton::clicked, this, &RuleEdit::closeClicked);
+    connect(f.saveButton, &QPushButton::clicked, this, &RuleEdit::saveClicked);
+    connect(f.actorList, &QListView::clicked, this, &RuleEdit::actorItemClicked);
+    connect(f.cmdTypeCombo, QOverload<int>::of(&QComboBox::activated), this, &RuleEdit::cmdTypeChanged);
+    connect(f.cmdParamButton, &QPushButton::clicked, this, &RuleEdit::cmdParamClicked);
+    connect(f.sendEmailCheckbox, &QCheckBox::clicked, this, &RuleEdit::sendEmailClicked);
+    connect(f.emailCombo, QOverload<int>::of(&QComboBox::activated), this, &RuleEdit::emailSelected);
+    connect(f.emailEdit, &QLineEdit::editingFinished, this, &RuleEdit::emailEdited);
+    connect(f.activeBox, &QCheckBox::clicked, this, &RuleEdit::activeBoxClicked);
+    connect(f.cmdAddButton, &QPushButton::clicked, this, &RuleEdit::cmdAddClicked);
+    connect(f.cmdModButton, &QPushButton::clicked, this, &RuleEdit::cmdModClicked);
+    connect(f.cmdDelButton, &QPushButton::clicked, this, &RuleEdit::cmdDelClicked);
+    connect(f.cmdCancelButton, &QPushButton::clicked, this, &RuleEdit::cmdCancelClicked);
+    connect(f.cmdListWidget, &QListWidget::itemClicked, this, &RuleEdit::cmdItemClicked);
+    connect(f.cmdListWidget->model(), &QAbstractItemModel::rowsMoved, this, &RuleEdit::cmdOrderChanged);
+    connect(fader, &PopupFader::fadedOut, this, &RuleEdit::closeFinished);
+    setWidgets();
+}
+
+QList<TaskCmdDataStruct> RuleEdit::commandList() const
+{
+    QList<TaskCmdDataStruct> list;
+    for (int row = 0; row < widgets.cmdListWidget->count(); ++row) {
+        const auto it = commands.constFind(widgets.cmdListWidget->item(row)->data(Qt::UserRole).toInt());
+        if (it != commands.constEnd())
+            list.append(it.value());
+    }
+    return list;
+}
+
+// ------------------------------------------------------------ placement
+
+void RuleEdit::start(bool show)
+{
+    if (show) {
+        place();
+        fader->showFaded();
+    }
+    else
+        fader->hideFaded();
+}
+
+void RuleEdit::calcPosition(QWidget *stop_item, int)
+{
+    placedOn = stop_item;
+    place();
+}
+
+// Three quarters of the page's width, centred over it, as high as the page;
+// wider on a narrow screen when the controls need it, never off the screen.
+// Placed again when shown: the entry slot's texts change what the controls need.
+void RuleEdit::place()
+{
+    if (!placedOn)
+        return;
+    const int w = placedOn->width();
+    const int h = placedOn->height();
+    const QPoint origin = placedOn->mapToGlobal(QPoint(0, 0));
+    // The style sheet's sizes count: polish before asking for the minimum.
+    ensurePolished();
+    scroll->widget()->layout()->activate();
+    // Room for the vertical scroll bar, whose styled width the hint does not tell.
+    const int needed = scroll->widget()->minimumSizeHint().width() + 2 * scroll->frameWidth()
+        + qMax(scroll->verticalScrollBar()->sizeHint().width(), 40);
+    const QRect screen = placedOn->screen() ? placedOn->screen()->availableGeometry() : QRect(origin, placedOn->size());
+    const int width = qMin(qMax((3 * w) / 4, needed), screen.width());
+    const int x = qBound(screen.left(), origin.x() + w / 2 - width / 2, screen.right() + 1 - width);
+    setGeometry(x, origin.y(), width, h);
+}
+
+void RuleEdit::graphViewResized(int mg_id, int, int)
+{
+    if (mg_id == kind.planViewId && services.itemView && services.itemView->getCurrFloorId() != 0)
+        adjustView();
+}
+
+void RuleEdit::adjustView()
+{
+    if (services.itemView)
+        services.itemView->setFloorScale(widgets.graphicsView->viewport()->size(), true, nullptr);
+}
+
+void RuleEdit::setStyles()
+{
+    setProperty("mainPage", true);
+    widgets.actorList->setProperty("listView1Style", true);
+    widgets.cmdListWidget->setProperty("listView1Style", true);
+    widgets.graphicsView->setProperty("graphView1Style", true);
+    for (QComboBox *combo : {widgets.emailCombo, widgets.cmdTypeCombo}) {
+        auto *delegate = new RowHeightDelegate(combo);
+        delegate->setRowHeight(50);
+        combo->setItemDelegate(delegate);
+    }
+    setStyleSheet(Singleton::getInstance()->styleSheet);
+}
+
+// ------------------------------------------------------------ closing
+
+void RuleEdit::closeFinished()
+{
+    if (services.itemView)
+        services.itemView->setDisableFloorClick(false);
+    close();
+}
+
+void RuleEdit::closeClicked()
+{
+    closing = true;
+    start(false);
+    commands.clear();
+}
+
+// A close from the window system fades out like "Anuluj".
+void RuleEdit::closeEvent(QCloseEvent *event)
+{
+    if (closing) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    closeClicked();
+}
+
+void RuleEdit::saveClicked()
+{
+    if (closing || !checkInputValues())
+        return;
+    Request request(kind.module, addMode ? QStringLiteral("addTask") : QStringLiteral("modTask"));
+    QDomElement rule = writeRule(request);
+    QDomElement container = request.appendElement(rule, kind.container);
+    QDomDocument doc = request.document();
+    TaskCmdDataStruct::writeList(doc, container, commandList());
+    emit sendToServer(request.document());
+    closing = true;
+    start(false);
+}
+
+// ------------------------------------------------------------ e-mail notice
+
+void RuleEdit::sendEmailClicked(bool checked)
+{
+    send_email = checked ? 1 : 0;
+    if (checked && !widgets.emailCombo->currentText().isEmpty() && widgets.emailEdit->text().isEmpty()) {
+        email = widgets.emailCombo->currentText();
+        widgets.emailEdit->setText(email);
+    }
+    setWidgets();
+    setRuleModified();
+}
+
+void RuleEdit::emailSelected(int idx)
+{
+    email = widgets.emailCombo->itemText(idx);
+    widgets.emailEdit->setText(email);
+    setRuleModified();
+}
+
+void RuleEdit::emailEdited()
+{
+    email = widgets.emailEdit->text();
+    setRuleModified();
+}
+
+void RuleEdit::setEmailControlDisable(int send_email)
+{
+    widgets.emailCombo->setEnabled(send_email != 0);
+    widgets.emailEdit->setEnabled(send_email != 0);
+}
+
+void RuleEdit::loadEmailList()
+{
+    widgets.emailCombo->clear();
+    for (const QString &address : qAsConst(Singleton::getInstance()->emailList))
+        widgets.emailCombo->addItem(address);
+    if (send_email != 0 && !email.isNull()) {
+        const int idx = widgets.emailCombo->findText(email, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (idx >= 0)
+            widgets.emailCombo->setCurrentIndex(idx);
+    }
+}
+
+// ------------------------------------------------------------ command editor
+
+void RuleEdit::actorItemClicked(const QModelIndex &idx)
+{
+    const int oldType = buffer.actor_type;
+    const int oldVendor = buffer.actor_vendor;
+    const int oldId = buffer.actor_id;
+    buffer.actor_type = idx.data(ActorListModel::ActorTypeRole).toInt();
+    buffer.actor_id = idx.data(ActorListModel::ActorIdRole).toInt();
+    buffer.actor_vendor = idx.data(ActorListModel::VendorRole).toInt();
+    if (buffer.actor_type == oldType && buffer.actor_id == oldId)
+        return;
+    if (services.itemView)
+        services.itemView->resetItemsOnGraph();
+    if (buffer.actor_type != oldType) {
+        markCmdType();
+        buffer.cmd_type = widgets.cmdTypeCombo->currentData().toInt();
+    }
+    if (buffer.actor_vendor != oldVendor && services.actorMgr)
+        services.actorMgr->setDefaultCmdValues(&buffer.v1, &buffer.v2, &buffer.v3, VendorTypes(buffer.actor_vendor));
+    if (editingKey != 0)
+        cmdModified = true;
+    setWidgets();
+    if (buffer.actor_id != 0 && services.itemView) {
+        services.itemView->markItemOnGraph(buffer.actor_type, buffer.actor_id);
+        adjustView();
+    }
+}
+
+void RuleEdit::fillCmdCombo()
+{
+    if (services.actorMgr)
+        services.actorMgr->fillInCmdCombo(widgets.cmdTypeCombo, PanelActorTypes(buffer.actor_type), 1,
+                                          VendorTypes(buffer.actor_vendor));
+}
+
+void RuleEdit::markCmdType()
+{
+    const QSignalBlocker block(widgets.cmdTypeCombo);
+    fillCmdCombo();
+    const int idx = widgets.cmdTypeCombo->findData(buffer.cmd_type);
+    widgets.cmdTypeCombo->setCurrentIndex(idx >= 0 ? idx : 0);
+}
+
+void RuleEdit::cmdTypeChanged(int idx)
+{
+    buffer.cmd_type = widgets.cmdTypeCombo->itemData(idx).toInt();
+    if (editingKey != 0)
+        cmdModified = true;
+    setWidgets();
+}
+
+// The parameter popups come with the wall-panel configuration; until then
+// the command keeps the values of its target's family.
+void RuleEdit::cmdParamClicked()
+{
+    if (paramPopupFor(buffer.actor_vendor, buffer.actor_type) == ParamPopup::None) {
+        qWarning().nospace() << kind.name << "Edit::cmdParamClicked unknown vendor:" << buffer.actor_vendor;
+        return;
+    }
+    qDebug().nospace() << kind.name << "Edit::cmdParamClicked no parameter popup for actor_type:" << buffer.actor_type;
+}
+
+void RuleEdit::cmdParamClosed(bool modified)
+{
+    if (services.actorMgr)
+        widgets.cmdDesc->setText(services.actorMgr->getCmdParamString(
+            PanelCmdTypes(buffer.cmd_type), VendorTypes(buffer.actor_vendor), buffer.v1, buffer.v2, buffer.v3,
+            buffer.cmd_pause, buffer.cmd_time, buffer.cmd_program, buffer.cmd_color));
+    if (!modified)
+        return;
+    if (editingKey != 0)
+        cmdModified = true;
+    setWidgets();
+}
+
+QString RuleEdit::commandText(const TaskCmdDataStruct &cmd) const
+{
+    if (!services.actorMgr)
+        return QString();
+    return services.actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
+                                            VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause,
+                                            cmd.cmd_time, cmd.cmd_program, cmd.cmd_color);
+}
+
+void RuleEdit::appendRow(int key)
+{
+    auto *item = new QListWidgetItem(commandText(commands.value(key)), widgets.cmdListWidget);
+    item->setData(Qt::UserRole, key);
+    item->setSizeHint(rowSize);
+}
+
+QListWidgetItem *RuleEdit::rowOf(int key) const
+{
+    for (int row = 0; row < widgets.cmdListWidget->count(); ++row) {
+        if (widgets.cmdListWidget->item(row)->data(Qt::UserRole).toInt() == key)
+            return widgets.cmdListWidget->item(row);
+    }
+    return nullptr;
+}
+
+void RuleEdit::cmdAddClicked()
+{
+    if (!checkCmdInputValues())
+        return;
+    TaskCmdDataStruct cmd = buffer;
+    cmd.cmd_id = nextKey;
+    commands.insert(nextKey, cmd);
+    appendRow(nextKey);
+    ++nextKey;
+    setRuleModified();
+}
+
+void RuleEdit::cmdModClicked()
+{
+    if (!checkCmdInputValues())
+        return;
+    const auto it = commands.find(editingKey);
+    if (it == commands.end())
+        return;
+    const int key = it->cmd_id;
+    *it = buffer;
+    it->cmd_id = key;
+    cmdModified = false;
+    if (QListWidgetItem *row = rowOf(editingKey))
+        row->setText(commandText(*it));
+    setWidgets();
+    setRuleModified();
+}
+
+void RuleEdit::cmdDelClicked()
+{
+    if (!commands.remove(editingKey))
+        return;
+    delete rowOf(editingKey);
+    const QList<QListWidgetItem *> selected = widgets.cmdListWidget->selectedItems();
+    fillInCmdData(selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt());
+    markCmdSelected();
+    markCmdType();
+    setWidgets();
+    setRuleModified();
+}
+
+void RuleEdit::cmdCancelClicked()
+{
+    widgets.cmdListWidget->clearSelection();
+    fillInCmdData(0);
+    markCmdSelected();
+    markCmdType();
+    markAllActors();
+    setWidgets();
+}
+
+void RuleEdit::cmdItemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    fillInCmdData(item->data(Qt::UserRole).toInt());
+    markCmdSelected();
+    setWidgets();
+}
+
+// Keys and records stay: only the rows' order, which the save numbers.
+void RuleEdit::cmdOrderChanged()
+{
+    setRuleModified();
+}
+
+void RuleEdit::activeBoxClicked(bool checked)
+{
+    active = checked ? 1 : 0;
+    setWidgets();
+    setRuleModified();
+}
+
+void RuleEdit::setDisableCmdControl(bool disable)
+{
+    for (QWidget *w : {static_cast<QWidget *>(widgets.cmdAddButton), static_cast<QWidget *>(widgets.cmdModButton),
+                       static_cast<QWidget *>(widgets.cmdDelButton), static_cast<QWidget *>(widgets.cmdParamButton),
+                       static_cast<QWidget *>(widgets.cmdTypeCombo)})
+        w->setDisabled(disable);
+}
+
+void RuleEdit::setWidgets()
+{
+    widgets.activeBox->setChecked(active != 0);
+    widgets.sendEmailCheckbox->setChecked(send_email != 0);
+    widgets.emailEdit->setText(email);
+    setEmailControlDisable(send_email);
+    Helper::setStyleProperty(widgets.cmdModButton, QStringLiteral("active"), cmdModified);
+    if (buffer.actor_id == 0) {
+        setDisableCmdControl(true);
+        widgets.cmdDesc->clear();
+        return;
+    }
+    widgets.cmdTypeCombo->setEnabled(true);
+    widgets.cmdAddButton->setEnabled(buffer.cmd_type != 0 && editingKey == 0);
+    widgets.cmdModButton->setEnabled(editingKey != 0);
+    widgets.cmdDelButton->setEnabled(editingKey != 0);
+    const bool params = services.actorMgr
+        && services.actorMgr->hasCmdParams(PanelCmdTypes(buffer.cmd_type), VendorTypes(buffer.actor_vendor));
+    widgets.cmdParamButton->setEnabled(params);
+    if (params)
+        cmdParamClosed(false);
+    else
+        widgets.cmdDesc->clear();
+}
+
+void RuleEdit::resetBuffer()
+{
+    buffer = TaskCmdDataStruct();
+    buffer.v1 = buffer.v2 = buffer.v3 = 255;
+    cmdModified = false;
+    editingKey = 0;
+}
+
+void RuleEdit::fillInCmdData(int key)
+{
+    if (key == 0) {
+        resetBuffer();
+        return;
+    }
+    const auto it = commands.constFind(key);
+    if (it == commands.constEnd())
+        return;
+    buffer = it.value();
+    cmdModified = false;
+    editingKey = key;
+}
+
+void RuleEdit::markCmdSelected()
+{
+    if (services.itemView) {
+        services.itemView->resetItemsOnGraph();
+        if (buffer.actor_id != 0)
+            services.itemView->markItemOnGraph(buffer.actor_type, buffer.actor_id);
+    }
+    adjustView();
+    markOnDevList();
+    markCmdType();
+}
+
+void RuleEdit::markOnDevList()
+{
+    widgets.actorList->clearSelection();
+    if (buffer.actor_type == 0 || !services.itemModel)
+        return;
+    const QModelIndex idx = services.itemModel->findItem(buffer.actor_type, buffer.actor_id);
+    if (!idx.isValid())
+        return;
+    widgets.actorList->selectionModel()->select(idx, QItemSelectionModel::Select);
+    widgets.actorList->scrollTo(idx, QAbstractItemView::EnsureVisible);
+}
+
+void RuleEdit::markAllActors()
+{
+    if (!services.itemView)
+        return;
+    services.itemView->resetItemsOnGraph();
+    markRuleActors();
+    for (const TaskCmdDataStruct &cmd : qAsConst(commands))
+        services.itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
+}
+
+// Highlights the save button at the first change of a stored rule.
+void RuleEdit::setRuleModified()
+{
+    if (addMode != 0 || ruleModified)
+        return;
+    ruleModified = true;
+    Helper::setStyleProperty(widgets.saveButton, QStringLiteral("active"), true);
+}
+
+void RuleEdit::showError(const QString &message)
+{
+    Helper::showInfoPage(message, widgets.centralwidget, 1, x());
+}
+
+bool RuleEdit::checkCmdInputValues()
+{
+    // A section header of the target list is no target: nothing is sent for id 0.
+    if (buffer.actor_id == 0)
+        return false;
+    if (buffer.cmd_type == 0) {
+        showError(tr("Wybierz komendę dla tego urządzenia z rozwijalnego menu"));
+        return false;
+    }
+    if (buffer.actor_vendor != VendorDovanta)
+        return true;
+    if ((buffer.cmd_type == CmdDimProgram || buffer.cmd_type == CmdRgbProgram) && buffer.cmd_program == 0) {
+        showError(tr("Wybierz program dla komendy \"Włącz program\""));
+        return false;
+    }
+    if (buffer.cmd_type == CmdRgbColor && buffer.cmd_color == 0) {
+        showError(tr("Wybierz kolor dla komendy \"Włącz kolor\""));
+        return false;
+    }
+    return true;
+}
+
+bool RuleEdit::checkInputValues()
+{
+    if (kind.withEmail && send_email != 0) {
+        static const QRegularExpression address(QStringLiteral("^\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (!address.match(email).hasMatch()) {
+            showError(tr("Podany adres email jest nieprawidłowy"));
+            return false;
+        }
+        return true;
+    }
+    if (!commands.isEmpty())
+        return true;
+    showError(tr("Nie dodałeś żadnych komend do wykonania, ani powiadamiania mailem"));
+    return false;
+}
+
+// ------------------------------------------------------------ working copy
+
+void RuleEdit::resetWorkingCopy()
+{
+    ruleId = 0;
+    active = 1;
+    send_email = 0;
+    email = QString();
+    commands.clear();
+    widgets.cmdListWidget->clear();
+    nextKey = 1;
+    resetBuffer();
+    ruleModified = false;
+}
+
+void RuleEdit::loadCommands(const QMap<int, TaskCmdDataStruct> &stored)
+{
+    resetBuffer();
+    ruleModified = false;
+    commands.clear();
+    widgets.cmdListWidget->clear();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        commands.insert(it.key(), it.value());
+        appendRow(it.key());
+    }
+    nextKey = stored.isEmpty() ? 1 : stored.lastKey() + 1;
+}

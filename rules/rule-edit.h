@@ -1,0 +1,186 @@
+#pragma once
+
+#include "core/task-cmd-data-struct.h"
+
+#include <QDomDocument>
+#include <QMainWindow>
+#include <QMap>
+#include <QModelIndex>
+#include <QPointer>
+
+class ActorMgr;
+class ConfigItemModel;
+class ConfigItemView;
+class MGraphicsView;
+class PopupFader;
+class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollArea;
+class Request;
+
+// The editor popup that timed rules, logic rules and motion-light tasks
+// share: the active flag, save and cancel; the e-mail notice; the command
+// editor (target list, command, parameters, add, modify, delete, cancel); the
+// configuration plan with the targets marked beside the rule's ordered
+// command list (drag to reorder). It edits a private copy: the save sends the
+// whole rule with its commands numbered 1..n in list order, and the rule
+// model changes only with the controller's confirming update.
+//
+// A rule kind derives from it, adds its trigger widgets to triggerLayout(),
+// loads its copy and writes its rule element (writeRule).
+class RuleEdit : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The shared components the editor works with; none is owned.
+    struct Services
+    {
+        ConfigItemView *itemView = nullptr;
+        ConfigItemModel *itemModel = nullptr;
+        ActorMgr *actorMgr = nullptr;
+    };
+
+    // What sets one rule kind's editor apart from the others.
+    struct Kind
+    {
+        QString name;           // "Cron": widget names (saveCronButton) and log lines
+        QString module;         // the request module, "cron"
+        QString container;      // the element holding the cmd elements, "action"
+        int planViewId = 11;    // the id of the plan view's size reports
+        bool withEmail = true;  // the e-mail notice row
+    };
+
+    // The widgets, named as the style sheet and the tests know them.
+    struct Form
+    {
+        QWidget *centralwidget = nullptr;
+        QCheckBox *activeBox = nullptr;
+        QPushButton *saveButton = nullptr;
+        QPushButton *cancelButton = nullptr;
+        QCheckBox *sendEmailCheckbox = nullptr;
+        QComboBox *emailCombo = nullptr;
+        QLineEdit *emailEdit = nullptr;
+        QListView *actorList = nullptr;
+        QComboBox *cmdTypeCombo = nullptr;
+        QPushButton *cmdParamButton = nullptr;
+        QLabel *cmdDesc = nullptr;
+        QPushButton *cmdAddButton = nullptr;
+        QPushButton *cmdModButton = nullptr;
+        QPushButton *cmdDelButton = nullptr;
+        QPushButton *cmdCancelButton = nullptr;
+        MGraphicsView *graphicsView = nullptr;
+        QListWidget *cmdListWidget = nullptr;
+    };
+
+    // Which parameter popup a target's commands take.
+    enum class ParamPopup { None, Xc, DvDimmer, DvRgb, Pause };
+    static ParamPopup paramPopupFor(int actor_vendor, int actor_type);
+
+    const Form &form() const { return widgets; }
+    // The command being put together or modified, and the key it came from
+    // (0 for a new one).
+    const TaskCmdDataStruct &commandBuffer() const { return buffer; }
+    int editKey() const { return editingKey; }
+    bool isRuleModified() const { return ruleModified; }
+    // The rule's commands in list order, as the save numbers them.
+    QList<TaskCmdDataStruct> commandList() const;
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void start(bool show);
+    void calcPosition(QWidget *stop_item, int x_offset);
+    void graphViewResized(int mg_id, int width, int height);
+    void adjustView();
+    void setStyles();
+    void closeFinished();
+    void closeClicked();
+    void saveClicked();
+
+    void sendEmailClicked(bool checked);
+    void emailSelected(int idx);
+    void emailEdited();
+    void setEmailControlDisable(int send_email);
+    void loadEmailList();
+
+    void actorItemClicked(const QModelIndex &idx);
+    void markCmdType();
+    void cmdTypeChanged(int idx);
+    void cmdParamClicked();
+    void cmdParamClosed(bool modified);
+    void cmdAddClicked();
+    void cmdModClicked();
+    void cmdDelClicked();
+    void cmdCancelClicked();
+    void cmdItemClicked(QListWidgetItem *item);
+    void cmdOrderChanged();
+    virtual void activeBoxClicked(bool checked);
+    void setDisableCmdControl(bool disable);
+    virtual void setWidgets();
+    void fillInCmdData(int key);
+    void markCmdSelected();
+    void markOnDevList();
+    void markAllActors();
+    void setRuleModified();
+    bool checkCmdInputValues();
+    virtual bool checkInputValues();
+
+protected:
+    RuleEdit(QWidget *parent, const Services &services, const Kind &kind);
+
+    void closeEvent(QCloseEvent *event) override;
+
+    // The rule element, with its attributes and its own children, under the
+    // request's command element; the command container is appended to it.
+    virtual QDomElement writeRule(Request &request) = 0;
+    // Marks what the rule watches (sensors) besides its commands' targets.
+    virtual void markRuleActors() {}
+    // Fills the command picker for the buffer's target.
+    virtual void fillCmdCombo();
+
+    // The row below the active flag where a rule kind shows its trigger.
+    QBoxLayout *triggerLayout() const { return trigger; }
+    // The shared part of an empty working copy: active, no e-mail notice, no
+    // commands, the command editor reset.
+    void resetWorkingCopy();
+    // The stored commands of a rule into the working copy, in cmd_id order.
+    void loadCommands(const QMap<int, TaskCmdDataStruct> &stored);
+    QString commandText(const TaskCmdDataStruct &cmd) const;
+    void showError(const QString &message);
+
+    Services services;
+    Kind kind;
+    int ruleId = 0;
+    int active = 1;
+    int send_email = 0;
+    QString email;
+    int addMode = 0;
+
+private:
+    void place();
+    void resetBuffer();
+    void appendRow(int key);
+    QListWidgetItem *rowOf(int key) const;
+
+    Form widgets;
+    QBoxLayout *trigger = nullptr;
+    QScrollArea *scroll = nullptr;
+    QPointer<QWidget> placedOn;
+    PopupFader *fader = nullptr;
+    QMap<int, TaskCmdDataStruct> commands; // by key; keys are never reused
+    int nextKey = 1;
+    int editingKey = 0;
+    TaskCmdDataStruct buffer;
+    bool cmdModified = false;
+    bool ruleModified = false;
+    bool closing = false;
+};

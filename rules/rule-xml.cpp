@@ -1,0 +1,39 @@
+#include "rules/rule-xml.h"
+
+#include "core/singleton.h"
+
+namespace RuleXml {
+
+QList<int> readDays(const QDomElement &rule)
+{
+    QList<int> days;
+    const QDomElement list = rule.firstChildElement(QStringLiteral("days"));
+    for (QDomElement d = list.firstChildElement(); !d.isNull(); d = d.nextSiblingElement())
+        days.append(d.attribute(QStringLiteral("day")).toInt());
+    return days;
+}
+
+void writeDays(QDomDocument &doc, QDomElement &rule, const QList<int> &days)
+{
+    QDomElement list = doc.createElement(QStringLiteral("days"));
+    for (int day : days) {
+        QDomElement d = doc.createElement(QStringLiteral("d"));
+        d.setAttribute(QStringLiteral("day"), day);
+        list.appendChild(d);
+    }
+    rule.appendChild(list);
+}
+
+void addEmail(const QString &email)
+{
+    QMap<int, QString> &list = Singleton::getInstance()->emailList;
+    if (email.isEmpty() || list.values().contains(email))
+        return;
+    // The controller's keys need not run without gaps: never overwrite one.
+    int key = list.count() + 1;
+    while (list.contains(key))
+        ++key;
+    list.insert(key, email);
+}
+
+} // namespace RuleXml
