@@ -49,7 +49,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugPrograms, // the heating pages, on heating's models
     plugSensors, // temperature sensors come through heating
     plugShading,
-    plugRules, // after the domains whose actors the rules command
+    plugRules, // reads the circuits and the motion model
     plugPanels, // after the domains whose actors and tasks its pages offer
 };
 
