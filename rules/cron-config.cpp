@@ -484,6 +484,13 @@ void CronConfig::deleteTaskClicked()
         qWarning() << "CronConfig::deleteTaskClicked can't find row for c_id:" << data.c_id;
         return;
     }
+    if (const std::optional<QString> function = panelUsage ? panelUsage(data.c_id) : std::nullopt) {
+        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
+                                "usunąć to zadanie z funkcji")
+                                 .arg(function->toHtmlEscaped()),
+                             ui, 1);
+        return;
+    }
     qDebug() << "CronConfig::deleteTaskClicked row:" << row << " c_id:" << data.c_id;
     ui->cc_table->selectRow(row);
     closeQuestion();

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QTime>
 
+#include <functional>
+#include <optional>
+
 class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
@@ -51,6 +54,10 @@ public:
     CronEdit *editor() const;
     AskPage1 *question() const;
     DaysParam *daysPicker() const;
+    // The name of the wall-panel function whose event command runs the rule;
+    // nothing when none does.
+    using PanelUsage = std::function<std::optional<QString>(int c_id)>;
+    void setPanelUsage(PanelUsage usage) { panelUsage = std::move(usage); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -82,6 +89,7 @@ public slots:
     void daysSelected(const QList<int> &days);
 
 private:
+    PanelUsage panelUsage;
     void setTableHeaders();
     void setWidgets();
     void fillInDataStruct(CCDataStruct *buffer);
