@@ -16,7 +16,6 @@
 #include "programs/stove-harmonogram-mgr.h"
 #include "programs/stove-harmonogram.h"
 #include "programs/stove-program.h"
-#include "rules/cron-config.h"
 #include "rules/cron-mgr.h"
 #include "rules/logic-mgr.h"
 #include "sensors/motion-mgr.h"
@@ -119,12 +118,6 @@ void plugPanels(DomainHost &host)
     if (auto *programs = child<StoveProgram>(host)) {
         programs->setPanelUsage([panelMgr, functionUsing](int sp_id) {
             return functionUsing([panelMgr, sp_id](int *funct_id) { return panelMgr->isTempProgUsed(sp_id, funct_id); });
-        });
-    }
-    if (auto *cron = child<CronConfig>(host)) {
-        cron->setPanelUsage([panelMgr, functionUsing](int c_id) {
-            return functionUsing(
-                [panelMgr, c_id](int *funct_id) { return panelMgr->isTaskUsed(ActorCronTask, c_id, funct_id); });
         });
     }
     if (auto *schedule = child<StoveHarmonogram>(host)) {

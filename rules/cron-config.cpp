@@ -7,6 +7,7 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
@@ -28,13 +29,15 @@ const QString timeFormat = QStringLiteral("hh:mm");
 } // namespace
 
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-                       ConfigItemView *itemView, ActorMgr *actorMgr)
+                       ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
     : QObject(parent)
     , ui(ui)
     , cronMgr(cronMgr)
     , itemModel(itemModel)
     , itemView(itemView)
+    , panels(std::move(panels))
     , actorMgr(actorMgr)
+    , dovantaMgr(dovantaMgr)
 {
     if (itemView)
         ui->cc_graphView->setScene(itemView->scene);
@@ -208,13 +211,18 @@ void CronConfig::deleteTask(int c_id)
     }
 }
 
+QString CronConfig::commandText(const TaskCmdDataStruct &cmd) const
+{
+    return actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
+                                   VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause, cmd.cmd_time,
+                                   cmd.cmd_program, cmd.cmd_color);
+}
+
 QString CronConfig::getActionDesc(const CronDataStruct &cron) const
 {
     QStringList parts;
     for (const TaskCmdDataStruct &cmd : cron.actions)
-        parts << actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
-                                         VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause,
-                                         cmd.cmd_time, cmd.cmd_program, cmd.cmd_color);
+        parts << commandText(cmd);
     if (cron.send_email)
         parts << tr("wyślij email:%1").arg(cron.email);
     return parts.join(QStringLiteral(", "));
@@ -243,11 +251,7 @@ void CronConfig::displayTaskDesc(int c_id)
     desc->appendHtml(tr("<font color=\"green\">Akcja: </font>"));
     QString actions;
     for (const TaskCmdDataStruct &cmd : cron->actions)
-        actions += actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
-                                           VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause,
-                                           cmd.cmd_time, cmd.cmd_program, cmd.cmd_color)
-                       .toHtmlEscaped()
-            + QStringLiteral("<br>");
+        actions += commandText(cmd).toHtmlEscaped() + QStringLiteral("<br>");
     if (cron->send_email)
         actions += tr("wyślij email: %1").arg(cron->email.toHtmlEscaped());
     desc->appendHtml(actions);
@@ -470,7 +474,7 @@ void CronConfig::actionEditClicked()
 
 void CronConfig::openEditor(int addMode, int c_id)
 {
-    edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr}, cronMgr);
+    edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr, dovantaMgr}, cronMgr);
     connect(edit, &CronEdit::sendToServer, this, &CronConfig::sendToServer);
     edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     edit->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id);
@@ -484,10 +488,11 @@ void CronConfig::deleteTaskClicked()
         qWarning() << "CronConfig::deleteTaskClicked can't find row for c_id:" << data.c_id;
         return;
     }
-    if (const std::optional<QString> function = panelUsage ? panelUsage(data.c_id) : std::nullopt) {
-        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
-                                "usunąć to zadanie z funkcji")
-                                 .arg(function->toHtmlEscaped()),
+    int funct_id = 0;
+    const ControlPanelMgr *panelMgr = panels ? panels() : nullptr;
+    if (panelMgr && panelMgr->isTaskUsed(ActorCronTask, data.c_id, &funct_id)) {
+        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej usunąć to zadanie z funkcji")
+                                 .arg(panelMgr->getNameById(funct_id).toHtmlEscaped()),
                              ui, 1);
         return;
     }

@@ -8,17 +8,19 @@
 #include <QTime>
 
 #include <functional>
-#include <optional>
 
 class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
+class ControlPanelMgr;
 class CronEdit;
 class CronMgr;
 class DaysParam;
+class DovantaMgr;
 class MyCalendar;
 struct CronDataStruct;
+struct TaskCmdDataStruct;
 
 namespace Ui {
 class MainWindow;
@@ -45,8 +47,12 @@ class CronConfig : public QObject
     Q_OBJECT
 
 public:
+    // The wall-panel model is asked when a rule is deleted; it may come
+    // later than the page (the panels join after the rules).
+    using PanelLookup = std::function<const ControlPanelMgr *()>;
+
     CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-               ConfigItemView *itemView, ActorMgr *actorMgr);
+               ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
 
     const CCDataStruct &buffer() const { return data; }
     bool isDateModified() const { return dateModified != 0; }
@@ -54,10 +60,6 @@ public:
     CronEdit *editor() const;
     AskPage1 *question() const;
     DaysParam *daysPicker() const;
-    // The name of the wall-panel function whose event command runs the rule;
-    // nothing when none does.
-    using PanelUsage = std::function<std::optional<QString>(int c_id)>;
-    void setPanelUsage(PanelUsage usage) { panelUsage = std::move(usage); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -89,12 +91,12 @@ public slots:
     void daysSelected(const QList<int> &days);
 
 private:
-    PanelUsage panelUsage;
     void setTableHeaders();
     void setWidgets();
     void fillInDataStruct(CCDataStruct *buffer);
     bool copyTaskToDataStruct(int c_id);
     void markAllActors();
+    QString commandText(const TaskCmdDataStruct &cmd) const;
     QString getActionDesc(const CronDataStruct &cron) const;
     void displayTaskDesc(int c_id);
     void setTaskTableRowActive(int row, int active);
@@ -110,7 +112,9 @@ private:
     CronMgr *cronMgr;
     ConfigItemModel *itemModel;
     ConfigItemView *itemView;
+    PanelLookup panels;
     ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
     CCDataStruct data;
     int dateModified = 0;
     QPointer<CronEdit> edit;

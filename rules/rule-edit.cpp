@@ -8,6 +8,10 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/cmd-param-dv-dimmer.h"
+#include "panels/cmd-param-dv-rgb.h"
+#include "panels/cmd-param-pause.h"
+#include "panels/cmd-param-xc.h"
 #include "widgets/popup-fader.h"
 #include "widgets/row-height-delegate.h"
 
@@ -283,6 +287,8 @@ void RuleEdit::closeFinished()
 
 void RuleEdit::closeClicked()
 {
+    if (paramPopup)
+        paramPopup->close();
     closing = true;
     start(false);
     commands.clear();
@@ -409,15 +415,49 @@ void RuleEdit::cmdTypeChanged(int idx)
     setWidgets();
 }
 
-// The parameter popups come with the wall-panel configuration; until then
-// the command keeps the values of its target's family.
+// The popup edits the command being put together in place; OK writes its
+// values into the buffer, Anuluj leaves them.
 void RuleEdit::cmdParamClicked()
 {
-    if (paramPopupFor(buffer.actor_vendor, buffer.actor_type) == ParamPopup::None) {
+    const PanelCmdTypes type = PanelCmdTypes(buffer.cmd_type);
+    CmdParamPopup *popup = nullptr;
+    int offset = 0;
+    switch (paramPopupFor(buffer.actor_vendor, buffer.actor_type)) {
+    case ParamPopup::Xc: {
+        auto *xc = new CmdParamXc(this, widgets.centralwidget, true);
+        xc->setContent(&buffer.v1, type);
+        xc->calcPosition(widgets.centralwidget, x());
+        popup = xc;
+        break;
+    }
+    case ParamPopup::DvDimmer: {
+        auto *dimmer = new CmdParamDvDimmer(this, widgets.centralwidget, services.dovantaMgr, true);
+        dimmer->setContent(&buffer.v1, &buffer.cmd_time, &buffer.cmd_program, type);
+        dimmer->calcPosition(widgets.centralwidget, offset);
+        popup = dimmer;
+        break;
+    }
+    case ParamPopup::DvRgb: {
+        auto *rgb = new CmdParamDvRgb(this, widgets.centralwidget, services.dovantaMgr, true);
+        rgb->setContent(&buffer.v1, &buffer.v2, &buffer.v3, &buffer.cmd_time, &buffer.cmd_program, &buffer.cmd_color, type);
+        rgb->calcPosition(widgets.centralwidget, offset);
+        popup = rgb;
+        break;
+    }
+    case ParamPopup::Pause: {
+        auto *pause = new CmdParamPause(this, widgets.centralwidget, true);
+        pause->setContent(&buffer.cmd_pause, type);
+        pause->calcPosition(widgets.centralwidget, x());
+        popup = pause;
+        break;
+    }
+    case ParamPopup::None:
         qWarning().nospace() << kind.name << "Edit::cmdParamClicked unknown vendor:" << buffer.actor_vendor;
         return;
     }
-    qDebug().nospace() << kind.name << "Edit::cmdParamClicked no parameter popup for actor_type:" << buffer.actor_type;
+    paramPopup = popup;
+    connect(popup, &CmdParamPopup::paramClosed, this, &RuleEdit::cmdParamClosed);
+    popup->start(true);
 }
 
 void RuleEdit::cmdParamClosed(bool modified)

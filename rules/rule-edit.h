@@ -9,8 +9,10 @@
 #include <QPointer>
 
 class ActorMgr;
+class CmdParamPopup;
 class ConfigItemModel;
 class ConfigItemView;
+class DovantaMgr;
 class MGraphicsView;
 class PopupFader;
 class QBoxLayout;
@@ -46,6 +48,7 @@ public:
         ConfigItemView *itemView = nullptr;
         ConfigItemModel *itemModel = nullptr;
         ActorMgr *actorMgr = nullptr;
+        DovantaMgr *dovantaMgr = nullptr; // the gateway popups' programs and colours
     };
 
     // What sets one rule kind's editor apart from the others.
@@ -178,6 +181,7 @@ private:
     QBoxLayout *trigger = nullptr;
     QScrollArea *scroll = nullptr;
     QPointer<QWidget> placedOn;
+    QPointer<CmdParamPopup> paramPopup; // the parameter popup opened last
     PopupFader *fader = nullptr;
     QMap<int, TaskCmdDataStruct> commands; // by key; keys are never reused
     int nextKey = 1;

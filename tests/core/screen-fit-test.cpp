@@ -301,6 +301,37 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The timed-rule editor and the week-day picker over the page stack.
+    void ruleEditorFitsTheScreen_data() { windowFitsTheScreen_data(); }
+    void ruleEditorFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        auto *page = window->findChild<CronConfig *>();
+        page->actionAddClicked();
+        page->selectDaysClicked();
+        QStringList problems;
+        for (QWidget *popup : {static_cast<QWidget *>(page->editor()), static_cast<QWidget *>(page->daysPicker())}) {
+            popup->show();
+            settle();
+            if (!fits(needed(popup), popup->size()) || !fits(popup->size(), screen))
+                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                                .arg(describe(popup))
+                                .arg(popup->width())
+                                .arg(popup->height())
+                                .arg(needed(popup).width())
+                                .arg(needed(popup).height());
+            collectSqueezed(popup, problems);
+        }
+        page->editor()->closeClicked();
+        page->daysPicker()->close();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     void commandPopupsFitTheScreen_data()
     {
         windowFitsTheScreen_data();
@@ -338,37 +369,6 @@ private slots:
                                 .arg(needed(popup).height());
             delete popup;
         }
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    }
-
-    // The timed-rule editor and the week-day picker over the page stack.
-    void ruleEditorFitsTheScreen_data() { windowFitsTheScreen_data(); }
-    void ruleEditorFitsTheScreen()
-    {
-        QFETCH(QSize, screen);
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        settle();
-        auto *page = window->findChild<CronConfig *>();
-        page->actionAddClicked();
-        page->selectDaysClicked();
-        QStringList problems;
-        for (QWidget *popup : {static_cast<QWidget *>(page->editor()), static_cast<QWidget *>(page->daysPicker())}) {
-            popup->show();
-            settle();
-            if (!fits(needed(popup), popup->size()) || !fits(popup->size(), screen))
-                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                                .arg(describe(popup))
-                                .arg(popup->width())
-                                .arg(popup->height())
-                                .arg(needed(popup).width())
-                                .arg(needed(popup).height());
-            collectSqueezed(popup, problems);
-        }
-        page->editor()->closeClicked();
-        page->daysPicker()->close();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

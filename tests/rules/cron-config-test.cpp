@@ -1,6 +1,7 @@
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "rules-rig.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/days-param.h"
@@ -25,6 +26,7 @@ namespace {
 struct Page
 {
     Installation house;
+    ControlPanelMgr panelMgr{nullptr};
     QMainWindow window;
     Ui::MainWindow ui;
     std::unique_ptr<CronConfig> page;
@@ -33,7 +35,8 @@ struct Page
     Page()
     {
         ui.setupUi(&window);
-        page.reset(new CronConfig(nullptr, &ui, &house.cronMgr, &house.targets, nullptr, &house.names));
+        page.reset(new CronConfig(nullptr, &ui, &house.cronMgr, &house.targets, nullptr, [this] { return &panelMgr; },
+                                  &house.names, nullptr));
         QObject::connect(page.get(), &CronConfig::sendToServer, page.get(), [this](const QDomDocument &doc) { sent << doc; });
         QObject::connect(&house.cronMgr, &CronMgr::addTask, page.get(), &CronConfig::addTask);
         QObject::connect(&house.cronMgr, &CronMgr::updateTask, page.get(), &CronConfig::updateTask);
@@ -181,9 +184,20 @@ private slots:
         QCOMPARE(p.page->buffer().c_id, 0);
         QTRY_VERIFY(ask.isNull());
 
+        // A rule that a wall-panel function runs is not deleted.
+        p.panelMgr.xmlFunctionConfig(element(QStringLiteral(
+            "<panelFunctionConfig><f funct_id=\"8\" name=\"Wyjście\" description=\"\" user_function=\"0\"><commands>"
+            "<downShortEventCmd><cmd cmd_id=\"1\" actor_type=\"110\" actor_id=\"4\" cmd_type=\"1\" cmd_data=\"\"/>"
+            "</downShortEventCmd></commands></f></panelFunctionConfig>")));
+        p.select(4);
+        p.page->deleteTaskClicked();
+        QVERIFY(!p.page->question());
+        p.panelMgr.xmlFunctionConfig(element(QStringLiteral("<panelFunctionConfig/>")));
+
         p.select(4);
         p.page->deleteTaskClicked();
         ask = p.page->question();
+        QVERIFY(ask);
         p.house.cronMgr.updateCronInfo(cronUpdate(QStringLiteral("<taskDeleted><cron c_id=\"4\"/></taskDeleted>")));
         QCOMPARE(p.page->buffer().c_id, 0);
         QCOMPARE(p.row(4), -1);

@@ -147,11 +147,4 @@
         <translation>The task is used in the function &quot;%1&quot; of the Virtual Room Manager&lt;br&gt;Please remove the task from the function first</translation>
     </message>
 </context>
-<context>
-    <name>CronConfig</name>
-    <message>
-        <source>Zadanie jest używane w funkcji &quot;%1&quot; w Rozirerora Redo Riveduvez&lt;br&gt;Proszę wcześniej usunąć to zadanie z funkcji</source>
-        <translation>The task is used in the function &quot;%1&quot; of the Virtual Room Manager&lt;br&gt;Please remove the task from the function first</translation>
-    </message>
-</context>
 </TS>

@@ -52,6 +52,10 @@
         <translation>Add event</translation>
     </message>
     <message>
+        <source>Zadanie jest używane w funkcji &quot;%1&quot; w Rozirerora Redo Riveduvez&lt;br&gt;Proszę wcześniej usunąć to zadanie z funkcji</source>
+        <translation>The task is used in the function &quot;%1&quot; of the Rozirerora Redo Riveduvez&lt;br&gt;Please remove the task from the function first</translation>
+    </message>
+    <message>
         <source>Usunąć zadanie?</source>
         <translation>Delete the task?</translation>
     </message>
