@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScroller>
 #include <QVBoxLayout>
 
@@ -74,8 +75,14 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     resize(400, 600);
 
     Form &f = widgets;
-    f.centralwidget = named(new QWidget(this), QStringLiteral("centralwidget"));
-    setCentralWidget(f.centralwidget);
+    // On a small screen the editor keeps its place and size, and its
+    // content scrolls.
+    auto *scroll = named(new QScrollArea(this), QStringLiteral("editorScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    f.centralwidget = named(new QWidget(scroll), QStringLiteral("centralwidget"));
+    scroll->setWidget(f.centralwidget);
+    setCentralWidget(scroll);
     auto *column = new QVBoxLayout(f.centralwidget);
 
     QFrame *top = panel(f.centralwidget, "frame_2");

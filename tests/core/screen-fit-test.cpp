@@ -4,6 +4,7 @@
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/menu-item.h"
+#include "rules/cron-edit.h"
 #include "rules/logic-edit.h"
 #include "rules/motion-edit.h"
 #include "run-folder.h"
@@ -315,9 +316,18 @@ private slots:
         const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
         QStringList problems;
         const QList<RuleEdit *> editors = {new LogicEdit(widget<QWidget>("centralWidget"), {}, nullptr),
-                                           new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr)};
+                                           new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr),
+                                           new CronEdit(widget<QWidget>("centralWidget"), {}, nullptr)};
         for (RuleEdit *edit : editors) {
             edit->calcPosition(stack, offset);
+            const QSize placed((3 * stack->width()) / 4, stack->height());
+            if (!fits(needed(edit), placed))
+                problems << QStringLiteral("%1 needs %2x%3, is given %4x%5")
+                                .arg(edit->objectName())
+                                .arg(needed(edit).width())
+                                .arg(needed(edit).height())
+                                .arg(placed.width())
+                                .arg(placed.height());
             edit->show();
             settle();
             QStringList squeezed;
