@@ -48,7 +48,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugPrograms, // the heating pages, on heating's models
     plugSensors, // temperature sensors come through heating
     plugShading,
-    plugRules, // reads the circuits and the motion model
+    plugRules, // after the domains whose actors the rules command
 };
 
 // Pixels the side menu scrolls per wheel step.

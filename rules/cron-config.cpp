@@ -7,6 +7,7 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
@@ -28,13 +29,15 @@ const QString timeFormat = QStringLiteral("hh:mm");
 } // namespace
 
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-                       ConfigItemView *itemView, ActorMgr *actorMgr)
+                       ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
     : QObject(parent)
     , ui(ui)
     , cronMgr(cronMgr)
     , itemModel(itemModel)
     , itemView(itemView)
+    , panels(std::move(panels))
     , actorMgr(actorMgr)
+    , dovantaMgr(dovantaMgr)
 {
     if (itemView)
         ui->cc_graphView->setScene(itemView->scene);
@@ -55,6 +58,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     connect(ui->cc_minDown, &QPushButton::clicked, this, &CronConfig::minDownClicked);
     connect(ui->cc_selectDate, &QPushButton::clicked, this, &CronConfig::selectDateClicked);
     connect(ui->cc_selectDays, &QPushButton::clicked, this, &CronConfig::selectDaysClicked);
+    ui->cc_timeEdit->setDisplayFormat(timeFormat);
     for (QPushButton *b : {ui->cc_hourUp, ui->cc_hourDown, ui->cc_minUp, ui->cc_minDown})
         b->setAutoRepeat(true);
     setTableHeaders();
@@ -469,7 +473,7 @@ void CronConfig::actionEditClicked()
 
 void CronConfig::openEditor(int addMode, int c_id)
 {
-    edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr}, cronMgr);
+    edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr, dovantaMgr}, cronMgr);
     connect(edit, &CronEdit::sendToServer, this, &CronConfig::sendToServer);
     edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     edit->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id);
@@ -481,6 +485,14 @@ void CronConfig::deleteTaskClicked()
     const int row = getRowById(data.c_id);
     if (data.c_id == 0 || row < 0) {
         qWarning() << "CronConfig::deleteTaskClicked can't find row for c_id:" << data.c_id;
+        return;
+    }
+    int funct_id = 0;
+    const ControlPanelMgr *panelMgr = panels ? panels() : nullptr;
+    if (panelMgr && panelMgr->isTaskUsed(ActorCronTask, data.c_id, &funct_id)) {
+        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej usunąć to zadanie z funkcji")
+                                 .arg(panelMgr->getNameById(funct_id).toHtmlEscaped()),
+                             ui, 1);
         return;
     }
     qDebug() << "CronConfig::deleteTaskClicked row:" << row << " c_id:" << data.c_id;

@@ -7,13 +7,17 @@
 #include <QPointer>
 #include <QTime>
 
+#include <functional>
+
 class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
+class ControlPanelMgr;
 class CronEdit;
 class CronMgr;
 class DaysParam;
+class DovantaMgr;
 class MyCalendar;
 struct CronDataStruct;
 
@@ -42,8 +46,12 @@ class CronConfig : public QObject
     Q_OBJECT
 
 public:
+    // The wall-panel model is asked when a rule is deleted; it may come
+    // later than the page (the panels join after the rules).
+    using PanelLookup = std::function<const ControlPanelMgr *()>;
+
     CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-               ConfigItemView *itemView, ActorMgr *actorMgr);
+               ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
 
     const CCDataStruct &buffer() const { return data; }
     bool isDateModified() const { return dateModified != 0; }
@@ -102,7 +110,9 @@ private:
     CronMgr *cronMgr;
     ConfigItemModel *itemModel;
     ConfigItemView *itemView;
+    PanelLookup panels;
     ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
     CCDataStruct data;
     int dateModified = 0;
     QPointer<CronEdit> edit;

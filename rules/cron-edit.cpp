@@ -13,9 +13,9 @@
 CronEdit::CronEdit(QWidget *parent, const Services &services, CronMgr *cronMgr)
     : RuleEdit(parent, services, Kind{QStringLiteral("Cron"), QStringLiteral("cron"), QStringLiteral("action"), 11, true})
     , cronMgr(cronMgr)
-    , timeDesc(new QLabel(form().centralwidget))
+    , timeDesc(new QLabel)
 {
-    auto *caption = new QLabel(tr("Zdarzenie:"), form().centralwidget);
+    auto *caption = new QLabel(tr("Zdarzenie:"));
     caption->setObjectName(QStringLiteral("label"));
     timeDesc->setObjectName(QStringLiteral("timeDesc"));
     timeDesc->setWordWrap(true);

@@ -52,7 +52,7 @@ QSpinBox *valueBox(QWidget *parent, const QString &name, int low, int high)
 } // namespace
 
 MotionEdit::MotionEdit(QWidget *parent, const Services &services, MotionMgr *motionMgr, const CircuitMgr *circuitMgr)
-    : RuleEdit(parent, Services{services.itemView, nullptr, services.actorMgr},
+    : RuleEdit(parent, Services{services.itemView, nullptr, services.actorMgr, services.dovantaMgr},
                Kind{QStringLiteral("Motion"), QStringLiteral("motion"), QStringLiteral("assign"), 12, false})
     , motionMgr(motionMgr)
     , circuits(new CircuitTargetModel(this, circuitMgr))

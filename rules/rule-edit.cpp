@@ -8,6 +8,10 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/cmd-param-dv-dimmer.h"
+#include "panels/cmd-param-dv-rgb.h"
+#include "panels/cmd-param-pause.h"
+#include "panels/cmd-param-xc.h"
 #include "widgets/popup-fader.h"
 #include "widgets/row-height-delegate.h"
 
@@ -23,7 +27,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScroller>
 #include <QVBoxLayout>
 
@@ -75,17 +81,21 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     resize(400, 600);
 
     Form &f = widgets;
-    // On a small screen the editor keeps its place and size, and its
-    // content scrolls.
-    auto *scroll = named(new QScrollArea(this), QStringLiteral("editorScroll"));
+    f.centralwidget = named(new QWidget(this), QStringLiteral("centralwidget"));
+    setCentralWidget(f.centralwidget);
+    // On a low screen the editor scrolls rather than squeezing its controls.
+    scroll = new QScrollArea(f.centralwidget);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    f.centralwidget = named(new QWidget(scroll), QStringLiteral("centralwidget"));
-    scroll->setWidget(f.centralwidget);
-    setCentralWidget(scroll);
-    auto *column = new QVBoxLayout(f.centralwidget);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto *outer = new QVBoxLayout(f.centralwidget);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *column = new QVBoxLayout(content);
 
-    QFrame *top = panel(f.centralwidget, "frame_2");
+    QFrame *top = panel(content, "frame_2");
     auto *topColumn = new QVBoxLayout(top);
     auto *buttons = new QHBoxLayout;
     f.activeBox = named(new QCheckBox(tr("Zdarzenie jest aktywne"), top), QStringLiteral("activeBox"));
@@ -109,7 +119,7 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
                        static_cast<QWidget *>(f.emailEdit)})
         w->setVisible(kind.withEmail);
 
-    QFrame *middle = panel(f.centralwidget, "frame");
+    QFrame *middle = panel(content, "frame");
     auto *middleRow = new QHBoxLayout(middle);
     f.actorList = named(new QListView(middle), QStringLiteral("actorList"));
     auto *cmdColumn = new QVBoxLayout;
@@ -133,7 +143,7 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     middleRow->addLayout(cmdColumn, 1);
     middleRow->addLayout(editColumn, 1);
 
-    QFrame *bottom = panel(f.centralwidget, "frame_3");
+    QFrame *bottom = panel(content, "frame_3");
     auto *bottomRow = new QHBoxLayout(bottom);
     f.graphicsView = named(new MGraphicsView(bottom), QStringLiteral("graphicsView"));
     f.graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -204,21 +214,40 @@ QList<TaskCmdDataStruct> RuleEdit::commandList() const
 
 void RuleEdit::start(bool show)
 {
-    if (show)
+    if (show) {
+        place();
         fader->showFaded();
+    }
     else
         fader->hideFaded();
 }
 
-// Three quarters of the page's width, centred over it, as high as the page.
-void RuleEdit::calcPosition(QWidget *stop_item, int x_offset)
+void RuleEdit::calcPosition(QWidget *stop_item, int)
 {
-    if (!stop_item)
+    placedOn = stop_item;
+    place();
+}
+
+// Three quarters of the page's width, centred over it, as high as the page;
+// wider on a narrow screen when the controls need it, never off the screen.
+// Placed again when shown: the entry slot's texts change what the controls need.
+void RuleEdit::place()
+{
+    if (!placedOn)
         return;
-    const int w = stop_item->width();
-    const int h = stop_item->height();
-    const QPoint origin = stop_item->mapToGlobal(QPoint(0, 0)) - QPoint(x_offset, 0);
-    setGeometry(origin.x() + x_offset + w / 2 - (3 * w) / 8, origin.y(), (3 * w) / 4, h);
+    const int w = placedOn->width();
+    const int h = placedOn->height();
+    const QPoint origin = placedOn->mapToGlobal(QPoint(0, 0));
+    // The style sheet's sizes count: polish before asking for the minimum.
+    ensurePolished();
+    scroll->widget()->layout()->activate();
+    // Room for the vertical scroll bar, whose styled width the hint does not tell.
+    const int needed = scroll->widget()->minimumSizeHint().width() + 2 * scroll->frameWidth()
+        + qMax(scroll->verticalScrollBar()->sizeHint().width(), 40);
+    const QRect screen = placedOn->screen() ? placedOn->screen()->availableGeometry() : QRect(origin, placedOn->size());
+    const int width = qMin(qMax((3 * w) / 4, needed), screen.width());
+    const int x = qBound(screen.left(), origin.x() + w / 2 - width / 2, screen.right() + 1 - width);
+    setGeometry(x, origin.y(), width, h);
 }
 
 void RuleEdit::graphViewResized(int mg_id, int, int)
@@ -258,6 +287,8 @@ void RuleEdit::closeFinished()
 
 void RuleEdit::closeClicked()
 {
+    if (paramPopup)
+        paramPopup->close();
     closing = true;
     start(false);
     commands.clear();
@@ -384,15 +415,49 @@ void RuleEdit::cmdTypeChanged(int idx)
     setWidgets();
 }
 
-// The parameter popups come with the wall-panel configuration; until then
-// the command keeps the values of its target's family.
+// The popup edits the command being put together in place; OK writes its
+// values into the buffer, Anuluj leaves them.
 void RuleEdit::cmdParamClicked()
 {
-    if (paramPopupFor(buffer.actor_vendor, buffer.actor_type) == ParamPopup::None) {
+    const PanelCmdTypes type = PanelCmdTypes(buffer.cmd_type);
+    CmdParamPopup *popup = nullptr;
+    int offset = 0;
+    switch (paramPopupFor(buffer.actor_vendor, buffer.actor_type)) {
+    case ParamPopup::Xc: {
+        auto *xc = new CmdParamXc(this, widgets.centralwidget, true);
+        xc->setContent(&buffer.v1, type);
+        xc->calcPosition(widgets.centralwidget, x());
+        popup = xc;
+        break;
+    }
+    case ParamPopup::DvDimmer: {
+        auto *dimmer = new CmdParamDvDimmer(this, widgets.centralwidget, services.dovantaMgr, true);
+        dimmer->setContent(&buffer.v1, &buffer.cmd_time, &buffer.cmd_program, type);
+        dimmer->calcPosition(widgets.centralwidget, offset);
+        popup = dimmer;
+        break;
+    }
+    case ParamPopup::DvRgb: {
+        auto *rgb = new CmdParamDvRgb(this, widgets.centralwidget, services.dovantaMgr, true);
+        rgb->setContent(&buffer.v1, &buffer.v2, &buffer.v3, &buffer.cmd_time, &buffer.cmd_program, &buffer.cmd_color, type);
+        rgb->calcPosition(widgets.centralwidget, offset);
+        popup = rgb;
+        break;
+    }
+    case ParamPopup::Pause: {
+        auto *pause = new CmdParamPause(this, widgets.centralwidget, true);
+        pause->setContent(&buffer.cmd_pause, type);
+        pause->calcPosition(widgets.centralwidget, x());
+        popup = pause;
+        break;
+    }
+    case ParamPopup::None:
         qWarning().nospace() << kind.name << "Edit::cmdParamClicked unknown vendor:" << buffer.actor_vendor;
         return;
     }
-    qDebug().nospace() << kind.name << "Edit::cmdParamClicked no parameter popup for actor_type:" << buffer.actor_type;
+    paramPopup = popup;
+    connect(popup, &CmdParamPopup::paramClosed, this, &RuleEdit::cmdParamClosed);
+    popup->start(true);
 }
 
 void RuleEdit::cmdParamClosed(bool modified)

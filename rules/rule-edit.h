@@ -6,10 +6,13 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QModelIndex>
+#include <QPointer>
 
 class ActorMgr;
+class CmdParamPopup;
 class ConfigItemModel;
 class ConfigItemView;
+class DovantaMgr;
 class MGraphicsView;
 class PopupFader;
 class QBoxLayout;
@@ -21,6 +24,7 @@ class QListView;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QScrollArea;
 class Request;
 
 // The editor popup that timed rules, logic rules and motion-light tasks
@@ -44,6 +48,7 @@ public:
         ConfigItemView *itemView = nullptr;
         ConfigItemModel *itemModel = nullptr;
         ActorMgr *actorMgr = nullptr;
+        DovantaMgr *dovantaMgr = nullptr; // the gateway popups' programs and colours
     };
 
     // What sets one rule kind's editor apart from the others.
@@ -167,12 +172,16 @@ protected:
     int addMode = 0;
 
 private:
+    void place();
     void resetBuffer();
     void appendRow(int key);
     QListWidgetItem *rowOf(int key) const;
 
     Form widgets;
     QBoxLayout *trigger = nullptr;
+    QScrollArea *scroll = nullptr;
+    QPointer<QWidget> placedOn;
+    QPointer<CmdParamPopup> paramPopup; // the parameter popup opened last
     PopupFader *fader = nullptr;
     QMap<int, TaskCmdDataStruct> commands; // by key; keys are never reused
     int nextKey = 1;

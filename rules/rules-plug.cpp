@@ -3,6 +3,8 @@
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
+#include "lighting/dovanta-mgr.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
@@ -16,7 +18,9 @@ void plugCron(DomainHost &host)
 {
     const DomainHost::Parts &parts = host.parts();
     auto *cronMgr = new CronMgr(&host);
-    auto *cronConfig = new CronConfig(&host, parts.ui, cronMgr, parts.configItemModel, parts.configItemView, parts.actorMgr);
+    auto *cronConfig = new CronConfig(&host, parts.ui, cronMgr, parts.configItemModel, parts.configItemView,
+                                      [&host] { return host.findChild<ControlPanelMgr *>(); }, parts.actorMgr,
+                                      host.findChild<DovantaMgr *>());
 
     QObject::connect(parts.net, &NetManager::settingsCronConfig, cronMgr, &CronMgr::settingsCronConfig);
     QObject::connect(parts.net, &NetManager::updateCronInfo, cronMgr, &CronMgr::updateCronInfo);

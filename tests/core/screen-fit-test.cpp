@@ -4,7 +4,13 @@
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/menu-item.h"
+#include "panels/cmd-param-dv-dimmer.h"
+#include "panels/cmd-param-dv-rgb.h"
+#include "panels/cmd-param-pause.h"
+#include "panels/cmd-param-xc.h"
+#include "rules/cron-config.h"
 #include "rules/cron-edit.h"
+#include "rules/days-param.h"
 #include "rules/logic-edit.h"
 #include "rules/motion-edit.h"
 #include "run-folder.h"
@@ -298,13 +304,10 @@ private slots:
     }
 
     // The logic and motion editors, placed over the page stack as their tabs
-    // open them, show every event page and time window end unsqueezed.
-    void ruleEditorsFitTheScreen_data()
-    {
-        windowFitsTheScreen_data();
-    }
-
-    void ruleEditorsFitTheScreen()
+    // open them, stay on the screen and show every event page and time
+    // window end unsqueezed.
+    void logicAndMotionEditorsFitTheScreen_data() { windowFitsTheScreen_data(); }
+    void logicAndMotionEditorsFitTheScreen()
     {
         QFETCH(QSize, screen);
         window = std::make_unique<MainWindow>();
@@ -316,26 +319,92 @@ private slots:
         const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
         QStringList problems;
         const QList<RuleEdit *> editors = {new LogicEdit(widget<QWidget>("centralWidget"), {}, nullptr),
-                                           new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr),
-                                           new CronEdit(widget<QWidget>("centralWidget"), {}, nullptr)};
+                                           new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr)};
         for (RuleEdit *edit : editors) {
             edit->calcPosition(stack, offset);
-            const QSize placed((3 * stack->width()) / 4, stack->height());
-            if (!fits(needed(edit), placed))
-                problems << QStringLiteral("%1 needs %2x%3, is given %4x%5")
-                                .arg(edit->objectName())
-                                .arg(needed(edit).width())
-                                .arg(needed(edit).height())
-                                .arg(placed.width())
-                                .arg(placed.height());
             edit->show();
             settle();
-            QStringList squeezed;
-            collectSqueezed(edit, squeezed);
-            for (const QString &s : qAsConst(squeezed))
-                problems << edit->objectName() + QStringLiteral(": ") + s;
+            if (!fits(needed(edit), edit->size()) || !fits(edit->size(), screen))
+                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                                .arg(describe(edit))
+                                .arg(edit->width())
+                                .arg(edit->height())
+                                .arg(needed(edit).width())
+                                .arg(needed(edit).height());
+            collectSqueezed(edit, problems);
             checkInnerStacks(edit, edit->objectName(), problems);
             delete edit;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The timed-rule editor and the week-day picker over the page stack.
+    void ruleEditorFitsTheScreen_data() { windowFitsTheScreen_data(); }
+    void ruleEditorFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        auto *page = window->findChild<CronConfig *>();
+        page->actionAddClicked();
+        page->selectDaysClicked();
+        QStringList problems;
+        for (QWidget *popup : {static_cast<QWidget *>(page->editor()), static_cast<QWidget *>(page->daysPicker())}) {
+            popup->show();
+            settle();
+            if (!fits(needed(popup), popup->size()) || !fits(popup->size(), screen))
+                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                                .arg(describe(popup))
+                                .arg(popup->width())
+                                .arg(popup->height())
+                                .arg(needed(popup).width())
+                                .arg(needed(popup).height());
+            collectSqueezed(popup, problems);
+        }
+        page->editor()->closeClicked();
+        page->daysPicker()->close();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void commandPopupsFitTheScreen_data()
+    {
+        windowFitsTheScreen_data();
+    }
+
+    // The command-parameter popups, placed over the page area as the wall-panel
+    // pages place them, stay on the screen with all their rows.
+    void commandPopupsFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
+        int v[7] = {255, 255, 255, 0, 0, 0, 0};
+        const QList<QMainWindow *> popups{
+            [&] { auto *p = new CmdParamXc(this, stack, true); p->setContent(&v[0], CmdDimOn); p->calcPosition(stack, offset); return p; }(),
+            [&] { auto *p = new CmdParamPause(this, stack, true); p->setContent(&v[6], CmdPause); p->calcPosition(stack, offset); return p; }(),
+            [&] { auto *p = new CmdParamDvDimmer(this, stack, nullptr, true); p->setContent(&v[0], &v[3], &v[4], CmdDimSmoothOn); p->calcPosition(stack, offset); return p; }(),
+            [&] { auto *p = new CmdParamDvRgb(this, stack, nullptr, true); p->setContent(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], CmdRgbSmoothOn); p->calcPosition(stack, offset); return p; }(),
+        };
+        QStringList problems;
+        for (QMainWindow *popup : popups) {
+            if (!QRect(QPoint(0, 0), screen).contains(popup->geometry()) || !fits(needed(popup), popup->size()))
+                problems << QStringLiteral("%1 at %2,%3 %4x%5 needs %6x%7")
+                                .arg(describe(popup))
+                                .arg(popup->x())
+                                .arg(popup->y())
+                                .arg(popup->width())
+                                .arg(popup->height())
+                                .arg(needed(popup).width())
+                                .arg(needed(popup).height());
+            delete popup;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

@@ -1,6 +1,7 @@
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "rules-rig.h"
+#include "panels/cmd-param-pause.h"
 #include "rules/cron-edit.h"
 
 #include <QCheckBox>
@@ -279,6 +280,37 @@ private slots:
         e.house.cronMgr.updateCronInfo(cronUpdate(QStringLiteral("<taskDeleted><cron c_id=\"5\"/></taskDeleted>")));
         edit->saveClicked();
         QVERIFY(e.sent.isEmpty());
+    }
+
+    // The pause popup edits the command in place: OK writes the length
+    // back and marks the loaded command changed; Anuluj leaves it.
+    void pauseParameters()
+    {
+        Editor e;
+        e.house.cronMgr.settingsCronConfig(element(QString::fromLatin1(storedRule)));
+        CronEdit *edit = e.open(0, 5);
+        e.clickRow(2);
+        QVERIFY(edit->form().cmdParamButton->isEnabled());
+        for (const bool ok : {false, true}) {
+            edit->cmdParamClicked();
+            QPointer<CmdParamPause> popup = edit->findChild<CmdParamPause *>();
+            QVERIFY(popup);
+            popup->pauseUpClicked();
+            popup->pauseUpClicked();
+            if (ok)
+                popup->okClicked();
+            else
+                popup->cancelClicked();
+            QTRY_VERIFY(popup.isNull());
+            QCOMPARE(edit->commandBuffer().cmd_pause, ok ? 32 : 30);
+            QCOMPARE(edit->form().cmdModButton->property("active").toBool(), ok);
+        }
+        edit->cmdModClicked();
+        edit->saveClicked();
+        QCOMPARE(diff(e.sent.first(), modTask(sentCmd(1, 1, 4, 10, 1, "100x100x100x200x0x0x0")
+                                              + sentCmd(2, 20, 5, 30, 1, "100x100x100x200x0x0x0")
+                                              + sentCmd(3, 99, 1, 180, 0, "100x100x100x200x0x0x32"))),
+                 QString());
     }
 
     void paramPopupChoice_data()

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/actor-types.h"
+#include "panels/cmd-param-popup.h"
+
+#include <QPointer>
+#include <QRect>
+
+class CmdParamButtonRow;
+class DovantaMgr;
+
+namespace Ui {
+class CmdParamDvDimmer;
+}
+
+// Parameters of a gateway dimmer command: the level 0..255 (commands 10 and
+// 12), the change time (12 to 15) or the LED program (17).
+class CmdParamDvDimmer : public CmdParamPopup
+{
+    Q_OBJECT
+
+public:
+    // Height given up by each hidden row that shrinks the window.
+    static const int hiddenRowHeight = 75;
+
+    CmdParamDvDimmer(QObject *caller, QWidget *parent, DovantaMgr *dovantaMgr, bool showTime);
+    ~CmdParamDvDimmer() override;
+
+    int value() const { return cmd_value; }
+    int time() const { return cmd_time; }
+    int program() const { return cmd_program; }
+    bool valueShown() const;
+    bool timeShown() const;
+    bool programsShown() const;
+    CmdParamButtonRow *programRow() const { return programs; }
+
+public slots:
+    void calcPosition(QWidget *stop_item, int x_offset);
+    void setContent(int *cmd_value, int *cmd_time, int *cmd_program, PanelCmdTypes cmd_type);
+    void setStyles();
+    void timeUpClicked();
+    void timeDownClicked();
+    void valueSliderChanged(int value);
+    void loadDimmerPrograms();
+    void dimmerProgramClicked(int prog_id);
+
+protected:
+    void commit() override;
+
+private:
+    void showTime();
+    void place();
+
+    Ui::CmdParamDvDimmer *ui;
+    QPointer<DovantaMgr> dovantaMgr;
+    CmdParamButtonRow *programs;
+    int *valueTarget = nullptr;
+    int *timeTarget = nullptr;
+    int *programTarget = nullptr;
+    PanelCmdTypes cmd_type = CmdNone;
+    int cmd_value = 0;
+    int cmd_time = 0;
+    int cmd_program = 0;
+    int storedProgram = 0;
+    int hiddenRows = 0;
+    QRect computed;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/actor-types.h"
+#include "panels/cmd-param-popup.h"
+
+namespace Ui {
+class CmdParamPause;
+}
+
+// The length of an execution pause, 0..9999 s, by one second per step.
+class CmdParamPause : public CmdParamPopup
+{
+    Q_OBJECT
+
+public:
+    static const int maxPause = 9999;
+
+    CmdParamPause(QObject *caller, QWidget *parent, bool showTime);
+    ~CmdParamPause() override;
+
+    int pause() const { return cmd_pause; }
+    QString pauseText() const;
+
+public slots:
+    void calcPosition(QWidget *stop_item, int x_offset);
+    void setContent(int *cmd_pause, PanelCmdTypes cmd_type);
+    void setStyles();
+    void pauseUpClicked();
+    void pauseDownClicked();
+    void showTime(int value);
+
+protected:
+    void commit() override;
+
+private:
+    Ui::CmdParamPause *ui;
+    int *target = nullptr;
+    int cmd_pause = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/actor-types.h"
+#include "panels/cmd-param-popup.h"
+
+namespace Ui {
+class CmdParamXc;
+}
+
+// The value of an xComfort command, 0..100, on a slider.
+class CmdParamXc : public CmdParamPopup
+{
+    Q_OBJECT
+
+public:
+    CmdParamXc(QObject *caller, QWidget *parent, bool showTime);
+    ~CmdParamXc() override;
+
+    int value() const { return cmd_value; }
+
+public slots:
+    void calcPosition(QWidget *stop_item, int x_offset);
+    void setContent(int *cmd_value, PanelCmdTypes cmd_type);
+    void setStyles();
+    void valueSliderChanged(int value);
+
+protected:
+    void commit() override;
+
+private:
+    Ui::CmdParamXc *ui;
+    int *target = nullptr;
+    int cmd_value = 0;
+};

@@ -1,0 +1,83 @@
+#include "common/e2e-rig.h"
+#include "common/test-registry.h"
+#include "core/run-folder.h"
+#include "core/tarvo-multi.h"
+#include "floorplan/config-item-model.h"
+#include "rules/cron-config.h"
+#include "rules/cron-edit.h"
+#include "rules/cron-mgr.h"
+#include "simulator/sim-server.h"
+#include "ui_main-window.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const int waitMs = 20000;
+}
+
+class RulesE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A timed rule made in the editor goes to the simulator, comes back
+    // under a new id with its commands numbered, and the page shows it once.
+    void timedRuleAddedThroughTheEditor()
+    {
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        QList<QDomElement> requests;
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(), [&requests](const QDomDocument &doc) {
+            const QDomElement module = doc.documentElement().firstChildElement();
+            if (module.attribute(QStringLiteral("name")) == QLatin1String("cron"))
+                requests << module.firstChildElement();
+        });
+        RunFolder::write(server->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+
+        auto *cronMgr = window->findChild<CronMgr *>();
+        auto *page = window->findChild<CronConfig *>();
+        QTableWidget *table = window->findChild<QTableWidget *>(QStringLiteral("cc_table"));
+        QCOMPARE(cronMgr->cronMap.keys(), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(table->rowCount(), 4);
+
+        page->actionAddClicked();
+        QPointer<CronEdit> edit = page->editor();
+        QVERIFY(edit);
+        auto *targets = window->findChild<ConfigItemModel *>();
+        edit->actorItemClicked(targets->findItem(ActorCircuit, 3));
+        QComboBox *combo = edit->form().cmdTypeCombo;
+        combo->setCurrentIndex(combo->findData(CmdOn));
+        edit->cmdTypeChanged(combo->currentIndex());
+        edit->cmdAddClicked();
+        edit->actorItemClicked(targets->findItem(ActorPause, 1));
+        combo->setCurrentIndex(combo->findData(CmdPause));
+        edit->cmdTypeChanged(combo->currentIndex());
+        edit->cmdAddClicked();
+        QTest::mouseClick(edit->form().saveButton, Qt::LeftButton);
+
+        QTRY_VERIFY_WITH_TIMEOUT(cronMgr->getTask(5), waitMs);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().tagName(), QStringLiteral("addTask"));
+        const CronDataStruct *rule = cronMgr->getTask(5);
+        QCOMPARE(rule->actions.keys(), (QList<int>{1, 2}));
+        QCOMPARE(rule->actions.value(1).actor_id, 3);
+        QCOMPARE(rule->actions.value(2).actor_type, int(ActorPause));
+        QCOMPARE(table->rowCount(), 5);
+        int shown = 0;
+        for (int r = 0; r < table->rowCount(); ++r)
+            shown += table->item(r, 0)->data(Qt::UserRole).toInt() == 5 ? 1 : 0;
+        QCOMPARE(shown, 1);
+        QTRY_VERIFY(edit.isNull());
+    }
+};
+
+TARVO_TEST(RulesE2eTest)
+#include "rules-e2e-test.moc"
