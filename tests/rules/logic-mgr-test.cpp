@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -261,6 +262,19 @@ private slots:
         LogicMgr mgr(nullptr);
         QCOMPARE(config ? mgr.getLogicConfigName(value) : mgr.getLogicName(value), name);
         QCOMPARE(*mgr.tableName(config ? NameTable::LogicConfig : NameTable::Logic, value), name);
+    }
+
+    void namesInEnglish()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("velmorapanel_en"), QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&translator);
+        LogicMgr mgr(nullptr);
+        const QString kind = mgr.getLogicConfigName(LogicConfigCounter);
+        const QString event = mgr.getLogicName(LogicTempBelow);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(kind, QStringLiteral("Utility meters"));
+        QCOMPARE(event, QStringLiteral("Temperature below"));
     }
 
     void addressesJoinTheEmailListOnceUnderAFreeKey()
