@@ -236,6 +236,7 @@ void ControlPanelConfig::vrmIndexChanged(int idx)
         loadVrmFunctions(vrm_id);
         if (configItemView)
             configItemView->markItemOnGraph(ActorPanelIcon, vrm_id);
+        adjustView();
     }
     setWidgets();
 }

@@ -17,6 +17,8 @@
 #include "programs/stove-harmonogram-mgr.h"
 #include "programs/stove-harmonogram.h"
 #include "programs/stove-program.h"
+#include "rules/cron-mgr.h"
+#include "rules/logic-mgr.h"
 #include "sensors/motion-mgr.h"
 #include "shading/jalo-mgr.h"
 #include "shading/window-mgr.h"
@@ -95,23 +97,35 @@ void plugPanels(DomainHost &host)
         QObject::connect(schedule, &StoveHarmonogramMgr::panelTaskModified, panel, &ControlPanel::panelTaskModified);
     if (auto *motion = child<MotionMgr>(host))
         QObject::connect(motion, &MotionMgr::panelTaskModified, panel, &ControlPanel::panelTaskModified);
+    auto *cronMgr = child<CronMgr>(host);
+    auto *logicMgr = child<LogicMgr>(host);
+    if (cronMgr)
+        QObject::connect(cronMgr, &CronMgr::panelTaskModified, panel, &ControlPanel::panelTaskModified);
+    if (logicMgr) {
+        QObject::connect(logicMgr, &LogicMgr::panelTaskModified, panel, &ControlPanel::panelTaskModified);
+        QObject::connect(logicMgr, &LogicMgr::panelTaskDeleted, panel, &ControlPanel::panelTaskDeleted);
+    }
+    // A function that a rule runs cannot be deleted.
+    listPage->setRuleUsage([cronMgr](int funct_id) { return cronMgr && cronMgr->isFunctionUsed(funct_id); },
+                           [logicMgr](int funct_id) { return logicMgr && logicMgr->isFunctionUsed(funct_id); });
 
     // What a panel function uses cannot be deleted from under it.
-    auto functionUsing = [panelMgr](bool found, int funct_id) -> std::optional<QString> {
-        if (!found)
+    // The name of the function that uses it, looked up once the lookup has named it.
+    auto functionUsing = [panelMgr](auto lookup) -> std::optional<QString> {
+        int funct_id = 0;
+        if (!lookup(&funct_id))
             return std::nullopt;
         return panelMgr->getNameById(funct_id);
     };
     if (auto *programs = child<StoveProgram>(host)) {
         programs->setPanelUsage([panelMgr, functionUsing](int sp_id) {
-            int funct_id = 0;
-            return functionUsing(panelMgr->isTempProgUsed(sp_id, &funct_id), funct_id);
+            return functionUsing([panelMgr, sp_id](int *funct_id) { return panelMgr->isTempProgUsed(sp_id, funct_id); });
         });
     }
     if (auto *schedule = child<StoveHarmonogram>(host)) {
         schedule->setPanelUsage([panelMgr, functionUsing](int sth_id) {
-            int funct_id = 0;
-            return functionUsing(panelMgr->isTaskUsed(ActorHarmonogramTask, sth_id, &funct_id), funct_id);
+            return functionUsing(
+                [panelMgr, sth_id](int *funct_id) { return panelMgr->isTaskUsed(ActorHarmonogramTask, sth_id, funct_id); });
         });
     }
 

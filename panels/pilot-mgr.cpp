@@ -1,5 +1,7 @@
 #include "panels/pilot-mgr.h"
 
+#include "panels/press-lists.h"
+
 #include <QDebug>
 
 namespace {
@@ -22,18 +24,7 @@ PilotCmdMap *PilotChannelDataStruct::cmdMap(int button_mode)
 
 const PilotCmdMap *PilotChannelDataStruct::cmdMap(int button_mode) const
 {
-    switch (button_mode) {
-    case 1:
-        return &upShortCmd;
-    case 2:
-        return &downShortCmd;
-    case 3:
-        return &upLongCmd;
-    case 5:
-        return &downLongCmd;
-    default:
-        return nullptr;
-    }
+    return pressList(*this, button_mode);
 }
 
 PilotMgr::PilotMgr(QObject *parent)

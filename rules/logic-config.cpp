@@ -28,7 +28,8 @@ const int actorIdRole = Qt::UserRole + 1;
 } // namespace
 
 LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                         ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr)
+                         ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr,
+                         DovantaMgr *dovantaMgr)
     : QObject(parent)
     , ui(ui)
     , logicMgr(logicMgr)
@@ -36,6 +37,7 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
     , configItemView(configItemView)
     , panelMgr(std::move(panelMgr))
     , actorMgr(actorMgr)
+    , dovantaMgr(dovantaMgr)
 {
     if (configItemView)
         ui->lc_graphView->setScene(configItemView->scene);
@@ -483,7 +485,7 @@ void LogicConfig::actionEditClicked()
 
 void LogicConfig::openEditor(int addMode, int l_id)
 {
-    edit = new LogicEdit(ui->centralWidget, RuleEdit::Services{configItemView, configItemModel, actorMgr}, logicMgr);
+    edit = new LogicEdit(ui->centralWidget, RuleEdit::Services{configItemView, configItemModel, actorMgr, dovantaMgr}, logicMgr);
     connect(edit, &LogicEdit::sendToServer, this, &LogicConfig::sendToServer);
     edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     edit->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id);

@@ -15,6 +15,7 @@ class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
 class ControlPanelMgr;
+class DovantaMgr;
 class LogicEdit;
 class LogicMgr;
 class QListWidgetItem;
@@ -51,7 +52,7 @@ public:
     using PanelModel = std::function<const ControlPanelMgr *()>;
 
     LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr);
+                ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
     ~LogicConfig() override;
 
     const LCDataStruct &buffer() const { return data; }
@@ -112,6 +113,7 @@ private:
     ConfigItemView *configItemView;
     PanelModel panelMgr;
     ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
 
     LCDataStruct data;
     int actorsModified = 0;

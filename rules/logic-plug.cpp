@@ -4,6 +4,7 @@
 #include "core/domain-host.h"
 #include "core/net-manager.h"
 #include "lighting/circuit-mgr.h"
+#include "lighting/dovanta-mgr.h"
 #include "panels/control-panel-mgr.h"
 #include "rules/logic-config.h"
 #include "rules/logic-edit.h"
@@ -27,12 +28,13 @@ void plugLogicRules(DomainHost &host)
     const DomainHost::Parts &parts = host.parts();
     NetManager *net = parts.net;
     auto *circuitMgr = hostChild<CircuitMgr>(host);
+    auto *dovantaMgr = hostChild<DovantaMgr>(host);
 
     // The panels come after the rules: their model is looked up when asked.
     auto panelMgr = [&host]() -> const ControlPanelMgr * { return hostChild<ControlPanelMgr>(host); };
     auto *logicMgr = new LogicMgr(&host);
     auto *logicConfig = new LogicConfig(&host, parts.ui, logicMgr, parts.configItemModel, parts.configItemView,
-                                        panelMgr, parts.actorMgr);
+                                        panelMgr, parts.actorMgr, dovantaMgr);
     QObject::connect(net, &NetManager::settingsLogicConfig, logicMgr, &LogicMgr::settingsLogicConfig);
     QObject::connect(net, &NetManager::updateLogicInfo, logicMgr, &LogicMgr::updateLogicInfo);
     QObject::connect(logicMgr, &LogicMgr::addTask, logicConfig, &LogicConfig::addTask);
@@ -60,7 +62,7 @@ void plugLogicRules(DomainHost &host)
         return;
     }
     auto *motionConfig = new MotionConfig(&host, parts.ui, motionMgr, parts.configItemView, circuitMgr, panelMgr,
-                                          parts.actorMgr);
+                                          parts.actorMgr, dovantaMgr);
     QObject::connect(motionMgr, &MotionMgr::addTask, motionConfig, &MotionConfig::addTask);
     QObject::connect(motionMgr, &MotionMgr::updateTask, motionConfig, &MotionConfig::updateTask);
     QObject::connect(motionMgr, &MotionMgr::deleteTask, motionConfig, &MotionConfig::deleteTask);

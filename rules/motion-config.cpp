@@ -35,7 +35,8 @@ QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &t
 } // namespace
 
 MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
-                           CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr)
+                           CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr,
+                           DovantaMgr *dovantaMgr)
     : QObject(parent)
     , ui(ui)
     , motionMgr(motionMgr)
@@ -43,6 +44,7 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
     , circuitMgr(circuitMgr)
     , panelMgr(std::move(panelMgr))
     , actorMgr(actorMgr)
+    , dovantaMgr(dovantaMgr)
 {
     if (configItemView)
         ui->mc_graphView->setScene(configItemView->scene);
@@ -389,7 +391,7 @@ void MotionConfig::assignEditClicked()
 
 void MotionConfig::openEditor(int addMode, int mc_id)
 {
-    edit = new MotionEdit(ui->centralWidget, RuleEdit::Services{configItemView, nullptr, actorMgr}, motionMgr,
+    edit = new MotionEdit(ui->centralWidget, RuleEdit::Services{configItemView, nullptr, actorMgr, dovantaMgr}, motionMgr,
                           circuitMgr);
     connect(edit, &MotionEdit::sendToServer, this, &MotionConfig::sendToServer);
     edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());

@@ -15,6 +15,7 @@ class AskPage1;
 class CircuitMgr;
 class ConfigItemView;
 class ControlPanelMgr;
+class DovantaMgr;
 class MotionEdit;
 class MotionMgr;
 class QListWidgetItem;
@@ -49,7 +50,7 @@ public:
     using PanelModel = std::function<const ControlPanelMgr *()>;
 
     MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
-                 CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr);
+                 CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
     ~MotionConfig() override;
 
     const MCDataStruct &buffer() const { return data; }
@@ -108,6 +109,7 @@ private:
     CircuitMgr *circuitMgr;
     PanelModel panelMgr;
     ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
 
     MCDataStruct data;
     int actorsModified = 0;

@@ -52,7 +52,7 @@ QSpinBox *valueBox(QWidget *parent, const QString &name, int low, int high)
 } // namespace
 
 MotionEdit::MotionEdit(QWidget *parent, const Services &services, MotionMgr *motionMgr, const CircuitMgr *circuitMgr)
-    : RuleEdit(parent, Services{services.itemView, nullptr, services.actorMgr},
+    : RuleEdit(parent, Services{services.itemView, nullptr, services.actorMgr, services.dovantaMgr},
                Kind{QStringLiteral("Motion"), QStringLiteral("motion"), QStringLiteral("assign"), 12, false})
     , motionMgr(motionMgr)
     , circuits(new CircuitTargetModel(this, circuitMgr))
@@ -138,7 +138,7 @@ QStackedWidget *MotionEdit::buildEnd(WindowEnd &end, bool isFrom)
         int minutes;
     } steps[] = {{"up%1Hour", true, 1, 0}, {"down%1Hour", false, -1, 0}, {"up%1Minute", true, 0, 1},
                  {"down%1Minute", false, 0, -1}};
-    int column = 0;
+    int cell = 0;
     for (const auto &step : steps) {
         QPushButton *button = arrow(timePage, QString::fromLatin1(step.name).arg(side), step.up, true);
         const int hours = step.hours;
@@ -149,7 +149,9 @@ QStackedWidget *MotionEdit::buildEnd(WindowEnd &end, bool isFrom)
             else
                 stepMinute(end, minutes);
         });
-        timeGrid->addWidget(button, 1, column++);
+        // Hours in the left column, minutes in the right; up above down.
+        timeGrid->addWidget(button, 1 + cell % 2, 2 * (cell / 2), 1, 2);
+        ++cell;
     }
 
     auto *offsetPage = new QWidget(end.stack);

@@ -303,6 +303,41 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The logic and motion editors, placed over the page stack as their tabs
+    // open them, stay on the screen and show every event page and time
+    // window end unsqueezed.
+    void logicAndMotionEditorsFitTheScreen_data() { windowFitsTheScreen_data(); }
+    void logicAndMotionEditorsFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
+        QStringList problems;
+        const QList<RuleEdit *> editors = {new LogicEdit(widget<QWidget>("centralWidget"), {}, nullptr),
+                                           new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr)};
+        for (RuleEdit *edit : editors) {
+            edit->calcPosition(stack, offset);
+            edit->show();
+            settle();
+            if (!fits(needed(edit), edit->size()) || !fits(edit->size(), screen))
+                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                                .arg(describe(edit))
+                                .arg(edit->width())
+                                .arg(edit->height())
+                                .arg(needed(edit).width())
+                                .arg(needed(edit).height());
+            collectSqueezed(edit, problems);
+            checkInnerStacks(edit, edit->objectName(), problems);
+            delete edit;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // The timed-rule editor and the week-day picker over the page stack.
     void ruleEditorFitsTheScreen_data() { windowFitsTheScreen_data(); }
     void ruleEditorFitsTheScreen()
@@ -370,40 +405,6 @@ private slots:
                                 .arg(needed(popup).width())
                                 .arg(needed(popup).height());
             delete popup;
-        }
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    }
-
-    // The logic and motion editors, placed over the page stack as their tabs
-    // open them, show every event page and time window end unsqueezed.
-    void ruleEditorsFitTheScreen_data()
-    {
-        windowFitsTheScreen_data();
-    }
-
-    void ruleEditorsFitTheScreen()
-    {
-        QFETCH(QSize, screen);
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        settle();
-        auto *stack = widget<QStackedWidget>("stackedWidget");
-        const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
-        QStringList problems;
-        const QList<RuleEdit *> editors = {new LogicEdit(widget<QWidget>("centralWidget"), {}, nullptr),
-                                           new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr)};
-        for (RuleEdit *edit : editors) {
-            edit->calcPosition(stack, offset);
-            edit->show();
-            settle();
-            QStringList squeezed;
-            collectSqueezed(edit, squeezed);
-            for (const QString &s : qAsConst(squeezed))
-                problems << edit->objectName() + QStringLiteral(": ") + s;
-            checkInnerStacks(edit, edit->objectName(), problems);
-            delete edit;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

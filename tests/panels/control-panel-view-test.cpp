@@ -6,7 +6,9 @@
 #include "floorplan/buttons-pixmap-item.h"
 #include "floorplan/buttons-text-item.h"
 #include "floorplan/floor-item.h"
+#include "floorplan/back-rect-item.h"
 #include "floorplan/graphics-buttons.h"
+#include "floorplan/main-view-graphics.h"
 #include "floorplan/scene-touch.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-mgr.h"
@@ -249,6 +251,33 @@ private slots:
         view->floorClicked();
         finishClosing();
         QCOMPARE(view->getCurrIconId(), 0);
+    }
+
+    // Rows taller than two thirds of the view scroll by vertical drags on
+    // the scene, never past their first or last row.
+    void tallPopupsScroll()
+    {
+        QString rows;
+        for (int order = 1; order <= 12; ++order)
+            rows += slot(4, order, QStringLiteral("Funkcja %1").arg(order));
+        mgr->vrmUpdated(element(QStringLiteral("<vrmUpdated><v vrm_id=\"2\">") + rows + QStringLiteral("</v></vrmUpdated>")));
+        openFully(5);
+        ButtonsLayer *popup = view->popup();
+        QCOMPARE(popup->rowsItem->data(3).toInt(), 1);
+        const int lowest = popup->layerHeight() - int(popup->rowsItem->rect().height());
+        QVERIFY(lowest < 0);
+        MGraphicsScene *scene = rig->mainView->getScene();
+        emit scene->bckButtonYCord(-50);
+        QCOMPARE(popup->rowsItem->y(), -50.0);
+        emit scene->bckButtonYCord(80);
+        QCOMPARE(popup->rowsItem->y(), 0.0);
+        emit scene->bckButtonYCord(-100000);
+        QCOMPARE(popup->rowsItem->y(), qreal(lowest));
+        // A new opening starts at the top.
+        view->floorClicked();
+        finishClosing();
+        openFully(5);
+        QCOMPARE(popup->rowsItem->y(), 0.0);
     }
 
     void aDragOnTheIconIsNoTap()

@@ -16,7 +16,13 @@
 #include "panels/ctrl-panel-item.h"
 #include "panels/pilot-config.h"
 #include "panels/pilot-mgr.h"
+#include "programs/stove-harmonogram.h"
+#include "rules/cron-config.h"
 #include "ui_main-window.h"
+#include "widgets/info-page.h"
+
+#include <QLabel>
+#include <QTableWidget>
 
 #include <QListWidget>
 #include <QSequentialAnimationGroup>
@@ -105,6 +111,43 @@ private slots:
         QCOMPARE(ui->xcp_pilotCombo->count(), 3);
         QCOMPARE(ui->xcp_pilotCombo->itemText(1), QStringLiteral("Pilot salon"));
         QCOMPARE(ui->xcp_functionList->count(), 7);
+    }
+
+    // A timed rule and a heating schedule record that panel functions run
+    // are not deleted: the refusal names the function.
+    void whatAFunctionRunsIsNotDeleted()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        auto refusal = [&window] {
+            QString text;
+            for (InfoPage *page : window->findChildren<InfoPage *>()) {
+                for (QLabel *label : page->findChildren<QLabel *>())
+                    text += label->text();
+                delete page;
+            }
+            return text;
+        };
+        auto *cron = window->findChild<CronConfig *>();
+        for (int row = 0; row < ui->cc_table->rowCount() && cron->buffer().c_id != 1; ++row)
+            emit ui->cc_table->cellClicked(row, 0);
+        QCOMPARE(cron->buffer().c_id, 1);
+        cron->deleteTaskClicked();
+        const QString cronRefusal = refusal();
+        QVERIFY2(cronRefusal.contains(QStringLiteral("\"Goście\"")), qPrintable(cronRefusal));
+        for (int row = 0; row < ui->sth_recordList->count(); ++row) {
+            if (ui->sth_recordList->item(row)->data(Qt::UserRole).toInt() == 1)
+                emit ui->sth_recordList->itemClicked(ui->sth_recordList->item(row));
+        }
+        window->findChild<StoveHarmonogram *>()->deleteRecord();
+        const QString scheduleRefusal = refusal();
+        QVERIFY2(scheduleRefusal.contains(QStringLiteral("\"Wieczór\"")), qPrintable(scheduleRefusal));
+        const int before = requests.size();
+        QTest::qWait(200);
+        for (int i = before; i < requests.size(); ++i)
+            QVERIFY(!requests.at(i).toString().contains(QStringLiteral("del")));
     }
 };
 

@@ -97,7 +97,7 @@ struct LogicPageRig
         actorMgr = new ActorMgr(&window, &directory);
         mgr = new LogicMgr(&window);
         directory.addNames(mgr, {NameTable::LogicConfig, NameTable::Logic});
-        page = new LogicConfig(&window, &ui, mgr, nullptr, nullptr, [this] { return &panels; }, actorMgr);
+        page = new LogicConfig(&window, &ui, mgr, nullptr, nullptr, [this] { return &panels; }, actorMgr, nullptr);
         QObject::connect(page, &LogicConfig::sendToServer, &window, [this](const QDomDocument &doc) { sent << doc; });
         QObject::connect(mgr, &LogicMgr::addTask, page, &LogicConfig::addTask);
         QObject::connect(mgr, &LogicMgr::updateTask, page, &LogicConfig::updateTask);
