@@ -109,14 +109,6 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(panel, &ControlPanel::eventTaskModified, event, &ControlPanelConfigEvent::panelTaskModified);
     QObject::connect(panel, &ControlPanel::eventTaskDeleted, event, &ControlPanelConfigEvent::panelTaskDeleted);
     QObject::connect(panel, &ControlPanel::eventPageEntered, event, &ControlPanelConfigEvent::enterPage);
-    // The rules' changes reach the events page through the dispatcher; a
-    // deleted logic rule takes the event commands on it.
-    if (auto *cronMgr = child<CronMgr>(host))
-        QObject::connect(cronMgr, &CronMgr::panelTaskModified, panel, &ControlPanel::panelTaskModified);
-    if (auto *logicMgr = child<LogicMgr>(host)) {
-        QObject::connect(logicMgr, &LogicMgr::panelTaskModified, panel, &ControlPanel::panelTaskModified);
-        QObject::connect(logicMgr, &LogicMgr::panelTaskDeleted, panel, &ControlPanel::panelTaskDeleted);
-    }
 
     // A lost link or another installation: an open parameter popup goes
     // without writing its edit.

@@ -97,6 +97,10 @@ private slots:
         window.findChild<NetManager *>()->sendToServer(request.document());
         QTRY_COMPARE_WITH_TIMEOUT(onLogicRule(), 0, waitMs);
         QCOMPARE(mgr->functionMap.value(7).upShortEventCmd.keys(), (QList<int>{1, 2}));
+        int deletes = 0;
+        for (const QDomDocument &request : qAsConst(session.requests))
+            deletes += request.elementsByTagName(QStringLiteral("delEventCommand")).size();
+        QCOMPARE(deletes, 1);
     }
 };
 
