@@ -26,6 +26,7 @@
 #include "access/access-plug.h"
 #include "heating/heating-plug.h"
 #include "lighting/lighting-plug.h"
+#include "panels/panels-plug.h"
 #include "programs/programs-plug.h"
 #include "rules/rules-plug.h"
 #include "sensors/sensors-plug.h"
@@ -54,6 +55,7 @@ const std::vector<DomainPlug> domainPlugs = {
     plugSensors, // temperature sensors come through heating
     plugShading,
     plugRules, // after the domains whose actors the rules command
+    plugPanels, // after the domains whose actors and tasks its pages offer
     plugAccess, // the login page rules the tabs every domain made
 };
 

@@ -3,6 +3,7 @@
 #include "core/helper.h"
 #include "core/icon-types.h"
 #include "panels/ctrl-panel-item.h"
+#include "panels/press-lists.h"
 
 #include <QDebug>
 
@@ -38,20 +39,7 @@ ControlPanelCmdMap *ControlPanelFunctionData::cmdMap(int button_mode)
 
 const ControlPanelCmdMap *ControlPanelFunctionData::cmdMap(int button_mode) const
 {
-    switch (button_mode) {
-    case 1:
-        return &upShortCmd;
-    case 2:
-        return &downShortCmd;
-    case 3:
-        return &upLongCmd;
-    case 5:
-        return &downLongCmd;
-    case 7:
-        return &stopCmd;
-    default:
-        return nullptr;
-    }
+    return button_mode == 7 ? &stopCmd : pressList(*this, button_mode);
 }
 
 ControlPanelTempCmdMap *ControlPanelFunctionData::tempCmdMap(int button_mode)

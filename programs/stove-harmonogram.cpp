@@ -430,6 +430,13 @@ void StoveHarmonogram::deleteRecord()
 {
     if (currentSth.sth_id == 0)
         return;
+    if (const std::optional<QString> function = panelUsage ? panelUsage(currentSth.sth_id) : std::nullopt) {
+        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
+                                "usunąć to zadanie z funkcji")
+                                 .arg(function->toHtmlEscaped()),
+                             ui, 1);
+        return;
+    }
     showQUestion(tr("Usuwanie zadania"), tr("Czy usunąć wpis?"));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "programs/stove-harmonogram-mgr.h"
 
 #include <QDateTime>
@@ -31,6 +34,9 @@ public:
     const StoveHarmonogramDataStruct &workingCopy() const { return currentSth; }
     // The controller's time as last received.
     QDateTime now() const { return controllerTime; }
+    // The name of the wall-panel function that uses it; nothing when none does.
+    using PanelUsage = std::function<std::optional<QString>(int id)>;
+    void setPanelUsage(PanelUsage usage) { panelUsage = std::move(usage); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -70,6 +76,7 @@ public slots:
     void deleteRecordOk();
 
 private:
+    PanelUsage panelUsage;
     void init();
     void setStyles();
     void loadProgramList();

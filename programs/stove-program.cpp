@@ -386,7 +386,8 @@ void StoveProgram::delStoveProgram()
         return;
     const bool inRooms = roomMgr->isProgramUsed(currentSpId);
     const bool inSchedule = harmonogramMgr && harmonogramMgr->isProgramUsed(currentSpId);
-    if (inRooms || inSchedule) {
+    const std::optional<QString> inPanel = panelUsage ? panelUsage(currentSpId) : std::nullopt;
+    if (inRooms || inSchedule || inPanel) {
         QString message = tr("Nie można usunąć programu który jest używany.");
         if (inRooms) {
             // Room names come from the controller and reach rich text.
@@ -399,6 +400,8 @@ void StoveProgram::delStoveProgram()
         }
         if (inSchedule)
             message += tr("<br>Program jest używany w harmonogramach temperatury");
+        if (inPanel)
+            message += tr("<br>Program jest używany w funkcji \"%1\" Wirtualnego Room Managera").arg(inPanel->toHtmlEscaped());
         Helper::showInfoPage(message, ui, 1);
         return;
     }

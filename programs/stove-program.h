@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -37,6 +40,9 @@ public:
     DrawProgram *painter() const { return drawProgram; }
     QGraphicsRectItem *background() const { return backgroundItem; }
     bool graphDrawn() const { return programDrawn; }
+    // The name of the wall-panel function that uses it; nothing when none does.
+    using PanelUsage = std::function<std::optional<QString>(int id)>;
+    void setPanelUsage(PanelUsage usage) { panelUsage = std::move(usage); }
 
 signals:
     void setCurrentRoomId(int room_id);
@@ -81,6 +87,7 @@ public slots:
     void clear();
 
 private:
+    PanelUsage panelUsage;
     void init();
     void setStyles();
     void initProgGraph();

@@ -642,9 +642,11 @@ void RuleEdit::markCmdSelected()
 void RuleEdit::markOnDevList()
 {
     widgets.actorList->clearSelection();
-    if (buffer.actor_type == 0 || !services.itemModel)
+    // The target list of the rule kind: every target, or the kind's own.
+    const auto *targets = qobject_cast<const ActorListModel *>(widgets.actorList->model());
+    if (buffer.actor_type == 0 || !targets)
         return;
-    const QModelIndex idx = services.itemModel->findItem(buffer.actor_type, buffer.actor_id);
+    const QModelIndex idx = targets->index(targets->findRow(buffer.actor_type, buffer.actor_id));
     if (!idx.isValid())
         return;
     widgets.actorList->selectionModel()->select(idx, QItemSelectionModel::Select);
@@ -668,6 +670,12 @@ void RuleEdit::setRuleModified()
         return;
     ruleModified = true;
     Helper::setStyleProperty(widgets.saveButton, QStringLiteral("active"), true);
+}
+
+void RuleEdit::endCommandEdit()
+{
+    editingKey = 0;
+    cmdModified = false;
 }
 
 void RuleEdit::showError(const QString &message)

@@ -121,7 +121,7 @@ public slots:
     void cmdParamClicked();
     void cmdParamClosed(bool modified);
     void cmdAddClicked();
-    void cmdModClicked();
+    virtual void cmdModClicked();
     void cmdDelClicked();
     void cmdCancelClicked();
     void cmdItemClicked(QListWidgetItem *item);
@@ -159,6 +159,9 @@ protected:
     void loadCommands(const QMap<int, TaskCmdDataStruct> &stored);
     QString commandText(const TaskCmdDataStruct &cmd) const;
     void showError(const QString &message);
+    // Ends the modification of a command: no row is edited any more, the
+    // buffer keeps its values for a new command.
+    void endCommandEdit();
 
     Services services;
     Kind kind;

@@ -8,6 +8,7 @@
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
+#include "rules/logic-plug.h"
 #include "rules/scene-mgr.h"
 #include "rules/scene.h"
 
@@ -47,4 +48,5 @@ void plugRules(DomainHost &host)
     auto *sceneMgr = new SceneMgr(&host);
     new Scene(&host, parts.ui, sceneMgr);
     plugCron(host);
+    plugLogicRules(host);
 }

@@ -126,6 +126,9 @@ SimRuleTable::Registration lightRules([](SimRuleTable &table) {
     };
 
     handle("circuitClicked", [](const QDomElement &, SimCircuit &c) { c.status = c.status ? 0 : 1; });
+    // Not a client request: the wall-panel and remote rules switch a circuit
+    // on or off through it when a function runs.
+    handle("circuitSet", [](const QDomElement &r, SimCircuit &c) { c.status = intAttr(r, "status") ? 1 : 0; });
     handle("dimmerValue", [](const QDomElement &r, SimCircuit &c) {
         c.dimmer_val = qBound(0, intAttr(r, "dimmer_val"), qMax(0, c.dimmer_upt));
         c.status = c.dimmer_val > 0 ? 1 : 0;

@@ -17,6 +17,8 @@
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/days-param.h"
+#include "rules/logic-edit.h"
+#include "rules/motion-edit.h"
 #include "run-folder.h"
 #include "widgets/table-form.h"
 
@@ -364,6 +366,41 @@ private slots:
             checkPageContents(page, problems);
         }
         demo->setTranslation(QStringLiteral("pl"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The logic and motion editors, placed over the page stack as their tabs
+    // open them, stay on the screen and show every event page and time
+    // window end unsqueezed.
+    void logicAndMotionEditorsFitTheScreen_data() { windowFitsTheScreen_data(); }
+    void logicAndMotionEditorsFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        settle();
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
+        QStringList problems;
+        const QList<RuleEdit *> editors = {new LogicEdit(widget<QWidget>("centralWidget"), {}, nullptr),
+                                           new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr)};
+        for (RuleEdit *edit : editors) {
+            edit->calcPosition(stack, offset);
+            edit->show();
+            settle();
+            if (!fits(needed(edit), edit->size()) || !fits(edit->size(), screen))
+                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                                .arg(describe(edit))
+                                .arg(edit->width())
+                                .arg(edit->height())
+                                .arg(needed(edit).width())
+                                .arg(needed(edit).height());
+            collectSqueezed(edit, problems);
+            checkInnerStacks(edit, edit->objectName(), problems);
+            delete edit;
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

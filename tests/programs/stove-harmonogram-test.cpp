@@ -5,7 +5,10 @@
 #include "programs-rig.h"
 #include "programs/stove-harmonogram-mgr.h"
 #include "programs/stove-harmonogram.h"
+#include "widgets/ask-page1.h"
+#include "widgets/info-page.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
@@ -229,6 +232,30 @@ private slots:
         QCOMPARE(rig.tab.workingCopy().sth_id, 0);
         QVERIFY(rig.ui.sth_addButton->isEnabled());
         QVERIFY(!rig.ui.sth_deleteButton->isEnabled());
+    }
+
+    // A record that a wall-panel function's event command targets is not
+    // deleted: the refusal names the function and no question is asked.
+    void aRecordOfAPanelFunctionIsRefused()
+    {
+        ScheduleRig rig;
+        rig.tab.setPanelUsage([](int sth_id) -> std::optional<QString> {
+            if (sth_id == 5)
+                return QStringLiteral("Wieczór");
+            return std::nullopt;
+        });
+        rig.load(record(5, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("06:30"), {1}));
+        rig.tab.recordItemClicked(rig.row(rig.ui.sth_recordList, 5));
+        rig.ui.sth_deleteButton->click();
+        QString text;
+        for (InfoPage *page : rig.window.findChildren<InfoPage *>()) {
+            for (QLabel *label : page->findChildren<QLabel *>())
+                text += label->text();
+            delete page;
+        }
+        QVERIFY2(text.startsWith(QStringLiteral("Zadanie jest używane w funkcji \"Wieczór\"")), qPrintable(text));
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<AskPage1 *>(top));
     }
 
     // A new record needs rooms and a program; it is sent with the rooms in

@@ -203,6 +203,25 @@ private slots:
         QCOMPARE(deleted.at(0).at(0).toInt(), 3);
     }
 
+    // A program that a wall-panel function applies is not deleted either: the
+    // refusal names the function, as text.
+    void aProgramOfAPanelFunctionIsRefused()
+    {
+        ListRig rig;
+        rig.tab.setPanelUsage([](int sp_id) -> std::optional<QString> {
+            if (sp_id == 3)
+                return QStringLiteral("<b>Wieczór");
+            return std::nullopt;
+        });
+        QSignalSpy deleted(&rig.tab, &StoveProgram::deleteProgram);
+        rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 3));
+        rig.ui.stp_delProgram->click();
+        const QString refusal = rig.takeInfoText();
+        QVERIFY2(refusal.contains(QStringLiteral("\"<b>Wieczór\" Wirtualnego Room Managera")), qPrintable(refusal));
+        QVERIFY2(!refusal.contains(QStringLiteral("pomieszczeniach")), qPrintable(refusal));
+        QCOMPARE(deleted.count(), 0);
+    }
+
     // Without a chosen program "Edytuj" and "Usuń" do nothing; "Dodaj"
     // opens a new one returning to the heating page.
     void editAndDeleteNeedAProgram()

@@ -181,6 +181,23 @@ void blindIcon(QPainter &p, int state)
     p.drawRoundedRect(frame, 8, 8);
 }
 
+// Wall panels, IconPanel: a rocker panel seen from the front, one state.
+void panelIcon(QPainter &p, int)
+{
+    const QRectF plate(14, 6, 36, 52);
+    p.setPen(QPen(c(Palette::grey), 3));
+    p.setBrush(c(Palette::slateDark));
+    p.drawRoundedRect(plate, 6, 6);
+    p.setPen(QPen(c(Palette::light), 2));
+    p.setBrush(c(Palette::grey));
+    for (int row = 0; row < 3; ++row)
+        p.drawRoundedRect(QRectF(20, 12 + row * 15, 24, 10), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c(Palette::amber));
+    p.drawEllipse(QPointF(32, 52), 2.5, 2.5);
+    p.setBrush(Qt::NoBrush);
+}
+
 // Roof windows, IconWindow: 0 closed, 1 open, 2 part-way, 3 fault; 4 and 5
 // the motor's up and down overlays (the blind's arrows).
 void windowIcon(QPainter &p, int state)
@@ -634,6 +651,7 @@ void HousePictures::icons(PictureFiles &out)
     writeIcon(out, IconBlind, 1, 5, 100, 100, blindIcon);
     writeIcon(out, IconWindow, 1, 6, 100, 100, windowIcon);
     writeIcon(out, IconValve, 1, 5, 100, 100, valveIcon);
+    writeIcon(out, IconPanel, 1, 1, 100, 100, panelIcon);
     writeIcon(out, IconMotionSensor, 1, 2, 100, 100, motionIcon);
     writeTextIcon(out, IconTempSensor, 1, 1, 100, 100, thermometerIcon);
     // Heating devices; radiators and humidity sensors also on the attic.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+
+class ConfigItemView;
+class MGraphicsView;
+class QAbstractItemView;
+class QListWidget;
+class QListWidgetItem;
+class QObject;
+
+// What the three command pages of a panel function share: their view of the
+// one configuration plan, and their lists' scrolling.
+class CommandPagePlan
+{
+public:
+    // The page's view (mg_id) shows the plan, fitted when the view is first
+    // laid out and at each resize.
+    CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int mg_id);
+
+    // Fits the plan's current floor into the view.
+    void fit() const;
+    // The view's size changed: fit when it is this view and a floor is shown.
+    void resized(int mg_id) const;
+    // Only the panel icons' halos and the function's members stay marked.
+    void markFunction(int funct_id) const;
+    void mark(int actor_type, int actor_id) const;
+    void clearExceptPanels() const;
+    ConfigItemView *plan() const { return configItemView; }
+
+    // Lists scroll per pixel, by a drag on a panel PC and by touch on a
+    // tablet, wrap their rows and elide with mode.
+    static void prepareList(QAbstractItemView *list, int elideMode);
+    // The row whose role-256 id is id; nullptr when there is none.
+    static QListWidgetItem *row(QListWidget *list, int id);
+    // The role-256 ids of the rows, top to bottom.
+    static QList<int> ids(const QListWidget *list);
+
+private:
+    MGraphicsView *view;
+    ConfigItemView *configItemView;
+    int id;
+};

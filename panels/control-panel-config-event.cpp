@@ -1,0 +1,617 @@
+#include "panels/control-panel-config-event.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/helper.h"
+#include "core/request.h"
+#include "panels/cmd-param-pause.h"
+#include "panels/command-page-plan.h"
+#include "panels/control-panel-config-ui.h"
+#include "panels/control-panel-mgr.h"
+#include "panels/panel-config-request.h"
+#include "ui_main-window.h"
+#include "widgets/popup-support.h"
+#include "widgets/row-height-delegate.h"
+
+#include <QDebug>
+#include <QSignalBlocker>
+
+namespace {
+
+const QSize rowSize(100, 60);
+
+} // namespace
+
+ControlPanelConfigEvent::ControlPanelConfigEvent(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
+                                                 ControlPanelConfigUi *configUi, ConfigItemView *configItemView,
+                                                 ActorMgr *actorMgr)
+    : QObject(parent)
+    , ui(ui)
+    , controlPanelMgr(controlPanelMgr)
+    , configUi(configUi)
+    , actorMgr(actorMgr)
+{
+    fillInCpData(0);
+    connect(ui->vrm_addEvent, &QPushButton::clicked, this, &ControlPanelConfigEvent::addClicked);
+    connect(ui->vrm_delEvent, &QPushButton::clicked, this, &ControlPanelConfigEvent::delClicked);
+    connect(ui->vrm_modEvent, &QPushButton::clicked, this, &ControlPanelConfigEvent::modCommandClicked);
+    connect(ui->vrm_commandList3, &QListWidget::itemClicked, this, &ControlPanelConfigEvent::cmdItemClicked);
+    connect(ui->vrm_cancelAddEvent, &QPushButton::clicked, this, &ControlPanelConfigEvent::cancelAddClicked);
+    connect(ui->vrm_eventList, &QListWidget::itemClicked, this, &ControlPanelConfigEvent::eventItemClicked);
+    connect(ui->vrm_eventCmdCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ControlPanelConfigEvent::eventCmdComboChanged);
+    connect(ui->vrm_eventParamsButton, &QPushButton::clicked, this, &ControlPanelConfigEvent::cmdParamClicked);
+    connect(ui->vrm_commandList3->model(), &QAbstractItemModel::rowsMoved, this,
+            &ControlPanelConfigEvent::cmdOrderModified);
+
+    plan = std::make_unique<CommandPagePlan>(ui->vrm_graphView4, configItemView, mgId);
+    CommandPagePlan::prepareList(ui->vrm_eventList, Qt::ElideMiddle);
+    CommandPagePlan::prepareList(ui->vrm_commandList3, Qt::ElideRight);
+    ui->vrm_eventCmdCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_eventCmdCombo));
+    // Event commands exist for the two short presses only.
+    for (QPushButton *button : {ui->vrm_upLongButton3, ui->vrm_downLongButton3, ui->vrm_stopButton3})
+        button->setEnabled(false);
+    ui->vrm_eventParamsLabel->setTextFormat(Qt::PlainText);
+    setWidgets();
+}
+
+ControlPanelConfigEvent::~ControlPanelConfigEvent() = default;
+
+CmdParamPause *ControlPanelConfigEvent::openPopup() const
+{
+    return pausePopup;
+}
+
+void ControlPanelConfigEvent::setTaskKinds(const QList<EventTaskKind> &kinds)
+{
+    taskKinds = kinds;
+}
+
+ControlPanelFunctionData *ControlPanelConfigEvent::function() const
+{
+    ControlPanelFunctionData *funct = nullptr;
+    if (cp.funct_id != 0 && controlPanelMgr)
+        controlPanelMgr->getFunctionPointer(cp.funct_id, &funct);
+    return funct;
+}
+
+const QMap<int, ControlPanelEventCmdData> *ControlPanelConfigEvent::modeCommands(const ControlPanelFunctionData *funct,
+                                                                                 ButtonModes mode)
+{
+    return funct ? funct->eventCmdMap(mode) : nullptr;
+}
+
+void ControlPanelConfigEvent::settingsControlPanelReady()
+{
+}
+
+// The task list is built each time the page is shown.
+void ControlPanelConfigEvent::enterPage()
+{
+    ui->vrm_eventList->clear();
+    const struct
+    {
+        PanelActorTypes kind;
+        QString heading;
+    } sections[] = {
+        {ActorCronTask, tr("####    Funkcje okresowe    ####")},
+        {ActorLogicTask, tr("####    Funkcje logiczne    ####")},
+        {ActorMotionTask, QStringLiteral("####    Czujniki ruchu    ####")},
+        {ActorHarmonogramTask, QStringLiteral("####    Harmonogramy temperatury    ####")},
+    };
+    for (const auto &section : sections) {
+        addHeading(section.heading);
+        for (const EventTaskKind &kind : qAsConst(taskKinds)) {
+            if (kind.kind != section.kind || !kind.ids)
+                continue;
+            const QList<int> ids = kind.ids();
+            for (int id : ids)
+                addTaskRow(taskText(kind.kind, id), id, kind.kind);
+        }
+    }
+    addHeading(QStringLiteral("####    Pauza wykonania    ####"));
+    addTaskRow(QStringLiteral("Pauza wykonania"), 1, ActorPause);
+    markOnDevList();
+}
+
+void ControlPanelConfigEvent::addHeading(const QString &text)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, 0);
+    item->setData(Qt::UserRole + 1, 0);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setSizeHint(rowSize);
+    ui->vrm_eventList->addItem(item);
+}
+
+void ControlPanelConfigEvent::addTaskRow(const QString &text, int id, PanelActorTypes kind)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, id);
+    item->setData(Qt::UserRole + 1, int(kind));
+    item->setSizeHint(rowSize);
+    ui->vrm_eventList->addItem(item);
+}
+
+QString ControlPanelConfigEvent::taskText(PanelActorTypes kind, int id) const
+{
+    for (const EventTaskKind &source : taskKinds) {
+        if (source.kind == kind && source.text)
+            return source.text(id);
+    }
+    return tr("Nieznana funkcja");
+}
+
+void ControlPanelConfigEvent::fillInCpData(int funct_id)
+{
+    if (funct_id == 0) {
+        cp = CpEventData();
+        return;
+    }
+    cp.funct_id = funct_id;
+    if (!function()) {
+        qWarning() << "ControlPanelConfigEvent::fillInCpData there is no funct pointer funct_id:" << funct_id;
+        return;
+    }
+    cp.actor_type = ActorNone;
+    cp.actor_id = 0;
+    cp.cmd_type = CmdNone;
+    cp.cmd_id = 0;
+    cp.modified = 0;
+    cp.cmd_program = 0;
+    cp.cmd_color = 0;
+}
+
+void ControlPanelConfigEvent::resetCmdData()
+{
+    cp.cmd_id = 0;
+    cp.actor_id = 0;
+    cp.actor_type = ActorNone;
+    cp.cmd_type = CmdNone;
+    cp.modified = 0;
+}
+
+void ControlPanelConfigEvent::fillInCmdData(int cmd_id)
+{
+    if (cmd_id == 0) {
+        const int funct_id = cp.funct_id;
+        cp = CpEventData();
+        cp.funct_id = funct_id;
+        return;
+    }
+    ControlPanelEventCmdData *cmd = nullptr;
+    if (!controlPanelMgr || !controlPanelMgr->getEventCommandPointer(cp.funct_id, cmd_id, cp.button_mode, &cmd))
+        return;
+    cp.cmd_id = cmd->cmd_id;
+    cp.actor_id = cmd->actor_id;
+    cp.cmd_type = PanelCmdTypes(cmd->cmd_type);
+    cp.actor_type = PanelActorTypes(cmd->actor_type);
+    cp.modified = 0;
+    cp.v1 = cmd->v1;
+    cp.v2 = cmd->v2;
+    cp.v3 = cmd->v3;
+    cp.cmd_time = cmd->cmd_time;
+    cp.cmd_program = cmd->cmd_program;
+    cp.cmd_color = cmd->cmd_color;
+    cp.cmd_pause = cmd->cmd_pause;
+}
+
+void ControlPanelConfigEvent::functSelected(int funct_id)
+{
+    closePopup();
+    fillInCpData(funct_id);
+    if (cp.button_mode != ButtonNone)
+        buttonModeSelected(cp.button_mode);
+    updateButtonIcons();
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::buttonModeSelected(ButtonModes button_mode)
+{
+    if (cp.funct_id == 0)
+        return;
+    closePopup();
+    cp.cmd_id = 0;
+    cp.cmd_type = CmdNone;
+    cp.modified = 0;
+    cp.button_mode = button_mode;
+    plan->markFunction(cp.funct_id);
+    if (button_mode == ButtonUpShort || button_mode == ButtonDownShort)
+        showModeCommands();
+    else
+        qWarning() << "ControlPanelConfigEvent::buttonModeSelected unsupported button_mode:" << int(button_mode);
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::showModeCommands()
+{
+    {
+        const QSignalBlocker blocker(ui->vrm_commandList3);
+        ui->vrm_commandList3->clear();
+        if (const QMap<int, ControlPanelEventCmdData> *map = modeCommands(function(), cp.button_mode)) {
+            for (const ControlPanelEventCmdData &cmd : *map)
+                addCmdToList(&cmd);
+        }
+    }
+    cp.cmd_id = 0;
+    markOnDevList();
+}
+
+void ControlPanelConfigEvent::addCmdToList(const ControlPanelEventCmdData *cmd)
+{
+    auto *item = new QListWidgetItem;
+    item->setData(Qt::UserRole, cmd->cmd_id);
+    item->setSizeHint(rowSize);
+    showRow(item, cmd);
+    ui->vrm_commandList3->addItem(item);
+}
+
+// The task's text; the picture tells activation (or a pause) from deactivation.
+void ControlPanelConfigEvent::showRow(QListWidgetItem *row, const ControlPanelEventCmdData *cmd) const
+{
+    row->setText(createCmdDesc(cmd));
+    row->setIcon(QIcon(cmd->cmd_type == CmdTaskActivate || cmd->cmd_type == CmdPause
+                           ? QStringLiteral(":/images/icon-ok.png")
+                           : QStringLiteral(":/images/icon-error.png")));
+}
+
+QString ControlPanelConfigEvent::createCmdDesc(const ControlPanelEventCmdData *cmd) const
+{
+    switch (cmd->actor_type) {
+    case ActorHarmonogramTask:
+    case ActorCronTask:
+    case ActorLogicTask:
+    case ActorMotionTask:
+        return taskText(PanelActorTypes(cmd->actor_type), cmd->actor_id);
+    case ActorPause:
+        if (actorMgr)
+            return tr("%1: %2").arg(actorMgr->getActorTypeName(ActorPause), actorMgr->getPauseTimeString(cmd->cmd_pause));
+        return QString();
+    default:
+        qWarning() << "ControlPanelConfigEvent::createCmdDesc unsupported actor_type:" << cmd->actor_type;
+        return tr("Nieznana funkcja");
+    }
+}
+
+void ControlPanelConfigEvent::markOnDevList()
+{
+    const QSignalBlocker blocker(ui->vrm_eventList);
+    ui->vrm_eventList->clearSelection();
+    if (cp.actor_id == 0 || cp.actor_type == ActorNone)
+        return;
+    QListWidgetItem *last = nullptr;
+    for (int row = 0; row < ui->vrm_eventList->count(); ++row) {
+        QListWidgetItem *item = ui->vrm_eventList->item(row);
+        if (item->data(Qt::UserRole).toInt() == cp.actor_id && item->data(Qt::UserRole + 1).toInt() == cp.actor_type) {
+            item->setSelected(true);
+            last = item;
+        }
+    }
+    if (last)
+        ui->vrm_eventList->scrollToItem(last);
+}
+
+void ControlPanelConfigEvent::markCmdType()
+{
+    if (actorMgr)
+        actorMgr->fillInCmdCombo(ui->vrm_eventCmdCombo, cp.actor_type, cp.button_mode, VendorNone);
+    const QSignalBlocker blocker(ui->vrm_eventCmdCombo);
+    const int index = ui->vrm_eventCmdCombo->findData(int(cp.cmd_type));
+    ui->vrm_eventCmdCombo->setCurrentIndex(index < 0 ? 0 : index);
+    qDebug() << "ControlPanelConfigEvent::markCmdType";
+}
+
+void ControlPanelConfigEvent::markCmdSelected()
+{
+    plan->clearExceptPanels();
+    plan->mark(cp.actor_type, cp.actor_id);
+    plan->fit();
+}
+
+void ControlPanelConfigEvent::eventItemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const PanelActorTypes oldType = cp.actor_type;
+    cp.actor_id = item->data(Qt::UserRole).toInt();
+    cp.actor_type = PanelActorTypes(item->data(Qt::UserRole + 1).toInt());
+    if (cp.actor_type != oldType) {
+        markCmdType();
+        cp.cmd_type = PanelCmdTypes(ui->vrm_eventCmdCombo->currentData().toInt());
+    }
+    if (cp.cmd_id != 0)
+        cp.modified = 1;
+    markCmdSelected();
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::eventCmdComboChanged(int idx)
+{
+    cp.cmd_type = PanelCmdTypes(ui->vrm_eventCmdCombo->itemData(idx).toInt());
+    if (cp.cmd_id != 0)
+        cp.modified = 1;
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::cmdItemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    fillInCmdData(item->data(Qt::UserRole).toInt());
+    markCmdSelected();
+    markOnDevList();
+    markCmdType();
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::cmdParamClicked()
+{
+    if (cp.actor_type != ActorPause) {
+        qWarning() << "ControlPanelConfigEvent::cmdParamClicked unknown actor_type:" << int(cp.actor_type);
+        return;
+    }
+    if (pausePopup)
+        return;
+    QWidget *stack = ui->stackedWidget;
+    pausePopup = new CmdParamPause(this, stack, true);
+    connect(pausePopup, &CmdParamPopup::paramClosed, this, &ControlPanelConfigEvent::cmdParamClosed);
+    pausePopup->setContent(&cp.cmd_pause, cp.cmd_type);
+    pausePopup->calcPosition(stack, ui->menuGraphicsView->viewport()->width());
+    pausePopup->start(true);
+}
+
+void ControlPanelConfigEvent::closePopup()
+{
+    if (pausePopup)
+        pausePopup->close();
+}
+
+QString ControlPanelConfigEvent::paramText() const
+{
+    if (!actorMgr)
+        return QString();
+    return Popup::plainText(actorMgr->getCmdParamString(cp.cmd_type, VendorNone, cp.v1, cp.v2, cp.v3, cp.cmd_pause, cp.cmd_time,
+                                       cp.cmd_program, cp.cmd_color));
+}
+
+void ControlPanelConfigEvent::cmdParamClosed(bool modified)
+{
+    ui->vrm_eventParamsLabel->setText(paramText());
+    if (cp.cmd_id != 0 && modified) {
+        cp.modified = 1;
+        setWidgets();
+    }
+}
+
+void ControlPanelConfigEvent::addClicked()
+{
+    if (ui->vrm_eventCmdCombo->currentData().toInt() == 0) {
+        Helper::showInfoPage(tr("Wybierz komendę dla tego zdarzenia z rozwijalnego menu"), ui, 1);
+        return;
+    }
+    sendXmlCommand();
+}
+
+void ControlPanelConfigEvent::modCommandClicked()
+{
+    if (cp.modified) {
+        if (ui->vrm_eventCmdCombo->currentData().toInt() == 0) {
+            Helper::showInfoPage(tr("Wybierz komendę dla tego zdarzenia z rozwijalnego menu"), ui, 1);
+            return;
+        }
+        sendXmlCommand();
+    }
+    if (cp.order_modified)
+        saveCmdOrder();
+}
+
+void ControlPanelConfigEvent::delClicked()
+{
+    if (cp.cmd_id == 0 || !stillHeld(cp.cmd_id))
+        return;
+    deleteTask(cp.button_mode, cp.funct_id, cp.cmd_id);
+}
+
+void ControlPanelConfigEvent::deleteTask(ButtonModes button_mode, int funct_id, int cmd_id)
+{
+    emit sendToServer(PanelConfigRequest::deleteCommand(QStringLiteral("delEventCommand"), funct_id, button_mode, cmd_id));
+}
+
+void ControlPanelConfigEvent::sendXmlCommand()
+{
+    if (!stillHeld(cp.modified ? cp.cmd_id : 0))
+        return;
+    Request request(QStringLiteral("panel"),
+                    cp.modified ? QStringLiteral("modEventCommand") : QStringLiteral("addEventCommand"));
+    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
+    cmd.setAttribute(QStringLiteral("cmd_id"), cp.modified ? cp.cmd_id : 0);
+    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
+    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
+    cmd.setAttribute(QStringLiteral("actor_id"), cp.actor_id);
+    cmd.setAttribute(QStringLiteral("actor_type"), int(cp.actor_type));
+    cmd.setAttribute(QStringLiteral("cmd_type"), int(cp.cmd_type));
+    cmd.setAttribute(QStringLiteral("cmd_data"),
+                     PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color,
+                                                 cp.cmd_pause));
+    emit sendToServer(request.document());
+}
+
+void ControlPanelConfigEvent::saveCmdOrder()
+{
+    if (!stillHeld(0))
+        return;
+    emit sendToServer(PanelConfigRequest::saveOrder(QStringLiteral("saveEventCmdOrder"), cp.funct_id, cp.button_mode,
+                                                    CommandPagePlan::ids(ui->vrm_commandList3)));
+}
+
+void ControlPanelConfigEvent::cancelAddClicked()
+{
+    closePopup();
+    resetCmdData();
+    markOnDevList();
+    ui->vrm_commandList3->clearSelection();
+    plan->clearExceptPanels();
+    plan->mark(ActorPanelFunction, cp.funct_id);
+    cp.order_modified = 0;
+    plan->fit();
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::cmdOrderModified()
+{
+    cp.order_modified = 1;
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::eventCmdAdded(int funct_id, int cmd_id)
+{
+    if (funct_id != cp.funct_id)
+        return;
+    ControlPanelEventCmdData *cmd = nullptr;
+    if (!controlPanelMgr || !controlPanelMgr->getEventCommandPointer(funct_id, cmd_id, cp.button_mode, &cmd)) {
+        qCritical() << "ControlPanelConfigEvent::eventCmdAdded there is no pointer for cmd_id:" << cmd_id;
+        return;
+    }
+    // An id the list shows already was replaced in the model (or belongs to
+    // the other press): its row is rewritten, never doubled.
+    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList3, cmd_id))
+        showRow(row, cmd);
+    else
+        addCmdToList(cmd);
+    plan->markFunction(funct_id);
+    updateButtonIcons();
+}
+
+void ControlPanelConfigEvent::eventCmdDeleted(int funct_id, int cmd_id)
+{
+    if (funct_id != cp.funct_id)
+        return;
+    if (cmd_id == cp.cmd_id)
+        closePopup();
+    Helper::removeListItem(ui->vrm_commandList3, cmd_id);
+    const QList<QListWidgetItem *> selected = ui->vrm_commandList3->selectedItems();
+    if (selected.isEmpty()) {
+        resetCmdData();
+        ui->vrm_eventList->clearSelection();
+    } else {
+        cmdItemClicked(selected.first());
+    }
+    plan->markFunction(funct_id);
+    setWidgets();
+    updateButtonIcons();
+}
+
+void ControlPanelConfigEvent::eventCmdModified(int funct_id, int cmd_id)
+{
+    if (funct_id != cp.funct_id)
+        return;
+    ControlPanelEventCmdData *cmd = nullptr;
+    if (!controlPanelMgr || !controlPanelMgr->getEventCommandPointer(funct_id, cmd_id, cp.button_mode, &cmd)) {
+        qCritical() << "ControlPanelConfigEvent::eventCmdModified there is no pointer for cmd_id:" << cmd_id;
+        return;
+    }
+    if (cmd_id == cp.cmd_id)
+        cp.modified = 0;
+    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList3, cmd_id))
+        showRow(row, cmd);
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::cmdOrderChanged(int funct_id, ButtonModes button_mode)
+{
+    if (funct_id != cp.funct_id || button_mode != cp.button_mode)
+        return;
+    cp.order_modified = 0;
+    closePopup();
+    showModeCommands();
+    setWidgets();
+}
+
+void ControlPanelConfigEvent::functionRestored(int funct_id)
+{
+    if (funct_id == cp.funct_id)
+        updateButtonIcons();
+}
+
+// The list page selects no function right after, which resets the page.
+void ControlPanelConfigEvent::functionDeleted(int)
+{
+}
+
+void ControlPanelConfigEvent::panelTaskModified(PanelActorTypes actor_type, int actor_id)
+{
+    QListWidgetItem *found = nullptr;
+    for (int row = 0; row < ui->vrm_eventList->count(); ++row) {
+        QListWidgetItem *item = ui->vrm_eventList->item(row);
+        if (item->data(Qt::UserRole).toInt() == actor_id && item->data(Qt::UserRole + 1).toInt() == actor_type)
+            found = item;
+    }
+    if (found && actor_type != ActorPause)
+        found->setText(taskText(actor_type, actor_id));
+}
+
+// Every event command of every function that acts on the deleted task is
+// deleted at the controller, one request each.
+void ControlPanelConfigEvent::panelTaskDeleted(PanelActorTypes actor_type, int actor_id)
+{
+    Helper::removeListItem(ui->vrm_eventList, actor_id, int(actor_type));
+    if (!controlPanelMgr)
+        return;
+    for (auto it = controlPanelMgr->functionMap.cbegin(); it != controlPanelMgr->functionMap.cend(); ++it) {
+        for (ButtonModes mode : {ButtonUpShort, ButtonDownShort}) {
+            for (const ControlPanelEventCmdData &cmd : *modeCommands(&it.value(), mode)) {
+                if (cmd.actor_type == actor_type && cmd.actor_id == actor_id)
+                    deleteTask(mode, it.key(), cmd.cmd_id);
+            }
+        }
+    }
+}
+
+void ControlPanelConfigEvent::updateButtonIcons()
+{
+    ControlPanelFunctionData *funct = function();
+    if (!funct || !configUi)
+        return;
+    configUi->setButtonIcon(ui->vrm_upShortButton3, !funct->upShortEventCmd.isEmpty(), true);
+    configUi->setButtonIcon(ui->vrm_downShortButton3, !funct->downShortEventCmd.isEmpty(), false);
+}
+
+// Nothing is sent for a function or command deleted meanwhile (by another
+// client, say): cmd_id 0 asks for the function only.
+bool ControlPanelConfigEvent::stillHeld(int cmd_id) const
+{
+    if (cmd_id == 0)
+        return function() != nullptr;
+    ControlPanelEventCmdData *cmd = nullptr;
+    return controlPanelMgr && controlPanelMgr->getEventCommandPointer(cp.funct_id, cmd_id, cp.button_mode, &cmd);
+}
+
+void ControlPanelConfigEvent::setWidgets()
+{
+    if (cp.funct_id == 0)
+        return;
+    if (cp.button_mode == ButtonNone) {
+        for (QWidget *w : {static_cast<QWidget *>(ui->vrm_eventList), static_cast<QWidget *>(ui->vrm_addEvent),
+                           static_cast<QWidget *>(ui->vrm_delEvent), static_cast<QWidget *>(ui->vrm_cancelAddEvent),
+                           static_cast<QWidget *>(ui->vrm_eventCmdCombo), static_cast<QWidget *>(ui->vrm_eventParamsLabel),
+                           static_cast<QWidget *>(ui->vrm_eventParamsButton)})
+            w->setEnabled(false);
+        {
+            const QSignalBlocker blocker(ui->vrm_eventCmdCombo);
+            ui->vrm_eventCmdCombo->setCurrentIndex(0);
+        }
+        ui->vrm_eventParamsLabel->clear();
+        Helper::setStyleProperty(ui->vrm_modEvent, QStringLiteral("active"), false);
+        return;
+    }
+    ui->vrm_eventList->setEnabled(true);
+    ui->vrm_cancelAddEvent->setEnabled(true);
+    ui->vrm_eventCmdCombo->setEnabled(cp.actor_id != 0);
+    const bool params = actorMgr && actorMgr->hasCmdParams(cp.cmd_type, VendorNone);
+    ui->vrm_eventParamsButton->setEnabled(params);
+    ui->vrm_eventParamsLabel->setText(params ? paramText() : QString());
+    const bool changed = cp.modified || cp.order_modified;
+    ui->vrm_modEvent->setEnabled(changed);
+    Helper::setStyleProperty(ui->vrm_modEvent, QStringLiteral("active"), changed);
+    ui->vrm_delEvent->setEnabled(cp.cmd_id != 0);
+    ui->vrm_addEvent->setEnabled(cp.cmd_type != CmdNone && cp.cmd_id == 0 && cp.actor_id != 0);
+}

@@ -1,0 +1,492 @@
+#include "panels/control-panel-config.h"
+
+#include "core/actor-types.h"
+#include "core/helper.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
+#include "panels/control-panel-mgr.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+#include "widgets/row-height-delegate.h"
+
+#include <QDebug>
+#include <QScroller>
+
+namespace {
+const int planViewId = 5;
+const QSize rowSize(100, 40);
+
+QListWidgetItem *newRow(const QString &name, int id)
+{
+    auto *item = new QListWidgetItem(name);
+    item->setData(Qt::UserRole, id);
+    item->setSizeHint(rowSize);
+    return item;
+}
+
+QListWidgetItem *firstRow(QListWidget *list, int id)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toInt() == id)
+            return list->item(row);
+    }
+    return nullptr;
+}
+} // namespace
+
+ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *mgr,
+                                       ConfigItemView *configItemView)
+    : QObject(parent)
+    , ui(ui)
+    , mgr(mgr)
+    , configItemView(configItemView)
+{
+    connect(ui->vrm_nameEdit, &QLineEdit::textEdited, this, &ControlPanelConfig::nameOrDescChanged);
+    connect(ui->vrm_descEdit, &QLineEdit::textEdited, this, &ControlPanelConfig::nameOrDescChanged);
+    connect(ui->vrm_addFunction, &QPushButton::clicked, this, &ControlPanelConfig::addFunctionClicked);
+    connect(ui->vrm_deleteFunction, &QPushButton::clicked, this, &ControlPanelConfig::deleteFunctionClicked);
+    connect(ui->vrm_restoreFunction, &QPushButton::clicked, this, &ControlPanelConfig::restoreFunctionClicked);
+    connect(ui->vrm_saveFunction, &QPushButton::clicked, this, &ControlPanelConfig::saveFunctionClicked);
+    connect(ui->vrm_functOrderUp, &QPushButton::clicked, this, &ControlPanelConfig::functOrderUpClicked);
+    connect(ui->vrm_functOrderDown, &QPushButton::clicked, this, &ControlPanelConfig::functOrderDownClicked);
+    connect(ui->vrm_functOrderSave, &QPushButton::clicked, this, &ControlPanelConfig::functOrderSaveClicked);
+    // A drag inside the unit's list is sent at once.
+    connect(ui->vrm_vrmFunctionList->model(), &QAbstractItemModel::rowsMoved, this,
+            &ControlPanelConfig::functOrderSaveClicked);
+    connect(ui->vrm_vrmCombo, qOverload<int>(&QComboBox::activated), this, &ControlPanelConfig::vrmIndexChanged);
+    connect(ui->vrm_functionList, &QListWidget::itemClicked, this, &ControlPanelConfig::functionItemClicked);
+    connect(ui->vrm_vrmFunctionList, &QListWidget::itemClicked, this, &ControlPanelConfig::functionItemClickedFromVrm);
+    connect(ui->vrm_addToVrm, &QPushButton::clicked, this, &ControlPanelConfig::addToVrmClicked);
+    connect(ui->vrm_delFromVrm, &QPushButton::clicked, this, &ControlPanelConfig::delFromVrmClicked);
+    connect(ui->vrm_vrmFunctionList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ControlPanelConfig::vrmFunctionSelectChanged);
+    connect(ui->vrm_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this,
+            &ControlPanelConfig::graphViewResized);
+    connect(ui->vrm_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
+            &ControlPanelConfig::graphViewResized);
+
+    ui->vrm_graphView->setId(planViewId);
+    if (configItemView)
+        ui->vrm_graphView->setScene(configItemView->scene);
+    ui->vrm_graphView->setBackgroundBrush(Qt::black);
+    ui->vrm_vrmFunctionList->setDragEnabled(true);
+    ui->vrm_vrmFunctionList->setDragDropMode(QAbstractItemView::InternalMove);
+    const int cdType = Singleton::getInstance()->cdType;
+    for (QListWidget *list : {ui->vrm_functionList, ui->vrm_vrmFunctionList}) {
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        list->setWordWrap(true);
+        list->setTextElideMode(Qt::ElideMiddle);
+        if (cdType == Singleton::cdTypePanelPc)
+            QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
+        else if (cdType == Singleton::cdTypeTablet)
+            QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    }
+    ui->vrm_vrmCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_vrmCombo));
+    ui->vrm_functOrderUp->setIcon(QIcon(QStringLiteral(":/images/arrow_blue_up.png")));
+    ui->vrm_functOrderDown->setIcon(QIcon(QStringLiteral(":/images/arrow_blue_down.png")));
+    Helper::setStyleProperty(ui->vrm_listPageButton, QStringLiteral("selected"), true);
+    setStyles();
+    setWidgets();
+}
+
+void ControlPanelConfig::setRuleUsage(RuleUsage cron, RuleUsage logic)
+{
+    cronUsage = std::move(cron);
+    logicUsage = std::move(logic);
+}
+
+void ControlPanelConfig::setStyles()
+{
+    Helper::setStyleProperty(ui->vrm_graphView, QStringLiteral("graphView1Style"), true);
+    Helper::setStyleProperty(ui->vrm_functionList, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->vrm_vrmFunctionList, QStringLiteral("listView1Style"), true);
+}
+
+void ControlPanelConfig::setWidgets()
+{
+    const bool function = funct_id != 0;
+    ui->vrm_saveFunction->setEnabled(function && nameModified);
+    ui->vrm_deleteFunction->setEnabled(function && userFunction != 0);
+    ui->vrm_restoreFunction->setEnabled(function && userFunction == 0);
+    ui->vrm_addToVrm->setEnabled(function && vrm_id != 0);
+    const bool unit = vrm_id != 0;
+    ui->vrm_vrmFunctionList->setEnabled(unit);
+    ui->vrm_functOrderUp->setEnabled(unit && selectedSlot != 0);
+    ui->vrm_functOrderDown->setEnabled(unit && selectedSlot != 0);
+    ui->vrm_delFromVrm->setEnabled(unit && selectedSlot != 0);
+    ui->vrm_functOrderSave->setEnabled(unit && orderModified);
+}
+
+// ------------------------------------------------------------------ filling
+
+void ControlPanelConfig::loadVrmList()
+{
+    QComboBox *combo = ui->vrm_vrmCombo;
+    combo->clear();
+    combo->addItem(tr("Wybierz Room Manager'a"), 0);
+    for (const ControlPanelVrmData &vrm : qAsConst(mgr->vrmMap))
+        combo->addItem(vrm.name, vrm.vrm_id);
+    // The chosen unit stays chosen while the installation still has it.
+    const int idx = combo->findData(vrm_id);
+    combo->setCurrentIndex(qMax(idx, 0));
+    if (idx <= 0) {
+        vrm_id = 0;
+        selectedSlot = 0;
+        orderModified = false;
+    }
+    ui->vrm_vrmFunctionList->clear();
+    if (vrm_id != 0)
+        loadVrmFunctions(vrm_id);
+    setWidgets();
+}
+
+void ControlPanelConfig::loadFunctionList()
+{
+    QListWidget *list = ui->vrm_functionList;
+    list->clear();
+    for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
+        list->addItem(newRow(f.name, f.funct_id));
+    if (funct_id != 0 && !mgr->functionMap.contains(funct_id)) {
+        funct_id = 0;
+        nameModified = false;
+        setNameAndDesc(QString(), QString());
+        setWidgets();
+        emit functSelectedSig(0);
+    } else if (funct_id != 0) {
+        Helper::selectListItem(list, funct_id);
+    }
+}
+
+void ControlPanelConfig::loadVrmFunctions(int id)
+{
+    const auto unit = mgr->vrmMap.constFind(id);
+    if (unit == mgr->vrmMap.cend())
+        return;
+    for (const ControlPanelFunctionData &slot : unit->functions) {
+        QListWidgetItem *item = newRow(slot.name, slot.funct_id);
+        ui->vrm_vrmFunctionList->addItem(item);
+        if (selectedSlot != 0 && slot.funct_id == selectedSlot)
+            item->setSelected(true);
+    }
+}
+
+void ControlPanelConfig::clear()
+{
+    funct_id = vrm_id = selectedSlot = userFunction = 0;
+    orderModified = nameModified = false;
+    ui->vrm_functionList->clear();
+    ui->vrm_vrmFunctionList->clear();
+    ui->vrm_vrmCombo->clear();
+    setNameAndDesc(QString(), QString());
+    setWidgets();
+}
+
+// ---------------------------------------------------------------- selection
+
+void ControlPanelConfig::selectFunction(int id, int slot)
+{
+    funct_id = id;
+    selectedSlot = slot;
+    nameModified = false;
+    userFunction = mgr->isUserFunction(id);
+    setNameAndDesc(mgr->getNameById(id), mgr->getDescById(id));
+    markFunctionSelected();
+    setWidgets();
+    emit functSelectedSig(id);
+    adjustView();
+}
+
+void ControlPanelConfig::functionItemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    orderModified = false;
+    ui->vrm_functOrderSave->setProperty("active", false);
+    ui->vrm_vrmFunctionList->clearSelection();
+    selectFunction(item->data(Qt::UserRole).toInt(), 0);
+}
+
+void ControlPanelConfig::functionItemClickedFromVrm(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const int id = item->data(Qt::UserRole).toInt();
+    Helper::selectListItem(ui->vrm_functionList, id);
+    selectFunction(id, id);
+}
+
+void ControlPanelConfig::vrmFunctionSelectChanged()
+{
+    const QList<QListWidgetItem *> selected = ui->vrm_vrmFunctionList->selectedItems();
+    selectedSlot = selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
+    setWidgets();
+}
+
+void ControlPanelConfig::vrmIndexChanged(int idx)
+{
+    selectedSlot = 0;
+    vrm_id = ui->vrm_vrmCombo->itemData(idx).toInt();
+    ui->vrm_vrmFunctionList->clear();
+    if (configItemView)
+        configItemView->resetPanelItems();
+    if (vrm_id != 0) {
+        loadVrmFunctions(vrm_id);
+        if (configItemView)
+            configItemView->markItemOnGraph(ActorPanelIcon, vrm_id);
+        adjustView();
+    }
+    setWidgets();
+}
+
+void ControlPanelConfig::markFunctionSelected()
+{
+    if (!configItemView)
+        return;
+    configItemView->resetItemsExceptPanel();
+    configItemView->markItemOnGraph(ActorPanelFunction, funct_id);
+}
+
+void ControlPanelConfig::setNameAndDesc(const QString &name, const QString &desc)
+{
+    ui->vrm_nameEdit->setText(name);
+    ui->vrm_descEdit->setText(desc);
+}
+
+void ControlPanelConfig::adjustView()
+{
+    if (configItemView)
+        configItemView->setFloorScale(ui->vrm_graphView->viewport()->size(), true, nullptr);
+}
+
+void ControlPanelConfig::graphViewResized(int mg_id, int, int)
+{
+    if (mg_id == planViewId && configItemView && configItemView->getCurrFloorId() != 0)
+        adjustView();
+}
+
+// ------------------------------------------------------------------ editing
+
+void ControlPanelConfig::nameOrDescChanged()
+{
+    nameModified = true;
+    Helper::setStyleProperty(ui->vrm_saveFunction, QStringLiteral("active"), true);
+    setWidgets();
+}
+
+void ControlPanelConfig::moveSlot(int step)
+{
+    QListWidget *list = ui->vrm_vrmFunctionList;
+    const int row = list->currentRow();
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= list->count())
+        return;
+    const QSignalBlocker blocker(list->model());
+    QListWidgetItem *item = list->takeItem(row);
+    list->insertItem(target, item);
+    list->setCurrentItem(item);
+    item->setSelected(true);
+    orderModified = true;
+    Helper::setStyleProperty(ui->vrm_functOrderSave, QStringLiteral("active"), true);
+    setWidgets();
+}
+
+void ControlPanelConfig::functOrderUpClicked()
+{
+    moveSlot(-1);
+}
+
+void ControlPanelConfig::functOrderDownClicked()
+{
+    moveSlot(1);
+}
+
+void ControlPanelConfig::functOrderSaveClicked()
+{
+    if (vrm_id == 0)
+        return;
+    Request request(QStringLiteral("panel"), QStringLiteral("saveFunctionOrder"));
+    QDomElement vrm = request.appendElement(QStringLiteral("vrm"));
+    vrm.setAttribute(QStringLiteral("vrm_id"), vrm_id);
+    QListWidget *list = ui->vrm_vrmFunctionList;
+    for (int row = 0; row < list->count(); ++row) {
+        QDomElement f = request.appendElement(vrm, QStringLiteral("f"));
+        f.setAttribute(QStringLiteral("funct_id"), list->item(row)->data(Qt::UserRole).toInt());
+        f.setAttribute(QStringLiteral("order_id"), row + 1);
+    }
+    emit sendToServer(request.document());
+}
+
+void ControlPanelConfig::addToVrmClicked()
+{
+    if (funct_id == 0 || vrm_id == 0)
+        return;
+    if (mgr->hasVrmFunction(vrm_id, funct_id)) {
+        if (QListWidgetItem *row = firstRow(ui->vrm_vrmFunctionList, funct_id)) {
+            row->setSelected(true);
+            ui->vrm_vrmFunctionList->scrollToItem(row);
+        }
+        return;
+    }
+    Request request(QStringLiteral("panel"), QStringLiteral("addToVrm"));
+    QDomElement vrm = request.appendElement(QStringLiteral("vrm"));
+    vrm.setAttribute(QStringLiteral("vrm_id"), vrm_id);
+    vrm.setAttribute(QStringLiteral("funct_id"), funct_id);
+    emit sendToServer(request.document());
+}
+
+void ControlPanelConfig::delFromVrmClicked()
+{
+    if (vrm_id == 0 || selectedSlot == 0)
+        return;
+    Request request(QStringLiteral("panel"), QStringLiteral("delFromVrm"));
+    QDomElement vrm = request.appendElement(QStringLiteral("vrm"));
+    vrm.setAttribute(QStringLiteral("vrm_id"), vrm_id);
+    vrm.setAttribute(QStringLiteral("funct_id"), selectedSlot);
+    emit sendToServer(request.document());
+}
+
+void ControlPanelConfig::addFunctionClicked()
+{
+    Request request(QStringLiteral("panel"), QStringLiteral("addFunction"));
+    QDomElement f = request.appendElement(QStringLiteral("function"));
+    f.setAttribute(QStringLiteral("name"), tr("Nowa funkcja - nazwa"));
+    f.setAttribute(QStringLiteral("description"), tr("Nowa funkcja - opis"));
+    emit sendToServer(request.document());
+}
+
+void ControlPanelConfig::saveFunctionClicked()
+{
+    if (funct_id == 0)
+        return;
+    Request request(QStringLiteral("panel"), QStringLiteral("modFunction"));
+    QDomElement f = request.appendElement(QStringLiteral("function"));
+    f.setAttribute(QStringLiteral("funct_id"), funct_id);
+    f.setAttribute(QStringLiteral("name"), ui->vrm_nameEdit->text());
+    f.setAttribute(QStringLiteral("description"), ui->vrm_descEdit->text());
+    emit sendToServer(request.document());
+}
+
+void ControlPanelConfig::sendFunction(const QString &command, int id)
+{
+    // The function may have gone while the question was open.
+    if (!mgr->functionMap.contains(id)) {
+        qWarning() << "ControlPanelConfig::sendFunction the function is gone, funct_id:" << id;
+        return;
+    }
+    Request request(QStringLiteral("panel"), command);
+    request.appendElement(QStringLiteral("function")).setAttribute(QStringLiteral("funct_id"), id);
+    emit sendToServer(request.document());
+}
+
+void ControlPanelConfig::restoreFunctionClicked()
+{
+    if (funct_id == 0)
+        return;
+    showQuestion(tr("Przywracanie funkcji"), tr("Wszystkie zmiany wprowadzone w funkcji zostaną nadpisane"),
+                 tr("Przywrócić funkcję?"), false);
+}
+
+void ControlPanelConfig::deleteFunctionClicked()
+{
+    if (funct_id == 0)
+        return;
+    const bool inCron = cronUsage && cronUsage(funct_id);
+    const bool inLogic = logicUsage && logicUsage(funct_id);
+    const QStringList units = mgr->getVrmListByFunction(funct_id);
+    if (inCron || inLogic || !units.isEmpty()) {
+        QString message = tr("Nie można usunąć funkcji która jest używana<br>");
+        if (inCron)
+            message += tr("Funkcja jest używana w module \"Funkcje okresowe\"<br>");
+        if (inLogic)
+            message += tr("Funkcja jest używana w module \"Funkcje logiczne\"<br>");
+        // Unit names come from the controller and reach rich text.
+        for (const QString &unit : units)
+            message += tr("Funkcja jest używana w panelu \"%1\"<br>").arg(unit.toHtmlEscaped());
+        Helper::showInfoPage(message, ui, 1);
+        return;
+    }
+    showQuestion(tr("Usuwanie funkcji"), tr("Funkcji stworzonej przez użytkownika nie można przywrócić"),
+                 tr("Usunąć funkcję?"), true);
+}
+
+void ControlPanelConfig::showQuestion(const QString &title, const QString &msg1, const QString &msg2, bool deleting)
+{
+    if (askPage)
+        askPage->close();
+    askPage = new AskPage1();
+    askPage->setTitle(title, title);
+    askPage->setContent(msg1, msg2);
+    // The question stands for the function it was asked about.
+    const int id = funct_id;
+    const QString command = deleting ? QStringLiteral("delFunction") : QStringLiteral("restoreFunction");
+    connect(askPage.data(), qOverload<>(&AskPage1::okClicked), this, [this, command, id] { sendFunction(command, id); });
+    const QWidget *central = ui->centralWidget;
+    askPage->move(central->width() / 2 - askPage->width() / 2, central->height() / 2 - askPage->height() / 2);
+    askPage->show();
+}
+
+// ------------------------------------------------------------ confirmations
+
+void ControlPanelConfig::functionAdded(int id)
+{
+    if (!mgr->functionMap.contains(id))
+        return;
+    Helper::removeListItem(ui->vrm_functionList, id);
+    ui->vrm_functionList->addItem(newRow(mgr->getNameById(id), id));
+}
+
+void ControlPanelConfig::refreshNames(int id)
+{
+    const QString name = mgr->getNameById(id);
+    Helper::setListItemText(ui->vrm_functionList, id, name, false, true);
+    Helper::setListItemText(ui->vrm_vrmFunctionList, id, name, false, true);
+    if (id == funct_id) {
+        nameModified = false;
+        setNameAndDesc(name, mgr->getDescById(id));
+        setWidgets();
+    }
+}
+
+void ControlPanelConfig::functionModified(int id)
+{
+    refreshNames(id);
+    Helper::setStyleProperty(ui->vrm_saveFunction, QStringLiteral("active"), false);
+}
+
+void ControlPanelConfig::functionRestored(int id)
+{
+    refreshNames(id);
+}
+
+void ControlPanelConfig::functionDeleted(int id)
+{
+    Helper::removeListItem(ui->vrm_functionList, id);
+    ui->vrm_stackedWidget->setCurrentIndex(0);
+    if (id == funct_id) {
+        funct_id = 0;
+        nameModified = false;
+        setNameAndDesc(QString(), QString());
+        setWidgets();
+        emit functSelectedSig(0);
+    }
+}
+
+void ControlPanelConfig::vrmUpdated(int id)
+{
+    if (id != vrm_id)
+        return;
+    orderModified = false;
+    Helper::setStyleProperty(ui->vrm_functOrderSave, QStringLiteral("active"), false);
+    const QSignalBlocker blocker(ui->vrm_vrmFunctionList->model());
+    ui->vrm_vrmFunctionList->clear();
+    loadVrmFunctions(id);
+    setWidgets();
+}
+
+AskPage1 *ControlPanelConfig::question() const
+{
+    return askPage;
+}

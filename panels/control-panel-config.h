@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class AskPage1;
+class ConfigItemView;
+class ControlPanelMgr;
+class QListWidget;
+class QListWidgetItem;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The function list page of the wall-panel tab: every function of the
+// catalogue (add, rename and describe, restore a built-in one, delete a
+// user-made one unless a rule or a panel uses it) and the functions of the
+// chosen panel unit (add, remove, order by the arrows and save, or by a
+// drag, sent at once). Every change is a "panel" request; the lists follow
+// the controller's confirming updates.
+class ControlPanelConfig : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Whether a kind of rule runs the function (timed rules, logic rules).
+    using RuleUsage = std::function<bool(int funct_id)>;
+
+    ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *mgr, ConfigItemView *configItemView);
+
+    void setRuleUsage(RuleUsage cronUsage, RuleUsage logicUsage);
+    int selectedFunction() const { return funct_id; }
+    int selectedVrm() const { return vrm_id; }
+    // The open question, if any.
+    AskPage1 *question() const;
+
+public slots:
+    // The lists again from the model (a selection that is gone is dropped).
+    void loadVrmList();
+    void loadFunctionList();
+    void functionAdded(int funct_id);
+    void functionModified(int funct_id);
+    void functionDeleted(int funct_id);
+    void functionRestored(int funct_id);
+    void vrmUpdated(int vrm_id);
+    void clear();
+
+signals:
+    void sendToServer(QDomDocument xml);
+    void functSelectedSig(int funct_id);
+
+private:
+    void setStyles();
+    void setWidgets();
+    void loadVrmFunctions(int vrm_id);
+    void selectFunction(int funct_id, int slot);
+    void markFunctionSelected();
+    void setNameAndDesc(const QString &name, const QString &desc);
+    void showQuestion(const QString &title, const QString &msg1, const QString &msg2, bool deleting);
+    void adjustView();
+    void refreshNames(int funct_id);
+
+    void nameOrDescChanged();
+    void addFunctionClicked();
+    void deleteFunctionClicked();
+    void restoreFunctionClicked();
+    void saveFunctionClicked();
+    void functOrderUpClicked();
+    void functOrderDownClicked();
+    void functOrderSaveClicked();
+    void moveSlot(int step);
+    void vrmIndexChanged(int idx);
+    void functionItemClicked(QListWidgetItem *item);
+    void functionItemClickedFromVrm(QListWidgetItem *item);
+    void addToVrmClicked();
+    void delFromVrmClicked();
+    void vrmFunctionSelectChanged();
+    void graphViewResized(int mg_id, int width, int height);
+    void sendFunction(const QString &command, int funct_id);
+
+    Ui::MainWindow *ui;
+    ControlPanelMgr *mgr;
+    ConfigItemView *configItemView;
+    RuleUsage cronUsage;
+    RuleUsage logicUsage;
+    QPointer<AskPage1> askPage;
+    int funct_id = 0;
+    int vrm_id = 0;
+    int selectedSlot = 0;
+    bool orderModified = false;
+    bool nameModified = false;
+    int userFunction = 0;
+};

@@ -1,0 +1,41 @@
+#include "panels/panel-config-request.h"
+
+#include "core/request.h"
+#include "core/task-cmd-data-struct.h"
+
+QDomDocument PanelConfigRequest::deleteCommand(const QString &tag, int funct_id, int button_mode, int cmd_id)
+{
+    Request request(QStringLiteral("panel"), tag);
+    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
+    cmd.setAttribute(QStringLiteral("funct_id"), funct_id);
+    cmd.setAttribute(QStringLiteral("button_mode"), button_mode);
+    cmd.setAttribute(QStringLiteral("cmd_id"), cmd_id);
+    return request.document();
+}
+
+QDomDocument PanelConfigRequest::saveOrder(const QString &tag, int funct_id, int button_mode, const QList<int> &cmd_ids)
+{
+    Request request(QStringLiteral("panel"), tag);
+    QDomElement order = request.appendElement(QStringLiteral("order"));
+    order.setAttribute(QStringLiteral("funct_id"), funct_id);
+    order.setAttribute(QStringLiteral("button_mode"), button_mode);
+    for (int i = 0; i < cmd_ids.size(); ++i) {
+        QDomElement c = request.appendElement(order, QStringLiteral("c"));
+        c.setAttribute(QStringLiteral("cmd_id"), cmd_ids.at(i));
+        c.setAttribute(QStringLiteral("order_id"), i + 1);
+    }
+    return request.document();
+}
+
+QString PanelConfigRequest::cmdData(int v1, int v2, int v3, int cmd_time, int cmd_program, int cmd_color, int cmd_pause)
+{
+    CmdDataValues values;
+    values.v1 = v1;
+    values.v2 = v2;
+    values.v3 = v3;
+    values.cmd_time = cmd_time;
+    values.cmd_program = cmd_program;
+    values.cmd_color = cmd_color;
+    values.cmd_pause = cmd_pause;
+    return values.pack();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QList>
+#include <QString>
+
+// The requests of module "panel" that the three command pages of a panel
+// function share.
+namespace PanelConfigRequest {
+
+// <tag><cmd funct_id button_mode cmd_id/></tag>: delCommand, delTempCommand,
+// delEventCommand.
+QDomDocument deleteCommand(const QString &tag, int funct_id, int button_mode, int cmd_id);
+// <tag><order funct_id button_mode><c cmd_id order_id/>…</order></tag>, the
+// commands numbered from 1 in list order: saveCmdOrder, saveEventCmdOrder.
+QDomDocument saveOrder(const QString &tag, int funct_id, int button_mode, const QList<int> &cmd_ids);
+// A command's seven values as cmd_data.
+QString cmdData(int v1, int v2, int v3, int cmd_time, int cmd_program, int cmd_color, int cmd_pause);
+
+} // namespace PanelConfigRequest

@@ -1,0 +1,696 @@
+#include "panels/pilot-config.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/actor-types.h"
+#include "core/helper.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
+#include "panels/cmd-param-dv-dimmer.h"
+#include "panels/cmd-param-dv-rgb.h"
+#include "panels/cmd-param-pause.h"
+#include "panels/cmd-param-xc.h"
+#include "panels/control-panel-mgr.h"
+#include "panels/control-panel-model.h"
+#include "panels/pilot-mgr.h"
+#include "ui_main-window.h"
+#include "widgets/row-height-delegate.h"
+
+#include <QDebug>
+#include <QScroller>
+
+namespace {
+const int planViewId = 4;
+const QSize rowSize(100, 30);
+
+QString buttonIcon(bool active, bool left)
+{
+    return QStringLiteral(":/images/button-1-state-%1-%2.png")
+        .arg(active ? 1 : 3)
+        .arg(left ? QStringLiteral("left") : QStringLiteral("right"));
+}
+} // namespace
+
+PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr, ControlPanelModel *targets,
+                         ConfigItemView *configItemView, ControlPanelMgr *panelMgr, ActorMgr *actorMgr,
+                         DovantaMgr *dovantaMgr)
+    : QObject(parent)
+    , ui(ui)
+    , pilotMgr(pilotMgr)
+    , targets(targets)
+    , configItemView(configItemView)
+    , panelMgr(panelMgr)
+    , actorMgr(actorMgr)
+    , dovantaMgr(dovantaMgr)
+{
+    if (configItemView)
+        ui->xcp_graphView->setScene(configItemView->scene);
+    ui->xcp_graphView->setBackgroundBrush(Qt::black);
+    ui->xcp_graphView->setId(planViewId);
+
+    connect(ui->xcp_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &PilotConfig::graphViewResized);
+    connect(ui->xcp_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
+            &PilotConfig::graphViewResized);
+    connect(ui->xcp_devList, &QListView::clicked, this, &PilotConfig::devItemClicked);
+    connect(ui->xcp_pilotCombo, qOverload<int>(&QComboBox::activated), this, &PilotConfig::pilotIndexChanged);
+    connect(ui->xcp_channelUp, &QPushButton::clicked, this, [this] { channelStep(1); });
+    connect(ui->xcp_channelDown, &QPushButton::clicked, this, [this] { channelStep(-1); });
+    connect(ui->xcp_upShortButton, &QPushButton::clicked, this, [this] { selectMode(1); });
+    connect(ui->xcp_upLongButton, &QPushButton::clicked, this, [this] { selectMode(3); });
+    connect(ui->xcp_downShortButton, &QPushButton::clicked, this, [this] { selectMode(2); });
+    connect(ui->xcp_downLongButton, &QPushButton::clicked, this, [this] { selectMode(5); });
+    connect(ui->xcp_commandList, &QListWidget::itemClicked, this, &PilotConfig::cmdItemClicked);
+    connect(ui->xcp_functionList, &QListWidget::itemClicked, this, &PilotConfig::functionItemClicked);
+    connect(ui->xcp_cancelAddCommand, &QPushButton::clicked, this, &PilotConfig::cancelAddCommand);
+    connect(ui->xcp_addCommand, &QPushButton::clicked, this, &PilotConfig::addCommandClicked);
+    connect(ui->xcp_delCommand, &QPushButton::clicked, this, &PilotConfig::deleteCommandClicked);
+    connect(ui->xcp_pilotName, &QLineEdit::textEdited, this, [this](const QString &name) {
+        data.pilotName = name;
+        data.pilotNameEdited = true;
+        setWidgets();
+    });
+    connect(ui->xcp_channelName, &QLineEdit::textEdited, this, [this](const QString &name) {
+        data.channelName = name;
+        data.channelNameEdited = true;
+        setWidgets();
+    });
+    connect(ui->xcp_setScene, &QPushButton::clicked, this, [this] { sendSceneSetXml(data.selectedFunction); });
+    connect(ui->xcp_delScene, &QPushButton::clicked, this, [this] { sendSceneSetXml(0); });
+    connect(ui->xcp_setName, &QPushButton::clicked, this, &PilotConfig::setNameClicked);
+    connect(ui->xcp_commandCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &PilotConfig::cmdIndexChanged);
+    connect(ui->xcp_cmdParamsButton, &QPushButton::clicked, this, &PilotConfig::cmdParamClicked);
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &PilotConfig::tabIdxChanged);
+
+    const int cdType = Singleton::getInstance()->cdType;
+    for (QAbstractItemView *list : {static_cast<QAbstractItemView *>(ui->xcp_devList),
+                                    static_cast<QAbstractItemView *>(ui->xcp_functionList)}) {
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        list->setTextElideMode(Qt::ElideMiddle);
+        if (cdType == Singleton::cdTypePanelPc)
+            QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
+        else if (cdType == Singleton::cdTypeTablet)
+            QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    }
+    ui->xcp_devList->setWordWrap(true);
+    ui->xcp_functionList->setWordWrap(true);
+    for (QWidget *list : {static_cast<QWidget *>(ui->xcp_devList), static_cast<QWidget *>(ui->xcp_functionList),
+                          static_cast<QWidget *>(ui->xcp_commandList)})
+        Helper::setStyleProperty(list, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->xcp_graphView, QStringLiteral("graphView1Style"), true);
+    ui->xcp_devList->setModel(targets);
+    ui->xcp_commandCombo->setItemDelegate(new RowHeightDelegate(ui->xcp_commandCombo));
+    ui->xcp_pilotCombo->setItemDelegate(new RowHeightDelegate(ui->xcp_pilotCombo));
+    resetData();
+    setModeButtons();
+    setWidgets();
+}
+
+// ------------------------------------------------------------------- state
+
+void PilotConfig::resetData()
+{
+    data = PilotConfigData();
+}
+
+void PilotConfig::clearCommand()
+{
+    const int vendor = data.actor_vendor;
+    static_cast<CmdDataValues &>(data) = CmdDataValues();
+    data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = data.button_mode = 0;
+    data.modified = false;
+    data.actor_vendor = vendor;
+}
+
+void PilotConfig::settingsPilotReady()
+{
+    QComboBox *combo = ui->xcp_pilotCombo;
+    combo->clear();
+    combo->addItem(tr("Wybierz Pilota xComfort"), 0);
+    for (const PilotDataStruct &pilot : qAsConst(pilotMgr->pilotMap))
+        combo->addItem(pilot.name, pilot.pilot_id);
+    loadFunctionList();
+    // A remote still in the installation stays shown; another is dropped.
+    const int idx = combo->findData(data.pilot_id);
+    if (data.pilot_id != 0 && idx > 0) {
+        combo->setCurrentIndex(idx);
+        pilotIndexChanged(idx);
+    } else {
+        clear();
+    }
+}
+
+void PilotConfig::loadFunctionList()
+{
+    ui->xcp_functionList->clear();
+    for (const ControlPanelFunctionData &f : qAsConst(panelMgr->functionMap)) {
+        auto *item = new QListWidgetItem(f.name);
+        item->setData(Qt::UserRole, f.funct_id);
+        item->setSizeHint(rowSize);
+        ui->xcp_functionList->addItem(item);
+    }
+}
+
+void PilotConfig::clear()
+{
+    ui->xcp_devList->clearSelection();
+    if (configItemView)
+        configItemView->resetItemsOnGraph();
+    ui->xcp_pilotCombo->setCurrentIndex(0);
+    ui->xcp_commandList->clear();
+    resetData();
+    styleActiveModeButton();
+    setModeButtons();
+    setWidgets();
+}
+
+void PilotConfig::copyPilotToDataStruct(int pilot_id)
+{
+    const auto pilot = pilotMgr->pilotMap.constFind(pilot_id);
+    if (pilot == pilotMgr->pilotMap.cend()) {
+        qWarning() << "PilotConfig::copyPilotToDataStruct there is no pilot pilot_id:" << pilot_id;
+        return;
+    }
+    data.pilot_id = pilot_id;
+    data.pilotName = pilot->name;
+    data.max_channels = pilot->max_channels;
+    data.pilotNameEdited = false;
+    if (data.channelno == 0)
+        data.channelno = 1;
+    if (data.channelno > data.max_channels)
+        data.channelno = data.max_channels;
+    copyChannelToDataStruct();
+}
+
+void PilotConfig::copyChannelToDataStruct()
+{
+    data.button_mode = 0;
+    const PilotChannelDataStruct channel =
+        pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno);
+    data.hasUpShort = !channel.upShortCmd.isEmpty();
+    data.hasUpLong = !channel.upLongCmd.isEmpty();
+    data.hasDownShort = !channel.downShortCmd.isEmpty();
+    data.hasDownLong = !channel.downLongCmd.isEmpty();
+    data.funct_id = channel.funct_id;
+    data.selectedFunction = channel.funct_id;
+    data.channelName = channel.name;
+    data.channelNameEdited = false;
+    data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = data.cmd_program = data.cmd_color = 0;
+    data.modified = false;
+}
+
+// ------------------------------------------------------------------ showing
+
+void PilotConfig::markChannelSelected()
+{
+    if (configItemView)
+        configItemView->resetItemsOnGraph();
+    styleActiveModeButton();
+    updateModeButtons();
+    setModeButtons();
+    ui->xcp_devList->clearSelection();
+    markFunctionOnList(data.funct_id);
+    if (!configItemView)
+        return;
+    if (data.funct_id != 0) {
+        configItemView->markItemOnGraph(ActorPanelFunction, data.funct_id);
+        adjustView();
+        return;
+    }
+    const QMap<int, QList<int>> members =
+        pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno).members;
+    for (auto it = members.cbegin(); it != members.cend(); ++it) {
+        for (int id : it.value()) {
+            configItemView->markItemOnGraph(it.key(), id);
+            adjustView();
+        }
+    }
+}
+
+void PilotConfig::markFunctionOnList(int funct_id)
+{
+    ui->xcp_functionList->clearSelection();
+    data.selectedFunction = funct_id;
+    if (funct_id != 0)
+        Helper::selectListItem(ui->xcp_functionList, funct_id);
+}
+
+void PilotConfig::showModeCommands(int button_mode)
+{
+    QListWidget *list = ui->xcp_commandList;
+    {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        const PilotCmdMap *map =
+            pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno).cmdMap(button_mode);
+        if (!map && button_mode != 0)
+            qWarning() << "PilotConfig::commandsChanged unknown button_mode:" << button_mode;
+        if (map) {
+            for (const PilotCmdDataStruct &cmd : *map) {
+                auto *item = new QListWidgetItem(actorMgr->createCmdDesc(
+                    PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
+                    VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause, cmd.cmd_time,
+                    cmd.cmd_program, cmd.cmd_color));
+                item->setData(Qt::UserRole, cmd.cmd_id);
+                item->setSizeHint(rowSize);
+                list->addItem(item);
+            }
+        }
+    }
+    markOnDevList();
+    markCmdType();
+}
+
+void PilotConfig::markOnDevList()
+{
+    ui->xcp_devList->clearSelection();
+    if (data.actor_type == 0 || !targets)
+        return;
+    const QModelIndex idx = targets->findItem(data.actor_type, data.actor_id);
+    if (idx.isValid()) {
+        ui->xcp_devList->setCurrentIndex(idx);
+        ui->xcp_devList->scrollTo(idx);
+    }
+}
+
+void PilotConfig::markCmdType()
+{
+    QComboBox *combo = ui->xcp_commandCombo;
+    const QSignalBlocker blocker(combo);
+    actorMgr->fillInCmdCombo(combo, PanelActorTypes(data.actor_type), data.button_mode, VendorTypes(data.actor_vendor));
+    combo->setCurrentIndex(qMax(0, combo->findData(data.cmd_type)));
+    // The command shown is the command edited: a pause's list has no empty
+    // first item, so its only command is taken at once.
+    data.cmd_type = combo->currentData().toInt();
+}
+
+void PilotConfig::updateModeButtons()
+{
+    qDebug() << "PilotConfig::updateModeButtons funct_id:" << data.funct_id;
+    const PilotDataStruct pilot = pilotMgr->pilotMap.value(data.pilot_id);
+    if (!pilot.channels.contains(data.channelno)) {
+        if (data.pilot_id != 0)
+            qWarning() << "PilotConfig::updateModeButtons there is no pilot pilot_id:" << data.pilot_id
+                       << " channelno:" << data.channelno;
+        data.hasUpShort = data.hasUpLong = data.hasDownShort = data.hasDownLong = false;
+        return;
+    }
+    const PilotChannelDataStruct channel = pilot.channels.value(data.channelno);
+    data.hasUpShort = !channel.upShortCmd.isEmpty();
+    data.hasUpLong = !channel.upLongCmd.isEmpty();
+    data.hasDownShort = !channel.downShortCmd.isEmpty();
+    data.hasDownLong = !channel.downLongCmd.isEmpty();
+}
+
+void PilotConfig::setModeButtons()
+{
+    ui->xcp_upShortButton->setIcon(QIcon(buttonIcon(data.hasUpShort, true)));
+    ui->xcp_upLongButton->setIcon(QIcon(buttonIcon(data.hasUpLong, true)));
+    ui->xcp_downShortButton->setIcon(QIcon(buttonIcon(data.hasDownShort, false)));
+    ui->xcp_downLongButton->setIcon(QIcon(buttonIcon(data.hasDownLong, false)));
+}
+
+void PilotConfig::styleActiveModeButton()
+{
+    const struct
+    {
+        QPushButton *button;
+        int mode;
+    } buttons[] = {{ui->xcp_upShortButton, 1}, {ui->xcp_downShortButton, 2}, {ui->xcp_upLongButton, 3},
+                   {ui->xcp_downLongButton, 5}};
+    for (const auto &b : buttons)
+        Helper::setStyleProperty(b.button, QStringLiteral("active"), b.mode == data.button_mode);
+}
+
+void PilotConfig::adjustView()
+{
+    if (configItemView)
+        configItemView->setFloorScale(ui->xcp_graphView->viewport()->size(), true, nullptr);
+}
+
+void PilotConfig::graphViewResized(int mg_id, int, int)
+{
+    if (mg_id == planViewId && configItemView && configItemView->getCurrFloorId() != 0)
+        adjustView();
+}
+
+void PilotConfig::setWidgets()
+{
+    const bool pilot = data.pilot_id != 0;
+    // A channel the remote has no record for is shown empty and disabled.
+    const bool channel = pilot && pilotMgr->pilotMap.value(data.pilot_id).channels.contains(data.channelno);
+    const bool function = data.funct_id != 0;
+    ui->xcp_functionList->setEnabled(pilot);
+    ui->xcp_channel->setEnabled(pilot);
+    ui->xcp_channelUp->setEnabled(pilot);
+    ui->xcp_channelDown->setEnabled(pilot);
+    ui->xcp_pilotName->setEnabled(pilot);
+    ui->xcp_channelName->setEnabled(channel);
+    ui->xcp_setName->setEnabled(pilot && (data.pilotNameEdited || data.channelNameEdited));
+    ui->xcp_frame2->setEnabled(channel && !function);
+    ui->xcp_setScene->setEnabled(channel && !function && data.selectedFunction != 0);
+    ui->xcp_delScene->setEnabled(channel && function);
+    Helper::setStyleProperty(ui->xcp_setScene, QStringLiteral("active"),
+                             channel && !function && data.selectedFunction != 0);
+
+    const bool mode = channel && data.button_mode != 0;
+    ui->xcp_cancelAddCommand->setEnabled(mode);
+    const bool params = mode && actorMgr->hasCmdParams(data.button_mode, PanelCmdTypes(data.cmd_type));
+    ui->xcp_cmdParamsButton->setEnabled(params);
+    ui->xcp_cmdParamsLabel->setText(
+        params ? actorMgr->getCmdParamString(PanelCmdTypes(data.cmd_type), VendorTypes(data.actor_vendor), data.v1,
+                                             data.v2, data.v3, data.cmd_pause, data.cmd_time, data.cmd_program,
+                                             data.cmd_color)
+               : QString());
+    ui->xcp_commandCombo->setEnabled(mode && data.actor_id != 0);
+    const bool listed = data.cmd_id != 0;
+    ui->xcp_delCommand->setEnabled(mode && listed);
+    ui->xcp_addCommand->setText(mode && listed ? tr("Modyfikuj komendę") : tr("Dodaj komendę"));
+    // A section header is no target: nothing is sent for actor_id 0.
+    ui->xcp_addCommand->setEnabled(mode && data.actor_id != 0 && data.cmd_type != 0 && (!listed || data.modified));
+    Helper::setStyleProperty(ui->xcp_addCommand, QStringLiteral("active"), mode && data.modified);
+
+    ui->xcp_pilotName->setText(data.pilotName);
+    ui->xcp_channelName->setText(data.channelName);
+    ui->xcp_channel->display(data.channelno);
+}
+
+// ------------------------------------------------------------- user input
+
+void PilotConfig::pilotIndexChanged(int idx)
+{
+    if (idx <= 0) {
+        clear();
+        return;
+    }
+    copyPilotToDataStruct(ui->xcp_pilotCombo->itemData(idx).toInt());
+    markChannelSelected();
+    ui->xcp_commandList->clear();
+    setWidgets();
+}
+
+void PilotConfig::channelStep(int step)
+{
+    const int next = data.channelno + step;
+    if (data.pilot_id == 0 || next < 1 || next > data.max_channels)
+        return;
+    data.channelno = next;
+    copyChannelToDataStruct();
+    markChannelSelected();
+    ui->xcp_commandList->clear();
+    setWidgets();
+}
+
+void PilotConfig::selectMode(int button_mode)
+{
+    clearCommand();
+    data.button_mode = button_mode;
+    markChannelSelected();
+    ui->xcp_functionList->clearSelection();
+    if (!pilotMgr->pilotMap.value(data.pilot_id).channels.contains(data.channelno))
+        return;
+    styleActiveModeButton();
+    showModeCommands(button_mode);
+    setWidgets();
+}
+
+void PilotConfig::cmdItemClicked(QListWidgetItem *item)
+{
+    if (item)
+        cmdSelected(item->data(Qt::UserRole).toInt());
+}
+
+void PilotConfig::cmdSelected(int cmd_id)
+{
+    PilotCmdDataStruct *cmd = nullptr;
+    if (!pilotMgr->getCmdPointer(data.pilot_id, data.channelno, cmd_id, data.button_mode, &cmd))
+        return;
+    static_cast<CmdDataValues &>(data) = *cmd;
+    data.cmd_id = cmd->cmd_id;
+    data.actor_type = cmd->actor_type;
+    data.actor_vendor = cmd->actor_vendor;
+    data.actor_id = cmd->actor_id;
+    data.cmd_type = cmd->cmd_type;
+    data.modified = false;
+    if (configItemView) {
+        configItemView->resetItemsOnGraph();
+        configItemView->markItemOnGraph(data.actor_type, data.actor_id);
+    }
+    markOnDevList();
+    markCmdType();
+    setWidgets();
+}
+
+void PilotConfig::devItemClicked(const QModelIndex &idx)
+{
+    const int actor_type = idx.data(ActorListModel::ActorTypeRole).toInt();
+    if (actor_type != data.actor_type) {
+        static_cast<CmdDataValues &>(data) = CmdDataValues();
+        data.cmd_type = 0;
+    }
+    data.actor_type = actor_type;
+    data.actor_id = idx.data(ActorListModel::ActorIdRole).toInt();
+    data.actor_vendor = idx.data(ActorListModel::VendorRole).toInt();
+    markCmdType();
+    if (configItemView)
+        configItemView->resetItemsOnGraph();
+    if (data.cmd_id != 0)
+        data.modified = true;
+    setWidgets();
+    if (data.actor_id != 0 && configItemView) {
+        configItemView->markItemOnGraph(data.actor_type, data.actor_id);
+        adjustView();
+    }
+}
+
+void PilotConfig::functionItemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    cancelAddCommand();
+    const int funct_id = item->data(Qt::UserRole).toInt();
+    if (configItemView) {
+        configItemView->resetItemsOnGraph();
+        configItemView->markItemOnGraph(ActorPanelFunction, funct_id);
+    }
+    data.selectedFunction = funct_id;
+    setWidgets();
+}
+
+void PilotConfig::cmdIndexChanged(int idx)
+{
+    data.cmd_type = ui->xcp_commandCombo->itemData(idx).toInt();
+    if (data.cmd_id != 0)
+        data.modified = true;
+    setWidgets();
+}
+
+void PilotConfig::cmdParamClicked()
+{
+    // The popup edits the buffer's values in place and closes itself.
+    QWidget *parent = ui->stackedWidget;
+    const int offset = ui->menuGraphicsView->viewport()->width();
+    const PanelCmdTypes type = PanelCmdTypes(data.cmd_type);
+    CmdParamPopup *popup = nullptr;
+    if (data.actor_vendor == VendorXComfort) {
+        auto *xc = new CmdParamXc(this, parent, true);
+        xc->setContent(&data.v1, type);
+        xc->calcPosition(parent, offset);
+        popup = xc;
+    } else if (data.actor_vendor == VendorDovanta && data.actor_type == ActorDimmer) {
+        auto *dimmer = new CmdParamDvDimmer(this, parent, dovantaMgr, true);
+        dimmer->setContent(&data.v1, &data.cmd_time, &data.cmd_program, type);
+        dimmer->calcPosition(parent, offset);
+        popup = dimmer;
+    } else if (data.actor_vendor == VendorDovanta && data.actor_type == ActorRgb) {
+        auto *rgb = new CmdParamDvRgb(this, parent, dovantaMgr, true);
+        rgb->setContent(&data.v1, &data.v2, &data.v3, &data.cmd_time, &data.cmd_program, &data.cmd_color, type);
+        rgb->calcPosition(parent, offset);
+        popup = rgb;
+    } else if (data.actor_vendor == VendorNone && data.actor_type == ActorPause) {
+        auto *pause = new CmdParamPause(this, parent, true);
+        pause->setContent(&data.cmd_pause, type);
+        pause->calcPosition(parent, offset);
+        popup = pause;
+    } else {
+        qWarning() << "PilotConfig::cmdParamClicked unknown vendor:" << data.actor_vendor;
+        return;
+    }
+    connect(popup, &CmdParamPopup::paramClosed, this, &PilotConfig::cmdParamClosed);
+    popup->start(true);
+}
+
+void PilotConfig::cmdParamClosed(bool modified)
+{
+    if (data.cmd_id != 0 && modified)
+        data.modified = true;
+    setWidgets();
+}
+
+void PilotConfig::addCommandClicked()
+{
+    QString refusal;
+    if (ui->xcp_commandCombo->currentData().toInt() == 0)
+        refusal = tr("Wybierz komendę dla tego urządzenia z rozwijalnego menu");
+    else if (data.actor_vendor == VendorDovanta && (data.cmd_type == 17 || data.cmd_type == 57) && data.cmd_program == 0)
+        refusal = tr("Wybierz program dla komendy \"Włącz program\"");
+    else if (data.actor_vendor == VendorDovanta && data.cmd_type == 59 && data.cmd_color == 0)
+        refusal = tr("Wybierz kolor dla komendy \"Włącz kolor\"");
+    if (!refusal.isEmpty()) {
+        Helper::showInfoPage(refusal, ui, 1);
+        return;
+    }
+    // A target header row is never sent as a command's actor.
+    if (data.actor_id == 0)
+        return;
+    Request request(QStringLiteral("pilot"), data.modified ? QStringLiteral("modCommand") : QStringLiteral("addCommand"));
+    TaskCmdDataStruct cmd;
+    static_cast<CmdDataValues &>(cmd) = data;
+    cmd.actor_type = data.actor_type;
+    cmd.actor_vendor = data.actor_vendor;
+    cmd.actor_id = data.actor_id;
+    cmd.cmd_type = data.cmd_type;
+    QDomDocument doc = request.document();
+    QDomElement e = cmd.toXml(doc, data.cmd_id);
+    e.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
+    e.setAttribute(QStringLiteral("channelno"), data.channelno);
+    e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
+    request.command().appendChild(e);
+    emit sendToServer(request.document());
+    data.modified = false;
+    setWidgets();
+}
+
+void PilotConfig::deleteCommandClicked()
+{
+    if (data.cmd_id == 0) {
+        qWarning() << "PilotConfig::deleteCommandClicked no command selected";
+        return;
+    }
+    Request request(QStringLiteral("pilot"), QStringLiteral("delCommand"));
+    QDomElement e = request.appendElement(QStringLiteral("cmd"));
+    e.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
+    e.setAttribute(QStringLiteral("channelno"), data.channelno);
+    e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
+    e.setAttribute(QStringLiteral("cmd_id"), data.cmd_id);
+    emit sendToServer(request.document());
+}
+
+void PilotConfig::cancelAddCommand()
+{
+    clearCommand();
+    ui->xcp_devList->clearSelection();
+    markCmdType();
+    styleActiveModeButton();
+    ui->xcp_commandList->clear();
+    setWidgets();
+}
+
+void PilotConfig::setNameClicked()
+{
+    if (data.pilotNameEdited) {
+        Request request(QStringLiteral("pilot"), QStringLiteral("setPilotName"));
+        request.setAttribute(QStringLiteral("name"), data.pilotName);
+        request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
+        emit sendToServer(request.document());
+    } else if (data.channelNameEdited) {
+        Request request(QStringLiteral("pilot"), QStringLiteral("setChannelName"));
+        request.setAttribute(QStringLiteral("name"), data.channelName);
+        request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
+        request.setAttribute(QStringLiteral("channelno"), data.channelno);
+        emit sendToServer(request.document());
+    } else {
+        qWarning() << "PilotConfig::setNameClicked unknown mode";
+    }
+}
+
+void PilotConfig::sendSceneSetXml(int funct_id)
+{
+    Request request(QStringLiteral("pilot"), QStringLiteral("setFunction"));
+    request.setAttribute(QStringLiteral("funct_id"), funct_id);
+    request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
+    request.setAttribute(QStringLiteral("channelno"), data.channelno);
+    emit sendToServer(request.document());
+}
+
+void PilotConfig::tabIdxChanged(int idx)
+{
+    // The tab is found by its page: a login may have removed tabs before it.
+    if (ui->c_tabWidget->widget(idx) != ui->xcp_tab)
+        return;
+    clear();
+    adjustView();
+    if (configItemView)
+        configItemView->showTextItem();
+}
+
+// ------------------------------------------------------------ model changes
+
+void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
+{
+    if (pilot_id != data.pilot_id || channelno != data.channelno)
+        return;
+    data.funct_id = funct_id;
+    markFunctionOnList(funct_id);
+    cancelAddCommand();
+    markChannelSelected();
+    setWidgets();
+}
+
+void PilotConfig::pilotNameChanged(int pilot_id, QString name)
+{
+    const int idx = ui->xcp_pilotCombo->findData(pilot_id);
+    if (idx > 0)
+        ui->xcp_pilotCombo->setItemText(idx, name);
+    if (pilot_id != data.pilot_id)
+        return;
+    data.pilotName = name;
+    data.pilotNameEdited = false;
+    setWidgets();
+}
+
+void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
+{
+    if (pilot_id != data.pilot_id || channelno != data.channelno)
+        return;
+    data.channelName = name;
+    data.channelNameEdited = false;
+    setWidgets();
+}
+
+void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
+{
+    if (pilot_id != data.pilot_id || channelno != data.channelno)
+        return;
+    PilotChannelDataStruct *channel = nullptr;
+    if (!pilotMgr->getChannelPointer(pilot_id, channelno, &channel))
+        return;
+    if (button_mode != data.button_mode) {
+        updateModeButtons();
+        setModeButtons();
+        return;
+    }
+    PilotCmdDataStruct *cmd = nullptr;
+    const bool found = mode != 2 && channel->cmdMap(button_mode) && channel->cmdMap(button_mode)->contains(cmd_id)
+                       && pilotMgr->getCmdPointer(pilot_id, channelno, cmd_id, button_mode, &cmd);
+    showModeCommands(button_mode);
+    if (!found) {
+        data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = 0;
+    } else if (mode == 1) {
+        // The form stays on a new command preset like the one just added.
+        static_cast<CmdDataValues &>(data) = *cmd;
+        data.actor_id = cmd->actor_id;
+        data.actor_type = cmd->actor_type;
+        data.cmd_type = cmd->cmd_type;
+        data.cmd_id = 0;
+        markOnDevList();
+        markCmdType();
+    } else {
+        Helper::selectListItem(ui->xcp_commandList, cmd_id);
+        cmdSelected(cmd_id);
+    }
+    updateModeButtons();
+    setModeButtons();
+    setWidgets();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/task-cmd-data-struct.h"
+
+#include <QDomDocument>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+
+class ActorMgr;
+class ConfigItemView;
+class ControlPanelMgr;
+class ControlPanelModel;
+class DovantaMgr;
+class PilotMgr;
+class QListWidgetItem;
+class QPushButton;
+struct PilotCmdDataStruct;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The page's state: the remote and channel shown, and the command being
+// edited (cmd_id 0: a new one) for the chosen key press (button_mode 0: none).
+struct PilotConfigData : CmdDataValues
+{
+    int pilot_id = 0;
+    int channelno = 0;
+    int funct_id = 0;
+    int selectedFunction = 0;
+    int max_channels = 0;
+    QString pilotName;
+    QString channelName;
+    int button_mode = 0;
+    bool hasUpShort = false;
+    bool hasUpLong = false;
+    bool hasDownShort = false;
+    bool hasDownLong = false;
+    int actor_type = 0;
+    int actor_vendor = 0;
+    int actor_id = 0;
+    int cmd_id = 0;
+    int cmd_type = 0;
+    bool modified = false;
+    bool pilotNameEdited = false;
+    bool channelNameEdited = false;
+};
+
+// The "xComfort Pilot" tab: choose a remote, step through its channels,
+// rename them, bind a channel to a wall-panel function or edit the command
+// lists of its four key presses. Every change is a "pilot" request; the page
+// shows the result when the remote model reports the confirming update.
+class PilotConfig : public QObject
+{
+    Q_OBJECT
+
+public:
+    PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr, ControlPanelModel *targets,
+                ConfigItemView *configItemView, ControlPanelMgr *panelMgr, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
+
+    const PilotConfigData &state() const { return data; }
+
+public slots:
+    // The remote combo and the function list again, from the models.
+    void settingsPilotReady();
+    void clear();
+    void functionChanged(int pilot_id, int channelno, int funct_id);
+    void pilotNameChanged(int pilot_id, QString name);
+    void channelNameChanged(int pilot_id, int channelno, QString name);
+    void commandsChanged(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
+    void cmdParamClosed(bool modified);
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+private:
+    void resetData();
+    void clearCommand();
+    void copyPilotToDataStruct(int pilot_id);
+    void copyChannelToDataStruct();
+    void loadFunctionList();
+    void markChannelSelected();
+    void markFunctionOnList(int funct_id);
+    void showModeCommands(int button_mode);
+    void markOnDevList();
+    void markCmdType();
+    void updateModeButtons();
+    void setModeButtons();
+    void styleActiveModeButton();
+    void setWidgets();
+    void adjustView();
+    void cmdSelected(int cmd_id);
+    void selectMode(int button_mode);
+
+    void pilotIndexChanged(int idx);
+    void channelStep(int step);
+    void devItemClicked(const QModelIndex &idx);
+    void cmdItemClicked(QListWidgetItem *item);
+    void functionItemClicked(QListWidgetItem *item);
+    void cmdIndexChanged(int idx);
+    void cmdParamClicked();
+    void addCommandClicked();
+    void deleteCommandClicked();
+    void cancelAddCommand();
+    void setNameClicked();
+    void sendSceneSetXml(int funct_id);
+    void tabIdxChanged(int idx);
+    void graphViewResized(int mg_id, int width, int height);
+
+    Ui::MainWindow *ui;
+    PilotMgr *pilotMgr;
+    ControlPanelModel *targets;
+    ConfigItemView *configItemView;
+    ControlPanelMgr *panelMgr;
+    ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
+    PilotConfigData data;
+};

@@ -1,0 +1,604 @@
+#include "rules/logic-config.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/helper.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
+#include "panels/control-panel-mgr.h"
+#include "rules/logic-edit.h"
+#include "rules/logic-mgr.h"
+#include "rules/rule-lists.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+#include "widgets/row-height-delegate.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+namespace {
+const int viewId = 2;
+const int rowHeight = 40;
+const int idRole = Qt::UserRole;
+const int actorTypeRole = Qt::UserRole;
+const int actorIdRole = Qt::UserRole + 1;
+} // namespace
+
+LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
+                         ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr,
+                         DovantaMgr *dovantaMgr)
+    : QObject(parent)
+    , ui(ui)
+    , logicMgr(logicMgr)
+    , configItemModel(configItemModel)
+    , configItemView(configItemView)
+    , panelMgr(std::move(panelMgr))
+    , actorMgr(actorMgr)
+    , dovantaMgr(dovantaMgr)
+{
+    if (configItemView)
+        ui->lc_graphView->setScene(configItemView->scene);
+    ui->lc_graphView->setBackgroundBrush(Qt::black);
+
+    connect(ui->lc_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &LogicConfig::graphViewResized);
+    connect(ui->lc_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
+            &LogicConfig::graphViewResized);
+    connect(ui->lc_actorList, &QListWidget::itemClicked, this, &LogicConfig::actorItemClicked);
+    connect(ui->lc_logicTypeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &LogicConfig::logicTypeChanged);
+    connect(ui->lc_actionAddButton, &QPushButton::clicked, this, &LogicConfig::actionAddClicked);
+    connect(ui->lc_cancelButton, &QPushButton::clicked, this, &LogicConfig::cancelClicked);
+    connect(ui->lc_delButton, &QPushButton::clicked, this, &LogicConfig::deleteTaskClicked);
+    connect(ui->lc_actionEditButton, &QPushButton::clicked, this, &LogicConfig::actionEditClicked);
+    connect(ui->lc_table, &QTableWidget::cellClicked, this, &LogicConfig::taskClicked);
+    connect(ui->lc_table, &QTableWidget::itemDoubleClicked, this, &LogicConfig::actionEditClicked);
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &LogicConfig::tabIdxChanged);
+
+    ui->lc_logicTypeCombo->setItemDelegate(new RowHeightDelegate(ui->lc_logicTypeCombo));
+    RuleLists::setScrolling(ui->lc_actorList);
+    RuleLists::setKineticScrolling(ui->lc_actionDesc->viewport());
+    setTableHeaders();
+    ui->lc_graphView->setId(viewId);
+    ui->lc_actionDesc->setReadOnly(true);
+    fillInDataStruct();
+    setWidgets();
+}
+
+LogicConfig::~LogicConfig() = default;
+
+LogicEdit *LogicConfig::editor() const
+{
+    return edit;
+}
+
+void LogicConfig::setTableHeaders()
+{
+    QTableWidget *table = ui->lc_table;
+    table->setColumnCount(3);
+    table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Zdarzenie")));
+    table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Lista dni")));
+    table->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Akcja")));
+    table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void LogicConfig::fillInDataStruct()
+{
+    data.l_id = 0;
+    data.actor_type = ActorNone;
+    data.actors.clear();
+    data.lc_type = 0;
+    data.logic_type = 0;
+}
+
+bool LogicConfig::copyTaskToDataStruct(int l_id)
+{
+    const LogicDataStruct *logic = logicMgr->getTask(l_id);
+    if (!logic)
+        return false;
+    data.actors = logic->actors;
+    data.actor_type = logic->actor_type;
+    data.lc_type = logic->lc_type;
+    data.logic_type = logic->logic_type;
+    data.l_id = l_id;
+    data.active = logic->active;
+    return true;
+}
+
+// ------------------------------------------------------------------ filling
+
+void LogicConfig::fillInLogicTypeCombo()
+{
+    const QSignalBlocker blocker(ui->lc_logicTypeCombo);
+    ui->lc_logicTypeCombo->clear();
+    for (int kind : {LogicConfigNone, LogicConfigWeather, LogicConfigTemperature, LogicConfigObject, LogicConfigCircuit,
+                     LogicConfigJalo, LogicConfigWindow, LogicConfigMotion, LogicConfigCounter})
+        ui->lc_logicTypeCombo->addItem(logicMgr->getLogicConfigName(kind), kind);
+}
+
+void LogicConfig::fillInActorList()
+{
+    const QSignalBlocker blocker(ui->lc_actorList);
+    actorMgr->fillInActorListWidget(ui->lc_actorList, data.lc_type);
+    setActorSelectionMode();
+}
+
+void LogicConfig::setActorSelectionMode()
+{
+    // A weather rule watches one sensor; the other kinds several actors.
+    ui->lc_actorList->setSelectionMode(data.lc_type == LogicConfigWeather ? QAbstractItemView::SingleSelection
+                                                                          : QAbstractItemView::MultiSelection);
+}
+
+void LogicConfig::fillTable()
+{
+    QTableWidget *table = ui->lc_table;
+    table->setRowCount(logicMgr->logicMap.count());
+    int row = 0;
+    for (const LogicDataStruct &logic : qAsConst(logicMgr->logicMap)) {
+        table->setRowHeight(row, rowHeight);
+        createTableWidgets(logic, row++);
+    }
+    const int width = Singleton::getInstance()->viewWidth;
+    table->setColumnWidth(0, width / 3);
+    table->setColumnWidth(1, width / 6);
+}
+
+void LogicConfig::settingsLogicReady()
+{
+    fillInLogicTypeCombo();
+    ui->lc_table->setRowCount(0);
+    fillTable();
+}
+
+void LogicConfig::settingsLogicUpdated()
+{
+    ui->lc_table->setRowCount(0);
+    fillTable();
+    cancelClicked();
+}
+
+void LogicConfig::clear()
+{
+    if (question)
+        question->close();
+    ui->lc_table->setRowCount(0);
+    {
+        const QSignalBlocker blocker(ui->lc_actorList);
+        ui->lc_actorList->clear();
+    }
+    fillInDataStruct();
+    cancelClicked();
+}
+
+void LogicConfig::createTableWidgets(const LogicDataStruct &logic, int row)
+{
+    QTableWidget *table = ui->lc_table;
+    auto *event = new QTableWidgetItem(getTaskEventDesc(logic));
+    event->setData(idRole, logic.l_id);
+    table->setItem(row, 0, event);
+    table->setItem(row, 1, new QTableWidgetItem(getDaysListString(logic.days, logic.active)));
+    table->setItem(row, 2, new QTableWidgetItem(getActionDesc(logic)));
+    setTaskTableRowActive(row, logic.active);
+}
+
+void LogicConfig::setTaskTableRowActive(int row, int active)
+{
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    if (active)
+        flags |= Qt::ItemIsEnabled;
+    for (int col = 0; col < ui->lc_table->columnCount(); ++col) {
+        if (QTableWidgetItem *item = ui->lc_table->item(row, col))
+            item->setFlags(flags);
+    }
+}
+
+int LogicConfig::getRowById(int l_id) const
+{
+    for (int row = 0; row < ui->lc_table->rowCount(); ++row) {
+        const QTableWidgetItem *item = ui->lc_table->item(row, 0);
+        if (item && item->data(idRole).toInt() == l_id)
+            return row;
+    }
+    return -1;
+}
+
+// -------------------------------------------------------------------- texts
+
+QString LogicConfig::getTaskEventDesc(const LogicDataStruct &logic) const
+{
+    QStringList names;
+    for (int id : logic.actors)
+        names.append(actorMgr->getActorName(PanelActorTypes(logic.actor_type), id));
+    const QString actorPart = QStringLiteral("(%1)").arg(names.join(QStringLiteral(", ")));
+    const QString event = logicMgr->getLogicName(logic.logic_type);
+    switch (logic.actor_type) {
+    case ActorCircuit:
+    case ActorJalo:
+    case ActorLogicWindow:
+    case ActorMotionSensor:
+    case ActorStateMachine:
+        return tr("%1: %2").arg(actorPart, event);
+    case ActorDuskSensor: {
+        QString text = tr("%1: %2").arg(actorPart, event);
+        if (logic.logic_val1)
+            text += tr(", przesunięcie czasu: %1 minut").arg(logic.logic_val2);
+        return text;
+    }
+    case ActorTempSensor:
+        return tr("%1: %2: %3 stopnie %4")
+            .arg(actorPart, event, Singleton::getInstance()->locale.toString(logic.logic_val2 / 10.0, 'g', 6),
+                 logic.logic_val1 ? tr("Użyj histerezy") : QString());
+    case ActorRainSensor:
+    case ActorWindSensor: {
+        QString text = tr("%1: %2").arg(actorPart, event);
+        if (logic.logic_val1)
+            text += tr(", trwa dłużej niż %1 sekund").arg(logic.logic_val2);
+        return text;
+    }
+    case ActorCounter:
+        return tr("%1: %2: %3").arg(actorPart, event).arg(logic.logic_val2);
+    default:
+        qWarning() << "LogicConfig::getTaskEventDesc unknown actor_type:" << logic.actor_type;
+        return QString();
+    }
+}
+
+QString LogicConfig::getDaysListString(const QList<int> &days, int active) const
+{
+    return active ? Helper::daysToString(days) : tr("Zadanie NIE aktywne");
+}
+
+QString LogicConfig::getActionDesc(const LogicDataStruct &logic) const
+{
+    QStringList cmds;
+    for (const TaskCmdDataStruct &cmd : logic.actions)
+        cmds.append(RuleLists::cmdDesc(actorMgr, cmd));
+    QString text = cmds.join(QStringLiteral(", "));
+    if (logic.send_email) {
+        if (!text.isEmpty())
+            text += QStringLiteral(", ");
+        text += tr("wyślij email:%1").arg(logic.email);
+    }
+    return text;
+}
+
+QString LogicConfig::getTaskString(int l_id, bool addActiveInfo)
+{
+    Q_UNUSED(addActiveInfo)
+    const LogicDataStruct *logic = logicMgr->getTask(l_id);
+    if (!logic)
+        return tr("Brak zdarzenia o podanym id:%1").arg(l_id);
+    return getTaskEventDesc(*logic) + QStringLiteral(", ") + getDaysListString(logic->days, logic->active)
+           + QStringLiteral(", ") + getActionDesc(*logic);
+}
+
+void LogicConfig::displayTaskDesc(int l_id)
+{
+    const LogicDataStruct *logic = logicMgr->getTask(l_id);
+    if (!logic)
+        return;
+    // Names and addresses come from the controller: escaped for rich text.
+    QPlainTextEdit *desc = ui->lc_actionDesc;
+    desc->clear();
+    desc->appendHtml(tr("<font color=\"green\">Zdarzenie: </font>"));
+    desc->appendHtml(getTaskEventDesc(*logic).toHtmlEscaped());
+    if (logic->active)
+        desc->appendHtml(tr("<font color=\"green\">Lista dni:</font><br>%1")
+                             .arg(getDaysListString(logic->days, logic->active).toHtmlEscaped()));
+    else
+        desc->appendHtml(tr("<font color=\"red\">Zdarzenie NIE aktywne</font>"));
+    desc->appendHtml(tr("<font color=\"green\">Akcja: </font>"));
+    QString actions;
+    for (const TaskCmdDataStruct &cmd : logic->actions)
+        actions += RuleLists::cmdDesc(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
+    if (logic->send_email)
+        actions += tr("wyślij email: %1").arg(logic->email.toHtmlEscaped());
+    desc->appendHtml(actions);
+}
+
+// ------------------------------------------------------------------ editing
+
+void LogicConfig::logicTypeChanged(int idx)
+{
+    data.lc_type = ui->lc_logicTypeCombo->itemData(idx).toInt();
+    data.actors.clear();
+    data.actor_type = ActorNone;
+    // Leaving the selected rule drops its pending actor change with it.
+    data.l_id = 0;
+    actorsModified = 0;
+    fillInActorList();
+    setWidgets();
+}
+
+void LogicConfig::actorItemClicked(QListWidgetItem *item)
+{
+    const int previousType = data.actor_type;
+    data.actor_type = item->data(actorTypeRole).toInt();
+    data.actors.clear();
+    for (const QListWidgetItem *selected : ui->lc_actorList->selectedItems()) {
+        const int id = selected->data(actorIdRole).toInt();
+        if (id > 0)
+            data.actors.append(id);
+    }
+    if (data.actor_type == previousType && data.l_id != 0) {
+        actorsModified = 1;
+    } else {
+        data.l_id = 0;
+        actorsModified = 0;
+    }
+    qDebug() << "LogicConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actors;
+    if (configItemView) {
+        configItemView->resetItemsOnGraph();
+        setWidgets();
+        for (int id : qAsConst(data.actors))
+            configItemView->markItemOnGraph(data.actor_type, id);
+    } else {
+        setWidgets();
+    }
+    adjustView();
+}
+
+void LogicConfig::taskClicked(int row, int col)
+{
+    const QTableWidgetItem *item = ui->lc_table->item(row, 0);
+    if (!item)
+        return;
+    const int l_id = item->data(idRole).toInt();
+    ui->lc_table->selectRow(row);
+    actorsModified = 0;
+    qDebug() << "LogicConfig::taskClicked row:" << row << " col:" << col << " l_id:" << l_id;
+    if (!copyTaskToDataStruct(l_id))
+        return;
+    markLCActors();
+    displayTaskDesc(l_id);
+    markAllActors();
+    setWidgets();
+    adjustView();
+}
+
+void LogicConfig::markLCActors()
+{
+    if (!logicMgr->getTask(data.l_id))
+        return;
+    {
+        const QSignalBlocker blocker(ui->lc_logicTypeCombo);
+        ui->lc_logicTypeCombo->setCurrentIndex(ui->lc_logicTypeCombo->findData(data.lc_type));
+    }
+    fillInActorList();
+    const QSignalBlocker blocker(ui->lc_actorList);
+    for (int i = 0; i < ui->lc_actorList->count(); ++i) {
+        QListWidgetItem *item = ui->lc_actorList->item(i);
+        if (item->data(actorTypeRole).toInt() == data.actor_type
+            && data.actors.contains(item->data(actorIdRole).toInt()))
+            item->setSelected(true);
+    }
+    setWidgets();
+}
+
+void LogicConfig::markAllActors()
+{
+    if (!configItemView)
+        return;
+    configItemView->resetItemsOnGraph();
+    const LogicDataStruct *logic = data.l_id ? logicMgr->getTask(data.l_id) : nullptr;
+    if (!logic)
+        return;
+    for (int id : qAsConst(data.actors))
+        configItemView->markItemOnGraph(data.actor_type, id);
+    for (const TaskCmdDataStruct &cmd : logic->actions)
+        configItemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
+}
+
+void LogicConfig::adjustView()
+{
+    if (configItemView && configItemView->getCurrFloorId() != 0)
+        configItemView->setFloorScale(ui->lc_graphView->viewport()->size(), true, nullptr);
+}
+
+void LogicConfig::graphViewResized(int mg_id, int width, int height)
+{
+    Q_UNUSED(width)
+    Q_UNUSED(height)
+    if (mg_id == viewId)
+        adjustView();
+}
+
+void LogicConfig::tabIdxChanged(int idx)
+{
+    // By its page: user rights may remove tabs before it.
+    if (ui->c_tabWidget->widget(idx) != ui->lc_tab)
+        return;
+    adjustView();
+    if (configItemView)
+        configItemView->showTextItem();
+}
+
+void LogicConfig::cancelClicked()
+{
+    actorsModified = 0;
+    const int lc_type = data.lc_type;
+    fillInDataStruct();
+    data.lc_type = lc_type;
+    ui->lc_table->clearSelection();
+    ui->lc_actorList->clearSelection();
+    if (configItemView)
+        configItemView->resetItemsOnGraph();
+    setWidgets();
+}
+
+void LogicConfig::setWidgets()
+{
+    const bool canAdd = data.lc_type != 0 && !data.actors.isEmpty();
+    ui->lc_actionAddButton->setEnabled(canAdd);
+    if (!canAdd)
+        ui->lc_actionDesc->clear();
+    Helper::setStyleProperty(ui->lc_actionAddButton, QStringLiteral("active"), actorsModified != 0);
+    if (actorsModified) {
+        ui->lc_actionEditButton->setEnabled(false);
+        ui->lc_actionAddButton->setText(tr("Modyfikuj zdarzenie"));
+    } else {
+        ui->lc_actionEditButton->setEnabled(true);
+        ui->lc_actionAddButton->setText(tr("Dodaj zdarzenie"));
+    }
+    if (data.l_id != 0) {
+        ui->lc_actionEditButton->setEnabled(!actorsModified);
+        ui->lc_actionDesc->setEnabled(true);
+        ui->lc_delButton->setEnabled(true);
+    } else {
+        ui->lc_actionEditButton->setEnabled(false);
+        ui->lc_actionDesc->setEnabled(false);
+        ui->lc_delButton->setEnabled(false);
+        ui->lc_table->clearSelection();
+        ui->lc_actionDesc->clear();
+    }
+}
+
+void LogicConfig::actionAddClicked()
+{
+    if (actorsModified && data.l_id != 0) {
+        if (!logicMgr->getTask(data.l_id)) {
+            qWarning() << "LogicConfig::actionAddClicked there is no task l_id:" << data.l_id;
+            cancelClicked();
+            return;
+        }
+        Request request(QStringLiteral("logic"), QStringLiteral("modTaskActor"));
+        QDomElement logic = request.appendElement(QStringLiteral("logic"));
+        logic.setAttribute(QStringLiteral("l_id"), data.l_id);
+        logic.setAttribute(QStringLiteral("actor_type"), data.actor_type);
+        RuleLists::appendIds(request, logic, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
+                             data.actors);
+        emit sendToServer(request.document());
+        return;
+    }
+    openEditor(1, 0);
+}
+
+void LogicConfig::actionEditClicked()
+{
+    if (data.l_id == 0 || actorsModified)
+        return;
+    openEditor(0, data.l_id);
+}
+
+void LogicConfig::openEditor(int addMode, int l_id)
+{
+    edit = new LogicEdit(ui->centralWidget, RuleEdit::Services{configItemView, configItemModel, actorMgr, dovantaMgr}, logicMgr);
+    connect(edit, &LogicEdit::sendToServer, this, &LogicConfig::sendToServer);
+    edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
+    edit->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id);
+    edit->start(true);
+}
+
+void LogicConfig::deleteTaskClicked()
+{
+    const int row = getRowById(data.l_id);
+    if (row < 0) {
+        qWarning() << "LogicConfig::deleteTaskClicked can't find row for l_id:" << data.l_id;
+        return;
+    }
+    int funct_id = 0;
+    if (const ControlPanelMgr *panels = panelMgr ? panelMgr() : nullptr;
+        panels && panels->isTaskUsed(ActorLogicTask, data.l_id, &funct_id)) {
+        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
+                                "usunąć to zadanie z funkcji")
+                                 .arg(panels->getNameById(funct_id).toHtmlEscaped()),
+                             ui, 1);
+        return;
+    }
+    qDebug() << "LogicConfig::deleteTaskClicked row:" << row << " l_id:" << data.l_id;
+    ui->lc_table->selectRow(row);
+    showQuestion(tr("Kasowanie zadania"), getTaskString(data.l_id, true).toHtmlEscaped(), tr("Usunąć zadanie?"),
+                 data.l_id);
+}
+
+void LogicConfig::showQuestion(const QString &title, const QString &msg1, const QString &msg2, int l_id)
+{
+    question = new AskPage1();
+    question->setTitle(title, title);
+    question->setContent(msg1, msg2);
+    question->setId(l_id);
+    connect(question, qOverload<int>(&AskPage1::okClicked), this, &LogicConfig::deleteTaskOk);
+    const int x = ui->menuGraphicsView->viewport()->width() + ui->stackedWidget->width() / 2 - question->width() / 2;
+    const int y = ui->centralWidget->height() / 2 - question->height() / 2;
+    question->move(x, y);
+    question->show();
+}
+
+void LogicConfig::deleteTaskOk(int l_id)
+{
+    qDebug() << "LogicConfig::deleteTaskOk l_id:" << l_id;
+    // The rule may have gone while the question was open.
+    if (const LogicDataStruct *logic = logicMgr->getTask(l_id)) {
+        Request request(QStringLiteral("logic"), QStringLiteral("delTask"));
+        QDomElement task = request.appendElement(QStringLiteral("task"));
+        task.setAttribute(QStringLiteral("l_id"), l_id);
+        task.setAttribute(QStringLiteral("actor_type"), logic->actor_type);
+        task.setAttribute(QStringLiteral("logic_type"), logic->logic_type);
+        emit sendToServer(request.document());
+    } else {
+        qWarning() << "LogicConfig::deleteTaskOk there is no task l_id:" << l_id;
+    }
+    cancelClicked();
+}
+
+// ------------------------------------------------------------ model updates
+
+void LogicConfig::addTask(int l_id)
+{
+    const LogicDataStruct *logic = logicMgr->getTask(l_id);
+    if (!logic)
+        return;
+    // A known id is replaced in place by the model: its row is rewritten.
+    if (getRowById(l_id) >= 0) {
+        updateTask(l_id);
+        return;
+    }
+    const int row = ui->lc_table->rowCount();
+    ui->lc_table->setRowCount(row + 1);
+    createTableWidgets(*logic, row);
+    ui->lc_table->setRowHeight(row, rowHeight);
+}
+
+void LogicConfig::updateTask(int l_id)
+{
+    const int row = getRowById(l_id);
+    const LogicDataStruct *logic = logicMgr->getTask(l_id);
+    if (row < 0 || !logic) {
+        qWarning() << "LogicConfig::updateTask can't find row for l_id:" << l_id;
+        return;
+    }
+    ui->lc_table->item(row, 0)->setText(getTaskEventDesc(*logic));
+    ui->lc_table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
+    ui->lc_table->item(row, 2)->setText(getActionDesc(*logic));
+    setTaskTableRowActive(row, logic->active);
+    ui->lc_table->setRowHeight(row, rowHeight);
+    if (data.l_id == l_id) {
+        // The selection follows what the controller confirmed.
+        actorsModified = 0;
+        copyTaskToDataStruct(l_id);
+        markLCActors();
+        displayTaskDesc(l_id);
+        markAllActors();
+        setWidgets();
+    }
+}
+
+void LogicConfig::deleteTask(int l_id)
+{
+    const int row = getRowById(l_id);
+    if (row < 0) {
+        qWarning() << "LogicConfig::deleteTask can't find row for l_id:" << l_id;
+        return;
+    }
+    ui->lc_table->removeRow(row);
+    ui->lc_table->setRowCount(logicMgr->logicMap.count());
+    ui->lc_table->clearSelection();
+    if (data.l_id == l_id) {
+        if (question)
+            question->close();
+        cancelClicked();
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/actor-types.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class ActorMgr;
+class AskPage1;
+class ConfigItemModel;
+class ConfigItemView;
+class ControlPanelMgr;
+class DovantaMgr;
+class LogicEdit;
+class LogicMgr;
+class QListWidgetItem;
+class QTableWidgetItem;
+struct LogicDataStruct;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The page's edit buffer: the selected rule, or the kind and watched actors
+// of a rule to be added.
+struct LCDataStruct
+{
+    int l_id = 0;
+    int active = 0;
+    int actor_type = ActorNone;
+    QList<int> actors;
+    int lc_type = 0;
+    int logic_type = 0;
+};
+
+// The "Funkcje logiczne" tab: the logic rules in a table, the selected rule's
+// description and marks on the configuration plan, the kind of watched object
+// with its actors; opens the editor and sends the watched-actor changes and
+// deletions. The table follows the model's confirmed updates only.
+class LogicConfig : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The wall-panel model, asked before a deletion whether a panel function
+    // runs the rule; it may come after the page, hence asked for each time.
+    using PanelModel = std::function<const ControlPanelMgr *()>;
+
+    LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
+                ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
+    ~LogicConfig() override;
+
+    const LCDataStruct &buffer() const { return data; }
+    bool isActorsModified() const { return actorsModified != 0; }
+    // The editor opened last, while it is open.
+    LogicEdit *editor() const;
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void settingsLogicReady();
+    void settingsLogicUpdated();
+    void addTask(int l_id);
+    void updateTask(int l_id);
+    void deleteTask(int l_id);
+    QString getTaskString(int l_id, bool addActiveInfo = true);
+    // Another installation: no rows, no selection.
+    void clear();
+
+    void graphViewResized(int mg_id, int width, int height);
+    void actorItemClicked(QListWidgetItem *item);
+    void logicTypeChanged(int idx);
+    void actionAddClicked();
+    void cancelClicked();
+    void deleteTaskClicked();
+    void deleteTaskOk(int l_id);
+    void actionEditClicked();
+    void taskClicked(int row, int col);
+    void tabIdxChanged(int idx);
+
+    QString getTaskEventDesc(const LogicDataStruct &logic) const;
+    QString getDaysListString(const QList<int> &days, int active) const;
+    QString getActionDesc(const LogicDataStruct &logic) const;
+    int getRowById(int l_id) const;
+
+private:
+    void setTableHeaders();
+    void setWidgets();
+    void fillInDataStruct();
+    bool copyTaskToDataStruct(int l_id);
+    void fillInLogicTypeCombo();
+    void fillInActorList();
+    void setActorSelectionMode();
+    void markLCActors();
+    void markAllActors();
+    void displayTaskDesc(int l_id);
+    void setTaskTableRowActive(int row, int active);
+    void createTableWidgets(const LogicDataStruct &logic, int row);
+    void fillTable();
+    void adjustView();
+    void showQuestion(const QString &title, const QString &msg1, const QString &msg2, int l_id);
+    void openEditor(int addMode, int l_id);
+
+    Ui::MainWindow *ui;
+    LogicMgr *logicMgr;
+    ConfigItemModel *configItemModel;
+    ConfigItemView *configItemView;
+    PanelModel panelMgr;
+    ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
+
+    LCDataStruct data;
+    int actorsModified = 0;
+    QPointer<LogicEdit> edit;
+    QPointer<AskPage1> question;
+};

@@ -1,0 +1,566 @@
+#include "rules/motion-config.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/helper.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
+#include "panels/control-panel-mgr.h"
+#include "rules/motion-edit.h"
+#include "rules/rule-lists.h"
+#include "sensors/motion-mgr.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+namespace {
+const int viewId = 3;
+const int rowHeight = 40;
+const int idRole = Qt::UserRole;
+
+QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &timeText, const QString &offsetText,
+                  const QString &eventText)
+{
+    if (!fromEvent)
+        return timeText.arg(time.toString(QStringLiteral("hh:mm")));
+    if (offset != 0)
+        return offsetText.arg(offset > 0 ? QStringLiteral("+") : QString()).arg(offset);
+    return eventText;
+}
+} // namespace
+
+MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
+                           CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr,
+                           DovantaMgr *dovantaMgr)
+    : QObject(parent)
+    , ui(ui)
+    , motionMgr(motionMgr)
+    , configItemView(configItemView)
+    , circuitMgr(circuitMgr)
+    , panelMgr(std::move(panelMgr))
+    , actorMgr(actorMgr)
+    , dovantaMgr(dovantaMgr)
+{
+    if (configItemView)
+        ui->mc_graphView->setScene(configItemView->scene);
+    ui->mc_graphView->setBackgroundBrush(Qt::black);
+
+    connect(ui->mc_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this,
+            &MotionConfig::graphViewResized);
+    connect(ui->mc_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
+            &MotionConfig::graphViewResized);
+    connect(ui->mc_assignAddButton, &QPushButton::clicked, this, &MotionConfig::assignAddClicked);
+    connect(ui->mc_assignEditButton, &QPushButton::clicked, this, &MotionConfig::assignEditClicked);
+    connect(ui->mc_cancelButton, &QPushButton::clicked, this, &MotionConfig::cancelClicked);
+    connect(ui->mc_delButton, &QPushButton::clicked, this, &MotionConfig::deleteTaskClicked);
+    connect(ui->mc_table, &QTableWidget::cellClicked, this, &MotionConfig::taskClicked);
+    connect(ui->mc_table, &QTableWidget::itemDoubleClicked, this, &MotionConfig::assignEditClicked);
+    connect(ui->mc_actorList, &QListWidget::itemClicked, this, &MotionConfig::actorItemClicked);
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &MotionConfig::tabIdxChanged);
+
+    RuleLists::setScrolling(ui->mc_actorList);
+    Helper::setStyleProperty(ui->mc_actorList, QStringLiteral("listView1Style"), true);
+    Helper::setStyleProperty(ui->mc_graphView, QStringLiteral("graphView1Style"), true);
+    Helper::setStyleProperty(ui->mc_table, QStringLiteral("tableView1Style"), true);
+    setTableHeaders();
+    ui->mc_graphView->setId(viewId);
+    ui->mc_assignDesc->setReadOnly(true);
+    fillInDataStruct();
+    setWidgets();
+}
+
+MotionConfig::~MotionConfig() = default;
+
+MotionEdit *MotionConfig::editor() const
+{
+    return edit;
+}
+
+void MotionConfig::setTableHeaders()
+{
+    QTableWidget *table = ui->mc_table;
+    table->setColumnCount(3);
+    table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Czujnik ruchu")));
+    table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Lista dni")));
+    table->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Obwody elektryczne")));
+    table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void MotionConfig::fillInDataStruct()
+{
+    data = MCDataStruct();
+}
+
+bool MotionConfig::copyTaskToDataStruct(int mc_id)
+{
+    const MotionLightDataStruct *motion = motionMgr->getTask(mc_id);
+    if (!motion) {
+        qWarning() << "MotionConfig::copyTaskToDataStruct there is no task mc_id:" << mc_id;
+        return false;
+    }
+    data.actorIds = motion->actors;
+    data.actor_type = motion->actor_type;
+    data.mc_type = motion->mc_type;
+    data.mc_id = mc_id;
+    data.active = motion->active;
+    return true;
+}
+
+// ------------------------------------------------------------------ filling
+
+void MotionConfig::loadSensorList()
+{
+    const QSignalBlocker blocker(ui->mc_actorList);
+    ui->mc_actorList->clear();
+    // The heading names the list; it is no sensor and cannot be picked.
+    auto *header = new QListWidgetItem(tr("###- Czujniki ruchu -###"));
+    header->setData(idRole, 0);
+    header->setSizeHint(QSize(100, 30));
+    header->setFlags(Qt::ItemIsEnabled);
+    header->setTextAlignment(Qt::AlignCenter);
+    ui->mc_actorList->addItem(header);
+    for (const MotionSensorStruct &sensor : qAsConst(motionMgr->motionMap)) {
+        auto *item = new QListWidgetItem(sensor.name);
+        item->setData(idRole, sensor.ms_id);
+        item->setSizeHint(QSize(100, 40));
+        ui->mc_actorList->addItem(item);
+    }
+}
+
+void MotionConfig::loadTaskRows()
+{
+    QTableWidget *table = ui->mc_table;
+    table->setRowCount(motionMgr->taskMap.count());
+    int row = 0;
+    for (const MotionLightDataStruct &motion : qAsConst(motionMgr->taskMap)) {
+        table->setRowHeight(row, rowHeight);
+        createTableWidgets(motion, row++);
+    }
+    const int width = Singleton::getInstance()->viewWidth;
+    table->setColumnWidth(0, width / 3);
+    table->setColumnWidth(1, width / 5);
+    table->setColumnWidth(2, width / 4);
+}
+
+void MotionConfig::settingsMotionLightsReady()
+{
+    qDebug() << "MotionConfig::settingsMotionLightsReady";
+    loadSensorList();
+    ui->mc_table->setRowCount(0);
+    loadTaskRows();
+}
+
+void MotionConfig::settingsMotionLightsUpdated()
+{
+    ui->mc_table->setRowCount(0);
+    loadTaskRows();
+    cancelClicked();
+}
+
+void MotionConfig::clear()
+{
+    if (question)
+        question->close();
+    ui->mc_table->setRowCount(0);
+    {
+        const QSignalBlocker blocker(ui->mc_actorList);
+        ui->mc_actorList->clear();
+    }
+    cancelClicked();
+}
+
+void MotionConfig::createTableWidgets(const MotionLightDataStruct &motion, int row)
+{
+    const QStringList texts = {getSensorList(motion), getDayList(motion), getCircuitList(motion)};
+    for (int col = 0; col < texts.size(); ++col) {
+        auto *item = new QTableWidgetItem(texts.at(col));
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        if (col == 0)
+            item->setData(idRole, motion.mc_id);
+        ui->mc_table->setItem(row, col, item);
+    }
+    setTaskTableRowActive(row, motion.active != 0);
+}
+
+void MotionConfig::setTaskTableRowActive(int row, bool active)
+{
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    if (active)
+        flags |= Qt::ItemIsEnabled;
+    for (int col = 0; col < ui->mc_table->columnCount(); ++col) {
+        if (QTableWidgetItem *item = ui->mc_table->item(row, col))
+            item->setFlags(flags);
+    }
+}
+
+int MotionConfig::getRowById(int mc_id) const
+{
+    for (int row = 0; row < ui->mc_table->rowCount(); ++row) {
+        const QTableWidgetItem *item = ui->mc_table->item(row, 0);
+        if (item && item->data(idRole).toInt() == mc_id)
+            return row;
+    }
+    return -1;
+}
+
+// -------------------------------------------------------------------- texts
+
+QString MotionConfig::getSensorList(const MotionLightDataStruct &mc) const
+{
+    QString text;
+    for (int ms_id : mc.actors)
+        text += motionMgr->getNameById(ms_id) + QStringLiteral(", ");
+    const QString kind = mc.mc_type == MotionConfigLightsOnForPeriod ? tr("Włącz światła na okres: %1 minut ")
+                                                                      : tr("Wyłącz światła po czasie: %1 minut ");
+    return text + kind.arg(mc.mc_time);
+}
+
+QString MotionConfig::getDayList(const MotionLightDataStruct &mc) const
+{
+    const QString days = Helper::daysToString(mc.days);
+    if (mc.mc_all_day)
+        return tr("%1, przez cały dzień").arg(days);
+    const QString from = windowEnd(mc.mc_from_dusk, mc.mc_from_time, mc.mc_from_offset, tr("od godziny %1"),
+                                   tr("od zmierzchu (%1%2 minut)"), tr("od zmierzchu"));
+    const QString to = windowEnd(mc.mc_till_dawn, mc.mc_to_time, mc.mc_to_offset, tr("do godziny %1"),
+                                 tr("do świtu (%1%2 minut)"), tr("do świtu"));
+    return tr("%1 %2, %3").arg(days, from, to);
+}
+
+QString MotionConfig::getCircuitList(const MotionLightDataStruct &mc) const
+{
+    QStringList cmds;
+    for (const TaskCmdDataStruct &cmd : mc.assign)
+        cmds.append(RuleLists::cmdDesc(actorMgr, cmd));
+    return cmds.join(QStringLiteral(", "));
+}
+
+QString MotionConfig::getTaskString(int mc_id, bool addActiveInfo, bool addBr)
+{
+    const MotionLightDataStruct *mc = motionMgr->getTask(mc_id);
+    if (!mc) {
+        qWarning() << "MotionConfig::getTaskString there is no task mc_id" << mc_id;
+        return QString();
+    }
+    // One substitution for all three: a name holding "%2" stays as it is.
+    const QString format = addBr ? tr("Czujniki ruchu \"%1\"<br> Lista dni:\"%2\"<br> Obwody elektryczne:\"%3\"")
+                                 : tr("Czujniki ruchu \"%1\"; Lista dni:\"%2\"; Obwody elektryczne:\"%3\"");
+    auto part = [addBr](const QString &text) { return addBr ? text.toHtmlEscaped() : text; };
+    QString text = format.arg(part(getSensorList(*mc)), part(getDayList(*mc)), part(getCircuitList(*mc)));
+    if (addActiveInfo && !mc->active)
+        text.prepend(tr("NIEAKTYWNY "));
+    return text;
+}
+
+void MotionConfig::displayTaskDesc(int mc_id)
+{
+    const MotionLightDataStruct *mc = motionMgr->getTask(mc_id);
+    if (!mc)
+        return;
+    // Names come from the controller: escaped for rich text.
+    QPlainTextEdit *desc = ui->mc_assignDesc;
+    desc->clear();
+    desc->appendHtml(tr("<font color=\"green\">Czujniki ruchu: </font>"));
+    desc->appendHtml(getSensorList(*mc).toHtmlEscaped());
+    if (mc->active)
+        desc->appendHtml(tr("<font color=\"green\">Lista dni:</font><br>%1").arg(getDayList(*mc).toHtmlEscaped()));
+    else
+        desc->appendHtml(tr("<font color=\"red\">Powiązanie NIE aktywne</font>"));
+    desc->appendHtml(tr("<font color=\"green\">Obwody elektryczne: </font>"));
+    QString cmds;
+    for (const TaskCmdDataStruct &cmd : mc->assign)
+        cmds += RuleLists::cmdDesc(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
+    desc->appendHtml(cmds);
+}
+
+// ------------------------------------------------------------------ editing
+
+void MotionConfig::taskClicked(int row, int col)
+{
+    const QTableWidgetItem *item = ui->mc_table->item(row, 0);
+    if (!item)
+        return;
+    const int mc_id = item->data(idRole).toInt();
+    ui->mc_table->selectRow(row);
+    qDebug() << "MotionConfig::taskClicked row:" << row << " col:" << col << " mc_id:" << mc_id;
+    if (!copyTaskToDataStruct(mc_id))
+        return;
+    actorsModified = 0;
+    markMotionConfigSelected();
+    displayTaskDesc(mc_id);
+    adjustView();
+    setWidgets();
+}
+
+void MotionConfig::markMotionConfigSelected()
+{
+    const QSignalBlocker blocker(ui->mc_actorList);
+    ui->mc_actorList->clearSelection();
+    for (int i = 0; i < ui->mc_actorList->count(); ++i) {
+        QListWidgetItem *item = ui->mc_actorList->item(i);
+        if (data.actorIds.contains(item->data(idRole).toInt()) && (item->flags() & Qt::ItemIsSelectable))
+            item->setSelected(true);
+    }
+    markAllActors();
+}
+
+void MotionConfig::actorItemClicked(QListWidgetItem *item)
+{
+    Q_UNUSED(item)
+    data.actor_type = ActorMotionSensor;
+    data.actorIds.clear();
+    for (const QListWidgetItem *selected : ui->mc_actorList->selectedItems()) {
+        const int id = selected->data(idRole).toInt();
+        if (id > 0)
+            data.actorIds.append(id);
+    }
+    if (data.mc_id != 0)
+        actorsModified = 1;
+    qDebug() << "MotionConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actorIds;
+    if (configItemView)
+        configItemView->resetItemsOnGraph();
+    setWidgets();
+    if (configItemView) {
+        for (int id : qAsConst(data.actorIds))
+            configItemView->markItemOnGraph(data.actor_type, id);
+    }
+    adjustView();
+}
+
+void MotionConfig::setWidgets()
+{
+    if (!data.actorIds.isEmpty()) {
+        ui->mc_assignAddButton->setEnabled(true);
+    } else {
+        ui->mc_assignAddButton->setEnabled(false);
+        ui->mc_assignDesc->clear();
+    }
+    Helper::setStyleProperty(ui->mc_assignAddButton, QStringLiteral("active"), actorsModified == 1);
+    if (actorsModified == 1) {
+        ui->mc_assignEditButton->setEnabled(false);
+        ui->mc_assignAddButton->setText(tr("Modyfikuj powiązanie"));
+    } else {
+        ui->mc_assignEditButton->setEnabled(true);
+        ui->mc_assignAddButton->setText(tr("Dodaj powiązanie"));
+    }
+    if (data.mc_id != 0) {
+        ui->mc_assignEditButton->setEnabled(actorsModified != 1);
+        ui->mc_assignDesc->setEnabled(true);
+        ui->mc_delButton->setEnabled(true);
+    } else {
+        ui->mc_assignEditButton->setEnabled(false);
+        ui->mc_assignDesc->setEnabled(false);
+        ui->mc_delButton->setEnabled(false);
+        ui->mc_table->clearSelection();
+        ui->mc_assignDesc->clear();
+    }
+}
+
+void MotionConfig::assignAddClicked()
+{
+    if (actorsModified == 1 && data.mc_id != 0) {
+        if (!motionMgr->getTask(data.mc_id)) {
+            qWarning() << "MotionConfig::assignAddClicked there is no task mc_id:" << data.mc_id;
+            cancelClicked();
+            return;
+        }
+        Request request(QStringLiteral("motion"), QStringLiteral("modTaskActor"));
+        QDomElement motion = request.appendElement(QStringLiteral("motion"));
+        motion.setAttribute(QStringLiteral("mc_id"), data.mc_id);
+        motion.setAttribute(QStringLiteral("actor_type"), data.actor_type);
+        RuleLists::appendIds(request, motion, QStringLiteral("actors"), QStringLiteral("a"),
+                             QStringLiteral("actor_id"), data.actorIds);
+        emit sendToServer(request.document());
+        return;
+    }
+    openEditor(1, 0);
+}
+
+void MotionConfig::assignEditClicked()
+{
+    if (data.mc_id == 0)
+        return;
+    openEditor(0, data.mc_id);
+}
+
+void MotionConfig::openEditor(int addMode, int mc_id)
+{
+    edit = new MotionEdit(ui->centralWidget, RuleEdit::Services{configItemView, nullptr, actorMgr, dovantaMgr}, motionMgr,
+                          circuitMgr);
+    connect(edit, &MotionEdit::sendToServer, this, &MotionConfig::sendToServer);
+    edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
+    edit->setMotionConfigType(data.actor_type, data.actorIds, addMode, mc_id);
+    edit->start(true);
+}
+
+void MotionConfig::cancelClicked()
+{
+    actorsModified = 0;
+    fillInDataStruct();
+    ui->mc_table->clearSelection();
+    ui->mc_actorList->clearSelection();
+    if (configItemView)
+        configItemView->resetItemsOnGraph();
+    setWidgets();
+}
+
+void MotionConfig::deleteTaskClicked()
+{
+    const int row = getRowById(data.mc_id);
+    if (row < 0) {
+        qWarning() << "MotionConfig::deleteTaskClicked can't find row for mc_id:" << data.mc_id;
+        return;
+    }
+    int funct_id = 0;
+    if (const ControlPanelMgr *panels = panelMgr ? panelMgr() : nullptr;
+        panels && panels->isTaskUsed(ActorMotionTask, data.mc_id, &funct_id)) {
+        Helper::showInfoPage(tr("Powiązanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę "
+                                "wcześniej usunąć to zadanie z funkcji")
+                                 .arg(panels->getNameById(funct_id).toHtmlEscaped()),
+                             ui, 1);
+        return;
+    }
+    ui->mc_table->selectRow(row);
+    qDebug() << "MotionConfig::deleteTaskClicked row:" << row << " mc_id:" << data.mc_id;
+    showQuestion(tr("Kasowanie zadania"), getTaskString(data.mc_id, true, true), tr("Usunąć zadanie?"), data.mc_id);
+}
+
+void MotionConfig::showQuestion(const QString &title, const QString &msg1, const QString &msg2, int mc_id)
+{
+    question = new AskPage1();
+    question->setTitle(title, title);
+    question->setContent(msg1, msg2);
+    question->setId(mc_id);
+    connect(question, qOverload<int>(&AskPage1::okClicked), this, &MotionConfig::deleteTaskOk);
+    question->move(ui->centralWidget->width() / 2 - question->width() / 2,
+                   ui->centralWidget->height() / 2 - question->height() / 2);
+    question->show();
+}
+
+void MotionConfig::deleteTaskOk(int mc_id)
+{
+    qDebug() << "MotionConfig::deleteTaskOk mc_id:" << mc_id;
+    // The binding may have gone while the question was open.
+    if (motionMgr->getTask(mc_id)) {
+        Request request(QStringLiteral("motion"), QStringLiteral("delTask"));
+        request.appendElement(QStringLiteral("task")).setAttribute(QStringLiteral("mc_id"), mc_id);
+        emit sendToServer(request.document());
+    } else {
+        qWarning() << "MotionConfig::deleteTaskOk there is no task mc_id:" << mc_id;
+    }
+    cancelClicked();
+}
+
+// ----------------------------------------------------------------- the plan
+
+void MotionConfig::markAllActors()
+{
+    if (!configItemView)
+        return;
+    configItemView->resetItemsOnGraph();
+    const MotionLightDataStruct *mc = data.mc_id ? motionMgr->getTask(data.mc_id) : nullptr;
+    if (!mc)
+        return;
+    for (int id : qAsConst(data.actorIds))
+        configItemView->markItemOnGraph(data.actor_type, id);
+    for (const TaskCmdDataStruct &cmd : mc->assign)
+        configItemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
+}
+
+void MotionConfig::adjustView()
+{
+    if (configItemView && configItemView->getCurrFloorId() != 0)
+        configItemView->setFloorScale(ui->mc_graphView->viewport()->size(), true, nullptr);
+}
+
+void MotionConfig::graphViewResized(int mg_id, int width, int height)
+{
+    Q_UNUSED(width)
+    Q_UNUSED(height)
+    if (mg_id == viewId)
+        adjustView();
+}
+
+void MotionConfig::tabIdxChanged(int idx)
+{
+    // By its page: user rights may remove tabs before it.
+    if (ui->c_tabWidget->widget(idx) != ui->mc_tab)
+        return;
+    cancelClicked();
+    adjustView();
+    if (configItemView)
+        configItemView->showTextItem();
+}
+
+// ------------------------------------------------------------ model updates
+
+void MotionConfig::addTask(int mc_id)
+{
+    const MotionLightDataStruct *motion = motionMgr->getTask(mc_id);
+    if (!motion)
+        return;
+    // A known id is replaced in place by the model: its row is rewritten.
+    if (getRowById(mc_id) >= 0) {
+        updateTask(mc_id);
+        return;
+    }
+    const int row = ui->mc_table->rowCount();
+    ui->mc_table->setRowCount(row + 1);
+    createTableWidgets(*motion, row);
+    ui->mc_table->setRowHeight(row, rowHeight);
+}
+
+void MotionConfig::updateTask(int mc_id)
+{
+    const int row = getRowById(mc_id);
+    const MotionLightDataStruct *motion = motionMgr->getTask(mc_id);
+    if (row < 0 || !motion) {
+        qWarning() << "MotionConfig::updateTask can't find row for mc_id:" << mc_id;
+        return;
+    }
+    ui->mc_table->item(row, 0)->setText(getSensorList(*motion));
+    ui->mc_table->item(row, 1)->setText(getDayList(*motion));
+    ui->mc_table->item(row, 2)->setText(getCircuitList(*motion));
+    setTaskTableRowActive(row, motion->active != 0);
+    ui->mc_table->setRowHeight(row, rowHeight);
+    if (data.mc_id == mc_id) {
+        // The selection follows what the controller confirmed.
+        actorsModified = 0;
+        copyTaskToDataStruct(mc_id);
+        markMotionConfigSelected();
+        displayTaskDesc(mc_id);
+        setWidgets();
+    }
+}
+
+void MotionConfig::deleteTask(int mc_id)
+{
+    const int row = getRowById(mc_id);
+    if (row < 0) {
+        qWarning() << "MotionConfig::deleteTask can't find row for mc_id:" << mc_id;
+        return;
+    }
+    ui->mc_table->removeRow(row);
+    ui->mc_table->setRowCount(motionMgr->taskMap.count());
+    ui->mc_table->clearSelection();
+    if (data.mc_id == mc_id) {
+        if (question)
+            question->close();
+        cancelClicked();
+    }
+}
+
+void MotionConfig::motionSensorNameUpdated(int ms_id, QString name)
+{
+    for (int i = 0; i < ui->mc_actorList->count(); ++i) {
+        QListWidgetItem *item = ui->mc_actorList->item(i);
+        if (item->data(idRole).toInt() == ms_id && ms_id > 0)
+            item->setText(name);
+    }
+}

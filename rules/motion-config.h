@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/actor-types.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class ActorMgr;
+class AskPage1;
+class CircuitMgr;
+class ConfigItemView;
+class ControlPanelMgr;
+class DovantaMgr;
+class MotionEdit;
+class MotionMgr;
+class QListWidgetItem;
+struct MotionLightDataStruct;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The page's edit buffer: the selected binding, or the sensors of a binding
+// to be added.
+struct MCDataStruct
+{
+    int mc_id = 0;
+    int active = 1;
+    int actor_type = ActorNone;
+    QList<int> actorIds;
+    int mc_type = 0;
+};
+
+// The "Czujniki ruchu" tab: the motion-light bindings of MotionMgr in a
+// table, the motion sensors in a list, the selected binding's description and
+// marks on the configuration plan; opens the editor, sends sensor changes and
+// deletions. The table follows the model's confirmed updates only.
+class MotionConfig : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The wall-panel model, asked before a deletion whether a panel function
+    // runs the binding; it may come after the page, hence asked for each time.
+    using PanelModel = std::function<const ControlPanelMgr *()>;
+
+    MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
+                 CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
+    ~MotionConfig() override;
+
+    const MCDataStruct &buffer() const { return data; }
+    bool isActorsModified() const { return actorsModified != 0; }
+    // The editor opened last, while it is open.
+    MotionEdit *editor() const;
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void settingsMotionLightsReady();
+    void settingsMotionLightsUpdated();
+    void addTask(int mc_id);
+    void updateTask(int mc_id);
+    void deleteTask(int mc_id);
+    void motionSensorNameUpdated(int ms_id, QString name);
+    QString getTaskString(int mc_id, bool addActiveInfo = true, bool addBr = false);
+    // Another installation: no rows, no sensors, no selection.
+    void clear();
+
+    void taskClicked(int row, int col);
+    void actorItemClicked(QListWidgetItem *item);
+    void assignAddClicked();
+    void assignEditClicked();
+    void cancelClicked();
+    void deleteTaskClicked();
+    void deleteTaskOk(int mc_id);
+    void tabIdxChanged(int idx);
+    void graphViewResized(int mg_id, int width, int height);
+
+    QString getSensorList(const MotionLightDataStruct &mc) const;
+    QString getDayList(const MotionLightDataStruct &mc) const;
+    QString getCircuitList(const MotionLightDataStruct &mc) const;
+    int getRowById(int mc_id) const;
+
+private:
+    void loadSensorList();
+    void loadTaskRows();
+    void createTableWidgets(const MotionLightDataStruct &motion, int row);
+    void displayTaskDesc(int mc_id);
+    void setTaskTableRowActive(int row, bool active);
+    void setWidgets();
+    void setTableHeaders();
+    void fillInDataStruct();
+    bool copyTaskToDataStruct(int mc_id);
+    void showQuestion(const QString &title, const QString &msg1, const QString &msg2, int mc_id);
+    void markMotionConfigSelected();
+    void markAllActors();
+    void adjustView();
+    void openEditor(int addMode, int mc_id);
+
+    Ui::MainWindow *ui;
+    MotionMgr *motionMgr;
+    ConfigItemView *configItemView;
+    CircuitMgr *circuitMgr;
+    PanelModel panelMgr;
+    ActorMgr *actorMgr;
+    DovantaMgr *dovantaMgr;
+
+    MCDataStruct data;
+    int actorsModified = 0;
+    QPointer<MotionEdit> edit;
+    QPointer<AskPage1> question;
+};

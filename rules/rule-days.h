@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QCheckBox;
+class QListWidget;
+class QListWidgetItem;
+class QVBoxLayout;
+class QWidget;
+
+// The week days of a logic rule or motion-light binding in its editor:
+// "Codziennie" above the seven days by name (1 Monday … 7 Sunday), each tap
+// toggling a day. The list keeps the order in which the days were picked,
+// and the request keeps it too.
+class RuleDays : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RuleDays(QWidget *parent);
+
+    QCheckBox *allDaysBox() const { return allDays; }
+    QListWidget *daysList() const { return list; }
+    // The box above the list, for the editor's layout.
+    QVBoxLayout *column() const { return layout; }
+
+    const QList<int> &days() const { return picked; }
+    void setDays(const QList<int> &days);
+    // The rows and the box show the days.
+    void showDays();
+
+signals:
+    // The user changed the days.
+    void edited();
+
+public slots:
+    void allDaysClicked(bool checked);
+    void dayItemClicked(QListWidgetItem *item);
+
+private:
+    QCheckBox *allDays;
+    QListWidget *list;
+    QVBoxLayout *layout;
+    QList<int> picked;
+};

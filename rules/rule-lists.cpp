@@ -1,0 +1,47 @@
+#include "rules/rule-lists.h"
+
+#include "catalogue/actor-mgr.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "core/task-cmd-data-struct.h"
+
+#include <QAbstractItemView>
+#include <QListView>
+#include <QScroller>
+
+namespace RuleLists {
+
+void setKineticScrolling(QWidget *viewport)
+{
+    const int cdType = Singleton::getInstance()->cdType;
+    if (cdType == Singleton::cdTypePanelPc)
+        QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
+    else if (cdType == Singleton::cdTypeTablet)
+        QScroller::grabGesture(viewport, QScroller::TouchGesture);
+}
+
+void setScrolling(QAbstractItemView *list)
+{
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setKineticScrolling(list->viewport());
+    if (auto *view = qobject_cast<QListView *>(list))
+        view->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideMiddle);
+}
+
+QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd)
+{
+    return actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
+                                   VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause, cmd.cmd_time,
+                                   cmd.cmd_program, cmd.cmd_color);
+}
+
+void appendIds(Request &request, QDomElement &parent, const QString &listTag, const QString &itemTag,
+               const QString &attr, const QList<int> &ids)
+{
+    QDomElement list = request.appendElement(parent, listTag);
+    for (int id : ids)
+        request.appendElement(list, itemTag).setAttribute(attr, id);
+}
+
+} // namespace RuleLists

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class ActorMgr;
+class QAbstractItemView;
+class QDomElement;
+class QWidget;
+class Request;
+struct TaskCmdDataStruct;
+
+// Small pieces the logic and motion pages and editors share.
+namespace RuleLists {
+
+// Kinetic scrolling of a viewport by the client device: the left mouse
+// button on a panel PC, touch on a tablet, none on a phone.
+void setKineticScrolling(QWidget *viewport);
+// A scrolled list of the rule pages: per-pixel and kinetic scrolling,
+// wrapped words, long texts elided in the middle.
+void setScrolling(QAbstractItemView *list);
+
+// The one-line text of a command.
+QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd);
+
+// <listTag><itemTag attr="id"/>…</listTag> appended to parent, in list order.
+void appendIds(Request &request, QDomElement &parent, const QString &listTag, const QString &itemTag,
+               const QString &attr, const QList<int> &ids);
+
+} // namespace RuleLists

@@ -1,0 +1,155 @@
+#include "catalogue/actor-mgr.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "core/xml-compare.h"
+#include "floorplan/buttons-item.h"
+#include "floorplan/buttons-pixmap-item.h"
+#include "floorplan/buttons-text-item.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/graphics-buttons.h"
+#include "floorplan/scene-touch.h"
+#include "lighting/circuit-mgr.h"
+#include "panels/control-panel-config.h"
+#include "panels/control-panel-mgr.h"
+#include "panels/control-panel-view.h"
+#include "panels/control-panel.h"
+#include "panels/ctrl-panel-item.h"
+#include "panels/pilot-config.h"
+#include "panels/pilot-mgr.h"
+#include "programs/stove-harmonogram.h"
+#include "rules/cron-config.h"
+#include "ui_main-window.h"
+#include "widgets/info-page.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+#include <QListWidget>
+#include <QSequentialAnimationGroup>
+#include <QTest>
+
+namespace {
+const int waitMs = 20000;
+} // namespace
+
+// The wall panels and remotes of the sample house in the real main window
+// against the simulator.
+class PanelsE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A panel tapped on the plan, its first rocker pressed down: the button
+    // request reaches the controller, which switches the lights it drives.
+    void aPanelPressSwitchesItsLights()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
+
+        auto *view = window->findChild<ControlPanelView *>();
+        auto *circuits = window->findChild<CircuitMgr *>();
+        QVERIFY(view && circuits);
+        QCOMPARE(view->icons().size(), 3);
+        QCOMPARE(circuits->getCircuitCircStruct(2)->status, 1);
+        CtrlPanelItem *icon = view->icons().value(1);
+        const QPoint at = icon->sceneBoundingRect().center().toPoint();
+        QVERIFY(SceneTouch::pressItem(icon, at));
+        SceneTouch::releaseItem(icon, at);
+        QCOMPARE(view->getCurrIconId(), 1);
+        ButtonsLayer *popup = view->popup();
+        popup->openGroup->setCurrentTime(popup->openGroup->totalDuration());
+        QCOMPARE(popup->rows().keys(), QList<int>({1, 2, 3}));
+        ButtonsPixmapItem *down = popup->rows().value(1)->downButton();
+        const QPoint downAt = down->sceneBoundingRect().center().toPoint();
+        SceneTouch::pressItem(down, downAt);
+        SceneTouch::releaseItem(down, downAt);
+
+        QTRY_COMPARE_WITH_TIMEOUT(circuits->getCircuitCircStruct(2)->status, 0, waitMs);
+        int pressed = 0;
+        for (const QDomDocument &doc : qAsConst(requests)) {
+            if (XmlCompare::diff(doc, QStringLiteral("<request><module name=\"panel\"><button funct_id=\"1\""
+                                                     " button_mode=\"2\"/></module></request>"))
+                    .isEmpty())
+                ++pressed;
+        }
+        QCOMPARE(pressed, 1);
+
+        // Names reach the catalogue and the panels the configuration plan.
+        auto *actors = window->findChild<ActorMgr *>();
+        QCOMPARE(actors->getActorName(ActorPanelFunction, 2), QStringLiteral("Rolety parter"));
+        auto *plan = window->findChild<ConfigItemView *>();
+        QCOMPARE(plan->icons(ConfigItemView::Panels).size(), 3);
+        view->floorClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->layerActive, waitMs);
+    }
+
+    // A function added on the list page and put on a panel comes back from
+    // the controller into the list and the unit; the remotes are listed.
+    void functionsAndRemotesFromThePages()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
+        auto *panel = window->findChild<ControlPanel *>();
+        QVERIFY(panel);
+        Ui::MainWindow *ui = window->parts().ui;
+        QCOMPARE(ui->vrm_functionList->count(), 7);
+        ui->vrm_addFunction->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->vrm_functionList->count(), 8, waitMs);
+        QListWidgetItem *added = ui->vrm_functionList->item(7);
+        QCOMPARE(added->text(), QStringLiteral("Nowa funkcja - nazwa"));
+        emit ui->vrm_functionList->itemClicked(added);
+        const int idx = ui->vrm_vrmCombo->findData(2);
+        ui->vrm_vrmCombo->setCurrentIndex(idx);
+        emit ui->vrm_vrmCombo->activated(idx);
+        QCOMPARE(ui->vrm_vrmFunctionList->count(), 2);
+        ui->vrm_addToVrm->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->vrm_vrmFunctionList->count(), 3, waitMs);
+        QCOMPARE(ui->vrm_vrmFunctionList->item(2)->text(), QStringLiteral("Nowa funkcja - nazwa"));
+
+        QCOMPARE(ui->xcp_pilotCombo->count(), 3);
+        QCOMPARE(ui->xcp_pilotCombo->itemText(1), QStringLiteral("Pilot salon"));
+        QCOMPARE(ui->xcp_functionList->count(), 7);
+    }
+
+    // A timed rule and a heating schedule record that panel functions run
+    // are not deleted: the refusal names the function.
+    void whatAFunctionRunsIsNotDeleted()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        auto refusal = [&window] {
+            QString text;
+            for (InfoPage *page : window->findChildren<InfoPage *>()) {
+                for (QLabel *label : page->findChildren<QLabel *>())
+                    text += label->text();
+                delete page;
+            }
+            return text;
+        };
+        auto *cron = window->findChild<CronConfig *>();
+        for (int row = 0; row < ui->cc_table->rowCount() && cron->buffer().c_id != 1; ++row)
+            emit ui->cc_table->cellClicked(row, 0);
+        QCOMPARE(cron->buffer().c_id, 1);
+        cron->deleteTaskClicked();
+        const QString cronRefusal = refusal();
+        QVERIFY2(cronRefusal.contains(QStringLiteral("\"Goście\"")), qPrintable(cronRefusal));
+        for (int row = 0; row < ui->sth_recordList->count(); ++row) {
+            if (ui->sth_recordList->item(row)->data(Qt::UserRole).toInt() == 1)
+                emit ui->sth_recordList->itemClicked(ui->sth_recordList->item(row));
+        }
+        window->findChild<StoveHarmonogram *>()->deleteRecord();
+        const QString scheduleRefusal = refusal();
+        QVERIFY2(scheduleRefusal.contains(QStringLiteral("\"Wieczór\"")), qPrintable(scheduleRefusal));
+        const int before = requests.size();
+        QTest::qWait(200);
+        for (int i = before; i < requests.size(); ++i)
+            QVERIFY(!requests.at(i).toString().contains(QStringLiteral("del")));
+    }
+};
+
+TARVO_TEST(PanelsE2eTest)
+#include "panels-e2e-test.moc"
