@@ -20,6 +20,7 @@ class DaysParam;
 class DovantaMgr;
 class MyCalendar;
 struct CronDataStruct;
+struct TaskCmdDataStruct;
 
 namespace Ui {
 class MainWindow;
@@ -95,6 +96,7 @@ private:
     void fillInDataStruct(CCDataStruct *buffer);
     bool copyTaskToDataStruct(int c_id);
     void markAllActors();
+    QString commandText(const TaskCmdDataStruct &cmd) const;
     QString getActionDesc(const CronDataStruct &cron) const;
     void displayTaskDesc(int c_id);
     void setTaskTableRowActive(int row, int active);

@@ -416,12 +416,12 @@ void RuleEdit::cmdTypeChanged(int idx)
 }
 
 // The popup edits the command being put together in place; OK writes its
-// values into the buffer, Anuluj leaves them.
+// values into the buffer, Anuluj leaves them. Every popup is centred on the
+// editor, which is a window of its own.
 void RuleEdit::cmdParamClicked()
 {
     const PanelCmdTypes type = PanelCmdTypes(buffer.cmd_type);
     CmdParamPopup *popup = nullptr;
-    int offset = 0;
     switch (paramPopupFor(buffer.actor_vendor, buffer.actor_type)) {
     case ParamPopup::Xc: {
         auto *xc = new CmdParamXc(this, widgets.centralwidget, true);
@@ -433,14 +433,14 @@ void RuleEdit::cmdParamClicked()
     case ParamPopup::DvDimmer: {
         auto *dimmer = new CmdParamDvDimmer(this, widgets.centralwidget, services.dovantaMgr, true);
         dimmer->setContent(&buffer.v1, &buffer.cmd_time, &buffer.cmd_program, type);
-        dimmer->calcPosition(widgets.centralwidget, offset);
+        dimmer->calcPosition(widgets.centralwidget, x());
         popup = dimmer;
         break;
     }
     case ParamPopup::DvRgb: {
         auto *rgb = new CmdParamDvRgb(this, widgets.centralwidget, services.dovantaMgr, true);
         rgb->setContent(&buffer.v1, &buffer.v2, &buffer.v3, &buffer.cmd_time, &buffer.cmd_program, &buffer.cmd_color, type);
-        rgb->calcPosition(widgets.centralwidget, offset);
+        rgb->calcPosition(widgets.centralwidget, x());
         popup = rgb;
         break;
     }
