@@ -83,12 +83,16 @@ MotionEdit::MotionEdit(QWidget *parent, const Services &services, MotionMgr *mot
     fromDusk->setObjectName(QStringLiteral("fromDuskBox"));
     tillDawn = new QCheckBox(tr("do świtu"), central);
     tillDawn->setObjectName(QStringLiteral("tillDawnBox"));
+    // The whole-day box heads the window's row of boxes, so that the two
+    // ends below keep the width of a narrow screen.
     auto *window = new QGridLayout;
-    window->addWidget(allDay, 0, 0, 2, 1);
-    window->addWidget(fromDusk, 0, 1);
-    window->addWidget(tillDawn, 0, 2);
-    window->addWidget(buildEnd(from, true), 1, 1);
-    window->addWidget(buildEnd(to, false), 1, 2);
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(allDay);
+    boxes->addWidget(fromDusk);
+    window->addLayout(boxes, 0, 0);
+    window->addWidget(tillDawn, 0, 1);
+    window->addWidget(buildEnd(from, true), 1, 0);
+    window->addWidget(buildEnd(to, false), 1, 1);
 
     auto *left = new QVBoxLayout;
     left->addLayout(kindRow);
