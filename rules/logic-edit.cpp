@@ -162,8 +162,8 @@ void LogicEdit::setLogicType(int newLcType, int newActorType, const QList<int> &
     ruleId = l_id;
     addMode = newAddMode;
     lc_type = newLcType;
-    actor_type = newActorType;
-    actors = actorIds;
+    watchedType = newActorType;
+    watched = actorIds;
     setLogicWidgets();
     if (addMode != 0) {
         form().saveButton->setText(tr("Dodaj zdarzenie"));
@@ -183,8 +183,8 @@ void LogicEdit::fillInDataStruct(int l_id)
 {
     if (l_id == 0) {
         resetWorkingCopy();
-        actors.clear();
-        actor_type = 0;
+        watched.clear();
+        watchedType = 0;
         lc_type = 0;
         logic_type = 0;
         daysPicker->setDays({1, 2, 3, 4, 5, 6, 7});
@@ -196,8 +196,8 @@ void LogicEdit::fillInDataStruct(int l_id)
     if (!logic)
         return;
     active = logic->active;
-    actors = logic->actors;
-    actor_type = logic->actor_type;
+    watched = logic->actors;
+    watchedType = logic->actor_type;
     lc_type = logic->lc_type;
     logic_type = logic->logic_type;
     daysPicker->setDays(logic->days);
@@ -212,11 +212,11 @@ void LogicEdit::fillInDataStruct(int l_id)
 // `who`, for one the editor does not know.
 const LogicEventKind *LogicEdit::shownKind(const char *who) const
 {
-    const LogicEventKind *kind = LogicEventKinds::find(lc_type, actor_type);
+    const LogicEventKind *kind = LogicEventKinds::find(lc_type, watchedType);
     if (kind)
         return kind;
     if (lc_type == LogicConfigWeather)
-        qWarning().nospace() << "LogicEdit::" << who << " unknown actor_type:" << actor_type
+        qWarning().nospace() << "LogicEdit::" << who << " unknown actor_type:" << watchedType
                              << " for lc_type:" << lc_type;
     else
         qWarning().nospace() << "LogicEdit::" << who << " unknown lc_type:" << lc_type;
@@ -270,10 +270,10 @@ void LogicEdit::setLogicValues()
 
 void LogicEdit::logicChanged(int idx)
 {
-    const LogicEventKind *kind = LogicEventKinds::byActorType(actor_type);
+    const LogicEventKind *kind = LogicEventKinds::byActorType(watchedType);
     QComboBox *combo = kind ? pages[kind->page].combo : nullptr;
     if (!combo) {
-        qWarning() << "LogicEdit::logicChanged unknown actor_type:" << actor_type;
+        qWarning() << "LogicEdit::logicChanged unknown actor_type:" << watchedType;
         return;
     }
     logic_type = combo->itemData(idx).toInt();
@@ -289,7 +289,7 @@ void LogicEdit::valueOptionClicked(bool checked)
 
 void LogicEdit::logicVal2Edited()
 {
-    const LogicEventKind *kind = LogicEventKinds::byActorType(actor_type);
+    const LogicEventKind *kind = LogicEventKinds::byActorType(watchedType);
     const QAbstractSpinBox *box = kind ? pages[kind->page].box : nullptr;
     if (auto *temperature = qobject_cast<const QDoubleSpinBox *>(box))
         logic_val2 = qRound(temperature->value() * 10);
@@ -302,7 +302,7 @@ void LogicEdit::logicVal2Edited()
 // the value.
 void LogicEdit::logicVal2Up()
 {
-    const LogicEventKind *kind = LogicEventKinds::byActorType(actor_type);
+    const LogicEventKind *kind = LogicEventKinds::byActorType(watchedType);
     if (kind && kind->stepped && logic_val2 + 1 <= kind->high) {
         ++logic_val2;
         displayLogic2Value();
@@ -312,7 +312,7 @@ void LogicEdit::logicVal2Up()
 
 void LogicEdit::logicVal2Down()
 {
-    const LogicEventKind *kind = LogicEventKinds::byActorType(actor_type);
+    const LogicEventKind *kind = LogicEventKinds::byActorType(watchedType);
     if (kind && kind->stepped && logic_val2 - 1 >= kind->low) {
         --logic_val2;
         displayLogic2Value();
@@ -322,7 +322,7 @@ void LogicEdit::logicVal2Down()
 
 void LogicEdit::displayLogic2Value()
 {
-    const LogicEventKind *kind = LogicEventKinds::byActorType(actor_type);
+    const LogicEventKind *kind = LogicEventKinds::byActorType(watchedType);
     QAbstractSpinBox *box = kind ? pages[kind->page].box : nullptr;
     if (auto *temperature = qobject_cast<QDoubleSpinBox *>(box))
         temperature->setValue(logic_val2 / 10.0);
@@ -354,14 +354,6 @@ void LogicEdit::setLogicModified()
     setRuleModified();
 }
 
-void LogicEdit::markRuleActors()
-{
-    if (!services.itemView)
-        return;
-    for (int id : qAsConst(actors))
-        services.itemView->markItemOnGraph(actor_type, id);
-}
-
 // ------------------------------------------------------------- saving
 
 bool LogicEdit::checkInputValues()
@@ -390,10 +382,10 @@ QDomElement LogicEdit::writeRule(Request &request)
     logic.setAttribute(QStringLiteral("logic_type"), logic_type);
     logic.setAttribute(QStringLiteral("logic_val1"), logic_val1);
     logic.setAttribute(QStringLiteral("logic_val2"), logic_val2);
-    logic.setAttribute(QStringLiteral("actor_type"), actor_type);
+    logic.setAttribute(QStringLiteral("actor_type"), watchedType);
     QDomDocument doc = request.document();
     RuleXml::writeDays(doc, logic, daysPicker->days());
     RuleLists::appendIds(request, logic, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
-                         actors);
+                         watched);
     return logic;
 }

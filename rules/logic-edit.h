@@ -60,7 +60,6 @@ public slots:
 
 protected:
     QDomElement writeRule(Request &request) override;
-    void markRuleActors() override;
 
 private:
     void buildEventPages();
@@ -78,8 +77,6 @@ private:
 
     int lc_type = 0;
     int logic_type = 0;
-    int actor_type = 0;
-    QList<int> actors;
     int logic_val1 = 0;
     int logic_val2 = 1;
 };

@@ -7,18 +7,6 @@
 
 using DeviceIcons::intAttr;
 
-namespace {
-
-QList<int> idList(const QDomElement &parent, const char *listName, const char *attr)
-{
-    QList<int> ids;
-    for (const QDomElement &e : DeviceIcons::listOf(parent, listName))
-        ids.append(intAttr(e, attr));
-    return ids;
-}
-
-} // namespace
-
 LogicMgr::LogicMgr(QObject *parent)
     : QObject(parent)
 {
@@ -71,7 +59,7 @@ void LogicMgr::readFromXml(LogicDataStruct *logic, const QDomElement &e)
     logic->logic_val1 = intAttr(e, "logic_val1");
     logic->logic_val2 = intAttr(e, "logic_val2");
     logic->days.append(RuleXml::readDays(e));
-    logic->actors.append(idList(e, "actors", "actor_id"));
+    logic->actors.append(RuleXml::readActors(e));
     const QMap<int, TaskCmdDataStruct> cmds =
         TaskCmdDataStruct::readList(e.firstChildElement(QStringLiteral("action")), "LogicMgr::readFromXml");
     for (auto it = cmds.cbegin(); it != cmds.cend(); ++it)
@@ -173,7 +161,7 @@ void LogicMgr::taskActorModified(QDomNode node)
         qWarning() << "LogicMgr::taskActorModified there is no logic task l_id:" << l_id;
         return;
     }
-    it->actors = idList(e, "actors", "actor_id");
+    it->actors = RuleXml::readActors(e);
     emit updateTask(l_id);
     emit panelTaskModified(ActorLogicTask, l_id);
 }

@@ -55,8 +55,10 @@ LogicParam::LogicParam(QObject *parent, QWidget *parentWidget)
     ui->logicCombo->setItemDelegate(new RowHeightDelegate(ui->logicCombo));
 }
 
+// A popup dropped before its window closed takes the window with it.
 LogicParam::~LogicParam()
 {
+    delete widget;
     delete ui;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class PopupFader;
 class QWidget;
@@ -43,7 +44,7 @@ public slots:
 private:
     void setStyles();
 
-    QWidget *widget;
+    QPointer<QWidget> widget;
     Ui::LogicParam *ui;
     PopupFader *fader;
     bool modified = false;

@@ -83,12 +83,16 @@ MotionEdit::MotionEdit(QWidget *parent, const Services &services, MotionMgr *mot
     fromDusk->setObjectName(QStringLiteral("fromDuskBox"));
     tillDawn = new QCheckBox(tr("do świtu"), central);
     tillDawn->setObjectName(QStringLiteral("tillDawnBox"));
+    // The whole-day box heads the window's row of boxes, so that the two
+    // ends below keep the width of a narrow screen.
     auto *window = new QGridLayout;
-    window->addWidget(allDay, 0, 0, 2, 1);
-    window->addWidget(fromDusk, 0, 1);
-    window->addWidget(tillDawn, 0, 2);
-    window->addWidget(buildEnd(from, true), 1, 1);
-    window->addWidget(buildEnd(to, false), 1, 2);
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(allDay);
+    boxes->addWidget(fromDusk);
+    window->addLayout(boxes, 0, 0);
+    window->addWidget(tillDawn, 0, 1);
+    window->addWidget(buildEnd(from, true), 1, 0);
+    window->addWidget(buildEnd(to, false), 1, 1);
 
     auto *left = new QVBoxLayout;
     left->addLayout(kindRow);
@@ -181,8 +185,8 @@ void MotionEdit::setMotionConfigType(int newActorType, const QList<int> &actorId
 {
     addMode = newAddMode;
     ruleId = mc_id;
-    actor_type = newActorType;
-    actors = actorIds;
+    watchedType = newActorType;
+    watched = actorIds;
     if (addMode != 0) {
         form().saveButton->setText(tr("Dodaj powiązanie"));
         form().cancelButton->setText(tr("Anuluj dodawanie"));
@@ -200,8 +204,8 @@ void MotionEdit::fillInDataStruct(int mc_id)
 {
     if (mc_id == 0) {
         resetWorkingCopy();
-        actor_type = 0;
-        actors.clear();
+        watchedType = 0;
+        watched.clear();
         mc_type = MotionConfigLightsOnForPeriod;
         mc_time = 1;
         mc_all_day = 1;
@@ -220,8 +224,8 @@ void MotionEdit::fillInDataStruct(int mc_id)
     active = motion->active;
     mc_type = motion->mc_type;
     daysPicker->setDays(motion->days);
-    actor_type = motion->actor_type;
-    actors = motion->actors;
+    watchedType = motion->actor_type;
+    watched = motion->actors;
     // Stored values beyond what the boxes show are taken at the boxes' bounds.
     mc_time = qBound(minTime, motion->mc_time, maxTime);
     mc_all_day = motion->mc_all_day;
@@ -372,14 +376,6 @@ void MotionEdit::setMotionModified()
     setRuleModified();
 }
 
-void MotionEdit::markRuleActors()
-{
-    if (!services.itemView)
-        return;
-    for (int id : qAsConst(actors))
-        services.itemView->markItemOnGraph(actor_type, id);
-}
-
 // ------------------------------------------------------------- saving
 
 bool MotionEdit::checkInputValues()
@@ -415,10 +411,10 @@ QDomElement MotionEdit::writeRule(Request &request)
     motion.setAttribute(QStringLiteral("mc_to_time"), to.value.toString(timeFormat));
     motion.setAttribute(QStringLiteral("mc_from_offset"), from.offsetValue);
     motion.setAttribute(QStringLiteral("mc_to_offset"), to.offsetValue);
-    motion.setAttribute(QStringLiteral("actor_type"), actor_type);
+    motion.setAttribute(QStringLiteral("actor_type"), watchedType);
     QDomDocument doc = request.document();
     RuleXml::writeDays(doc, motion, daysPicker->days());
     RuleLists::appendIds(request, motion, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
-                         actors);
+                         watched);
     return motion;
 }

@@ -63,7 +63,6 @@ public slots:
 
 protected:
     QDomElement writeRule(Request &request) override;
-    void markRuleActors() override;
     void fillCmdCombo() override;
 
 private:
@@ -97,8 +96,6 @@ private:
     RuleDays *daysPicker;
 
     int mc_type = 1;
-    int actor_type = 0;
-    QList<int> actors;
     int mc_time = 1;
     int mc_all_day = 1;
     int mc_from_dusk = 0;

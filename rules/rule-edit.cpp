@@ -658,7 +658,8 @@ void RuleEdit::markAllActors()
     if (!services.itemView)
         return;
     services.itemView->resetItemsOnGraph();
-    markRuleActors();
+    for (int id : qAsConst(watched))
+        services.itemView->markItemOnGraph(watchedType, id);
     for (const TaskCmdDataStruct &cmd : qAsConst(commands))
         services.itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
 }

@@ -145,8 +145,6 @@ protected:
     // The rule element, with its attributes and its own children, under the
     // request's command element; the command container is appended to it.
     virtual QDomElement writeRule(Request &request) = 0;
-    // Marks what the rule watches (sensors) besides its commands' targets.
-    virtual void markRuleActors() {}
     // Fills the command picker for the buffer's target.
     virtual void fillCmdCombo();
 
@@ -170,6 +168,10 @@ protected:
     int send_email = 0;
     QString email;
     int addMode = 0;
+    // The actors a rule watches (logic rules, motion-light tasks), marked on
+    // the plan before its commands' targets; none for a timed rule.
+    int watchedType = 0;
+    QList<int> watched;
 
 private:
     void place();

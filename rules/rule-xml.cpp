@@ -13,6 +13,15 @@ QList<int> readDays(const QDomElement &rule)
     return days;
 }
 
+QList<int> readActors(const QDomElement &rule)
+{
+    QList<int> ids;
+    const QDomElement list = rule.firstChildElement(QStringLiteral("actors"));
+    for (QDomElement a = list.firstChildElement(); !a.isNull(); a = a.nextSiblingElement())
+        ids.append(a.attribute(QStringLiteral("actor_id")).toInt());
+    return ids;
+}
+
 void writeDays(QDomDocument &doc, QDomElement &rule, const QList<int> &days)
 {
     QDomElement list = doc.createElement(QStringLiteral("days"));

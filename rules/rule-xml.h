@@ -13,6 +13,9 @@ namespace RuleXml {
 // order (1 Monday … 7 Sunday); child names are not checked, the list is
 // neither sorted nor freed of repeats.
 QList<int> readDays(const QDomElement &rule);
+// The `actor_id` of every child of the rule's first `actors` element, in
+// document order: the actors a logic rule or motion-light task watches.
+QList<int> readActors(const QDomElement &rule);
 // A `days` child of the rule with one `d day="n"` per entry, in list order.
 void writeDays(QDomDocument &doc, QDomElement &rule, const QList<int> &days);
 // Adds a rule's address to the controller's e-mail list offered by the rule

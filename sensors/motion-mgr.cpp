@@ -2,6 +2,7 @@
 
 #include "core/helper.h"
 #include "heating/device-icons.h"
+#include "rules/rule-xml.h"
 
 #include <QDebug>
 
@@ -9,14 +10,6 @@ using DeviceIcons::intAttr;
 
 namespace {
 const QString timeFormat = QStringLiteral("hh:mm");
-
-QList<int> idList(const QDomElement &parent, const char *listName, const char *attr)
-{
-    QList<int> ids;
-    for (const QDomElement &e : DeviceIcons::listOf(parent, listName))
-        ids.append(intAttr(e, attr));
-    return ids;
-}
 } // namespace
 
 MotionMgr::MotionMgr(QObject *parent)
@@ -61,8 +54,8 @@ void MotionMgr::readFromXml(MotionLightDataStruct *task, const QDomElement &e)
     task->mc_to_offset = intAttr(e, "mc_to_offset");
     task->mc_from_time = Helper::timeFromText(e.attribute(QStringLiteral("mc_from_time")), timeFormat);
     task->mc_to_time = Helper::timeFromText(e.attribute(QStringLiteral("mc_to_time")), timeFormat);
-    task->days = idList(e, "days", "day");
-    task->actors = idList(e, "actors", "actor_id");
+    task->days = RuleXml::readDays(e);
+    task->actors = RuleXml::readActors(e);
     task->assign = TaskCmdDataStruct::readList(e.firstChildElement(QStringLiteral("assign")), "MotionMgr::readFromXml");
 }
 
@@ -151,7 +144,7 @@ void MotionMgr::taskActorModified(QDomNode node)
         qWarning() << "MotionMgr::taskActorModified there is no motion task mc_id:" << mc_id;
         return;
     }
-    it->actors = idList(e, "actors", "actor_id");
+    it->actors = RuleXml::readActors(e);
     emit updateTask(mc_id);
     emit panelTaskModified(ActorMotionTask, mc_id);
 }

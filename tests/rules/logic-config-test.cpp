@@ -1,6 +1,7 @@
 #include "catalogue/actor-mgr.h"
 #include "common/fake-actor-source.h"
 #include "common/test-registry.h"
+#include "rules-rig.h"
 #include "core/singleton.h"
 #include "core/xml-compare.h"
 #include "rules/logic-config.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-QDomElement element(const QString &xml)
-{
-    QDomDocument doc;
-    if (!doc.setContent(xml))
-        qFatal("bad test xml: %s", qPrintable(xml));
-    return doc.documentElement();
-}
+using RulesRig::element;
 
 QString rule(int l_id, int lc_type, int actor_type, int logic_type, const QString &actors, int val1 = 0, int val2 = 0,
              const QString &extra = QStringLiteral("active=\"1\""), const QString &inner = QString())

@@ -1,4 +1,5 @@
 #include "common/test-registry.h"
+#include "rules-rig.h"
 #include "core/singleton.h"
 #include "rules/logic-mgr.h"
 
@@ -9,13 +10,7 @@
 
 namespace {
 
-QDomElement element(const QString &xml)
-{
-    QDomDocument doc;
-    if (!doc.setContent(xml))
-        qFatal("bad test xml: %s", qPrintable(xml));
-    return doc.documentElement();
-}
+using RulesRig::element;
 
 QString rule(int l_id, const QString &inner = QString(), const QString &extra = QString())
 {

@@ -1,5 +1,6 @@
 #include "catalogue/actor-mgr.h"
 #include "common/test-registry.h"
+#include "rules-rig.h"
 #include "core/singleton.h"
 #include "core/xml-compare.h"
 #include "rules/motion-config.h"
@@ -15,13 +16,7 @@
 
 namespace {
 
-QDomElement element(const QString &xml)
-{
-    QDomDocument doc;
-    if (!doc.setContent(xml))
-        qFatal("bad test xml: %s", qPrintable(xml));
-    return doc.documentElement();
-}
+using RulesRig::element;
 
 QString task(int mc_id, const QString &attrs, const QString &sensors, const QString &assign = QString())
 {
