@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
 #include <QIcon>
@@ -24,6 +25,8 @@
 #include <QStringBuilder>
 #include <QStyle>
 #include <QTime>
+#include <QTransform>
+#include <QtMath>
 
 #include <cmath>
 
@@ -184,6 +187,24 @@ QFont Helper::fitFontToRect(const QFont &font, const QRectF &rect, const QString
 int Helper::fontHeight(const QFont &font)
 {
     return QFontMetrics(font).height();
+}
+
+qreal Helper::shownScale(const QTransform &t)
+{
+    return std::hypot(t.m21(), t.m22());
+}
+
+QFont Helper::readableFont(const QFont &font, qreal shownScale)
+{
+    const qreal shown = QFontMetricsF(font).height() * shownScale;
+    if (shown <= 0 || shown >= minReadableTextPx)
+        return font;
+    QFont larger(font);
+    if (font.pointSizeF() > 0)
+        larger.setPointSizeF(font.pointSizeF() * minReadableTextPx / shown);
+    else
+        larger.setPixelSize(qCeil(font.pixelSize() * minReadableTextPx / shown));
+    return larger;
 }
 
 QPushButton *Helper::createPushButton(const QString &text, int maxWidth, int maxHeight)
@@ -507,7 +528,12 @@ QSize Helper::infoPopupSize()
     const Singleton *s = Singleton::getInstance();
     if (s->cdType == Singleton::cdTypePhone)
         return QSize(s->viewWidth, s->viewHeight);
-    return QSize(4 * s->viewWidth / 5, s->viewHeight / 2);
+    // On a small screen the ratio leaves the popup's texts and buttons too
+    // small to use: it keeps a minimum size, as far as the view holds it.
+    const QSize minimum(600, 320);
+    return QSize(4 * s->viewWidth / 5, s->viewHeight / 2)
+        .expandedTo(minimum)
+        .boundedTo(QSize(s->viewWidth, s->viewHeight));
 }
 
 QPoint Helper::calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int height, int frameWidth,

@@ -11,6 +11,7 @@ class QDate;
 class QDomDocument;
 class QTime;
 class QFont;
+class QTransform;
 class QGraphicsItem;
 class QGraphicsProxyWidget;
 class QGraphicsTextItem;
@@ -50,6 +51,14 @@ public:
     static QFont fitFontToRect(QFont *font, const QRectF &rect, const QString &text, double factor);
     static QFont fitFontToRect(const QFont &font, const QRectF &rect, const QString &text, double factor);
     static int fontHeight(const QFont &font);
+    // The lowest line, in screen pixels, of a text a user still reads on a
+    // small panel, where the floor picture is shrunk to the screen.
+    static constexpr qreal minReadableTextPx = 12;
+    // How many times its own size a thing drawn through t shows.
+    static qreal shownScale(const QTransform &t);
+    // font, or a larger copy whose line is at least minReadableTextPx high
+    // where it shows shownScale times its size.
+    static QFont readableFont(const QFont &font, qreal shownScale);
 
     // Buttons shown inside scene popups, and their proxy items. Both have no parent.
     static QPushButton *createPushButton(const QString &text, int maxWidth, int maxHeight);
@@ -100,7 +109,7 @@ public:
     static QPoint calcItemCenterScreenPosition(QGraphicsItem *item);
     // Size of the room and meter information popups for the view as it is now:
     // the whole view on a phone, four fifths of its width and half its
-    // height elsewhere.
+    // height elsewhere, but at least 600 x 320 (within the view).
     static QSize infoPopupSize();
     static QPoint calcDimmerRgbGraphicPosition(QGraphicsItem *item, int width, int height, int frameWidth,
                                                int frameHeight);

@@ -33,6 +33,7 @@
 #include "shading/shading-plug.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/flow-layout.h"
 #include "widgets/style.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QGraphicsRectItem>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QMessageBox>
 #include <QSettings>
@@ -62,6 +64,19 @@ const std::vector<DomainPlug> domainPlugs = {
 // Pixels the side menu scrolls per wheel step.
 const int menuWheelStep = 60;
 
+// Rows of the configuration tabs wider than a small screen: they wrap
+// instead of making their tab scroll sideways.
+const char *const wrappingConfigRows[] = {
+    "horizontalLayout_19", // meters: chart and its controls
+    "horizontalLayout_6", "gridLayout_82", "gridLayout_35", // remotes: picture and channels, keys and actions
+    "horizontalLayout_4", // virtual rooms: devices and their settings
+    "horizontalLayout_18", // LED & RGB: lists and buttons
+    "gridLayout_63", // devices: plan and details
+    "horizontalLayout_13", "horizontalLayout_16", // applications: buttons, history filter
+    "horizontalLayout_14", // users: history filter
+    "horizontalLayout_24", // settings: panel and e-mail settings
+};
+
 QString readResourceText(const QString &path)
 {
     QFile file(path);
@@ -77,6 +92,13 @@ MainWindow::MainWindow()
 {
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    for (const char *row : wrappingConfigRows) {
+        if (auto *layout = findChild<QLayout *>(QLatin1String(row)))
+            FlowLayout::wrap(layout);
+    }
+    // Their captions wrap too: a long one takes lines, not width.
+    for (QLabel *label : ui->c_tabWidget->findChildren<QLabel *>())
+        label->setWordWrap(true);
 
     settings = SettingsFile::open(this, &settingsNotice);
     setVariables();

@@ -1,8 +1,19 @@
 #include "floorplan/bck-menu-item.h"
 
 #include <QDebug>
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// Where the last press on an entry ended. When the finger lifts, the scene
+// lights the entry a scroll has brought under that point, as if a pointer
+// had come over it; a lifted finger points at nothing.
+QPoint liftedAt;
+bool lifted = false;
+
+} // namespace
 
 BckMenuItem::BckMenuItem(QRectF r, int xr, int yr, int id)
     : QGraphicsRectItem(r)
@@ -59,8 +70,10 @@ QRectF BckMenuItem::boundingRect() const
     return rect;
 }
 
-void BckMenuItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
+void BckMenuItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
 {
+    if (lifted && event->screenPos() == liftedAt)
+        return;
     if (!selected)
         emit hoverIn();
     hovered = true;
@@ -88,6 +101,7 @@ void BckMenuItem::dropHover()
 void BckMenuItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsRectItem::mousePressEvent(event);
+    lifted = false;
     pressPos = event->screenPos();
     pressed = true;
     emit itemPressed();
@@ -114,4 +128,6 @@ void BckMenuItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     emit itemReleased();
     pressed = false;
     dropHover();
+    liftedAt = event->screenPos();
+    lifted = true;
 }

@@ -13,9 +13,12 @@ class HrvItem : public StateIconItem
 public:
     HrvItem(QGraphicsItem *parent, int eid, int scale_x, int scale_y);
 
+    QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
     QString valveText() const { return valve; }
     QFont valveFont() const { return font; }
+    // The font as last drawn: larger than valveFont where the icon shows small.
+    QFont shownValveFont() const { return shownFont; }
 
 public slots:
     void setValve(int valve);
@@ -23,4 +26,5 @@ public slots:
 private:
     QString valve = QStringLiteral("--- %");
     QFont font;
+    QFont shownFont;
 };

@@ -334,6 +334,7 @@ void DScreen::resizeDScreen(int w, int h)
     if (!backgroundItem)
         return;
     backgroundItem->setRect(0, 0, w, h);
+    placeTexts();
     repositionItems();
 }
 

@@ -42,17 +42,27 @@ QFont popupFont(int pointSize)
     font.setPointSize(pointSize);
     return font;
 }
-// On a small screen a button can be narrower than its text in the style's
-// font: the text then takes the largest font that fits the button's contents.
-void fitTextToButton(QPushButton *button)
+QRect buttonContents(QPushButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    if (contents.isEmpty() || QFontMetrics(button->font()).horizontalAdvance(button->text()) <= contents.width())
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
+// On a small screen a button can be narrower than its text in the style's
+// font: the text then takes the largest font that fits the button's contents,
+// but not one too small to read; the button gives up its side padding for
+// a text that is wider still.
+void fitTextToButton(QPushButton *button)
+{
+    const QRect contents = buttonContents(button);
+    const auto textWidth = [button] { return QFontMetrics(button->font()).horizontalAdvance(button->text()); };
+    if (contents.isEmpty() || textWidth() <= contents.width())
         return;
-    button->setFont(Helper::fitFontToRect(button->font(), contents, button->text(), 1.0));
+    button->setFont(Helper::readableFont(Helper::fitFontToRect(button->font(), contents, button->text(), 1.0), 1.0));
+    if (textWidth() > buttonContents(button).width())
+        button->setStyleSheet(QStringLiteral("QPushButton { padding-left: 1px; padding-right: 1px; }"));
 }
 
 } // namespace

@@ -177,6 +177,8 @@ void CounterView::positionCounterText(int icon_id)
     QFont font = it->font;
     if (!plate.isEmpty() && QFontMetricsF(font).horizontalAdvance(text) >= plate.width() * textShare)
         font = Helper::fitFontToRect(font, QRectF(QPointF(0, 0), plate.size()), text, textShare);
+    // Readable before all: where the floor shows small, the count may pass its plate.
+    font = Helper::readableFont(font, Helper::shownScale(it->item->sceneTransform()));
     it->textItem->setFont(font);
     const QRectF textRect = it->textItem->boundingRect();
     it->textItem->setPos((plate.width() - textRect.width()) / 2, (plate.height() - textRect.height()) / 2);

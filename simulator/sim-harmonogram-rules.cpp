@@ -79,7 +79,7 @@ SimRuleTable::Registration harmonogramRules([](SimRuleTable &table) {
                      [state](const QDomElement &command) -> QList<SimReply> {
                          if (state->config.isNull())
                              return {};
-                         const int sth_id = state->records.isEmpty() ? 1 : state->records.lastKey() + 1;
+                         const int sth_id = simNextId(state->records);
                          QDomElement record = houseRecord(state->config.ownerDocument(), command, sth_id);
                          state->config.appendChild(record);
                          state->records.insert(sth_id, record);

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QPair>
 
+#include <limits>
+
 bool SimHouse::load(const QString &dir, QString *error)
 {
     m_dir = dir;
@@ -101,6 +103,17 @@ bool SimHouse::grow(int actors, int floors, QString *error)
                                      heatList.firstChildElement(), circuitTemplates[1], iconTemplates[1]}) {
         if (first.isNull()) {
             *error = QStringLiteral("the house lacks a floor, room, heated room, circuit or icon to copy");
+            return false;
+        }
+    }
+
+    // New ids go above the largest in use; ids that leave no room for them
+    // (a hostile house) are not grown.
+    const qint64 highestAllowed = std::numeric_limits<int>::max() - qint64(qMax(0, actors)) - qMax(0, floors);
+    for (const auto &list : {qMakePair(floorList, fId), qMakePair(roomList, roomId), qMakePair(tempIcons, iconId),
+                             qMakePair(circuitList, lcId), qMakePair(lightIcons, iconId)}) {
+        if (maxId(list.first, list.second) > highestAllowed) {
+            *error = QStringLiteral("the house's ids leave no room to grow it");
             return false;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <QMap>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -157,7 +158,8 @@ SimRuleTable::Registration lightRules([](SimRuleTable &table) {
         auto it = state->circuits.lowerBound(state->nextLive);
         if (it == state->circuits.end())
             it = state->circuits.begin();
-        state->nextLive = it.key() + 1;
+        const auto following = std::next(it);
+        state->nextLive = following == state->circuits.end() ? state->circuits.firstKey() : following.key();
         it->status = it->status ? 0 : 1;
         StatusUpdate update;
         update.addStatus(it.key(), *it);

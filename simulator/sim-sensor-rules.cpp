@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -172,7 +173,9 @@ QList<SimReply> nextChange(SensorHouse &s)
         break;
     default:
         for (auto it = s.counters.begin(); it != s.counters.end(); ++it) {
-            it.value() += 1 + it.key() % 3;
+            // A meter rolls over to 0 rather than past the largest count.
+            const int step = 1 + qAbs(it.key() % 3);
+            it.value() = it.value() > std::numeric_limits<int>::max() - step ? 0 : it.value() + step;
             replies.append({counterValue(it.key(), it.value()), true});
         }
         break;

@@ -31,7 +31,7 @@ struct ShadingState
     QMap<int, Motor> windows;
     QMap<int, int> valveZone;
     QMap<int, QStringList> logs;
-    int nextPlanId = 1;
+    QMap<int, bool> planIds; // every watering plan's id, sent or made
 };
 
 int intAttr(const QDomElement &e, const char *name)
@@ -64,7 +64,7 @@ void readHouse(const QList<QDomDocument> &house, ShadingState *state)
                 state->valveZone.insert(intAttr(e, "v_id"), intAttr(e, "wz_id"));
             const QDomElement plans = config.firstChildElement(QStringLiteral("schedule"));
             for (QDomElement e = plans.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-                state->nextPlanId = qMax(state->nextPlanId, intAttr(e, "w_id") + 1);
+                state->planIds.insert(intAttr(e, "w_id"), true);
             const QDomElement last = config.firstChildElement(QStringLiteral("last"));
             for (QDomElement e = last.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
                 QStringList lines;
@@ -229,7 +229,8 @@ SimRuleTable::Registration shadingRules([](SimRuleTable &table) {
     });
     table.addHandler(request, watering, QStringLiteral("newPlan"), [state](const QDomElement &c) {
         const QDomElement plan = c.firstChildElement(QStringLiteral("plan"));
-        const int w_id = state->nextPlanId++;
+        const int w_id = simNextId(state->planIds);
+        state->planIds.insert(w_id, true);
         return withZoneLog(state, planUpdate(QStringLiteral("planAdded"), plan, w_id), intAttr(plan, "wz_id"),
                            QStringLiteral("dodano plan"));
     });

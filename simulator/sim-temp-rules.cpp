@@ -280,7 +280,7 @@ SimRuleTable::Registration tempRules([](SimRuleTable &table) {
                          const QDomElement sent = command.firstChildElement(QStringLiteral("program"));
                          if (sent.isNull() || state->programsConfig.isNull())
                              return {};
-                         const int sp_id = state->programs.isEmpty() ? 1 : state->programs.lastKey() + 1;
+                         const int sp_id = simNextId(state->programs);
                          return storeProgram(sp_id, sent, QStringLiteral("addProgram"));
                      });
 

@@ -3,12 +3,19 @@
 #include "access/demo-mgr.h"
 #include "access/update-mgr.h"
 #include "access/users-config.h"
+#include "common/e2e-rig.h"
 #include "common/test-registry.h"
+#include "core/helper.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
 #include "floorplan/bck-menu-item.h"
+#include "floorplan/counter-item.h"
+#include "floorplan/floor-item.h"
+#include "floorplan/floor-mgr.h"
+#include "floorplan/hrv-item.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/main-menu.h"
+#include "floorplan/main-view.h"
 #include "floorplan/menu-item.h"
 #include "panels/cmd-param-dv-dimmer.h"
 #include "panels/cmd-param-dv-rgb.h"
@@ -20,15 +27,22 @@
 #include "rules/logic-edit.h"
 #include "rules/motion-edit.h"
 #include "run-folder.h"
+#include "sensors/counter-info.h"
+#include "sensors/counter-view.h"
 #include "widgets/table-form.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QDate>
 #include <QDomDocument>
+#include <QFontMetricsF>
+#include <QGraphicsTextItem>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QLayout>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -127,6 +141,7 @@ class ScreenFitTest : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SimServer> controller;
     std::unique_ptr<MainWindow> window;
 
     template<typename T>
@@ -181,6 +196,8 @@ private slots:
     void cleanup()
     {
         window.reset();
+        controller.reset();
+        RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
     }
 
     // Before the controller's menu arrives the side menu holds the exit
@@ -264,6 +281,74 @@ private slots:
         QCOMPARE(menu->rootItem()->y(), 0.0);
     }
 
+    // At 800x480 the floor pictures show at about half their size: the
+    // values on the ventilation and meter icons keep a readable size, and
+    // the meter popup keeps its minimum size with readable buttons.
+    void smallScreenTextsStayReadable()
+    {
+        controller = E2eRig::startController();
+        RunFolder::write(controller->serverPort());
+        window = std::make_unique<MainWindow>();
+        window->resize(800, 480);
+        window->show();
+        QVERIFY(QTest::qWaitFor([this] { return E2eRig::controlsEnabled(*window); }, 20000));
+        const QGraphicsView *view = widget<QGraphicsView>("graphicsView");
+        const auto shownHeight = [view](const QFont &font, const QGraphicsItem *item) {
+            return QFontMetricsF(font).height()
+                * Helper::shownScale(item->deviceTransform(view->viewportTransform()));
+        };
+        // What rounding to whole point sizes may take off the least height.
+        const qreal least = Helper::minReadableTextPx - 0.5;
+
+        int hrvs = 0;
+        int meters = 0;
+        for (const FloorDataStruct *floor : window->findChild<FloorMgr *>()->floors()) {
+            window->changePage(0, floor->f_id);
+            QTest::qWait(700); // the floor's fade
+            view->viewport()->grab();
+            for (QGraphicsItem *item : floor->item->childItems()) {
+                if (auto *hrv = dynamic_cast<HrvItem *>(item)) {
+                    // Only where the picture's own size would be too small.
+                    if (shownHeight(hrv->valveFont(), hrv) < least)
+                        ++hrvs;
+                    QVERIFY2(shownHeight(hrv->shownValveFont(), hrv) >= least,
+                             qPrintable(QStringLiteral("%1 px").arg(shownHeight(hrv->shownValveFont(), hrv))));
+                }
+                if (auto *meter = dynamic_cast<CounterItem *>(item)) {
+                    for (QGraphicsItem *child : meter->childItems()) {
+                        if (auto *text = dynamic_cast<QGraphicsTextItem *>(child)) {
+                            ++meters;
+                            QVERIFY2(shownHeight(text->font(), text) >= least,
+                                     qPrintable(QStringLiteral("%1 px").arg(shownHeight(text->font(), text))));
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(hrvs > 0 && meters > 0);
+
+        auto *meterView = window->findChild<CounterView *>();
+        const CounterItem *meter = nullptr;
+        for (QGraphicsItem *item : view->scene()->items()) {
+            if (auto *candidate = dynamic_cast<CounterItem *>(item))
+                meter = candidate;
+        }
+        meterView->showCounterLayer(meter->getIconId());
+        const CounterInfo *popup = meterView->popup();
+        QVERIFY(popup);
+        const QSize viewSize = view->viewport()->size();
+        QVERIFY2(4 * viewSize.width() / 5 < 600 || viewSize.height() / 2 < 320, "the ratio alone would do");
+        QCOMPARE(popup->size(), QSize(600, 320).boundedTo(viewSize));
+        const QDate today = QDate::currentDate();
+        for (const QString &text : {today.addDays(-30).toString(QStringLiteral("yyyy-MM-dd")),
+                                    today.addDays(-1).toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("Miesiąc"),
+                                    QStringLiteral("Tydzień"), QStringLiteral("Reset"), QStringLiteral("Exit")}) {
+            const QPushButton *button = popup->button(text);
+            QVERIFY2(button, qPrintable(text));
+            QVERIFY2(QFontMetricsF(button->font()).height() >= least, qPrintable(text));
+        }
+    }
+
     void windowFitsTheScreen_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -313,6 +398,14 @@ private slots:
                     for (const QString &s : qAsConst(squeezed))
                         problems << tab->objectName() + QStringLiteral(": ") + s;
                     checkInnerStacks(tab, tab->objectName(), problems);
+                    // A tab may scroll down, never sideways: its rows wrap or shrink.
+                    for (const QScrollArea *scroll : tab->findChildren<QScrollArea *>()) {
+                        if (!scroll->objectName().endsWith(QLatin1String("pageScroll")))
+                            continue;
+                        const int sideways = scroll->widget()->width() - scroll->viewport()->width();
+                        if (sideways > 0)
+                            problems << QStringLiteral("tab %1 scrolls sideways by %2 px").arg(tab->objectName()).arg(sideways);
+                    }
                 }
                 tabs->setCurrentIndex(0);
             } else {

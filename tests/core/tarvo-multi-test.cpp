@@ -195,6 +195,8 @@ private slots:
         QTest::newRow("drag up") << 3 << QPoint(0, -80) << 2;
         QTest::newRow("drag down") << 3 << QPoint(0, 60) << 2;
         QTest::newRow("drag on the chosen entry") << 2 << QPoint(0, -80) << 2;
+        // The column stays at its top: the finger lifts over another entry.
+        QTest::newRow("drag past the column's end") << 1 << QPoint(0, 300) << 2;
         QTest::newRow("tap") << 4 << QPoint(0, 0) << 4;
         QTest::newRow("tap drifting sideways") << 3 << QPoint(30, 0) << 3;
     }

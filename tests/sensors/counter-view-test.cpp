@@ -1,4 +1,5 @@
 #include "common/test-registry.h"
+#include "core/helper.h"
 #include "core/xml-compare.h"
 #include "floorplan/counter-item.h"
 #include "floorplan/floor-item.h"
@@ -121,7 +122,8 @@ private slots:
 
     // The value, at creation and after a live change, takes at most the
     // share of the plate the font rule gives it, never less than 1 point; a
-    // third of the plate's height stays the upper bound of the size.
+    // third of the plate's height stays the upper bound of the size. A plate
+    // too small for a readable text gets the smallest readable size instead.
     void valueTextFitsItsPlate()
     {
         QFETCH(QSize, plate);
@@ -140,9 +142,13 @@ private slots:
             const QGraphicsTextItem *text = view.entry(1)->textItem;
             const QFont font = text->font();
             const QFontMetricsF metrics(font);
-            return font.pointSize() >= 1 && font.pointSize() <= plate.height() / 3
-                && metrics.horizontalAdvance(text->toPlainText()) < plate.width() * 0.8
-                && metrics.height() < plate.height() * 0.8;
+            const bool smallestReadable = metrics.height() >= Helper::minReadableTextPx - 0.5
+                && metrics.height() <= Helper::minReadableTextPx + 1.5;
+            return font.pointSize() >= 1
+                && (smallestReadable
+                    || (font.pointSize() <= plate.height() / 3
+                        && metrics.horizontalAdvance(text->toPlainText()) < plate.width() * 0.8
+                        && metrics.height() < plate.height() * 0.8));
         };
         QVERIFY(fits());
         const QFont first = view.entry(1)->textItem->font();
@@ -156,7 +162,7 @@ private slots:
     void popupButtonTextsFitTheirButtons_data()
     {
         QTest::addColumn<QSize>("popup");
-        QTest::newRow("800 x 480 screen") << QSize(515, 220);
+        QTest::newRow("800 x 480 screen") << QSize(600, 320); // the minimum size
         QTest::newRow("1024 x 600 screen") << QSize(695, 280);
         QTest::newRow("1280 x 800 screen") << QSize(900, 390);
     }

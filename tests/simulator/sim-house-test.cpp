@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,29 @@ class SimHouseTest : public QObject
     Q_OBJECT
 
 private slots:
+    // New records' ids stay positive ints, whatever ids the house holds.
+    void newIdsNeverOverflow_data()
+    {
+        QTest::addColumn<QList<int>>("used");
+        QTest::addColumn<int>("next");
+        QTest::newRow("none") << QList<int>{} << 1;
+        QTest::newRow("after the largest") << QList<int>{1, 2, 7} << 8;
+        QTest::newRow("only negative") << QList<int>{-5, 0} << 1;
+        QTest::newRow("largest int: the lowest free") << QList<int>{1, 2, 4, std::numeric_limits<int>::max()} << 3;
+        QTest::newRow("largest int and negatives")
+            << QList<int>{std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()} << 1;
+    }
+
+    void newIdsNeverOverflow()
+    {
+        QFETCH(QList<int>, used);
+        QFETCH(int, next);
+        QMap<int, bool> ids;
+        for (int id : used)
+            ids.insert(id, true);
+        QCOMPARE(simNextId(ids), next);
+    }
+
     // The large house for load tests: the floors asked for, circuits and
     // rooms numbering the actors asked for, one icon per circuit and per
     // room on a floor of the house, every id unique, every room heated.
