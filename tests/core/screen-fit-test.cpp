@@ -31,6 +31,7 @@
 #include "sensors/counter-view.h"
 #include "widgets/table-form.h"
 
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
