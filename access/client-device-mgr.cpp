@@ -82,14 +82,7 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
     connect(ui->cd_showPin, &QCheckBox::clicked, this, &ClientDeviceMgr::showPinChecked);
     connect(msgTimer, &QTimer::timeout, ui->cd_devPageText, &QLabel::clear);
 
-    // The toolbar has no way to the own PIN page in the form: one more button.
-    pinButton = new QPushButton(tr("Mój PIN"), ui->cd_buttonsFrame);
-    pinButton->setObjectName(QStringLiteral("cd_pinPageButton"));
-    pinButton->setSizePolicy(ui->cd_history->sizePolicy());
-    pinButton->setMinimumSize(ui->cd_history->minimumSize());
-    if (auto *row = qobject_cast<QBoxLayout *>(ui->cd_buttonsFrame->layout()))
-        row->insertWidget(row->indexOf(ui->cd_history) + 1, pinButton);
-    connect(pinButton, &QPushButton::clicked, this, &ClientDeviceMgr::pinPageClicked);
+    connect(ui->cd_pinPageButton, &QPushButton::clicked, this, &ClientDeviceMgr::pinPageClicked);
 
     setHistTableHeader();
     setStyles();
@@ -493,7 +486,7 @@ void ClientDeviceMgr::enterPage()
 
 void ClientDeviceMgr::markButton(QPushButton *button)
 {
-    for (QPushButton *b : {ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_history, pinButton})
+    for (QPushButton *b : {ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_history, ui->cd_pinPageButton})
         Helper::setStyleProperty(b, QStringLiteral("selected"), b == button);
 }
 
@@ -535,7 +528,7 @@ void ClientDeviceMgr::pinPageClicked()
     ui->cd_mod->setEnabled(false);
     ui->cd_add->setEnabled(true);
     ui->cd_del->setEnabled(false);
-    markButton(pinButton);
+    markButton(ui->cd_pinPageButton);
 }
 
 void ClientDeviceMgr::devFrameClicked(int cd_id)

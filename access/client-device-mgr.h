@@ -39,7 +39,6 @@ public:
     const QMap<int, ClientDeviceDataStruct *> &devices() const { return devMap; }
     const DevFormDataStruct &selectedDevice() const { return devForm; }
     // The button that opens the page of this client's own PIN.
-    QPushButton *pinPageButton() const { return pinButton; }
 
     QMap<int, QString> getDevNameMap() const;
     QMap<int, int> getDevCdIdMap() const;
@@ -129,5 +128,4 @@ private:
     QTimer *msgTimer;
     std::unique_ptr<RecordList> list;
     QPointer<AskPage> askPage;
-    QPushButton *pinButton = nullptr;
 };

@@ -22,7 +22,7 @@ private slots:
         QCOMPARE(dev->typeLabel->text(), QStringLiteral("Phone/iPhone (2.0)"));
         QCOMPARE(dev->activeLabel->text(), QStringLiteral("Device marked as inactive"));
         QCOMPARE(rig.ui.cd_pinAuthMode->itemText(1), QStringLiteral("When connected over the Internet"));
-        QCOMPARE(rig.devices->pinPageButton()->text(), QStringLiteral("My PIN"));
+        QCOMPARE(rig.ui.cd_pinPageButton->text(), QStringLiteral("My PIN"));
         QCOMPARE(rig.users->getUserById(9), QStringLiteral("No user of id:9"));
         rig.users->addClicked();
         rig.users->saveUserClicked();

@@ -149,7 +149,7 @@ private slots:
         AccessRig rig;
         Singleton::getInstance()->cdId = 3;
         rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel")));
-        rig.devices->pinPageButton()->click();
+        rig.ui.cd_pinPageButton->click();
         QCOMPARE(rig.ui.cd_stackedWidget->currentIndex(), 4);
         for (QLineEdit *edit : {static_cast<QLineEdit *>(rig.ui.cd_oldPin), static_cast<QLineEdit *>(rig.ui.cd_newPin)})
             QCOMPARE(edit->echoMode(), QLineEdit::Password);

@@ -31,7 +31,6 @@
 #include "sensors/counter-view.h"
 #include "widgets/table-form.h"
 
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>

@@ -127,6 +127,7 @@ ENGLISH = {
     "Lista aplikacji": "Application list",
     "Modyfikuj": "Modify",
     "Historia logowań": "Login history",
+    "Mój PIN": "My PIN",
     "Nazwa urządzenia": "Device name",
     "Opis opcjonalny": "Optional description",
     "Powiększenie głównych widoków": "Zoom of the main views",

@@ -777,7 +777,7 @@ def applications_tab():
     return tab("cd_tab", IMG + "menu_devices.png", "Aplikacje", vbox("verticalLayout_14", [
         button_bar("cd_buttonsFrame", "horizontalLayout_13", [
             ("cd_list", "Lista aplikacji"), ("cd_add", "Dodaj"), ("cd_mod", "Modyfikuj"), ("cd_del", "Usuń"),
-            ("cd_history", "Historia logowań")]),
+            ("cd_history", "Historia logowań"), ("cd_pinPageButton", "Mój PIN")]),
         W("QStackedWidget", "cd_stackedWidget", number("currentIndex", 0), children=[
             list_page("cd_groupPage", "gridLayout_67", "cd_groupBox", "Aplikacje", "gridLayout_68",
                       "cd_scrollArea", "scrollAreaWidgetContents_3"),

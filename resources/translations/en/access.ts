@@ -259,10 +259,6 @@ to fetch the list of demo projects...</translation>
         <translation>Command</translation>
     </message>
     <message>
-        <source>Mój PIN</source>
-        <translation>My PIN</translation>
-    </message>
-    <message>
         <source>Nazwa urządzenia</source>
         <translation>Device name</translation>
     </message>

@@ -472,6 +472,10 @@
         <translation>Login history</translation>
     </message>
     <message>
+        <source>Mój PIN</source>
+        <translation>My PIN</translation>
+    </message>
+    <message>
         <source>Nazwa urządzenia</source>
         <translation>Device name</translation>
     </message>
