@@ -67,7 +67,6 @@ const int menuWheelStep = 60;
 // Rows of the configuration tabs wider than a small screen: they wrap
 // instead of making their tab scroll sideways.
 const char *const wrappingConfigRows[] = {
-    "horizontalLayout_19", // meters: chart and its controls
     "horizontalLayout_6", "gridLayout_82", "gridLayout_35", // remotes: picture and channels, keys and actions
     "horizontalLayout_4", // virtual rooms: devices and their settings
     "horizontalLayout_18", // LED & RGB: lists and buttons
@@ -96,6 +95,8 @@ MainWindow::MainWindow()
         if (auto *layout = findChild<QLayout *>(QLatin1String(row)))
             FlowLayout::wrap(layout);
     }
+    // The timed rules' plan gives up width first: the plan scrolls.
+    ui->cc_graphView->setMinimumWidth(60);
     // Their captions wrap too: a long one takes lines, not width.
     for (QLabel *label : ui->c_tabWidget->findChildren<QLabel *>())
         label->setWordWrap(true);

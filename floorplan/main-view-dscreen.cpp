@@ -334,8 +334,8 @@ void DScreen::resizeDScreen(int w, int h)
     if (!backgroundItem)
         return;
     backgroundItem->setRect(0, 0, w, h);
-    placeTexts();
     repositionItems();
+    placeTexts(); // under the picture as it is now
 }
 
 void DScreen::disableButton(bool disable)

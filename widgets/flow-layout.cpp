@@ -1,5 +1,6 @@
 #include "widgets/flow-layout.h"
 
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QDebug>
 #include <QGridLayout>
@@ -81,6 +82,18 @@ void FlowLayout::setGeometry(const QRect &rect)
     arrange(rect, true);
 }
 
+// A view or list has no height of its own to ask for (an empty one asks for
+// next to none): on a line it gets a box of three quarters of its width, up
+// to maxViewHeight.
+int FlowLayout::heightOf(QLayoutItem *item, int width)
+{
+    const int maxViewHeight = 300;
+    int height = item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    if (qobject_cast<QAbstractScrollArea *>(item->widget()))
+        height = qMax(height, qMin(width * 3 / 4, maxViewHeight));
+    return qMax(height, item->minimumSize().height());
+}
+
 // Fills lines from the left; returns the height used.
 int FlowLayout::arrange(const QRect &rect, bool apply) const
 {
@@ -107,10 +120,9 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
         int lineHeight = 0;
         int growing = 0;
         for (int i = start; i < end; ++i) {
-            const QLayoutItem *item = shown.at(i);
+            QLayoutItem *item = shown.at(i);
             const int width = widthOf(item);
-            lineHeight = qMax(lineHeight, item->hasHeightForWidth() ? item->heightForWidth(width)
-                                                                      : item->sizeHint().height());
+            lineHeight = qMax(lineHeight, heightOf(item, width));
             if (item->expandingDirections() & Qt::Horizontal)
                 ++growing;
         }

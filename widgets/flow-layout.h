@@ -33,6 +33,7 @@ public:
 
 private:
     int arrange(const QRect &rect, bool apply) const;
+    static int heightOf(QLayoutItem *item, int width);
 
     QList<QLayoutItem *> items;
 };
