@@ -108,6 +108,10 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
         for (auto it = pinAuthModeNames.cbegin(); it != pinAuthModeNames.cend(); ++it)
             combo->addItem(it.value(), it.key());
         combo->setCurrentIndex(-1);
+        // The longest mode would widen the details page past a small screen:
+        // the closed box shortens it, the open list shows it whole.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(14);
     }
     for (QLabel *label : {ui->cd_devPageText, ui->cd_installFeedback, ui->cd_lastLog, ui->cd_version})
         label->setTextFormat(Qt::PlainText);

@@ -224,7 +224,7 @@ private slots:
     {
         const QMap<QString, int> expected = {
             {"MGraphicsView", 13}, {"StoveGraphicsView", 2}, {"MyLineEdit", 11}, {"PictureLabel", 1},
-            {"QPushButton", 178}, {"QLabel", 105}, {"QWidget", 61}, {"QFrame", 26}, {"QListWidget", 23},
+            {"QPushButton", 179}, {"QLabel", 105}, {"QWidget", 61}, {"QFrame", 26}, {"QListWidget", 23},
             {"QComboBox", 23}, {"QLineEdit", 19}, {"QCheckBox", 17}, {"QGroupBox", 13}, {"QStackedWidget", 8},
             {"QTableWidget", 6}, {"QTimeEdit", 5}, {"QSpinBox", 5}, {"QPlainTextEdit", 5}, {"QLCDNumber", 4},
             {"QDateTimeEdit", 4}, {"QDateEdit", 4}, {"QTextEdit", 3}, {"QScrollArea", 16}, {"QListView", 3},
