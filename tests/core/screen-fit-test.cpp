@@ -178,6 +178,22 @@ class ScreenFitTest : public QObject
                             .arg(needed(page).height());
     }
 
+    // A popup, shown, keeps to the screen and to the size its layout needs,
+    // with none of its widgets squeezed.
+    void checkPopup(QWidget *popup, const QSize &screen, QStringList &problems)
+    {
+        popup->show();
+        settle();
+        if (!fits(needed(popup), popup->size()) || !fits(popup->size(), screen))
+            problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                            .arg(describe(popup))
+                            .arg(popup->width())
+                            .arg(popup->height())
+                            .arg(needed(popup).width())
+                            .arg(needed(popup).height());
+        collectSqueezed(popup, problems);
+    }
+
     void checkPageContents(QWidget *page, QStringList &problems)
     {
         QStringList squeezed;
@@ -481,16 +497,7 @@ private slots:
                                            new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr)};
         for (RuleEdit *edit : editors) {
             edit->calcPosition(stack, offset);
-            edit->show();
-            settle();
-            if (!fits(needed(edit), edit->size()) || !fits(edit->size(), screen))
-                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                                .arg(describe(edit))
-                                .arg(edit->width())
-                                .arg(edit->height())
-                                .arg(needed(edit).width())
-                                .arg(needed(edit).height());
-            collectSqueezed(edit, problems);
+            checkPopup(edit, screen, problems);
             checkInnerStacks(edit, edit->objectName(), problems);
             delete edit;
         }
@@ -512,16 +519,7 @@ private slots:
         page->selectDaysClicked();
         QStringList problems;
         for (QWidget *popup : {static_cast<QWidget *>(page->editor()), static_cast<QWidget *>(page->daysPicker())}) {
-            popup->show();
-            settle();
-            if (!fits(needed(popup), popup->size()) || !fits(popup->size(), screen))
-                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                                .arg(describe(popup))
-                                .arg(popup->width())
-                                .arg(popup->height())
-                                .arg(needed(popup).width())
-                                .arg(needed(popup).height());
-            collectSqueezed(popup, problems);
+            checkPopup(popup, screen, problems);
         }
         page->editor()->closeClicked();
         page->daysPicker()->close();
