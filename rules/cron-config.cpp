@@ -11,6 +11,7 @@
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
+#include "rules/rule-lists.h"
 #include "rules/rule-xml.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
@@ -211,18 +212,11 @@ void CronConfig::deleteTask(int c_id)
     }
 }
 
-QString CronConfig::commandText(const TaskCmdDataStruct &cmd) const
-{
-    return actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
-                                   VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause, cmd.cmd_time,
-                                   cmd.cmd_program, cmd.cmd_color);
-}
-
 QString CronConfig::getActionDesc(const CronDataStruct &cron) const
 {
     QStringList parts;
     for (const TaskCmdDataStruct &cmd : cron.actions)
-        parts << commandText(cmd);
+        parts << RuleLists::cmdDesc(actorMgr, cmd);
     if (cron.send_email)
         parts << tr("wyślij email:%1").arg(cron.email);
     return parts.join(QStringLiteral(", "));
@@ -251,7 +245,7 @@ void CronConfig::displayTaskDesc(int c_id)
     desc->appendHtml(tr("<font color=\"green\">Akcja: </font>"));
     QString actions;
     for (const TaskCmdDataStruct &cmd : cron->actions)
-        actions += commandText(cmd).toHtmlEscaped() + QStringLiteral("<br>");
+        actions += RuleLists::cmdDesc(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
     if (cron->send_email)
         actions += tr("wyślij email: %1").arg(cron->email.toHtmlEscaped());
     desc->appendHtml(actions);

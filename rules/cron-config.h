@@ -96,7 +96,6 @@ private:
     void fillInDataStruct(CCDataStruct *buffer);
     bool copyTaskToDataStruct(int c_id);
     void markAllActors();
-    QString commandText(const TaskCmdDataStruct &cmd) const;
     QString getActionDesc(const CronDataStruct &cron) const;
     void displayTaskDesc(int c_id);
     void setTaskTableRowActive(int row, int active);

@@ -34,14 +34,9 @@ void CronEdit::setCronType(int newDateType, const QDate &newDate, const QTime &n
     days = newDays;
     ruleId = c_id;
     addMode = newAddMode;
-    if (addMode != 0) {
-        form().saveButton->setText(tr("Dodaj zdarzenie"));
-        form().cancelButton->setText(tr("Anuluj dodawanie"));
-    } else {
-        form().saveButton->setText(tr("Modyfikuj zdarzenie"));
-        form().cancelButton->setText(tr("Anuluj zmiany"));
+    showEntryTexts(tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie"));
+    if (addMode == 0)
         fillInDataStruct(c_id);
-    }
     showTimeDesc();
     loadEmailList();
     markAllActors();

@@ -165,14 +165,9 @@ void LogicEdit::setLogicType(int newLcType, int newActorType, const QList<int> &
     watchedType = newActorType;
     watched = actorIds;
     setLogicWidgets();
-    if (addMode != 0) {
-        form().saveButton->setText(tr("Dodaj zdarzenie"));
-        form().cancelButton->setText(tr("Anuluj dodawanie"));
-    } else {
-        form().saveButton->setText(tr("Modyfikuj zdarzenie"));
-        form().cancelButton->setText(tr("Anuluj zmiany"));
+    showEntryTexts(tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie"));
+    if (addMode == 0)
         fillInDataStruct(l_id);
-    }
     loadEmailList();
     setLogicValues();
     markAllActors();

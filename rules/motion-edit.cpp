@@ -187,14 +187,9 @@ void MotionEdit::setMotionConfigType(int newActorType, const QList<int> &actorId
     ruleId = mc_id;
     watchedType = newActorType;
     watched = actorIds;
-    if (addMode != 0) {
-        form().saveButton->setText(tr("Dodaj powiązanie"));
-        form().cancelButton->setText(tr("Anuluj dodawanie"));
-    } else {
-        form().saveButton->setText(tr("Modyfikuj powiązanie"));
-        form().cancelButton->setText(tr("Anuluj zmiany"));
+    showEntryTexts(tr("Dodaj powiązanie"), tr("Modyfikuj powiązanie"));
+    if (addMode == 0)
         fillInDataStruct(mc_id);
-    }
     setMotionWidgets();
     markAllActors();
     setWidgets();

@@ -12,6 +12,7 @@
 #include "panels/cmd-param-dv-rgb.h"
 #include "panels/cmd-param-pause.h"
 #include "panels/cmd-param-xc.h"
+#include "rules/rule-lists.h"
 #include "widgets/popup-fader.h"
 #include "widgets/row-height-delegate.h"
 
@@ -473,18 +474,9 @@ void RuleEdit::cmdParamClosed(bool modified)
     setWidgets();
 }
 
-QString RuleEdit::commandText(const TaskCmdDataStruct &cmd) const
-{
-    if (!services.actorMgr)
-        return QString();
-    return services.actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
-                                            VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause,
-                                            cmd.cmd_time, cmd.cmd_program, cmd.cmd_color);
-}
-
 void RuleEdit::appendRow(int key)
 {
-    auto *item = new QListWidgetItem(commandText(commands.value(key)), widgets.cmdListWidget);
+    auto *item = new QListWidgetItem(RuleLists::cmdDesc(services.actorMgr, commands.value(key)), widgets.cmdListWidget);
     item->setData(Qt::UserRole, key);
     item->setSizeHint(rowSize);
 }
@@ -522,7 +514,7 @@ void RuleEdit::cmdModClicked()
     it->cmd_id = key;
     cmdModified = false;
     if (QListWidgetItem *row = rowOf(editingKey))
-        row->setText(commandText(*it));
+        row->setText(RuleLists::cmdDesc(services.actorMgr, *it));
     setWidgets();
     setRuleModified();
 }
@@ -724,6 +716,12 @@ bool RuleEdit::checkInputValues()
 }
 
 // ------------------------------------------------------------ working copy
+
+void RuleEdit::showEntryTexts(const QString &addText, const QString &modifyText)
+{
+    widgets.saveButton->setText(addMode != 0 ? addText : modifyText);
+    widgets.cancelButton->setText(addMode != 0 ? tr("Anuluj dodawanie") : tr("Anuluj zmiany"));
+}
 
 void RuleEdit::resetWorkingCopy()
 {

@@ -153,9 +153,11 @@ protected:
     // The shared part of an empty working copy: active, no e-mail notice, no
     // commands, the command editor reset.
     void resetWorkingCopy();
+    // The save and cancel texts of the entry mode (addMode): adding a new rule
+    // or changing the stored one.
+    void showEntryTexts(const QString &addText, const QString &modifyText);
     // The stored commands of a rule into the working copy, in cmd_id order.
     void loadCommands(const QMap<int, TaskCmdDataStruct> &stored);
-    QString commandText(const TaskCmdDataStruct &cmd) const;
     void showError(const QString &message);
     // Ends the modification of a command: no row is edited any more, the
     // buffer keeps its values for a new command.

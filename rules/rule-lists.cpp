@@ -31,6 +31,8 @@ void setScrolling(QAbstractItemView *list)
 
 QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd)
 {
+    if (!actorMgr)
+        return QString();
     return actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
                                    VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause, cmd.cmd_time,
                                    cmd.cmd_program, cmd.cmd_color);

@@ -10,7 +10,7 @@ class QWidget;
 class Request;
 struct TaskCmdDataStruct;
 
-// Small pieces the logic and motion pages and editors share.
+// Small pieces the rule pages and editors share.
 namespace RuleLists {
 
 // Kinetic scrolling of a viewport by the client device: the left mouse
@@ -20,7 +20,7 @@ void setKineticScrolling(QWidget *viewport);
 // wrapped words, long texts elided in the middle.
 void setScrolling(QAbstractItemView *list);
 
-// The one-line text of a command.
+// The one-line text of a command; empty without an actor manager.
 QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd);
 
 // <listTag><itemTag attr="id"/>…</listTag> appended to parent, in list order.

@@ -178,6 +178,32 @@ class ScreenFitTest : public QObject
                             .arg(needed(page).height());
     }
 
+    // A new main window at the size of the screen, shown; false when it is
+    // never exposed.
+    bool showWindow(const QSize &screen)
+    {
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    // A popup, shown, keeps to the screen and to the size its layout needs,
+    // with none of its widgets squeezed.
+    void checkPopup(QWidget *popup, const QSize &screen, QStringList &problems)
+    {
+        popup->show();
+        settle();
+        if (!fits(needed(popup), popup->size()) || !fits(popup->size(), screen))
+            problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                            .arg(describe(popup))
+                            .arg(popup->width())
+                            .arg(popup->height())
+                            .arg(needed(popup).width())
+                            .arg(needed(popup).height());
+        collectSqueezed(popup, problems);
+    }
+
     void checkPageContents(QWidget *page, QStringList &problems)
     {
         QStringList squeezed;
@@ -205,10 +231,7 @@ private slots:
     // it a billion pixels away).
     void exitEntryShowsBeforeAnyMenu()
     {
-        window = std::make_unique<MainWindow>();
-        window->resize(800, 480);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(QSize(800, 480)));
         QTRY_VERIFY(window->findChild<MainMenu *>());
         auto *menu = window->findChild<MainMenu *>();
         auto *view = widget<MGraphicsView>("menuGraphicsView");
@@ -229,10 +252,7 @@ private slots:
     void longMenuScrollsToItsLastEntry()
     {
         QFETCH(QSize, screen);
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(screen));
         QTRY_VERIFY(window->findChild<MainMenu *>());
         settle();
         auto *menu = window->findChild<MainMenu *>();
@@ -425,10 +445,7 @@ private slots:
     void firstDemoAndInstallPagesWithTheirContents()
     {
         QFETCH(QSize, screen);
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(screen));
         auto *demo = window->findChild<DemoMgr *>();
         auto *languages = widget<QComboBox>("fp_languageCombo");
         languages->setCurrentIndex(languages->findData(QStringLiteral("en")));
@@ -469,10 +486,7 @@ private slots:
     void logicAndMotionEditorsFitTheScreen()
     {
         QFETCH(QSize, screen);
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(screen));
         settle();
         auto *stack = widget<QStackedWidget>("stackedWidget");
         const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
@@ -481,16 +495,7 @@ private slots:
                                            new MotionEdit(widget<QWidget>("centralWidget"), {}, nullptr, nullptr)};
         for (RuleEdit *edit : editors) {
             edit->calcPosition(stack, offset);
-            edit->show();
-            settle();
-            if (!fits(needed(edit), edit->size()) || !fits(edit->size(), screen))
-                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                                .arg(describe(edit))
-                                .arg(edit->width())
-                                .arg(edit->height())
-                                .arg(needed(edit).width())
-                                .arg(needed(edit).height());
-            collectSqueezed(edit, problems);
+            checkPopup(edit, screen, problems);
             checkInnerStacks(edit, edit->objectName(), problems);
             delete edit;
         }
@@ -502,27 +507,14 @@ private slots:
     void ruleEditorFitsTheScreen()
     {
         QFETCH(QSize, screen);
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(screen));
         settle();
         auto *page = window->findChild<CronConfig *>();
         page->actionAddClicked();
         page->selectDaysClicked();
         QStringList problems;
-        for (QWidget *popup : {static_cast<QWidget *>(page->editor()), static_cast<QWidget *>(page->daysPicker())}) {
-            popup->show();
-            settle();
-            if (!fits(needed(popup), popup->size()) || !fits(popup->size(), screen))
-                problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                                .arg(describe(popup))
-                                .arg(popup->width())
-                                .arg(popup->height())
-                                .arg(needed(popup).width())
-                                .arg(needed(popup).height());
-            collectSqueezed(popup, problems);
-        }
+        for (QWidget *popup : {static_cast<QWidget *>(page->editor()), static_cast<QWidget *>(page->daysPicker())})
+            checkPopup(popup, screen, problems);
         page->editor()->closeClicked();
         page->daysPicker()->close();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -538,10 +530,7 @@ private slots:
     void accessPagesFitWithTheirRows()
     {
         QFETCH(QSize, screen);
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(screen));
         auto doc = [](const QString &xml) {
             QDomDocument d;
             d.setContent(xml);
@@ -626,10 +615,7 @@ private slots:
     void commandPopupsFitTheScreen()
     {
         QFETCH(QSize, screen);
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showWindow(screen));
         settle();
         auto *stack = widget<QStackedWidget>("stackedWidget");
         const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();

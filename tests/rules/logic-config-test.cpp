@@ -18,6 +18,8 @@
 namespace {
 
 using RulesRig::element;
+using RulesRig::panelFunction;
+using RulesRig::question;
 
 QString rule(int l_id, int lc_type, int actor_type, int logic_type, const QString &actors, int val1 = 0, int val2 = 0,
              const QString &extra = QStringLiteral("active=\"1\""), const QString &inner = QString())
@@ -46,32 +48,16 @@ QString request(const QString &command)
 }
 
 // The logic tab on a real form, its model, and names from a fake domain.
-// A wall-panel function whose short press up runs the task.
-QDomElement panelFunction(int actor_type, int task_id)
+struct LogicPageRig : RulesRig::FormRig
 {
-    return element(QStringLiteral("<panelFunctionConfig><f funct_id=\"3\" name=\"Wyjście &lt;z domu&gt;\" description=\"\" "
-                                  "user_function=\"0\"><commands><upShortEventCmd><cmd cmd_id=\"1\" actor_type=\"%1\" "
-                                  "actor_id=\"%2\" cmd_type=\"100\" cmd_data=\"\"/></upShortEventCmd></commands></f>"
-                                  "</panelFunctionConfig>")
-                       .arg(actor_type)
-                       .arg(task_id));
-}
-
-struct LogicPageRig
-{
-    QMainWindow window;
-    ControlPanelMgr panels{nullptr};
-    Ui::MainWindow ui;
     ActorDirectory directory;
     FakeActorSource names;
     ActorMgr *actorMgr;
     LogicMgr *mgr;
     LogicConfig *page;
-    QList<QDomDocument> sent;
 
     LogicPageRig()
     {
-        ui.setupUi(&window);
         names.registerIn(&directory);
         for (int id = 1; id <= 3; ++id) {
             names.names.insert({ActorCircuit, id}, QStringLiteral("Obwód %1").arg(id));
@@ -129,15 +115,6 @@ struct LogicPageRig
     }
 
     void chooseKind(int lc_type) { ui.lc_logicTypeCombo->setCurrentIndex(ui.lc_logicTypeCombo->findData(lc_type)); }
-
-    AskPage1 *question() const
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *ask = qobject_cast<AskPage1 *>(w); ask && ask->isVisible())
-                return ask;
-        }
-        return nullptr;
-    }
 };
 
 } // namespace
@@ -294,7 +271,7 @@ private slots:
         rig.settings(rule(4, 5, 10, 11, QStringLiteral("1")) + rule(5, 9, 175, 18, QStringLiteral("1"), 0, 50));
         rig.clickRule(5);
         rig.ui.lc_delButton->click();
-        AskPage1 *ask = rig.question();
+        AskPage1 *ask = question();
         QVERIFY(ask);
         QVERIFY(rig.sent.isEmpty());
         ask->okButtonClicked();
@@ -317,7 +294,7 @@ private slots:
         rig.settings(rule(4, 5, 10, 11, QStringLiteral("1")));
         rig.clickRule(4);
         rig.ui.lc_delButton->click();
-        QPointer<AskPage1> ask = rig.question();
+        QPointer<AskPage1> ask = question();
         QVERIFY(ask);
         rig.update(QStringLiteral("taskDeleted"), QStringLiteral("<logic l_id=\"4\"/>"));
         QCOMPARE(rig.page->buffer().l_id, 0);
@@ -337,7 +314,7 @@ private slots:
         rig.settings(rule(4, 5, 10, 11, QStringLiteral("1")));
         rig.clickRule(4);
         rig.ui.lc_delButton->click();
-        QVERIFY(!rig.question());
+        QVERIFY(!question());
         const QList<InfoPage *> infos = rig.ui.stackedWidget->findChildren<InfoPage *>();
         QCOMPARE(infos.size(), 1);
         QCOMPARE(infos.first()->findChild<QLabel *>(QStringLiteral("ip_text"))->text(),

@@ -17,6 +17,8 @@
 namespace {
 
 using RulesRig::element;
+using RulesRig::panelFunction;
+using RulesRig::question;
 
 QString task(int mc_id, const QString &attrs, const QString &sensors, const QString &assign = QString())
 {
@@ -37,30 +39,15 @@ QString request(const QString &command)
     return QStringLiteral("<request><module name=\"motion\">%1</module></request>").arg(command);
 }
 
-// A wall-panel function whose short press up runs the task.
-QDomElement panelFunction(int actor_type, int task_id)
+// The motion-light tab on a real form and its model.
+struct MotionPageRig : RulesRig::FormRig
 {
-    return element(QStringLiteral("<panelFunctionConfig><f funct_id=\"3\" name=\"Wyjście &lt;z domu&gt;\" description=\"\" "
-                                  "user_function=\"0\"><commands><upShortEventCmd><cmd cmd_id=\"1\" actor_type=\"%1\" "
-                                  "actor_id=\"%2\" cmd_type=\"100\" cmd_data=\"\"/></upShortEventCmd></commands></f>"
-                                  "</panelFunctionConfig>")
-                       .arg(actor_type)
-                       .arg(task_id));
-}
-
-struct MotionPageRig
-{
-    QMainWindow window;
-    ControlPanelMgr panels{nullptr};
-    Ui::MainWindow ui;
     ActorMgr *actorMgr;
     MotionMgr *mgr;
     MotionConfig *page;
-    QList<QDomDocument> sent;
 
     MotionPageRig()
     {
-        ui.setupUi(&window);
         actorMgr = new ActorMgr(&window, nullptr);
         mgr = new MotionMgr(&window);
         page = new MotionConfig(&window, &ui, mgr, nullptr, nullptr, [this] { return &panels; }, actorMgr, nullptr);
@@ -99,15 +86,6 @@ struct MotionPageRig
         if (item->flags() & Qt::ItemIsSelectable)
             item->setSelected(!item->isSelected());
         page->actorItemClicked(item);
-    }
-
-    AskPage1 *question() const
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *ask = qobject_cast<AskPage1 *>(w); ask && ask->isVisible())
-                return ask;
-        }
-        return nullptr;
     }
 };
 
@@ -228,7 +206,7 @@ private slots:
         rig.settings(task(4, allDay, QStringLiteral("2")) + task(6, allDay, QStringLiteral("1")));
         rig.page->taskClicked(0, 0);
         rig.ui.mc_delButton->click();
-        AskPage1 *ask = rig.question();
+        AskPage1 *ask = question();
         QVERIFY(ask);
         ask->okButtonClicked();
         QCOMPARE(rig.sent.size(), 1);
@@ -240,7 +218,7 @@ private slots:
 
         rig.page->taskClicked(0, 0);
         rig.ui.mc_delButton->click();
-        QVERIFY(rig.question());
+        QVERIFY(question());
         rig.update(QStringLiteral("taskDeleted"), QStringLiteral("<task mc_id=\"6\"/>"));
         QCOMPARE(rig.page->buffer().mc_id, 0);
         rig.page->deleteTaskOk(6);
@@ -254,7 +232,7 @@ private slots:
         rig.settings(task(4, allDay, QStringLiteral("2")));
         rig.page->taskClicked(0, 0);
         rig.ui.mc_delButton->click();
-        QVERIFY(!rig.question());
+        QVERIFY(!question());
         const QList<InfoPage *> infos = rig.ui.stackedWidget->findChildren<InfoPage *>();
         QCOMPARE(infos.size(), 1);
         QVERIFY(infos.first()->findChild<QLabel *>(QStringLiteral("ip_text"))->text().startsWith(

@@ -5,9 +5,14 @@
 #include "core/actor-directory.h"
 #include "core/xml-compare.h"
 #include "floorplan/config-item-model.h"
+#include "panels/control-panel-mgr.h"
 #include "rules/cron-mgr.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
 
+#include <QApplication>
 #include <QDomDocument>
+#include <QMainWindow>
 #include <QTest>
 
 // Documents and a small installation for the rule tests: circuits 4 and 7
@@ -21,6 +26,27 @@ inline QDomElement element(const QString &xml)
     if (!doc.setContent(xml))
         qFatal("bad fixture: %s", qPrintable(xml));
     return doc.documentElement();
+}
+
+// A wall-panel function whose short press up runs the task.
+inline QDomElement panelFunction(int actor_type, int task_id)
+{
+    return element(QStringLiteral("<panelFunctionConfig><f funct_id=\"3\" name=\"Wyjście &lt;z domu&gt;\" description=\"\" "
+                                  "user_function=\"0\"><commands><upShortEventCmd><cmd cmd_id=\"1\" actor_type=\"%1\" "
+                                  "actor_id=\"%2\" cmd_type=\"100\" cmd_data=\"\"/></upShortEventCmd></commands></f>"
+                                  "</panelFunctionConfig>")
+                       .arg(actor_type)
+                       .arg(task_id));
+}
+
+// The question shown over the page, if any.
+inline AskPage1 *question()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *ask = qobject_cast<AskPage1 *>(w); ask && ask->isVisible())
+            return ask;
+    }
+    return nullptr;
 }
 
 // The module element of an update of module "cron".
@@ -77,6 +103,18 @@ struct Installation
     }
 
     QModelIndex target(int actor_type, int actor_id) { return targets.findItem(actor_type, actor_id); }
+};
+
+// A rule page on a real main-window form: the wall panels whose functions
+// it asks about, and the requests it sends.
+struct FormRig
+{
+    QMainWindow window;
+    ControlPanelMgr panels{nullptr};
+    Ui::MainWindow ui;
+    QList<QDomDocument> sent;
+
+    FormRig() { ui.setupUi(&window); }
 };
 
 } // namespace RulesRig

@@ -111,7 +111,6 @@ ENGLISH = {
     "Wybierz zdarzenie": "Choose the event",
     # the editors' trigger widgets
     "Powiązanie jest aktywne": "The binding is active",
-    "Anuluj zmiany": "Cancel changes",
     "Trwa dłużej niż": "Lasts longer than",
     " sekund": " seconds",
     " minut": " minutes",
@@ -123,7 +122,6 @@ ENGLISH = {
     "Do godziny:": "Until:",
     "Offset czasu:": "Time offset:",
     # the editors
-    "Anuluj dodawanie": "Cancel adding",
     "Proszę wybrać przynajmniej jeden dzień z listy w prawym górnym rogu":
         "Please choose at least one day in the list in the top right corner",
     "Nie dodałeś żadnych obwodów elektrycznych": "You have added no electric circuits",

@@ -127,16 +127,8 @@
         <translation>Add event</translation>
     </message>
     <message>
-        <source>Anuluj dodawanie</source>
-        <translation>Cancel adding</translation>
-    </message>
-    <message>
         <source>Modyfikuj zdarzenie</source>
         <translation>Modify event</translation>
-    </message>
-    <message>
-        <source>Anuluj zmiany</source>
-        <translation>Cancel changes</translation>
     </message>
     <message>
         <source>Tego zdarzenia już nie ma</source>
@@ -483,16 +475,8 @@
         <translation>Add binding</translation>
     </message>
     <message>
-        <source>Anuluj dodawanie</source>
-        <translation>Cancel adding</translation>
-    </message>
-    <message>
         <source>Modyfikuj powiązanie</source>
         <translation>Modify binding</translation>
-    </message>
-    <message>
-        <source>Anuluj zmiany</source>
-        <translation>Cancel changes</translation>
     </message>
     <message>
         <source>Tego powiązania już nie ma</source>

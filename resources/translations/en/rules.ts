@@ -71,16 +71,8 @@
         <translation>Add event</translation>
     </message>
     <message>
-        <source>Anuluj dodawanie</source>
-        <translation>Cancel adding</translation>
-    </message>
-    <message>
         <source>Modyfikuj zdarzenie</source>
         <translation>Modify event</translation>
-    </message>
-    <message>
-        <source>Anuluj zmiany</source>
-        <translation>Cancel changes</translation>
     </message>
     <message>
         <source>Tego zdarzenia już nie ma</source>
@@ -100,6 +92,10 @@
     <message>
         <source>Anuluj zmiany</source>
         <translation>Cancel changes</translation>
+    </message>
+    <message>
+        <source>Anuluj dodawanie</source>
+        <translation>Cancel adding</translation>
     </message>
     <message>
         <source>Wyślij email</source>
