@@ -136,27 +136,12 @@ void CronConfig::createTableWidgets(const CronDataStruct &cron, int row)
     time->setData(Qt::UserRole, cron.c_id);
     ui->cc_table->setItem(row, 0, time);
     ui->cc_table->setItem(row, 1, new QTableWidgetItem(getActionDesc(cron)));
-    setTaskTableRowActive(row, cron.active);
-}
-
-void CronConfig::setTaskTableRowActive(int row, int active)
-{
-    const Qt::ItemFlags flags = active ? (Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled)
-                                       : (Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    for (int col = 0; col < ui->cc_table->columnCount(); ++col) {
-        if (QTableWidgetItem *item = ui->cc_table->item(row, col))
-            item->setFlags(flags);
-    }
+    RuleLists::setRowActive(ui->cc_table, row, cron.active);
 }
 
 int CronConfig::getRowById(int c_id) const
 {
-    for (int row = 0; row < ui->cc_table->rowCount(); ++row) {
-        const QTableWidgetItem *item = ui->cc_table->item(row, 0);
-        if (item && item->data(Qt::UserRole).toInt() == c_id)
-            return row;
-    }
-    return -1;
+    return RuleLists::rowById(ui->cc_table, c_id);
 }
 
 // A rule the table already shows (a repeated confirmation) keeps its row.
@@ -185,7 +170,7 @@ void CronConfig::updateTask(int c_id)
     }
     ui->cc_table->item(row, 0)->setText(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active));
     ui->cc_table->item(row, 1)->setText(getActionDesc(*cron));
-    setTaskTableRowActive(row, cron->active);
+    RuleLists::setRowActive(ui->cc_table, row, cron->active);
     ui->cc_table->setRowHeight(row, rowHeight);
     if (data.c_id != c_id)
         return;

@@ -98,7 +98,6 @@ private:
     void markAllActors();
     QString getActionDesc(const CronDataStruct &cron) const;
     void displayTaskDesc(int c_id);
-    void setTaskTableRowActive(int row, int active);
     void createTableWidgets(const CronDataStruct &cron, int row);
     int getRowById(int c_id) const;
     void adjustView();

@@ -181,28 +181,12 @@ void LogicConfig::createTableWidgets(const LogicDataStruct &logic, int row)
     table->setItem(row, 0, event);
     table->setItem(row, 1, new QTableWidgetItem(getDaysListString(logic.days, logic.active)));
     table->setItem(row, 2, new QTableWidgetItem(getActionDesc(logic)));
-    setTaskTableRowActive(row, logic.active);
-}
-
-void LogicConfig::setTaskTableRowActive(int row, int active)
-{
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
-    if (active)
-        flags |= Qt::ItemIsEnabled;
-    for (int col = 0; col < ui->lc_table->columnCount(); ++col) {
-        if (QTableWidgetItem *item = ui->lc_table->item(row, col))
-            item->setFlags(flags);
-    }
+    RuleLists::setRowActive(ui->lc_table, row, logic.active);
 }
 
 int LogicConfig::getRowById(int l_id) const
 {
-    for (int row = 0; row < ui->lc_table->rowCount(); ++row) {
-        const QTableWidgetItem *item = ui->lc_table->item(row, 0);
-        if (item && item->data(idRole).toInt() == l_id)
-            return row;
-    }
-    return -1;
+    return RuleLists::rowById(ui->lc_table, l_id);
 }
 
 // -------------------------------------------------------------------- texts
@@ -573,7 +557,7 @@ void LogicConfig::updateTask(int l_id)
     ui->lc_table->item(row, 0)->setText(getTaskEventDesc(*logic));
     ui->lc_table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
     ui->lc_table->item(row, 2)->setText(getActionDesc(*logic));
-    setTaskTableRowActive(row, logic->active);
+    RuleLists::setRowActive(ui->lc_table, row, logic->active);
     ui->lc_table->setRowHeight(row, rowHeight);
     if (data.l_id == l_id) {
         // The selection follows what the controller confirmed.

@@ -100,7 +100,6 @@ private:
     void markLCActors();
     void markAllActors();
     void displayTaskDesc(int l_id);
-    void setTaskTableRowActive(int row, int active);
     void createTableWidgets(const LogicDataStruct &logic, int row);
     void fillTable();
     void adjustView();

@@ -185,28 +185,12 @@ void MotionConfig::createTableWidgets(const MotionLightDataStruct &motion, int r
             item->setData(idRole, motion.mc_id);
         ui->mc_table->setItem(row, col, item);
     }
-    setTaskTableRowActive(row, motion.active != 0);
-}
-
-void MotionConfig::setTaskTableRowActive(int row, bool active)
-{
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
-    if (active)
-        flags |= Qt::ItemIsEnabled;
-    for (int col = 0; col < ui->mc_table->columnCount(); ++col) {
-        if (QTableWidgetItem *item = ui->mc_table->item(row, col))
-            item->setFlags(flags);
-    }
+    RuleLists::setRowActive(ui->mc_table, row, motion.active);
 }
 
 int MotionConfig::getRowById(int mc_id) const
 {
-    for (int row = 0; row < ui->mc_table->rowCount(); ++row) {
-        const QTableWidgetItem *item = ui->mc_table->item(row, 0);
-        if (item && item->data(idRole).toInt() == mc_id)
-            return row;
-    }
-    return -1;
+    return RuleLists::rowById(ui->mc_table, mc_id);
 }
 
 // -------------------------------------------------------------------- texts
@@ -527,7 +511,7 @@ void MotionConfig::updateTask(int mc_id)
     ui->mc_table->item(row, 0)->setText(getSensorList(*motion));
     ui->mc_table->item(row, 1)->setText(getDayList(*motion));
     ui->mc_table->item(row, 2)->setText(getCircuitList(*motion));
-    setTaskTableRowActive(row, motion->active != 0);
+    RuleLists::setRowActive(ui->mc_table, row, motion->active);
     ui->mc_table->setRowHeight(row, rowHeight);
     if (data.mc_id == mc_id) {
         // The selection follows what the controller confirmed.

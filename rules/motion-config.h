@@ -92,7 +92,6 @@ private:
     void loadTaskRows();
     void createTableWidgets(const MotionLightDataStruct &motion, int row);
     void displayTaskDesc(int mc_id);
-    void setTaskTableRowActive(int row, bool active);
     void setWidgets();
     void setTableHeaders();
     void fillInDataStruct();

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QListView>
 #include <QScroller>
+#include <QTableWidget>
 
 namespace RuleLists {
 
@@ -44,6 +45,27 @@ void appendIds(Request &request, QDomElement &parent, const QString &listTag, co
     QDomElement list = request.appendElement(parent, listTag);
     for (int id : ids)
         request.appendElement(list, itemTag).setAttribute(attr, id);
+}
+
+int rowById(const QTableWidget *table, int id)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, 0);
+        if (item && item->data(Qt::UserRole).toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+void setRowActive(QTableWidget *table, int row, bool active)
+{
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    if (active)
+        flags |= Qt::ItemIsEnabled;
+    for (int col = 0; col < table->columnCount(); ++col) {
+        if (QTableWidgetItem *item = table->item(row, col))
+            item->setFlags(flags);
+    }
 }
 
 } // namespace RuleLists

@@ -6,6 +6,7 @@
 class ActorMgr;
 class QAbstractItemView;
 class QDomElement;
+class QTableWidget;
 class QWidget;
 class Request;
 struct TaskCmdDataStruct;
@@ -26,5 +27,11 @@ QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd);
 // <listTag><itemTag attr="id"/>…</listTag> appended to parent, in list order.
 void appendIds(Request &request, QDomElement &parent, const QString &listTag, const QString &itemTag,
                const QString &attr, const QList<int> &ids);
+
+// The row of a rule table whose first cell holds id under Qt::UserRole; -1
+// when no row does.
+int rowById(const QTableWidget *table, int id);
+// An inactive rule's row stays selectable but is shown disabled.
+void setRowActive(QTableWidget *table, int row, bool active);
 
 } // namespace RuleLists
