@@ -202,17 +202,18 @@ qint64 NetManager::socketReadBufferSize() const
 void NetManager::installDemoTls()
 {
     const Singleton *s = Singleton::getInstance();
-    QSslSocket *tls = link();
-    tlsProblems.clear();
-    tls->setSslConfiguration(
-        tlsFrom(tls->sslConfiguration(), s->demoCaCertPath, s->demoKeyPath, s->demoCertPath, &tlsProblems));
-    tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
-    logTlsProblems();
+    useTls(s->demoCaCertPath, s->demoKeyPath, s->demoCertPath);
 }
 
-void NetManager::logTlsProblems() const
+// The socket's TLS material for the next attempt; what did not load is
+// logged now and kept for the failure report.
+void NetManager::useTls(const QString &caFile, const QString &keyFile, const QString &certFile)
 {
-    for (const QString &problem : tlsProblems)
+    QSslSocket *tls = link();
+    tlsProblems.clear();
+    tls->setSslConfiguration(tlsFrom(tls->sslConfiguration(), caFile, keyFile, certFile, &tlsProblems));
+    tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
+    for (const QString &problem : qAsConst(tlsProblems))
         qCWarning(lcNet).noquote() << "NetManager:" << problem;
 }
 
@@ -224,13 +225,7 @@ void NetManager::connectToQh(QString destination)
     }
     qCDebug(lcNet) << "NetManager::NetManager ssl supported";
     const Singleton *s = Singleton::getInstance();
-    const QString caFile = s->destSslDir + s->sslCACert;
-    QSslSocket *tls = link();
-    tlsProblems.clear();
-    tls->setSslConfiguration(tlsFrom(tls->sslConfiguration(), caFile, s->destSslDir + s->sslKey,
-                                     s->destSslDir + s->sslCert, &tlsProblems));
-    tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
-    logTlsProblems();
+    useTls(s->destSslDir + s->sslCACert, s->destSslDir + s->sslKey, s->destSslDir + s->sslCert);
     this->destination = destination;
     // A connection asked for again is kept again, whatever ended the last one.
     keepConnected = true;

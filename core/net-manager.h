@@ -126,9 +126,9 @@ signals:
 private:
     QSslSocket *link();
     void installDemoTls();
+    void useTls(const QString &caFile, const QString &keyFile, const QString &certFile);
     void startConnection(QAbstractSocket::NetworkLayerProtocol protocol);
     void handshakeTimedOut();
-    void logTlsProblems() const;
     void reportFailure(const QString &reason);
     void abortStalledHandshake();
     void writeFrame(const QString &text);

@@ -64,18 +64,6 @@ const std::vector<DomainPlug> domainPlugs = {
 // Pixels the side menu scrolls per wheel step.
 const int menuWheelStep = 60;
 
-// Rows of the configuration tabs wider than a small screen: they wrap
-// instead of making their tab scroll sideways.
-const char *const wrappingConfigRows[] = {
-    "horizontalLayout_6", "gridLayout_82", "gridLayout_35", // remotes: picture and channels, keys and actions
-    "horizontalLayout_4", // virtual rooms: devices and their settings
-    "horizontalLayout_18", // LED & RGB: lists and buttons
-    "gridLayout_63", // devices: plan and details
-    "horizontalLayout_13", "horizontalLayout_16", // applications: buttons, history filter
-    "horizontalLayout_14", // users: history filter
-    "horizontalLayout_24", // settings: panel and e-mail settings
-};
-
 QString readResourceText(const QString &path)
 {
     QFile file(path);
@@ -91,10 +79,19 @@ MainWindow::MainWindow()
 {
     ui = new Ui::MainWindow;
     ui->setupUi(this);
-    for (const char *row : wrappingConfigRows) {
-        if (auto *layout = findChild<QLayout *>(QLatin1String(row)))
-            FlowLayout::wrap(layout);
-    }
+    // Rows of the configuration tabs wider than a small screen: they wrap
+    // instead of making their tab scroll sideways.
+    QLayout *const wrappingConfigRows[] = {
+        ui->horizontalLayout_6, ui->gridLayout_82, ui->gridLayout_35, // remotes: picture and channels, keys and actions
+        ui->horizontalLayout_4, // virtual rooms: devices and their settings
+        ui->horizontalLayout_18, // LED & RGB: lists and buttons
+        ui->gridLayout_63, // devices: plan and details
+        ui->horizontalLayout_13, ui->horizontalLayout_16, // applications: buttons, history filter
+        ui->horizontalLayout_14, // users: history filter
+        ui->horizontalLayout_24, // settings: panel and e-mail settings
+    };
+    for (QLayout *row : wrappingConfigRows)
+        FlowLayout::wrap(row);
     // The timed rules' plan gives up width first: the plan scrolls.
     ui->cc_graphView->setMinimumWidth(60);
     // Their captions wrap too: a long one takes lines, not width.
@@ -204,7 +201,7 @@ void MainWindow::createComponents()
     for (DomainPlug plug : domainPlugs)
         plug(*this);
     install = plugInstall(*this, settings);
-    if (auto *clientDevices = findChild<ClientDeviceMgr *>())
+    if (auto *clientDevices = findChild<ClientDeviceMgr *>(QString(), Qt::FindDirectChildrenOnly))
         linkStaleDevices(install.updateMgr, clientDevices);
 }
 
