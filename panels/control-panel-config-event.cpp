@@ -532,11 +532,6 @@ void ControlPanelConfigEvent::functionRestored(int funct_id)
         updateButtonIcons();
 }
 
-// The list page selects no function right after, which resets the page.
-void ControlPanelConfigEvent::functionDeleted(int)
-{
-}
-
 void ControlPanelConfigEvent::panelTaskModified(PanelActorTypes actor_type, int actor_id)
 {
     QListWidgetItem *found = nullptr;

@@ -88,7 +88,6 @@ public slots:
     void eventCmdModified(int funct_id, int cmd_id);
     void cmdOrderChanged(int funct_id, ButtonModes button_mode);
     void functionRestored(int funct_id);
-    void functionDeleted(int funct_id);
     void panelTaskModified(PanelActorTypes actor_type, int actor_id);
     void panelTaskDeleted(PanelActorTypes actor_type, int actor_id);
     // The link dropped: an open pause popup is closed without its edit.

@@ -357,11 +357,6 @@ void ControlPanelConfigTemp::functionRestored(int funct_id)
         updateButtonIcons();
 }
 
-// The list page selects no function right after, which resets the page.
-void ControlPanelConfigTemp::functionDeleted(int)
-{
-}
-
 void ControlPanelConfigTemp::updateButtonIcons()
 {
     ControlPanelFunctionData *funct = function();

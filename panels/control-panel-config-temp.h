@@ -61,7 +61,6 @@ public slots:
     void tempCmdDeleted(int funct_id, int cmd_id);
     void tempCmdModified(int funct_id, int cmd_id);
     void functionRestored(int funct_id);
-    void functionDeleted(int funct_id);
 
     void roomItemClicked(QListWidgetItem *item);
     void programItemClicked(QListWidgetItem *item);

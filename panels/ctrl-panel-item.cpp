@@ -2,13 +2,10 @@
 
 #include "core/helper.h"
 #include "core/icon-types.h"
+#include "floorplan/tap-slop.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPixmap>
-
-namespace {
-const int dragLimit = 20;
-} // namespace
 
 CtrlPanelItem::CtrlPanelItem(int icon_id, int eid, int scale_x, int scale_y)
     : icon_id(icon_id)
@@ -44,8 +41,7 @@ void CtrlPanelItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void CtrlPanelItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    const QPoint moved = event->screenPos() - pressPos;
-    if (!pressed || qAbs(moved.x()) > dragLimit || qAbs(moved.y()) > dragLimit)
+    if (pressed && movedPastTap(pressPos, event->screenPos()))
         pressed = false;
     QGraphicsPixmapItem::mouseMoveEvent(event);
 }
