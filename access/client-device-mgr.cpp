@@ -1,7 +1,7 @@
 #include "access/client-device-mgr.h"
 
+#include "access/activity-history.h"
 #include "access/record-list.h"
-#include "catalogue/actor-mgr.h"
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
@@ -33,11 +33,6 @@ const int minPinLength = 4;
 int intAttr(const QDomElement &e, const char *name)
 {
     return e.attribute(QLatin1String(name)).toInt();
-}
-
-QString dateTimeText(const QDateTime &dateTime)
-{
-    return dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
 }
 
 QString versionText(int version)
@@ -86,7 +81,7 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
 
     setHistTableHeader();
     setStyles();
-    setHistDateFromTo();
+    ActivityHistory::setLastMonth(ui->cd_histFromEdit, ui->cd_histToEdit);
     msgTimer->setSingleShot(true);
     msgTimer->setInterval(msgTimeoutMs);
     ui->cd_histDevCombo->setItemDelegate(new RowHeightDelegate(ui->cd_histDevCombo));
@@ -781,17 +776,10 @@ void ClientDeviceMgr::historyClicked()
     // A device deleted since it was picked gives no search at all.
     if (devForm.cd_id != 0 && devMap.contains(devForm.cd_id)) {
         selectByData(ui->cd_histDevCombo, devForm.cd_id);
-        setHistDateFromTo();
+        ActivityHistory::setLastMonth(ui->cd_histFromEdit, ui->cd_histToEdit);
         histSearchClicked();
     }
     markButton(ui->cd_history);
-}
-
-void ClientDeviceMgr::setHistDateFromTo()
-{
-    const QDate today = QDate::currentDate();
-    ui->cd_histFromEdit->setDate(today.addDays(-30));
-    ui->cd_histToEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
 }
 
 void ClientDeviceMgr::loadHistDevCombo()
@@ -817,11 +805,7 @@ void ClientDeviceMgr::setHistTableHeader()
 
 void ClientDeviceMgr::xmlAllActivities(QDomNode node)
 {
-    QComboBox *combo = ui->cd_histActivityCombo;
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        combo->addItem(e.attribute(QStringLiteral("text")), intAttr(e, "usa_id"));
+    ActivityHistory::fillActivities(ui->cd_histActivityCombo, node);
 }
 
 void ClientDeviceMgr::histSearchClicked()
@@ -829,12 +813,9 @@ void ClientDeviceMgr::histSearchClicked()
     // A device deleted since it was chosen leaves no filter to search by.
     if (ui->cd_histDevCombo->currentIndex() < 0)
         return;
-    Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("histDev"));
-    request.setAttribute(QStringLiteral("cd_id"), ui->cd_histDevCombo->currentData().toInt())
-        .setAttribute(QStringLiteral("la_from"), dateTimeText(ui->cd_histFromEdit->dateTime()))
-        .setAttribute(QStringLiteral("la_to"), dateTimeText(ui->cd_histToEdit->dateTime()))
-        .setAttribute(QStringLiteral("la_activity"), ui->cd_histActivityCombo->currentData().toInt());
-    emit sendToServer(request.document());
+    emit sendToServer(ActivityHistory::searchRequest(QStringLiteral("clientDeviceMgr"), QStringLiteral("histDev"),
+                                                     QStringLiteral("cd_id"), ui->cd_histDevCombo, ui->cd_histFromEdit,
+                                                     ui->cd_histToEdit, ui->cd_histActivityCombo));
 }
 
 void ClientDeviceMgr::histClearClicked()
@@ -847,14 +828,9 @@ void ClientDeviceMgr::histSearchResult(const QDomElement &e)
     QList<QStringList> rows;
     QList<bool> failed;
     for (QDomElement r = e.firstChildElement(); !r.isNull(); r = r.nextSiblingElement()) {
-        const int la_error = intAttr(r, "la_error");
-        const QString command =
-            actorMgr ? actorMgr->createLaMsg(PanelActorTypes(intAttr(r, "actor_type")), intAttr(r, "actor_id"),
-                                             PanelCmdTypes(intAttr(r, "actor_cmd")),
-                                             r.attribute(QStringLiteral("actor_value")), la_error)
-                     : r.attribute(QStringLiteral("actor_value"));
+        const QString command = ActivityHistory::commandText(actorMgr, r);
         rows.append({r.attribute(QStringLiteral("la_date")), getDevById(intAttr(r, "cd_id")), command});
-        failed.append(la_error != 0);
+        failed.append(intAttr(r, "la_error") != 0);
     }
     const int width = Singleton::getInstance()->viewWidth / 6;
     RecordList::showHistory(ui->cd_histTable, rows, failed, {width, width, width});

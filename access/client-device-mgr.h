@@ -38,8 +38,6 @@ public:
 
     const QMap<int, ClientDeviceDataStruct *> &devices() const { return devMap; }
     const DevFormDataStruct &selectedDevice() const { return devForm; }
-    // The button that opens the page of this client's own PIN.
-
     QMap<int, QString> getDevNameMap() const;
     QMap<int, int> getDevCdIdMap() const;
     bool isCd(int cd_id) const;
@@ -115,7 +113,6 @@ private:
     void clearPinEdits();
     void markButton(QPushButton *button);
     void loadHistDevCombo();
-    void setHistDateFromTo();
     void setHistTableHeader();
     QString typeText(const ClientDeviceDataStruct *dev) const;
     bool takeReply(const QDomElement &e);

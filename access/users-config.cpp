@@ -1,8 +1,8 @@
 #include "access/users-config.h"
 
+#include "access/activity-history.h"
 #include "access/client-device-mgr.h"
 #include "access/record-list.h"
-#include "catalogue/actor-mgr.h"
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
@@ -35,11 +35,6 @@ const int shortTextLength = 50;
 int intAttr(const QDomElement &e, const char *name)
 {
     return e.attribute(QLatin1String(name)).toInt();
-}
-
-QString dateTimeText(const QDateTime &dateTime)
-{
-    return dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
 }
 
 // The ids that a map assigns, in ascending order.
@@ -81,7 +76,7 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
     setStyles();
     ui->us_validToEdit->setDate(QDate::currentDate());
     ui->us_validToEdit->setMinimumDate(QDate::currentDate());
-    setHistDateFromTo();
+    ActivityHistory::setLastMonth(ui->us_histFromEdit, ui->us_histToEdit);
     msgTimer->setSingleShot(true);
     msgTimer->setInterval(msgTimeoutMs);
     ui->us_histUserCombo->setItemDelegate(new RowHeightDelegate(ui->us_histUserCombo));
@@ -507,7 +502,7 @@ void UsersConfig::historyClicked()
     if (userForm.us_id != 0 && usersMap.contains(userForm.us_id)) {
         const QSignalBlocker blocker(ui->us_histUserCombo);
         ui->us_histUserCombo->setCurrentIndex(ui->us_histUserCombo->findData(userForm.us_id));
-        setHistDateFromTo();
+        ActivityHistory::setLastMonth(ui->us_histFromEdit, ui->us_histToEdit);
         histSearchClicked();
     }
     markButton(ui->us_history);
@@ -745,13 +740,6 @@ void UsersConfig::modUserPass(const QDomElement &e)
 // ---------------------------------------------------------------------------
 // Activity history
 
-void UsersConfig::setHistDateFromTo()
-{
-    const QDate today = QDate::currentDate();
-    ui->us_histFromEdit->setDate(today.addDays(-30));
-    ui->us_histToEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-}
-
 void UsersConfig::setHistTableHeader()
 {
     QTableWidget *table = ui->us_histTable;
@@ -775,11 +763,7 @@ void UsersConfig::loadHistUserCombo()
 
 void UsersConfig::xmlAllActivities(QDomNode node)
 {
-    QComboBox *combo = ui->us_histActivityCombo;
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        combo->addItem(e.attribute(QStringLiteral("text")), intAttr(e, "usa_id"));
+    ActivityHistory::fillActivities(ui->us_histActivityCombo, node);
 }
 
 void UsersConfig::histSearchClicked()
@@ -787,12 +771,9 @@ void UsersConfig::histSearchClicked()
     // An account deleted since it was chosen leaves no filter to search by.
     if (ui->us_histUserCombo->currentIndex() < 0)
         return;
-    Request request(QStringLiteral("users"), QStringLiteral("histUser"));
-    request.setAttribute(QStringLiteral("us_id"), ui->us_histUserCombo->currentData().toInt())
-        .setAttribute(QStringLiteral("la_from"), dateTimeText(ui->us_histFromEdit->dateTime()))
-        .setAttribute(QStringLiteral("la_to"), dateTimeText(ui->us_histToEdit->dateTime()))
-        .setAttribute(QStringLiteral("la_activity"), ui->us_histActivityCombo->currentData().toInt());
-    emit sendToServer(request.document());
+    emit sendToServer(ActivityHistory::searchRequest(QStringLiteral("users"), QStringLiteral("histUser"),
+                                                     QStringLiteral("us_id"), ui->us_histUserCombo, ui->us_histFromEdit,
+                                                     ui->us_histToEdit, ui->us_histActivityCombo));
 }
 
 void UsersConfig::histClearClicked()
@@ -805,15 +786,10 @@ void UsersConfig::histSearchResult(const QDomElement &e)
     QList<QStringList> rows;
     QList<bool> failed;
     for (QDomElement r = e.firstChildElement(); !r.isNull(); r = r.nextSiblingElement()) {
-        const int la_error = intAttr(r, "la_error");
-        const QString command =
-            actorMgr ? actorMgr->createLaMsg(PanelActorTypes(intAttr(r, "actor_type")), intAttr(r, "actor_id"),
-                                             PanelCmdTypes(intAttr(r, "actor_cmd")),
-                                             r.attribute(QStringLiteral("actor_value")), la_error)
-                     : r.attribute(QStringLiteral("actor_value"));
+        const QString command = ActivityHistory::commandText(actorMgr, r);
         rows.append({r.attribute(QStringLiteral("la_date")), getUserById(intAttr(r, "us_id")),
                      clientDevices ? clientDevices->getDevById(intAttr(r, "cd_id")) : QString(), command});
-        failed.append(la_error != 0);
+        failed.append(intAttr(r, "la_error") != 0);
     }
     const int width = Singleton::getInstance()->viewWidth;
     RecordList::showHistory(ui->us_histTable, rows, failed, {width / 6, width / 6, width / 6, width / 2});

@@ -106,7 +106,6 @@ private:
     void markButton(QPushButton *button);
     void showChoice(QMap<int, int> *map, const QMap<int, QString> &names, int type);
     void loadHistUserCombo();
-    void setHistDateFromTo();
     void setHistTableHeader();
     bool takeReply(const QDomElement &e);
 

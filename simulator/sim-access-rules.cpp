@@ -106,6 +106,13 @@ void copyAttributes(const QDomElement &from, QDomElement to, const QStringList &
         to.setAttribute(name, from.attribute(name));
 }
 
+// A secret is kept as the hex SHA-256 of its salt, a colon and its value.
+QString saltedHash(const QString &salt, const QString &value)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((salt + QLatin1Char(':') + value).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 } // namespace
 
 bool SimAccessRules::setUp(const QList<QDomDocument> &house, const QString &houseDir, LoginMode loginMode,
@@ -524,15 +531,11 @@ QDomElement SimAccessRules::accountByName(const QString &name) const
 
 bool SimAccessRules::matches(const Secret &secret, const QString &value)
 {
-    const QByteArray hash =
-        QCryptographicHash::hash((secret.salt + QLatin1Char(':') + value).toUtf8(), QCryptographicHash::Sha256);
-    return !secret.hash.isEmpty() && hash.toHex() == secret.hash.toLatin1();
+    return !secret.hash.isEmpty() && saltedHash(secret.salt, value) == secret.hash;
 }
 
 SimAccessRules::Secret SimAccessRules::makeSecret(const QString &value)
 {
     const QString salt = QString::number(QRandomGenerator::global()->generate(), 36);
-    return {salt, QString::fromLatin1(
-                      QCryptographicHash::hash((salt + QLatin1Char(':') + value).toUtf8(), QCryptographicHash::Sha256)
-                          .toHex())};
+    return {salt, saltedHash(salt, value)};
 }
