@@ -20,6 +20,9 @@ CtrlPanelItem::CtrlPanelItem(int icon_id, int eid, int scale_x, int scale_y)
 void CtrlPanelItem::setControlEnabled(bool enabled)
 {
     controlEnabled = enabled;
+    // A press begun before the controls went off (a lost link) is no tap.
+    if (!enabled)
+        pressed = false;
 }
 
 void CtrlPanelItem::setPixmaps()

@@ -292,6 +292,18 @@ private slots:
         SceneTouch::releaseItem(icon, at);
         QCOMPARE(view->getCurrIconId(), 6);
     }
+
+    // The link dropping between press and release turns the press into nothing.
+    void aPressWhileTheControlsGoOffIsNoTap()
+    {
+        CtrlPanelItem *icon = view->icons().value(6);
+        const QPoint at = icon->sceneBoundingRect().center().toPoint();
+        QVERIFY(SceneTouch::pressItem(icon, at));
+        icon->setControlEnabled(false);
+        SceneTouch::releaseItem(icon, at);
+        QCOMPARE(view->getCurrIconId(), 0);
+        icon->setControlEnabled(true);
+    }
 };
 
 TARVO_TEST(ControlPanelViewTest)
