@@ -2,6 +2,7 @@
 
 #include "access/file-mgr.h"
 #include "core/helper.h"
+#include "core/input-bounds.h"
 #include "core/secret-mask.h"
 #include "core/singleton.h"
 #include "ui_main-window.h"
@@ -20,6 +21,12 @@ namespace {
 const QString keyTag = QStringLiteral("key");
 const QString certTag = QStringLiteral("cert");
 const QString caTag = QStringLiteral("ca");
+// A PEM key or certificate chain takes a few KiB; base64 text over this is
+// no certificate file.
+const int maxCertText = 256 * 1024;
+// What the pairing's reply stores in the settings file.
+const char *const destinationAttributes[] = {"destinationName", "destinationInt", "destinationExt",
+                                             "destinationPort"};
 
 } // namespace
 
@@ -224,6 +231,10 @@ void InstallMgr::saveCertFiles(QDomElement e)
             qWarning() << "InstallMgr::saveCertFiles refused file name:" << name;
             continue;
         }
+        if (!InputBounds::fits(child.text(), maxCertText, "InstallMgr::saveCertFiles file")) {
+            qWarning() << "InstallMgr::saveCertFiles refused file:" << name;
+            continue;
+        }
         if (child.tagName() != keyTag && child.tagName() != certTag && child.tagName() != caTag)
             qWarning() << "InstallMgr::saveCertFiles unknown node:" << child.tagName();
         certFiles.append({child.tagName(), name, QByteArray::fromBase64(child.text().toUtf8())});
@@ -279,6 +290,15 @@ bool InstallMgr::writeCertFiles()
 void InstallMgr::completeInstall(QDomElement e)
 {
     qDebug() << "InstallMgr::completeInstall";
+    // Every start reads these back: an oversized text is refused, not stored.
+    for (const char *name : destinationAttributes) {
+        if (!InputBounds::fits(e.attribute(QLatin1String(name)), InputBounds::maxNameLength,
+                               "InstallMgr::completeInstall")) {
+            qWarning() << "InstallMgr::completeInstall refused" << name;
+            installError(e);
+            return;
+        }
+    }
     if (!certificatesLoad() || !writeCertFiles()) {
         installError(e);
         return;

@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -54,7 +55,19 @@ QString UpdateMgr::versionText(int version)
 
 int UpdateMgr::manifestVersion(const QDomDocument &manifest)
 {
-    return manifest.firstChild().firstChild().toElement().attribute(QStringLiteral("new_app_version")).toInt();
+    return parseVersion(manifest.firstChild().firstChild().toElement().attribute(QStringLiteral("new_app_version")));
+}
+
+int UpdateMgr::parseVersion(const QString &text)
+{
+    // Versions are tenths: at most 9999, which stands for 999.9.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+    if (!digits.match(text).hasMatch()) {
+        if (!text.isEmpty())
+            qWarning() << "UpdateMgr::parseVersion not a version:" << text.left(20);
+        return 0;
+    }
+    return text.toInt();
 }
 
 void UpdateMgr::checkForAppUpdate()
@@ -65,10 +78,14 @@ void UpdateMgr::checkForAppUpdate()
     const QUrl url(s->updateManifestUrl, QUrl::StrictMode);
     qDebug() << "UpdateMgr::checkForAppUpdate url:" << url.toString();
     QNetworkReply *reply = networkManager->get(QNetworkRequest(url));
-    // Only a manifest-sized body is taken.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxManifestBytes)
+    // Only a manifest-sized body is taken, counted as it arrives (chunked or
+    // not): the reply holds no more than one byte over the cap, which aborts.
+    reply->setReadBufferSize(maxManifestBytes + 1);
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > maxManifestBytes) {
+            qWarning() << "UpdateMgr::checkForAppUpdate manifest over" << maxManifestBytes << "bytes, aborted";
             reply->abort();
+        }
     });
 }
 
@@ -184,8 +201,8 @@ void UpdateMgr::setUpdateInfo(QDomElement e)
 {
     qDebug() << "UpdateMgr::setUpdateInfo";
     form->cp_logEdit->clear();
-    newVersion = e.attribute(QStringLiteral("new_version")).toInt();
-    minClient = e.attribute(QStringLiteral("min_client")).toInt();
+    newVersion = parseVersion(e.attribute(QStringLiteral("new_version")));
+    minClient = parseVersion(e.attribute(QStringLiteral("min_client")));
     if (e.attribute(QStringLiteral("error")).toInt() != 0)
         Helper::showInfoPage(tr("Błąd sprawdzania dostępnej aktualizacji, proszę spróbować później"), form, 1);
     else

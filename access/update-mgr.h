@@ -44,6 +44,9 @@ public:
     static QString versionText(int version);
     // The manifest's program version, 0 when it names none.
     static int manifestVersion(const QDomDocument &manifest);
+    // A version number written as one to four plain digits; 0 for any other
+    // text (signs, blanks, fractions, overflow).
+    static int parseVersion(const QString &text);
 
 public slots:
     void checkForAppUpdate();

@@ -1,6 +1,7 @@
 #include "core/helper.h"
 
 #include "core/actor-list-model.h"
+#include "core/input-bounds.h"
 
 #include "core/message-handler.h"
 #include "core/singleton.h"
@@ -18,6 +19,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsTextItem>
 #include <QIcon>
+#include <QImageReader>
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QPixmap>
@@ -384,8 +386,12 @@ void Helper::pixToDict(const QString &fileName, const QString &key)
         return;
     }
     const QString path = Singleton::getInstance()->destGeneratedDir + fileName;
+    // An icon is small: a picture whose header asks for more is not decoded.
+    QImageReader reader(path);
     QPixmap pixmap;
-    if (!pixmap.load(path)) {
+    if (InputBounds::pictureFits(reader.size(), InputBounds::maxIconSide, "Helper::pixToDict " + path))
+        pixmap = QPixmap::fromImageReader(&reader);
+    if (pixmap.isNull()) {
         qWarning() << "Helper::pixToDict unable to load pixmap:" << path;
         return;
     }

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int minPort = 1;
 constexpr int maxPort = 65535;
+// A settings file holds a few keys per destination; one far larger is not
+// one the program wrote, and parsing it would cost every start.
+constexpr qint64 maxFileBytes = 1024 * 1024;
 
 // An integer setting limited to [min, max]. A missing key gives absentValue;
 // a value outside the range (text that is no number reads as 0) is clamped.
@@ -47,6 +50,8 @@ QString unreadableReason(const QString &path)
         return QStringLiteral("cannot be opened: ") + file.errorString();
     if (file.size() == 0)
         return QStringLiteral("empty");
+    if (file.size() > maxFileBytes)
+        return QStringLiteral("larger than %1 bytes").arg(maxFileBytes);
     file.close();
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::FormatError)

@@ -1,5 +1,6 @@
 #include "floorplan/floor-mgr.h"
 
+#include "core/input-bounds.h"
 #include "core/singleton.h"
 #include "floorplan/floor-item.h"
 
@@ -11,28 +12,20 @@
 #include <QtMath>
 
 namespace {
-// A picture header may claim any size; a floor larger than this is refused
-// rather than allocated.
-const int maxPictureSide = 8192;
-const qint64 maxPicturePixels = 16 * 1024 * 1024;
 
 QString picturePath(int f_id)
 {
     return Singleton::getInstance()->destGeneratedDir + QStringLiteral("1-%1.jpg").arg(f_id);
 }
 
-// The picture's size from its header, invalid when unreadable or too large.
+// The picture's size from its header, invalid when unreadable or too large:
+// a header may claim any size, and a floor over the bound is refused rather
+// than allocated.
 QSize pictureSize(QImageReader &reader)
 {
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return QSize();
-    if (size.width() > maxPictureSide || size.height() > maxPictureSide
-        || qint64(size.width()) * size.height() > maxPicturePixels) {
-        qWarning() << "FloorMgr picture too large, refused:" << reader.fileName() << size;
-        return QSize();
-    }
-    return size;
+    return InputBounds::pictureFits(size, InputBounds::maxPictureSide, "FloorMgr " + reader.fileName()) ? size
+                                                                                                        : QSize();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "heating/room-mgr.h"
 
 #include "core/helper.h"
+#include "core/input-bounds.h"
 #include "heating/temp-prog-mgr.h"
 
 #include <QDebug>
@@ -17,6 +18,11 @@ const int historyMaxAgeSecs = 3600;
 int intAttr(const QDomElement &e, const char *name)
 {
     return e.attribute(QString::fromLatin1(name)).toInt();
+}
+
+int tempAttr(const QDomElement &e, const char *name)
+{
+    return InputBounds::temperature(intAttr(e, name), name);
 }
 
 bool flagAttr(const QDomElement &e, const char *name)
@@ -147,10 +153,10 @@ void RoomMgr::settingsTempRoomsConfig(QDomNode tempConfig)
         RoomDataStruct &room = roomRecord(room_id);
         room.heatcfg = flagAttr(e, "heatcfg");
         room.coolcfg = flagAttr(e, "coolcfg");
-        room.temp = intAttr(e, "temp");
-        room.wheel = intAttr(e, "wheel");
+        room.temp = tempAttr(e, "temp");
+        room.wheel = tempAttr(e, "wheel");
         if (e.hasAttribute(QStringLiteral("wheelMax")) && e.hasAttribute(QStringLiteral("wheelType"))) {
-            room.wheelMax = intAttr(e, "wheelMax");
+            room.wheelMax = InputBounds::clamped(intAttr(e, "wheelMax"), 0, InputBounds::maxWheel, "wheelMax");
             room.wheelType = intAttr(e, "wheelType");
         } else {
             room.wheelMax = defaultWheelMax;
@@ -173,8 +179,8 @@ void RoomMgr::settingsTempRoomsUpdate(QDomNode tempUpdate)
         }
         it->heatcfg = flagAttr(e, "heatcfg");
         it->coolcfg = flagAttr(e, "coolcfg");
-        it->temp = intAttr(e, "temp");
-        it->wheel = intAttr(e, "wheel");
+        it->temp = tempAttr(e, "temp");
+        it->wheel = tempAttr(e, "wheel");
         it->windowsClosed = flagAttr(e, "windowsClosed");
         it->accessCard = flagAttr(e, "accessCard");
         it->heat.mode = TempModeOff;
@@ -191,7 +197,7 @@ void RoomMgr::settingsHeatRoomsConfig(QDomNode roomsHeatConfig)
         heat.stoveon = intAttr(e, "stoveon");
         heat.mode = intAttr(e, "mode");
         heat.tolerance = intAttr(e, "tolerance");
-        heat.tempvent = intAttr(e, "tempvent");
+        heat.tempvent = tempAttr(e, "tempvent");
         heat.program = intAttr(e, "program");
     }
 }
@@ -232,8 +238,8 @@ void RoomMgr::updateTemp(int room_id, int temp, int wheel)
         qWarning() << "RoomMgr::updateTemp there is no room_id:" << room_id;
         return;
     }
-    it->temp = temp;
-    it->wheel = wheel;
+    it->temp = InputBounds::temperature(temp, "RoomMgr::updateTemp temp");
+    it->wheel = InputBounds::temperature(wheel, "RoomMgr::updateTemp wheel");
 }
 
 void RoomMgr::updateRoomMode(int room_id, int mode)
@@ -290,7 +296,7 @@ void RoomMgr::updateTempHistory(QDomElement getTempHistory)
                        << "room_id:" << room_id;
             continue;
         }
-        it->tempHistory.insert(time, intAttr(e, "ct"));
+        it->tempHistory.insert(time, tempAttr(e, "ct"));
     }
     it->tempHistoryTime = clock();
 }

@@ -1,6 +1,7 @@
 #include "heating/temp-prog-mgr.h"
 
 #include "core/helper.h"
+#include "core/input-bounds.h"
 
 #include <QDebug>
 #include <QDomElement>
@@ -8,6 +9,8 @@
 namespace {
 const int minAskedTemp = 50;
 const int maxAskedTemp = 300;
+// The editor moves a segment's end by whole minutes: a day holds no more.
+const int maxSegments = 24 * 60;
 
 int intAttr(const QDomElement &e, const char *name)
 {
@@ -23,7 +26,7 @@ void readHeader(const QDomElement &e, TempProgDataStruct &program)
 {
     program.sp_strict = intAttr(e, "sp_strict");
     program.sp_name = e.attribute(QStringLiteral("sp_name"));
-    program.currSpTemp = intAttr(e, "currSpTemp");
+    program.currSpTemp = InputBounds::temperature(intAttr(e, "currSpTemp"), "TempProgMgr currSpTemp");
     program.currSpSeq = intAttr(e, "currSpSeq");
 }
 
@@ -35,10 +38,14 @@ QMap<int, TempProgSeqStruct> readSegments(const QDomElement &e)
     const QDomElement programData = e.firstChildElement(QStringLiteral("programData"));
     for (QDomElement s = programData.firstChildElement(); !s.isNull(); s = s.nextSiblingElement()) {
         TempProgSeqStruct seq;
-        seq.askedTemp = intAttr(s, "askedTemp");
+        seq.askedTemp = InputBounds::temperature(intAttr(s, "askedTemp"), "TempProgMgr askedTemp");
         seq.from = timeAttr(s, "from");
         seq.to = timeAttr(s, "to");
         seq.num = intAttr(s, "num");
+        if (segments.size() >= maxSegments && !segments.contains(seq.num)) {
+            qWarning() << "TempProgMgr::readSegments more than" << maxSegments << "segments, the rest ignored";
+            break;
+        }
         segments.insert(seq.num, seq);
     }
     return segments;
@@ -124,6 +131,7 @@ void TempProgMgr::updateTempProgData(int sp_id, int askedTemp, int sp_seq)
         qWarning() << "TempProgMgr::updateTempProgData there is no sp_seq:" << sp_seq << "in sp_id:" << sp_id;
         return;
     }
+    askedTemp = InputBounds::temperature(askedTemp, "TempProgMgr::updateTempProgData askedTemp");
     seq->askedTemp = askedTemp;
     if (sp_seq == it->currSpSeq)
         it->currSpTemp = askedTemp;
@@ -137,7 +145,7 @@ void TempProgMgr::updateProgramSeq(int sp_id, int sp_seq, int sp_temp)
         return;
     }
     it->currSpSeq = sp_seq;
-    it->currSpTemp = sp_temp;
+    it->currSpTemp = InputBounds::temperature(sp_temp, "TempProgMgr::updateProgramSeq sp_temp");
 }
 
 void TempProgMgr::resetToFirstSegments()

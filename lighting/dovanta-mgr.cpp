@@ -11,6 +11,19 @@ int intAttr(const QDomElement &e, const char *name)
 }
 
 const int channelCount = 3;
+// The editor's length field shows at most 99.99 s (in hundredths).
+const int maxProgramTime = 9999;
+
+// A step's duration cut so that the program ends by maxProgramTime; length
+// is the time already taken, duration is not negative.
+int boundedDuration(int length, int duration, int prog_id)
+{
+    if (duration <= maxProgramTime - length)
+        return duration;
+    qWarning() << "DovantaMgr program longer than" << maxProgramTime << "step shortened, prog_id:" << prog_id
+               << " duration:" << duration;
+    return maxProgramTime - length;
+}
 
 } // namespace
 
@@ -53,6 +66,7 @@ void DovantaMgr::readLedSteps(const QDomElement &seq, DovantaLedProgram *prog)
             qWarning() << "DovantaMgr::xmlLedProgramSeq negative duration, step ignored, prog_id:" << prog->prog_id;
             continue;
         }
+        step.duration = boundedDuration(prog->length, step.duration, prog->prog_id);
         step.end_time = prog->length + step.duration;
         prog->length = step.end_time;
         prog->steps.append(step);
@@ -72,6 +86,7 @@ void DovantaMgr::readRgbSteps(const QDomElement &seq, DovantaRgbProgram *prog)
                        << " channel:" << channel << " duration:" << step.duration;
             continue;
         }
+        step.duration = boundedDuration(prog->channel_lengths.value(channel), step.duration, prog->prog_id);
         step.end_time = prog->channel_lengths.value(channel) + step.duration;
         prog->channel_lengths[channel] = step.end_time;
         prog->steps[channel].append(step);

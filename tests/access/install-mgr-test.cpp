@@ -188,6 +188,14 @@ private slots:
                                               completeDocument()};
         QTest::newRow("error reply") << QStringList{certsDocument(),
                                                     "<install><module name=\"install\"><error/></module></install>"};
+        // Every later start would read these back.
+        QTest::newRow("oversized name")
+            << QStringList{certsDocument(), completeDocument().replace("Dom Nowaków", QString(2'000'000, 'x'))};
+        QTest::newRow("oversized address")
+            << QStringList{certsDocument(), completeDocument().replace("home.example", QString(256, 'a'))};
+        QTest::newRow("oversized CA")
+            << QStringList{certsDocument().replace(pkiFile("cacert.pem"), QString(300 * 1024, 'A')),
+                           completeDocument()};
     }
 
     // A pairing that fails changes no setting and writes no certificate,

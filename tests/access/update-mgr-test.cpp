@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QDomDocument)
@@ -35,6 +38,49 @@ QStringList popupTexts()
     }
     return texts;
 }
+
+// An update host whose manifest never ends: the body goes out as fast as the
+// client takes it, chunked or under a huge declared length, up to a limit
+// that only a client without its own cap would reach.
+class EndlessHost : public QTcpServer
+{
+public:
+    static constexpr qint64 limit = 512LL * 1024 * 1024;
+
+    explicit EndlessHost(bool chunked) : chunked(chunked) {}
+
+    qint64 sent = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            socket->write(chunked ? "HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n"
+                                    "Transfer-Encoding: chunked\r\n\r\n"
+                                  : "HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n"
+                                    "Content-Length: 2000000000\r\n\r\n");
+            more(socket);
+        });
+        connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { more(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    void more(QTcpSocket *socket)
+    {
+        static const QByteArray filler(16 * 1024, ' ');
+        while (socket->bytesToWrite() < 256 * 1024 && sent < limit) {
+            socket->write(chunked ? QByteArray::number(filler.size(), 16) + "\r\n" + filler + "\r\n" : filler);
+            sent += filler.size();
+        }
+    }
+
+    bool chunked;
+};
 
 } // namespace
 
@@ -65,6 +111,12 @@ private slots:
         QTest::newRow("newer") << "21" << true << 21;
         QTest::newRow("missing") << "" << true << 0;
         QTest::newRow("not a number") << "2.1" << true << 0;
+        QTest::newRow("blanks") << " 21 " << true << 0;
+        QTest::newRow("plus sign") << "+21" << true << 0;
+        QTest::newRow("minus sign") << "-21" << true << 0;
+        QTest::newRow("largest int") << "2147483647" << true << 0;
+        QTest::newRow("past 64 bits") << "99999999999999999999" << true << 0;
+        QTest::newRow("largest version") << "9999" << true << 9999;
         QTest::newRow("no host") << "21" << false << 0;
     }
 
@@ -91,7 +143,8 @@ private slots:
         QCOMPARE(offer.size(), offered ? 1 : 0);
         if (offered) {
             QCOMPARE(offer.at(0).at(0).toInt(), offered);
-            QVERIFY(popupTexts().contains("Nowa wersja aplikacji (2.1) jest dostępna, zalecana jest aktualizacja"));
+            QVERIFY(popupTexts().contains(QStringLiteral("Nowa wersja aplikacji (%1) jest dostępna, zalecana jest aktualizacja")
+                                              .arg(UpdateMgr::versionText(offered))));
         }
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->inherits("AskPage1"))
@@ -214,6 +267,38 @@ private slots:
         QCOMPARE(close.size(), 0);
         QVERIFY(QTest::qWaitFor([] { return popupTexts().join('|').contains("Problem z uruchomieniem modułu aktualizacji"); },
                                 2000));
+    }
+
+    void endlessManifestIsCutOff_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::newRow("chunked") << true;
+        QTest::newRow("declared length") << false;
+    }
+
+    // The body is counted as it arrives and the transfer ends just past the
+    // cap: nothing near the endless body is read, nothing is offered.
+    void endlessManifestIsCutOff()
+    {
+        QFETCH(bool, chunked);
+        EndlessHost host(chunked);
+        QVERIFY(host.listen(QHostAddress::LocalHost, 0));
+        Singleton::getInstance()->setUpdateHost(QStringLiteral("127.0.0.1:%1").arg(host.serverPort()));
+        AccessFixture f;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UpdateMgr::checkForAppUpdate manifest over"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UpdateMgr::checkForAppUpdateFinished error:"));
+        UpdateMgr mgr(nullptr, &f.ui);
+        QSignalSpy offer(&mgr, &UpdateMgr::appUpdateOffered);
+        auto *network = mgr.findChild<QNetworkAccessManager *>();
+        QNetworkReply::NetworkError error = QNetworkReply::NoError;
+        connect(network, &QNetworkAccessManager::finished, this,
+                [&error](QNetworkReply *reply) { error = reply->error(); });
+        QSignalSpy done(network, &QNetworkAccessManager::finished);
+        QVERIFY(done.wait(60000));
+        QCOMPARE(error, QNetworkReply::OperationCanceledError);
+        QCOMPARE(offer.size(), 0);
+        // Socket buffers on both sides hold a few MiB at most.
+        QVERIFY2(host.sent < 32 * 1024 * 1024, qPrintable(QString::number(host.sent)));
     }
 
     void unacceptedControllerVersion()

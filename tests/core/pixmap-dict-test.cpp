@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,6 +160,33 @@ private slots:
         Helper::pixToDict(QStringLiteral("missing.png"), QStringLiteral("late"));
         QVERIFY(Helper::dictToPix(QStringLiteral("late"), &target));
         QCOMPARE(colourOf(target), QColor(Qt::cyan));
+    }
+
+    void iconSizeBound_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("largest side") << QSize(1024, 2) << true;
+        QTest::newRow("too wide") << QSize(1025, 2) << false;
+        QTest::newRow("too tall") << QSize(2, 1025) << false;
+    }
+
+    // A received icon whose header asks for more than an icon is refused
+    // before it is decoded; the key stays free.
+    void iconSizeBound()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, loaded);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(dir.filePath(QStringLiteral("1/large.png")), "PNG"));
+        if (!loaded)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture too large, refused")));
+        Helper::pixToDict(QStringLiteral("large.png"), QStringLiteral("large"));
+        QPixmap target;
+        QCOMPARE(Helper::dictToPix(QStringLiteral("large"), &target), loaded);
+        if (loaded)
+            QCOMPARE(target.size(), size);
     }
 
     void standardPixmaps()

@@ -462,6 +462,10 @@ private slots:
         QTest::newRow("folder") << QByteArray("folder") << true << false;
         QTest::newRow("no destination") << QByteArray("[General]\ninitialized=1\nautoStart=1\npinchValue=3\n") << true
                                         << true;
+        QTest::newRow("oversized name")
+            << QByteArray("[General]\ninitialized=1\nautoStart=1\ndestination1name=") + QByteArray(2 * 1024 * 1024, 'x')
+                   + QByteArray("\ndestination1port=4321\n")
+            << true << true;
         QTest::newRow("one bad value")
             << QByteArray("[General]\ninitialized=1\nautoStart=0\ndestination1name=Dom\ndestination1port=4321\n"
                           "destinationIdx=1\npinchValue=50\n")

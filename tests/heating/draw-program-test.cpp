@@ -38,6 +38,13 @@ private slots:
             << QStringLiteral("0/00:00:00/23:59:59/215") << 0 << 0 << QString() << 190 << 240;
         QTest::newRow("limits of the asked temperature")
             << QStringLiteral("0/00:00:00/12:00:00/50;1/12:00:00/23:59:59/300") << 0 << 0 << QString() << 40 << 300;
+        // Beyond a four-digit display the controller's values are clamped
+        // as they come in: a hundred degrees at most either way.
+        QTest::newRow("absurd asked temperature")
+            << QStringLiteral("0/00:00:00/12:00:00/200;1/12:00:00/23:59:59/2000000000") << 0 << 0 << QString() << 190
+            << 1000;
+        QTest::newRow("absurd history") << twoSegments << 0 << 0 << QStringLiteral("-2000000000,2147483647")
+                                        << -1000 << 1000;
     }
 
     // The degree axis covers the program (with the room's offset unless the

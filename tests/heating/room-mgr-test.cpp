@@ -125,6 +125,35 @@ private slots:
         QCOMPARE(rooms.roomMap.size(), 3);
     }
 
+    // What sizes the offset dial or the day graph is clamped as it comes in:
+    // temperatures and offsets to what a four-digit display shows, the
+    // dial's range to ten degrees either way.
+    void outOfRangeValuesAreClamped()
+    {
+        RoomMgr rooms(nullptr, nullptr, nullptr);
+        rooms.settingsTempRoomsConfig(element(QStringLiteral(
+            "<tempConfig><r room_id=\"2\" temp=\"2000000000\" wheel=\"-2147483648\" wheelMax=\"2000000000\""
+            " wheelType=\"1\"/><r room_id=\"3\" temp=\"-5\" wheel=\"99\" wheelMax=\"-7\" wheelType=\"1\"/>"
+            "</tempConfig>")));
+        QCOMPARE(rooms.getTempForRoom(2), 999);
+        QCOMPARE(rooms.getWheelForRoom(2), -999);
+        QCOMPARE(rooms.getWheelMaxForRoom(2), 99);
+        QCOMPARE(rooms.getTempForRoom(3), -5);
+        QCOMPARE(rooms.getWheelForRoom(3), 99);
+        QCOMPARE(rooms.getWheelMaxForRoom(3), 0);
+
+        rooms.settingsHeatRoomsConfig(element(QStringLiteral(
+            "<roomsHeatConfig><r room_id=\"2\" tempvent=\"-2000000000\"/></roomsHeatConfig>")));
+        QCOMPARE(rooms.roomMap.value(2).heat.tempvent, -999);
+        rooms.updateTemp(2, -2000000000, 2000000000);
+        QCOMPARE(rooms.getTempForRoom(2), -999);
+        QCOMPARE(rooms.getWheelForRoom(2), 999);
+        rooms.updateTempHistory(element(QStringLiteral(
+            "<getTempHistory room_id=\"2\"><t d=\"10:00\" ct=\"2147483647\"/><t d=\"11:00\" ct=\"215\"/>"
+            "</getTempHistory>")));
+        QCOMPARE(rooms.roomMap.value(2).tempHistory.values(), (QList<int>{999, 215}));
+    }
+
     void roomNamesAreEscapedInTheProgramList()
     {
         RoomMgr rooms(nullptr, nullptr, nullptr);

@@ -67,6 +67,9 @@ private slots:
                                << QList<int>{180, 215};
         QTest::newRow("single low") << QStringLiteral("0/00:00:00/23:59:59/20") << QList<int>{20, 50};
         QTest::newRow("none") << QString() << QList<int>{300, 50};
+        QTest::newRow("beyond any display") << QStringLiteral("0/00:00:00/01:00:00/2000000000;"
+                                                              "1/01:00:00/02:00:00/-2147483648")
+                                            << QList<int>{-999, 999};
     }
 
     void minMax()
@@ -76,6 +79,25 @@ private slots:
         TempProgMgr mgr;
         mgr.settingsProgramsConfig(programs(programXml(1, 0, "P", 0, 0, segments)));
         QCOMPARE(mgr.getMinMaxTemp(1), expected);
+    }
+
+    // Temperatures beyond what a display shows are clamped wherever they
+    // come in; a program keeps at most a day of one-minute segments.
+    void outOfRangeValuesAreBounded()
+    {
+        QString many;
+        for (int i = 0; i < 2000; ++i)
+            many += QStringLiteral("%1/00:00:00/00:01:00/200;").arg(i);
+        TempProgMgr mgr;
+        mgr.settingsProgramsConfig(programs(programXml(1, 0, "P", 0, 2000000000, many)));
+        QCOMPARE(mgr.progMap.value(1).programData.size(), 24 * 60);
+        QCOMPARE(mgr.progMap.value(1).programData.lastKey(), 24 * 60 - 1);
+        QCOMPARE(mgr.getAskedTempFromProg(1), 999);
+        mgr.updateTempProgData(1, -2000000000, 0);
+        QCOMPARE(mgr.progMap.value(1).programData.value(0).askedTemp, -999);
+        QCOMPARE(mgr.getAskedTempFromProg(1), -999);
+        mgr.updateProgramSeq(1, 3, 2147483647);
+        QCOMPARE(mgr.getAskedTempFromProg(1), 999);
     }
 
     void lookupsOfMissingProgramsInsertNothing()

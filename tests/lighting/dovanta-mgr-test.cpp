@@ -55,6 +55,29 @@ private slots:
         QCOMPARE(f.mgr->tableName(NameTable::LedProgram, 9), std::optional<QString>());
     }
 
+    // The editor shows at most 99.99 s: a longer program ends there, the
+    // step that crosses it shortened and every later one of no length.
+    void programsEndWithinTheEditorsLength()
+    {
+        DovantaFixture f;
+        f.settings(QStringLiteral(
+            "<ledPrograms><program prog_id=\"1\" order_id=\"1\" name=\"L\" led_value=\"0\"><seq>"
+            "<s seq_id=\"0\" value=\"1\" duration=\"9000\"/><s seq_id=\"1\" value=\"2\" duration=\"2000000000\"/>"
+            "<s seq_id=\"2\" value=\"3\" duration=\"2147483647\"/></seq></program></ledPrograms>"
+            "<rgbPrograms><program prog_id=\"5\" order_id=\"1\" name=\"R\"><seq>"
+            "<s seq_id=\"0\" value=\"9\" duration=\"2147483647\" channel=\"0\"/>"
+            "<s seq_id=\"1\" value=\"9\" duration=\"2147483647\" channel=\"0\"/>"
+            "<s seq_id=\"0\" value=\"7\" duration=\"50\" channel=\"2\"/></seq></program></rgbPrograms>"));
+        QCOMPARE(f.mgr->getLedProgLength(1), 9999);
+        const QList<DovantaSeq> led = f.mgr->ledPrograms().value(1).steps;
+        QCOMPARE(led.size(), 3);
+        QCOMPARE(led.at(1).duration, 999);
+        QCOMPARE(led.at(2).end_time, 9999);
+        QCOMPARE(f.mgr->getRgbProgLength(5), 9999);
+        QCOMPARE(f.mgr->rgbPrograms().value(5).steps.value(0).at(1).end_time, 9999);
+        QCOMPARE(f.mgr->rgbPrograms().value(5).steps.value(2).at(0).end_time, 50);
+    }
+
     void recordsSharingAnOrderAreAllListed()
     {
         DovantaFixture f;
