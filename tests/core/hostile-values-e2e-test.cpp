@@ -125,6 +125,10 @@ class HostileValuesE2eTest : public QObject
 private:
     E2eRig::Session session;
     int baseline = 0;
+    // The most scene items seen while a page or popup was open.
+    int peak = 0;
+
+    void measure() { peak = qMax(peak, sceneItems()); }
 
     // Sends doc and the end of a transfer, so the window refreshes as after
     // a reconnection; back when the window has answered the end.
@@ -166,6 +170,7 @@ private:
         auto *offset = window.findChild<QDial *>(QStringLiteral("st_offsetTempDial"));
         QVERIFY(offset);
         QVERIFY(offset->maximum() <= 99 && offset->minimum() >= -99);
+        measure();
         window.changePage(s->mainPageIdx, 1);
 
         auto *layer = window.findChild<TempView *>();
@@ -176,6 +181,7 @@ private:
         QVERIFY(layer->roomInfo()->isShown());
         const DrawProgram *graph = layer->roomInfo()->programGraph();
         QVERIFY(graph->yMax() - graph->yMin() <= 4 * 999 + 100);
+        measure();
         layer->floorClicked();
         QVERIFY(QTest::qWaitFor([layer] { return layer->getCurrIconId() == 0; }, waitMs));
 
@@ -186,6 +192,7 @@ private:
         tap(meter->item);
         QVERIFY(meters->popup() && meters->popup()->isOpened());
         QVERIFY(meters->popup()->chart()->dayMap().size() <= 731);
+        measure();
         meters->floorClicked();
         QVERIFY(QTest::qWaitFor([meters] { return !meters->popup()->isClosing() && !meters->popup()->isOpened(); },
                                 waitMs));
@@ -201,6 +208,7 @@ private:
             page->dvItemClicked(item);
             QVERIFY(page->pageState().fullTime <= 9999);
         }
+        measure();
         window.changePage(s->mainPageIdx, 1);
     }
 
@@ -210,8 +218,7 @@ private slots:
         QVERIFY(E2eRig::startSession(session, waitMs));
         openEverything();
         QVERIFY(!QTest::currentTestFailed());
-        QTest::qWait(200);
-        baseline = sceneItems();
+        baseline = peak;
     }
 
     void cleanupTestCase() { session.window.reset(); }
@@ -268,11 +275,11 @@ private slots:
     {
         QFETCH(QString, document);
         QVERIFY(deliver(document));
+        peak = 0;
         openEverything();
         QVERIFY(session.window->isVisible());
-        const int items = sceneItems();
-        QVERIFY2(items <= baseline + itemMargin,
-                 qPrintable(QStringLiteral("%1 scene items, %2 before").arg(items).arg(baseline)));
+        QVERIFY2(peak <= baseline + itemMargin,
+                 qPrintable(QStringLiteral("%1 scene items, %2 before").arg(peak).arg(baseline)));
     }
 };
 
