@@ -294,8 +294,8 @@ void InstallMgr::completeInstall(QDomElement e)
     for (const char *name : destinationAttributes) {
         if (!InputBounds::fits(e.attribute(QLatin1String(name)), InputBounds::maxNameLength,
                                "InstallMgr::completeInstall")) {
-            qWarning() << "InstallMgr::completeInstall refused" << name;
-            installError(e);
+            fail(QStringLiteral("%1 refused").arg(QLatin1String(name)));
+            socket->disconnectFromHost();
             return;
         }
     }
