@@ -85,7 +85,6 @@ MainWindow::MainWindow()
     // instead of making their tab scroll sideways.
     QLayout *const wrappingConfigRows[] = {
         ui->horizontalLayout_6, ui->gridLayout_82, ui->gridLayout_35, // remotes: picture and channels, keys and actions
-        ui->horizontalLayout_4, // virtual rooms: devices and their settings
         ui->horizontalLayout_18, // LED & RGB: lists and buttons
         ui->gridLayout_63, // devices: plan and details
         ui->horizontalLayout_13, ui->horizontalLayout_16, // applications: buttons, history filter
@@ -94,6 +93,10 @@ MainWindow::MainWindow()
     };
     for (QLayout *row : wrappingConfigRows)
         FlowLayout::wrap(row);
+    // The wall-panel function's target list gives up width to the command
+    // controls beside it: wrapped below it, they would make the page higher
+    // than its layout knows and squeeze the press's command list away.
+    ui->vrm_devList->setSizePolicy(QSizePolicy::Preferred, ui->vrm_devList->sizePolicy().verticalPolicy());
     // The timed rules' plan gives up width first: the plan scrolls.
     ui->cc_graphView->setMinimumWidth(40);
     // Their captions wrap too: a long one takes lines, not width.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -152,6 +153,14 @@ inline void checkShown(QWidget *root, const QString &where, QStringList &problem
             checkList(list, where, problems);
         else
             checkControl(w, where, problems);
+        // A frame lower or narrower than its layout's minimum overlaps or
+        // cuts off its widgets.
+        if (const QLayout *layout = w->layout()) {
+            const QSize least = layout->totalMinimumSize();
+            if (w->width() < least.width() || w->height() < least.height())
+                problems << QStringLiteral("%1: %2 is %3, its widgets need %4")
+                                .arg(where, nameOf(w), sizeText(w->size()), sizeText(least));
+        }
     }
 }
 
