@@ -72,16 +72,14 @@ class ScreenFitTabsTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
-    }
+    // A run folder that does not connect at start.
+    void initTestCase() { RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}}); }
 
     void cleanup()
     {
         window.reset();
         controller.reset();
-        RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
+        initTestCase();
     }
 
     void configTabsShowTheirLists_data()
