@@ -34,8 +34,10 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/flow-layout.h"
+#include "widgets/list-rows.h"
 #include "widgets/style.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
@@ -83,7 +85,6 @@ MainWindow::MainWindow()
     // instead of making their tab scroll sideways.
     QLayout *const wrappingConfigRows[] = {
         ui->horizontalLayout_6, ui->gridLayout_82, ui->gridLayout_35, // remotes: picture and channels, keys and actions
-        ui->horizontalLayout_4, // virtual rooms: devices and their settings
         ui->horizontalLayout_18, // LED & RGB: lists and buttons
         ui->gridLayout_63, // devices: plan and details
         ui->horizontalLayout_13, ui->horizontalLayout_16, // applications: buttons, history filter
@@ -92,8 +93,12 @@ MainWindow::MainWindow()
     };
     for (QLayout *row : wrappingConfigRows)
         FlowLayout::wrap(row);
+    // The wall-panel function's target list gives up width to the command
+    // controls beside it: wrapped below it, they would make the page higher
+    // than its layout knows and squeeze the press's command list away.
+    ui->vrm_devList->setSizePolicy(QSizePolicy::Preferred, ui->vrm_devList->sizePolicy().verticalPolicy());
     // The timed rules' plan gives up width first: the plan scrolls.
-    ui->cc_graphView->setMinimumWidth(60);
+    ui->cc_graphView->setMinimumWidth(40);
     // Their captions wrap too: a long one takes lines, not width.
     for (QLabel *label : ui->c_tabWidget->findChildren<QLabel *>())
         label->setWordWrap(true);
@@ -113,6 +118,15 @@ MainWindow::MainWindow()
     setAttribute(Qt::WA_NoSystemBackground);
 
     createComponents();
+    // The configuration tabs' lists and tables show some rows on any screen
+    // (their pages set their headers above); a tab that gets too high scrolls.
+    for (QAbstractItemView *list : ui->configPage->findChildren<QAbstractItemView *>()) {
+        // The form's own lists: not the headers of tables nor the parts of Qt's
+        // compound widgets.
+        const QString name = list->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && list->window() == this)
+            ListRows::keepRows(list);
+    }
     qRegisterMetaType<PanelActorTypes>("PanelActorTypes");
     connectComponents();
 

@@ -71,6 +71,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     ui->cc_table->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->cc_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->cc_table->verticalHeader()->setVisible(false);
+    RuleLists::setTableScrolling(ui->cc_table);
     fillInDataStruct(&data);
     {
         const QSignalBlocker block(ui->cc_dateType);

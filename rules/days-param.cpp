@@ -1,6 +1,7 @@
 #include "rules/days-param.h"
 
 #include "core/singleton.h"
+#include "widgets/list-rows.h"
 #include "widgets/popup-support.h"
 
 #include <QFrame>
@@ -53,6 +54,7 @@ DaysParam::DaysParam(QWidget *parent)
     connect(days->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DaysParam::selectionChanged);
     connect(selectAll, &QPushButton::clicked, this, &DaysParam::selectAllClicked);
     setStyles();
+    ListRows::keepRows(days);
     selectionChanged();
 }
 

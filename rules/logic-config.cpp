@@ -60,6 +60,7 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
     ui->lc_logicTypeCombo->setItemDelegate(new RowHeightDelegate(ui->lc_logicTypeCombo));
     RuleLists::setScrolling(ui->lc_actorList);
     RuleLists::setKineticScrolling(ui->lc_actionDesc->viewport());
+    RuleLists::setTableScrolling(ui->lc_table);
     setTableHeaders();
     ui->lc_graphView->setId(viewId);
     ui->lc_actionDesc->setReadOnly(true);

@@ -64,6 +64,7 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &MotionConfig::tabIdxChanged);
 
     RuleLists::setScrolling(ui->mc_actorList);
+    RuleLists::setTableScrolling(ui->mc_table);
     Helper::setStyleProperty(ui->mc_actorList, QStringLiteral("listView1Style"), true);
     Helper::setStyleProperty(ui->mc_graphView, QStringLiteral("graphView1Style"), true);
     Helper::setStyleProperty(ui->mc_table, QStringLiteral("tableView1Style"), true);

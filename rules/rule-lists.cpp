@@ -30,6 +30,12 @@ void setScrolling(QAbstractItemView *list)
     list->setTextElideMode(Qt::ElideMiddle);
 }
 
+void setTableScrolling(QTableWidget *table)
+{
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setKineticScrolling(table->viewport());
+}
+
 QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd)
 {
     if (!actorMgr)

@@ -20,6 +20,9 @@ void setKineticScrolling(QWidget *viewport);
 // A scrolled list of the rule pages: per-pixel and kinetic scrolling,
 // wrapped words, long texts elided in the middle.
 void setScrolling(QAbstractItemView *list);
+// A rule table: per-pixel and kinetic scrolling, so that a finger drag moves
+// its rows instead of selecting them.
+void setTableScrolling(QTableWidget *table);
 
 // The one-line text of a command; empty without an actor manager.
 QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd);

@@ -82,4 +82,12 @@ void Pictures::arrows(ImageWriter &out)
 
     out.svg(QStringLiteral("blue_left_double_arrow.png"), doubleChevron(false), QSize(96, 96));
     out.svg(QStringLiteral("blue_right_double_arrow.png"), doubleChevron(true), QSize(96, 96));
+
+    // The tick of a checked box: dark on the box's light fill, so that a
+    // checked box never reads as a disabled one.
+    out.svg(QStringLiteral("check-tick.png"),
+            svgDocument(QStringLiteral("<path d=\"M20 52 L41 73 L81 28\" fill=\"none\" stroke=\"%1\" "
+                                       "stroke-width=\"14\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>")
+                            .arg(QLatin1String(Palette::slateDark))),
+            QSize(56, 56));
 }

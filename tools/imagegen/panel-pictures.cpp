@@ -3,6 +3,7 @@
 #include "pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -75,6 +76,9 @@ struct Greeting
     const char *subtitle;
 };
 
+// Height of the first page's subtitle in its picture.
+const int subtitlePixels = 46;
+
 const Greeting greetings[] = {
     {"pl", "Witaj w domu", "Twój dom na wyciągnięcie ręki"},
     {"en", "Welcome home", "Your home at your fingertips"},
@@ -83,26 +87,35 @@ const Greeting greetings[] = {
 
 void firstPage(ImageWriter &out, const Greeting &g)
 {
+    // A wide banner with large type: on a small panel the page shows it at a
+    // third of its size or less, and the subtitle must stay readable there.
     // The page takes the colour of the corner pixel for the area around the
     // scaled picture, so the edges stay one plain colour.
-    const QSize size(1024, 600);
+    const QSize size(1024, 400);
     QSvgRenderer scene(houseScene().toUtf8());
     out.paint(QStringLiteral("fp_image_%1.jpg").arg(QLatin1String(g.language)), size,
               [&](QPainter &p) {
-                  scene.render(&p, QRectF(70, 80, 440, 440));
+                  scene.render(&p, QRectF(40, 40, 320, 320));
+                  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+                  const QRectF column(400, 0, 590, 400);
                   QFont title(QStringLiteral("DejaVu Sans"));
-                  title.setPixelSize(46);
+                  title.setPixelSize(72);
                   title.setBold(true);
+                  QFont sub(QStringLiteral("DejaVu Sans"));
+                  sub.setPixelSize(subtitlePixels);
+                  const QString titleText = QString::fromUtf8(g.title);
+                  const QString subText = QString::fromUtf8(g.subtitle);
+                  const int gap = 24;
+                  const QRectF titleBox = QFontMetricsF(title).boundingRect(column, flags, titleText);
+                  const QRectF subBox = QFontMetricsF(sub).boundingRect(column, flags, subText);
+                  const qreal top = (size.height() - titleBox.height() - gap - subBox.height()) / 2;
                   p.setFont(title);
                   p.setPen(QColor(Palette::white));
-                  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-                  QRectF titleRect;
-                  p.drawText(QRectF(540, 200, 450, 200), flags, QString::fromUtf8(g.title), &titleRect);
-                  QFont sub(QStringLiteral("DejaVu Sans"));
-                  sub.setPixelSize(24);
+                  p.drawText(QRectF(column.left(), top, column.width(), titleBox.height()), flags, titleText);
                   p.setFont(sub);
                   p.setPen(QColor(QStringLiteral("#90caf9")));
-                  p.drawText(QRectF(540, titleRect.bottom() + 28, 450, 120), flags, QString::fromUtf8(g.subtitle));
+                  p.drawText(QRectF(column.left(), top + titleBox.height() + gap, column.width(), subBox.height()),
+                             flags, subText);
               },
               Palette::night);
 }

@@ -1,0 +1,236 @@
+#include "common/e2e-rig.h"
+#include "common/test-registry.h"
+#include "core/tarvo-multi.h"
+#include "floorplan/m-graphics-view.h"
+#include "panels/cmd-param-dv-dimmer.h"
+#include "panels/cmd-param-dv-rgb.h"
+#include "panels/cmd-param-pause.h"
+#include "panels/cmd-param-xc.h"
+#include "rules/cron-config.h"
+#include "rules/days-param.h"
+#include "rules/logic-param.h"
+#include "run-folder.h"
+#include "screen-fit-checks.h"
+#include "widgets/picture-label.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+// The configuration tabs and the command-parameter popups on the screens of
+// the panels the program runs on, filled with the sample house: every list and
+// table shows at least three rows at its needed width, every control the user
+// taps has a finger's size, and a popup stays inside the screen.
+class ScreenFitTabsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SimServer> controller;
+    std::unique_ptr<MainWindow> window;
+
+    template<typename T>
+    T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+
+    // The window at the screen's size, showing the sample house.
+    bool showHouse(const QSize &screen)
+    {
+        controller = E2eRig::startController();
+        RunFolder::write(controller->serverPort());
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        return QTest::qWaitFor([this] { return E2eRig::controlsEnabled(*window); }, 20000);
+    }
+
+    QRect screenArea() const { return QRect(window->mapToGlobal(QPoint(0, 0)), window->size()); }
+
+    // Every page of every inner page stack of tab, the first pages first,
+    // checked as shown.
+    void checkStackPages(QWidget *tab, const QString &where, QStringList &problems)
+    {
+        ScreenFit::checkShown(tab, where, problems);
+        const auto stacks = tab->findChildren<QStackedWidget *>();
+        for (QStackedWidget *stack : stacks) {
+            if (!stack->isVisible() || stack->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const int shown = stack->currentIndex();
+            for (int i = 0; i < stack->count(); ++i) {
+                stack->setCurrentIndex(i);
+                ScreenFit::settle();
+                ScreenFit::checkShown(tab, where + QLatin1Char('/') + stack->widget(i)->objectName(), problems);
+            }
+            stack->setCurrentIndex(shown);
+            ScreenFit::settle();
+        }
+    }
+
+private slots:
+    // A run folder that does not connect at start.
+    void initTestCase() { RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}}); }
+
+    void cleanup()
+    {
+        window.reset();
+        controller.reset();
+        initTestCase();
+    }
+
+    void configTabsShowTheirLists_data()
+    {
+        ScreenFit::screens();
+    }
+
+    // Every tab with its inner pages; the wall-panel tab with a function
+    // chosen, so that its command pages show that function's commands.
+    void configTabsShowTheirLists()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(showHouse(screen));
+        widget<QStackedWidget>("stackedWidget")->setCurrentWidget(widget<QWidget>("configPage"));
+        auto *tabs = widget<QTabWidget>("c_tabWidget");
+        auto *functions = widget<QListWidget>("vrm_functionList");
+        QVERIFY(functions->count() > 0);
+        QStringList problems;
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            ScreenFit::settle();
+            QWidget *tab = tabs->widget(t);
+            if (tab == widget<QWidget>("vrm_tab")) {
+                functions->setCurrentRow(0);
+                emit functions->itemClicked(functions->item(0));
+                for (const char *page : {"vrm_devPageButton", "vrm_tempPageButton", "vrm_eventPageButton"}) {
+                    widget<QAbstractButton>(page)->click();
+                    ScreenFit::settle();
+                    ScreenFit::checkShown(tab, QLatin1String(page), problems);
+                }
+                widget<QAbstractButton>("vrm_listPageButton")->click();
+                ScreenFit::settle();
+            }
+            checkStackPages(tab, tab->objectName(), problems);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void parameterPopupsFitTheScreen_data()
+    {
+        ScreenFit::screens();
+    }
+
+    // The command-parameter popups, the week-day picker and the logic event
+    // popup, placed over the page stack as their pages place them.
+    void parameterPopupsFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(showHouse(screen));
+        auto *stack = widget<QStackedWidget>("stackedWidget");
+        const int offset = widget<MGraphicsView>("menuGraphicsView")->viewport()->width();
+        int v[7] = {255, 255, 255, 0, 0, 0, 0};
+        QList<int> days{1, 2, 3};
+        int minutes = 0;
+        int logicType = 0;
+        auto *xc = new CmdParamXc(this, stack, true);
+        xc->setContent(&v[0], CmdDimOn);
+        auto *pause = new CmdParamPause(this, stack, true);
+        pause->setContent(&v[6], CmdPause);
+        auto *dimmer = new CmdParamDvDimmer(this, stack, nullptr, true);
+        dimmer->setContent(&v[0], &v[3], &v[4], CmdDimSmoothOn);
+        auto *rgb = new CmdParamDvRgb(this, stack, nullptr, true);
+        rgb->setContent(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], CmdRgbSmoothOn);
+        auto *logic = new LogicParam(this, stack);
+        logic->setContent(&days, &minutes, &logicType, 1);
+        logic->calcPosition(stack, offset);
+        auto *cron = window->findChild<CronConfig *>();
+        cron->selectDaysClicked();
+        const QList<QWidget *> popups{xc, pause, dimmer, rgb, logic->window(), cron->daysPicker()};
+        xc->calcPosition(stack, offset);
+        pause->calcPosition(stack, offset);
+        dimmer->calcPosition(stack, offset);
+        rgb->calcPosition(stack, offset);
+
+        QStringList problems;
+        for (QWidget *popup : popups) {
+            popup->show();
+            ScreenFit::settle();
+            ScreenFit::checkPopup(popup, screenArea(), problems);
+            popup->hide();
+        }
+        cron->daysPicker()->close();
+        for (QWidget *popup : {static_cast<QWidget *>(xc), static_cast<QWidget *>(pause),
+                               static_cast<QWidget *>(dimmer), static_cast<QWidget *>(rgb)})
+            delete popup;
+        delete logic;
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void firstPageBannerIsReadable_data()
+    {
+        ScreenFit::screens();
+    }
+
+    // The banner of a new panel's first page is scaled to the room the page
+    // leaves it; its subtitle, 46 px high in the picture, stays readable.
+    void firstPageBannerIsReadable()
+    {
+        QFETCH(QSize, screen);
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        widget<QStackedWidget>("stackedWidget")->setCurrentWidget(widget<QWidget>("firstPage"));
+        ScreenFit::settle();
+        auto *banner = widget<PictureLabel>("fp_imageLabel");
+        banner->grab();
+        const QSize picture = QImage(QStringLiteral(":/images/fp_image_pl.jpg")).size();
+        QVERIFY(!picture.isEmpty());
+        const qreal shownSubtitle = 46.0 * banner->displaySize().height() / picture.height();
+        QVERIFY2(shownSubtitle >= 12, qPrintable(QStringLiteral("subtitle %1 px").arg(shownSubtitle)));
+    }
+
+    // A finger drag on a rule table scrolls its rows and chooses none; a tap
+    // still chooses the row under it.
+    void ruleTableScrollsByDrag()
+    {
+        QVERIFY(showHouse(QSize(800, 480)));
+        widget<QStackedWidget>("stackedWidget")->setCurrentWidget(widget<QWidget>("configPage"));
+        widget<QTabWidget>("c_tabWidget")->setCurrentWidget(widget<QWidget>("cc_tab"));
+        auto *table = widget<QTableWidget>("cc_table");
+        // More rows than the table shows.
+        const int rows = table->rowCount() + 30;
+        for (int row = table->rowCount(); row < rows; ++row) {
+            table->insertRow(row);
+            table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1:00").arg(row)));
+            table->setRowHeight(row, 40);
+        }
+        table->clearSelection();
+        ScreenFit::settle();
+        // On a small screen the tab scrolls: the finger goes where the table shows.
+        widget<QScrollArea>("cc_pageScroll")->ensureWidgetVisible(table, 0, 0);
+        ScreenFit::settle();
+        QWidget *viewport = table->viewport();
+        QScrollBar *bar = table->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+
+        const QPoint start(viewport->width() / 2, viewport->height() - 5);
+        ScreenFit::drag(viewport, start, QPoint(start.x(), 5));
+        QTRY_VERIFY(bar->value() > 0);
+        QVERIFY(table->selectedItems().isEmpty());
+
+        QTRY_COMPARE(QScroller::scroller(viewport)->state(), QScroller::Inactive);
+        const QPoint tap(5, viewport->height() / 2);
+        const int tapped = table->rowAt(tap.y());
+        ScreenFit::tap(viewport, tap);
+        QTRY_VERIFY(!table->selectedItems().isEmpty());
+        QCOMPARE(table->selectedItems().first()->row(), tapped);
+    }
+};
+
+TARVO_TEST(ScreenFitTabsTest)
+#include "screen-fit-tabs-test.moc"

@@ -1,0 +1,31 @@
+#include "widgets/list-rows.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace ListRows {
+
+int heightFor(const QAbstractItemView *view, int rows, int rowHeight)
+{
+    int height = 2 * view->frameWidth() + rows * rowHeight;
+    if (const auto *table = qobject_cast<const QTableView *>(view)) {
+        const QHeaderView *header = table->horizontalHeader();
+        if (!header->isHidden())
+            height += header->sizeHint().height();
+    }
+    if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        height += view->horizontalScrollBar()->sizeHint().height();
+    return height;
+}
+
+void keepRows(QAbstractItemView *view)
+{
+    view->ensurePolished();
+    view->setMinimumHeight(qMax(view->minimumHeight(), heightFor(view, shownRows, rowHeight)));
+    const int width = 2 * view->frameWidth() + shownChars * view->fontMetrics().averageCharWidth()
+        + view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(qMax(view->minimumWidth(), width));
+}
+
+} // namespace ListRows
