@@ -7,6 +7,7 @@
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page.h"
+#include "widgets/date-edits.h"
 #include "widgets/my-pin-frame.h"
 #include "widgets/row-height-delegate.h"
 
@@ -81,6 +82,8 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
 
     setHistTableHeader();
     setStyles();
+    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->cd_validToEdit), ui->cd_histFromEdit, ui->cd_histToEdit})
+        DateEdits::useConfiguredLocale(edit);
     ActivityHistory::setLastMonth(ui->cd_histFromEdit, ui->cd_histToEdit);
     msgTimer->setSingleShot(true);
     msgTimer->setInterval(msgTimeoutMs);

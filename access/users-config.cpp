@@ -8,6 +8,7 @@
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/date-edits.h"
 #include "widgets/my-pin-frame.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/table-form.h"
@@ -74,6 +75,8 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
 
     setHistTableHeader();
     setStyles();
+    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->us_validToEdit), ui->us_histFromEdit, ui->us_histToEdit})
+        DateEdits::useConfiguredLocale(edit);
     ui->us_validToEdit->setDate(QDate::currentDate());
     ui->us_validToEdit->setMinimumDate(QDate::currentDate());
     ActivityHistory::setLastMonth(ui->us_histFromEdit, ui->us_histToEdit);
