@@ -468,7 +468,7 @@ void ClientDeviceMgr::highlightSelectedDev(int cd_id)
 {
     for (ClientDeviceDataStruct *dev : qAsConst(devMap)) {
         if (dev->frame)
-            Helper::setStyleProperty(dev->frame, QStringLiteral("selected"), dev->cd_id == cd_id && cd_id != 0);
+            RecordList::setRowSelected(dev->frame, dev->cd_id == cd_id && cd_id != 0);
     }
 }
 

@@ -432,7 +432,7 @@ void UsersConfig::highlightSelectedUser(int us_id)
 {
     for (UserDataStruct *us : qAsConst(usersMap)) {
         if (us->frame)
-            Helper::setStyleProperty(us->frame, QStringLiteral("selected"), us->us_id == us_id && us_id != 0);
+            RecordList::setRowSelected(us->frame, us->us_id == us_id && us_id != 0);
     }
 }
 

@@ -5,10 +5,12 @@
 #include "widgets/my-pin-frame.h"
 #include "widgets/table-form.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -172,6 +174,14 @@ private slots:
     // its row shows the same rights, devices and validity as before.
     void rowAfterSavingShowsTheAccount()
     {
+        // The program's look: a chosen row has dark text on a light ground.
+        QFile qss(QStringLiteral(":/qss/default.qss"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        struct PlainLook
+        {
+            ~PlainLook() { qApp->setStyleSheet(QString()); }
+        } plain;
         AccessRig rig;
         rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel")) + AccessRig::device(4, QStringLiteral("Telefon")));
         rig.users->xmlUsersAllRights(AccessRig::element(rightsXml));
@@ -181,6 +191,16 @@ private slots:
                                      "<rights><r ri_id=\"1\"/><r ri_id=\"101\"/></rights></u>")
                           .arg(validTo));
         const UserDataStruct *anna = rig.users->users().value(2);
+        auto colours = [&anna] {
+            QList<QColor> shown;
+            for (const QLabel *label : {anna->nameLabel, anna->rightsLabel, anna->devicesLabel, anna->activeLabel}) {
+                label->ensurePolished();
+                shown << label->palette().color(label->foregroundRole());
+            }
+            return shown;
+        };
+        const QList<QColor> unchosen = colours();
+        QVERIFY(!unchosen.contains(QColor(Qt::black)));
         const QStringList before{anna->rightsLabel->text(), anna->devicesLabel->text(), anna->activeLabel->text()};
         QCOMPARE(before, (QStringList{QStringLiteral("Widok pięter, Funkcje okresowe"), QStringLiteral("Panel"), validTo}));
 
@@ -203,6 +223,8 @@ private slots:
         anna = rig.users->users().value(2);
         QCOMPARE((QStringList{anna->rightsLabel->text(), anna->devicesLabel->text(), anna->activeLabel->text()}), before);
         QCOMPARE(rig.ui.us_stackedWidget->currentIndex(), 0);
+        // No longer chosen: no dark text left on the dark list.
+        QCOMPARE(colours(), unchosen);
     }
 
     // Under an English system locale a Polish interface shows its dates, and
