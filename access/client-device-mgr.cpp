@@ -85,6 +85,9 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
     for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->cd_validToEdit), ui->cd_histFromEdit, ui->cd_histToEdit})
         DateEdits::useConfiguredLocale(edit);
     ActivityHistory::setLastMonth(ui->cd_histFromEdit, ui->cd_histToEdit);
+    // The range's captions wrap with their dates on a narrow screen.
+    ui->cd_histFromLabel->setBuddy(ui->cd_histFromEdit);
+    ui->cd_histToLabel->setBuddy(ui->cd_histToEdit);
     msgTimer->setSingleShot(true);
     msgTimer->setInterval(msgTimeoutMs);
     ui->cd_histDevCombo->setItemDelegate(new RowHeightDelegate(ui->cd_histDevCombo));

@@ -80,6 +80,9 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
     ui->us_validToEdit->setDate(QDate::currentDate());
     ui->us_validToEdit->setMinimumDate(QDate::currentDate());
     ActivityHistory::setLastMonth(ui->us_histFromEdit, ui->us_histToEdit);
+    // The range's captions wrap with their dates on a narrow screen.
+    ui->us_histFromLabel->setBuddy(ui->us_histFromEdit);
+    ui->us_histToLabel->setBuddy(ui->us_histToEdit);
     msgTimer->setSingleShot(true);
     msgTimer->setInterval(msgTimeoutMs);
     ui->us_histUserCombo->setItemDelegate(new RowHeightDelegate(ui->us_histUserCombo));
