@@ -77,26 +77,21 @@ struct House
     }
 };
 
-QStringList texts(const QWidget *widget)
-{
-    QStringList shown;
-    if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
-        for (int i = 0; i < combo->count(); ++i)
-            shown << combo->itemText(i);
-    } else if (auto *list = qobject_cast<const QAbstractItemView *>(widget)) {
-        const QAbstractItemModel *model = list->model();
-        for (int row = 0; model && row < model->rowCount(); ++row)
-            shown << model->index(row, 0).data().toString();
-    }
-    return shown;
-}
-
 QStringList texts(const QAbstractItemModel *model)
 {
     QStringList shown;
-    for (int row = 0; row < model->rowCount(); ++row)
+    for (int row = 0; model && row < model->rowCount(); ++row)
         shown << model->index(row, 0).data().toString();
     return shown;
+}
+
+QStringList texts(const QWidget *widget)
+{
+    if (auto *combo = qobject_cast<const QComboBox *>(widget))
+        return texts(combo->model());
+    if (auto *list = qobject_cast<const QAbstractItemView *>(widget))
+        return texts(list->model());
+    return {};
 }
 
 } // namespace
