@@ -7,6 +7,7 @@
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page.h"
+#include "widgets/date-edits.h"
 #include "widgets/my-pin-frame.h"
 #include "widgets/row-height-delegate.h"
 
@@ -81,7 +82,12 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
 
     setHistTableHeader();
     setStyles();
+    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->cd_validToEdit), ui->cd_histFromEdit, ui->cd_histToEdit})
+        DateEdits::useConfiguredLocale(edit);
     ActivityHistory::setLastMonth(ui->cd_histFromEdit, ui->cd_histToEdit);
+    // The range's captions wrap with their dates on a narrow screen.
+    ui->cd_histFromLabel->setBuddy(ui->cd_histFromEdit);
+    ui->cd_histToLabel->setBuddy(ui->cd_histToEdit);
     msgTimer->setSingleShot(true);
     msgTimer->setInterval(msgTimeoutMs);
     ui->cd_histDevCombo->setItemDelegate(new RowHeightDelegate(ui->cd_histDevCombo));
@@ -465,7 +471,7 @@ void ClientDeviceMgr::highlightSelectedDev(int cd_id)
 {
     for (ClientDeviceDataStruct *dev : qAsConst(devMap)) {
         if (dev->frame)
-            Helper::setStyleProperty(dev->frame, QStringLiteral("selected"), dev->cd_id == cd_id && cd_id != 0);
+            RecordList::setRowSelected(dev->frame, dev->cd_id == cd_id && cd_id != 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTableWidget>
@@ -78,6 +79,15 @@ MyPinFrame *RecordList::addRow(int id, QList<QLabel *> *labels, int wrappedColum
     }
     listLayout->insertWidget(listLayout->count() - 1, frame);
     return frame;
+}
+
+void RecordList::setRowSelected(QWidget *row, bool selected)
+{
+    Helper::setStyleProperty(row, QStringLiteral("selected"), selected);
+    for (QLabel *label : row->findChildren<QLabel *>()) {
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
 }
 
 void RecordList::showHistory(QTableWidget *table, const QList<QStringList> &rows, const QList<bool> &failed,

@@ -25,6 +25,9 @@ public:
     // A row for the record with that id, its labels in column order.
     MyPinFrame *addRow(int id, QList<QLabel *> *labels, int wrappedColumns);
     QWidget *widget() const { return listWidget; }
+    // Marks a row as chosen or not; its labels take the row's text colour
+    // again, also those restyled while it was chosen.
+    static void setRowSelected(QWidget *row, bool selected);
 
     // A search result in a history table: one row per entry, the last column
     // red where the entry failed, nothing editable; the first columns get

@@ -8,6 +8,7 @@
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/date-edits.h"
 #include "widgets/my-pin-frame.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/table-form.h"
@@ -74,9 +75,14 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
 
     setHistTableHeader();
     setStyles();
+    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->us_validToEdit), ui->us_histFromEdit, ui->us_histToEdit})
+        DateEdits::useConfiguredLocale(edit);
     ui->us_validToEdit->setDate(QDate::currentDate());
     ui->us_validToEdit->setMinimumDate(QDate::currentDate());
     ActivityHistory::setLastMonth(ui->us_histFromEdit, ui->us_histToEdit);
+    // The range's captions wrap with their dates on a narrow screen.
+    ui->us_histFromLabel->setBuddy(ui->us_histFromEdit);
+    ui->us_histToLabel->setBuddy(ui->us_histToEdit);
     msgTimer->setSingleShot(true);
     msgTimer->setInterval(msgTimeoutMs);
     ui->us_histUserCombo->setItemDelegate(new RowHeightDelegate(ui->us_histUserCombo));
@@ -429,7 +435,7 @@ void UsersConfig::highlightSelectedUser(int us_id)
 {
     for (UserDataStruct *us : qAsConst(usersMap)) {
         if (us->frame)
-            Helper::setStyleProperty(us->frame, QStringLiteral("selected"), us->us_id == us_id && us_id != 0);
+            RecordList::setRowSelected(us->frame, us->us_id == us_id && us_id != 0);
     }
 }
 

@@ -481,6 +481,7 @@ void MainWindow::loadSettings()
 void MainWindow::updateSettings()
 {
     emit settingsUpdated();
+    configItemModel->settingsReady();
 }
 
 void MainWindow::queueFlushedOnQHHost()

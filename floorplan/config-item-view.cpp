@@ -712,6 +712,11 @@ void ConfigItemView::markActor(int actor_type, int exec_id, Visited &visited)
         if (const int sm_id = members(ActorKontrakton, exec_id).value(ActorStateMachine).value(0))
             f_id = markStateMachineItems(sm_id);
         break;
+    case ActorCounter:
+    case ActorPause:
+        // Known kinds with no icon on this plan: a meter rule or a pause
+        // command has nothing to mark.
+        break;
     default: {
         const std::optional<IconKind> kind = kindOf(actor_type);
         if (!kind) {

@@ -115,7 +115,10 @@ void DScreen::init()
     backgroundItem->setZValue(2);
 
     button = new SimpleButtonItem(backgroundItem.data());
-    Helper::getHomeIcon(Helper::getDestinationNumber(s->destinationIdx), &homePix);
+    // Without a configured destination (a demo, a new panel) there is no
+    // home picture to ask for: the drawn one stands in.
+    if (s->destMap.contains(s->destinationIdx))
+        Helper::getHomeIcon(Helper::getDestinationNumber(s->destinationIdx), &homePix);
     if (homePix.isNull())
         homePix = fallbackHomePicture();
     homePix.setDevicePixelRatio(qMax(1, s->pixelRatio));

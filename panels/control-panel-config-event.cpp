@@ -80,8 +80,12 @@ const QMap<int, ControlPanelEventCmdData> *ControlPanelConfigEvent::modeCommands
     return funct ? funct->eventCmdMap(mode) : nullptr;
 }
 
+// The task models come before the panels in a transfer: a list on show
+// follows them at once, a hidden one is built when its page is entered.
 void ControlPanelConfigEvent::settingsControlPanelReady()
 {
+    if (ui->vrm_stackedWidget->currentWidget() == ui->vrm_eventPage)
+        enterPage();
 }
 
 // The task list is built each time the page is shown.

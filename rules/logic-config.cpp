@@ -159,6 +159,8 @@ void LogicConfig::settingsLogicUpdated()
     ui->lc_table->setRowCount(0);
     fillTable();
     cancelClicked();
+    // The kind stays chosen; its actors are those of the new transfer.
+    fillInActorList();
 }
 
 void LogicConfig::clear()

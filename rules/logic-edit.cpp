@@ -253,6 +253,7 @@ void LogicEdit::setLogicValues()
     if (!kind)
         return;
     stack->setCurrentIndex(kind->page);
+    clampToBox(pages[kind->page].box);
     if (QComboBox *combo = pages[kind->page].combo) {
         if (combo->count() == 0)
             fillInLogicNameCombo(combo, *kind);
@@ -261,6 +262,16 @@ void LogicEdit::setLogicValues()
     } else {
         logic_type = kind->events.first();
     }
+}
+
+// A stored value beyond the box's range is taken as the box shows it, so
+// that saving sends what the user saw.
+void LogicEdit::clampToBox(const QAbstractSpinBox *box)
+{
+    if (auto *temperature = qobject_cast<const QDoubleSpinBox *>(box))
+        logic_val2 = qBound(qRound(temperature->minimum() * 10), logic_val2, qRound(temperature->maximum() * 10));
+    else if (auto *value = qobject_cast<const QSpinBox *>(box))
+        logic_val2 = qBound(value->minimum(), logic_val2, value->maximum());
 }
 
 void LogicEdit::logicChanged(int idx)

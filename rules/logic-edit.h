@@ -68,6 +68,7 @@ private:
     void fillInLogicNameCombo(QComboBox *combo, const LogicEventKind &kind);
     const LogicEventKind *shownKind(const char *who) const;
     void displayLogic2Value();
+    void clampToBox(const QAbstractSpinBox *box);
     void setLogicModified();
 
     LogicMgr *logicMgr;

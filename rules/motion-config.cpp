@@ -158,6 +158,7 @@ void MotionConfig::settingsMotionLightsReady()
 
 void MotionConfig::settingsMotionLightsUpdated()
 {
+    loadSensorList();
     ui->mc_table->setRowCount(0);
     loadTaskRows();
     cancelClicked();

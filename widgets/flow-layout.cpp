@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QDebug>
 #include <QGridLayout>
+#include <QLabel>
 #include <QWidget>
 
 FlowLayout::FlowLayout(QWidget *parent)
@@ -94,6 +95,12 @@ int FlowLayout::heightOf(QLayoutItem *item, int width)
     return qMax(height, item->minimumSize().height());
 }
 
+bool FlowLayout::isCaptionOf(QLayoutItem *item, QLayoutItem *next)
+{
+    const auto *label = qobject_cast<const QLabel *>(item->widget());
+    return label && label->buddy() && label->buddy() == next->widget();
+}
+
 // Fills lines from the left; returns the height used.
 int FlowLayout::arrange(const QRect &rect, bool apply) const
 {
@@ -113,7 +120,13 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
         // The line: as many as fit, at least one.
         int end = start + 1;
         int used = widthOf(shown.at(start));
-        while (end < shown.size() && used + gap + widthOf(shown.at(end)) <= area.width()) {
+        while (end < shown.size()) {
+            int needed = gap + widthOf(shown.at(end));
+            // A caption goes to the line of its field.
+            if (end + 1 < shown.size() && isCaptionOf(shown.at(end), shown.at(end + 1)))
+                needed += gap + widthOf(shown.at(end + 1));
+            if (used + needed > area.width())
+                break;
             used += gap + widthOf(shown.at(end));
             ++end;
         }

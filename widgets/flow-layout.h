@@ -5,7 +5,8 @@
 
 // Lays its widgets out in a row that wraps onto further lines where the
 // width runs out, instead of asking for the whole row's width. Widgets that
-// grow sideways share what a line leaves over.
+// grow sideways share what a line leaves over. A label wraps together with
+// its buddy when the buddy follows it.
 class FlowLayout : public QLayout
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
 private:
     int arrange(const QRect &rect, bool apply) const;
     static int heightOf(QLayoutItem *item, int width);
+    // A label whose buddy is the next widget: the two share a line.
+    static bool isCaptionOf(QLayoutItem *item, QLayoutItem *next);
 
     QList<QLayoutItem *> items;
 };

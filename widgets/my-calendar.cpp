@@ -1,5 +1,6 @@
 #include "widgets/my-calendar.h"
 
+#include "core/singleton.h"
 #include "ui_my-calendar.h"
 
 MyCalendar::MyCalendar(QObject *, QWidget *parent)
@@ -7,6 +8,8 @@ MyCalendar::MyCalendar(QObject *, QWidget *parent)
     , ui(new Ui::MyCalendar)
 {
     ui->setupUi(this);
+    // A window of its own: it takes the configured language, not the system's.
+    ui->calendarWidget->setLocale(Singleton::getInstance()->locale);
     connect(ui->closeButton, &QPushButton::clicked, this, &MyCalendar::closeClicked);
     setStyles();
 }

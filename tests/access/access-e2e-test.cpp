@@ -208,12 +208,30 @@ private slots:
         QCOMPARE(session.widget<QStackedWidget>("us_stackedWidget")->currentIndex(), 0);
 
         auto *users = session.window->findChild<UsersConfig *>();
+        auto row = [users](int us_id) {
+            const UserDataStruct *us = users->users().value(us_id);
+            return QStringList{us->rightsLabel->text(), us->devicesLabel->text(), us->activeLabel->text()};
+        };
+        const QStringList piotr = row(3);
         users->userFrameClicked(3);
         session.widget<QPushButton>("us_mod")->click();
         session.widget<QTextEdit>("us_descEdit")->setPlainText(QStringLiteral("Syn, uczeń"));
         session.widget<QPushButton>("us_saveUser")->click();
         QTRY_COMPARE_WITH_TIMEOUT(users->users().value(3)->us_desc, QStringLiteral("Syn, uczeń"), waitMs);
         QCOMPARE(session.widget<QStackedWidget>("us_stackedWidget")->currentIndex(), 0);
+        QCOMPARE(row(3), piotr);
+
+        // An account saved unchanged keeps its row as it was.
+        const QStringList anna = row(2);
+        QVERIFY(!anna.contains(QStringLiteral("Brak przypisanych praw")));
+        const int sent = session.requests.size();
+        users->userFrameClicked(2);
+        session.widget<QPushButton>("us_mod")->click();
+        session.widget<QPushButton>("us_saveUser")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(session.requests.size() > sent
+                                     && session.widget<QStackedWidget>("us_stackedWidget")->currentIndex() == 0,
+                                 waitMs);
+        QCOMPARE(row(2), anna);
     }
 };
 

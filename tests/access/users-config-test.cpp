@@ -1,11 +1,16 @@
 #include "access-rig.h"
 #include "common/test-registry.h"
 #include "core/xml-compare.h"
+#include "widgets/my-calendar.h"
 #include "widgets/my-pin-frame.h"
 #include "widgets/table-form.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextStream>
 
 namespace {
 
@@ -162,6 +168,99 @@ private slots:
         QVERIFY(rig.users->users().contains(5));
         QCOMPARE(rig.ui.us_stackedWidget->currentIndex(), 0);
         QVERIFY(rig.ui.us_passEdit->text().isEmpty());
+    }
+
+    // An account saved unchanged comes back as the controller confirms it:
+    // its row shows the same rights, devices and validity as before.
+    void rowAfterSavingShowsTheAccount()
+    {
+        // The program's look: a chosen row has dark text on a light ground.
+        QFile qss(QStringLiteral(":/qss/default.qss"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        struct PlainLook
+        {
+            ~PlainLook() { qApp->setStyleSheet(QString()); }
+        } plain;
+        AccessRig rig;
+        rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel")) + AccessRig::device(4, QStringLiteral("Telefon")));
+        rig.users->xmlUsersAllRights(AccessRig::element(rightsXml));
+        const QString validTo = QDate::currentDate().addYears(1).toString(QStringLiteral("yyyy-MM-dd"));
+        rig.feedUsers(QStringLiteral("<u us_id=\"2\" us_name=\"anna\" us_desc=\"Anna\" us_active=\"1\" "
+                                     "us_valid_unlimited=\"0\" us_valid_to=\"%1\"><devices><d cd_id=\"3\"/></devices>"
+                                     "<rights><r ri_id=\"1\"/><r ri_id=\"101\"/></rights></u>")
+                          .arg(validTo));
+        const UserDataStruct *anna = rig.users->users().value(2);
+        auto colours = [&anna] {
+            QList<QColor> shown;
+            for (const QLabel *label : {anna->nameLabel, anna->rightsLabel, anna->devicesLabel, anna->activeLabel}) {
+                label->ensurePolished();
+                shown << label->palette().color(label->foregroundRole());
+            }
+            return shown;
+        };
+        const QList<QColor> unchosen = colours();
+        QVERIFY(!unchosen.contains(QColor(Qt::black)));
+        const QStringList before{anna->rightsLabel->text(), anna->devicesLabel->text(), anna->activeLabel->text()};
+        QCOMPARE(before, (QStringList{QStringLiteral("Widok pięter, Funkcje okresowe"), QStringLiteral("Panel"), validTo}));
+
+        rig.users->userFrameClicked(2);
+        rig.users->modClicked();
+        rig.users->saveUserClicked();
+        QCOMPARE(rig.usersSent.size(), 1);
+        // The reply carries the stored account, as the controller keeps it.
+        QDomDocument reply = AccessRig::document(rig.usersSent);
+        QDomElement mod = reply.documentElement().firstChildElement().firstChildElement();
+        mod.removeAttribute(QStringLiteral("us_pass"));
+        mod.setAttribute(QStringLiteral("msg"), QStringLiteral("Zmiany zostały zapisane"));
+        mod.setAttribute(QStringLiteral("error"), 0);
+        QString xml;
+        QTextStream stream(&xml);
+        mod.save(stream, -1);
+        stream.flush();
+        rig.updateUsers(xml);
+
+        anna = rig.users->users().value(2);
+        QCOMPARE((QStringList{anna->rightsLabel->text(), anna->devicesLabel->text(), anna->activeLabel->text()}), before);
+        QCOMPARE(rig.ui.us_stackedWidget->currentIndex(), 0);
+        // No longer chosen: no dark text left on the dark list.
+        QCOMPARE(colours(), unchosen);
+    }
+
+    // Under an English system locale a Polish interface shows its dates, and
+    // the calendars' month names, in Polish.
+    void datesFollowTheConfiguredLanguage()
+    {
+        struct Locales
+        {
+            QLocale system = QLocale();
+            QLocale configured = Singleton::getInstance()->locale;
+            ~Locales()
+            {
+                QLocale::setDefault(system);
+                Singleton::getInstance()->locale = configured;
+            }
+        } restore;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QLocale polish(QLocale::Polish, QLocale::Poland);
+        Singleton::getInstance()->locale = polish;
+        AccessRig rig;
+        MyCalendar ruleDate(nullptr, nullptr);
+
+        QList<QCalendarWidget *> calendars{ruleDate.findChild<QCalendarWidget *>()};
+        for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(rig.ui.us_validToEdit), rig.ui.us_histFromEdit,
+                                    rig.ui.us_histToEdit, static_cast<QDateTimeEdit *>(rig.ui.cd_validToEdit),
+                                    rig.ui.cd_histFromEdit, rig.ui.cd_histToEdit}) {
+            QCOMPARE(edit->locale(), polish);
+            calendars << edit->calendarWidget();
+        }
+        for (const QCalendarWidget *calendar : calendars)
+            QCOMPARE(calendar->locale().standaloneMonthName(8), QStringLiteral("sierpień"));
+
+        rig.ui.us_validToEdit->setDate(QDate(2027, 8, 31));
+        QCOMPARE(rig.ui.us_validToEdit->text(), QStringLiteral("31.08.2027"));
+        rig.ui.cd_histFromEdit->setDateTime(QDateTime(QDate(2026, 11, 15), QTime(0, 0)));
+        QCOMPARE(rig.ui.cd_histFromEdit->text(), QStringLiteral("15.11.2026 00:00:00"));
     }
 
     // The administrator's account is never deleted; the own password needs

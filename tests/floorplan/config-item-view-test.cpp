@@ -1,4 +1,5 @@
 #include "common/fake-actor-source.h"
+#include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "floor-fixture.h"
 #include "floorplan/circuit-item.h"
@@ -408,6 +409,14 @@ void ConfigItemViewTest::unknownKindsAndIdsMarkNothing()
     QCOMPARE(view->markCircuitItems(99), 0);
     view->markItemOnGraph(161, 5);
     view->markItemOnGraph(90, 5);
+    QCOMPARE(view->getCurrFloorId(), 1);
+    {
+        // A meter and a pause are known, only not drawn here: quietly nothing.
+        LogCapture log;
+        view->markItemOnGraph(ActorCounter, 1);
+        view->markItemOnGraph(ActorPause, 1);
+        QVERIFY2(log.problems().isEmpty(), qPrintable(log.problems().join(QLatin1Char('\n'))));
+    }
     QCOMPARE(view->getCurrFloorId(), 1);
     QCOMPARE(static_cast<CircuitItem *>(view->icons(ConfigItemView::Circuits).value(1).item)->isStatus(), 0);
 }

@@ -1,3 +1,4 @@
+#include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "floorplan/main-view-dscreen.h"
@@ -99,7 +100,12 @@ void DScreenTest::rowsFollowTheDestinations()
 void DScreenTest::noDestinationOnlyAddsProfile()
 {
     DScreen ds(nullptr, 800, 480);
-    ds.init();
+    {
+        // A demo or a new panel has no home picture to ask for: no complaint.
+        LogCapture log;
+        ds.init();
+        QVERIFY2(log.problems().isEmpty(), qPrintable(log.problems().join(QLatin1Char('\n'))));
+    }
     scene->addItem(ds.rootItem());
     QCOMPARE(rowTexts(ds), QStringList{"Dodaj profil"});
     QCOMPARE(ds.currentDest(), 0);

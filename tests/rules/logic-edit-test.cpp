@@ -203,6 +203,54 @@ private slots:
         QCOMPARE(edit->logicVal2(), low);
     }
 
+    // A stored value beyond the box opens as the box's nearer end and is
+    // saved so; the arrows step from there.
+    void storedValueOutsideTheBoxIsClamped_data()
+    {
+        QTest::addColumn<int>("lcType");
+        QTest::addColumn<int>("actorType");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("meter above") << 9 << 175 << 9 << 50000 << 10000;
+        QTest::newRow("wind below") << 1 << 156 << 1 << -3 << 1;
+        QTest::newRow("rain above") << 1 << 153 << 0 << 7200 << 3600;
+        QTest::newRow("dusk below") << 1 << 150 << 2 << -1500 << -1000;
+        QTest::newRow("temperature above") << 2 << 151 << 3 << 1500 << 1000;
+    }
+
+    void storedValueOutsideTheBoxIsClamped()
+    {
+        QFETCH(int, lcType);
+        QFETCH(int, actorType);
+        QFETCH(int, page);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        LogicEditor e;
+        e.store(QStringLiteral("<logic l_id=\"6\" active=\"1\" lc_type=\"%1\" actor_type=\"%2\" logic_type=\"0\" "
+                               "logic_val1=\"1\" logic_val2=\"%3\">%4<actors><a actor_id=\"1\"/></actors>"
+                               "<action>%5</action></logic>")
+                    .arg(lcType)
+                    .arg(actorType)
+                    .arg(stored)
+                    .arg(everyDay, circuitOn));
+        LogicEdit *edit = e.open(lcType, actorType, {1}, 0, 6);
+        QCOMPARE(edit->logicVal2(), shown);
+        if (auto *temperature = qobject_cast<QDoubleSpinBox *>(edit->eventPage(page).box))
+            QCOMPARE(qRound(temperature->value() * 10), shown);
+        else
+            QCOMPARE(qobject_cast<QSpinBox *>(edit->eventPage(page).box)->value(), shown);
+        // The arrows step away from the end and back.
+        stored > shown ? edit->logicVal2Down() : edit->logicVal2Up();
+        QCOMPARE(edit->logicVal2(), stored > shown ? shown - 1 : shown + 1);
+        stored > shown ? edit->logicVal2Up() : edit->logicVal2Down();
+        edit->saveClicked();
+        QCOMPARE(e.sent.size(), 1);
+        QCOMPARE(e.sent.first().elementsByTagName(QStringLiteral("logic")).at(0).toElement().attribute(
+                     QStringLiteral("logic_val2")),
+                 QString::number(shown));
+    }
+
     void temperatureIsKeptInTenths()
     {
         LogicEditor e;
