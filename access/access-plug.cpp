@@ -19,6 +19,7 @@ void plugAccess(DomainHost &host)
     QObject::connect(clientDevices, &ClientDeviceMgr::sendToServer, net, &NetManager::sendToServer);
     QObject::connect(users, &UsersConfig::sendToServer, net, &NetManager::sendToServer);
     QObject::connect(auth, &AuthPage::sendToServer, net, &NetManager::sendToServer);
+    QObject::connect(auth, &AuthPage::loginTakesOver, &host, &DomainHost::holdForLogin);
     QObject::connect(net, &NetManager::settingsAppConfig, clientDevices, &ClientDeviceMgr::settingsAppConfig);
     QObject::connect(net, &NetManager::updateDevInfo, clientDevices, &ClientDeviceMgr::updateDevInfo);
     QObject::connect(net, &NetManager::settingsUsersConfig, users, &UsersConfig::settingsUsersConfig);

@@ -113,6 +113,7 @@ void AuthPage::showAuthPage(int authMode)
     // Until the controller names the user's rights, none are granted.
     applyRights(ClosedRights);
     pending = true;
+    emit loginTakesOver();
     holdLoginPage();
 }
 
@@ -329,5 +330,6 @@ void AuthPage::screenLockTimeout()
     ui->ap_userEdit->setText(s->userName);
     ui->ap_userEdit->setEnabled(false);
     pending = true;
+    emit loginTakesOver();
     holdLoginPage();
 }

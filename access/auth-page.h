@@ -43,6 +43,9 @@ public:
 signals:
     void sendToServer(QDomDocument xml);
     void setDScreenErrorText(QString text);
+    // A login takes the screen (authReq or the screen lock): whatever else
+    // is open must go before the login page shows.
+    void loginTakesOver();
 
 public slots:
     void settingsAuthConfig(QDomNode node);

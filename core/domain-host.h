@@ -70,6 +70,11 @@ public:
     // The window's controls take taps: a transfer is complete and the link is up.
     virtual bool controlsEnabled() const = 0;
     void addPopupCloser(PopupOrder order, PopupCloser closer) { popupClosers.insert(order, std::move(closer)); }
+    // A login takes the screen (the controller asks for one, or the screen
+    // lock falls): what is being edited is dropped unsaved (linkLost), every
+    // popup of the back chain and every other window over this one closes,
+    // so that nothing is answered or sent behind the login page.
+    virtual void holdForLogin();
     // A floor-plan layer with a popup: it emits setControlEnabledSig(false)
     // as its popup opens and true once it closed; meanwhile the icons of every
     // other such layer ignore taps (their setControlEnabled), so that only one
@@ -107,8 +112,8 @@ signals:
     void dayShifted(int dayOfWeek);
     // A popup layer (addPopupLayer) opened (false) or closed (true) its popup.
     void popupLayerControl(QObject *from, bool enabled);
-    // The link dropped (or the window is closing): pages that edit
-    // something drop the edit before the main page is shown.
+    // The link dropped, the window is closing or a login took the screen:
+    // pages and editors that edit something drop the edit, unsent.
     void linkLost();
 
 protected:

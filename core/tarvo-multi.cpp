@@ -498,9 +498,8 @@ void MainWindow::queueFlushedOnQHHost()
 
 void MainWindow::setControlEnabled(bool enabled)
 {
-    if (mainMenu)
-        mainMenu->setEnabled(enabled);
     controlEnabled = enabled;
+    showMenuState();
     mainView->setControlEnabled(enabled);
     floorMgr->setControlEnabled(enabled);
     emit controlEnabledChanged(enabled);
@@ -653,8 +652,46 @@ void MainWindow::appDisconnected()
 
 void MainWindow::currPageChanged(int idx)
 {
+    const int loginIdx = Singleton::getInstance()->authPageIdx;
+    const bool leftLogin = shownPage == loginIdx && idx != loginIdx;
+    shownPage = idx;
     if (idx != Singleton::getInstance()->mainPageIdx)
         prevPage = idx;
+    showMenuState();
+    if (leftLogin)
+        lightShownEntry(idx);
+}
+
+// The side menu takes taps while the controls are on and no login page holds
+// the screen, and looks inactive otherwise.
+void MainWindow::showMenuState()
+{
+    if (mainMenu)
+        mainMenu->setEnabled(controlEnabled && ui->stackedWidget->currentIndex() != Singleton::getInstance()->authPageIdx);
+}
+
+// A page shown without the menu (the login page giving way): the menu lights
+// the floor or page on show, not the one chosen before the login.
+void MainWindow::lightShownEntry(int idx)
+{
+    if (!mainMenu)
+        return;
+    if (idx == Singleton::getInstance()->mainPageIdx) {
+        currTabId = 0;
+        mainMenu->selectItem(currTabId, currFloorId);
+    } else if (mainMenu->itemExists(idx, 0)) {
+        currTabId = idx;
+        mainMenu->selectItem(idx, 0);
+    }
+    mainMenu->scrollToSelected();
+}
+
+void MainWindow::holdForLogin()
+{
+    DomainHost::holdForLogin();
+    // What it was typing for is gone or cleared with the login page.
+    if (keyboard)
+        keyboard->hide();
 }
 
 void MainWindow::cancelQuit()
@@ -747,7 +784,7 @@ void MainWindow::menuFrameShow(int width, int height)
         mainMenu->createMenu(pendingMenu);
         pendingMenu = QDomNode();
     }
-    mainMenu->setEnabled(controlEnabled);
+    showMenuState();
     if (dataLoaded)
         mainMenu->selectItem(0, currFloorId);
 }
@@ -775,7 +812,7 @@ void MainWindow::settingsMenuConfig(QDomNode node)
         return;
     }
     mainMenu->createMenu(node);
-    mainMenu->setEnabled(controlEnabled);
+    showMenuState();
 }
 
 void MainWindow::mainWinModeSig(int mode)

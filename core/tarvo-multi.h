@@ -48,6 +48,7 @@ public:
 public slots:
     void changePage(int tab_id, int f_id) override;
     bool controlsEnabled() const override { return controlEnabled; }
+    void holdForLogin() override;
     void errFromThread(QString text);
     void setDateTime(QDateTime dateTime);
     void getInitData();
@@ -98,6 +99,8 @@ private:
     void disableConnectButtons(bool disable);
     void placeKeyboard(int minimumWidth);
     void showPage(int idx);
+    void showMenuState();
+    void lightShownEntry(int idx);
 
     bool menuFrameShown = false;
     int menuWidth = 0;
@@ -130,6 +133,7 @@ private:
     int currFloorId = 0;
     bool exitAppClicked = false;
     int prevPage = 0;
+    int shownPage = -1; // the page stack's page, as currPageChanged saw it last
 
     // The views are built once per installation: by the first completed
     // transfer of a destination, whatever type the controller names.

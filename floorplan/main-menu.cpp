@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 namespace {
+const qreal inactiveOpacity = 0.35;
+
 // The root item tells when its scene has deleted it.
 class MenuRootItem : public QObject, public QGraphicsRectItem
 {
@@ -152,17 +154,36 @@ void MainMenu::scrollTo(qreal y)
     mark->setVisible(true);
 }
 
+// An inactive menu looks it: dimmed, with no entry lit. It keeps the
+// selection and lights it again when it takes taps once more.
 void MainMenu::setEnabled(bool enabled)
 {
+    active = enabled;
     for (MenuItem *entry : entries())
         entry->background()->setEnabled(enabled);
+    root->setOpacity(enabled ? 1.0 : inactiveOpacity);
+    markSelectedItem(enabled ? selectedItemId : 0);
+}
+
+void MainMenu::scrollToSelected()
+{
+    const MenuItem *entry = items.value(selectedItemId);
+    if (!entry || !entry->background())
+        return;
+    const qreal top = entry->background()->y();
+    const qreal bottom = top + entry->background()->boundingRect().height();
+    const qreal shownTop = -root->y();
+    if (top < shownTop)
+        scrollTo(-top);
+    else if (bottom > shownTop + height)
+        scrollTo(height - bottom);
 }
 
 void MainMenu::selectItem(int tab_id, int f_id)
 {
     const int key = findItemId(tab_id, f_id);
     selectedItemId = key;
-    markSelectedItem(key);
+    markSelectedItem(active ? key : 0);
 }
 
 bool MainMenu::itemExists(int tab_id, int f_id)

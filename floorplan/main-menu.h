@@ -25,6 +25,8 @@ public:
     // The scroll position mark at the right edge; shown only while the
     // entries are taller than the view.
     QGraphicsRectItem *scrollMark() const { return mark; }
+    // Whether the entries take taps (setEnabled).
+    bool isEnabled() const { return active; }
 
 public slots:
     void createMenu(QDomNode node);
@@ -32,6 +34,8 @@ public slots:
     void resizeMenu(int width, int height);
     void setEnabled(bool enabled);
     void selectItem(int tab_id, int f_id);
+    // Scrolls the column so that the selected entry is in view.
+    void scrollToSelected();
     bool itemExists(int tab_id, int f_id);
     int findItemId(int tab_id, int f_id);
     void itemClicked(int item_id);
@@ -61,6 +65,7 @@ private:
     int itemSpacing = 0;
     int nextItemY = itemSpacing + 10;
     int selectedItemId = 0;
+    bool active = true; // takes taps; shows the selection only then
     int exitItemId = 100;
     MenuItem *exitItem = nullptr;
     QMap<int, MenuItem *> items;

@@ -281,8 +281,6 @@ void RuleEdit::setStyles()
 
 void RuleEdit::closeFinished()
 {
-    if (services.itemView)
-        services.itemView->setDisableFloorClick(false);
     close();
 }
 
@@ -299,6 +297,9 @@ void RuleEdit::closeClicked()
 void RuleEdit::closeEvent(QCloseEvent *event)
 {
     if (closing) {
+        // Also when closed before the fade-out ends (a login taking the screen).
+        if (services.itemView)
+            services.itemView->setDisableFloorClick(false);
         event->accept();
         return;
     }

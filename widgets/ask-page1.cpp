@@ -56,6 +56,15 @@ void AskPage1::okButtonClicked()
     close();
 }
 
+void AskPage1::closeEvent(QCloseEvent *event)
+{
+    if (!answered) {
+        answered = true;
+        emit cancelClicked();
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void AskPage1::cancelButtonClicked()
 {
     if (answered)

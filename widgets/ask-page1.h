@@ -29,6 +29,11 @@ public slots:
     void okButtonClicked();
     void cancelButtonClicked();
 
+protected:
+    // A question closed without an answer (a login taking the screen) was
+    // declined: it says so once and takes no answer afterwards.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     Ui::AskPage1 *ui;
     int id = 0;

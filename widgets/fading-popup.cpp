@@ -43,6 +43,12 @@ void FadingPopup::closeFinished()
     close();
 }
 
+void FadingPopup::closeEvent(QCloseEvent *event)
+{
+    answered = true;
+    QMainWindow::closeEvent(event);
+}
+
 bool FadingPopup::takeAnswer()
 {
     if (answered)

@@ -30,6 +30,8 @@ protected:
     // as the reference's width divided by widthDivisor and a third as high.
     void placeOn(QWidget *reference, int xOffset, int widthDivisor);
     void styleFrame(QWidget *central, QWidget *frame);
+    // Closed without an answer, the popup takes none any more.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     PopupFader *fading;

@@ -1,5 +1,8 @@
 #include "access/auth-page.h"
 #include "access/users-config.h"
+#include "rules/cron-config.h"
+#include "rules/cron-edit.h"
+#include "widgets/ask-page1.h"
 #include "common/e2e-rig.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
@@ -10,11 +13,15 @@
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTest>
 
@@ -69,7 +76,20 @@ struct LoginSession
     T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
     QStackedWidget *pages() const { return widget<QStackedWidget>("stackedWidget"); }
     bool onPage(int idx) const { return pages()->currentIndex() == idx; }
-    bool transferred() const { return E2eRig::controlsEnabled(*window); }
+    // The side menu takes no taps while the login page holds: the window's
+    // own state tells that a transfer is done.
+    bool transferred() const { return window->controlsEnabled(); }
+
+    // The side menu's entries that are lit (selected or highlighted).
+    QStringList litEntries() const
+    {
+        QStringList names;
+        for (MenuItem *entry : window->findChild<MainMenu *>()->entries()) {
+            if (entry->isSelected() || entry->background()->isHovered())
+                names << entry->text();
+        }
+        return names;
+    }
 
     void typePin(const QString &digits)
     {
@@ -191,6 +211,88 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(session.widget<QLabel>("us_accPageText")->text(),
                                   QStringLiteral("Brak uprawnień do tej operacji"), waitMs);
         QVERIFY(users->users().contains(3));
+    }
+
+    void loginTakesOverOpenWork_data()
+    {
+        QTest::addColumn<bool>("byLock");
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("lock, rule editor") << true << true;
+        QTest::newRow("lock, delete question") << true << false;
+        QTest::newRow("login asked, rule editor") << false << true;
+        QTest::newRow("login asked, delete question") << false << false;
+    }
+
+    // A login takes the screen (the screen lock, or the controller asking)
+    // while the timed-rule editor or a delete question is open on the
+    // configuration page: the window closes at once unsaved, its save or OK
+    // sends nothing, and the side menu looks inactive. After the login the
+    // plan shows with its floor lit in the menu.
+    void loginTakesOverOpenWork()
+    {
+        QFETCH(bool, byLock);
+        QFETCH(bool, editor);
+        Singleton *s = Singleton::getInstance();
+        LoginSession session(1);
+        QTRY_VERIFY_WITH_TIMEOUT(session.onPage(s->authPageIdx) && session.transferred(), waitMs);
+        session.typePin(QStringLiteral("1357"));
+        QTRY_VERIFY_WITH_TIMEOUT(session.onPage(s->mainPageIdx), waitMs);
+        QCOMPARE(session.litEntries(), QStringList{QStringLiteral("Parter")});
+        session.window->changePage(s->configPageIdx, 0);
+        QCOMPARE(session.litEntries(), QStringList{QStringLiteral("Konfiguracja")});
+
+        // Rule 2 is no wall-panel function's command: it may be deleted.
+        auto *rules = session.window->findChild<CronConfig *>();
+        auto *table = session.widget<QTableWidget>("cc_table");
+        int row = 0;
+        while (row < table->rowCount() && table->item(row, 0)->data(Qt::UserRole).toInt() != 2)
+            ++row;
+        QVERIFY(row < table->rowCount());
+        rules->taskClicked(row, 0);
+        QPointer<CronEdit> edit;
+        QPointer<AskPage1> question;
+        if (editor) {
+            rules->actionEditClicked();
+            edit = rules->editor();
+            QVERIFY(edit);
+            edit->form().activeBox->click();
+        } else {
+            rules->deleteTaskClicked();
+            question = rules->question();
+            QVERIFY(question && question->isVisible());
+        }
+        session.requests.clear();
+
+        auto *auth = session.window->findChild<AuthPage *>();
+        if (byLock)
+            auth->screenLockTimeout();
+        else
+            auth->showAuthPage(1);
+        QVERIFY(session.onPage(s->authPageIdx));
+        auto *menu = session.window->findChild<MainMenu *>();
+        QVERIFY(!menu->isEnabled());
+        QVERIFY(menu->rootItem()->opacity() < 1.0);
+        QCOMPARE(session.litEntries(), QStringList());
+        if (edit) {
+            QVERIFY(!edit->isVisible());
+            edit->saveClicked();
+        }
+        if (question) {
+            QVERIFY(!question->isVisible());
+            question->okButtonClicked();
+        }
+        QTRY_VERIFY(edit.isNull() && question.isNull());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+        session.typePin(QStringLiteral("1357"));
+        QTRY_VERIFY_WITH_TIMEOUT(session.onPage(s->mainPageIdx), waitMs);
+        QVERIFY(menu->isEnabled());
+        QCOMPARE(menu->rootItem()->opacity(), 1.0);
+        QCOMPARE(session.litEntries(), QStringList{QStringLiteral("Parter")});
+        // Only the login went out: nothing for the closed windows.
+        QCOMPARE(session.requests.size(), 1);
+        QCOMPARE(session.requests.first().documentElement().firstChildElement().attribute(QStringLiteral("name")),
+                 QStringLiteral("auth"));
     }
 
     // The administrator changes an account on the users page; the

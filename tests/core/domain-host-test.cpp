@@ -1,7 +1,12 @@
 #include "common/test-registry.h"
 #include "core/domain-host.h"
 
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -95,6 +100,40 @@ private slots:
         lights.openPopup();
         lights.closePopup();
         QCOMPARE(lights.calls, 0);
+    }
+
+    // A login taking the screen: edits are dropped, every open popup of the
+    // back chain closes (not only the first), and so does every window over
+    // the host, a child window included, but not the host.
+    void loginClosesEveryPopupAndWindow()
+    {
+        Host host;
+        host.show();
+        QStringList closed;
+        bool dimmerOpen = true, meterOpen = true;
+        host.addPopupCloser(DomainHost::CounterPopup, [&] {
+            closed << QStringLiteral("meter");
+            return std::exchange(meterOpen, false);
+        });
+        host.addPopupCloser(DomainHost::DimmerPopup, [&] {
+            closed << QStringLiteral("dimmer");
+            return std::exchange(dimmerOpen, false);
+        });
+        QSignalSpy dropped(&host, &DomainHost::linkLost);
+
+        QPointer<QWidget> question = new QWidget(nullptr, Qt::Window);
+        question->setAttribute(Qt::WA_DeleteOnClose);
+        question->show();
+        QWidget editor(&host, Qt::Window);
+        editor.show();
+
+        host.holdForLogin();
+        QCOMPARE(dropped.count(), 1);
+        QCOMPARE(closed, (QStringList{QStringLiteral("meter"), QStringLiteral("dimmer")}));
+        QVERIFY(!dimmerOpen && !meterOpen);
+        QVERIFY(!editor.isVisible());
+        QVERIFY(host.isVisible());
+        QTRY_VERIFY(question.isNull());
     }
 };
 

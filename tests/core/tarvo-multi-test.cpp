@@ -348,6 +348,8 @@ private slots:
         window->show();
         window->settingsMenuConfig(menuNode());
         QTRY_VERIFY(menu());
+        // The exit entry is tapped on a menu that takes taps: it lights its choice.
+        window->setControlEnabled(true);
         window->changePage(4, 0);
         window->changePage(-1, 0);
         AskPage1 *question = openQuestion();

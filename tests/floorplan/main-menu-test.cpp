@@ -29,6 +29,8 @@ private slots:
     void scrollMarkFollowsTheColumn();
     void resizeKeepsTheLastEntryInReach();
     void enabledStateReachesEveryEntry();
+    void inactiveMenuLightsNoEntry();
+    void scrollToSelectedBringsTheEntryIntoView();
     void sampleHouseMenuShowsItsFloors();
 
 private:
@@ -307,6 +309,69 @@ void MainMenuTest::enabledStateReachesEveryEntry()
     for (MenuItem *e : menu.entries())
         QVERIFY(!e->background()->isEnabled());
     QVERIFY(!menu.isMenuOpened());
+}
+
+// An inactive menu is dimmed and lights nothing, whatever is selected
+// meanwhile; active again, it lights the entry selected last.
+void MainMenuTest::inactiveMenuLightsNoEntry()
+{
+    MainMenu menu(nullptr, 120, 400);
+    QDomDocument doc;
+    menu.createMenu(menuNode(doc, threeEntries()));
+    auto lit = [&menu] {
+        QStringList names;
+        for (MenuItem *e : menu.entries()) {
+            if (e->isSelected() || e->background()->isSelected() || e->background()->isHovered())
+                names << e->text();
+        }
+        return names;
+    };
+    menu.setEnabled(true);
+    menu.selectItem(0, 7);
+    QCOMPARE(lit(), QStringList{QStringLiteral("Parter")});
+    QCOMPARE(menu.rootItem()->opacity(), 1.0);
+
+    menu.setEnabled(false);
+    QVERIFY(menu.rootItem()->opacity() < 0.5);
+    QCOMPARE(lit(), QStringList());
+    menu.selectItem(1, 0);
+    QCOMPARE(lit(), QStringList());
+
+    menu.setEnabled(true);
+    QCOMPARE(menu.rootItem()->opacity(), 1.0);
+    QCOMPARE(lit(), QStringList{QStringLiteral("Ogrzewanie")});
+}
+
+// The selected entry is brought into the view from below and from above;
+// an entry in view, or no selection, leaves the column where it is.
+void MainMenuTest::scrollToSelectedBringsTheEntryIntoView()
+{
+    MainMenu tall(nullptr, 120, 60);
+    QDomDocument doc;
+    tall.createMenu(menuNode(doc, threeEntries()));
+    // Room for one entry and a bit: never all of them.
+    const int viewHeight = int(tall.item(3)->background()->boundingRect().height()) + 10;
+    tall.resizeMenu(120, viewHeight);
+    auto inView = [&tall, viewHeight](int order) {
+        const BckMenuItem *bck = tall.item(order)->background();
+        const qreal top = bck->y() + tall.rootItem()->y();
+        return top >= 0 && top + bck->boundingRect().height() <= viewHeight;
+    };
+    tall.selectItem(0, 0);
+    tall.scrollToSelected();
+    QCOMPARE(tall.rootItem()->y(), 0.0);
+
+    tall.selectItem(0, 8); // the last entry before the exit
+    tall.scrollToSelected();
+    QVERIFY(inView(2));
+    const qreal scrolled = tall.rootItem()->y();
+    QVERIFY(scrolled < 0);
+    tall.scrollToSelected();
+    QCOMPARE(tall.rootItem()->y(), scrolled);
+
+    tall.selectItem(0, 7); // the first entry
+    tall.scrollToSelected();
+    QVERIFY(inView(3));
 }
 
 void MainMenuTest::sampleHouseMenuShowsItsFloors()

@@ -16,6 +16,7 @@ class PlainWindowTest : public QObject
 private slots:
     void askOkClosesAtOnce();
     void askCancelEmitsOnlyCancel();
+    void askClosedUnansweredIsDeclined();
     void askTexts();
     void askWindow();
     void infoTextsAndClose();
@@ -61,6 +62,23 @@ void PlainWindowTest::askCancelEmitsOnlyCancel()
     QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("ap1_cancelButton")), Qt::LeftButton);
     QCOMPARE(cancel.count(), 1);
     QCOMPARE(ok.count() + okId.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ask.isNull());
+}
+
+// Closed from outside before an answer, the question counts as declined,
+// once, and a later OK changes nothing.
+void PlainWindowTest::askClosedUnansweredIsDeclined()
+{
+    QPointer<AskPage1> ask = new AskPage1;
+    ask->show();
+    QSignalSpy ok(ask.data(), qOverload<int>(&AskPage1::okClicked));
+    QSignalSpy cancel(ask.data(), &AskPage1::cancelClicked);
+    ask->close();
+    ask->okButtonClicked();
+    ask->cancelButtonClicked();
+    QCOMPARE(cancel.count(), 1);
+    QCOMPARE(ok.count(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ask.isNull());
 }

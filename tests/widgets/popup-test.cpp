@@ -228,6 +228,14 @@ void FadingPopupTest::answerCountsOnce()
     info->okButtonClicked();
     info->okButtonClicked();
     QCOMPARE(infoOk.count(), 1);
+
+    // Closed before any answer (a login taking the screen): OK is no answer now.
+    QPointer<AskPage> closed = new AskPage(nullptr, &stack);
+    closed->start(true);
+    QSignalSpy closedOk(closed.data(), qOverload<>(&AskPage::okClicked));
+    closed->close();
+    closed->okButtonClicked();
+    QCOMPARE(closedOk.count(), 0);
 }
 
 void FadingPopupTest::infoIcons_data()

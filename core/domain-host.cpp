@@ -1,0 +1,27 @@
+#include "core/domain-host.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+void DomainHost::holdForLogin()
+{
+    emit linkLost();
+    // Unlike a dropped link, no popup may stay: the login page covers the
+    // plan, but a popup left open would be there again after the login.
+    for (const PopupCloser &closer : qAsConst(popupClosers))
+        closer();
+    // Editors, questions and parameter popups are windows of their own and
+    // modal: left open they would take the taps meant for the login page.
+    QList<QPointer<QWidget>> open;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isVisible())
+            open.append(window);
+    }
+    // Closing one may delete others (a rule editor its parameter popup).
+    for (const QPointer<QWidget> &window : qAsConst(open)) {
+        if (window)
+            window->close();
+    }
+}
