@@ -2,6 +2,7 @@
 
 #include "core/helper.h"
 #include "core/singleton.h"
+#include "core/translation.h"
 #include "ui_main-window.h"
 #include "widgets/picture-label.h"
 #include "widgets/row-height-delegate.h"
@@ -72,7 +73,7 @@ DemoMgr::DemoMgr(QObject *parent, Ui::MainWindow *form, QSettings *settings)
 
 QString DemoMgr::projectText()
 {
-    return QStringLiteral("Więcej o projekcie Velmora: ") + QLatin1String(projectAddress);
+    return tr("Więcej o projekcie Velmora: ") + QLatin1String(projectAddress);
 }
 
 void DemoMgr::init()
@@ -116,11 +117,8 @@ void DemoMgr::currLanguageChanged(int idx)
         return;
     Singleton *s = Singleton::getInstance();
     s->language = form->fp_languageCombo->itemData(idx).toString();
-    setTranslation(s->language);
-    form->fp_label->setText(
-        QStringLiteral("<font color=\"red\">%1</font>")
-            .arg(tr("Zmiana języka będzie widoczna po restarcie aplikacji").toHtmlEscaped()));
     langWarningTimer->start();
+    setTranslation(s->language);
     showFirstPagePicture();
 }
 
@@ -129,15 +127,15 @@ void DemoMgr::setTranslation(QString code)
     qDebug() << "DemoMgr::setTranslation tr_string:" << code;
     Singleton *s = Singleton::getInstance();
     s->language = code;
-    QApplication::removeTranslator(&translator);
-    if (translator.load(QStringLiteral("velmorapanel_") + s->language, QStringLiteral(":/translations/"))) {
-        qDebug().noquote() << "Language: " + code + " translation loaded";
-        QApplication::installTranslator(&translator);
-    } else {
-        qWarning().noquote() << "Language: " + code + " translation load FAILED";
-    }
+    s->locale = QLocale(code);
+    // Every page follows at once (MainWindow retranslates on the change).
+    Translation::install(code);
     settings->setValue(QStringLiteral("language"), code);
+    retranslate();
+}
 
+void DemoMgr::retranslate()
+{
     form->fp_myHome->setText(tr("Połącz z moim domem"));
     form->fp_demoServer->setText(tr("Demo serwer"));
     form->fp_exit->setText(tr("Zamknij aplikację"));
@@ -152,7 +150,11 @@ void DemoMgr::setTranslation(QString code)
     form->dp1_back->setText(tr("Wróć"));
     form->dp1_connect->setText(tr("Połącz"));
     form->dp1_projectLabel->setText(tr("Wybierz projekt"));
-    form->fp_label->setText(tr("Więcej o projekcie Velmora: ") + QLatin1String(projectAddress));
+    if (langWarningTimer->isActive())
+        form->fp_label->setText(QStringLiteral("<font color=\"red\">%1</font>")
+                                    .arg(tr("Język został zmieniony").toHtmlEscaped()));
+    else
+        form->fp_label->setText(projectText());
 }
 
 void DemoMgr::langWarningTimeout()

@@ -7,7 +7,6 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
-#include <QTranslator>
 
 #include <memory>
 
@@ -39,6 +38,8 @@ public slots:
     void loadLanguages();
     void currLanguageChanged(int idx);
     void setTranslation(QString code);
+    // The texts of the first, demo and install pages in the current language.
+    void retranslate();
     void langWarningTimeout();
     void settingsDemoConfig(QDomNode node);
     void demoXmlConfig(QDomNode node);
@@ -72,7 +73,6 @@ private:
     Ui::MainWindow *form;
     QSettings *settings;
     int currProjectId = 0;
-    QTranslator translator;
     QTimer *langWarningTimer;
     QPixmap firstPagePixmap;
 };

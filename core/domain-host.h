@@ -110,6 +110,9 @@ signals:
     // The link dropped (or the window is closing): pages that edit
     // something drop the edit before the main page is shown.
     void linkLost();
+    // Another interface language was installed and the form speaks it:
+    // texts that code set are set again.
+    void languageChanged();
 
 protected:
     // Closes the first open popup of the back chain; false when none was open.

@@ -36,6 +36,7 @@ void plugLogicRules(DomainHost &host)
     auto *logicConfig = new LogicConfig(&host, parts.ui, logicMgr, parts.configItemModel, parts.configItemView,
                                         panelMgr, parts.actorMgr, dovantaMgr);
     QObject::connect(net, &NetManager::settingsLogicConfig, logicMgr, &LogicMgr::settingsLogicConfig);
+    QObject::connect(&host, &DomainHost::languageChanged, logicMgr, &LogicMgr::retranslate);
     QObject::connect(net, &NetManager::updateLogicInfo, logicMgr, &LogicMgr::updateLogicInfo);
     QObject::connect(logicMgr, &LogicMgr::addTask, logicConfig, &LogicConfig::addTask);
     QObject::connect(logicMgr, &LogicMgr::updateTask, logicConfig, &LogicConfig::updateTask);
