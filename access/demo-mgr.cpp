@@ -63,12 +63,18 @@ DemoMgr::DemoMgr(QObject *parent, Ui::MainWindow *form, QSettings *settings)
     langWarningTimer->setSingleShot(true);
     connect(langWarningTimer, &QTimer::timeout, this, &DemoMgr::langWarningTimeout);
 
-    form->ip_winModeCombo->addItem(tr("Normalne okno"), 0);
-    form->ip_winModeCombo->addItem(tr("Okno bez ramek"), 1);
-    form->ip_winModeCombo->addItem(tr("Pełny ekran"), 2);
+    for (int mode = 0; mode < windowModeCount; ++mode)
+        form->ip_winModeCombo->addItem(windowModeName(mode), mode);
     form->ip_winModeCombo->setItemDelegate(new RowHeightDelegate(form->ip_winModeCombo));
     connect(form->ip_winModeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DemoMgr::winModeChanged);
+}
+
+QString DemoMgr::windowModeName(int mode)
+{
+    const char *const names[windowModeCount] = {QT_TR_NOOP("Normalne okno"), QT_TR_NOOP("Okno bez ramek"),
+                                                QT_TR_NOOP("Pełny ekran")};
+    return mode >= 0 && mode < windowModeCount ? tr(names[mode]) : QString();
 }
 
 QString DemoMgr::projectText()
@@ -150,6 +156,8 @@ void DemoMgr::retranslate()
     form->dp1_back->setText(tr("Wróć"));
     form->dp1_connect->setText(tr("Połącz"));
     form->dp1_projectLabel->setText(tr("Wybierz projekt"));
+    for (int i = 0; i < form->ip_winModeCombo->count(); ++i)
+        form->ip_winModeCombo->setItemText(i, windowModeName(form->ip_winModeCombo->itemData(i).toInt()));
     if (langWarningTimer->isActive())
         form->fp_label->setText(QStringLiteral("<font color=\"red\">%1</font>")
                                     .arg(tr("Język został zmieniony").toHtmlEscaped()));

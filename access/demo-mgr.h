@@ -32,6 +32,9 @@ public:
 
     // The project text of the first page, with the project's web address.
     static QString projectText();
+    // The window modes offered on the install page, 0 to windowModeCount - 1.
+    static constexpr int windowModeCount = 3;
+    static QString windowModeName(int mode);
 
 public slots:
     void init();

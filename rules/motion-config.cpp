@@ -81,6 +81,11 @@ MotionEdit *MotionConfig::editor() const
     return edit;
 }
 
+void MotionConfig::retranslate()
+{
+    setTableHeaders();
+}
+
 void MotionConfig::setTableHeaders()
 {
     QTableWidget *table = ui->mc_table;

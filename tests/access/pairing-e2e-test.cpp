@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -289,21 +290,24 @@ private slots:
         const LogicDataStruct *rain = window->findChild<LogicMgr *>()->getTask(1);
         QVERIFY(rain);
         // The side menu's exit, a configuration tab, a command's name, a
-        // logic rule's event and a PIN mode.
+        // logic rule's event, a PIN mode, a window mode of the install page and
+        // a column of the timed rules' table.
         auto shown = [&]() {
             return QStringList{menuTexts(*window).value(menuTexts(*window).size() - 1), tabText(*window, "lc_tab"),
                                actors->getCmdName(CmdOn), logicPage->getTaskEventDesc(*rain),
-                               widget<QComboBox>(*window, "cd_pinAuthMode")->itemText(1)};
+                               widget<QComboBox>(*window, "cd_pinAuthMode")->itemText(1),
+                               widget<QComboBox>(*window, "ip_winModeCombo")->itemText(0),
+                               widget<QTableWidget>(*window, "cc_table")->horizontalHeaderItem(1)->text()};
         };
         QCOMPARE(shown(), (QStringList{"Exit", "Logic functions", "Switch on",
                                        "(Rain sensor): Rain starts, lasting longer than 30 seconds",
-                                       "When connected over the Internet"}));
+                                       "When connected over the Internet", "Normal window", "Action"}));
 
         window->findChild<DemoMgr *>()->setTranslation(QStringLiteral("pl"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(shown(), (QStringList{"Wyjście", "Funkcje logiczne", "Włącz",
                                        "(Czujnik deszczu): Początek deszczu, trwa dłużej niż 30 sekund",
-                                       "Przy połączeniu przez internet"}));
+                                       "Przy połączeniu przez internet", "Normalne okno", "Akcja"}));
         window.reset();
     }
 };
