@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the controller simulator with the
-# sample house (controller on port 4321, demo server on 4421) in the
-# background, and starts the client, which connects to it on its own. The
-# simulator stops when the client ends.
+# sample house (controller on port 4321, demo server on 4421, update manifest
+# on 4480) in the background, and starts the client, which connects to it on
+# its own. The simulator stops when the client ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/build.sh
@@ -10,7 +10,7 @@ source_dir=$(pwd)
 build_dir=$(cd "${BUILD_DIR:-build}" && pwd)
 run_dir=${RUN_DIR:-$build_dir/run}
 mkdir -p "$run_dir"
-bash scripts/seed-run-folder.sh "$run_dir" 4321
+bash scripts/seed-run-folder.sh "$run_dir" 4321 127.0.0.1:4480
 cd "$run_dir"
 
 "$build_dir/tarvo-sim" --house "$source_dir/simulator/house" --port 4321 --demo-port 4421 \

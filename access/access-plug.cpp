@@ -15,6 +15,9 @@ void plugAccess(DomainHost &host)
     auto *users = new UsersConfig(&host, parts.ui, clientDevices, parts.actorMgr);
     auto *auth = new AuthPage(&host, parts.ui, users, clientDevices, parts.actorMgr);
 
+    QObject::connect(&host, &DomainHost::languageChanged, clientDevices, &ClientDeviceMgr::retranslate);
+    QObject::connect(&host, &DomainHost::languageChanged, users, &UsersConfig::retranslate);
+
     NetManager *net = parts.net;
     QObject::connect(clientDevices, &ClientDeviceMgr::sendToServer, net, &NetManager::sendToServer);
     QObject::connect(users, &UsersConfig::sendToServer, net, &NetManager::sendToServer);

@@ -50,6 +50,26 @@ void selectByData(QComboBox *combo, int value)
 
 } // namespace
 
+void ClientDeviceMgr::nameAuthModes()
+{
+    pinAuthModeNames.insert(PinAuthNever, tr("Nigdy"));
+    pinAuthModeNames.insert(PinAuthOverInternet, tr("Przy połączeniu przez internet"));
+    pinAuthModeNames.insert(PinAuthAlways, tr("Zawsze"));
+}
+
+void ClientDeviceMgr::retranslate()
+{
+    nameAuthModes();
+    for (QComboBox *combo : {ui->cd_pinAuthMode, ui->cd_pinAuthMode_2}) {
+        for (int i = 0; i < combo->count(); ++i)
+            combo->setItemText(i, pinAuthModeNames.value(combo->itemData(i).toInt()));
+    }
+    setHistTableHeader();
+    list->setTitles(listTitles());
+    clearList();
+    createDevList();
+}
+
 ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr *actorMgr)
     : QObject(parent), ui(form), actorMgr(actorMgr), msgTimer(new QTimer(this))
 {
@@ -93,9 +113,7 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
     ui->cd_histDevCombo->setItemDelegate(new RowHeightDelegate(ui->cd_histDevCombo));
     ui->cd_histActivityCombo->setItemDelegate(new RowHeightDelegate(ui->cd_histActivityCombo));
 
-    pinAuthModeNames.insert(PinAuthNever, tr("Nigdy"));
-    pinAuthModeNames.insert(PinAuthOverInternet, tr("Przy połączeniu przez internet"));
-    pinAuthModeNames.insert(PinAuthAlways, tr("Zawsze"));
+    nameAuthModes();
 
     const QRegularExpression pinPattern(QStringLiteral("\\d{4,10}"));
     for (QLineEdit *edit : {static_cast<QLineEdit *>(ui->cd_oldPin), static_cast<QLineEdit *>(ui->cd_newPin),
@@ -422,10 +440,12 @@ QString ClientDeviceMgr::getDevActiveString(const ClientDeviceDataStruct *dev, Q
 void ClientDeviceMgr::setStyles()
 {
     Helper::setStyleProperty(ui->cd_histTable, QStringLiteral("tableView1Style"), true);
-    list = std::make_unique<RecordList>(ui->cd_tab, ui->cd_scrollArea,
-                                        QStringList{tr("Nazwa urządzenia"), tr("Typ urządzenia"),
-                                                    tr("Ostatnie zalogowanie"), tr("Urządzenie aktywne")},
-                                        QList<int>{2, 1, 1, 2});
+    list = std::make_unique<RecordList>(ui->cd_tab, ui->cd_scrollArea, listTitles(), QList<int>{2, 1, 1, 2});
+}
+
+QStringList ClientDeviceMgr::listTitles()
+{
+    return {tr("Nazwa urządzenia"), tr("Typ urządzenia"), tr("Ostatnie zalogowanie"), tr("Urządzenie aktywne")};
 }
 
 void ClientDeviceMgr::createDevList()

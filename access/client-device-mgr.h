@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -48,6 +49,8 @@ public:
     QString getDevTypeName(int cd_type) const;
     QString getPinAuthModeName(int mode) const;
     QString getDevActiveString(const ClientDeviceDataStruct *dev, QWidget *widget) const;
+    // The PIN modes and the history's headers in the current language.
+    void retranslate();
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -91,6 +94,8 @@ public slots:
     void histClearClicked();
 
 private:
+    void nameAuthModes();
+    static QStringList listTitles();
     void xmlDevConfig(const QDomNode &node);
     void readDevStruct(ClientDeviceDataStruct *dev, const QDomElement &e);
     void devAdded(const QDomElement &e);

@@ -2,6 +2,7 @@
 
 #include "core/helper.h"
 #include "core/singleton.h"
+#include "core/translation.h"
 #include "ui_main-window.h"
 #include "widgets/picture-label.h"
 #include "widgets/row-height-delegate.h"
@@ -62,17 +63,23 @@ DemoMgr::DemoMgr(QObject *parent, Ui::MainWindow *form, QSettings *settings)
     langWarningTimer->setSingleShot(true);
     connect(langWarningTimer, &QTimer::timeout, this, &DemoMgr::langWarningTimeout);
 
-    form->ip_winModeCombo->addItem(tr("Normalne okno"), 0);
-    form->ip_winModeCombo->addItem(tr("Okno bez ramek"), 1);
-    form->ip_winModeCombo->addItem(tr("Pełny ekran"), 2);
+    for (int mode = 0; mode < windowModeCount; ++mode)
+        form->ip_winModeCombo->addItem(windowModeName(mode), mode);
     form->ip_winModeCombo->setItemDelegate(new RowHeightDelegate(form->ip_winModeCombo));
     connect(form->ip_winModeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DemoMgr::winModeChanged);
 }
 
+QString DemoMgr::windowModeName(int mode)
+{
+    const char *const names[windowModeCount] = {QT_TR_NOOP("Normalne okno"), QT_TR_NOOP("Okno bez ramek"),
+                                                QT_TR_NOOP("Pełny ekran")};
+    return mode >= 0 && mode < windowModeCount ? tr(names[mode]) : QString();
+}
+
 QString DemoMgr::projectText()
 {
-    return QStringLiteral("Więcej o projekcie Velmora: ") + QLatin1String(projectAddress);
+    return tr("Więcej o projekcie Velmora: ") + QLatin1String(projectAddress);
 }
 
 void DemoMgr::init()
@@ -116,11 +123,8 @@ void DemoMgr::currLanguageChanged(int idx)
         return;
     Singleton *s = Singleton::getInstance();
     s->language = form->fp_languageCombo->itemData(idx).toString();
-    setTranslation(s->language);
-    form->fp_label->setText(
-        QStringLiteral("<font color=\"red\">%1</font>")
-            .arg(tr("Zmiana języka będzie widoczna po restarcie aplikacji").toHtmlEscaped()));
     langWarningTimer->start();
+    setTranslation(s->language);
     showFirstPagePicture();
 }
 
@@ -129,15 +133,15 @@ void DemoMgr::setTranslation(QString code)
     qDebug() << "DemoMgr::setTranslation tr_string:" << code;
     Singleton *s = Singleton::getInstance();
     s->language = code;
-    QApplication::removeTranslator(&translator);
-    if (translator.load(QStringLiteral("velmorapanel_") + s->language, QStringLiteral(":/translations/"))) {
-        qDebug().noquote() << "Language: " + code + " translation loaded";
-        QApplication::installTranslator(&translator);
-    } else {
-        qWarning().noquote() << "Language: " + code + " translation load FAILED";
-    }
+    s->locale = QLocale(code);
+    // Every page follows at once (MainWindow retranslates on the change).
+    Translation::install(code);
     settings->setValue(QStringLiteral("language"), code);
+    retranslate();
+}
 
+void DemoMgr::retranslate()
+{
     form->fp_myHome->setText(tr("Połącz z moim domem"));
     form->fp_demoServer->setText(tr("Demo serwer"));
     form->fp_exit->setText(tr("Zamknij aplikację"));
@@ -152,7 +156,13 @@ void DemoMgr::setTranslation(QString code)
     form->dp1_back->setText(tr("Wróć"));
     form->dp1_connect->setText(tr("Połącz"));
     form->dp1_projectLabel->setText(tr("Wybierz projekt"));
-    form->fp_label->setText(tr("Więcej o projekcie Velmora: ") + QLatin1String(projectAddress));
+    for (int i = 0; i < form->ip_winModeCombo->count(); ++i)
+        form->ip_winModeCombo->setItemText(i, windowModeName(form->ip_winModeCombo->itemData(i).toInt()));
+    if (langWarningTimer->isActive())
+        form->fp_label->setText(QStringLiteral("<font color=\"red\">%1</font>")
+                                    .arg(tr("Język został zmieniony").toHtmlEscaped()));
+    else
+        form->fp_label->setText(projectText());
 }
 
 void DemoMgr::langWarningTimeout()

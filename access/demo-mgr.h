@@ -7,7 +7,6 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
-#include <QTranslator>
 
 #include <memory>
 
@@ -33,12 +32,17 @@ public:
 
     // The project text of the first page, with the project's web address.
     static QString projectText();
+    // The window modes offered on the install page, 0 to windowModeCount - 1.
+    static constexpr int windowModeCount = 3;
+    static QString windowModeName(int mode);
 
 public slots:
     void init();
     void loadLanguages();
     void currLanguageChanged(int idx);
     void setTranslation(QString code);
+    // The texts of the first, demo and install pages in the current language.
+    void retranslate();
     void langWarningTimeout();
     void settingsDemoConfig(QDomNode node);
     void demoXmlConfig(QDomNode node);
@@ -72,7 +76,6 @@ private:
     Ui::MainWindow *form;
     QSettings *settings;
     int currProjectId = 0;
-    QTranslator translator;
     QTimer *langWarningTimer;
     QPixmap firstPagePixmap;
 };

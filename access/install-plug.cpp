@@ -31,6 +31,7 @@ InstallParts plugInstall(DomainHost &host, QSettings *settings)
 
     QObject::connect(made.demoMgr, &DemoMgr::settingsDemoFile, made.fileMgr, &FileMgr::settingsFileConfig);
     QObject::connect(made.demoMgr, &DemoMgr::beginInstall, made.installMgr, &InstallMgr::beginInstall);
+    QObject::connect(&host, &DomainHost::languageChanged, made.demoMgr, &DemoMgr::retranslate);
     // Every settings batch (first transfer and each later one) resets the update page.
     QObject::connect(&host, &DomainHost::settingsLoaded, made.updateMgr, &UpdateMgr::settingsUpdateReady);
     QObject::connect(&host, &DomainHost::settingsUpdated, made.updateMgr, &UpdateMgr::settingsUpdateReady);

@@ -22,6 +22,8 @@ public:
 
     // Deletes every row and starts again with the header row.
     void rebuild();
+    // Header titles for the next rebuild (another language).
+    void setTitles(const QStringList &newTitles) { titles = newTitles; }
     // A row for the record with that id, its labels in column order.
     MyPinFrame *addRow(int id, QList<QLabel *> *labels, int wrappedColumns);
     QWidget *widget() const { return listWidget; }

@@ -386,10 +386,19 @@ QString UsersConfig::getRightsStrList(const QMap<int, int> &map, int short_desc,
 void UsersConfig::setStyles()
 {
     Helper::setStyleProperty(ui->us_histTable, QStringLiteral("tableView1Style"), true);
-    list = std::make_unique<RecordList>(ui->us_tab, ui->us_scrollArea,
-                                        QStringList{tr("Użytkownik"), tr("Uprawnienia konta"),
-                                                    tr("Przypisane urządzenia"), tr("Konto aktywne")},
-                                        QList<int>{1, 2, 2, 2});
+    list = std::make_unique<RecordList>(ui->us_tab, ui->us_scrollArea, listTitles(), QList<int>{1, 2, 2, 2});
+}
+
+QStringList UsersConfig::listTitles()
+{
+    return {tr("Użytkownik"), tr("Uprawnienia konta"), tr("Przypisane urządzenia"), tr("Konto aktywne")};
+}
+
+void UsersConfig::retranslate()
+{
+    list->setTitles(listTitles());
+    clearList();
+    createUsersList();
 }
 
 void UsersConfig::createUsersList()

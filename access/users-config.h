@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -48,6 +49,8 @@ public:
     QString getUserActiveString(const UserDataStruct *us, QWidget *widget) const;
     QString getDevicesStrList(const QMap<int, int> &map, int short_desc, QWidget *widget) const;
     QString getRightsStrList(const QMap<int, int> &map, int short_desc, QWidget *widget) const;
+    // The list's headers and rows in the current language.
+    void retranslate();
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -93,6 +96,7 @@ private:
     void devicesCheckMap(QMap<int, int> *dmap) const;
 
     void setStyles();
+    static QStringList listTitles();
     void createUsersList();
     void addUserToLayout(UserDataStruct *us);
     void refreshRow(UserDataStruct *us);

@@ -30,7 +30,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -121,9 +120,7 @@ int runClient(int argc, char **argv, bool waitForHouse)
     QApplication app(argc, argv);
     QSettings *settings = SettingsFile::openForReading(&app);
     StartUp::readLanguage(settings);
-    QTranslator translator;
-    if (StartUp::loadTranslation(&translator, settings))
-        app.installTranslator(&translator);
+    StartUp::installTranslation(settings);
     StartUp::readStyleSheet();
 
     MainWindow window;

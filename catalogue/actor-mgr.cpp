@@ -42,6 +42,15 @@ ActorMgr::ActorMgr(QObject *parent, const ActorDirectory *actors)
     : QObject(parent),
       actors(actors)
 {
+    retranslate();
+}
+
+void ActorMgr::retranslate()
+{
+    xcDevTypeMap.clear();
+    dvDevTypeMap.clear();
+    displayErrorMap.clear();
+    cmdMap.clear();
     createDevTypeMaps();
     createDisplayErrorMap();
     prepareCmdMap();

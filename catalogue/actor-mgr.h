@@ -94,6 +94,10 @@ public slots:
     // channel shows "<remote> kanał:N", but the remote is named "<remote>").
     QString getDeviceStoredName(int actor_id, PanelActorTypes actor_type);
 
+    // Builds the tables of device models, display errors and commands again
+    // in the current language.
+    void retranslate();
+
 private slots:
     void createDevTypeMaps();
     void createDisplayErrorMap();

@@ -115,6 +115,9 @@ signals:
     // The link dropped, the window is closing or a login took the screen:
     // pages and editors that edit something drop the edit, unsent.
     void linkLost();
+    // Another interface language was installed and the form speaks it:
+    // texts that code set are set again.
+    void languageChanged();
 
 protected:
     // Closes the first open popup of the back chain; false when none was open.

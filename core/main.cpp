@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QSettings>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -16,9 +15,7 @@ int main(int argc, char *argv[])
     QSettings *settings = SettingsFile::openForReading(&app);
     StartUp::readLanguage(settings);
 
-    QTranslator translator;
-    if (StartUp::loadTranslation(&translator, settings))
-        app.installTranslator(&translator);
+    StartUp::installTranslation(settings);
 
     StartUp::readStyleSheet();
 

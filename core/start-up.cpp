@@ -1,11 +1,11 @@
 #include "core/start-up.h"
 
 #include "core/singleton.h"
+#include "core/translation.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
-#include <QTranslator>
 #include <QWidget>
 
 void StartUp::readLanguage(QSettings *settings)
@@ -16,18 +16,12 @@ void StartUp::readLanguage(QSettings *settings)
     qDebug() << "system locale:" << QLocale::system().name();
 }
 
-bool StartUp::loadTranslation(QTranslator *translator, QSettings *settings)
+bool StartUp::installTranslation(QSettings *settings)
 {
     if (settings->value(QStringLiteral("initialized")).toInt() == 0
         && settings->value(QStringLiteral("demoMode")).toInt() == 0)
         return false;
-    const QString language = Singleton::getInstance()->language;
-    if (!translator->load(QStringLiteral("velmorapanel_") + language, QStringLiteral(":/translations/"))) {
-        qWarning().noquote() << "Language: " + language + " translation load FAILED";
-        return false;
-    }
-    qDebug().noquote() << "Language: " + language + " translation loaded";
-    return true;
+    return Translation::install(Singleton::getInstance()->language);
 }
 
 void StartUp::readStyleSheet()

@@ -1,7 +1,6 @@
 #pragma once
 
 class QSettings;
-class QTranslator;
 class QWidget;
 
 // The steps of the program's start, before and after the main window exists.
@@ -12,9 +11,9 @@ public:
 
     // Language code and locale from the setting "language".
     static void readLanguage(QSettings *settings);
-    // Loads the interface translation of a paired or demo installation.
-    // Returns whether the translator holds one to install.
-    static bool loadTranslation(QTranslator *translator, QSettings *settings);
+    // Installs the interface translation of a paired or demo installation
+    // (Translation). Returns whether one is installed.
+    static bool installTranslation(QSettings *settings);
     static void readStyleSheet();
     // Shows the window maximised, frameless maximised or full screen.
     static void showWindow(QWidget *window, QSettings *settings);

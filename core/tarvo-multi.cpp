@@ -153,6 +153,10 @@ MainWindow::MainWindow()
     for (MyLineEdit *edit : {ui->vrm_descEdit, ui->vrm_nameEdit, ui->cd_newPin, ui->cd_oldPin, ui->cd_newPin2,
                              ui->ap_passEdit, ui->us_oldPass, ui->us_newPass, ui->us_newPass2})
         connect(edit, &MyLineEdit::clicked, this, &MainWindow::vkbCalled);
+    // The pairing fields and the login's user name are plain line edits:
+    // their taps are watched here (eventFilter).
+    for (QLineEdit *edit : {ui->ip_ipEdit, ui->ip_descEdit, ui->ap_userEdit})
+        edit->installEventFilter(this);
     connect(keyboard, &TarvoKeyboard::keyboardFinished, this, &MainWindow::vkbFinished);
 }
 
@@ -458,7 +462,15 @@ void MainWindow::placeKeyboard(int minimumWidth)
     if (!keyboard)
         return;
     keyboard->setMinimumWidth(minimumWidth);
-    const int x = ui->menuGraphicsView->width() + ui->graphicsView->width() / 2 - keyboard->width() / 2;
+    // Its rows need their height (the built-in one squeezes the keys on a
+    // low screen), as far as the window has it.
+    keyboard->resize(keyboard->width(), qMin(qMax(keyboard->height(), keyboard->sizeHint().height()),
+                                             ui->centralWidget->height()));
+    // Over the floor plan, right of the side menu; pages without the plan
+    // (first page, pairing, login) get it over the page itself.
+    const int centreX = ui->graphicsView->isVisible() ? ui->menuGraphicsView->width() + ui->graphicsView->width() / 2
+                                                      : ui->stackedWidget->geometry().center().x();
+    const int x = centreX - keyboard->width() / 2;
     const int y = ui->centralWidget->height() / 2 - keyboard->height() / 2;
     keyboard->move(x, y);
 }
@@ -634,6 +646,36 @@ void MainWindow::doQuit()
         return;
     exitAppClicked = true;
     close();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            vkbCalled(edit, edit->text());
+    }
+    return DomainHost::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Another translation was installed: the form, the catalogue's tables and
+    // every text that code set follow it, in this run.
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's title is a placeholder: the program names the window.
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(title);
+        if (actorMgr)
+            actorMgr->retranslate();
+        if (mainMenu)
+            mainMenu->retranslate();
+        emit languageChanged();
+        // Views already built write their rows again, as after a transfer.
+        if (viewsBuilt)
+            updateSettings();
+    }
+    DomainHost::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -848,9 +890,19 @@ void MainWindow::prepareKeyboard()
     keyboard->hide();
 }
 
+bool MainWindow::keyboardBeforeLogin(const QLineEdit *lineEdit) const
+{
+    // A panel PC may have no keyboard at all, and the settings tab with the
+    // keyboard switch needs a login: what must be typed before one (pairing,
+    // user login) always gets the on-screen keyboard there.
+    return Singleton::getInstance()->cdType == Singleton::cdTypePanelPc
+        && (lineEdit == ui->ip_ipEdit || lineEdit == ui->ip_descEdit || lineEdit == ui->ap_userEdit
+            || lineEdit == ui->ap_passEdit);
+}
+
 void MainWindow::vkbCalled(QLineEdit *lineEdit, QString text)
 {
-    if (!Singleton::getInstance()->showVKeyboard || !lineEdit)
+    if (!lineEdit || !(Singleton::getInstance()->showVKeyboard || keyboardBeforeLogin(lineEdit)))
         return;
     // Only the field is logged: what is typed may be a PIN shown in clear.
     qDebug() << "MainWindow::vkbCalled field:" << lineEdit->objectName();

@@ -91,6 +91,10 @@ public slots:
     void prepareMenuFrame();
     void setPcStyleSheet();
 
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createComponents();
     void connectComponents();
@@ -98,6 +102,7 @@ private:
     void showLinkLost(const QString &text, bool buttonsDisabled);
     void disableConnectButtons(bool disable);
     void placeKeyboard(int minimumWidth);
+    bool keyboardBeforeLogin(const QLineEdit *lineEdit) const;
     void showPage(int idx);
     void showMenuState();
     void lightShownEntry(int idx);

@@ -81,6 +81,12 @@ void MainMenu::createExitButton()
     items.insert(exitItemId, exitItem);
 }
 
+void MainMenu::retranslate()
+{
+    if (exitItem)
+        exitItem->setText(tr("Wyjście"));
+}
+
 void MainMenu::createMenu(QDomNode node)
 {
     // The controller resends the menu on every connection: start afresh.

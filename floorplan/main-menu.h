@@ -31,6 +31,8 @@ public:
 public slots:
     void createMenu(QDomNode node);
     void createExitButton();
+    // The entries of the program's own (the exit entry) in the current language.
+    void retranslate();
     void resizeMenu(int width, int height);
     void setEnabled(bool enabled);
     void selectItem(int tab_id, int f_id);

@@ -69,6 +69,13 @@ void MenuItem::init(QGraphicsItem *parentItem, QString text, QString pix_name, Q
     setScale(restScale);
 }
 
+void MenuItem::setText(const QString &text)
+{
+    caption = text;
+    if (textItem)
+        textItem->setHtml(QStringLiteral("<center>%1</center>").arg(text.toHtmlEscaped()));
+}
+
 void MenuItem::setId(int tab, int floor)
 {
     tab_id = tab;

@@ -28,6 +28,8 @@ public:
 
 public slots:
     void init(QGraphicsItem *parentItem, QString text, QString pix_name, QString pix_name_small);
+    // A new caption for an entry made by init (another language).
+    void setText(const QString &text);
     void setId(int tab_id, int f_id);
     int getTabId();
     int getFId();

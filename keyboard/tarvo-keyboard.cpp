@@ -27,6 +27,18 @@ TarvoKeyboard::~TarvoKeyboard()
     delete ui;
 }
 
+void TarvoKeyboard::changeEvent(QEvent *event)
+{
+    // The legends, the letters of the Alt layer among them, are the
+    // translation's: another one relabels the keys in the layer shown.
+    if (event->type() == QEvent::LanguageChange) {
+        KeyText::createKeyTexts();
+        for (OvPushButton *key : qAsConst(keys))
+            key->setCapsMode(caps);
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void TarvoKeyboard::prepareAsPanel()
 {
     setWindowModality(Qt::ApplicationModal);

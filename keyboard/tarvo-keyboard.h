@@ -49,6 +49,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupKeyboardLayout();

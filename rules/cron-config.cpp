@@ -97,6 +97,11 @@ DaysParam *CronConfig::daysPicker() const
     return daysParam;
 }
 
+void CronConfig::retranslate()
+{
+    setTableHeaders();
+}
+
 void CronConfig::setTableHeaders()
 {
     ui->cc_table->setColumnCount(2);

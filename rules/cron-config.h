@@ -47,6 +47,8 @@ class CronConfig : public QObject
     Q_OBJECT
 
 public:
+    // The table's column titles in the current language.
+    void retranslate();
     // The wall-panel model is asked when a rule is deleted; it may come
     // later than the page (the panels join after the rules).
     using PanelLookup = std::function<const ControlPanelMgr *()>;

@@ -75,6 +75,11 @@ LogicEdit *LogicConfig::editor() const
     return edit;
 }
 
+void LogicConfig::retranslate()
+{
+    setTableHeaders();
+}
+
 void LogicConfig::setTableHeaders()
 {
     QTableWidget *table = ui->lc_table;

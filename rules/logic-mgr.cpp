@@ -10,6 +10,11 @@ using DeviceIcons::intAttr;
 LogicMgr::LogicMgr(QObject *parent)
     : QObject(parent)
 {
+    retranslate();
+}
+
+void LogicMgr::retranslate()
+{
     logicConfigNames.insert(LogicConfigNone, tr("Wybierz typ zdarzenia"));
     logicConfigNames.insert(LogicConfigWeather, tr("Deszcz Zmierzch Wiatr"));
     logicConfigNames.insert(LogicConfigTemperature, tr("Czujniki temperatury"));

@@ -78,6 +78,9 @@ class LogicMgr : public QObject, public ActorSource
 public:
     explicit LogicMgr(QObject *parent);
 
+    // The names of event kinds in the current language.
+    void retranslate();
+
     QMap<int, LogicDataStruct> logicMap;
     int useTwilightSensor = 0;
 

@@ -36,8 +36,10 @@ void plugLogicRules(DomainHost &host)
     auto *logicConfig = new LogicConfig(&host, parts.ui, logicMgr, parts.configItemModel, parts.configItemView,
                                         panelMgr, parts.actorMgr, dovantaMgr);
     QObject::connect(net, &NetManager::settingsLogicConfig, logicMgr, &LogicMgr::settingsLogicConfig);
+    QObject::connect(&host, &DomainHost::languageChanged, logicMgr, &LogicMgr::retranslate);
     QObject::connect(net, &NetManager::updateLogicInfo, logicMgr, &LogicMgr::updateLogicInfo);
     QObject::connect(logicMgr, &LogicMgr::addTask, logicConfig, &LogicConfig::addTask);
+    QObject::connect(&host, &DomainHost::languageChanged, logicConfig, &LogicConfig::retranslate);
     QObject::connect(logicMgr, &LogicMgr::updateTask, logicConfig, &LogicConfig::updateTask);
     QObject::connect(logicMgr, &LogicMgr::deleteTask, logicConfig, &LogicConfig::deleteTask);
     QObject::connect(logicConfig, &LogicConfig::sendToServer, net, &NetManager::sendToServer);
@@ -64,6 +66,7 @@ void plugLogicRules(DomainHost &host)
     auto *motionConfig = new MotionConfig(&host, parts.ui, motionMgr, parts.configItemView, circuitMgr, panelMgr,
                                           parts.actorMgr, dovantaMgr);
     QObject::connect(motionMgr, &MotionMgr::addTask, motionConfig, &MotionConfig::addTask);
+    QObject::connect(&host, &DomainHost::languageChanged, motionConfig, &MotionConfig::retranslate);
     QObject::connect(motionMgr, &MotionMgr::updateTask, motionConfig, &MotionConfig::updateTask);
     QObject::connect(motionMgr, &MotionMgr::deleteTask, motionConfig, &MotionConfig::deleteTask);
     QObject::connect(motionMgr, &MotionMgr::motionSensorNameUpdated, motionConfig,

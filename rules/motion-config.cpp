@@ -82,6 +82,11 @@ MotionEdit *MotionConfig::editor() const
     return edit;
 }
 
+void MotionConfig::retranslate()
+{
+    setTableHeaders();
+}
+
 void MotionConfig::setTableHeaders()
 {
     QTableWidget *table = ui->mc_table;

@@ -45,6 +45,8 @@ class MotionConfig : public QObject
     Q_OBJECT
 
 public:
+    // The table's column titles in the current language.
+    void retranslate();
     // The wall-panel model, asked before a deletion whether a panel function
     // runs the binding; it may come after the page, hence asked for each time.
     using PanelModel = std::function<const ControlPanelMgr *()>;

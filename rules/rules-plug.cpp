@@ -25,6 +25,7 @@ void plugCron(DomainHost &host)
     QObject::connect(parts.net, &NetManager::settingsCronConfig, cronMgr, &CronMgr::settingsCronConfig);
     QObject::connect(parts.net, &NetManager::updateCronInfo, cronMgr, &CronMgr::updateCronInfo);
     QObject::connect(cronConfig, &CronConfig::sendToServer, parts.net, &NetManager::sendToServer);
+    QObject::connect(&host, &DomainHost::languageChanged, cronConfig, &CronConfig::retranslate);
     QObject::connect(cronMgr, &CronMgr::addTask, cronConfig, &CronConfig::addTask);
     QObject::connect(cronMgr, &CronMgr::updateTask, cronConfig, &CronConfig::updateTask);
     QObject::connect(cronMgr, &CronMgr::deleteTask, cronConfig, &CronConfig::deleteTask);

@@ -15,6 +15,11 @@ const QString timeFormat = QStringLiteral("hh:mm");
 MotionMgr::MotionMgr(QObject *parent)
     : QObject(parent)
 {
+    retranslate();
+}
+
+void MotionMgr::retranslate()
+{
     configTypeNames.insert(MotionConfigUnknown, tr("Nieznane przypisanie"));
     configTypeNames.insert(MotionConfigLightsOnForPeriod, tr("Włącz światła na okres"));
     configTypeNames.insert(MotionConfigLightsOffAfterTime, tr("Wyłącz światła po czasie"));

@@ -61,6 +61,9 @@ class MotionMgr : public QObject, public ActorSource
 public:
     explicit MotionMgr(QObject *parent);
 
+    // The names of binding kinds in the current language.
+    void retranslate();
+
     QMap<int, MotionSensorStruct> motionMap;
     QMap<int, IconDataStruct> iconMap;
     QMap<int, MotionLightDataStruct> taskMap;

@@ -52,6 +52,7 @@ void plugSensors(DomainHost &host)
     DeviceViewModel *devices = parts.deviceViewModel;
 
     auto *motionMgr = new MotionMgr(&host);
+    QObject::connect(&host, &DomainHost::languageChanged, motionMgr, &MotionMgr::retranslate);
     auto *motion = new Motion(&host, parts.mainView, motionMgr);
     QObject::connect(net, &NetManager::settingsMotionConfig, motion, &Motion::settingsMotionConfig);
     QObject::connect(net, &NetManager::updateMotionInfo, motion, &Motion::updateMotionInfo);

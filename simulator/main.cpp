@@ -123,7 +123,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    if (!startServer(sim, parser.value(QStringLiteral("port")).toInt(), QStringLiteral("controller"), &app))
+    SimServer *controller = startServer(sim, parser.value(QStringLiteral("port")).toInt(), QStringLiteral("controller"), &app);
+    if (!controller)
         return 1;
     const int demoPort = parser.value(QStringLiteral("demo-port")).toInt();
     if (demoPort > 0) {
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
         pairing.houseDir = sim.houseDir;
         pairing.controllerPort = parser.value(QStringLiteral("port")).toInt();
         auto *server = new SimPairingServer(pairing, &app);
+        controller->listDevicesPairedBy(server);
         if (!server->listen(QHostAddress::Any, quint16(pairingPort))) {
             qCritical().noquote() << "pairing port: cannot listen on port" << pairingPort;
             return 1;

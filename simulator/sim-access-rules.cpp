@@ -16,6 +16,7 @@ const int minPassLength = 8;
 const int allKinds = 1;
 const int loginKind = 2;
 const int failedLoginKind = 3;
+const int maxPairedNameLength = 64;
 
 // The activity kinds and rights the controller names, with their texts.
 const QList<QPair<int, const char *>> activityKinds = {
@@ -411,6 +412,39 @@ QList<SimReply> SimAccessRules::usersRequest(Login &login, const QDomElement &co
 
 // ---------------------------------------------------------------------------
 // Client devices
+
+void SimAccessRules::addPairedDevice(int cd_id, const QDomElement &client)
+{
+    if (devices.isNull() || cd_id <= 0)
+        return;
+    // The description typed on the new panel names it; the client's text is
+    // untrusted, so it is cut to a name's length.
+    QString name = client.attribute(QStringLiteral("desc")).simplified().left(maxPairedNameLength);
+    if (name.isEmpty())
+        name = QStringLiteral("Urządzenie %1").arg(cd_id);
+    const int type = intAttr(client, "cd_type");
+    QDomElement dev = devices.ownerDocument().createElement(QStringLiteral("device"));
+    dev.setAttribute(QStringLiteral("cd_id"), cd_id);
+    dev.setAttribute(QStringLiteral("cd_type"), type > 0 ? type : 1);
+    dev.setAttribute(QStringLiteral("cd_name"), name);
+    dev.setAttribute(QStringLiteral("cd_desc"), QString());
+    dev.setAttribute(QStringLiteral("cd_active"), 1);
+    dev.setAttribute(QStringLiteral("cd_scale"), 100);
+    dev.setAttribute(QStringLiteral("cd_scale_min"), 50);
+    dev.setAttribute(QStringLiteral("cd_scale_max"), 150);
+    dev.setAttribute(QStringLiteral("cd_valid_to"), QString());
+    dev.setAttribute(QStringLiteral("cd_valid_unlimited"), 1);
+    dev.setAttribute(QStringLiteral("cd_last_login"), QString());
+    dev.setAttribute(QStringLiteral("pin_auth_mode"), 0);
+    dev.setAttribute(QStringLiteral("cd_version"), intAttr(client, "cd_version"));
+    const QDomElement old = device(cd_id);
+    if (old.isNull())
+        devices.appendChild(dev);
+    else
+        devices.replaceChild(dev, old);
+    pins.remove(cd_id);
+    qDebug().noquote() << "SimAccessRules: paired client device" << cd_id << "added";
+}
 
 QList<SimReply> SimAccessRules::devicesRequest(Login &login, const QDomElement &command)
 {

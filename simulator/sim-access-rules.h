@@ -34,6 +34,11 @@ public:
     bool handle(const void *session, const QDomDocument &request, QList<SimReply> *replies);
     void sessionGone(const void *session);
 
+    // The client device that the pairing port issued a certificate to,
+    // from the client's beginInstall: listed from the next transfer on (a
+    // record with the same id is replaced).
+    void addPairedDevice(int cd_id, const QDomElement &client);
+
 private:
     struct Login
     {

@@ -173,4 +173,6 @@ void SimPairingServer::answer(QTcpSocket *socket, const QDomElement &client)
     for (const QDomDocument &doc : qAsConst(docs))
         socket->write(FrameCodec::encode(doc.toString(1)));
     qDebug() << "SimPairingServer: answered beginInstall with" << docs.size() << "documents, cd_id" << cdId;
+    if (!failed && m_options.reply == Complete)
+        emit clientPaired(cdId, client);
 }

@@ -32,6 +32,9 @@ public:
 signals:
     // Every document a client sent, in order.
     void requestReceived(const QDomDocument &doc);
+    // A client was issued a certificate under cd_id; client is its
+    // beginInstall's client element.
+    void clientPaired(int cd_id, const QDomElement &client);
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;

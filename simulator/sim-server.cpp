@@ -2,6 +2,7 @@
 
 #include "core/frame-codec.h"
 
+#include "simulator/sim-pairing-server.h"
 #include "simulator/sim-session.h"
 
 #include <QDebug>
@@ -91,6 +92,12 @@ void SimServer::streamTick()
         broadcast(m_streamPending.takeFirst().doc);
         ++m_streamed;
     }
+}
+
+void SimServer::listDevicesPairedBy(const SimPairingServer *pairing)
+{
+    connect(pairing, &SimPairingServer::clientPaired, this,
+            [this](int cd_id, const QDomElement &client) { m_access.addPairedDevice(cd_id, client); });
 }
 
 void SimServer::broadcast(const QDomDocument &doc)

@@ -11,6 +11,7 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 
+class SimPairingServer;
 class SimSession;
 
 // The controller simulator: a TLS server that requires and verifies the
@@ -39,6 +40,8 @@ public:
     // Sends a document to every client past its handshake (queued for those
     // still receiving their settings batch).
     void broadcast(const QDomDocument &doc);
+    // Lists each client device that pairing issues a certificate to.
+    void listDevicesPairedBy(const SimPairingServer *pairing);
     int sessionCount() const { return m_sessions.size(); }
 
 signals:

@@ -160,6 +160,20 @@ void SimSession::startDemoProject(const QDomElement &request)
         return;
     send(docs);
     m_projectHouse = SimDemo::projectHouse(request.attribute(QStringLiteral("prj_id")).toInt(), m_server->house().settings());
+    // The demo client logs in as the device the project start named, as a
+    // controller's client does with its handshake: without it the demo
+    // would get no login data (no rights, no names of them) and every
+    // request would be refused.
+    QDomDocument handshake;
+    QDomElement device = handshake.createElement(QStringLiteral("getDateTime"));
+    for (const QDomDocument &doc : docs) {
+        const QDomElement client =
+            doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement(QStringLiteral("client"));
+        if (!client.isNull())
+            device.setAttribute(QStringLiteral("cd_id"), client.attribute(QStringLiteral("cd_id")));
+    }
+    device.setAttribute(QStringLiteral("dest_local"), 1);
+    m_loginDocs = m_server->access().handshake(this, device);
     sendBatch(0);
 }
 

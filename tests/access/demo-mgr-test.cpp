@@ -74,7 +74,7 @@ private slots:
     }
 
     // Choosing English re-texts the three pages in English, stores the
-    // language and warns that the rest follows at the next start.
+    // language and says that it changed.
     void choosingEnglish()
     {
         AccessFixture f;
@@ -85,8 +85,9 @@ private slots:
         QCOMPARE(f.ui.fp_exit->text(), QStringLiteral("Close the application"));
         QCOMPARE(f.ui.ip_back->text(), QStringLiteral("Back"));
         QCOMPARE(f.ui.dp1_back->text(), QStringLiteral("Back"));
-        QVERIFY(f.ui.fp_label->text().startsWith("<font color=\"red\">"));
+        QCOMPARE(f.ui.fp_label->text(), QStringLiteral("<font color=\"red\">The language has been changed</font>"));
         mgr.langWarningTimeout();
+        QCOMPARE(f.ui.fp_label->text(), QStringLiteral("More about the Velmora project: www.velmora.example"));
         QCOMPARE(f.ui.fp_label->text(), DemoMgr::projectText());
         mgr.setTranslation("pl");
     }

@@ -2,6 +2,12 @@
 #include "common/e2e-rig.h"
 #include "common/test-registry.h"
 #include "core/helper.h"
+#include "access/client-device-mgr.h"
+#include "access/demo-mgr.h"
+#include "catalogue/actor-mgr.h"
+#include "core/translation.h"
+#include "rules/logic-config.h"
+#include "rules/logic-mgr.h"
 #include "simulator/sim-pairing-server.h"
 
 #include <QComboBox>
@@ -10,6 +16,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -50,6 +58,40 @@ T *widget(const MainWindow &window, const char *name)
     return window.findChild<T *>(QString::fromLatin1(name));
 }
 
+// The simulator as the demo server, on a free local port.
+std::unique_ptr<SimServer> startDemoServer()
+{
+    SimOptions options = E2eRig::controllerOptions();
+    const QString pki = RunFolder::sourceDir() + "/simulator/pki/demo-server/";
+    options.certFile = pki + "cert.crt";
+    options.keyFile = pki + "key.key";
+    options.clientCaFile = pki + "cacert.pem";
+    options.demoServer = true;
+    auto demo = std::make_unique<SimServer>(options);
+    QString error;
+    if (!demo->setUp(&error) || !demo->listen(QHostAddress::LocalHost, 0))
+        qFatal("demo server set-up failed: %s", qPrintable(error));
+    return demo;
+}
+
+// Starts the demo project at index of the first page's demo list.
+bool startDemoProject(const MainWindow &window, int index)
+{
+    widget<QPushButton>(window, "fp_demoServer")->click();
+    auto *projects = widget<QComboBox>(window, "dp1_projectCombo");
+    if (!QTest::qWaitFor([projects] { return projects->count() == 2 && projects->isEnabled(); }, 20000))
+        return false;
+    projects->setCurrentIndex(index);
+    widget<QPushButton>(window, "dp1_connect")->click();
+    return QTest::qWaitFor([&window] { return E2eRig::controlsEnabled(window); }, 30000);
+}
+
+QString tabText(const MainWindow &window, const char *page)
+{
+    auto *tabs = widget<QTabWidget>(window, "c_tabWidget");
+    return tabs->tabText(tabs->indexOf(widget<QWidget>(window, page)));
+}
+
 } // namespace
 
 // A new panel paired against the simulator's pairing port, then started
@@ -75,6 +117,7 @@ private slots:
         options.controllerPort = controller->serverPort();
         SimPairingServer pairing(options);
         QVERIFY(pairing.listen(QHostAddress::LocalHost, 0));
+        controller->listDevicesPairedBy(&pairing);
         QList<QDomDocument> received;
         connect(&pairing, &SimPairingServer::requestReceived, &pairing,
                 [&received](const QDomDocument &doc) { received << doc; });
@@ -88,7 +131,7 @@ private slots:
         widget<QPushButton>(*window, "fp_myHome")->click();
         QCOMPARE(stack->currentIndex(), s->installPageIdx);
         widget<QLineEdit>(*window, "ip_ipEdit")->setText("127.0.0.1");
-        widget<QLineEdit>(*window, "ip_descEdit")->setText("Panel w salonie");
+        widget<QLineEdit>(*window, "ip_descEdit")->setText("Panel w przedpokoju");
         widget<QPushButton>(*window, "ip_connect")->click();
         auto *feedback = widget<QLabel>(*window, "ip_feedback");
         QVERIFY2(QTest::qWaitFor([feedback] { return feedback->text().startsWith("Instalacja zakończona"); }, 60000),
@@ -130,6 +173,10 @@ private slots:
         window = std::make_unique<MainWindow>();
         window->show();
         QVERIFY(QTest::qWaitFor([&window] { return E2eRig::controlsEnabled(*window); }, 30000));
+        // The controller lists the device it paired, beside the house's own.
+        const QMap<int, QString> names = window->findChild<ClientDeviceMgr *>()->getDevNameMap();
+        QCOMPARE(names.value(11), QStringLiteral("Panel w przedpokoju"));
+        QCOMPARE(names.value(3), QStringLiteral("Panel w salonie"));
         window.reset();
     }
 
@@ -187,36 +234,22 @@ private slots:
     {
         Singleton *s = Singleton::getInstance();
         s->demoMode = 0;
+        Translation::remove();
     }
 
     void startAProject()
     {
-        SimOptions options = E2eRig::controllerOptions();
-        const QString pki = RunFolder::sourceDir() + "/simulator/pki/demo-server/";
-        options.certFile = pki + "cert.crt";
-        options.keyFile = pki + "key.key";
-        options.clientCaFile = pki + "cacert.pem";
-        options.demoServer = true;
-        SimServer demo(options);
-        QString error;
-        QVERIFY2(demo.setUp(&error), qPrintable(error));
-        QVERIFY(demo.listen(QHostAddress::LocalHost, 0));
+        std::unique_ptr<SimServer> demo = startDemoServer();
         QList<QDomDocument> requests;
-        connect(&demo, &SimServer::requestReceived, &demo, [&requests](const QDomDocument &doc) { requests << doc; });
-        writeUnpairedRunFolder(1, demo.serverPort());
+        connect(demo.get(), &SimServer::requestReceived, demo.get(),
+                [&requests](const QDomDocument &doc) { requests << doc; });
+        writeUnpairedRunFolder(1, demo->serverPort());
 
         auto window = std::make_unique<MainWindow>();
         window->show();
         const Singleton *s = Singleton::getInstance();
-        widget<QPushButton>(*window, "fp_demoServer")->click();
-        QCOMPARE(widget<QStackedWidget>(*window, "stackedWidget")->currentIndex(), s->demoPageIdx);
-        auto *projects = widget<QComboBox>(*window, "dp1_projectCombo");
-        QVERIFY(QTest::qWaitFor([projects] { return projects->count() == 2 && projects->isEnabled(); }, 20000));
-        QCOMPARE(projects->itemText(0), QStringLiteral("Dom jednorodzinny"));
-        projects->setCurrentIndex(1);
-        widget<QPushButton>(*window, "dp1_connect")->click();
-
-        QVERIFY(QTest::qWaitFor([&window] { return E2eRig::controlsEnabled(*window); }, 30000));
+        QVERIFY(startDemoProject(*window, 1));
+        QCOMPARE(widget<QComboBox>(*window, "dp1_projectCombo")->itemText(0), QStringLiteral("Dom jednorodzinny"));
         QCOMPARE(requests.first().documentElement().attribute("prj_id"), QStringLiteral("2"));
         QCOMPARE(s->destGeneratedDir, s->demoPixmapsDir + "/2/");
         QVERIFY(QFile::exists(s->demoPixmapsDir + "/2/1-1.jpg"));
@@ -228,6 +261,53 @@ private slots:
             QCOMPARE(conf.value("demoprj2cd_id").toInt(), s->cdId);
             QVERIFY(s->cdId > 0);
         }
+        // The demo client is logged in as a device: the users tab, which
+        // needs a user's login and the rights' names, is not offered.
+        QCOMPARE(widget<QTabWidget>(*window, "c_tabWidget")->indexOf(widget<QWidget>(*window, "us_tab")), -1);
+        window.reset();
+    }
+
+    // A language picked on the first page applies at once to the whole run:
+    // the form, the side menu, and what code writes from the catalogue and
+    // the rules, for a demo started afterwards; and back again.
+    void languageChosenOnTheFirstPage()
+    {
+        std::unique_ptr<SimServer> demo = startDemoServer();
+        writeUnpairedRunFolder(1, demo->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        auto *languages = widget<QComboBox>(*window, "fp_languageCombo");
+        languages->setCurrentIndex(languages->findData("en"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(widget<QLabel>(*window, "fp_label")->text(),
+                 QStringLiteral("<font color=\"red\">The language has been changed</font>"));
+        QCOMPARE(widget<QPushButton>(*window, "fp_demoServer")->text(), QStringLiteral("Demo server"));
+        QVERIFY(startDemoProject(*window, 0));
+        QCOMPARE(widget<QComboBox>(*window, "dp1_projectCombo")->itemText(0), QStringLiteral("Family house"));
+
+        auto *actors = window->findChild<ActorMgr *>();
+        auto *logicPage = window->findChild<LogicConfig *>();
+        const LogicDataStruct *rain = window->findChild<LogicMgr *>()->getTask(1);
+        QVERIFY(rain);
+        // The side menu's exit, a configuration tab, a command's name, a
+        // logic rule's event, a PIN mode, a window mode of the install page and
+        // a column of the timed rules' table.
+        auto shown = [&]() {
+            return QStringList{menuTexts(*window).value(menuTexts(*window).size() - 1), tabText(*window, "lc_tab"),
+                               actors->getCmdName(CmdOn), logicPage->getTaskEventDesc(*rain),
+                               widget<QComboBox>(*window, "cd_pinAuthMode")->itemText(1),
+                               widget<QComboBox>(*window, "ip_winModeCombo")->itemText(0),
+                               widget<QTableWidget>(*window, "cc_table")->horizontalHeaderItem(1)->text()};
+        };
+        QCOMPARE(shown(), (QStringList{"Exit", "Logic functions", "Switch on",
+                                       "(Rain sensor): Rain starts, lasting longer than 30 seconds",
+                                       "When connected over the Internet", "Normal window", "Action"}));
+
+        window->findChild<DemoMgr *>()->setTranslation(QStringLiteral("pl"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(shown(), (QStringList{"Wyjście", "Funkcje logiczne", "Włącz",
+                                       "(Czujnik deszczu): Początek deszczu, trwa dłużej niż 30 sekund",
+                                       "Przy połączeniu przez internet", "Normalne okno", "Akcja"}));
         window.reset();
     }
 };

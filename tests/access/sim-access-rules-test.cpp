@@ -154,6 +154,54 @@ private slots:
         const QList<QDomDocument> asked = controller.access.handshake(&phone, getDateTime(4));
         QCOMPARE(asked.first().documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("authReq"));
     }
+
+    // A device the pairing port issued a certificate to joins the house's
+    // client devices once, named by the description typed on it, and logs in
+    // like the house's own panels.
+    void pairedDeviceJoinsTheList_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::newRow("panel") << QStringLiteral("<client desc=\"Panel w holu\" cd_type=\"1\" cd_version=\"20\"/>")
+                               << QStringLiteral("Panel w holu") << 1;
+        QTest::newRow("no description") << QStringLiteral("<client desc=\"  \" cd_type=\"3\" cd_version=\"20\"/>")
+                                        << QStringLiteral("Urządzenie 11") << 3;
+        QTest::newRow("long description, no type")
+            << QStringLiteral("<client desc=\"%1\" cd_version=\"20\"/>").arg(QString(500, QLatin1Char('x')))
+            << QString(64, QLatin1Char('x')) << 1;
+    }
+
+    void pairedDeviceJoinsTheList()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        Controller controller(SimAccessRules::DeviceLogin);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(client));
+        controller.access.addPairedDevice(11, doc.documentElement());
+        // Paired again under the same id: still one record.
+        controller.access.addPairedDevice(11, doc.documentElement());
+        QList<QDomElement> records;
+        for (const QDomDocument &settings : controller.house.settings()) {
+            const QDomElement module = settings.documentElement().firstChildElement(QStringLiteral("module"));
+            if (module.attribute(QStringLiteral("name")) != QLatin1String("clientDeviceMgr"))
+                continue;
+            for (QDomElement e = module.firstChildElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                if (e.attribute(QStringLiteral("cd_id")) == QLatin1String("11"))
+                    records << e;
+            }
+        }
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().attribute(QStringLiteral("cd_name")), name);
+        QCOMPARE(records.first().attribute(QStringLiteral("cd_type")).toInt(), type);
+        QCOMPARE(records.first().attribute(QStringLiteral("cd_version")).toInt(), 20);
+        QCOMPARE(records.first().attribute(QStringLiteral("cd_active")).toInt(), 1);
+        int panel = 0;
+        const QList<QDomDocument> docs = controller.access.handshake(&panel, getDateTime(11));
+        QCOMPARE(docs.first().documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("authData"));
+    }
 };
 
 TARVO_TEST(SimAccessRulesTest)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -397,6 +398,38 @@ private slots:
         QObject owner;
         openAndLoad(&owner);
         QCOMPARE(Helper::getP(), Singleton::builtInKeyPass());
+    }
+
+    // The run folder that the seed script prepares reaches the simulator
+    // started on the same ports: controller and update manifest.
+    void seededRunFolderPointsAtTheSimulator_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("manifestHost");
+        QTest::newRow("default ports") << QStringList{} << 4321 << QStringLiteral("127.0.0.1:4480");
+        QTest::newRow("another port") << QStringList{QStringLiteral("5701")} << 5701 << QStringLiteral("127.0.0.1:5860");
+        QTest::newRow("named update host") << QStringList{QStringLiteral("5701"), QStringLiteral("127.0.0.1:5704")}
+                                           << 5701 << QStringLiteral("127.0.0.1:5704");
+    }
+
+    void seededRunFolderPointsAtTheSimulator()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, port);
+        QFETCH(QString, manifestHost);
+        QProcess seed;
+        seed.start(QStringLiteral("bash"),
+                   QStringList{qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/seed-run-folder.sh"),
+                               dir->path()} + args);
+        QVERIFY(seed.waitForFinished(60000));
+        QVERIFY2(seed.exitCode() == 0, seed.readAllStandardError().constData());
+        QObject owner;
+        openAndLoad(&owner);
+        const Singleton *s = Singleton::getInstance();
+        QCOMPARE(s->destMap.value(1)->port, port);
+        QCOMPARE(s->updateManifestUrl,
+                 QStringLiteral("http://%1/downloads/update_manifest/velmora_panel_app_win_update.xml").arg(manifestHost));
     }
 };
 

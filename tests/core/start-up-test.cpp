@@ -1,6 +1,7 @@
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "core/start-up.h"
+#include "core/translation.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -8,7 +9,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 class StartUpTest : public QObject
 {
@@ -77,25 +77,21 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(QString, everyDay);
         Singleton::getInstance()->language = language;
-        QTranslator translator;
         if (loaded) {
             const QByteArray line = "Language: " + language.toLatin1() + " translation loaded";
             QTest::ignoreMessage(QtDebugMsg, line.constData());
         }
         QSettings *file = settings({{"initialized", initialized}, {"demoMode", demoMode}});
-        QCOMPARE(StartUp::loadTranslation(&translator, file), loaded);
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
+        QCOMPARE(StartUp::installTranslation(file), loaded);
         QCOMPARE(QCoreApplication::translate("Helper", "Każdego dnia"), everyDay);
-        QCoreApplication::removeTranslator(&translator);
+        Translation::remove();
     }
 
     void missingTranslation()
     {
         Singleton::getInstance()->language = QStringLiteral("xx");
-        QTranslator translator;
         QTest::ignoreMessage(QtWarningMsg, "Language: xx translation load FAILED");
-        QVERIFY(!StartUp::loadTranslation(&translator, settings({{"initialized", "1"}})));
+        QVERIFY(!StartUp::installTranslation(settings({{"initialized", "1"}})));
     }
 
     void styleSheet()

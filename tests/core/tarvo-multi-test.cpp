@@ -342,6 +342,47 @@ private slots:
         QVERIFY(!window->findChild<TarvoKeyboard *>()->isVisible());
     }
 
+    // With the switch off, a tap on a field that must be filled before a
+    // login still opens the keyboard on a panel PC, over the page shown; the
+    // other fields follow the switch.
+    void keyboardBeforeLogin_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("opens");
+        const Singleton *s = Singleton::getInstance();
+        QTest::newRow("pairing address") << QStringLiteral("ip_ipEdit") << s->installPageIdx << true;
+        QTest::newRow("pairing description") << QStringLiteral("ip_descEdit") << s->installPageIdx << true;
+        QTest::newRow("login user") << QStringLiteral("ap_userEdit") << s->authPageIdx << true;
+        QTest::newRow("login password") << QStringLiteral("ap_passEdit") << s->authPageIdx << true;
+        QTest::newRow("room name") << QStringLiteral("vrm_nameEdit") << s->configPageIdx << false;
+    }
+
+    void keyboardBeforeLogin()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, page);
+        QFETCH(bool, opens);
+        start({{QStringLiteral("showVKeyboard"), false}});
+        window->resize(800, 480);
+        window->show();
+        stack()->setCurrentIndex(page);
+        auto *edit = window->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("abc"));
+        auto *keyboard = window->findChild<TarvoKeyboard *>();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCOMPARE(keyboard->isVisible(), opens);
+        if (!opens)
+            return;
+        QCOMPARE(keyboard->editLine()->text(), QStringLiteral("abc"));
+        QCOMPARE(keyboard->editLine()->echoMode(), edit->echoMode());
+        const QRect shown = stack()->geometry();
+        QVERIFY(qAbs(keyboard->geometry().center().x() - shown.center().x()) <= 1);
+        emit keyboard->keyboardFinished(edit, QStringLiteral("192.168.1.20"));
+        QCOMPARE(edit->text(), QStringLiteral("192.168.1.20"));
+    }
+
     void quitQuestion()
     {
         start();

@@ -34,6 +34,7 @@ private slots:
     void typing_data();
     void typing();
     void enterHandsTheTextBack();
+    void languageSwitchRelabelsTheKeys();
     void layersPersistAcrossOpenings();
     void editLineMirrorsEchoMode();
     void heldEnterFinishesOnce();
@@ -108,6 +109,29 @@ void TarvoKeyboardTest::typing()
     for (int key : keys)
         tap(keyboard, key);
     QCOMPARE(keyboard.editLine()->text(), result);
+}
+
+// A keyboard made under one translation follows another installed while
+// it exists, in the layer shown, and back.
+void TarvoKeyboardTest::languageSwitchRelabelsTheKeys()
+{
+    TarvoKeyboard keyboard;
+    QLineEdit field;
+    keyboard.setLineEdit(&field, QString());
+    keyboard.show();
+    tap(keyboard, 54);
+    OvPushButton *e = keyboard.key(KeyTypes(18));
+    QCOMPARE(e->text(), QStringLiteral("ę"));
+    {
+        LanguageScope english(QStringLiteral("en"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(e->text(), QStringLiteral("e"));
+        tap(keyboard, 18);
+        QCOMPARE(keyboard.editLine()->text(), QStringLiteral("e"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(e->text(), QStringLiteral("ę"));
+    QVERIFY(keyboard.altMode());
 }
 
 void TarvoKeyboardTest::enterHandsTheTextBack()

@@ -22,8 +22,8 @@ to fetch the list of demo projects...</translation>
         <translation>Full screen</translation>
     </message>
     <message>
-        <source>Zmiana języka będzie widoczna po restarcie aplikacji</source>
-        <translation>The language change takes effect after the application restarts</translation>
+        <source>Język został zmieniony</source>
+        <translation>The language has been changed</translation>
     </message>
     <message>
         <source>Połącz z moim domem</source>
