@@ -163,6 +163,21 @@ void MainMenu::selectItem(int tab_id, int f_id)
     const int key = findItemId(tab_id, f_id);
     selectedItemId = key;
     markSelectedItem(key);
+    if (const MenuItem *entry = items.value(key))
+        showEntry(entry);
+}
+
+// An entry that the program selects (the page or floor changed without a tap
+// on the menu) is scrolled into view: the menu shows which page is up.
+void MainMenu::showEntry(const MenuItem *entry)
+{
+    const qreal top = entry->background()->y();
+    const qreal bottom = top + entry->background()->boundingRect().height();
+    const qreal margin = 10;
+    if (top + root->y() < 0)
+        scrollTo(margin - top);
+    else if (bottom + root->y() > height)
+        scrollTo(height - bottom - margin);
 }
 
 bool MainMenu::itemExists(int tab_id, int f_id)

@@ -51,6 +51,7 @@ private:
     MenuItem *newEntry(int item_id);
     void placeEntry(MenuItem *entry);
     void scrollTo(qreal y);
+    void showEntry(const MenuItem *entry);
 
     QGraphicsRectItem *root;
     QPointer<QObject> rootGuard;
