@@ -1,4 +1,4 @@
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "core/tarvo-multi.h"
@@ -24,8 +24,8 @@ class ConfigPlanTapE2eTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimServer> controller;
-    std::unique_ptr<MainWindow> window;
+    E2eRig::Session session;
+    MainWindow *window = nullptr;
 
     template <typename T>
     T *widget(const QString &name) const { return window->findChild<T *>(name); }
@@ -51,8 +51,8 @@ private slots:
 
     void cleanup()
     {
-        window.reset();
-        controller.reset();
+        session.window.reset();
+        session.server.reset();
         RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
     }
 
@@ -77,12 +77,8 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, plan);
         QFETCH(int, floor);
-        controller = E2eRig::startController();
-        RunFolder::write(controller->serverPort());
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        QVERIFY(QTest::qWaitFor([this] { return E2eRig::controlsEnabled(*window); }, 20000));
+        QVERIFY(E2eRig::startSession(session, 20000, screen));
+        window = session.window.get();
         const Singleton *s = Singleton::getInstance();
         auto *stack = widget<QStackedWidget>(QStringLiteral("stackedWidget"));
 

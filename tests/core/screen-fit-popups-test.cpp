@@ -1,4 +1,4 @@
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
@@ -176,8 +176,8 @@ class ScreenFitPopupsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimServer> controller;
-    std::unique_ptr<MainWindow> window;
+    E2eRig::Session session;
+    MainWindow *window = nullptr;
 
     template <typename T>
     T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
@@ -185,12 +185,9 @@ class ScreenFitPopupsTest : public QObject
     // The main window at the screen's size with the sample house loaded.
     bool startAt(const QSize &screen)
     {
-        controller = E2eRig::startController();
-        RunFolder::write(controller->serverPort());
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        return QTest::qWaitFor([this] { return E2eRig::controlsEnabled(*window); }, waitMs);
+        const bool started = E2eRig::startSession(session, waitMs, screen);
+        window = session.window.get();
+        return started;
     }
 
     void showConfigTab(const char *tab)
@@ -266,8 +263,8 @@ private slots:
 
     void cleanup()
     {
-        window.reset();
-        controller.reset();
+        session.window.reset();
+        session.server.reset();
         RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
     }
 
