@@ -38,4 +38,13 @@ inline bool startSession(Session &session, int waitMs, const QSize &screen = QSi
     return QTest::qWaitFor([&session] { return controlsEnabled(*session.window); }, waitMs);
 }
 
+// Closes the window before the simulator and leaves the run folder's
+// settings without a destination to start with.
+inline void endSession(Session &session)
+{
+    session.window.reset();
+    session.server.reset();
+    RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
+}
+
 } // namespace E2eRig

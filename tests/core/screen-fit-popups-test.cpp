@@ -263,9 +263,7 @@ private slots:
 
     void cleanup()
     {
-        session.window.reset();
-        session.server.reset();
-        RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
+        E2eRig::endSession(session);
     }
 
     void ruleEditorsStayInsideTheScreen_data()
