@@ -190,6 +190,9 @@ void MainMenu::selectItem(int tab_id, int f_id)
     const int key = findItemId(tab_id, f_id);
     selectedItemId = key;
     markSelectedItem(active ? key : 0);
+    // An entry the program selects (the page or floor changed without a tap
+    // on the menu) is scrolled into view: the menu shows which page is up.
+    scrollToSelected();
 }
 
 bool MainMenu::itemExists(int tab_id, int f_id)

@@ -294,7 +294,7 @@ void TempView::openView(int icon_id)
     if (s->cdType == Singleton::cdTypePhone)
         info->setEndPoint(QPoint(0, 0));
     else
-        info->setEndPoint(Helper::calcDimmerRgbGraphicPosition(picture, 4 * s->viewWidth / 5, s->viewHeight / 2,
+        info->setEndPoint(Helper::calcDimmerRgbGraphicPosition(picture, popupSize.width(), popupSize.height(),
                                                                s->viewWidth, s->viewHeight));
     showContent(int(roomMgr->getTempMode(entry.room_id)), "TempView::openView UNKNOWN room tempMode:");
     info->showInfo(scene);

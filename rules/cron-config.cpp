@@ -186,6 +186,7 @@ void CronConfig::updateTask(int c_id)
     displayTaskDesc(c_id);
     markAllActors();
     setWidgets();
+    adjustView();
 }
 
 void CronConfig::deleteTask(int c_id)
@@ -285,9 +286,11 @@ void CronConfig::fillInDataStruct(CCDataStruct *buffer)
     buffer->days = {1, 2, 3, 4, 5, 6, 7};
 }
 
+// While an editor is open the shared plan is the editor's: it shows the
+// editor's marks at the editor's scale until it has closed.
 void CronConfig::markAllActors()
 {
-    if (!itemView)
+    if (!itemView || edit)
         return;
     itemView->resetItemsOnGraph();
     if (data.c_id == 0)
@@ -300,8 +303,16 @@ void CronConfig::markAllActors()
 
 void CronConfig::adjustView()
 {
-    if (itemView)
+    if (itemView && !edit)
         itemView->setFloorScale(ui->cc_graphView->viewport()->size(), true, nullptr);
+}
+
+// The plan comes back to the selected rule's targets, fitted to this page.
+void CronConfig::editorClosed()
+{
+    edit = nullptr;
+    markAllActors();
+    adjustView();
 }
 
 void CronConfig::graphViewResized(int mg_id, int, int)
@@ -461,6 +472,7 @@ void CronConfig::openEditor(int addMode, int c_id)
 {
     edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr, dovantaMgr}, cronMgr);
     connect(edit, &CronEdit::sendToServer, this, &CronConfig::sendToServer);
+    connect(edit, &CronEdit::closed, this, &CronConfig::editorClosed);
     edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     edit->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id);
     edit->start(true);

@@ -75,6 +75,7 @@ public slots:
     QString getTaskString(int c_id, bool addActiveInfo = false) const;
 
     void graphViewResized(int mg_id, int width, int height);
+    void editorClosed();
     void actionAddClicked();
     void cancelClicked();
     void deleteTaskClicked();

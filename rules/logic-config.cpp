@@ -370,9 +370,11 @@ void LogicConfig::markLCActors()
     setWidgets();
 }
 
+// While an editor is open the shared plan is the editor's: it shows the
+// editor's marks at the editor's scale until it has closed.
 void LogicConfig::markAllActors()
 {
-    if (!configItemView)
+    if (!configItemView || edit)
         return;
     configItemView->resetItemsOnGraph();
     const LogicDataStruct *logic = data.l_id ? logicMgr->getTask(data.l_id) : nullptr;
@@ -386,8 +388,16 @@ void LogicConfig::markAllActors()
 
 void LogicConfig::adjustView()
 {
-    if (configItemView && configItemView->getCurrFloorId() != 0)
+    if (configItemView && !edit && configItemView->getCurrFloorId() != 0)
         configItemView->setFloorScale(ui->lc_graphView->viewport()->size(), true, nullptr);
+}
+
+// The plan comes back to the selected rule's actors, fitted to this page.
+void LogicConfig::editorClosed()
+{
+    edit = nullptr;
+    markAllActors();
+    adjustView();
 }
 
 void LogicConfig::graphViewResized(int mg_id, int width, int height)
@@ -479,6 +489,7 @@ void LogicConfig::openEditor(int addMode, int l_id)
 {
     edit = new LogicEdit(ui->centralWidget, RuleEdit::Services{configItemView, configItemModel, actorMgr, dovantaMgr}, logicMgr);
     connect(edit, &LogicEdit::sendToServer, this, &LogicConfig::sendToServer);
+    connect(edit, &LogicEdit::closed, this, &LogicConfig::editorClosed);
     edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     edit->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id);
     edit->start(true);
@@ -575,6 +586,7 @@ void LogicConfig::updateTask(int l_id)
         displayTaskDesc(l_id);
         markAllActors();
         setWidgets();
+        adjustView();
     }
 }
 

@@ -75,6 +75,7 @@ public slots:
     // Another installation: no rows, no selection.
     void clear();
 
+    void editorClosed();
     void graphViewResized(int mg_id, int width, int height);
     void actorItemClicked(QListWidgetItem *item);
     void logicTypeChanged(int idx);

@@ -385,6 +385,7 @@ void MotionConfig::openEditor(int addMode, int mc_id)
     edit = new MotionEdit(ui->centralWidget, RuleEdit::Services{configItemView, nullptr, actorMgr, dovantaMgr}, motionMgr,
                           circuitMgr);
     connect(edit, &MotionEdit::sendToServer, this, &MotionConfig::sendToServer);
+    connect(edit, &MotionEdit::closed, this, &MotionConfig::editorClosed);
     edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     edit->setMotionConfigType(data.actor_type, data.actorIds, addMode, mc_id);
     edit->start(true);
@@ -450,9 +451,11 @@ void MotionConfig::deleteTaskOk(int mc_id)
 
 // ----------------------------------------------------------------- the plan
 
+// While an editor is open the shared plan is the editor's: it shows the
+// editor's marks at the editor's scale until it has closed.
 void MotionConfig::markAllActors()
 {
-    if (!configItemView)
+    if (!configItemView || edit)
         return;
     configItemView->resetItemsOnGraph();
     const MotionLightDataStruct *mc = data.mc_id ? motionMgr->getTask(data.mc_id) : nullptr;
@@ -466,8 +469,16 @@ void MotionConfig::markAllActors()
 
 void MotionConfig::adjustView()
 {
-    if (configItemView && configItemView->getCurrFloorId() != 0)
+    if (configItemView && !edit && configItemView->getCurrFloorId() != 0)
         configItemView->setFloorScale(ui->mc_graphView->viewport()->size(), true, nullptr);
+}
+
+// The plan comes back to the selected binding's actors, fitted to this page.
+void MotionConfig::editorClosed()
+{
+    edit = nullptr;
+    markAllActors();
+    adjustView();
 }
 
 void MotionConfig::graphViewResized(int mg_id, int width, int height)
@@ -527,6 +538,7 @@ void MotionConfig::updateTask(int mc_id)
         markMotionConfigSelected();
         displayTaskDesc(mc_id);
         setWidgets();
+        adjustView();
     }
 }
 

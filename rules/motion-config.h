@@ -82,6 +82,7 @@ public slots:
     void deleteTaskClicked();
     void deleteTaskOk(int mc_id);
     void tabIdxChanged(int idx);
+    void editorClosed();
     void graphViewResized(int mg_id, int width, int height);
 
     QString getSensorList(const MotionLightDataStruct &mc) const;

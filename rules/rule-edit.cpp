@@ -14,6 +14,7 @@
 #include "panels/cmd-param-xc.h"
 #include "rules/rule-lists.h"
 #include "widgets/popup-fader.h"
+#include "widgets/popup-support.h"
 #include "widgets/row-height-delegate.h"
 
 #include <QCheckBox>
@@ -95,6 +96,7 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
     auto *column = new QVBoxLayout(content);
+    content->installEventFilter(this);
 
     QFrame *top = panel(content, "frame_2");
     auto *topColumn = new QVBoxLayout(top);
@@ -230,8 +232,10 @@ void RuleEdit::calcPosition(QWidget *stop_item, int)
 }
 
 // Three quarters of the page's width, centred over it, as high as the page;
-// wider on a narrow screen when the controls need it, never off the screen.
-// Placed again when shown: the entry slot's texts change what the controls need.
+// wider on a narrow screen when the controls need it. The window manager's
+// frame around it stays inside the screen's available area too.
+// Placed again when shown: the entry slot's texts change what the controls
+// need, and the frame is known only then.
 void RuleEdit::place()
 {
     if (!placedOn)
@@ -246,9 +250,29 @@ void RuleEdit::place()
     const int needed = scroll->widget()->minimumSizeHint().width() + 2 * scroll->frameWidth()
         + qMax(scroll->verticalScrollBar()->sizeHint().width(), 40);
     const QRect screen = placedOn->screen() ? placedOn->screen()->availableGeometry() : QRect(origin, placedOn->size());
-    const int width = qMin(qMax((3 * w) / 4, needed), screen.width());
-    const int x = qBound(screen.left(), origin.x() + w / 2 - width / 2, screen.right() + 1 - width);
-    setGeometry(x, origin.y(), width, h);
+    const int width = qMax((3 * w) / 4, needed);
+    placedFrame = Popup::frameMargins(this);
+    setGeometry(Popup::keepFramedInside(QRect(origin.x() + w / 2 - width / 2, origin.y(), width, h), placedFrame, screen));
+}
+
+// The window manager tells the frame once the editor is shown: placed again
+// when it differs from the one it was placed with.
+bool RuleEdit::event(QEvent *event)
+{
+    const bool result = QMainWindow::event(event);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible()
+        && Popup::frameMargins(this) != placedFrame)
+        place();
+    return result;
+}
+
+// Shown controls and changed texts may need more width than the hidden
+// editor told: placed again once the content has laid itself out anew.
+bool RuleEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scroll->widget() && event->type() == QEvent::LayoutRequest && isVisible())
+        QMetaObject::invokeMethod(this, &RuleEdit::place, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void RuleEdit::graphViewResized(int mg_id, int, int)
@@ -301,6 +325,7 @@ void RuleEdit::closeEvent(QCloseEvent *event)
         if (services.itemView)
             services.itemView->setDisableFloorClick(false);
         event->accept();
+        emit closed();
         return;
     }
     event->ignore();

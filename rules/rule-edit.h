@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QMainWindow>
 #include <QMap>
+#include <QMargins>
 #include <QModelIndex>
 #include <QPointer>
 
@@ -98,6 +99,8 @@ public:
 
 signals:
     void sendToServer(QDomDocument xml);
+    // The editor has faded out and goes: the plan it shared is the page's again.
+    void closed();
 
 public slots:
     void start(bool show);
@@ -140,6 +143,8 @@ public slots:
 protected:
     RuleEdit(QWidget *parent, const Services &services, const Kind &kind);
 
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
     // The rule element, with its attributes and its own children, under the
@@ -185,6 +190,7 @@ private:
     QBoxLayout *trigger = nullptr;
     QScrollArea *scroll = nullptr;
     QPointer<QWidget> placedOn;
+    QMargins placedFrame; // the window manager's frame the editor was placed with
     QPointer<CmdParamPopup> paramPopup; // the parameter popup opened last
     PopupFader *fader = nullptr;
     QMap<int, TaskCmdDataStruct> commands; // by key; keys are never reused

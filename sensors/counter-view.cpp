@@ -211,9 +211,10 @@ void CounterView::showCounterLayer(int icon_id)
     if (settings->cdType == phoneType)
         info->setEndPoint(QPoint(0, 0));
     else
-        info->setEndPoint(Helper::calcDimmerRgbGraphicPosition(it->item, settings->viewWidth * 4 / 5,
-                                                              settings->viewHeight / 2, settings->viewWidth,
-                                                              settings->viewHeight));
+        // Placed by the popup's own size, so that it comes inside the view
+        // whole wherever its icon is.
+        info->setEndPoint(Helper::calcDimmerRgbGraphicPosition(it->item, popupSize.width(), popupSize.height(),
+                                                              settings->viewWidth, settings->viewHeight));
     MGraphicsScene *scene = mainView ? mainView->getScene() : nullptr;
     if (scene && info->backdrop() && !info->backdrop()->scene())
         scene->addItem(info->backdrop());

@@ -2,10 +2,12 @@
 
 #include "core/singleton.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 QRect Popup::centredOn(const QSize &reference, int xOffset, int width, int height)
 {
@@ -18,6 +20,25 @@ void Popup::place(QWidget *window, const QRect &geometry)
     const int centreX = geometry.x() + geometry.width() / 2;
     const int centreY = geometry.y() + geometry.height() / 2;
     window->setGeometry(centreX - size.width() / 2, centreY - size.height() / 2, size.width(), size.height());
+}
+
+QMargins Popup::frameMargins(const QWidget *window)
+{
+    static QMargins lastShown;
+    const QWindow *handle = window->windowHandle();
+    if (!handle || !window->isVisible())
+        return lastShown;
+    lastShown = handle->frameMargins();
+    return lastShown;
+}
+
+QRect Popup::keepFramedInside(const QRect &wanted, const QMargins &frame, const QRect &available)
+{
+    const QRect room = available.marginsRemoved(frame);
+    const QSize size = wanted.size().boundedTo(room.size()).expandedTo(QSize(1, 1));
+    const int x = qBound(room.left(), wanted.x(), room.right() + 1 - size.width());
+    const int y = qBound(room.top(), wanted.y(), room.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
 }
 
 QString Popup::plainText(const QString &message)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMargins;
 class QRect;
 class QSize;
 class QString;
@@ -15,6 +16,16 @@ QRect centredOn(const QSize &reference, int xOffset, int width, int height);
 // Gives a popup window the geometry, grown to what its content needs at
 // least and kept centred on the same point.
 void place(QWidget *window, const QRect &geometry);
+
+// The window manager's frame around a top-level window. The window system
+// tells it once the window is shown; until then the frame that the last
+// shown window had is the best guess (every window gets the same frame).
+QMargins frameMargins(const QWidget *window);
+
+// The geometry for a framed top-level window that wants the given geometry:
+// with its frame around it, it keeps inside the available area of the
+// screen, smaller where it would not fit and moved where it would reach out.
+QRect keepFramedInside(const QRect &wanted, const QMargins &frame, const QRect &available);
 
 // Messages come as rich text in which "<br>" breaks lines and callers have
 // escaped what came from the controller. They are shown as plain text, so

@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QList>
+#include <QSize>
 #include <QTest>
 
 #include <memory>
@@ -22,17 +23,28 @@ struct Session
 };
 
 // Starts the simulator of the sample house, points the run folder's settings
-// at it and shows the main window; true once the first transfer is done
-// within waitMs.
-inline bool startSession(Session &session, int waitMs)
+// at it and shows the main window (at the screen's size when one is given);
+// true once the first transfer is done within waitMs.
+inline bool startSession(Session &session, int waitMs, const QSize &screen = QSize())
 {
     session.server = startController();
     QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
                      [&session](const QDomDocument &doc) { session.requests << doc; });
     RunFolder::write(session.server->serverPort());
     session.window = std::make_unique<MainWindow>();
+    if (screen.isValid())
+        session.window->resize(screen);
     session.window->show();
     return QTest::qWaitFor([&session] { return controlsEnabled(*session.window); }, waitMs);
+}
+
+// Closes the window before the simulator and leaves the run folder's
+// settings without a destination to start with.
+inline void endSession(Session &session)
+{
+    session.window.reset();
+    session.server.reset();
+    RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
 }
 
 } // namespace E2eRig

@@ -84,7 +84,7 @@ private slots:
 
     void configTabsShowTheirLists_data()
     {
-        ScreenFit::screens();
+        ScreenFit::screens_data();
     }
 
     // Every tab with its inner pages; the wall-panel tab with a function
@@ -120,7 +120,7 @@ private slots:
 
     void parameterPopupsFitTheScreen_data()
     {
-        ScreenFit::screens();
+        ScreenFit::screens_data();
     }
 
     // The command-parameter popups, the week-day picker and the logic event
@@ -171,7 +171,7 @@ private slots:
 
     void firstPageBannerIsReadable_data()
     {
-        ScreenFit::screens();
+        ScreenFit::screens_data();
     }
 
     // The banner of a new panel's first page is scaled to the room the page

@@ -27,6 +27,7 @@
 #include "rules/logic-edit.h"
 #include "rules/motion-edit.h"
 #include "run-folder.h"
+#include "screen-fit-checks.h"
 #include "sensors/counter-info.h"
 #include "sensors/counter-view.h"
 #include "widgets/table-form.h"
@@ -52,48 +53,12 @@
 
 namespace {
 
-// What a widget asks its layout for at least.
-QSize needed(const QWidget *w)
-{
-    return w->minimumSizeHint().expandedTo(w->minimumSize());
-}
+using ScreenFit::collectSqueezed;
+using ScreenFit::describe;
+using ScreenFit::fits;
+using ScreenFit::needed;
+using ScreenFit::settle;
 
-bool fits(const QSize &inner, const QSize &outer)
-{
-    return inner.width() <= outer.width() && inner.height() <= outer.height();
-}
-
-QString describe(const QWidget *w)
-{
-    return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
-}
-
-// Visible containers smaller than their layout's minimum squeeze their
-// widgets below their minimum sizes: something is cut off or overlaps.
-void collectSqueezed(QWidget *w, QStringList &out)
-{
-    // A scroll bar's container follows its list: a list lower than its
-    // scroll bar's arrows and handle is still a list.
-    if (!w->isVisible() || w->objectName() == QLatin1String("qt_scrollarea_hcontainer")
-        || w->objectName() == QLatin1String("qt_scrollarea_vcontainer"))
-        return;
-    if (QLayout *layout = w->layout()) {
-        const QSize min = layout->totalMinimumSize();
-        if (!fits(min, w->size()))
-            out << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                       .arg(describe(w))
-                       .arg(w->width())
-                       .arg(w->height())
-                       .arg(min.width())
-                       .arg(min.height());
-    }
-    for (QObject *child : w->children()) {
-        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
-            collectSqueezed(static_cast<QWidget *>(child), out);
-    }
-}
-
-// Layout requests travel up one level per round.
 // A controller menu of count entries, more than a small screen shows.
 QDomNode longMenu(QDomDocument &doc, int count)
 {
@@ -123,12 +88,6 @@ void sendMouse(QWidget *viewport, QEvent::Type type, QPoint pos)
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, pos, viewport->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
-}
-
-void settle()
-{
-    for (int i = 0; i < 8; ++i)
-        QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -371,10 +330,7 @@ private slots:
 
     void windowFitsTheScreen_data()
     {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1024x600") << QSize(1024, 600);
-        QTest::newRow("800x480") << QSize(800, 480);
+        ScreenFit::screens_data();
     }
 
     void windowFitsTheScreen()

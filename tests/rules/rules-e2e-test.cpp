@@ -3,13 +3,19 @@
 #include "core/run-folder.h"
 #include "core/tarvo-multi.h"
 #include "floorplan/config-item-model.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/halo-item.h"
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
+#include "rules/rule-lists.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
 
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -76,6 +82,70 @@ private slots:
             shown += table->item(r, 0)->data(Qt::UserRole).toInt() == 5 ? 1 : 0;
         QCOMPARE(shown, 1);
         QTRY_VERIFY(edit.isNull());
+    }
+
+    void planShowsTheRuleAgainAfterItsEditor_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("saved") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    // The editor shows the shared plan at its own size and marks on it what
+    // it edits, here a target on another floor; once it has gone, the tab's
+    // small plan shows the selected rule's targets again, marked and fitted
+    // as before.
+    void planShowsTheRuleAgainAfterItsEditor()
+    {
+        QFETCH(bool, save);
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        int modified = 0;
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(), [&modified](const QDomDocument &doc) {
+            modified += doc.documentElement().firstChildElement().firstChildElement().tagName() == QLatin1String("modTask");
+        });
+        RunFolder::write(server->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->resize(800, 480);
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
+            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
+        window->findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))
+            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("cc_tab")));
+        QCoreApplication::processEvents();
+
+        // Rule 1 drives circuit 3 and blind 1, both on the ground floor.
+        auto *page = window->findChild<CronConfig *>();
+        auto *plan = window->findChild<ConfigItemView *>();
+        auto *table = window->findChild<QTableWidget *>(QStringLiteral("cc_table"));
+        page->taskClicked(RuleLists::rowById(table, 1), 0);
+        const auto blindMarked = [plan] {
+            for (const ConfigItemView::IconEntry &entry : plan->icons(ConfigItemView::Blinds)) {
+                if (entry.id == 1)
+                    return entry.halo->isVisible();
+            }
+            return false;
+        };
+        QCOMPARE(plan->getCurrFloorId(), 1);
+        QVERIFY(blindMarked());
+        const QRectF fitted = plan->currentFloorItem()->sceneBoundingRect();
+
+        page->actionEditClicked();
+        QPointer<CronEdit> edit = page->editor();
+        QVERIFY(edit);
+        auto *targets = window->findChild<ConfigItemModel *>();
+        edit->actorItemClicked(targets->findItem(ActorCircuit, 5));
+        QCOMPARE(plan->getCurrFloorId(), 3);
+        if (save)
+            edit->saveClicked();
+        else
+            edit->closeClicked();
+        QTRY_VERIFY(edit.isNull());
+
+        QCOMPARE(modified, save ? 1 : 0);
+        QCOMPARE(plan->getCurrFloorId(), 1);
+        QVERIFY(blindMarked());
+        QCOMPARE(plan->currentFloorItem()->sceneBoundingRect(), fitted);
     }
 };
 

@@ -2,11 +2,13 @@
 #include "widgets/info-page.h"
 #include "widgets/my-calendar.h"
 #include "widgets/popup-fader.h"
+#include "widgets/popup-support.h"
 #include "widgets/table-form.h"
 
 #include "common/test-registry.h"
 
 #include <QLabel>
+#include <QMargins>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
@@ -50,6 +54,8 @@ private slots:
     void messagesArePlainText();
     void fadeDurations();
     void fadeOutContinuesFromReachedOpacity();
+    void framedWindowKeepsInsideTheScreen_data();
+    void framedWindowKeepsInsideTheScreen();
 };
 
 void FadingPopupTest::geometry_data()
@@ -348,6 +354,43 @@ void FadingPopupTest::fadeOutContinuesFromReachedOpacity()
     QVERIFY(info->windowOpacity() < reached);
     finishFadeOut(info->fader());
     QVERIFY(info.isNull());
+}
+
+// A rule editor over the page stack, framed by a window manager with a title
+// bar: the frame, not only the window, stays inside the available area.
+void FadingPopupTest::framedWindowKeepsInsideTheScreen_data()
+{
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    const QMargins titleBar(1, 24, 1, 1);
+    // As the editors asked for it: as high as the page stack, from its top.
+    QTest::newRow("800x480 page height") << QRect(219, 23, 519, 457) << titleBar << QRect(0, 0, 800, 480)
+                                         << QRect(219, 24, 519, 455);
+    QTest::newRow("1280x800 page height") << QRect(300, 20, 843, 780) << titleBar << QRect(0, 0, 1280, 800)
+                                          << QRect(300, 24, 843, 775);
+    QTest::newRow("wider than the screen") << QRect(-40, 0, 900, 300) << titleBar << QRect(0, 0, 800, 480)
+                                           << QRect(1, 24, 798, 300);
+    QTest::newRow("past the right edge") << QRect(600, 100, 300, 200) << titleBar << QRect(0, 0, 800, 480)
+                                         << QRect(499, 100, 300, 200);
+    QTest::newRow("below a panel bar") << QRect(100, 0, 400, 300) << titleBar << QRect(0, 30, 1024, 570)
+                                       << QRect(100, 54, 400, 300);
+    QTest::newRow("no frame") << QRect(100, 100, 400, 600) << QMargins() << QRect(0, 0, 1024, 600)
+                              << QRect(100, 0, 400, 600);
+    QTest::newRow("second screen") << QRect(1300, 500, 600, 500) << titleBar << QRect(1280, 0, 800, 480)
+                                   << QRect(1300, 24, 600, 455);
+}
+
+void FadingPopupTest::framedWindowKeepsInsideTheScreen()
+{
+    QFETCH(QRect, wanted);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QRect placed = Popup::keepFramedInside(wanted, frame, available);
+    QCOMPARE(placed, expected);
+    QVERIFY(available.contains(placed.marginsAdded(frame)));
 }
 
 TARVO_TEST(FadingPopupTest)
