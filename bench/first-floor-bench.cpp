@@ -196,8 +196,12 @@ bool measure(int actors, int floors, int rules, const char *name, int rounds, co
     const double domReference = handshake + dom + pictures;
     const double domRatio = client / domReference;
     std::printf("  bare Qt with a QDomDocument parse (%.2f ms) in place of the stream pass, and the pictures = %.2f ms, "
-                "ratio %.2f  (target <= 1.5: %s)\n",
-                dom, domReference, domRatio, domRatio <= 1.5 ? "met" : "MISSED");
+                "ratio %.2f",
+                dom, domReference, domRatio);
+    // The house of many rules is held to the bare floor with the DOM parse.
+    if (rules > 0)
+        std::printf("  (target <= 1.5: %s)", domRatio <= 1.5 ? "met" : "MISSED");
+    std::printf("\n");
     return true;
 }
 
