@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDebug>
+#include <QEvent>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
@@ -85,7 +86,24 @@ QString DemoMgr::projectText()
 void DemoMgr::init()
 {
     loadLanguages();
-    showFirstPagePicture();
+    // The picture is large and the first page is seldom shown: it is read
+    // when the page comes up.
+    form->firstPage->installEventFilter(this);
+    if (form->firstPage->isVisible())
+        showFirstPagePicture();
+}
+
+bool DemoMgr::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == form->firstPage && event->type() == QEvent::Show && firstPagePixmap.isNull())
+        showFirstPagePicture();
+    return QObject::eventFilter(watched, event);
+}
+
+void DemoMgr::showFirstPagePicture()
+{
+    firstPagePixmap = QPixmap(QStringLiteral(":/images/fp_image_%1.jpg").arg(Singleton::getInstance()->language));
+    form->fp_imageLabel->setPixmap(firstPagePixmap);
     // The label's area around the scaled picture takes the picture's corner colour.
     const QImage image = firstPagePixmap.toImage();
     if (image.width() > 1 && image.height() > 1) {
@@ -93,12 +111,6 @@ void DemoMgr::init()
         form->fp_imageLabel->setStyleSheet(
             QStringLiteral("QLabel { background-color: %1;border-style:none}").arg(colour));
     }
-}
-
-void DemoMgr::showFirstPagePicture()
-{
-    firstPagePixmap = QPixmap(QStringLiteral(":/images/fp_image_%1.jpg").arg(Singleton::getInstance()->language));
-    form->fp_imageLabel->setPixmap(firstPagePixmap);
 }
 
 void DemoMgr::loadLanguages()
@@ -125,7 +137,10 @@ void DemoMgr::currLanguageChanged(int idx)
     s->language = form->fp_languageCombo->itemData(idx).toString();
     langWarningTimer->start();
     setTranslation(s->language);
-    showFirstPagePicture();
+    // The picture of the new language is read when the page shows it.
+    firstPagePixmap = QPixmap();
+    if (form->firstPage->isVisible())
+        showFirstPagePicture();
 }
 
 void DemoMgr::setTranslation(QString code)

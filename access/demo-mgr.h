@@ -68,6 +68,9 @@ signals:
     void showMainPage();
     void beginInstall();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     const DemoProjectDataStruct *project(int prjId) const;
     void showFirstPagePicture();

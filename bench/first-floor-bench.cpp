@@ -9,7 +9,10 @@
 // frames its settings once and the client's figure does not carry the
 // simulator's serialisation (it shares this thread).
 //
-// Usage: tarvo-bench-first-floor [rounds] [actors] [floors]
+// A third house is the sample house with many rules and panel functions,
+// grown by the simulator as well.
+//
+// Usage: tarvo-bench-first-floor [rounds] [actors] [floors] [rules]
 #include "bench-support.h"
 #include "common/e2e-rig.h"
 #include "core/helper.h"
@@ -132,11 +135,12 @@ double picturesRound()
 }
 
 // Measures one house and prints its figures.
-bool measure(int actors, int floors, const char *name, int rounds, const QString &runDir)
+bool measure(int actors, int floors, int rules, const char *name, int rounds, const QString &runDir)
 {
     SimOptions options = E2eRig::controllerOptions();
     options.growActors = actors;
     options.growFloors = floors;
+    options.growRules = rules;
     options.frozenHouse = true;
     const auto controller = std::make_unique<SimServer>(options);
     QString error;
@@ -190,9 +194,14 @@ bool measure(int actors, int floors, const char *name, int rounds, const QString
                 reference + pictures, client / (reference + pictures));
     const double dom = BenchSupport::median(domMs);
     const double domReference = handshake + dom + pictures;
+    const double domRatio = client / domReference;
     std::printf("  bare Qt with a QDomDocument parse (%.2f ms) in place of the stream pass, and the pictures = %.2f ms, "
-                "ratio %.2f\n",
-                dom, domReference, client / domReference);
+                "ratio %.2f",
+                dom, domReference, domRatio);
+    // The house of many rules is held to the bare floor with the DOM parse.
+    if (rules > 0)
+        std::printf("  (target <= 1.5: %s)", domRatio <= 1.5 ? "met" : "MISSED");
+    std::printf("\n");
     return true;
 }
 
@@ -209,13 +218,22 @@ int main(int argc, char *argv[])
 
     const int actors = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5000;
     const int floors = argc > 3 ? std::max(1, std::atoi(argv[3])) : 4;
+    const int rules = argc > 4 ? std::max(1, std::atoi(argv[4])) : 2000;
 
     QTemporaryDir run;
-    if (!measure(0, 0, "sample house", rounds, run.path()))
+    if (!measure(0, 0, 0, "sample house", rounds, run.path()))
         return 1;
     const QByteArray name =
         QStringLiteral("sample house grown by the simulator to %1 actors over %2 floors").arg(actors).arg(floors).toUtf8();
-    if (!measure(actors, floors, name.constData(), std::max(1, rounds / 2), run.path()))
+    if (!measure(actors, floors, 0, name.constData(), std::max(1, rounds / 2), run.path()))
+        return 1;
+    const QByteArray ruled = QStringLiteral("sample house grown by the simulator to %1 timed rules, %2 logic rules and "
+                                            "%3 panel functions")
+                                 .arg(rules)
+                                 .arg(rules / 2)
+                                 .arg(rules / 4)
+                                 .toUtf8();
+    if (!measure(0, 0, rules, ruled.constData(), std::max(1, rounds / 2), run.path()))
         return 1;
     std::printf("debug lines formatted (not written): %lld\n", static_cast<long long>(BenchSupport::debugLines));
     return 0;

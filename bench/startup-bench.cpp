@@ -265,8 +265,11 @@ int main(int argc, char *argv[])
     const double formFrame = BenchSupport::median(formMs);
     const double formMb = BenchSupport::median(formKb) / 1024;
     std::printf("the form alone (empty program + the main window's form and style sheet, first frame):\n");
-    std::printf("  %.1f ms (%.2f of the empty program's), %.1f MB; client / form: first frame %.2f, resident %.2f\n",
-                formFrame, formFrame / BenchSupport::median(emptyMs), formMb,
-                BenchSupport::median(clientMs) / formFrame, BenchSupport::median(houseKb) / 1024 / formMb);
+    const double frameToForm = BenchSupport::median(clientMs) / formFrame;
+    const double residentToForm = BenchSupport::median(houseKb) / 1024 / formMb;
+    std::printf("  %.1f ms (%.2f of the empty program's), %.1f MB; client / form: first frame %.2f (target <= 1.25: %s), "
+                "resident %.2f (target <= 1.5: %s)\n",
+                formFrame, formFrame / BenchSupport::median(emptyMs), formMb, frameToForm,
+                frameToForm <= 1.25 ? "met" : "MISSED", residentToForm, residentToForm <= 1.5 ? "met" : "MISSED");
     return 0;
 }

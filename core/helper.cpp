@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -36,6 +37,10 @@ QHash<QString, QPixmap> Helper::pixmapDict;
 QHash<int, QPixmap> Helper::homeIcons;
 
 namespace {
+
+// Pictures registered but not asked for yet, by key: the file is decoded at
+// the first lookup, so the states and icons nobody shows cost no memory.
+QHash<QString, QString> pendingPictures;
 
 struct ClockFields
 {
@@ -381,31 +386,39 @@ QString Helper::getCounterUnit(int counterType)
 void Helper::pixToDict(const QString &fileName, const QString &key)
 {
     qCDebug(lcDefault) << "Helper::pixToDict file_name:" << fileName << "key:" << key;
-    if (pixmapDict.contains(key)) {
+    if (pixmapDict.contains(key) || pendingPictures.contains(key)) {
         qCDebug(lcDefault) << "Helper::pixToDict key:" << key << "already exists";
         return;
     }
     const QString path = Singleton::getInstance()->destGeneratedDir + fileName;
-    // An icon is small: a picture whose header asks for more is not decoded.
-    QImageReader reader(path);
-    QPixmap pixmap;
-    if (InputBounds::pictureFits(reader.size(), InputBounds::maxIconSide, "Helper::pixToDict " + path))
-        pixmap = QPixmap::fromImageReader(&reader);
-    if (pixmap.isNull()) {
+    if (!QFileInfo(path).isFile()) {
         qWarning() << "Helper::pixToDict unable to load pixmap:" << path;
         return;
     }
-    pixmap.setDevicePixelRatio(Singleton::getInstance()->pixelRatio);
     releaseAtExit();
-    pixmapDict.insert(key, pixmap);
+    pendingPictures.insert(key, path);
 }
 
 bool Helper::dictToPix(const QString &key, QPixmap *pixmap)
 {
-    const auto it = pixmapDict.constFind(key);
+    auto it = pixmapDict.constFind(key);
     if (it == pixmapDict.constEnd()) {
-        qWarning() << "Helper::dictToPix there is no key:" << key;
-        return false;
+        const QString path = pendingPictures.take(key);
+        QPixmap loaded;
+        if (!path.isEmpty()) {
+            // An icon is small: a picture whose header asks for more is not decoded.
+            QImageReader reader(path);
+            if (InputBounds::pictureFits(reader.size(), InputBounds::maxIconSide, "Helper::dictToPix " + path))
+                loaded = QPixmap::fromImageReader(&reader);
+            if (loaded.isNull())
+                qWarning() << "Helper::dictToPix unable to load pixmap:" << path;
+        }
+        if (loaded.isNull()) {
+            qWarning() << "Helper::dictToPix there is no key:" << key;
+            return false;
+        }
+        loaded.setDevicePixelRatio(Singleton::getInstance()->pixelRatio);
+        it = pixmapDict.insert(key, loaded);
     }
     if (pixmap)
         *pixmap = it.value();
@@ -436,6 +449,7 @@ void Helper::releaseAtExit()
     registered = true;
     qAddPostRoutine([] {
         pixmapDict.clear();
+        pendingPictures.clear();
         homeIcons.clear();
     });
 }
@@ -443,6 +457,7 @@ void Helper::releaseAtExit()
 void Helper::clearPixmapDict()
 {
     pixmapDict.clear();
+    pendingPictures.clear();
 }
 
 QString Helper::iconKey(int iconType, int eid, int state, int scaleX, int scaleY)

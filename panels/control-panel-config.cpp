@@ -85,8 +85,6 @@ ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, Cont
             QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
     }
     ui->vrm_vrmCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_vrmCombo));
-    ui->vrm_functOrderUp->setIcon(QIcon(QStringLiteral(":/images/arrow_blue_up.png")));
-    ui->vrm_functOrderDown->setIcon(QIcon(QStringLiteral(":/images/arrow_blue_down.png")));
     Helper::setStyleProperty(ui->vrm_listPageButton, QStringLiteral("selected"), true);
     setStyles();
     setWidgets();

@@ -19,6 +19,7 @@
 #include "widgets/row-height-delegate.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QScroller>
 
 namespace {
@@ -103,6 +104,7 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
     ui->xcp_commandCombo->setItemDelegate(new RowHeightDelegate(ui->xcp_commandCombo));
     ui->xcp_pilotCombo->setItemDelegate(new RowHeightDelegate(ui->xcp_pilotCombo));
     resetData();
+    ui->xcp_tab->installEventFilter(this);
     setModeButtons();
     setWidgets();
 }
@@ -303,8 +305,19 @@ void PilotConfig::updateModeButtons()
     data.hasDownLong = !channel.downLongCmd.isEmpty();
 }
 
+// The rocker pictures are set on the shown tab only: a tab nobody opens
+// reads no pictures.
+bool PilotConfig::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->xcp_tab && event->type() == QEvent::Show)
+        setModeButtons();
+    return QObject::eventFilter(watched, event);
+}
+
 void PilotConfig::setModeButtons()
 {
+    if (!ui->xcp_tab->isVisible())
+        return;
     ui->xcp_upShortButton->setIcon(QIcon(buttonIcon(data.hasUpShort, true)));
     ui->xcp_upLongButton->setIcon(QIcon(buttonIcon(data.hasUpLong, true)));
     ui->xcp_downShortButton->setIcon(QIcon(buttonIcon(data.hasDownShort, false)));

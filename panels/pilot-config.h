@@ -74,6 +74,9 @@ public slots:
 signals:
     void sendToServer(QDomDocument xml);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void resetData();
     void clearCommand();

@@ -5,8 +5,40 @@
 #include <QDebug>
 
 namespace {
-const QString dateFormat = QStringLiteral("yyyy-MM-dd");
-const QString timeFormat = QStringLiteral("hh:mm");
+// The value of `count` decimal digits from `from`, or -1.
+int digitsAt(const QString &text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The controller writes dates as "yyyy-MM-dd" and times as "hh:mm". A
+// format parse per rule costs more than the rest of the rule with thousands
+// of them, so the fixed layouts are read by hand; anything else is invalid.
+QDate readDate(const QString &text)
+{
+    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return QDate();
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
+}
+
+QTime readTime(const QString &text)
+{
+    if (text.size() != 5 || text.at(2) != QLatin1Char(':'))
+        return QTime();
+    const int hour = digitsAt(text, 0, 2);
+    const int minute = digitsAt(text, 3, 2);
+    return hour < 0 || minute < 0 ? QTime() : QTime(hour, minute);
+}
 
 int intAttr(const QDomElement &e, const char *name)
 {
@@ -34,8 +66,8 @@ void CronMgr::readFromXml(CronDataStruct *cron, const QDomElement &e)
 {
     cron->c_id = intAttr(e, "c_id");
     cron->date_type = intAttr(e, "date_type");
-    cron->date = QDate::fromString(e.attribute(QStringLiteral("date")), dateFormat);
-    cron->time = QTime::fromString(e.attribute(QStringLiteral("time")), timeFormat);
+    cron->date = readDate(e.attribute(QStringLiteral("date")));
+    cron->time = readTime(e.attribute(QStringLiteral("time")));
     cron->email = e.attribute(QStringLiteral("email"));
     cron->send_email = intAttr(e, "send_email");
     cron->active = intAttr(e, "active");
@@ -160,8 +192,8 @@ void CronMgr::taskDateModified(QDomNode node)
     if (!cron)
         return;
     cron->date_type = intAttr(e, "date_type");
-    cron->date = QDate::fromString(e.attribute(QStringLiteral("date")), dateFormat);
-    cron->time = QTime::fromString(e.attribute(QStringLiteral("time")), timeFormat);
+    cron->date = readDate(e.attribute(QStringLiteral("date")));
+    cron->time = readTime(e.attribute(QStringLiteral("time")));
     cron->days = RuleXml::readDays(e);
     emit updateTask(c_id);
     emit panelTaskModified(ActorCronTask, c_id);

@@ -87,6 +87,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("stream"), QStringLiteral("Send the house's changes at n documents per second (0: no stream)."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("grow"), QStringLiteral("Grow the house to n circuits and rooms for load tests (0: as it is)."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("grow-floors"), QStringLiteral("Number of floors of the grown house."), QStringLiteral("n"), QStringLiteral("4")},
+        {QStringLiteral("grow-rules"), QStringLiteral("Grow the house to n timed rules, n/2 logic rules and n/4 wall-panel functions for load tests (0: as they are)."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("split"), QStringLiteral("Fault: write frames in pieces of n bytes."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("coalesce"), QStringLiteral("Fault: send the settings batch in one write.")},
         {QStringLiteral("bad-frame"), QStringLiteral("Fault: send frame number n (default 1) with a bad length: oversize, mismatch or odd."), QStringLiteral("kind[:n]")},
@@ -108,6 +109,7 @@ int main(int argc, char *argv[])
     sim.streamRate = parser.value(QStringLiteral("stream")).toInt();
     sim.growActors = parser.value(QStringLiteral("grow")).toInt();
     sim.growFloors = parser.value(QStringLiteral("grow-floors")).toInt();
+    sim.growRules = parser.value(QStringLiteral("grow-rules")).toInt();
     sim.splitBytes = parser.value(QStringLiteral("split")).toInt();
     sim.coalesce = parser.isSet(QStringLiteral("coalesce"));
     sim.dropAfterFrames = parser.value(QStringLiteral("drop-after")).toInt();

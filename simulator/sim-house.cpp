@@ -165,3 +165,47 @@ bool SimHouse::grow(int actors, int floors, QString *error)
     }
     return true;
 }
+
+bool SimHouse::growRules(int rules, QString *error)
+{
+    struct Grown
+    {
+        QString list;
+        QString id;
+        int count;
+    };
+    const QList<Grown> grown = {{QStringLiteral("cronConfig"), QStringLiteral("c_id"), rules},
+                                {QStringLiteral("logicConfig"), QStringLiteral("l_id"), rules / 2},
+                                {QStringLiteral("panelFunctionConfig"), QStringLiteral("funct_id"), rules / 4}};
+    QList<QDomElement> lists;
+    for (const Grown &g : grown) {
+        const QDomElement list = listIn(m_settings, g.list);
+        if (list.firstChildElement().isNull()) {
+            *error = QStringLiteral("the house lacks a %1 record to copy").arg(g.list);
+            return false;
+        }
+        if (maxId(list, g.id) > std::numeric_limits<int>::max() - qMax(0, g.count)) {
+            *error = QStringLiteral("the house's ids leave no room to grow it");
+            return false;
+        }
+        lists.append(list);
+    }
+    for (int i = 0; i < grown.size(); ++i) {
+        QDomElement list = lists.at(i);
+        const Grown &g = grown.at(i);
+        const int own = countOf(list);
+        QList<QDomElement> templates;
+        for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            templates.append(e);
+        int next = maxId(list, g.id) + 1;
+        for (int n = own; n < g.count; ++n) {
+            QList<QPair<QString, QString>> changes = {{g.id, QString::number(next)}};
+            // Functions are listed by name: each new one has its own.
+            if (g.list == QLatin1String("panelFunctionConfig"))
+                changes.append({QStringLiteral("name"), QStringLiteral("Funkcja %1").arg(next)});
+            appendCopy(list, templates.at(n % templates.size()), changes);
+            ++next;
+        }
+    }
+    return true;
+}

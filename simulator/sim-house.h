@@ -17,6 +17,12 @@ public:
     // rooms together number `actors`. The new records copy the house's first
     // ones; false with *error set when the house lacks one to copy.
     bool grow(int actors, int floors, QString *error);
+    // Grows the loaded house's rules for load tests: `rules` timed rules,
+    // half as many logic rules and a quarter as many wall-panel functions
+    // in all, the new ones copying the house's own in turn (so they target
+    // its actors and carry its commands). False with *error set when the
+    // house lacks one to copy.
+    bool growRules(int rules, QString *error);
     const QList<QDomDocument> &settings() const { return m_settings; }
     QString dir() const { return m_dir; }
 

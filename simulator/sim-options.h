@@ -17,6 +17,8 @@ struct SimOptions
     int streamRate = 0;         // those changes sent at this many documents per second; 0 = none
     int growActors = 0;         // grow the house to this many circuits and rooms; 0 = as it is
     int growFloors = 0;         // over this many floors (at least the house's own)
+    int growRules = 0;          // grow to this many timed rules, half as many logic rules
+                                // and a quarter as many panel functions; 0 = as it is
     // Benchmarks: nothing changes the house, so its settings frames are
     // made once and every handshake sends the same bytes.
     bool frozenHouse = false;

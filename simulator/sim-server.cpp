@@ -50,6 +50,8 @@ bool SimServer::setUp(QString *error)
         return false;
     if (m_options.growActors > 0 && !m_house.grow(m_options.growActors, m_options.growFloors, error))
         return false;
+    if (m_options.growRules > 0 && !m_house.growRules(m_options.growRules, error))
+        return false;
     if (!m_access.setUp(m_house.settings(), m_options.houseDir, SimAccessRules::LoginMode(m_options.loginMode), error))
         return false;
     m_rules.setHouse(m_house.settings());

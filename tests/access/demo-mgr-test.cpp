@@ -70,7 +70,38 @@ private slots:
         QCOMPARE(f.ui.fp_languageCombo->currentText(), current);
         QCOMPARE(Singleton::getInstance()->language, afterwards);
         QVERIFY(!f.settings->contains("language"));
-        QVERIFY(f.ui.fp_imageLabel->styleSheet().startsWith("QLabel { background-color: #"));
+    }
+
+    void firstPagePictureWhenShown_data()
+    {
+        QTest::addColumn<bool>("startOnFirstPage");
+        QTest::newRow("window opens on the first page") << true;
+        QTest::newRow("first page shown later") << false;
+    }
+
+    // The first page's large picture is read when the page shows, whichever
+    // way it comes up; a window on another page holds none. The label's
+    // edge takes the picture's corner colour.
+    void firstPagePictureWhenShown()
+    {
+        QFETCH(bool, startOnFirstPage);
+        AccessFixture f;
+        f.ui.stackedWidget->setCurrentWidget(startOnFirstPage ? f.ui.firstPage : f.ui.installPage);
+        DemoMgr mgr(nullptr, &f.ui, f.settings.get());
+        mgr.init();
+        const auto pictured = [&f] {
+            return f.ui.fp_imageLabel->styleSheet().startsWith("QLabel { background-color: #");
+        };
+        QVERIFY(!pictured());
+        f.host.show();
+        QCOMPARE(pictured(), startOnFirstPage);
+        f.ui.stackedWidget->setCurrentWidget(f.ui.firstPage);
+        QVERIFY(pictured());
+        // A language chosen on the shown page brings its own picture at once.
+        f.ui.fp_imageLabel->setStyleSheet(QString());
+        f.ui.fp_languageCombo->setCurrentIndex(f.ui.fp_languageCombo->findData("en"));
+        QVERIFY(pictured());
+        mgr.setTranslation("pl");
     }
 
     // Choosing English re-texts the three pages in English, stores the

@@ -4,6 +4,7 @@
 #include "core/singleton.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -187,6 +188,39 @@ private slots:
         QCOMPARE(Helper::dictToPix(QStringLiteral("large"), &target), loaded);
         if (loaded)
             QCOMPARE(target.size(), size);
+    }
+
+    // A file that is there but holds no picture is found out at its first
+    // lookup; the key stays free for a good copy.
+    void unreadablePictureLeavesKeyFree()
+    {
+        QFile broken(dir.filePath(QStringLiteral("1/broken.png")));
+        QDir().mkpath(QFileInfo(broken).absolutePath());
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        Helper::pixToDict(QStringLiteral("broken.png"), QStringLiteral("broken"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("unable to load pixmap: .*broken.png")));
+        QTest::ignoreMessage(QtWarningMsg, "Helper::dictToPix there is no key: \"broken\"");
+        QPixmap target;
+        QVERIFY(!Helper::dictToPix(QStringLiteral("broken"), &target));
+        QVERIFY(target.isNull());
+
+        writePng(QStringLiteral("1/broken.png"), Qt::yellow);
+        Helper::pixToDict(QStringLiteral("broken.png"), QStringLiteral("broken"));
+        QVERIFY(Helper::dictToPix(QStringLiteral("broken"), &target));
+        QCOMPARE(colourOf(target), QColor(Qt::yellow));
+    }
+
+    // Pictures registered for one installation and never shown are gone
+    // with it: another installation's lookup finds nothing of them.
+    void resetForgetsUnreadPictures()
+    {
+        writePng(QStringLiteral("1/old.png"), Qt::blue);
+        Helper::pixToDict(QStringLiteral("old.png"), QStringLiteral("old"));
+        Helper::clearPixmapDict();
+        QTest::ignoreMessage(QtWarningMsg, "Helper::dictToPix there is no key: \"old\"");
+        QVERIFY(!Helper::dictToPix(QStringLiteral("old"), nullptr));
     }
 
     void standardPixmaps()

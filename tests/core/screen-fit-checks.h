@@ -2,6 +2,7 @@
 
 #include "widgets/list-rows.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -251,6 +251,38 @@ private slots:
         QCOMPARE(rig.page->state().cmd_id, 0);
     }
 
+    // The rocker pictures tell which presses of the chosen channel have
+    // commands; a channel chosen while the tab is hidden shows its own when
+    // the tab comes back.
+    void rockerPicturesOnTheShownTab()
+    {
+        PageRig rig;
+        rig.ui.stackedWidget->setCurrentWidget(rig.ui.configPage);
+        rig.ui.c_tabWidget->setCurrentWidget(rig.ui.xcp_tab);
+        rig.window.show();
+        rig.window.hide();
+        rig.choosePilot(1);
+        rig.ui.xcp_channelUp->click();
+        QCOMPARE(rig.page->state().channelno, 2);
+        const struct
+        {
+            QPushButton *button;
+            const char *picture;
+        } rockers[] = {{rig.ui.xcp_upShortButton, ":/images/button-1-state-1-left.png"},
+                       {rig.ui.xcp_upLongButton, ":/images/button-1-state-3-left.png"},
+                       {rig.ui.xcp_downShortButton, ":/images/button-1-state-3-right.png"},
+                       {rig.ui.xcp_downLongButton, ":/images/button-1-state-1-right.png"}};
+        rig.window.show();
+        const QSize size(40, 40);
+        const auto picture = [&size](const QIcon &icon) { return icon.pixmap(size).toImage(); };
+        for (const auto &rocker : rockers)
+            QCOMPARE(picture(rocker.button->icon()), picture(QIcon(QString::fromLatin1(rocker.picture))));
+        // On the shown tab they follow another channel at once.
+        rig.ui.xcp_channelUp->click();
+        QCOMPARE(picture(rig.ui.xcp_upShortButton->icon()),
+                 picture(QIcon(QStringLiteral(":/images/button-1-state-3-left.png"))));
+    }
+
     void addingACommand()
     {
         PageRig rig;

@@ -43,6 +43,40 @@ private slots:
         QCOMPARE(ready.count(), 2);
     }
 
+    void datesAndTimes_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDate>("expectedDate");
+        QTest::addColumn<QTime>("expectedTime");
+        QTest::newRow("as written") << "2026-12-24" << "17:05" << QDate(2026, 12, 24) << QTime(17, 5);
+        QTest::newRow("leap day, midnight") << "2028-02-29" << "00:00" << QDate(2028, 2, 29) << QTime(0, 0);
+        QTest::newRow("no such day or hour") << "2026-02-30" << "24:00" << QDate() << QTime();
+        QTest::newRow("month 13, minute 60") << "2026-13-01" << "12:60" << QDate() << QTime();
+        QTest::newRow("short fields") << "2026-1-05" << "7:30" << QDate() << QTime();
+        QTest::newRow("signs and letters") << "2026-+1-05" << "-1:30" << QDate() << QTime();
+        QTest::newRow("other separators") << "2026/01/05" << "07.30" << QDate() << QTime();
+        QTest::newRow("trailing text") << "2026-01-05x" << "07:30:00" << QDate() << QTime();
+        QTest::newRow("empty") << "" << "" << QDate() << QTime();
+    }
+
+    // A rule's date and time are read in the controller's own layout;
+    // anything else leaves them invalid.
+    void datesAndTimes()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QDate, expectedDate);
+        QFETCH(QTime, expectedTime);
+        CronMgr mgr(nullptr);
+        mgr.settingsCronConfig(element(QStringLiteral("<cronConfig><cron c_id=\"4\" date_type=\"2\" date=\"%1\" "
+                                                      "time=\"%2\" active=\"1\"/></cronConfig>")
+                                           .arg(date, time)));
+        QVERIFY(mgr.getTask(4));
+        QCOMPARE(mgr.getTask(4)->date, expectedDate);
+        QCOMPARE(mgr.getTask(4)->time, expectedTime);
+    }
+
     // Each change: its signals in order, nothing for unknown ids, a missing
     // rule element or an id <= 0.
     void updates()

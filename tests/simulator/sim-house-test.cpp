@@ -125,6 +125,65 @@ private slots:
             QCOMPARE(iconCircuits.count(lc), 1);
     }
 
+    // The large house's rules: timed rules to the number asked for, half as
+    // many logic rules and a quarter as many panel functions, each with a
+    // unique id, copying the house's own so they carry commands; a house
+    // that already holds more keeps what it has.
+    void growsRules_data()
+    {
+        QTest::addColumn<int>("rules");
+        QTest::newRow("grown") << 400;
+        QTest::newRow("already larger") << 2;
+    }
+
+    void growsRules()
+    {
+        QFETCH(int, rules);
+        SimHouse sample;
+        SimHouse house;
+        QString error;
+        QVERIFY2(sample.load(sourcePath(QStringLiteral("simulator/house")), &error), qPrintable(error));
+        QVERIFY2(house.load(sourcePath(QStringLiteral("simulator/house")), &error), qPrintable(error));
+        QVERIFY2(house.growRules(rules, &error), qPrintable(error));
+        const auto records = [](const SimHouse &h, const QString &list) {
+            QList<QDomElement> found;
+            for (const QDomDocument &doc : h.settings()) {
+                const QDomNodeList lists = doc.elementsByTagName(list);
+                for (int i = 0; i < lists.size(); ++i) {
+                    for (QDomElement e = lists.at(i).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+                        found.append(e);
+                }
+            }
+            return found;
+        };
+        const struct
+        {
+            const char *list;
+            const char *id;
+            int wanted;
+        } kinds[] = {{"cronConfig", "c_id", rules}, {"logicConfig", "l_id", rules / 2},
+                     {"panelFunctionConfig", "funct_id", rules / 4}};
+        for (const auto &kind : kinds) {
+            const QString list = QString::fromLatin1(kind.list);
+            const QList<QDomElement> grown = records(house, list);
+            const int own = records(sample, list).size();
+            QCOMPARE(grown.size(), qMax(own, kind.wanted));
+            QSet<int> ids;
+            QSet<QString> names;
+            for (const QDomElement &e : grown) {
+                const int id = e.attribute(QString::fromLatin1(kind.id)).toInt();
+                QVERIFY(id > 0);
+                ids.insert(id);
+                names.insert(e.attribute(QStringLiteral("name")));
+            }
+            QCOMPARE(ids.size(), grown.size());
+            if (list == QLatin1String("panelFunctionConfig"))
+                QCOMPARE(names.size(), grown.size());
+            if (grown.size() > own)
+                QVERIFY(!grown.last().firstChildElement().isNull());
+        }
+    }
+
     // Whatever modules later work adds to the sample house, each of its
     // documents reaches one configuration signal of the client.
     void sampleHouseDispatchesEveryDocument()
