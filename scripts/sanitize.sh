@@ -31,10 +31,12 @@ cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"
 report_dir=$(cd "$build_dir" && pwd)/sanitizer-reports
 rm -rf "$report_dir"
 mkdir -p "$report_dir"
-suppressions=$source_dir/scripts/lsan-suppressions.txt
-export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:abort_on_error=0:halt_on_error=1:log_path=$report_dir/asan"
+# No leak check: Qt is neither instrumented nor built with frame pointers, so
+# a leak's stack ends inside Qt, and what every test leaves at its exit (the
+# offscreen platform's screen, say) cannot be told from a leak of ours; a
+# suppression by Qt library would hide ours as well.
+export ASAN_OPTIONS="detect_leaks=0:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:halt_on_error=1:log_path=$report_dir/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$report_dir/ubsan"
-export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 
 status=0
 (cd "$build_dir" && QT_QPA_PLATFORM=offscreen \
