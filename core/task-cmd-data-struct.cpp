@@ -1,4 +1,5 @@
 #include "core/task-cmd-data-struct.h"
+#include "core/next-free-key.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -75,11 +76,11 @@ QMap<int, TaskCmdDataStruct> TaskCmdDataStruct::readList(const QDomElement &cont
     for (QDomElement c = container.firstChildElement(QStringLiteral("cmd")); !c.isNull();
          c = c.nextSiblingElement(QStringLiteral("cmd"))) {
         TaskCmdDataStruct cmd = fromXml(c);
-        const int last = commands.isEmpty() ? 0 : commands.lastKey();
         if (cmd.cmd_id <= 0 || commands.contains(cmd.cmd_id)) {
+            const int key = nextFreeKey(commands);
             qWarning().nospace() << reader << " cmd_id:" << c.attribute(QStringLiteral("cmd_id"))
-                                 << " missing or repeated, kept as:" << last + 1;
-            cmd.cmd_id = last + 1;
+                                 << " missing or repeated, kept as:" << key;
+            cmd.cmd_id = key;
         }
         commands.insert(cmd.cmd_id, cmd);
     }

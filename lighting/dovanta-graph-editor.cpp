@@ -93,9 +93,9 @@ int DovantaGraphEditor::getNextPointId(const QMap<int, DvScenePoint> &map)
 {
     if (map.isEmpty())
         return 0;
-    const int next = map.lastKey() + 1;
-    if (next < DvScenePoint::endId)
-        return next;
+    // Compared before adding: a hostile id at the top of the int range must not overflow.
+    if (map.lastKey() < DvScenePoint::endId - 1)
+        return map.lastKey() + 1;
     for (int id = 0; id < DvScenePoint::endId; ++id) {
         if (!map.contains(id))
             return id;

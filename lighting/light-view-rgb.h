@@ -34,7 +34,7 @@ class LightViewRgb : public QObject
     Q_OBJECT
 
 public:
-    static const int channels = 3;
+    static constexpr int channels = 3;
 
     LightViewRgb(QObject *parent, MainView *mainView);
 

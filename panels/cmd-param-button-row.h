@@ -17,7 +17,7 @@ class CmdParamButtonRow : public QObject
     Q_OBJECT
 
 public:
-    static const int buttonSize = 80;
+    static constexpr int buttonSize = 80;
 
     CmdParamButtonRow(QFrame *frame, QObject *parent);
 

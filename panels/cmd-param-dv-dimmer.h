@@ -21,7 +21,7 @@ class CmdParamDvDimmer : public CmdParamPopup
 
 public:
     // Height given up by each hidden row that shrinks the window.
-    static const int hiddenRowHeight = 75;
+    static constexpr int hiddenRowHeight = 75;
 
     CmdParamDvDimmer(QObject *caller, QWidget *parent, DovantaMgr *dovantaMgr, bool showTime);
     ~CmdParamDvDimmer() override;

@@ -13,7 +13,7 @@ class CmdParamPause : public CmdParamPopup
     Q_OBJECT
 
 public:
-    static const int maxPause = 9999;
+    static constexpr int maxPause = 9999;
 
     CmdParamPause(QObject *caller, QWidget *parent, bool showTime);
     ~CmdParamPause() override;

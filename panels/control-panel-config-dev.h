@@ -58,7 +58,7 @@ class ControlPanelConfigDev : public QObject
     Q_OBJECT
 
 public:
-    static const int mgId = 6;
+    static constexpr int mgId = 6;
 
     ControlPanelConfigDev(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                           ControlPanelConfigUi *configUi, QAbstractItemModel *model, ConfigItemView *configItemView,

@@ -64,7 +64,7 @@ class ControlPanelConfigEvent : public QObject
     Q_OBJECT
 
 public:
-    static const int mgId = 8;
+    static constexpr int mgId = 8;
 
     ControlPanelConfigEvent(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                             ControlPanelConfigUi *configUi, ConfigItemView *configItemView, ActorMgr *actorMgr);

@@ -41,7 +41,7 @@ class ControlPanelConfigTemp : public QObject
     Q_OBJECT
 
 public:
-    static const int mgId = 7;
+    static constexpr int mgId = 7;
 
     ControlPanelConfigTemp(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                            ControlPanelConfigUi *configUi, ConfigItemView *configItemView, RoomMgr *roomMgr,

@@ -244,8 +244,10 @@ void PilotConfig::showModeCommands(int button_mode)
     {
         const QSignalBlocker blocker(list);
         list->clear();
-        const PilotCmdMap *map =
-            pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno).cmdMap(button_mode);
+        // The map lives in this copy: a pointer into a temporary would dangle.
+        const PilotChannelDataStruct channel =
+            pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno);
+        const PilotCmdMap *map = channel.cmdMap(button_mode);
         if (!map && button_mode != 0)
             qWarning() << "PilotConfig::commandsChanged unknown button_mode:" << button_mode;
         if (map) {

@@ -26,9 +26,9 @@ class MotionEdit : public RuleEdit
 public:
     // The shortest and longest on-time in minutes and the widest offsets the
     // boxes show: the working copy stays within them.
-    static const int minTime = 1;
-    static const int maxTime = 3600;
-    static const int maxOffset = 999;
+    static constexpr int minTime = 1;
+    static constexpr int maxTime = 3600;
+    static constexpr int maxOffset = 999;
 
     MotionEdit(QWidget *parent, const Services &services, MotionMgr *motionMgr, const CircuitMgr *circuitMgr);
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
+#include "core/next-free-key.h"
 #include "core/request.h"
 #include "core/singleton.h"
 #include "floorplan/config-item-model.h"
@@ -34,6 +35,8 @@
 #include <QScrollBar>
 #include <QScroller>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 const int fadeInDuration = 400;
@@ -524,7 +527,10 @@ void RuleEdit::cmdAddClicked()
     cmd.cmd_id = nextKey;
     commands.insert(nextKey, cmd);
     appendRow(nextKey);
-    ++nextKey;
+    // Counting on keeps deleted keys unused; only at the top of the int range
+    // (a hostile rule) the lowest free key is taken instead.
+    const bool aboveFree = nextKey < std::numeric_limits<int>::max() && !commands.contains(nextKey + 1);
+    nextKey = aboveFree ? nextKey + 1 : nextFreeKey(commands);
     setRuleModified();
 }
 
@@ -772,5 +778,5 @@ void RuleEdit::loadCommands(const QMap<int, TaskCmdDataStruct> &stored)
         commands.insert(it.key(), it.value());
         appendRow(it.key());
     }
-    nextKey = stored.isEmpty() ? 1 : stored.lastKey() + 1;
+    nextKey = nextFreeKey(stored);
 }

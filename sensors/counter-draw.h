@@ -44,8 +44,8 @@ class CounterDraw : public QObject
 public:
     // Ranges longer than this draw the axes only: the controller's dates
     // must not make the chart allocate without bound.
-    static const int maxDays = 731;
-    static const int divisions = 5;
+    static constexpr int maxDays = 731;
+    static constexpr int divisions = 5;
 
     CounterDraw(QGraphicsRectItem *chartArea, CounterMgr *counterMgr);
     ~CounterDraw() override;

@@ -32,8 +32,8 @@ class MotionView : public QObject
     Q_OBJECT
 
 public:
-    static const int restIntervalMs = 10000;
-    static const int blinkDurationMs = 1500;
+    static constexpr int restIntervalMs = 10000;
+    static constexpr int blinkDurationMs = 1500;
 
     MotionView(MainView *mainView, MotionMgr *motionMgr, QObject *parent = nullptr);
     ~MotionView() override;

@@ -31,24 +31,38 @@ const QList<QPair<int, const char *>> rightTexts = {
     {113, "LED i RGB"}};
 const QList<QPair<int, const char *>> cmdErrors = {{1, "Brak odpowiedzi urządzenia"}, {2, "Błąd wykonania komendy"}};
 
-// The right a request needs in user-and-password mode; 0 for none. Commands
-// not listed (switching lights, moving blinds, reading) need only a login.
+// A module the table below does not name: its requests are refused, so that
+// a module missed there never goes unguarded.
+const int unknownModule = -1;
+
+// The right a request needs in user-and-password mode, by module, with the
+// commands that need another right than their module listed apart; 0 for
+// none (switching lights, moving blinds, reading, the own password).
 int neededRight(const QString &module, const QString &command)
 {
     static const QHash<QString, int> byModule = {
-        {QStringLiteral("cron"), 101},  {QStringLiteral("logic"), 102},  {QStringLiteral("pilot"), 105},
-        {QStringLiteral("device"), 106}, {QStringLiteral("server"), 108}, {QStringLiteral("clientDeviceMgr"), 112},
-        {QStringLiteral("install"), 112}, {QStringLiteral("dovanta"), 113}};
+        {QStringLiteral("light"), 0},        {QStringLiteral("jalo"), 0},
+        {QStringLiteral("window"), 0},       {QStringLiteral("watering"), 0},
+        {QStringLiteral("counter"), 0},      {QStringLiteral("temp"), 0},
+        {QStringLiteral("cron"), 101},       {QStringLiteral("logic"), 102},
+        {QStringLiteral("motion"), 103},     {QStringLiteral("panel"), 104},
+        {QStringLiteral("pilot"), 105},      {QStringLiteral("device"), 106},
+        {QStringLiteral("wago"), 106},       {QStringLiteral("users"), 107},
+        {QStringLiteral("server"), 108},     {QStringLiteral("updateServer"), 108},
+        {QStringLiteral("clientDeviceMgr"), 112}, {QStringLiteral("install"), 112},
+        {QStringLiteral("dovanta"), 113}};
     static const QHash<QString, int> byCommand = {
-        {QStringLiteral("users/addUser"), 107}, {QStringLiteral("users/modUser"), 107},
-        {QStringLiteral("users/delUser"), 107}, {QStringLiteral("users/histUser"), 107},
+        {QStringLiteral("panel/button"), 0},
+        {QStringLiteral("users/modUserPass"), 0},
+        // The devices page asks every vendor's devices through its own module.
+        {QStringLiteral("dovanta/getDeviceStatus"), 106}, {QStringLiteral("dovanta/checkStatus"), 106},
+        {QStringLiteral("dovanta/deviceUpdate"), 106},
         {QStringLiteral("temp/setAskedTemp"), 109}, {QStringLiteral("temp/setTempProg"), 109},
         {QStringLiteral("temp/addProgram"), 111}, {QStringLiteral("temp/changeProgram"), 111},
         {QStringLiteral("temp/deleteProgram"), 111}, {QStringLiteral("temp/addHarmonogramRecord"), 111},
         {QStringLiteral("temp/modifyHarmonogramRecord"), 111}, {QStringLiteral("temp/delHarmonogramRecord"), 111}};
-    if (module == QLatin1String("panel"))
-        return command == QLatin1String("button") ? 0 : 104;
-    return byCommand.value(module + QLatin1Char('/') + command, byModule.value(module));
+    const auto special = byCommand.constFind(module + QLatin1Char('/') + command);
+    return special != byCommand.cend() ? special.value() : byModule.value(module, unknownModule);
 }
 
 QDomDocument document(const QString &root, const QString &module, QDomElement *command, const QString &tag)
@@ -311,6 +325,8 @@ bool SimAccessRules::allowed(const Login &login, const QString &module, const QS
     const int right = neededRight(module, command);
     if (right == 0)
         return true;
+    if (right == unknownModule)
+        return false;
     const QSet<int> held = rightsOf(login);
     // Heating programs stand also for the room temperature.
     return held.contains(right) || (right == 109 && held.contains(111));

@@ -5,6 +5,8 @@
 // so that a client that connects later sees the rules as they now are.
 #include "simulator/sim-rule-table.h"
 
+#include "core/next-free-key.h"
+
 #include <QMap>
 
 #include <memory>
@@ -100,7 +102,7 @@ SimRuleTable::Registration cronRules([](SimRuleTable &table) {
     table.addHandler(request, cronModule, QStringLiteral("addTask"), [state, sentRule](const QDomElement &command) -> QList<SimReply> {
         if (state->config.isNull() || sentRule(command).isNull())
             return {};
-        const int c_id = state->rules.isEmpty() ? 1 : state->rules.lastKey() + 1;
+        const int c_id = nextFreeKey(state->rules);
         QDomElement rule = houseRule(state->config.ownerDocument(), sentRule(command), c_id);
         state->config.appendChild(rule);
         state->rules.insert(c_id, rule);

@@ -4,6 +4,8 @@
 // connects later sees the schedule as it now is.
 #include "simulator/sim-rule-table.h"
 
+#include "core/next-free-key.h"
+
 #include <QMap>
 
 #include <memory>
@@ -79,7 +81,7 @@ SimRuleTable::Registration harmonogramRules([](SimRuleTable &table) {
                      [state](const QDomElement &command) -> QList<SimReply> {
                          if (state->config.isNull())
                              return {};
-                         const int sth_id = simNextId(state->records);
+                         const int sth_id = nextFreeKey(state->records);
                          QDomElement record = houseRecord(state->config.ownerDocument(), command, sth_id);
                          state->config.appendChild(record);
                          state->records.insert(sth_id, record);

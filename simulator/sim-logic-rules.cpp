@@ -47,14 +47,6 @@ QDomElement findRule(const TaskModule &state, int id)
     return QDomElement();
 }
 
-int nextId(const TaskModule &state)
-{
-    int last = 0;
-    for (QDomElement e = state.list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        last = qMax(last, intAttr(e, state.idAttr));
-    return last + 1;
-}
-
 // The rule of a request as the house keeps it: under its id, the commands
 // numbered in their order.
 QDomElement houseRule(const TaskModule &state, const QDomElement &sent, int id)
@@ -93,7 +85,7 @@ void addTaskRules(SimRuleTable &table, TaskModule module)
         const QDomElement sent = command.firstChildElement();
         if (state->list.isNull() || sent.isNull())
             return QList<SimReply>();
-        const QDomElement rule = houseRule(*state, sent, nextId(*state));
+        const QDomElement rule = houseRule(*state, sent, simNextId(state->list, state->idAttr));
         state->list.appendChild(rule);
         return QList<SimReply>{update(*state, QStringLiteral("taskAdded"), rule)};
     });

@@ -86,14 +86,6 @@ QDomElement moduleElement(const QList<QDomDocument> &house, const QString &modul
     return QDomElement();
 }
 
-int nextId(const QDomElement &parent, const char *attr)
-{
-    int max = 0;
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        max = qMax(max, intAttr(e, attr));
-    return max + 1;
-}
-
 // The members of a command holder: every target of its device commands, each once.
 void refreshMembers(QDomElement holder, const QDomElement &commands)
 {
@@ -199,7 +191,7 @@ QList<SimReply> commandChange(PanelState &s, const QString &tag, const QString &
     QDomElement cmds = child(commands, list);
     QDomElement confirmed = payload.cloneNode(true).toElement();
     if (tag.startsWith(QLatin1String("add"))) {
-        confirmed.setAttribute(QStringLiteral("cmd_id"), nextId(cmds, "cmd_id"));
+        confirmed.setAttribute(QStringLiteral("cmd_id"), simNextId(cmds, QStringLiteral("cmd_id")));
         cmds.appendChild(confirmed.cloneNode(true));
     } else if (tag.startsWith(QLatin1String("mod")) || tag.startsWith(QLatin1String("del"))) {
         QDomElement old = findById(cmds, "cmd_id", intAttr(payload, "cmd_id"));
@@ -268,7 +260,7 @@ void installPanelRules(SimRuleTable &table, const std::shared_ptr<PanelState> &s
     add("addFunction", [](PanelState &s, const QDomElement &c) {
         const QDomElement given = c.firstChildElement();
         QDomElement f = s.functions.ownerDocument().createElement(QStringLiteral("f"));
-        f.setAttribute(QStringLiteral("funct_id"), nextId(s.functions, "funct_id"));
+        f.setAttribute(QStringLiteral("funct_id"), simNextId(s.functions, QStringLiteral("funct_id")));
         f.setAttribute(QStringLiteral("name"), given.attribute(QStringLiteral("name")));
         f.setAttribute(QStringLiteral("description"), given.attribute(QStringLiteral("description")));
         f.setAttribute(QStringLiteral("user_function"), 1);
@@ -448,7 +440,7 @@ void installPilotRules(SimRuleTable &table, const std::shared_ptr<PanelState> &s
             QDomElement cmds = child(commands, list);
             QDomElement confirmed = payload.cloneNode(true).toElement();
             if (tag == QLatin1String("addCommand")) {
-                confirmed.setAttribute(QStringLiteral("cmd_id"), nextId(cmds, "cmd_id"));
+                confirmed.setAttribute(QStringLiteral("cmd_id"), simNextId(cmds, QStringLiteral("cmd_id")));
                 cmds.appendChild(confirmed.cloneNode(true));
             } else {
                 QDomElement old = findById(cmds, "cmd_id", intAttr(payload, "cmd_id"));

@@ -1,6 +1,8 @@
 #include "simulator/sim-rule-table.h"
 #include "simulator/sim-xml-folder.h"
 
+#include "core/next-free-key.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
@@ -40,6 +42,14 @@ void fillIn(QDomNode node, const QDomElement &command)
 }
 
 } // namespace
+
+int simNextId(const QDomElement &parent, const QString &attr)
+{
+    QMap<int, bool> used;
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        used.insert(e.attribute(attr).toInt(), true);
+    return nextFreeKey(used);
+}
 
 QList<SimRuleTable::Installer> &SimRuleTable::installers()
 {

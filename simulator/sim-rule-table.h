@@ -7,22 +7,10 @@
 #include <QString>
 
 #include <functional>
-#include <limits>
 
-// An id for a new record: one above the largest in use, or, when that is
-// the largest int (a hostile house has it), the lowest positive id not in use.
-template<typename T>
-int simNextId(const QMap<int, T> &used)
-{
-    if (used.isEmpty() || used.lastKey() < 1)
-        return 1;
-    if (used.lastKey() < std::numeric_limits<int>::max())
-        return used.lastKey() + 1;
-    int candidate = 1;
-    for (auto it = used.lowerBound(1); it != used.end() && it.key() == candidate; ++it)
-        ++candidate;
-    return candidate;
-}
+// An id for a new record among the children of `parent` keyed by `attr`
+// (see nextFreeKey).
+int simNextId(const QDomElement &parent, const QString &attr);
 
 // One document the simulator sends in answer to a request.
 struct SimReply

@@ -5,6 +5,8 @@
 // valve follows a little later.
 #include "simulator/sim-rule-table.h"
 
+#include "core/next-free-key.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QStringList>
@@ -229,7 +231,7 @@ SimRuleTable::Registration shadingRules([](SimRuleTable &table) {
     });
     table.addHandler(request, watering, QStringLiteral("newPlan"), [state](const QDomElement &c) {
         const QDomElement plan = c.firstChildElement(QStringLiteral("plan"));
-        const int w_id = simNextId(state->planIds);
+        const int w_id = nextFreeKey(state->planIds);
         state->planIds.insert(w_id, true);
         return withZoneLog(state, planUpdate(QStringLiteral("planAdded"), plan, w_id), intAttr(plan, "wz_id"),
                            QStringLiteral("dodano plan"));

@@ -7,6 +7,8 @@
 // their heating state with them, and programs move on with the clock.
 #include "simulator/sim-rule-table.h"
 
+#include "core/next-free-key.h"
+
 #include <QDateTime>
 #include <QMap>
 #include <QTime>
@@ -280,7 +282,7 @@ SimRuleTable::Registration tempRules([](SimRuleTable &table) {
                          const QDomElement sent = command.firstChildElement(QStringLiteral("program"));
                          if (sent.isNull() || state->programsConfig.isNull())
                              return {};
-                         const int sp_id = simNextId(state->programs);
+                         const int sp_id = nextFreeKey(state->programs);
                          return storeProgram(sp_id, sent, QStringLiteral("addProgram"));
                      });
 

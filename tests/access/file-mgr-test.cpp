@@ -34,7 +34,8 @@ private slots:
         QFETCH(QString, element);
         QFETCH(QString, expectedDir);
         FileMgr mgr(nullptr);
-        const QByteArray bytes("\x89PNG picture bytes \x00\x01\x02", 24);
+        // Sized by the literal itself: the bytes hold NULs, so no strlen.
+        const QByteArray bytes = QByteArrayLiteral("\x89PNG picture bytes \x00\x01\x02");
         QString text = base64(bytes);
         text.insert(8, QStringLiteral("\n  "));
         mgr.settingsFileConfig(parsed(element.arg("<f name=\"1-1.png\">" + text + "</f>")));

@@ -82,6 +82,16 @@ private slots:
         QTest::newRow("piotr edits a panel") << "piotr" << "piotr2026" << "panel" << "addCommand" << false;
         QTest::newRow("piotr presses a panel") << "piotr" << "piotr2026" << "panel" << "button" << true;
         QTest::newRow("admin changes the settings") << "admin" << "Admin2026!" << "server" << "saveEmailCfg" << true;
+        QTest::newRow("piotr deletes a motion binding") << "piotr" << "piotr2026" << "motion" << "delTask" << false;
+        QTest::newRow("anna deletes a motion binding") << "anna" << "anna2026" << "motion" << "delTask" << true;
+        QTest::newRow("piotr moves a blind") << "piotr" << "piotr2026" << "jalo" << "jaloClicked" << true;
+        QTest::newRow("anna edits an LED program") << "anna" << "anna2026" << "dovanta" << "saveLedProgram" << true;
+        QTest::newRow("anna asks an LED device") << "anna" << "anna2026" << "dovanta" << "getDeviceStatus" << false;
+        QTest::newRow("anna asks a Wago device") << "anna" << "anna2026" << "wago" << "checkStatus" << false;
+        QTest::newRow("anna updates the controller") << "anna" << "anna2026" << "updateServer" << "updateServer" << false;
+        QTest::newRow("anna edits a remote") << "anna" << "anna2026" << "pilot" << "delCommand" << false;
+        QTest::newRow("admin, a module nobody knows") << "admin" << "Admin2026!" << "garage" << "open" << false;
+        QTest::newRow("admin asks a Wago device") << "admin" << "Admin2026!" << "wago" << "checkStatus" << true;
     }
 
     void rightsAreEnforced()

@@ -32,6 +32,9 @@ private slots:
         QTest::newRow("received, spaced and single-quoted")
             << "<update><module name=\"users\"><user pin = 'SECRET1'\n us_pass\n=\"SECRET2\"/></module></update>"
             << "NetManager::parseData xml:";
+        QTest::newRow("received, user name ending in pass=")
+            << "<update><module name=\"users\"><user us_name=\"jan pass=\" us_pass=\"SECRET1\" pin='SECRET2'/></module></update>"
+            << "NetManager::parseData xml:";
         QTest::newRow("malformed") << "<update><module name=\"users\"><user pin=\"SECRET1\" old_us_pass='SECRET2'></update>"
                                    << "NetManager::parseData parse error text:";
         QTest::newRow("truncated value") << "<update><user new_us_pass=\"SECRET1 SECRET2" << "NetManager::parseData parse error text:";
@@ -50,7 +53,7 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(capture);
         if (incoming.isEmpty()) {
             QDomDocument doc;
-            doc.setContent(QStringLiteral("<request><module name=\"auth\"><login pin=\"SECRET1\" passphrase=\"SECRET2\"/></module></request>"));
+            doc.setContent(QStringLiteral("<request><module name=\"auth\"><login user=\"jan pass=\" pin=\"SECRET1\" pass=\"SECRET3\" passphrase=\"SECRET2\"/></module></request>"));
             net.sendToServer(doc);
         } else {
             net.parseData(incoming);

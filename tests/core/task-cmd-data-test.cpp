@@ -110,6 +110,14 @@ private slots:
                                           << QList<int>{1, 2, 3} << QList<int>{5, 6, 7};
         QTest::newRow("other nodes") << "<a>text<!-- c --><other cmd_id=\"9\"/><cmd cmd_id=\"2\" actor_id=\"5\"/></a>" << QList<int>{2} << QList<int>{5};
         QTest::newRow("no container") << "<a/>" << QList<int>{} << QList<int>{};
+        // At the top of the int range the lowest free key is taken instead.
+        QTest::newRow("largest id, then missing")
+            << "<a><cmd cmd_id=\"2147483647\" actor_id=\"5\"/><cmd actor_id=\"6\"/></a>"
+            << QList<int>{1, 2147483647} << QList<int>{6, 5};
+        QTest::newRow("largest id, then repeated")
+            << "<a><cmd cmd_id=\"1\" actor_id=\"4\"/><cmd cmd_id=\"2147483647\" actor_id=\"5\"/><cmd cmd_id=\"2147483647\" actor_id=\"6\"/>"
+               "<cmd cmd_id=\"1\" actor_id=\"7\"/></a>"
+            << QList<int>{1, 2, 3, 2147483647} << QList<int>{4, 6, 7, 5};
     }
     void readList()
     {

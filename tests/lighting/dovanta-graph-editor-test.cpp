@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class DovantaGraphEditorTest : public QObject
 {
     Q_OBJECT
@@ -190,6 +192,8 @@ private slots:
         map.insert(999, DvScenePoint());
         QCOMPARE(DovantaGraphEditor::getNextPointId(map), 0);
         map.insert(0, DvScenePoint());
+        QCOMPARE(DovantaGraphEditor::getNextPointId(map), 1);
+        map.insert(std::numeric_limits<int>::max(), DvScenePoint()); // a hostile id
         QCOMPARE(DovantaGraphEditor::getNextPointId(map), 1);
     }
 };

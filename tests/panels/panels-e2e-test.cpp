@@ -121,9 +121,9 @@ private slots:
         QVERIFY(E2eRig::startSession(session, waitMs));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
-        auto refusal = [&window] {
+        auto refusal = [&main = window] {
             QString text;
-            for (InfoPage *page : window->findChildren<InfoPage *>()) {
+            for (InfoPage *page : main->findChildren<InfoPage *>()) {
                 for (QLabel *label : page->findChildren<QLabel *>())
                     text += label->text();
                 delete page;

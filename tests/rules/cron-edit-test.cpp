@@ -115,6 +115,31 @@ private slots:
         QCOMPARE(e.sent.size(), 1);
     }
 
+    // A stored command keyed at the top of the int range: added commands
+    // take free keys and replace none; all of them are sent in row order.
+    void addAfterLargestKey()
+    {
+        Editor e;
+        e.house.cronMgr.settingsCronConfig(element(
+            QString::fromLatin1(storedRule).replace(QLatin1String("cmd_id=\"9\""), QLatin1String("cmd_id=\"2147483647\""))));
+        CronEdit *edit = e.open(0, 5);
+        e.pickTarget(ActorCircuit, 7);
+        e.pickCommand(1);
+        edit->cmdAddClicked();
+        edit->cmdAddClicked();
+        QCOMPARE(edit->form().cmdListWidget->count(), 5);
+        edit->saveClicked();
+        QCOMPARE(e.sent.size(), 1);
+        QList<int> actors;
+        const QDomElement action = e.sent.first().documentElement().firstChildElement().firstChildElement()
+                                       .firstChildElement().firstChildElement(QStringLiteral("action"));
+        for (QDomElement c = action.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            QCOMPARE(c.attribute(QStringLiteral("cmd_id")).toInt(), actors.size() + 1);
+            actors << c.attribute(QStringLiteral("actor_id")).toInt();
+        }
+        QCOMPARE(actors, (QList<int>{4, 5, 1, 7, 7}));
+    }
+
     // Modify a loaded command, delete another, add one: the list sent is
     // exactly what the rows show.
     void modifyDeleteAdd()

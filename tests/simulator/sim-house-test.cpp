@@ -1,6 +1,7 @@
 #include "common/test-registry.h"
 #include "sim-test-support.h"
 #include "core/net-manager.h"
+#include "core/next-free-key.h"
 #include "simulator/sim-house.h"
 #include "simulator/sim-rule-table.h"
 
@@ -56,9 +57,17 @@ private slots:
         QFETCH(QList<int>, used);
         QFETCH(int, next);
         QMap<int, bool> ids;
-        for (int id : used)
+        QDomDocument doc;
+        QDomElement list = doc.createElement(QStringLiteral("list"));
+        for (int id : used) {
             ids.insert(id, true);
-        QCOMPARE(simNextId(ids), next);
+            QDomElement record = doc.createElement(QStringLiteral("r"));
+            record.setAttribute(QStringLiteral("id"), id);
+            list.appendChild(record);
+        }
+        QCOMPARE(nextFreeKey(ids), next);
+        // The same for records kept as the house's elements.
+        QCOMPARE(simNextId(list, QStringLiteral("id")), next);
     }
 
     // The large house for load tests: the floors asked for, circuits and

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer into its own
+# folder (${BUILD_DIR:-build-san}) and runs the whole suite there; any report
+# fails the run. Extra arguments go to ctest (say -R 'core\.').
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$(pwd)
+bash scripts/deps.sh
+build_dir=${BUILD_DIR:-build-san}
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$source_dir}
+    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+fi
+san_flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+# Unoptimised with line tables only (-g1, all a report's stack needs): the
+# build is long enough as it is, and most of the suite's time is spent in Qt.
+# The optimised warnings-as-errors build stays the job of scripts/build.sh.
+cmake -S . -B "$build_dir" -G Ninja "${launcher[@]}" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1" \
+    -DCMAKE_CXX_FLAGS="$san_flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"
+
+# Every sanitized process (the simulator that a test starts included) writes
+# its report to a file here as well, so that a report from a child whose exit
+# status a test does not look at still fails the run.
+report_dir=$(cd "$build_dir" && pwd)/sanitizer-reports
+rm -rf "$report_dir"
+mkdir -p "$report_dir"
+# No leak check: Qt is neither instrumented nor built with frame pointers, so
+# a leak's stack ends inside Qt, and what every test leaves at its exit (the
+# offscreen platform's screen, say) cannot be told from a leak of ours; a
+# suppression by Qt library would hide ours as well.
+export ASAN_OPTIONS="detect_leaks=0:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:halt_on_error=1:log_path=$report_dir/asan"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$report_dir/ubsan"
+
+status=0
+(cd "$build_dir" && QT_QPA_PLATFORM=offscreen \
+    ctest --output-on-failure -j "${JOBS:-$(nproc)}" "$@") || status=$?
+if compgen -G "$report_dir/*" >/dev/null; then
+    echo "Sanitizer reports in $report_dir:" >&2
+    for report in "$report_dir"/*; do
+        echo "==> $report" >&2
+        cat "$report" >&2
+    done
+    status=1
+fi
+exit $status
