@@ -8,6 +8,7 @@
 #include "programs/heating-list-rows.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/date-edits.h"
 
 #include <QCalendarWidget>
 #include <QDebug>
@@ -54,7 +55,7 @@ void StoveHarmonogram::init()
     ui->sth_timeEdit->setDisplayFormat(timeFormat);
     ui->sth_timeEdit->setTime(controllerTime.time());
     ui->sth_calendarWidget->setGridVisible(true);
-    ui->sth_calendarWidget->setLocale(Singleton::getInstance()->locale);
+    DateEdits::useConfiguredLocale(ui->sth_calendarWidget);
     ui->sth_calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     const QTextCharFormat base = ui->sth_calendarWidget->dateTextFormat(controllerTime.date().addDays(1));
     activeWeekday = activeWeekend = inactiveWeekday = inactiveWeekend = base;

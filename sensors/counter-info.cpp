@@ -5,6 +5,7 @@
 #include "floorplan/back-rect-item.h"
 #include "floorplan/rounded-graphics-rect-item.h"
 #include "sensors/counter-draw.h"
+#include "widgets/date-edits.h"
 
 #include <QCalendarWidget>
 #include <QDebug>
@@ -178,7 +179,7 @@ void CounterInfo::createCalendarWidget()
     calendarWidget->setStyleSheet(Singleton::getInstance()->styleSheet
                                   + QStringLiteral("QCalendarWidget QAbstractItemView { color: black; "
                                                    "background-color: white; }"));
-    calendarWidget->setLocale(Singleton::getInstance()->locale);
+    DateEdits::useConfiguredLocale(calendarWidget);
     const int h = int(chartArea->boundingRect().height());
     calendarWidget->setGeometry(0, 0, h, h * 3 / 4);
     calendarWidget->setFirstDayOfWeek(Qt::Monday);

@@ -1,6 +1,6 @@
 #include "widgets/my-calendar.h"
 
-#include "core/singleton.h"
+#include "widgets/date-edits.h"
 #include "ui_my-calendar.h"
 
 MyCalendar::MyCalendar(QObject *, QWidget *parent)
@@ -9,7 +9,7 @@ MyCalendar::MyCalendar(QObject *, QWidget *parent)
 {
     ui->setupUi(this);
     // A window of its own: it takes the configured language, not the system's.
-    ui->calendarWidget->setLocale(Singleton::getInstance()->locale);
+    DateEdits::useConfiguredLocale(ui->calendarWidget);
     connect(ui->closeButton, &QPushButton::clicked, this, &MyCalendar::closeClicked);
     setStyles();
 }

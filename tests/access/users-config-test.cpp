@@ -1,5 +1,6 @@
 #include "access-rig.h"
 #include "common/test-registry.h"
+#include "core/translation.h"
 #include "core/xml-compare.h"
 #include "widgets/my-calendar.h"
 #include "widgets/my-pin-frame.h"
@@ -228,7 +229,8 @@ private slots:
     }
 
     // Under an English system locale a Polish interface shows its dates, and
-    // the calendars' month names, in Polish.
+    // the calendars' month names, in Polish; once the user picks English
+    // they all show English ones.
     void datesFollowTheConfiguredLanguage()
     {
         struct Locales
@@ -237,6 +239,7 @@ private slots:
             QLocale configured = Singleton::getInstance()->locale;
             ~Locales()
             {
+                Translation::remove();
                 QLocale::setDefault(system);
                 Singleton::getInstance()->locale = configured;
             }
@@ -261,6 +264,15 @@ private slots:
         QCOMPARE(rig.ui.us_validToEdit->text(), QStringLiteral("31.08.2027"));
         rig.ui.cd_histFromEdit->setDateTime(QDateTime(QDate(2026, 11, 15), QTime(0, 0)));
         QCOMPARE(rig.ui.cd_histFromEdit->text(), QStringLiteral("15.11.2026 00:00:00"));
+
+        // The language switch of the first page: the locale, then the
+        // translation whose installation tells every widget.
+        Singleton::getInstance()->locale = QLocale(QStringLiteral("en"));
+        QVERIFY(Translation::install(QStringLiteral("en")));
+        QTRY_COMPARE(rig.ui.us_validToEdit->text(), QStringLiteral("8/31/27"));
+        QCOMPARE(rig.ui.cd_histFromEdit->text(), QStringLiteral("11/15/26 00:00:00"));
+        for (const QCalendarWidget *calendar : calendars)
+            QCOMPARE(calendar->locale().standaloneMonthName(8), QStringLiteral("August"));
     }
 
     // The administrator's account is never deleted; the own password needs
