@@ -64,4 +64,16 @@ inline void write(int port, int secondPort = 0, const QMap<QString, QVariant> &e
     conf.sync();
 }
 
+// The sample house's pictures for destination 1, as pairing stores them.
+inline void copyPictures()
+{
+    const QDir pictures(sourceDir() + QStringLiteral("/simulator/house/pictures"));
+    const QString target = QStringLiteral("generatedFiles/1/");
+    QDir().mkpath(target);
+    for (const QString &name : pictures.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files)) {
+        QFile::remove(target + name);
+        QFile::copy(pictures.filePath(name), target + name);
+    }
+}
+
 } // namespace RunFolder

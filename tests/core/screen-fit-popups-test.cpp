@@ -3,14 +3,22 @@
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/tarvo-multi.h"
+#include "floorplan/circuit-item.h"
+#include "floorplan/color-button.h"
 #include "floorplan/counter-item.h"
 #include "floorplan/floor-item.h"
 #include "floorplan/graphics-buttons.h"
 #include "floorplan/m-graphics-view.h"
+#include "floorplan/program-button.h"
 #include "floorplan/rounded-graphics-rect-item.h"
+#include "floorplan/slider-item.h"
 #include "heating/temp-room-info.h"
 #include "heating/temp-view-elements.h"
 #include "heating/temp-view.h"
+#include "lighting/circuit-mgr.h"
+#include "lighting/light-view-dimmer.h"
+#include "lighting/light-view-rgb.h"
+#include "lighting/light-view.h"
 #include "panels/control-panel-view.h"
 #include "panels/ctrl-panel-item.h"
 #include "rules/cron-config.h"
@@ -44,6 +52,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -67,8 +76,8 @@ void waitStill(const std::function<QGraphicsItem *()> &backdrop)
 {
     QRectF last;
     int still = 0;
-    for (int i = 0; i < 50 && still < 3; ++i) {
-        QTest::qWait(100);
+    for (int i = 0; i < 100 && still < 3; ++i) {
+        QTest::qWait(50);
         const QGraphicsItem *item = backdrop();
         const QRectF now = item ? item->sceneBoundingRect() : QRectF();
         still = (!now.isEmpty() && now == last) ? still + 1 : 0;
@@ -87,6 +96,13 @@ struct PlanPopup
     std::function<void(MainWindow &, int icon_id)> open;
     std::function<QGraphicsItem *(MainWindow &)> backdrop;
     std::function<void(MainWindow &)> close;
+    // What the user drags or taps in the open popup; none where the popup's
+    // controls are checked elsewhere.
+    std::function<QList<QGraphicsItem *>(MainWindow &)> controls = [](MainWindow &) { return QList<QGraphicsItem *>(); };
+    // The icon to open it from: the first one of its kind that fits.
+    std::function<bool(MainWindow &, const IconDataStruct &)> wanted = [](MainWindow &, const IconDataStruct &) {
+        return true;
+    };
 };
 
 template <class Item>
@@ -116,6 +132,69 @@ std::function<QGraphicsItem *(MainWindow &)> buttonsLayerFrame()
         const auto *popup = w.findChild<View *>()->popup();
         return popup && popup->frame && popup->frame->scene() ? popup->frame : nullptr;
     };
+}
+
+// An icon of a dimmer (or RGB) circuit that does, or does not, come from the
+// LED gateway: only the gateway's dimmers have a strip of programs.
+std::function<bool(MainWindow &, const IconDataStruct &)> lightCircuit(bool CircuitCircStruct::*kind, bool gateway)
+{
+    return [kind, gateway](MainWindow &w, const IconDataStruct &icon) {
+        const auto *circuits = w.findChild<CircuitMgr *>();
+        const CircuitCircStruct *circuit = circuits->getCircuitCircStruct(circuits->getLcIdByIconId(icon.icon_id));
+        return circuit && circuit->*kind && (circuit->lc_type == VendorDovanta) == gateway;
+    };
+}
+
+template <class Popup>
+QGraphicsItem *lightBackdrop(Popup *popup)
+{
+    return popup && popup->backdrop() && popup->backdrop()->scene() ? popup->backdrop() : nullptr;
+}
+
+QList<QGraphicsItem *> programControls(const QMap<int, ProgramButton *> &buttons)
+{
+    QList<QGraphicsItem *> items;
+    for (ProgramButton *button : buttons)
+        items << button;
+    return items;
+}
+
+PlanPopup dimmerPopup(const QString &name, bool gateway)
+{
+    return {name,
+            ActorDimmer,
+            [](MainWindow &w, int id) -> QGraphicsItem * { return w.findChild<LightView *>()->iconItem(id); },
+            [](MainWindow &w, int id) { emit w.findChild<LightView *>()->iconItem(id)->dimmerPressed(id); },
+            [](MainWindow &w) { return lightBackdrop(w.findChild<LightView *>()->dimmerPopup()); },
+            [](MainWindow &w) { w.findChild<LightView *>()->dimmerPopup()->closeDimmer(); },
+            [gateway](MainWindow &w) {
+                const LightViewDimmer *popup = w.findChild<LightView *>()->dimmerPopup();
+                QList<QGraphicsItem *> items{popup->knob()};
+                if (gateway)
+                    items << programControls(popup->programButtons());
+                return items;
+            },
+            lightCircuit(&CircuitCircStruct::dimmer, gateway)};
+}
+
+PlanPopup rgbPopup()
+{
+    return {QStringLiteral("RGB"),
+            ActorRgb,
+            [](MainWindow &w, int id) -> QGraphicsItem * { return w.findChild<LightView *>()->iconItem(id); },
+            [](MainWindow &w, int id) { emit w.findChild<LightView *>()->iconItem(id)->rgbPressed(id); },
+            [](MainWindow &w) { return lightBackdrop(w.findChild<LightView *>()->rgbPopup()); },
+            [](MainWindow &w) { w.findChild<LightView *>()->rgbPopup()->closeRgb(); },
+            [](MainWindow &w) {
+                const LightViewRgb *popup = w.findChild<LightView *>()->rgbPopup();
+                QList<QGraphicsItem *> items = programControls(popup->programButtons());
+                for (ColorButton *swatch : popup->colorButtons())
+                    items << swatch;
+                for (int c = 0; c < LightViewRgb::channels; ++c)
+                    items << popup->knob(c);
+                return items;
+            },
+            lightCircuit(&CircuitCircStruct::rgb, true)};
 }
 
 QList<PlanPopup> planPopups()
@@ -163,6 +242,9 @@ QList<PlanPopup> planPopups()
          [](MainWindow &w, int id) { w.findChild<ControlPanelView *>()->showButtonsLayer(id); },
          buttonsLayerFrame<ControlPanelView>(),
          [](MainWindow &w) { w.findChild<ControlPanelView *>()->closeButtonLayer(); }},
+        dimmerPopup(QStringLiteral("dimmer"), false),
+        dimmerPopup(QStringLiteral("gateway dimmer"), true),
+        rgbPopup(),
     };
 }
 
@@ -248,6 +330,20 @@ class ScreenFitPopupsTest : public QObject
         }
     }
 
+    // Controls of a plan popup, as the screen shows them: each one there,
+    // with a size, and a finger's size at least.
+    static void checkPlanControls(const QGraphicsView *view, const QString &name, const QList<QGraphicsItem *> &controls,
+                                  QStringList &problems)
+    {
+        for (const QGraphicsItem *control : controls) {
+            const QSize onScreen = control ? view->mapFromScene(control->sceneBoundingRect()).boundingRect().size() : QSize();
+            if (!control || !control->isVisible() || !ScreenFit::fingerSized(onScreen))
+                problems << QStringLiteral("%1 popup: a control (%2) is %3 on the screen")
+                                .arg(name, control && control->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                     ScreenFit::sizeText(onScreen));
+        }
+    }
+
     // Moves the icon so that its centre is at the point of the plan.
     static void moveIconTo(QGraphicsItem *icon, const QPointF &point)
     {
@@ -259,6 +355,8 @@ private slots:
     void initTestCase()
     {
         RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
+        // The light popups' knobs and buttons are pictures of the house.
+        RunFolder::copyPictures();
     }
 
     void cleanup()
@@ -331,8 +429,10 @@ private slots:
         QStringList problems;
         for (const PlanPopup &popup : planPopups()) {
             const QList<IconDataStruct> icons = directory->icons(popup.iconKind);
-            QVERIFY2(!icons.isEmpty(), qPrintable(popup.name));
-            const IconDataStruct icon = icons.first();
+            const auto found = std::find_if(icons.cbegin(), icons.cend(),
+                                            [&](const IconDataStruct &i) { return popup.wanted(*window, i); });
+            QVERIFY2(found != icons.cend(), qPrintable(popup.name));
+            const IconDataStruct icon = *found;
             window->changePage(0, icon.f_id);
             QTest::qWait(700); // the floor's fade
             QGraphicsItem *item = popup.icon(*window, icon.icon_id);
@@ -361,6 +461,7 @@ private slots:
                                     .arg(firstSize.width())
                                     .arg(firstSize.height())
                                     .arg(rectText(plan));
+                checkPlanControls(view, popup.name, popup.controls(*window), problems);
                 popup.close(*window);
                 QTRY_VERIFY_WITH_TIMEOUT(!popup.backdrop(*window), 5000);
             }
