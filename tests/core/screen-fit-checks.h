@@ -56,8 +56,19 @@ inline QString describe(const QWidget *w)
     return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
 }
 
-// Visible containers smaller than their layout's minimum squeeze their
-// widgets below their minimum sizes: something is cut off or overlaps.
+// A container lower or narrower than its layout's minimum (put in least)
+// squeezes its widgets below their minimum sizes: something is cut off or
+// overlaps.
+inline bool squeezedBelowLayout(const QWidget *w, QSize *least)
+{
+    const QLayout *layout = w->layout();
+    if (!layout)
+        return false;
+    *least = layout->totalMinimumSize();
+    return !fits(*least, w->size());
+}
+
+// Every visible container below w that squeezes its widgets.
 inline void collectSqueezed(QWidget *w, QStringList &out)
 {
     // A scroll bar's container follows its list: a list lower than its
@@ -65,16 +76,14 @@ inline void collectSqueezed(QWidget *w, QStringList &out)
     if (!w->isVisible() || w->objectName() == QLatin1String("qt_scrollarea_hcontainer")
         || w->objectName() == QLatin1String("qt_scrollarea_vcontainer"))
         return;
-    if (QLayout *layout = w->layout()) {
-        const QSize min = layout->totalMinimumSize();
-        if (!fits(min, w->size()))
-            out << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                       .arg(describe(w))
-                       .arg(w->width())
-                       .arg(w->height())
-                       .arg(min.width())
-                       .arg(min.height());
-    }
+    QSize min;
+    if (squeezedBelowLayout(w, &min))
+        out << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                   .arg(describe(w))
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(min.width())
+                   .arg(min.height());
     for (QObject *child : w->children()) {
         if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
             collectSqueezed(static_cast<QWidget *>(child), out);
@@ -197,14 +206,10 @@ inline void checkShown(QWidget *root, const QString &where, QStringList &problem
             checkList(list, where, problems);
         else
             checkControl(w, where, problems);
-        // A frame lower or narrower than its layout's minimum overlaps or
-        // cuts off its widgets.
-        if (const QLayout *layout = w->layout()) {
-            const QSize least = layout->totalMinimumSize();
-            if (w->width() < least.width() || w->height() < least.height())
-                problems << QStringLiteral("%1: %2 is %3, its widgets need %4")
-                                .arg(where, nameOf(w), sizeText(w->size()), sizeText(least));
-        }
+        QSize least;
+        if (squeezedBelowLayout(w, &least))
+            problems << QStringLiteral("%1: %2 is %3, its widgets need %4")
+                            .arg(where, nameOf(w), sizeText(w->size()), sizeText(least));
     }
 }
 
