@@ -4,9 +4,37 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QLocale>
 
 namespace DateEdits {
+
+namespace {
+
+// The calendar popup is a window of its own: it does not take the edit's
+// locale. It is built on the edit's first press (a popup only opens from one)
+// and takes the edit's locale at each press, so that edits never opened cost
+// no calendar and a later locale reaches it.
+class PopupLocale : public QObject
+{
+public:
+    explicit PopupLocale(QDateTimeEdit *edit)
+        : QObject(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *edit = static_cast<QDateTimeEdit *>(watched);
+        if (event->type() == QEvent::MouseButtonPress && edit->calendarPopup())
+            edit->calendarWidget()->setLocale(edit->locale());
+        return false;
+    }
+};
+
+} // namespace
 
 void useConfiguredLocale(QDateTimeEdit *edit)
 {
@@ -15,9 +43,8 @@ void useConfiguredLocale(QDateTimeEdit *edit)
     // Ranges reach to the second (a day ends at 23:59:59): shown to the second.
     const bool withTime = edit->displayedSections() & QDateTimeEdit::TimeSections_Mask;
     edit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + (withTime ? QStringLiteral(" HH:mm:ss") : QString()));
-    // The popup is a window of its own: it does not take the edit's locale.
-    if (edit->calendarPopup())
-        edit->calendarWidget()->setLocale(locale);
+    if (!edit->findChild<PopupLocale *>(QString(), Qt::FindDirectChildrenOnly))
+        new PopupLocale(edit);
 }
 
 } // namespace DateEdits
