@@ -146,8 +146,6 @@ MainWindow::MainWindow()
             connectToQh(s->destinationIdx);
     }
 
-    prepareKeyboard();
-
     connect(settingsPage, &SettingsPage::mainWinModeSig, this, &MainWindow::mainWinModeSig);
     connect(floorMgr, &FloorMgr::floorChanged, this, &MainWindow::floorChanged);
     for (MyLineEdit *edit : {ui->vrm_descEdit, ui->vrm_nameEdit, ui->cd_newPin, ui->cd_oldPin, ui->cd_newPin2,
@@ -157,7 +155,6 @@ MainWindow::MainWindow()
     // their taps are watched here (eventFilter).
     for (QLineEdit *edit : {ui->ip_ipEdit, ui->ip_descEdit, ui->ap_userEdit})
         edit->installEventFilter(this);
-    connect(keyboard, &TarvoKeyboard::keyboardFinished, this, &MainWindow::vkbFinished);
 }
 
 MainWindow::~MainWindow()
@@ -881,13 +878,17 @@ void MainWindow::mainWinModeSig(int mode)
     }
 }
 
+// Built on the first tap on a field: many panels never show it.
 void MainWindow::prepareKeyboard()
 {
+    if (keyboard)
+        return;
     keyboard = new TarvoKeyboard(ui->centralWidget);
     keyboard->setWindowModality(Qt::ApplicationModal);
     keyboard->setWindowFlags(Qt::FramelessWindowHint);
     keyboard->setStyleSheet(readResourceText(QStringLiteral(":/keyboard/qss/default.qss")));
     keyboard->hide();
+    connect(keyboard, &TarvoKeyboard::keyboardFinished, this, &MainWindow::vkbFinished);
 }
 
 bool MainWindow::keyboardBeforeLogin(const QLineEdit *lineEdit) const
@@ -906,6 +907,7 @@ void MainWindow::vkbCalled(QLineEdit *lineEdit, QString text)
         return;
     // Only the field is logged: what is typed may be a PIN shown in clear.
     qDebug() << "MainWindow::vkbCalled field:" << lineEdit->objectName();
+    prepareKeyboard();
     placeKeyboard(ui->centralWidget->width() / 2);
     keyboard->setLineEdit(lineEdit, text);
     keyboard->showNormal();

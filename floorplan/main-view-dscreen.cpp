@@ -160,6 +160,14 @@ void DScreen::showHomePicture()
     button->setPixmap(scaled);
 }
 
+// Hidden, the screen keeps no scaled picture (a connected panel may not show
+// it for months); resizeDScreen, which each showing calls, scales it again.
+void DScreen::releasePicture()
+{
+    if (button)
+        button->setPixmap(QPixmap());
+}
+
 void DScreen::repositionItems()
 {
     if (!backgroundItem)

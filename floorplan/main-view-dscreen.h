@@ -48,6 +48,7 @@ public slots:
     void resizeDScreen(int width, int height);
     void disableButton(bool disable);
     void bckButtonYCord(int y);
+    void releasePicture();
     void buttonClicked();
     void fillInDest();
     void destIdxChanged(int idx_id);

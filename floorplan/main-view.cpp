@@ -371,6 +371,7 @@ void MainView::showDisconnectedScreen(bool show)
         }
     } else if (dScreen && dScreen->shown) {
         scene->removeItem(dScreen->rootItem());
+        dScreen->releasePicture();
         dScreen->shown = false;
         scene->setSendBckButtonYCord(false);
     }

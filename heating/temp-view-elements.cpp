@@ -101,11 +101,16 @@ void RoomTempItem::initPixmaps()
         const QString key = Helper::iconKey(IconRoomTemp, eid, mode, scale_x, scale_y);
         Helper::pixToDict(key + QStringLiteral(".png"), key);
     }
-    for (int mode = 0; mode < modes; ++mode) {
-        QPixmap pixmap;
+}
+
+// A mode's picture is decoded when a room first shows it: most rooms keep one
+// mode for the whole run.
+QPixmap RoomTempItem::modePixmap(int mode) const
+{
+    QPixmap pixmap;
+    if (mode >= 0 && mode < modes)
         Helper::dictToPix(Helper::iconKey(IconRoomTemp, eid, mode, scale_x, scale_y), &pixmap);
-        modePixmaps.insert(mode, pixmap);
-    }
+    return pixmap;
 }
 
 void RoomTempItem::initItem(int x, int y)
@@ -119,7 +124,7 @@ void RoomTempItem::initItem(int x, int y)
     item->setTransformationMode(Qt::SmoothTransformation);
     item->setControlEnabled(enabled);
     connect(item, &BaseItem::clicked, this, &RoomTempItem::clicked);
-    item->setPixmap(modePixmaps.value(tempMode));
+    item->setPixmap(modePixmap(tempMode));
 }
 
 QFont RoomTempItem::textFont(qreal divisor) const
@@ -178,7 +183,7 @@ void RoomTempItem::updateTempMode(int mode)
     tempMode = mode;
     if (!item)
         return;
-    item->setPixmap(modePixmaps.value(mode));
+    item->setPixmap(modePixmap(mode));
     if (askedTextItem)
         askedTextItem->setVisible(mode != 0);
     repositionTempItem();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGraphicsPixmapItem>
-#include <QMap>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -71,6 +70,7 @@ signals:
 
 private:
     QFont textFont(qreal divisor) const;
+    QPixmap modePixmap(int mode) const;
 
     BaseItem *item = nullptr;
     QGraphicsItem *parentItem;
@@ -79,7 +79,6 @@ private:
     int tempMode = 0;
     QGraphicsTextItem *tempTextItem = nullptr;
     QGraphicsTextItem *askedTextItem = nullptr;
-    QMap<int, QPixmap> modePixmaps;
     int askedTemp = 0;
     int other[4] = {0, 0, 0, 0};
     int scale_x;

@@ -249,13 +249,24 @@ private slots:
         Singleton::getInstance()->locale = polish;
         AccessRig rig;
         MyCalendar ruleDate(nullptr, nullptr);
+        rig.window.show();
 
         QList<QCalendarWidget *> calendars{ruleDate.findChild<QCalendarWidget *>()};
         for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(rig.ui.us_validToEdit), rig.ui.us_histFromEdit,
                                     rig.ui.us_histToEdit, static_cast<QDateTimeEdit *>(rig.ui.cd_validToEdit),
                                     rig.ui.cd_histFromEdit, rig.ui.cd_histToEdit}) {
             QCOMPARE(edit->locale(), polish);
-            calendars << edit->calendarWidget();
+            // The calendar is built by the first press on the popup's arrow,
+            // which only a shown edit gets: its pages come to the front.
+            QVERIFY(!edit->findChild<QCalendarWidget *>());
+            for (QWidget *page = edit; page->parentWidget(); page = page->parentWidget()) {
+                if (auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget()))
+                    stack->setCurrentWidget(page);
+            }
+            QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+            calendars << edit->findChild<QCalendarWidget *>();
+            QVERIFY2(calendars.last() && calendars.last()->isVisible(), qPrintable(edit->objectName()));
+            calendars.last()->window()->hide();
         }
         for (const QCalendarWidget *calendar : calendars)
             QCOMPARE(calendar->locale().standaloneMonthName(8), QStringLiteral("sierpień"));

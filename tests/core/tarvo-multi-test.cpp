@@ -313,14 +313,20 @@ private slots:
         auto *pin = widget<MyLineEdit>("cd_newPin");
         pin->setEchoMode(QLineEdit::Password);
         pin->setText(QStringLiteral("4321"));
-        auto *keyboard = window->findChild<TarvoKeyboard *>();
-        QVERIFY(keyboard);
-        QVERIFY(!keyboard->isVisible());
+        // Built by the first tap; what settles the window before then
+        // (a transfer's end, a hold for login) does without it.
+        QVERIFY(!window->findChild<TarvoKeyboard *>());
+        const int shown = stack()->currentIndex();
+        window->sendSettingsComplete(1);
+        window->holdForLogin();
+        stack()->setCurrentIndex(shown);
 
         capturedLog.clear();
         QtMessageHandler previous = qInstallMessageHandler(captureLog);
         emit pin->clicked(pin, pin->text());
         qInstallMessageHandler(previous);
+        auto *keyboard = window->findChild<TarvoKeyboard *>();
+        QVERIFY(keyboard);
         QVERIFY(keyboard->isVisible());
         QVERIFY(!capturedLog.join(QLatin1Char('\n')).contains(QLatin1String("4321")));
         const QWidget *central = widget<QWidget>("centralWidget");
@@ -339,7 +345,7 @@ private slots:
         window->show();
         auto *name = widget<MyLineEdit>("vrm_nameEdit");
         emit name->clicked(name, QString());
-        QVERIFY(!window->findChild<TarvoKeyboard *>()->isVisible());
+        QVERIFY(!window->findChild<TarvoKeyboard *>());
     }
 
     // With the switch off, a tap on a field that must be filled before a
@@ -370,9 +376,9 @@ private slots:
         auto *edit = window->findChild<QLineEdit *>(field);
         QVERIFY(edit);
         edit->setText(QStringLiteral("abc"));
-        auto *keyboard = window->findChild<TarvoKeyboard *>();
         QTest::mouseClick(edit, Qt::LeftButton);
-        QCOMPARE(keyboard->isVisible(), opens);
+        auto *keyboard = window->findChild<TarvoKeyboard *>();
+        QCOMPARE(keyboard && keyboard->isVisible(), opens);
         if (!opens)
             return;
         QCOMPARE(keyboard->editLine()->text(), QStringLiteral("abc"));

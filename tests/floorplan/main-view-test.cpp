@@ -5,6 +5,7 @@
 #include "floorplan/main-view-dscreen.h"
 #include "floorplan/main-view.h"
 #include "floorplan/m-graphics-view.h"
+#include "floorplan/simple-button-item.h"
 #include "scene-touch.h"
 
 #include <QDomDocument>
@@ -357,10 +358,17 @@ void MainViewTest::disconnectedScreenComesAndGoes()
     QCOMPARE(connectSpy.count(), 1);
     QCOMPARE(connectSpy.at(0).at(0).toInt(), 3);
 
+    const QSize picture = ds->homeButton()->pixmap().size();
+    QVERIFY(!picture.isEmpty());
     mainView->showDisconnectedScreen(false);
     QVERIFY(!ds->rootItem()->scene());
     QVERIFY(!ds->shown);
     QVERIFY(!mainView->getScene()->isSendingBckButtonYCord());
+    // Hidden, it keeps no picture; a lost link shows it again, as it was.
+    QVERIFY(ds->homeButton()->pixmap().isNull());
+    mainView->showDisconnectedScreen(true);
+    QCOMPARE(ds->homeButton()->pixmap().size(), picture);
+    QCOMPARE(ds->stateText(), QStringLiteral("Rozłączony"));
 }
 
 void MainViewTest::controlsFollowEnabledState()

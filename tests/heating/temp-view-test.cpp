@@ -262,6 +262,26 @@ private slots:
         QCOMPARE(enabled.count(), 1);
     }
 
+    // A room shows its heating mode's picture, also one of a mode it had not
+    // shown before.
+    void pictureFollowsTheMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int mode = 0; mode < 5; ++mode)
+            QTest::addRow("mode %d", mode) << mode;
+    }
+
+    void pictureFollowsTheMode()
+    {
+        QFETCH(int, mode);
+        RoomLayerRig rig;
+        const auto shown = [&rig] { return PlanRig::shown(rig.view.iconItem(1)->picture()->pixmap()); };
+        QCOMPARE(shown(), PlanRig::stateColour(2));
+        rig.rooms.updateRoomMode(4, mode);
+        rig.view.updateTempMode(4);
+        QCOMPARE(shown(), PlanRig::stateColour(mode));
+    }
+
     // A later transfer, a reset and a resize keep the one popup and the size
     // the view had at the first build.
     void onePopupPerRun()
