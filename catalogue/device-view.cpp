@@ -6,14 +6,13 @@
 #include "catalogue/device-view-model.h"
 #include "core/helper.h"
 #include "core/request.h"
-#include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QDebug>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QScroller>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -98,11 +97,7 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
         combo->setItemDelegate(new RowHeightDelegate(combo));
 
     ui->dev_errorListWidget->horizontalHeader()->setStretchLastSection(true);
-    ui->dev_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    if (Singleton::getInstance()->cdType == Singleton::cdTypePanelPc)
-        QScroller::grabGesture(ui->dev_list->viewport(), QScroller::LeftMouseButtonGesture);
-    else if (Singleton::getInstance()->cdType == Singleton::cdTypeTablet)
-        QScroller::grabGesture(ui->dev_list->viewport(), QScroller::TouchGesture);
+    KineticScroll::enable(ui->dev_list);
     ui->dev_list->setWordWrap(true);
     ui->dev_list->setTextElideMode(Qt::ElideMiddle);
 

@@ -2,7 +2,6 @@
 
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
-#include "core/singleton.h"
 #include "floorplan/m-graphics-view.h"
 #include "lighting/dovanta-color-editor.h"
 #include "lighting/dovanta-graph-editor.h"
@@ -12,10 +11,10 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QDebug>
 #include <QListWidget>
-#include <QScroller>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -72,12 +71,7 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     connect(color, &DovantaColorEditor::controlsChanged, this, &DovantaConfig::setWidgets);
     connect(color, &DovantaColorEditor::sendToServer, this, &DovantaConfig::sendToServer);
 
-    ui->dv_listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    const int cdType = Singleton::getInstance()->cdType;
-    if (cdType == Singleton::cdTypePanelPc)
-        QScroller::grabGesture(ui->dv_listWidget->viewport(), QScroller::LeftMouseButtonGesture);
-    else if (cdType == Singleton::cdTypeTablet)
-        QScroller::grabGesture(ui->dv_listWidget->viewport(), QScroller::TouchGesture);
+    KineticScroll::enable(ui->dv_listWidget);
     ui->dv_listWidget->setWordWrap(true);
     ui->dv_listWidget->setTextElideMode(Qt::ElideMiddle);
 

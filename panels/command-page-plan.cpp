@@ -2,15 +2,14 @@
 
 #include "core/actor-types.h"
 #include "core/helper.h"
-#include "core/singleton.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QAbstractItemView>
 #include <QListView>
 #include <QListWidget>
-#include <QScroller>
 
 CommandPagePlan::CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int mg_id)
     : view(view)
@@ -60,12 +59,7 @@ void CommandPagePlan::clearExceptPanels() const
 
 void CommandPagePlan::prepareList(QAbstractItemView *list, int elideMode)
 {
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    const int cdType = Singleton::getInstance()->cdType;
-    if (cdType == Singleton::cdTypePanelPc)
-        QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
-    else if (cdType == Singleton::cdTypeTablet)
-        QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    KineticScroll::enable(list);
     if (auto *listView = qobject_cast<QListView *>(list))
         listView->setWordWrap(true);
     list->setTextElideMode(Qt::TextElideMode(elideMode));

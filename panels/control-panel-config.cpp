@@ -3,7 +3,6 @@
 #include "core/actor-types.h"
 #include "core/helper.h"
 #include "core/request.h"
-#include "core/singleton.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
@@ -11,9 +10,9 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QDebug>
-#include <QScroller>
 
 namespace {
 const int planViewId = 5;
@@ -74,15 +73,10 @@ ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, Cont
     ui->vrm_graphView->setBackgroundBrush(Qt::black);
     ui->vrm_vrmFunctionList->setDragEnabled(true);
     ui->vrm_vrmFunctionList->setDragDropMode(QAbstractItemView::InternalMove);
-    const int cdType = Singleton::getInstance()->cdType;
     for (QListWidget *list : {ui->vrm_functionList, ui->vrm_vrmFunctionList}) {
-        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        KineticScroll::enable(list);
         list->setWordWrap(true);
         list->setTextElideMode(Qt::ElideMiddle);
-        if (cdType == Singleton::cdTypePanelPc)
-            QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
-        else if (cdType == Singleton::cdTypeTablet)
-            QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
     }
     ui->vrm_vrmCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_vrmCombo));
     Helper::setStyleProperty(ui->vrm_listPageButton, QStringLiteral("selected"), true);

@@ -4,7 +4,6 @@
 #include "core/actor-types.h"
 #include "core/helper.h"
 #include "core/request.h"
-#include "core/singleton.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
@@ -17,10 +16,10 @@
 #include "panels/pilot-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QDebug>
 #include <QEvent>
-#include <QScroller>
 
 namespace {
 const int planViewId = 4;
@@ -84,15 +83,10 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
     connect(ui->xcp_cmdParamsButton, &QPushButton::clicked, this, &PilotConfig::cmdParamClicked);
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &PilotConfig::tabIdxChanged);
 
-    const int cdType = Singleton::getInstance()->cdType;
     for (QAbstractItemView *list : {static_cast<QAbstractItemView *>(ui->xcp_devList),
                                     static_cast<QAbstractItemView *>(ui->xcp_functionList)}) {
-        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        KineticScroll::enable(list);
         list->setTextElideMode(Qt::ElideMiddle);
-        if (cdType == Singleton::cdTypePanelPc)
-            QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
-        else if (cdType == Singleton::cdTypeTablet)
-            QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
     }
     ui->xcp_devList->setWordWrap(true);
     ui->xcp_functionList->setWordWrap(true);

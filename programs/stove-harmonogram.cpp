@@ -2,18 +2,17 @@
 
 #include "core/helper.h"
 #include "core/request.h"
-#include "core/singleton.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 #include "programs/heating-list-rows.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/date-edits.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QCalendarWidget>
 #include <QDebug>
 #include <QListWidget>
-#include <QScroller>
 #include <QSignalBlocker>
 
 namespace {
@@ -39,12 +38,7 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
     init();
     setStyles();
     for (QListWidget *list : {ui->sth_roomList, ui->sth_programList, ui->sth_recordList}) {
-        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        const int cdType = Singleton::getInstance()->cdType;
-        if (cdType == Singleton::cdTypePanelPc)
-            QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
-        else if (cdType == Singleton::cdTypeTablet)
-            QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+        KineticScroll::enable(list);
     }
 }
 

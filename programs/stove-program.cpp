@@ -11,12 +11,12 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/style.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QDebug>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QListWidget>
-#include <QScroller>
 #include <QSignalBlocker>
 
 namespace {
@@ -37,12 +37,7 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     init();
     setStyles();
     for (QListWidget *list : {ui->stp_roomList, ui->stp_programList}) {
-        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        const int cdType = Singleton::getInstance()->cdType;
-        if (cdType == Singleton::cdTypePanelPc)
-            QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
-        else if (cdType == Singleton::cdTypeTablet)
-            QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+        KineticScroll::enable(list);
     }
 }
 

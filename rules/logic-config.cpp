@@ -14,6 +14,7 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -59,7 +60,7 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
 
     ui->lc_logicTypeCombo->setItemDelegate(new RowHeightDelegate(ui->lc_logicTypeCombo));
     RuleLists::setScrolling(ui->lc_actorList);
-    RuleLists::setKineticScrolling(ui->lc_actionDesc->viewport());
+    KineticScroll::grab(ui->lc_actionDesc);
     RuleLists::setTableScrolling(ui->lc_table);
     setTableHeaders();
     ui->lc_graphView->setId(viewId);

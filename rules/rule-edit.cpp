@@ -17,6 +17,7 @@
 #include "widgets/popup-fader.h"
 #include "widgets/popup-support.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,7 +34,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -172,13 +172,9 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     f.graphicsView->setId(kind.planViewId);
 
     f.actorList->setModel(services.itemModel);
-    f.actorList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    KineticScroll::enable(f.actorList);
     f.actorList->setWordWrap(true);
     f.actorList->setTextElideMode(Qt::ElideMiddle);
-    if (Singleton::getInstance()->cdType == Singleton::cdTypePanelPc)
-        QScroller::grabGesture(f.actorList->viewport(), QScroller::LeftMouseButtonGesture);
-    else if (Singleton::getInstance()->cdType == Singleton::cdTypeTablet)
-        QScroller::grabGesture(f.actorList->viewport(), QScroller::TouchGesture);
 
     fader->setDurations(fadeInDuration, fadeOutDuration);
     setStyles();

@@ -2,29 +2,18 @@
 
 #include "catalogue/actor-mgr.h"
 #include "core/request.h"
-#include "core/singleton.h"
 #include "core/task-cmd-data-struct.h"
+#include "widgets/kinetic-scroll.h"
 
 #include <QAbstractItemView>
 #include <QListView>
-#include <QScroller>
 #include <QTableWidget>
 
 namespace RuleLists {
 
-void setKineticScrolling(QWidget *viewport)
-{
-    const int cdType = Singleton::getInstance()->cdType;
-    if (cdType == Singleton::cdTypePanelPc)
-        QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
-    else if (cdType == Singleton::cdTypeTablet)
-        QScroller::grabGesture(viewport, QScroller::TouchGesture);
-}
-
 void setScrolling(QAbstractItemView *list)
 {
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setKineticScrolling(list->viewport());
+    KineticScroll::enable(list);
     if (auto *view = qobject_cast<QListView *>(list))
         view->setWordWrap(true);
     list->setTextElideMode(Qt::ElideMiddle);
@@ -32,8 +21,7 @@ void setScrolling(QAbstractItemView *list)
 
 void setTableScrolling(QTableWidget *table)
 {
-    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setKineticScrolling(table->viewport());
+    KineticScroll::enable(table);
 }
 
 QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd)

@@ -14,9 +14,6 @@ struct TaskCmdDataStruct;
 // Small pieces the rule pages and editors share.
 namespace RuleLists {
 
-// Kinetic scrolling of a viewport by the client device: the left mouse
-// button on a panel PC, touch on a tablet, none on a phone.
-void setKineticScrolling(QWidget *viewport);
 // A scrolled list of the rule pages: per-pixel and kinetic scrolling,
 // wrapped words, long texts elided in the middle.
 void setScrolling(QAbstractItemView *list);

@@ -1,0 +1,25 @@
+#include "widgets/kinetic-scroll.h"
+
+#include "core/singleton.h"
+
+#include <QAbstractItemView>
+#include <QScroller>
+
+namespace KineticScroll {
+
+void grab(QAbstractScrollArea *area)
+{
+    const int cdType = Singleton::getInstance()->cdType;
+    if (cdType == Singleton::cdTypePanelPc)
+        QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    else if (cdType == Singleton::cdTypeTablet)
+        QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
+}
+
+void enable(QAbstractItemView *list)
+{
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grab(list);
+}
+
+} // namespace KineticScroll
