@@ -13,11 +13,11 @@
 // grown by the simulator as well.
 //
 // Usage: tarvo-bench-first-floor [rounds] [actors] [floors] [rules]
+#include "app/tarvo-multi.h"
 #include "bench-support.h"
 #include "common/e2e-rig.h"
 #include "core/helper.h"
 #include "core/run-folder.h"
-#include "core/tarvo-multi.h"
 #include "floorplan/floor-item.h"
 #include "floorplan/main-view.h"
 #include "simulator/sim-server.h"

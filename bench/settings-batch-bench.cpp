@@ -7,11 +7,11 @@
 // the views are built by the first-floor benchmark's path.
 //
 // Usage: tarvo-bench-settings [rounds] [actors] [floors]
+#include "app/tarvo-multi.h"
 #include "bench-support.h"
 #include "core/frame-codec.h"
 #include "core/net-manager.h"
 #include "core/run-folder.h"
-#include "core/tarvo-multi.h"
 #include "simulator/sim-house.h"
 
 #include <QApplication>

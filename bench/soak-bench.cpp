@@ -11,13 +11,13 @@
 // both and their ratio.
 //
 // Usage: tarvo-bench-soak [simulatedMinutes]
+#include "app/tarvo-multi.h"
 #include "bench-support.h"
 #include "common/e2e-rig.h"
 #include "core/frame-codec.h"
 #include "core/helper.h"
 #include "core/net-manager.h"
 #include "core/run-folder.h"
-#include "core/tarvo-multi.h"
 #include "simulator/sim-server.h"
 
 #include <QApplication>

@@ -11,14 +11,14 @@
 // the client's own code is untouched.
 //
 // Usage: tarvo-bench-startup [rounds]
+#include "app/start-up.h"
+#include "app/tarvo-multi.h"
 #include "bench-support.h"
 #include "common/e2e-rig.h"
 #include "core/message-handler.h"
 #include "core/run-folder.h"
 #include "core/settings-file.h"
 #include "core/singleton.h"
-#include "core/start-up.h"
-#include "core/tarvo-multi.h"
 #include "simulator/sim-server.h"
 
 #include <QApplication>

@@ -17,6 +17,7 @@ class DeviceViewModel;
 class FloorMgr;
 class MainView;
 class NetManager;
+class TaskUsers;
 
 namespace Ui {
 class MainWindow;
@@ -44,6 +45,8 @@ public:
         ConfigItemModel *configItemModel = nullptr;
         DeviceView *deviceView = nullptr;
         DeviceViewModel *deviceViewModel = nullptr;
+        // Asked whether a rule is in use; a later domain registers the answer.
+        TaskUsers *taskUsers = nullptr;
     };
 
     // The back chain closes the first open popup of the floor plan in this

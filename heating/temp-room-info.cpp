@@ -3,11 +3,11 @@
 #include "core/helper.h"
 #include "core/singleton.h"
 #include "floorplan/button-base-item.h"
+#include "floorplan/popup-frame.h"
 #include "floorplan/rounded-graphics-rect-item.h"
 #include "heating/draw-program.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
-#include "lighting/popup-frame.h"
 
 #include <QDebug>
 #include <QGraphicsProxyWidget>

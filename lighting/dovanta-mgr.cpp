@@ -28,7 +28,7 @@ int boundedDuration(int length, int duration, int prog_id)
 } // namespace
 
 DovantaMgr::DovantaMgr(QObject *parent)
-    : QObject(parent)
+    : LedLibrary(parent)
 {
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "commands/led-library.h"
 #include "core/actor-source.h"
 #include "lighting/dovanta-data.h"
 
 #include <QDomElement>
 #include <QDomNode>
 #include <QMap>
-#include <QObject>
 
 // The client's copy of the gateway family's LED programs, RGB programs and
 // RGB colours. Filled from the "dovanta" settings and changed only by the
 // controller's confirming updates; it sends nothing.
-class DovantaMgr : public QObject, public ActorSource
+class DovantaMgr : public LedLibrary, public ActorSource
 {
     Q_OBJECT
 
@@ -49,25 +49,17 @@ public slots:
     void clear();
 
     // Ids in list order: ascending order_id, then ascending id.
-    QList<int> getLedProgramList() const;
-    QList<int> getRgbProgramList() const;
-    QList<int> getRgbColorList() const;
+    QList<int> getLedProgramList() const override;
+    QList<int> getRgbProgramList() const override;
+    QList<int> getRgbColorList() const override;
     QString getLedProgName(int prog_id) const;
     QString getRgbProgName(int prog_id) const;
     QString getRgbColorName(int color_id) const;
-    // Always three values (red, green, blue); [0, 0, 0] for an unknown colour.
-    QList<int> getRgbColorByColorId(int color_id) const;
+    QList<int> getRgbColorByColorId(int color_id) const override;
     int getLedProgLength(int prog_id) const;
     int getRgbProgLength(int prog_id) const;
     int getLedFirstPoint(int prog_id) const;
     QList<int> getRgbFirstPoint(int prog_id) const;
-
-signals:
-    // A collection changed (settings, an added, deleted, reordered or saved
-    // record, or a reset): readers showing it rebuild from the getters.
-    void ledProgramsChanged();
-    void rgbProgramsChanged();
-    void rgbColorsChanged();
 
 private:
     static DovantaLedProgram readLedProgram(const QDomElement &e);

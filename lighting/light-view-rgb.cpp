@@ -6,9 +6,9 @@
 #include "floorplan/color-button.h"
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
+#include "floorplan/popup-frame.h"
 #include "floorplan/rounded-graphics-rect-item.h"
 #include "floorplan/slider-item.h"
-#include "lighting/popup-frame.h"
 #include "lighting/popup-slider.h"
 #include "lighting/program-button-strip.h"
 

@@ -1,9 +1,9 @@
 #include "panels/control-panel-config-event.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/cmd-param-pause.h"
 #include "core/helper.h"
 #include "core/request.h"
-#include "panels/cmd-param-pause.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
 #include "panels/control-panel-mgr.h"

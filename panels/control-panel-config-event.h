@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/button-modes.h"
 #include "core/actor-types.h"
-#include "core/button-modes.h"
 
 #include <QDomDocument>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/button-modes.h"
+#include "commands/button-modes.h"
 
 #include <QObject>
 

@@ -618,6 +618,14 @@ bool ControlPanelMgr::isTaskUsed(PanelActorTypes actor_type, int task_id, int *f
     return false;
 }
 
+std::optional<QString> ControlPanelMgr::functionUsing(PanelActorTypes actor_type, int task_id) const
+{
+    int funct_id = 0;
+    if (!isTaskUsed(actor_type, task_id, &funct_id))
+        return std::nullopt;
+    return getNameById(funct_id);
+}
+
 QStringList ControlPanelMgr::getVrmListByFunction(int funct_id) const
 {
     QStringList names;

@@ -43,6 +43,8 @@ public:
     // Whether an event command of some function targets the task of that kind
     // (100 schedule record, 110 timed rule, 120 logic rule, 130 motion task).
     bool isTaskUsed(PanelActorTypes actor_type, int task_id, int *funct_id) const;
+    // The name of that function, or nothing when no function targets the task.
+    std::optional<QString> functionUsing(PanelActorTypes actor_type, int task_id) const;
     // The names of the units holding the function, once per slot, by vrm_id and order_id.
     QStringList getVrmListByFunction(int funct_id) const;
     bool hasVrmFunction(int vrm_id, int funct_id) const;

@@ -1,7 +1,7 @@
 #include "panels/panel-config-request.h"
 
+#include "commands/task-cmd-data-struct.h"
 #include "core/request.h"
-#include "core/task-cmd-data-struct.h"
 
 QDomDocument PanelConfigRequest::deleteCommand(const QString &tag, int funct_id, int button_mode, int cmd_id)
 {

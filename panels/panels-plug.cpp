@@ -3,6 +3,7 @@
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
+#include "core/task-users.h"
 #include "floorplan/config-item-view.h"
 #include "lighting/circuit-mgr.h"
 #include "lighting/dovanta-mgr.h"
@@ -41,6 +42,11 @@ void plugPanels(DomainHost &host)
     auto *pilotConfig = new PilotConfig(&host, parts.ui, pilotMgr, targets, parts.configItemView, panelMgr,
                                         parts.actorMgr, child<DovantaMgr>(host));
     plugPanelConfig(host, panel, targets);
+    // The rule pages ask before a deletion whether a function runs the rule.
+    if (TaskUsers *users = parts.taskUsers)
+        users->setLookup([panelMgr = QPointer<ControlPanelMgr>(panelMgr)](PanelActorTypes actor_type, int task_id) {
+            return panelMgr ? panelMgr->functionUsing(actor_type, task_id) : std::nullopt;
+        });
     ControlPanelView *view = panel->view();
     ControlPanelConfig *listPage = panel->config();
 
@@ -110,24 +116,16 @@ void plugPanels(DomainHost &host)
                            [logicMgr](int funct_id) { return logicMgr && logicMgr->isFunctionUsed(funct_id); });
 
     // What a panel function uses cannot be deleted from under it.
-    // The name of the function that uses it, looked up once the lookup has named it.
-    auto functionUsing = [panelMgr](auto lookup) -> std::optional<QString> {
-        int funct_id = 0;
-        if (!lookup(&funct_id))
-            return std::nullopt;
-        return panelMgr->getNameById(funct_id);
-    };
     if (auto *programs = child<StoveProgram>(host)) {
-        programs->setPanelUsage([panelMgr, functionUsing](int sp_id) {
-            return functionUsing([panelMgr, sp_id](int *funct_id) { return panelMgr->isTempProgUsed(sp_id, funct_id); });
+        programs->setPanelUsage([panelMgr](int sp_id) -> std::optional<QString> {
+            int funct_id = 0;
+            if (!panelMgr->isTempProgUsed(sp_id, &funct_id))
+                return std::nullopt;
+            return panelMgr->getNameById(funct_id);
         });
     }
-    if (auto *schedule = child<StoveHarmonogram>(host)) {
-        schedule->setPanelUsage([panelMgr, functionUsing](int sth_id) {
-            return functionUsing(
-                [panelMgr, sth_id](int *funct_id) { return panelMgr->isTaskUsed(ActorHarmonogramTask, sth_id, funct_id); });
-        });
-    }
+    if (auto *schedule = child<StoveHarmonogram>(host))
+        schedule->setPanelUsage([panelMgr](int sth_id) { return panelMgr->functionUsing(ActorHarmonogramTask, sth_id); });
 
     if (ActorDirectory *actors = parts.actors) {
         actors->addSource(panelMgr, {ActorPanelIcon, ActorPanelFunction});

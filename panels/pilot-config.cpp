@@ -1,22 +1,23 @@
 #include "panels/pilot-config.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/cmd-param-dv-dimmer.h"
+#include "commands/cmd-param-dv-rgb.h"
+#include "commands/cmd-param-pause.h"
+#include "commands/cmd-param-xc.h"
 #include "core/actor-types.h"
 #include "core/helper.h"
 #include "core/request.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
-#include "panels/cmd-param-dv-dimmer.h"
-#include "panels/cmd-param-dv-rgb.h"
-#include "panels/cmd-param-pause.h"
-#include "panels/cmd-param-xc.h"
+#include "lighting/dovanta-mgr.h"
 #include "panels/control-panel-mgr.h"
 #include "panels/control-panel-model.h"
 #include "panels/pilot-mgr.h"
 #include "ui_main-window.h"
-#include "widgets/row-height-delegate.h"
 #include "widgets/kinetic-scroll.h"
+#include "widgets/row-height-delegate.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/task-cmd-data-struct.h"
+#include "commands/task-cmd-data-struct.h"
 
 #include <QList>
 #include <QMap>

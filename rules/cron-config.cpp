@@ -1,18 +1,18 @@
 #include "rules/cron-config.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/rule-xml.h"
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
+#include "core/task-users.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
-#include "panels/control-panel-mgr.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
 #include "rules/rule-lists.h"
-#include "rules/rule-xml.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/my-calendar.h"
@@ -30,13 +30,13 @@ const QString timeFormat = QStringLiteral("hh:mm");
 } // namespace
 
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-                       ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
+                       ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
     : QObject(parent)
     , ui(ui)
     , cronMgr(cronMgr)
     , itemModel(itemModel)
     , itemView(itemView)
-    , panels(std::move(panels))
+    , taskUsers(taskUsers)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
@@ -485,11 +485,9 @@ void CronConfig::deleteTaskClicked()
         qWarning() << "CronConfig::deleteTaskClicked can't find row for c_id:" << data.c_id;
         return;
     }
-    int funct_id = 0;
-    const ControlPanelMgr *panelMgr = panels ? panels() : nullptr;
-    if (panelMgr && panelMgr->isTaskUsed(ActorCronTask, data.c_id, &funct_id)) {
+    if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(ActorCronTask, data.c_id) : std::nullopt) {
         Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej usunąć to zadanie z funkcji")
-                                 .arg(panelMgr->getNameById(funct_id).toHtmlEscaped()),
+                                 .arg(user->toHtmlEscaped()),
                              ui, 1);
         return;
     }

@@ -13,7 +13,7 @@ class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
-class ControlPanelMgr;
+class TaskUsers;
 class CronEdit;
 class CronMgr;
 class DaysParam;
@@ -49,12 +49,9 @@ class CronConfig : public QObject
 public:
     // The table's column titles in the current language.
     void retranslate();
-    // The wall-panel model is asked when a rule is deleted; it may come
-    // later than the page (the panels join after the rules).
-    using PanelLookup = std::function<const ControlPanelMgr *()>;
-
+    // taskUsers is asked whether a rule is in use before it is deleted.
     CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
-               ConfigItemView *itemView, PanelLookup panels, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
+               ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
 
     const CCDataStruct &buffer() const { return data; }
     bool isDateModified() const { return dateModified != 0; }
@@ -113,7 +110,7 @@ private:
     CronMgr *cronMgr;
     ConfigItemModel *itemModel;
     ConfigItemView *itemView;
-    PanelLookup panels;
+    const TaskUsers *taskUsers;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
     CCDataStruct data;

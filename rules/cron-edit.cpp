@@ -1,9 +1,9 @@
 #include "rules/cron-edit.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/rule-xml.h"
 #include "core/request.h"
 #include "rules/cron-mgr.h"
-#include "rules/rule-xml.h"
 
 #include <QBoxLayout>
 #include <QDebug>

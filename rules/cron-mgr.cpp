@@ -1,6 +1,6 @@
 #include "rules/cron-mgr.h"
 
-#include "rules/rule-xml.h"
+#include "commands/rule-xml.h"
 
 #include <QDebug>
 

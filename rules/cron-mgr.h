@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/task-cmd-data-struct.h"
 #include "core/actor-source.h"
-#include "core/task-cmd-data-struct.h"
 
 #include <QDate>
 #include <QDomElement>

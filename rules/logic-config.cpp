@@ -4,10 +4,10 @@
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
+#include "core/task-users.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
-#include "panels/control-panel-mgr.h"
 #include "rules/logic-edit.h"
 #include "rules/logic-mgr.h"
 #include "rules/rule-lists.h"
@@ -29,14 +29,14 @@ const int actorIdRole = Qt::UserRole + 1;
 } // namespace
 
 LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                         ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr,
+                         ConfigItemView *configItemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                          DovantaMgr *dovantaMgr)
     : QObject(parent)
     , ui(ui)
     , logicMgr(logicMgr)
     , configItemModel(configItemModel)
     , configItemView(configItemView)
-    , panelMgr(std::move(panelMgr))
+    , taskUsers(taskUsers)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
@@ -503,12 +503,10 @@ void LogicConfig::deleteTaskClicked()
         qWarning() << "LogicConfig::deleteTaskClicked can't find row for l_id:" << data.l_id;
         return;
     }
-    int funct_id = 0;
-    if (const ControlPanelMgr *panels = panelMgr ? panelMgr() : nullptr;
-        panels && panels->isTaskUsed(ActorLogicTask, data.l_id, &funct_id)) {
+    if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(ActorLogicTask, data.l_id) : std::nullopt) {
         Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
                                 "usunąć to zadanie z funkcji")
-                                 .arg(panels->getNameById(funct_id).toHtmlEscaped()),
+                                 .arg(user->toHtmlEscaped()),
                              ui, 1);
         return;
     }

@@ -14,7 +14,7 @@ class ActorMgr;
 class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
-class ControlPanelMgr;
+class TaskUsers;
 class DovantaMgr;
 class LogicEdit;
 class LogicMgr;
@@ -49,12 +49,10 @@ class LogicConfig : public QObject
 public:
     // The table's column titles in the current language.
     void retranslate();
-    // The wall-panel model, asked before a deletion whether a panel function
-    // runs the rule; it may come after the page, hence asked for each time.
-    using PanelModel = std::function<const ControlPanelMgr *()>;
+    // taskUsers is asked whether a rule is in use before it is deleted.
 
     LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                ConfigItemView *configItemView, PanelModel panelMgr, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
+                ConfigItemView *configItemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
     ~LogicConfig() override;
 
     const LCDataStruct &buffer() const { return data; }
@@ -113,7 +111,7 @@ private:
     LogicMgr *logicMgr;
     ConfigItemModel *configItemModel;
     ConfigItemView *configItemView;
-    PanelModel panelMgr;
+    const TaskUsers *taskUsers;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
 

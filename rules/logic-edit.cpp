@@ -1,6 +1,7 @@
 #include "rules/logic-edit.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/rule-xml.h"
 #include "core/request.h"
 #include "core/singleton.h"
 #include "floorplan/config-item-view.h"
@@ -8,7 +9,6 @@
 #include "rules/logic-mgr.h"
 #include "rules/rule-days.h"
 #include "rules/rule-lists.h"
-#include "rules/rule-xml.h"
 #include "widgets/row-height-delegate.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #include "rules/logic-mgr.h"
 
+#include "commands/rule-xml.h"
 #include "heating/device-icons.h"
-#include "rules/rule-xml.h"
 
 #include <QDebug>
 

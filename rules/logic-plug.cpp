@@ -5,7 +5,6 @@
 #include "core/net-manager.h"
 #include "lighting/circuit-mgr.h"
 #include "lighting/dovanta-mgr.h"
-#include "panels/control-panel-mgr.h"
 #include "rules/logic-config.h"
 #include "rules/logic-edit.h"
 #include "rules/logic-mgr.h"
@@ -31,10 +30,9 @@ void plugLogicRules(DomainHost &host)
     auto *dovantaMgr = hostChild<DovantaMgr>(host);
 
     // The panels come after the rules: their model is looked up when asked.
-    auto panelMgr = [&host]() -> const ControlPanelMgr * { return hostChild<ControlPanelMgr>(host); };
     auto *logicMgr = new LogicMgr(&host);
     auto *logicConfig = new LogicConfig(&host, parts.ui, logicMgr, parts.configItemModel, parts.configItemView,
-                                        panelMgr, parts.actorMgr, dovantaMgr);
+                                        parts.taskUsers, parts.actorMgr, dovantaMgr);
     QObject::connect(net, &NetManager::settingsLogicConfig, logicMgr, &LogicMgr::settingsLogicConfig);
     QObject::connect(&host, &DomainHost::languageChanged, logicMgr, &LogicMgr::retranslate);
     QObject::connect(net, &NetManager::updateLogicInfo, logicMgr, &LogicMgr::updateLogicInfo);
@@ -63,7 +61,7 @@ void plugLogicRules(DomainHost &host)
         qCritical() << "plugLogicRules: sensors are not plugged, no motion-light bindings";
         return;
     }
-    auto *motionConfig = new MotionConfig(&host, parts.ui, motionMgr, parts.configItemView, circuitMgr, panelMgr,
+    auto *motionConfig = new MotionConfig(&host, parts.ui, motionMgr, parts.configItemView, circuitMgr, parts.taskUsers,
                                           parts.actorMgr, dovantaMgr);
     QObject::connect(motionMgr, &MotionMgr::addTask, motionConfig, &MotionConfig::addTask);
     QObject::connect(&host, &DomainHost::languageChanged, motionConfig, &MotionConfig::retranslate);

@@ -4,10 +4,10 @@
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
+#include "core/task-users.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
-#include "panels/control-panel-mgr.h"
 #include "rules/motion-edit.h"
 #include "rules/rule-lists.h"
 #include "sensors/motion-mgr.h"
@@ -35,14 +35,14 @@ QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &t
 } // namespace
 
 MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
-                           CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr,
+                           CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                            DovantaMgr *dovantaMgr)
     : QObject(parent)
     , ui(ui)
     , motionMgr(motionMgr)
     , configItemView(configItemView)
     , circuitMgr(circuitMgr)
-    , panelMgr(std::move(panelMgr))
+    , taskUsers(taskUsers)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
@@ -409,12 +409,10 @@ void MotionConfig::deleteTaskClicked()
         qWarning() << "MotionConfig::deleteTaskClicked can't find row for mc_id:" << data.mc_id;
         return;
     }
-    int funct_id = 0;
-    if (const ControlPanelMgr *panels = panelMgr ? panelMgr() : nullptr;
-        panels && panels->isTaskUsed(ActorMotionTask, data.mc_id, &funct_id)) {
+    if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(ActorMotionTask, data.mc_id) : std::nullopt) {
         Helper::showInfoPage(tr("Powiązanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę "
                                 "wcześniej usunąć to zadanie z funkcji")
-                                 .arg(panels->getNameById(funct_id).toHtmlEscaped()),
+                                 .arg(user->toHtmlEscaped()),
                              ui, 1);
         return;
     }

@@ -14,7 +14,7 @@ class ActorMgr;
 class AskPage1;
 class CircuitMgr;
 class ConfigItemView;
-class ControlPanelMgr;
+class TaskUsers;
 class DovantaMgr;
 class MotionEdit;
 class MotionMgr;
@@ -47,12 +47,10 @@ class MotionConfig : public QObject
 public:
     // The table's column titles in the current language.
     void retranslate();
-    // The wall-panel model, asked before a deletion whether a panel function
-    // runs the binding; it may come after the page, hence asked for each time.
-    using PanelModel = std::function<const ControlPanelMgr *()>;
+    // taskUsers is asked whether a rule is in use before it is deleted.
 
     MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
-                 CircuitMgr *circuitMgr, PanelModel panelMgr, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
+                 CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
     ~MotionConfig() override;
 
     const MCDataStruct &buffer() const { return data; }
@@ -109,7 +107,7 @@ private:
     MotionMgr *motionMgr;
     ConfigItemView *configItemView;
     CircuitMgr *circuitMgr;
-    PanelModel panelMgr;
+    const TaskUsers *taskUsers;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
 

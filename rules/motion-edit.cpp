@@ -1,12 +1,12 @@
 #include "rules/motion-edit.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/rule-xml.h"
 #include "core/request.h"
 #include "floorplan/config-item-view.h"
 #include "rules/circuit-target-model.h"
 #include "rules/rule-days.h"
 #include "rules/rule-lists.h"
-#include "rules/rule-xml.h"
 #include "sensors/motion-mgr.h"
 #include "widgets/row-height-delegate.h"
 

@@ -1,6 +1,10 @@
 #include "rules/rule-edit.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/cmd-param-dv-dimmer.h"
+#include "commands/cmd-param-dv-rgb.h"
+#include "commands/cmd-param-pause.h"
+#include "commands/cmd-param-xc.h"
 #include "core/helper.h"
 #include "core/next-free-key.h"
 #include "core/request.h"
@@ -9,15 +13,12 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/vgraphics-scene.h"
-#include "panels/cmd-param-dv-dimmer.h"
-#include "panels/cmd-param-dv-rgb.h"
-#include "panels/cmd-param-pause.h"
-#include "panels/cmd-param-xc.h"
+#include "lighting/dovanta-mgr.h"
 #include "rules/rule-lists.h"
+#include "widgets/kinetic-scroll.h"
 #include "widgets/popup-fader.h"
 #include "widgets/popup-support.h"
 #include "widgets/row-height-delegate.h"
-#include "widgets/kinetic-scroll.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

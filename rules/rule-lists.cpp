@@ -1,8 +1,8 @@
 #include "rules/rule-lists.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/task-cmd-data-struct.h"
 #include "core/request.h"
-#include "core/task-cmd-data-struct.h"
 #include "widgets/kinetic-scroll.h"
 
 #include <QAbstractItemView>

@@ -4,7 +4,6 @@
 #include "core/domain-host.h"
 #include "core/net-manager.h"
 #include "lighting/dovanta-mgr.h"
-#include "panels/control-panel-mgr.h"
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
@@ -19,7 +18,7 @@ void plugCron(DomainHost &host)
     const DomainHost::Parts &parts = host.parts();
     auto *cronMgr = new CronMgr(&host);
     auto *cronConfig = new CronConfig(&host, parts.ui, cronMgr, parts.configItemModel, parts.configItemView,
-                                      [&host] { return host.findChild<ControlPanelMgr *>(); }, parts.actorMgr,
+                                      parts.taskUsers, parts.actorMgr,
                                       host.findChild<DovantaMgr *>());
 
     QObject::connect(parts.net, &NetManager::settingsCronConfig, cronMgr, &CronMgr::settingsCronConfig);

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # Checks that no application folder includes a folder above its own layer.
-# Layers, lowest first; a file may include files of its own layer and of
-# lower layers only:
-#   L0  the foundation: core/, widgets/, keyboard/ (forms/ and resources/
-#       hold no code of their own)
-#   L1  floorplan/
-#   L2  catalogue/
-#   L3  the domains: lighting/ heating/ programs/ shading/ sensors/ rules/
-#       panels/ access/ (a domain may include another domain)
-#   top the main window's assembly: core/tarvo-multi.* and core/main.cpp;
-#       these may include anything, and nothing below may include them.
+# The layers are declared below, lowest first; a file may include files of
+# its own layer and of the layers before it, never after. The domains are
+# layers of their own, in the order they plug into the window, so the
+# include graph has one direction: a domain that must ask a later one does
+# so through a seam of the foundation that the later domain registers.
 # The forms' generated headers (ui_*.h) may be included from any layer.
 # simulator/, tests/, bench/ and tools/ are not checked; the application may
 # not include them.
@@ -17,30 +12,46 @@
 # Usage: check-layers.sh [ROOT]     checks ROOT (default: the source tree);
 #                                   exit 1 on a violation
 #        check-layers.sh --self-test
-#                                   checks a small fixture tree with one allowed
-#                                   and one forbidden include of each kind
+#                                   checks a small fixture tree with allowed
+#                                   and forbidden includes of each kind
 set -euo pipefail
 
-domains=(lighting heating programs shading sensors rules panels access)
-app_dirs=(core forms resources widgets keyboard catalogue floorplan "${domains[@]}")
-top=4
-outside=5
-layer_names=(L0 L1 L2 L3 top outside)
+# "name: folders", lowest first.
+layers=(
+    "foundation: core forms resources widgets keyboard"
+    "floorplan: floorplan"
+    "catalogue: catalogue"
+    "commands: commands"
+    "heating: heating"
+    "lighting: lighting"
+    "programs: programs"
+    "sensors: sensors"
+    "shading: shading"
+    "rules: rules"
+    "panels: panels"
+    "access: access"
+    "app: app"
+)
+outside_dirs=(simulator tests bench tools)
+
+declare -A rank_of_dir=()
+layer_names=()
+app_dirs=()
+for i in "${!layers[@]}"; do
+    layer_names[i]=${layers[i]%%:*}
+    for d in ${layers[i]#*:}; do
+        rank_of_dir[$d]=$i
+        app_dirs+=("$d")
+    done
+done
+outside=${#layers[@]}
+layer_names[outside]=outside
+for d in "${outside_dirs[@]}"; do rank_of_dir[$d]=$outside; done
 
 # Sets layer to the layer of a path relative to the root, or to nothing when
 # the path is no part of the project (a system or Qt header).
 layer_of() {
-    layer=
-    case "$1" in
-        core/tarvo-multi.*|core/main.cpp) layer=$top; return ;;
-    esac
-    case "${1%%/*}" in
-        core|forms|resources|widgets|keyboard) layer=0 ;;
-        floorplan) layer=1 ;;
-        catalogue) layer=2 ;;
-        lighting|heating|programs|shading|sensors|rules|panels|access) layer=3 ;;
-        simulator|tests|bench|tools) layer=$outside ;;
-    esac
+    layer=${rank_of_dir[${1%%/*}]:-}
 }
 
 check_tree() {
@@ -52,7 +63,6 @@ check_tree() {
         file=${hit%%:*}; hit=${hit#*:}
         line=${hit%%:*}; text=${hit#*:}
         layer_of "$file"; from=$layer
-        [ "$from" = $top ] && continue
         [[ $text =~ $include_re ]] || continue
         target=${BASH_REMATCH[1]}
         case "$target" in
@@ -63,7 +73,7 @@ check_tree() {
         layer_of "$target"; to=$layer
         [ -n "$to" ] || continue
         if [ "$to" -gt "$from" ]; then
-            echo "$file:$line: $target is above this layer (${file%%/*} is ${layer_names[$from]}, ${target%%/*} is ${layer_names[$to]})"
+            echo "$file:$line: $target is above this layer (${layer_names[$from]} comes before ${layer_names[$to]})"
             violations=$((violations + 1))
         fi
     done < <(cd "$root" && grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' \
@@ -79,23 +89,32 @@ self_test() {
     local fx status=0 out expected
     fx=$(mktemp -d)
     trap 'rm -rf "$fx"' RETURN
-    mkdir -p "$fx"/{core,widgets,catalogue,floorplan,lighting,heating,tools}
-    # allowed: own layer, the foundation's folders, lower layers, domain to
-    # domain, the assembly, forms
+    mkdir -p "$fx"/{core,widgets,catalogue,floorplan,commands,lighting,heating,rules,panels,app,tools}
+    # allowed: own layer, the foundation's folders, lower layers, a domain to
+    # an earlier one, the window's assembly to anything, forms
     printf '#include "core/helper.h"\n#include "widgets/style.h"\n' >"$fx/widgets/popup.h"
     printf '#include "ui_main-window.h"\n#include <QtCore/QObject>\n#include "helper.h"\n#include "widgets/info-page.h"\n' >"$fx/core/helper.cpp"
     printf '#include "floorplan/config-item-view.h"\n#include "core/helper.h"\n' >"$fx/catalogue/device-view.cpp"
-    printf '#include "heating/heat-mgr.h"\n#include "catalogue/actor-mgr.h"\n' >"$fx/lighting/light-mgr.cpp"
-    printf '#include "lighting/light-mgr.h"\n#include "floorplan/main-view.h"\n' >"$fx/core/tarvo-multi.cpp"
-    printf '#include "heating/heat-mgr.h"\n' >"$fx/core/main.cpp"
-    printf '#include "lighting/light-mgr.h"\n' >"$fx/tools/gen.cpp"
-    # forbidden: up a layer, up to a domain, to the assembly, unprefixed up
+    printf '#include "catalogue/actor-mgr.h"\n' >"$fx/commands/cmd.cpp"
+    printf '#include "heating/heat-mgr.h"\n#include "catalogue/actor-mgr.h"\n#include "commands/cmd.h"\n' >"$fx/lighting/light-mgr.cpp"
+    printf '#include "rules/cron-mgr.h"\n#include "lighting/light-mgr.h"\n' >"$fx/panels/panel-mgr.cpp"
+    printf '#include "panels/panel-mgr.h"\n#include "floorplan/main-view.h"\n' >"$fx/app/tarvo-multi.cpp"
+    printf '#include "heating/heat-mgr.h"\n' >"$fx/app/main.cpp"
+    printf '#include "app/tarvo-multi.h"\n' >"$fx/tools/gen.cpp"
+    # forbidden: up a layer, up to a domain, to a later domain, to the
+    # assembly, below the domains to one of them
     printf '#include "widgets/style.h"\n#include "core/msg-box.h"\n  #  include "catalogue/actor-mgr.h"\n' >"$fx/floorplan/floor-mgr.cpp"
     printf '#include "lighting/light-mgr.h"\n' >"$fx/catalogue/actor-mgr.h"
-    printf '#include "tarvo-multi.h"\n' >"$fx/core/helper.h"
-    expected="catalogue/actor-mgr.h:1: lighting/light-mgr.h is above this layer (catalogue is L2, lighting is L3)
-core/helper.h:1: core/tarvo-multi.h is above this layer (core is L0, core is top)
-floorplan/floor-mgr.cpp:3: catalogue/actor-mgr.h is above this layer (floorplan is L1, catalogue is L2)"
+    printf '#include "lighting/light-mgr.h"\n#include "core/helper.h"\n' >"$fx/heating/heat-mgr.cpp"
+    printf '#include "panels/panel-mgr.h"\n' >"$fx/rules/cron-config.cpp"
+    printf '#include "app/tarvo-multi.h"\n' >"$fx/core/helper.h"
+    printf '#include "rules/rule-xml.h"\n' >"$fx/commands/cmd.h"
+    expected="catalogue/actor-mgr.h:1: lighting/light-mgr.h is above this layer (catalogue comes before lighting)
+commands/cmd.h:1: rules/rule-xml.h is above this layer (commands comes before rules)
+core/helper.h:1: app/tarvo-multi.h is above this layer (foundation comes before app)
+floorplan/floor-mgr.cpp:3: catalogue/actor-mgr.h is above this layer (floorplan comes before catalogue)
+heating/heat-mgr.cpp:1: lighting/light-mgr.h is above this layer (heating comes before lighting)
+rules/cron-config.cpp:1: panels/panel-mgr.h is above this layer (rules comes before panels)"
     out=$(check_tree "$fx" 2>&1) || status=$?
     if [ "$status" -ne 1 ]; then
         echo "self-test: the checker exited $status on the fixture, expected 1" >&2
@@ -110,7 +129,8 @@ floorplan/floor-mgr.cpp:3: catalogue/actor-mgr.h is above this layer (floorplan 
         return 1
     fi
     # and a tree without the forbidden includes passes
-    rm "$fx/floorplan/floor-mgr.cpp" "$fx/catalogue/actor-mgr.h" "$fx/core/helper.h"
+    rm "$fx/floorplan/floor-mgr.cpp" "$fx/catalogue/actor-mgr.h" "$fx/heating/heat-mgr.cpp" "$fx/rules/cron-config.cpp" \
+       "$fx/core/helper.h" "$fx/commands/cmd.h"
     out=$(check_tree "$fx" 2>&1) || { echo "self-test: a clean fixture failed:" >&2; echo "$out" >&2; return 1; }
     echo "self-test: the checker catches the forbidden includes and passes the allowed ones"
 }

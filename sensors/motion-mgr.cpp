@@ -1,8 +1,8 @@
 #include "sensors/motion-mgr.h"
 
+#include "commands/rule-xml.h"
 #include "core/helper.h"
 #include "heating/device-icons.h"
-#include "rules/rule-xml.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "commands/task-cmd-data-struct.h"
 #include "core/actor-source.h"
 #include "core/icon-data.h"
-#include "core/task-cmd-data-struct.h"
 
 #include <QDomElement>
 #include <QDomNode>

@@ -1,17 +1,17 @@
 #include "access/auth-page.h"
 #include "access/users-config.h"
-#include "rules/cron-config.h"
-#include "rules/cron-edit.h"
-#include "widgets/ask-page1.h"
+#include "app/tarvo-multi.h"
 #include "common/e2e-rig.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/request.h"
 #include "core/run-folder.h"
 #include "core/singleton.h"
-#include "core/tarvo-multi.h"
+#include "rules/cron-config.h"
+#include "rules/cron-edit.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
+#include "widgets/ask-page1.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/tarvo-multi.h"
 #include "core/run-folder.h"
-#include "core/tarvo-multi.h"
 #include "floorplan/bck-menu-item.h"
 #include "floorplan/main-menu.h"
 #include "floorplan/menu-item.h"

@@ -1,5 +1,5 @@
+#include "app/tarvo-multi.h"
 #include "common/test-registry.h"
-#include "core/tarvo-multi.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
+#include "app/tarvo-multi.h"
 #include "common/e2e-rig.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
 #include "core/singleton.h"
-#include "core/tarvo-multi.h"
 #include "floorplan/floor-mgr.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
+#include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
-#include "core/tarvo-multi.h"
 #include "floorplan/counter-item.h"
 #include "floorplan/scene-touch.h"
 #include "heating/draw-program.h"

@@ -1,7 +1,7 @@
 #include "command-pages-fixture.h"
 
-#include "panels/cmd-param-pause.h"
-#include "panels/cmd-param-xc.h"
+#include "commands/cmd-param-pause.h"
+#include "commands/cmd-param-xc.h"
 #include "widgets/popup-fader.h"
 
 #include "common/test-registry.h"

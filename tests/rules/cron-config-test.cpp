@@ -1,11 +1,12 @@
+#include "commands/rule-xml.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
-#include "rules-rig.h"
+#include "core/task-users.h"
 #include "panels/control-panel-mgr.h"
+#include "rules-rig.h"
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/days-param.h"
-#include "rules/rule-xml.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 
@@ -27,6 +28,7 @@ struct Page
 {
     Installation house;
     ControlPanelMgr panelMgr{nullptr};
+    TaskUsers taskUsers;
     QMainWindow window;
     Ui::MainWindow ui;
     std::unique_ptr<CronConfig> page;
@@ -35,7 +37,8 @@ struct Page
     Page()
     {
         ui.setupUi(&window);
-        page.reset(new CronConfig(nullptr, &ui, &house.cronMgr, &house.targets, nullptr, [this] { return &panelMgr; },
+        taskUsers.setLookup([this](PanelActorTypes type, int id) { return panelMgr.functionUsing(type, id); });
+        page.reset(new CronConfig(nullptr, &ui, &house.cronMgr, &house.targets, nullptr, &taskUsers,
                                   &house.names, nullptr));
         QObject::connect(page.get(), &CronConfig::sendToServer, page.get(), [this](const QDomDocument &doc) { sent << doc; });
         QObject::connect(&house.cronMgr, &CronMgr::addTask, page.get(), &CronConfig::addTask);

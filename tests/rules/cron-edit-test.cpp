@@ -1,7 +1,7 @@
+#include "commands/cmd-param-pause.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "rules-rig.h"
-#include "panels/cmd-param-pause.h"
 #include "rules/cron-edit.h"
 
 #include <QCheckBox>

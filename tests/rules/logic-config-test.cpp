@@ -78,7 +78,7 @@ struct LogicPageRig : RulesRig::FormRig
         actorMgr = new ActorMgr(&window, &directory);
         mgr = new LogicMgr(&window);
         directory.addNames(mgr, {NameTable::LogicConfig, NameTable::Logic});
-        page = new LogicConfig(&window, &ui, mgr, nullptr, nullptr, [this] { return &panels; }, actorMgr, nullptr);
+        page = new LogicConfig(&window, &ui, mgr, nullptr, nullptr, &taskUsers, actorMgr, nullptr);
         QObject::connect(page, &LogicConfig::sendToServer, &window, [this](const QDomDocument &doc) { sent << doc; });
         QObject::connect(mgr, &LogicMgr::addTask, page, &LogicConfig::addTask);
         QObject::connect(mgr, &LogicMgr::updateTask, page, &LogicConfig::updateTask);

@@ -50,7 +50,7 @@ struct MotionPageRig : RulesRig::FormRig
     {
         actorMgr = new ActorMgr(&window, nullptr);
         mgr = new MotionMgr(&window);
-        page = new MotionConfig(&window, &ui, mgr, nullptr, nullptr, [this] { return &panels; }, actorMgr, nullptr);
+        page = new MotionConfig(&window, &ui, mgr, nullptr, nullptr, &taskUsers, actorMgr, nullptr);
         QObject::connect(page, &MotionConfig::sendToServer, &window, [this](const QDomDocument &doc) { sent << doc; });
         QObject::connect(mgr, &MotionMgr::addTask, page, &MotionConfig::addTask);
         QObject::connect(mgr, &MotionMgr::updateTask, page, &MotionConfig::updateTask);

@@ -1,7 +1,7 @@
+#include "app/tarvo-multi.h"
 #include "common/e2e-rig.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
-#include "core/tarvo-multi.h"
 #include "floorplan/config-item-model.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/halo-item.h"

@@ -3,6 +3,7 @@
 #include "catalogue/actor-mgr.h"
 #include "common/fake-actor-source.h"
 #include "core/actor-directory.h"
+#include "core/task-users.h"
 #include "core/xml-compare.h"
 #include "floorplan/config-item-model.h"
 #include "panels/control-panel-mgr.h"
@@ -111,10 +112,15 @@ struct FormRig
 {
     QMainWindow window;
     ControlPanelMgr panels{nullptr};
+    TaskUsers taskUsers;
     Ui::MainWindow ui;
     QList<QDomDocument> sent;
 
-    FormRig() { ui.setupUi(&window); }
+    FormRig()
+    {
+        ui.setupUi(&window);
+        taskUsers.setLookup([this](PanelActorTypes type, int id) { return panels.functionUsing(type, id); });
+    }
 };
 
 } // namespace RulesRig

@@ -72,4 +72,51 @@
         <translation>Polish</translation>
     </message>
 </context>
+<context>
+  <name>SettingsPage</name>
+  <message>
+   <source>%1: Sieć domowa</source>
+   <translation>%1: Home network</translation>
+  </message>
+  <message>
+   <source>%1: Internet</source>
+   <translation>%1: Internet</translation>
+  </message>
+  <message>
+   <source>Zamknij połączenie serwisowe</source>
+   <translation>Close the service connection</translation>
+  </message>
+  <message>
+   <source>Połączenie serwisowe jest otwarte</source>
+   <translation>The service connection is open</translation>
+  </message>
+  <message>
+   <source>Otwórz połączenie serwisowe</source>
+   <translation>Open the service connection</translation>
+  </message>
+  <message>
+   <source>Połączenie serwisowe jest zamknięte</source>
+   <translation>The service connection is closed</translation>
+  </message>
+  <message>
+   <source>Konfiguracja email (poprawna)</source>
+   <translation>E-mail configuration (valid)</translation>
+  </message>
+  <message>
+   <source>Konfiguracja email (NIE poprawna)</source>
+   <translation>E-mail configuration (NOT valid)</translation>
+  </message>
+  <message>
+   <source>Sprawdź i zapisz</source>
+   <translation>Check and save</translation>
+  </message>
+  <message>
+   <source>Sprawdzam...</source>
+   <translation>Checking...</translation>
+  </message>
+  <message>
+   <source>Nie podałeś wszystkich wymaganych danych (serwer,login,hasło).&lt;br&gt;&quot;Test email&quot; jest opcjonalny, jeśli nie                     będzie podany serwer wyśle maila na konto &quot;login&quot;</source>
+   <translation>You have not given all required data (server, login, password).&lt;br&gt;&quot;Test email&quot; is optional; without it the server sends the mail to the &quot;login&quot; account</translation>
+  </message>
+ </context>
 </TS>

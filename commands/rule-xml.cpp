@@ -1,4 +1,4 @@
-#include "rules/rule-xml.h"
+#include "commands/rule-xml.h"
 
 #include "core/singleton.h"
 

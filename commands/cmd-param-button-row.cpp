@@ -1,4 +1,4 @@
-#include "panels/cmd-param-button-row.h"
+#include "commands/cmd-param-button-row.h"
 
 #include "core/helper.h"
 

@@ -1,4 +1,4 @@
-#include "core/start-up.h"
+#include "app/start-up.h"
 
 #include "core/singleton.h"
 #include "core/translation.h"

@@ -1,14 +1,15 @@
-#include "core/tarvo-multi.h"
+#include "app/tarvo-multi.h"
 
+#include "access/access-plug.h"
 #include "access/client-device-mgr.h"
 #include "access/demo-mgr.h"
 #include "access/file-mgr.h"
 #include "access/update-mgr.h"
 #include "catalogue/actor-mgr.h"
-#include "core/actor-directory.h"
 #include "catalogue/device-mgr.h"
 #include "catalogue/device-view-model.h"
 #include "catalogue/device-view.h"
+#include "core/actor-directory.h"
 #include "core/helper.h"
 #include "core/msg-box.h"
 #include "core/request.h"
@@ -22,9 +23,8 @@
 #include "floorplan/main-view-dscreen.h"
 #include "floorplan/main-view-graphics.h"
 #include "floorplan/main-view.h"
-#include "keyboard/tarvo-keyboard.h"
-#include "access/access-plug.h"
 #include "heating/heating-plug.h"
+#include "keyboard/tarvo-keyboard.h"
 #include "lighting/lighting-plug.h"
 #include "panels/panels-plug.h"
 #include "programs/programs-plug.h"
@@ -206,6 +206,7 @@ void MainWindow::createComponents()
     shared.ui = ui;
     shared.net = netManager;
     shared.actors = actorDirectory.get();
+    shared.taskUsers = &taskUsers;
     shared.actorMgr = actorMgr;
     shared.floorMgr = floorMgr;
     shared.mainView = mainView;

@@ -1,4 +1,4 @@
-#include "panels/cmd-param-popup.h"
+#include "commands/cmd-param-popup.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
+#include "app/start-up.h"
+#include "app/tarvo-multi.h"
 #include "core/message-handler.h"
 #include "core/settings-file.h"
-#include "core/start-up.h"
-#include "core/tarvo-multi.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -3,6 +3,7 @@
 #include "access/install-plug.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
+#include "core/task-users.h"
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -129,6 +130,7 @@ private:
     ActorMgr *actorMgr = nullptr;
     // Outlives the components: they ask it until they are deleted.
     std::unique_ptr<ActorDirectory> actorDirectory;
+    TaskUsers taskUsers;
     Style *style = nullptr;
     bool dataLoaded = false;
     int dayOfWeek = 0;

@@ -1,4 +1,4 @@
-#include "panels/cmd-param-xc.h"
+#include "commands/cmd-param-xc.h"
 
 #include "ui_cmd-param-xc.h"
 #include "widgets/popup-support.h"

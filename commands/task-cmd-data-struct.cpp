@@ -1,4 +1,4 @@
-#include "core/task-cmd-data-struct.h"
+#include "commands/task-cmd-data-struct.h"
 #include "core/next-free-key.h"
 
 #include <QDebug>

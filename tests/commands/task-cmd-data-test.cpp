@@ -1,5 +1,5 @@
+#include "commands/task-cmd-data-struct.h"
 #include "common/test-registry.h"
-#include "core/task-cmd-data-struct.h"
 #include "core/xml-compare.h"
 
 #include <QTest>

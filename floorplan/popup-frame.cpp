@@ -1,4 +1,4 @@
-#include "lighting/popup-frame.h"
+#include "floorplan/popup-frame.h"
 
 #include "floorplan/button-base-item.h"
 #include "floorplan/rounded-graphics-rect-item.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "commands/cmd-param-popup.h"
 #include "core/actor-types.h"
-#include "panels/cmd-param-popup.h"
 
 #include <QPointer>
 
 class CmdParamButtonRow;
-class DovantaMgr;
+class LedLibrary;
 
 namespace Ui {
 class CmdParamDvRgb;
@@ -20,7 +20,7 @@ class CmdParamDvRgb : public CmdParamPopup
     Q_OBJECT
 
 public:
-    CmdParamDvRgb(QObject *caller, QWidget *parent, DovantaMgr *dovantaMgr, bool showTime);
+    CmdParamDvRgb(QObject *caller, QWidget *parent, LedLibrary *ledLibrary, bool showTime);
     ~CmdParamDvRgb() override;
 
     int value(int channel) const { return values[channel]; }
@@ -57,7 +57,7 @@ private:
     void showTime();
 
     Ui::CmdParamDvRgb *ui;
-    QPointer<DovantaMgr> dovantaMgr;
+    QPointer<LedLibrary> ledLibrary;
     CmdParamButtonRow *buttons;
     int *valueTargets[3] = {nullptr, nullptr, nullptr};
     int *timeTarget = nullptr;

@@ -1,6 +1,6 @@
+#include "app/start-up.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
-#include "core/start-up.h"
 #include "core/translation.h"
 
 #include <QCoreApplication>

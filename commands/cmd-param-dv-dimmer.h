@@ -1,13 +1,13 @@
 #pragma once
 
+#include "commands/cmd-param-popup.h"
 #include "core/actor-types.h"
-#include "panels/cmd-param-popup.h"
 
 #include <QPointer>
 #include <QRect>
 
 class CmdParamButtonRow;
-class DovantaMgr;
+class LedLibrary;
 
 namespace Ui {
 class CmdParamDvDimmer;
@@ -23,7 +23,7 @@ public:
     // Height given up by each hidden row that shrinks the window.
     static constexpr int hiddenRowHeight = 75;
 
-    CmdParamDvDimmer(QObject *caller, QWidget *parent, DovantaMgr *dovantaMgr, bool showTime);
+    CmdParamDvDimmer(QObject *caller, QWidget *parent, LedLibrary *ledLibrary, bool showTime);
     ~CmdParamDvDimmer() override;
 
     int value() const { return cmd_value; }
@@ -52,7 +52,7 @@ private:
     void place();
 
     Ui::CmdParamDvDimmer *ui;
-    QPointer<DovantaMgr> dovantaMgr;
+    QPointer<LedLibrary> ledLibrary;
     CmdParamButtonRow *programs;
     int *valueTarget = nullptr;
     int *timeTarget = nullptr;

@@ -1,4 +1,4 @@
-#include "panels/cmd-param-pause.h"
+#include "commands/cmd-param-pause.h"
 
 #include "ui_cmd-param-pause.h"
 #include "widgets/popup-support.h"

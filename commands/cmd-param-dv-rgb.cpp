@@ -1,7 +1,7 @@
-#include "panels/cmd-param-dv-rgb.h"
+#include "commands/cmd-param-dv-rgb.h"
 
-#include "lighting/dovanta-mgr.h"
-#include "panels/cmd-param-button-row.h"
+#include "commands/cmd-param-button-row.h"
+#include "commands/led-library.h"
 #include "ui_cmd-param-dv-rgb.h"
 #include "widgets/popup-support.h"
 
@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
-CmdParamDvRgb::CmdParamDvRgb(QObject *caller, QWidget *parent, DovantaMgr *dovantaMgr, bool showTime)
+CmdParamDvRgb::CmdParamDvRgb(QObject *caller, QWidget *parent, LedLibrary *ledLibrary, bool showTime)
     : CmdParamPopup(caller, parent, showTime)
     , ui(new Ui::CmdParamDvRgb)
-    , dovantaMgr(dovantaMgr)
+    , ledLibrary(ledLibrary)
 {
     ui->setupUi(this);
     setStyles();
@@ -171,19 +171,19 @@ void CmdParamDvRgb::displayColor()
 void CmdParamDvRgb::loadRgbPrograms()
 {
     buttons->useProgramPictures();
-    cmd_program = buttons->build(dovantaMgr ? dovantaMgr->getRgbProgramList() : QList<int>(), cmd_program,
+    cmd_program = buttons->build(ledLibrary ? ledLibrary->getRgbProgramList() : QList<int>(), cmd_program,
                                  storedProgram);
-    if (dovantaMgr)
-        connect(dovantaMgr, &DovantaMgr::rgbProgramsChanged, this, &CmdParamDvRgb::loadRgbPrograms,
+    if (ledLibrary)
+        connect(ledLibrary, &LedLibrary::rgbProgramsChanged, this, &CmdParamDvRgb::loadRgbPrograms,
                 Qt::UniqueConnection);
 }
 
 void CmdParamDvRgb::loadRgbColors()
 {
-    const QList<int> ids = dovantaMgr ? dovantaMgr->getRgbColorList() : QList<int>();
+    const QList<int> ids = ledLibrary ? ledLibrary->getRgbColorList() : QList<int>();
     QMap<int, QPixmap> circles;
     for (int id : ids) {
-        const QList<int> rgb = dovantaMgr->getRgbColorByColorId(id);
+        const QList<int> rgb = ledLibrary->getRgbColorByColorId(id);
         QPixmap picture(CmdParamButtonRow::buttonSize, CmdParamButtonRow::buttonSize);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
@@ -195,8 +195,8 @@ void CmdParamDvRgb::loadRgbColors()
         circles.insert(id, picture);
     }
     cmd_color = buttons->build(ids, cmd_color, storedColor, circles);
-    if (dovantaMgr)
-        connect(dovantaMgr, &DovantaMgr::rgbColorsChanged, this, &CmdParamDvRgb::loadRgbColors, Qt::UniqueConnection);
+    if (ledLibrary)
+        connect(ledLibrary, &LedLibrary::rgbColorsChanged, this, &CmdParamDvRgb::loadRgbColors, Qt::UniqueConnection);
 }
 
 void CmdParamDvRgb::rgbProgramClicked(int prog_id)

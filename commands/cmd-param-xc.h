@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/cmd-param-popup.h"
 #include "core/actor-types.h"
-#include "panels/cmd-param-popup.h"
 
 namespace Ui {
 class CmdParamXc;

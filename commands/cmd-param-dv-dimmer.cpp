@@ -1,17 +1,17 @@
-#include "panels/cmd-param-dv-dimmer.h"
+#include "commands/cmd-param-dv-dimmer.h"
 
-#include "lighting/dovanta-mgr.h"
-#include "panels/cmd-param-button-row.h"
+#include "commands/cmd-param-button-row.h"
+#include "commands/led-library.h"
 #include "ui_cmd-param-dv-dimmer.h"
 #include "widgets/popup-support.h"
 
 #include <QDebug>
 #include <QSignalBlocker>
 
-CmdParamDvDimmer::CmdParamDvDimmer(QObject *caller, QWidget *parent, DovantaMgr *dovantaMgr, bool showTime)
+CmdParamDvDimmer::CmdParamDvDimmer(QObject *caller, QWidget *parent, LedLibrary *ledLibrary, bool showTime)
     : CmdParamPopup(caller, parent, showTime)
     , ui(new Ui::CmdParamDvDimmer)
-    , dovantaMgr(dovantaMgr)
+    , ledLibrary(ledLibrary)
 {
     ui->setupUi(this);
     setStyles();
@@ -137,10 +137,10 @@ void CmdParamDvDimmer::valueSliderChanged(int value)
 void CmdParamDvDimmer::loadDimmerPrograms()
 {
     programs->useProgramPictures();
-    cmd_program = programs->build(dovantaMgr ? dovantaMgr->getLedProgramList() : QList<int>(), cmd_program,
+    cmd_program = programs->build(ledLibrary ? ledLibrary->getLedProgramList() : QList<int>(), cmd_program,
                                   storedProgram);
-    if (dovantaMgr)
-        connect(dovantaMgr, &DovantaMgr::ledProgramsChanged, this, &CmdParamDvDimmer::loadDimmerPrograms,
+    if (ledLibrary)
+        connect(ledLibrary, &LedLibrary::ledProgramsChanged, this, &CmdParamDvDimmer::loadDimmerPrograms,
                 Qt::UniqueConnection);
 }
 
