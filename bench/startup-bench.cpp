@@ -111,7 +111,7 @@ int runForm(int argc, char **argv)
     return app.exec();
 }
 
-// The client as core/main.cpp starts it. Without a settings file it has no
+// The client as app/main.cpp starts it. Without a settings file it has no
 // controller and quits at its first frame; with one it connects, and quits
 // once the first transfer has enabled the controls.
 int runClient(int argc, char **argv, bool waitForHouse)
