@@ -245,28 +245,32 @@ void ControlPanelCommandPage::cmdOrderModified()
     setWidgets();
 }
 
+// A confirmed command of the shown function on its row; false for another
+// function, and for one the panel model lacks (a fault, logged as in where).
+bool ControlPanelCommandPage::showConfirmed(int funct_id, int cmd_id, bool add, const char *where)
+{
+    if (funct_id != buffer.funct_id)
+        return false;
+    if (showCommand(cmd_id, add))
+        return true;
+    qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
+    return false;
+}
+
 // An id the list shows already was replaced in the model (or belongs to the
 // other press): its row is rewritten, never doubled.
 void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, const char *where)
 {
-    if (funct_id != buffer.funct_id)
+    if (!showConfirmed(funct_id, cmd_id, true, where))
         return;
-    if (!showCommand(cmd_id, true)) {
-        qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
-        return;
-    }
     plan->markFunction(funct_id);
     updateButtonIcons();
 }
 
 void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, const char *where)
 {
-    if (funct_id != buffer.funct_id)
+    if (!showConfirmed(funct_id, cmd_id, false, where))
         return;
-    if (!showCommand(cmd_id, false)) {
-        qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
-        return;
-    }
     if (cmd_id == buffer.cmd_id)
         buffer.modified = 0;
     setWidgets();

@@ -153,6 +153,7 @@ protected:
 
 private:
     void saveCmdOrder();
+    bool showConfirmed(int funct_id, int cmd_id, bool add, const char *where);
 
     CommandPageBuffer &buffer;
     CommandPageParts parts;

@@ -91,30 +91,29 @@ void ControlPanelConfigDev::fillInCpData(int funct_id)
         return;
     }
     cp.funct_id = funct_id;
-    cp.actor_type = ActorNone;
-    cp.actor_vendor = VendorNone;
-    cp.actor_id = 0;
-    cp.cmd_id = 0;
-    cp.cmd_type = CmdNone;
-    cp.cmd_program = 0;
-    cp.cmd_color = 0;
-    cp.cmd_pause = 0;
-    cp.modified = 0;
+    resetCmdData();
     if (!function())
         qCritical() << "ControlPanelConfigDev::fillInCpData there is no function pointer for funct_id:" << funct_id;
 }
 
 void ControlPanelConfigDev::resetCmdData()
 {
-    cp.cmd_id = 0;
     cp.actor_type = ActorNone;
     cp.actor_vendor = VendorNone;
     cp.actor_id = 0;
+    clearCommandKind();
+    cp.modified = 0;
+}
+
+// The command's id, kind and program, colour and pause; the target and the
+// values stay for the next command.
+void ControlPanelConfigDev::clearCommandKind()
+{
+    cp.cmd_id = 0;
     cp.cmd_type = CmdNone;
     cp.cmd_program = 0;
     cp.cmd_color = 0;
     cp.cmd_pause = 0;
-    cp.modified = 0;
 }
 
 void ControlPanelConfigDev::fillInCmdData(int cmd_id)
@@ -152,21 +151,13 @@ void ControlPanelConfigDev::functSelected(int funct_id)
 
 void ControlPanelConfigDev::dropCommand()
 {
-    cp.cmd_id = 0;
-    cp.cmd_type = CmdNone;
-    cp.cmd_program = 0;
-    cp.cmd_color = 0;
-    cp.cmd_pause = 0;
+    clearCommandKind();
     cp.modified = 0;
 }
 
 void ControlPanelConfigDev::commandsListed()
 {
-    cp.cmd_type = CmdNone;
-    cp.cmd_program = 0;
-    cp.cmd_color = 0;
-    cp.cmd_id = 0;
-    cp.cmd_pause = 0;
+    clearCommandKind();
     showTarget();
 }
 

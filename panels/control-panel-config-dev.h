@@ -64,6 +64,7 @@ private:
     void fillInCpData(int funct_id) override;
     void fillInCmdData(int cmd_id) override;
     void resetCmdData() override;
+    void clearCommandKind();
     void dropCommand() override;
     void commandsListed() override;
     void showTarget() override;

@@ -151,11 +151,7 @@ void ControlPanelConfigEvent::fillInCpData(int funct_id)
         qWarning() << "ControlPanelConfigEvent::fillInCpData there is no funct pointer funct_id:" << funct_id;
         return;
     }
-    cp.actor_type = ActorNone;
-    cp.actor_id = 0;
-    cp.cmd_type = CmdNone;
-    cp.cmd_id = 0;
-    cp.modified = 0;
+    resetCmdData();
     cp.cmd_program = 0;
     cp.cmd_color = 0;
 }

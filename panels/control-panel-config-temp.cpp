@@ -107,10 +107,7 @@ void ControlPanelConfigTemp::fillInCpData(int funct_id)
         qWarning() << "ControlPanelConfigTemp::fillInCpData there is no funct pointer funct_id:" << funct_id;
         return;
     }
-    cp.cmd_id = 0;
-    cp.sp_id = 0;
-    cp.modified = 0;
-    cp.rooms.clear();
+    resetCmdData();
 }
 
 void ControlPanelConfigTemp::resetCmdData()
