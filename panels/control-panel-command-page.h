@@ -42,17 +42,30 @@ struct CommandPageBuffer
     int order_modified = 0;
 };
 
-// The widgets of the form and the requests that make one command page.
+// The widgets of the form and the requests that make one command page: the
+// plan view, the command list with its rows' size, the save button, the
+// presses that have a command list on the page, and the delete request.
 struct CommandPageParts
 {
-    MGraphicsView *view = nullptr;
-    int mgId = 0;
-    QListWidget *commandList = nullptr;
+    CommandPageParts(MGraphicsView *view, int mgId, QListWidget *commandList, QSize rowSize, QPushButton *saveButton,
+                     const QList<ButtonModes> &presses, const QString &deleteRequest)
+        : view(view)
+        , mgId(mgId)
+        , commandList(commandList)
+        , rowSize(rowSize)
+        , saveButton(saveButton)
+        , presses(presses)
+        , deleteRequest(deleteRequest)
+    {
+    }
+
+    MGraphicsView *view;
+    int mgId;
+    QListWidget *commandList;
     QSize rowSize;
-    QPushButton *saveButton = nullptr;
+    QPushButton *saveButton;
     // Where commands carry parameters: the label that shows them.
     QLabel *paramsLabel = nullptr;
-    // The presses that have a command list on the page.
     QList<ButtonModes> presses;
     // Another press comes only by a fault: it is logged.
     bool logOtherPress = false;

@@ -23,16 +23,12 @@ namespace {
 // Every press has a device list; the plan keeps its zoom when an edit is dropped.
 CommandPageParts devPageParts(Ui::MainWindow *ui)
 {
-    CommandPageParts parts;
-    parts.view = ui->vrm_graphView2;
-    parts.mgId = ControlPanelConfigDev::mgId;
-    parts.commandList = ui->vrm_commandList;
-    parts.rowSize = QSize(100, 30);
-    parts.saveButton = ui->vrm_modCommand;
+    CommandPageParts parts(ui->vrm_graphView2, ControlPanelConfigDev::mgId, ui->vrm_commandList, QSize(100, 30),
+                           ui->vrm_modCommand,
+                           {ButtonUpShort, ButtonDownShort, ButtonUpLong, ButtonDownLong, ButtonStop},
+                           QStringLiteral("delCommand"));
     parts.paramsLabel = ui->vrm_cmdParamsLabel;
-    parts.presses = {ButtonUpShort, ButtonDownShort, ButtonUpLong, ButtonDownLong, ButtonStop};
     parts.fitOnCancel = false;
-    parts.deleteRequest = QStringLiteral("delCommand");
     parts.orderRequest = QStringLiteral("saveCmdOrder");
     return parts;
 }

@@ -22,16 +22,10 @@ const QSize rowSize(100, 60);
 // The short presses have event commands.
 CommandPageParts eventPageParts(Ui::MainWindow *ui)
 {
-    CommandPageParts parts;
-    parts.view = ui->vrm_graphView4;
-    parts.mgId = ControlPanelConfigEvent::mgId;
-    parts.commandList = ui->vrm_commandList3;
-    parts.rowSize = rowSize;
-    parts.saveButton = ui->vrm_modEvent;
+    CommandPageParts parts(ui->vrm_graphView4, ControlPanelConfigEvent::mgId, ui->vrm_commandList3, rowSize,
+                           ui->vrm_modEvent, {ButtonUpShort, ButtonDownShort}, QStringLiteral("delEventCommand"));
     parts.paramsLabel = ui->vrm_eventParamsLabel;
-    parts.presses = {ButtonUpShort, ButtonDownShort};
     parts.logOtherPress = true;
-    parts.deleteRequest = QStringLiteral("delEventCommand");
     parts.orderRequest = QStringLiteral("saveEventCmdOrder");
     return parts;
 }

@@ -17,15 +17,9 @@ namespace {
 // The short presses have temperature commands; their order is not saved.
 CommandPageParts tempPageParts(Ui::MainWindow *ui)
 {
-    CommandPageParts parts;
-    parts.view = ui->vrm_graphView3;
-    parts.mgId = ControlPanelConfigTemp::mgId;
-    parts.commandList = ui->vrm_commandList2;
-    parts.rowSize = QSize(100, 30);
-    parts.saveButton = ui->vrm_modProgram;
-    parts.presses = {ButtonUpShort, ButtonDownShort};
+    CommandPageParts parts(ui->vrm_graphView3, ControlPanelConfigTemp::mgId, ui->vrm_commandList2, QSize(100, 30),
+                           ui->vrm_modProgram, {ButtonUpShort, ButtonDownShort}, QStringLiteral("delTempCommand"));
     parts.logOtherPress = true;
-    parts.deleteRequest = QStringLiteral("delTempCommand");
     return parts;
 }
 
