@@ -2,7 +2,6 @@
 
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
-#include "core/request.h"
 #include "floorplan/config-item-view.h"
 #include "panels/cmd-param-dv-dimmer.h"
 #include "panels/cmd-param-dv-rgb.h"
@@ -325,19 +324,10 @@ void ControlPanelConfigDev::deleteCommandClicked()
 
 QDomDocument ControlPanelConfigDev::commandRequest() const
 {
-    Request request(QStringLiteral("panel"), cp.modified ? QStringLiteral("modCommand") : QStringLiteral("addCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    cmd.setAttribute(QStringLiteral("actor_type"), int(cp.actor_type));
-    cmd.setAttribute(QStringLiteral("actor_id"), cp.actor_id);
-    cmd.setAttribute(QStringLiteral("actor_vendor"), int(cp.actor_vendor));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cp.modified ? cp.cmd_id : 0);
-    cmd.setAttribute(QStringLiteral("cmd_type"), int(cp.cmd_type));
-    cmd.setAttribute(QStringLiteral("cmd_data"),
-                     PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color,
-                                                 cp.cmd_pause));
-    return request.document();
+    return PanelConfigRequest::command(
+        cp.modified ? QStringLiteral("modCommand") : QStringLiteral("addCommand"), cp.funct_id, cp.button_mode,
+        cp.modified ? cp.cmd_id : 0, cp.actor_type, cp.actor_id, int(cp.actor_vendor), cp.cmd_type,
+        PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause));
 }
 
 void ControlPanelConfigDev::cancelAddCommand()

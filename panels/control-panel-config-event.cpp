@@ -2,7 +2,6 @@
 
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
-#include "core/request.h"
 #include "panels/cmd-param-pause.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
@@ -329,19 +328,10 @@ void ControlPanelConfigEvent::delClicked()
 
 QDomDocument ControlPanelConfigEvent::commandRequest() const
 {
-    Request request(QStringLiteral("panel"),
-                    cp.modified ? QStringLiteral("modEventCommand") : QStringLiteral("addEventCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cp.modified ? cp.cmd_id : 0);
-    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    cmd.setAttribute(QStringLiteral("actor_id"), cp.actor_id);
-    cmd.setAttribute(QStringLiteral("actor_type"), int(cp.actor_type));
-    cmd.setAttribute(QStringLiteral("cmd_type"), int(cp.cmd_type));
-    cmd.setAttribute(QStringLiteral("cmd_data"),
-                     PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color,
-                                                 cp.cmd_pause));
-    return request.document();
+    return PanelConfigRequest::command(
+        cp.modified ? QStringLiteral("modEventCommand") : QStringLiteral("addEventCommand"), cp.funct_id,
+        cp.button_mode, cp.modified ? cp.cmd_id : 0, cp.actor_type, cp.actor_id, std::nullopt, cp.cmd_type,
+        PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause));
 }
 
 void ControlPanelConfigEvent::cancelAddClicked()

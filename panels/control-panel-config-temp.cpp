@@ -1,7 +1,6 @@
 #include "panels/control-panel-config-temp.h"
 
 #include "core/helper.h"
-#include "core/request.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 #include "panels/command-page-plan.h"
@@ -217,17 +216,9 @@ void ControlPanelConfigTemp::delClicked()
 
 QDomDocument ControlPanelConfigTemp::commandRequest() const
 {
-    Request request(QStringLiteral("panel"),
-                    cp.modified ? QStringLiteral("modTempCommand") : QStringLiteral("addTempCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cp.modified ? cp.cmd_id : 0);
-    cmd.setAttribute(QStringLiteral("sp_id"), cp.sp_id);
-    QDomElement rooms = request.appendElement(cmd, QStringLiteral("rooms"));
-    for (int room_id : qAsConst(cp.rooms))
-        request.appendElement(rooms, QStringLiteral("r")).setAttribute(QStringLiteral("room_id"), room_id);
-    return request.document();
+    return PanelConfigRequest::tempCommand(
+        cp.modified ? QStringLiteral("modTempCommand") : QStringLiteral("addTempCommand"), cp.funct_id,
+        cp.button_mode, cp.modified ? cp.cmd_id : 0, cp.sp_id, cp.rooms);
 }
 
 void ControlPanelConfigTemp::cancelAddClicked()

@@ -27,6 +27,39 @@ QDomDocument PanelConfigRequest::saveOrder(const QString &tag, int funct_id, int
     return request.document();
 }
 
+QDomDocument PanelConfigRequest::command(const QString &tag, int funct_id, int button_mode, int cmd_id, int actor_type,
+                                         int actor_id, std::optional<int> actor_vendor, int cmd_type,
+                                         const QString &cmd_data)
+{
+    Request request(QStringLiteral("panel"), tag);
+    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
+    cmd.setAttribute(QStringLiteral("funct_id"), funct_id);
+    cmd.setAttribute(QStringLiteral("button_mode"), button_mode);
+    cmd.setAttribute(QStringLiteral("cmd_id"), cmd_id);
+    cmd.setAttribute(QStringLiteral("actor_type"), actor_type);
+    cmd.setAttribute(QStringLiteral("actor_id"), actor_id);
+    if (actor_vendor)
+        cmd.setAttribute(QStringLiteral("actor_vendor"), *actor_vendor);
+    cmd.setAttribute(QStringLiteral("cmd_type"), cmd_type);
+    cmd.setAttribute(QStringLiteral("cmd_data"), cmd_data);
+    return request.document();
+}
+
+QDomDocument PanelConfigRequest::tempCommand(const QString &tag, int funct_id, int button_mode, int cmd_id, int sp_id,
+                                             const QList<int> &rooms)
+{
+    Request request(QStringLiteral("panel"), tag);
+    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
+    cmd.setAttribute(QStringLiteral("funct_id"), funct_id);
+    cmd.setAttribute(QStringLiteral("button_mode"), button_mode);
+    cmd.setAttribute(QStringLiteral("cmd_id"), cmd_id);
+    cmd.setAttribute(QStringLiteral("sp_id"), sp_id);
+    QDomElement list = request.appendElement(cmd, QStringLiteral("rooms"));
+    for (int room_id : rooms)
+        request.appendElement(list, QStringLiteral("r")).setAttribute(QStringLiteral("room_id"), room_id);
+    return request.document();
+}
+
 QString PanelConfigRequest::cmdData(int v1, int v2, int v3, int cmd_time, int cmd_program, int cmd_color, int cmd_pause)
 {
     CmdDataValues values;
