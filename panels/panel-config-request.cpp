@@ -3,13 +3,24 @@
 #include "core/request.h"
 #include "core/task-cmd-data-struct.h"
 
-QDomDocument PanelConfigRequest::deleteCommand(const QString &tag, int funct_id, int button_mode, int cmd_id)
+namespace {
+
+// The cmd element that names a command by its function, press and id.
+QDomElement commandElement(Request &request, int funct_id, int button_mode, int cmd_id)
 {
-    Request request(QStringLiteral("panel"), tag);
     QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
     cmd.setAttribute(QStringLiteral("funct_id"), funct_id);
     cmd.setAttribute(QStringLiteral("button_mode"), button_mode);
     cmd.setAttribute(QStringLiteral("cmd_id"), cmd_id);
+    return cmd;
+}
+
+} // namespace
+
+QDomDocument PanelConfigRequest::deleteCommand(const QString &tag, int funct_id, int button_mode, int cmd_id)
+{
+    Request request(QStringLiteral("panel"), tag);
+    commandElement(request, funct_id, button_mode, cmd_id);
     return request.document();
 }
 
@@ -32,10 +43,7 @@ QDomDocument PanelConfigRequest::command(const QString &tag, int funct_id, int b
                                          const QString &cmd_data)
 {
     Request request(QStringLiteral("panel"), tag);
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), button_mode);
-    cmd.setAttribute(QStringLiteral("cmd_id"), cmd_id);
+    QDomElement cmd = commandElement(request, funct_id, button_mode, cmd_id);
     cmd.setAttribute(QStringLiteral("actor_type"), actor_type);
     cmd.setAttribute(QStringLiteral("actor_id"), actor_id);
     if (actor_vendor)
@@ -49,10 +57,7 @@ QDomDocument PanelConfigRequest::tempCommand(const QString &tag, int funct_id, i
                                              const QList<int> &rooms)
 {
     Request request(QStringLiteral("panel"), tag);
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), button_mode);
-    cmd.setAttribute(QStringLiteral("cmd_id"), cmd_id);
+    QDomElement cmd = commandElement(request, funct_id, button_mode, cmd_id);
     cmd.setAttribute(QStringLiteral("sp_id"), sp_id);
     QDomElement list = request.appendElement(cmd, QStringLiteral("rooms"));
     for (int room_id : rooms)
