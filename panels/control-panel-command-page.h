@@ -147,6 +147,8 @@ protected:
     virtual void commandsListed();
     // The buffer's target selected on the page's lists.
     virtual void markOnDevList() = 0;
+    // The target as a dropped edit or a refilled list shows it; pages with a
+    // combo of command kinds refill that too.
     virtual void showTarget();
     // A command was loaded from the list.
     virtual void markCmdSelected() = 0;
