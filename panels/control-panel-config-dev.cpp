@@ -6,7 +6,6 @@
 #include "commands/cmd-param-pause.h"
 #include "commands/cmd-param-xc.h"
 #include "core/helper.h"
-#include "core/request.h"
 #include "floorplan/config-item-view.h"
 #include "lighting/dovanta-mgr.h"
 #include "panels/command-page-plan.h"
@@ -18,34 +17,43 @@
 #include "widgets/row-height-delegate.h"
 
 #include <QDebug>
-#include <QSignalBlocker>
+
+namespace {
+
+// Every press has a device list; the plan keeps its zoom when an edit is dropped.
+CommandPageParts devPageParts(Ui::MainWindow *ui)
+{
+    CommandPageParts parts(ui->vrm_graphView2, ControlPanelConfigDev::mgId, ui->vrm_commandList, QSize(100, 30),
+                           ui->vrm_modCommand,
+                           {ButtonUpShort, ButtonDownShort, ButtonUpLong, ButtonDownLong, ButtonStop},
+                           QStringLiteral("delCommand"));
+    parts.paramsLabel = ui->vrm_cmdParamsLabel;
+    parts.fitOnCancel = false;
+    parts.orderRequest = QStringLiteral("saveCmdOrder");
+    return parts;
+}
+
+} // namespace
 
 ControlPanelConfigDev::ControlPanelConfigDev(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                                              ControlPanelConfigUi *configUi, QAbstractItemModel *model,
                                              ConfigItemView *configItemView, ActorMgr *actorMgr,
                                              DovantaMgr *dovantaMgr)
-    : QObject(parent)
-    , ui(ui)
-    , controlPanelMgr(controlPanelMgr)
-    , configUi(configUi)
+    : TypedCommandPage(parent, ui, controlPanelMgr, configUi, configItemView, actorMgr, cp, devPageParts(ui),
+                       &ControlPanelMgr::getCommandPointer, &ControlPanelFunctionData::cmdMap)
     , model(model)
-    , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
     fillInCpData(0);
     connect(ui->vrm_addCommand, &QPushButton::clicked, this, &ControlPanelConfigDev::addCommandClicked);
     connect(ui->vrm_delCommand, &QPushButton::clicked, this, &ControlPanelConfigDev::deleteCommandClicked);
     connect(ui->vrm_modCommand, &QPushButton::clicked, this, &ControlPanelConfigDev::modCommandClicked);
-    connect(ui->vrm_commandList, &QListWidget::itemClicked, this, &ControlPanelConfigDev::cmdItemClicked);
     connect(ui->vrm_cancelAddCommand, &QPushButton::clicked, this, &ControlPanelConfigDev::cancelAddCommand);
     connect(ui->vrm_devList, &QListView::clicked, this, &ControlPanelConfigDev::devItemClicked);
     connect(ui->vrm_commandCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ControlPanelConfigDev::cmdIndexChanged);
     connect(ui->vrm_cmdParamsButton, &QPushButton::clicked, this, &ControlPanelConfigDev::cmdParamClicked);
-    connect(ui->vrm_commandList->model(), &QAbstractItemModel::rowsMoved, this,
-            &ControlPanelConfigDev::cmdOrderModified);
 
-    plan = std::make_unique<CommandPagePlan>(ui->vrm_graphView2, configItemView, mgId);
     CommandPagePlan::prepareList(ui->vrm_devList, Qt::ElideMiddle);
     CommandPagePlan::prepareList(ui->vrm_commandList, Qt::ElideMiddle);
     ui->vrm_commandCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_commandCombo));
@@ -55,25 +63,9 @@ ControlPanelConfigDev::ControlPanelConfigDev(QObject *parent, Ui::MainWindow *ui
     setWidgets();
 }
 
-ControlPanelConfigDev::~ControlPanelConfigDev() = default;
-
-CmdParamPopup *ControlPanelConfigDev::openPopup() const
+void ControlPanelConfigDev::showRow(QListWidgetItem *row, const ControlPanelCmdData *cmd) const
 {
-    return paramPopup;
-}
-
-ControlPanelFunctionData *ControlPanelConfigDev::function() const
-{
-    ControlPanelFunctionData *funct = nullptr;
-    if (cp.funct_id != 0 && controlPanelMgr)
-        controlPanelMgr->getFunctionPointer(cp.funct_id, &funct);
-    return funct;
-}
-
-const QMap<int, ControlPanelCmdData> *ControlPanelConfigDev::modeCommands(ButtonModes mode) const
-{
-    const ControlPanelFunctionData *funct = function();
-    return funct ? funct->cmdMap(mode) : nullptr;
+    row->setText(describe(cmd));
 }
 
 void ControlPanelConfigDev::settingsControlPanelReady()
@@ -95,30 +87,29 @@ void ControlPanelConfigDev::fillInCpData(int funct_id)
         return;
     }
     cp.funct_id = funct_id;
-    cp.actor_type = ActorNone;
-    cp.actor_vendor = VendorNone;
-    cp.actor_id = 0;
-    cp.cmd_id = 0;
-    cp.cmd_type = CmdNone;
-    cp.cmd_program = 0;
-    cp.cmd_color = 0;
-    cp.cmd_pause = 0;
-    cp.modified = 0;
+    resetCmdData();
     if (!function())
         qCritical() << "ControlPanelConfigDev::fillInCpData there is no function pointer for funct_id:" << funct_id;
 }
 
 void ControlPanelConfigDev::resetCmdData()
 {
-    cp.cmd_id = 0;
     cp.actor_type = ActorNone;
     cp.actor_vendor = VendorNone;
     cp.actor_id = 0;
+    clearCommandKind();
+    cp.modified = 0;
+}
+
+// The command's id, kind and program, colour and pause; the target and the
+// values stay for the next command.
+void ControlPanelConfigDev::clearCommandKind()
+{
+    cp.cmd_id = 0;
     cp.cmd_type = CmdNone;
     cp.cmd_program = 0;
     cp.cmd_color = 0;
     cp.cmd_pause = 0;
-    cp.modified = 0;
 }
 
 void ControlPanelConfigDev::fillInCmdData(int cmd_id)
@@ -128,8 +119,8 @@ void ControlPanelConfigDev::fillInCmdData(int cmd_id)
         cp.button_mode = ButtonNone;
         return;
     }
-    ControlPanelCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getCommandPointer(cp.funct_id, cmd_id, cp.button_mode, &cmd))
+    const ControlPanelCmdData *cmd = command(cmd_id);
+    if (!cmd)
         return;
     cp.actor_type = PanelActorTypes(cmd->actor_type);
     cp.actor_id = cmd->actor_id;
@@ -146,53 +137,28 @@ void ControlPanelConfigDev::fillInCmdData(int cmd_id)
     cp.modified = 0;
 }
 
-// Another function (or none): an open popup edits a command of the old one.
+// The press picked on the selector is styled for the function shown.
 void ControlPanelConfigDev::functSelected(int funct_id)
 {
-    closePopup();
-    fillInCpData(funct_id);
-    if (cp.button_mode != ButtonNone)
-        buttonModeSelected(cp.button_mode);
+    ControlPanelCommandPage::functSelected(funct_id);
     if (configUi)
         configUi->styleActiveModeButton(cp.button_mode, 1);
-    updateButtonIcons();
-    setWidgets();
 }
 
-void ControlPanelConfigDev::buttonModeSelected(ButtonModes button_mode)
+void ControlPanelConfigDev::dropCommand()
 {
-    if (cp.funct_id == 0)
-        return;
-    closePopup();
-    cp.cmd_id = 0;
-    cp.cmd_type = CmdNone;
-    cp.cmd_program = 0;
-    cp.cmd_color = 0;
-    cp.cmd_pause = 0;
+    clearCommandKind();
     cp.modified = 0;
-    cp.button_mode = button_mode;
-    plan->markFunction(cp.funct_id);
-    if (button_mode == ButtonUpShort || button_mode == ButtonDownShort || button_mode == ButtonUpLong
-        || button_mode == ButtonDownLong || button_mode == ButtonStop)
-        showModeCommands();
-    setWidgets();
 }
 
-void ControlPanelConfigDev::showModeCommands()
+void ControlPanelConfigDev::commandsListed()
 {
-    {
-        const QSignalBlocker blocker(ui->vrm_commandList);
-        ui->vrm_commandList->clear();
-        if (const QMap<int, ControlPanelCmdData> *map = modeCommands(cp.button_mode)) {
-            for (const ControlPanelCmdData &cmd : *map)
-                addCmdToList(&cmd);
-        }
-    }
-    cp.cmd_type = CmdNone;
-    cp.cmd_program = 0;
-    cp.cmd_color = 0;
-    cp.cmd_id = 0;
-    cp.cmd_pause = 0;
+    clearCommandKind();
+    showTarget();
+}
+
+void ControlPanelConfigDev::showTarget()
+{
     markOnDevList();
     markCmdType();
 }
@@ -204,14 +170,6 @@ QString ControlPanelConfigDev::describe(const ControlPanelCmdData *cmd) const
     return actorMgr->createCmdDesc(PanelCmdTypes(cmd->cmd_type), PanelActorTypes(cmd->actor_type), cmd->actor_id,
                                    VendorTypes(cmd->actor_vendor), cmd->v1, cmd->v2, cmd->v3, cmd->cmd_pause,
                                    cmd->cmd_time, cmd->cmd_program, cmd->cmd_color);
-}
-
-void ControlPanelConfigDev::addCmdToList(const ControlPanelCmdData *cmd)
-{
-    auto *item = new QListWidgetItem(describe(cmd));
-    item->setData(Qt::UserRole, cmd->cmd_id);
-    item->setSizeHint(QSize(100, 30));
-    ui->vrm_commandList->addItem(item);
 }
 
 void ControlPanelConfigDev::markOnDevList()
@@ -231,11 +189,7 @@ void ControlPanelConfigDev::markOnDevList()
 
 void ControlPanelConfigDev::markCmdType()
 {
-    if (actorMgr)
-        actorMgr->fillInCmdCombo(ui->vrm_commandCombo, cp.actor_type, cp.button_mode, cp.actor_vendor);
-    const QSignalBlocker blocker(ui->vrm_commandCombo);
-    const int index = ui->vrm_commandCombo->findData(int(cp.cmd_type));
-    ui->vrm_commandCombo->setCurrentIndex(index < 0 ? 0 : index);
+    showCommandKinds(ui->vrm_commandCombo, cp.actor_type, cp.actor_vendor, cp.cmd_type);
     qDebug() << "ControlPanelConfigDev::markCmdType";
 }
 
@@ -244,8 +198,7 @@ void ControlPanelConfigDev::markCmdSelected()
     plan->clearExceptPanels();
     plan->mark(cp.actor_type, cp.actor_id);
     plan->fit();
-    markOnDevList();
-    markCmdType();
+    showTarget();
 }
 
 void ControlPanelConfigDev::devItemClicked(QModelIndex idx)
@@ -280,16 +233,6 @@ void ControlPanelConfigDev::devItemClicked(QModelIndex idx)
     }
 }
 
-void ControlPanelConfigDev::cmdItemClicked(QListWidgetItem *item)
-{
-    if (!item)
-        return;
-    fillInCmdData(item->data(Qt::UserRole).toInt());
-    markCmdSelected();
-    markCmdType();
-    setWidgets();
-}
-
 void ControlPanelConfigDev::cmdIndexChanged(int idx)
 {
     const int type = ui->vrm_commandCombo->itemData(idx).toInt();
@@ -299,11 +242,9 @@ void ControlPanelConfigDev::cmdIndexChanged(int idx)
     setWidgets();
 }
 
-// The popup edits a copy of the buffer's values; OK writes them back, and the
-// page reads them when the popup reports its closing.
 void ControlPanelConfigDev::cmdParamClicked()
 {
-    if (paramPopup)
+    if (openPopup())
         return;
     QWidget *stack = ui->stackedWidget;
     CmdParamPopup *popup = nullptr;
@@ -331,15 +272,7 @@ void ControlPanelConfigDev::cmdParamClicked()
         qWarning() << "ControlPanelConfigDev::cmdParamClicked unknown vendor:" << int(cp.actor_vendor);
         return;
     }
-    connect(popup, &CmdParamPopup::paramClosed, this, &ControlPanelConfigDev::cmdParamClosed);
-    paramPopup = popup;
-    popup->start(true);
-}
-
-void ControlPanelConfigDev::closePopup()
-{
-    if (paramPopup)
-        paramPopup->close();
+    showPopup(popup);
 }
 
 QString ControlPanelConfigDev::paramText() const
@@ -348,15 +281,6 @@ QString ControlPanelConfigDev::paramText() const
         return QString();
     return Popup::plainText(actorMgr->getCmdParamString(cp.cmd_type, cp.actor_vendor, cp.v1, cp.v2, cp.v3, cp.cmd_pause, cp.cmd_time,
                                        cp.cmd_program, cp.cmd_color));
-}
-
-void ControlPanelConfigDev::cmdParamClosed(bool modified)
-{
-    ui->vrm_cmdParamsLabel->setText(paramText());
-    if (cp.cmd_id != 0 && modified) {
-        cp.modified = 1;
-        setWidgets();
-    }
 }
 
 // What must be chosen before a command is sent: a target (never a section
@@ -382,19 +306,12 @@ bool ControlPanelConfigDev::checkCommand()
 
 void ControlPanelConfigDev::addCommandClicked()
 {
-    if (checkCommand())
-        sendXmlCommand();
+    addCommand();
 }
 
 void ControlPanelConfigDev::modCommandClicked()
 {
-    if (cp.modified) {
-        if (!checkCommand())
-            return;
-        sendXmlCommand();
-    }
-    if (cp.order_modified)
-        saveCmdOrder();
+    saveChanges();
 }
 
 void ControlPanelConfigDev::deleteCommandClicked()
@@ -403,121 +320,35 @@ void ControlPanelConfigDev::deleteCommandClicked()
         qWarning() << "ControlPanelConfigDev::deleteCommandClicked no command selected";
         return;
     }
-    if (!stillHeld(cp.cmd_id))
-        return;
-    emit sendToServer(
-        PanelConfigRequest::deleteCommand(QStringLiteral("delCommand"), cp.funct_id, cp.button_mode, cp.cmd_id));
+    deleteCommand();
 }
 
-void ControlPanelConfigDev::sendXmlCommand()
+QDomDocument ControlPanelConfigDev::commandRequest() const
 {
-    if (!stillHeld(cp.modified ? cp.cmd_id : 0))
-        return;
-    Request request(QStringLiteral("panel"), cp.modified ? QStringLiteral("modCommand") : QStringLiteral("addCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    cmd.setAttribute(QStringLiteral("actor_type"), int(cp.actor_type));
-    cmd.setAttribute(QStringLiteral("actor_id"), cp.actor_id);
-    cmd.setAttribute(QStringLiteral("actor_vendor"), int(cp.actor_vendor));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cp.modified ? cp.cmd_id : 0);
-    cmd.setAttribute(QStringLiteral("cmd_type"), int(cp.cmd_type));
-    cmd.setAttribute(QStringLiteral("cmd_data"),
-                     PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color,
-                                                 cp.cmd_pause));
-    emit sendToServer(request.document());
-}
-
-void ControlPanelConfigDev::saveCmdOrder()
-{
-    if (!stillHeld(0))
-        return;
-    emit sendToServer(PanelConfigRequest::saveOrder(QStringLiteral("saveCmdOrder"), cp.funct_id, cp.button_mode,
-                                                    CommandPagePlan::ids(ui->vrm_commandList)));
+    return PanelConfigRequest::command(
+        cp.modified ? QStringLiteral("modCommand") : QStringLiteral("addCommand"), cp.funct_id, cp.button_mode,
+        cp.modified ? cp.cmd_id : 0, cp.actor_type, cp.actor_id, int(cp.actor_vendor), cp.cmd_type,
+        PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause));
 }
 
 void ControlPanelConfigDev::cancelAddCommand()
 {
-    closePopup();
-    resetCmdData();
-    markOnDevList();
-    markCmdType();
-    ui->vrm_commandList->clearSelection();
-    plan->clearExceptPanels();
-    plan->mark(ActorPanelFunction, cp.funct_id);
-    cp.order_modified = 0;
-    setWidgets();
-}
-
-void ControlPanelConfigDev::cmdOrderModified()
-{
-    cp.order_modified = 1;
-    setWidgets();
+    cancelCommand();
 }
 
 void ControlPanelConfigDev::cmdAdded(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    ControlPanelCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getCommandPointer(funct_id, cmd_id, cp.button_mode, &cmd)) {
-        qCritical() << "ControlPanelConfigDev::cmdAdded there is no pointer for cmd_id:" << cmd_id;
-        return;
-    }
-    // An id the list shows already was replaced in the model (or belongs to
-    // the other press): its row is rewritten, never doubled.
-    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList, cmd_id))
-        row->setText(describe(cmd));
-    else
-        addCmdToList(cmd);
-    plan->markFunction(funct_id);
-    updateButtonIcons();
+    commandAdded(funct_id, cmd_id, "ControlPanelConfigDev::cmdAdded");
 }
 
 void ControlPanelConfigDev::cmdModified(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    ControlPanelCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getCommandPointer(funct_id, cmd_id, cp.button_mode, &cmd)) {
-        qCritical() << "ControlPanelConfigDev::cmdModified there is no pointer for cmd_id:" << cmd_id;
-        return;
-    }
-    if (cmd_id == cp.cmd_id)
-        cp.modified = 0;
-    Helper::setListItemText(ui->vrm_commandList, cmd_id, describe(cmd), false, true);
-    setWidgets();
+    commandModified(funct_id, cmd_id, "ControlPanelConfigDev::cmdModified");
 }
 
-// Deleted here or by another client: an open popup on that command closes
-// without writing, and the next selected row (if any) is loaded.
 void ControlPanelConfigDev::cmdDeleted(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    if (cmd_id == cp.cmd_id)
-        closePopup();
-    Helper::removeListItem(ui->vrm_commandList, cmd_id);
-    const QList<QListWidgetItem *> selected = ui->vrm_commandList->selectedItems();
-    if (!selected.isEmpty()) {
-        cmdItemClicked(selected.first());
-    } else {
-        resetCmdData();
-        ui->vrm_devList->clearSelection();
-    }
-    plan->markFunction(funct_id);
-    updateButtonIcons();
-    setWidgets();
-}
-
-void ControlPanelConfigDev::cmdOrderChanged(int funct_id, ButtonModes button_mode)
-{
-    if (funct_id != cp.funct_id || button_mode != cp.button_mode)
-        return;
-    cp.order_modified = 0;
-    closePopup();
-    showModeCommands();
-    setWidgets();
+    commandDeleted(funct_id, cmd_id);
 }
 
 // The list page selects no function right after, which resets the page.
@@ -525,12 +356,6 @@ void ControlPanelConfigDev::functionDeleted(int funct_id)
 {
     if (funct_id == cp.funct_id)
         closePopup();
-}
-
-void ControlPanelConfigDev::functionRestored(int funct_id)
-{
-    if (funct_id == cp.funct_id)
-        updateButtonIcons();
 }
 
 void ControlPanelConfigDev::updateButtonIcons()
@@ -553,16 +378,6 @@ void ControlPanelConfigDev::updateButtonIcons()
     }
 }
 
-// Nothing is sent for a function or command deleted meanwhile (by another
-// client, say): cmd_id 0 asks for the function only.
-bool ControlPanelConfigDev::stillHeld(int cmd_id) const
-{
-    if (cmd_id == 0)
-        return function() != nullptr;
-    ControlPanelCmdData *cmd = nullptr;
-    return controlPanelMgr && controlPanelMgr->getCommandPointer(cp.funct_id, cmd_id, cp.button_mode, &cmd);
-}
-
 void ControlPanelConfigDev::setWidgets()
 {
     if (cp.funct_id == 0)
@@ -583,8 +398,6 @@ void ControlPanelConfigDev::setWidgets()
     ui->vrm_cmdParamsButton->setEnabled(params);
     ui->vrm_cmdParamsLabel->setText(params ? paramText() : QString());
     ui->vrm_delCommand->setEnabled(cp.cmd_id != 0);
-    const bool changed = cp.modified || cp.order_modified;
-    ui->vrm_modCommand->setEnabled(changed);
-    Helper::setStyleProperty(ui->vrm_modCommand, QStringLiteral("active"), changed);
+    markSaveButton(cp.modified || cp.order_modified);
     ui->vrm_addCommand->setEnabled(cp.cmd_type != CmdNone && cp.cmd_id == 0 && cp.actor_id != 0);
 }

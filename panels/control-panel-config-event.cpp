@@ -3,7 +3,6 @@
 #include "catalogue/actor-mgr.h"
 #include "commands/cmd-param-pause.h"
 #include "core/helper.h"
-#include "core/request.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
 #include "panels/control-panel-mgr.h"
@@ -19,31 +18,35 @@ namespace {
 
 const QSize rowSize(100, 60);
 
+// The short presses have event commands.
+CommandPageParts eventPageParts(Ui::MainWindow *ui)
+{
+    CommandPageParts parts(ui->vrm_graphView4, ControlPanelConfigEvent::mgId, ui->vrm_commandList3, rowSize,
+                           ui->vrm_modEvent, {ButtonUpShort, ButtonDownShort}, QStringLiteral("delEventCommand"));
+    parts.paramsLabel = ui->vrm_eventParamsLabel;
+    parts.logOtherPress = true;
+    parts.orderRequest = QStringLiteral("saveEventCmdOrder");
+    return parts;
+}
+
 } // namespace
 
 ControlPanelConfigEvent::ControlPanelConfigEvent(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                                                  ControlPanelConfigUi *configUi, ConfigItemView *configItemView,
                                                  ActorMgr *actorMgr)
-    : QObject(parent)
-    , ui(ui)
-    , controlPanelMgr(controlPanelMgr)
-    , configUi(configUi)
-    , actorMgr(actorMgr)
+    : TypedCommandPage(parent, ui, controlPanelMgr, configUi, configItemView, actorMgr, cp, eventPageParts(ui),
+                       &ControlPanelMgr::getEventCommandPointer, &ControlPanelFunctionData::eventCmdMap)
 {
     fillInCpData(0);
     connect(ui->vrm_addEvent, &QPushButton::clicked, this, &ControlPanelConfigEvent::addClicked);
     connect(ui->vrm_delEvent, &QPushButton::clicked, this, &ControlPanelConfigEvent::delClicked);
     connect(ui->vrm_modEvent, &QPushButton::clicked, this, &ControlPanelConfigEvent::modCommandClicked);
-    connect(ui->vrm_commandList3, &QListWidget::itemClicked, this, &ControlPanelConfigEvent::cmdItemClicked);
     connect(ui->vrm_cancelAddEvent, &QPushButton::clicked, this, &ControlPanelConfigEvent::cancelAddClicked);
     connect(ui->vrm_eventList, &QListWidget::itemClicked, this, &ControlPanelConfigEvent::eventItemClicked);
     connect(ui->vrm_eventCmdCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ControlPanelConfigEvent::eventCmdComboChanged);
     connect(ui->vrm_eventParamsButton, &QPushButton::clicked, this, &ControlPanelConfigEvent::cmdParamClicked);
-    connect(ui->vrm_commandList3->model(), &QAbstractItemModel::rowsMoved, this,
-            &ControlPanelConfigEvent::cmdOrderModified);
 
-    plan = std::make_unique<CommandPagePlan>(ui->vrm_graphView4, configItemView, mgId);
     CommandPagePlan::prepareList(ui->vrm_eventList, Qt::ElideMiddle);
     CommandPagePlan::prepareList(ui->vrm_commandList3, Qt::ElideRight);
     ui->vrm_eventCmdCombo->setItemDelegate(new RowHeightDelegate(ui->vrm_eventCmdCombo));
@@ -54,30 +57,15 @@ ControlPanelConfigEvent::ControlPanelConfigEvent(QObject *parent, Ui::MainWindow
     setWidgets();
 }
 
-ControlPanelConfigEvent::~ControlPanelConfigEvent() = default;
-
+// Only the pause popup opens here.
 CmdParamPause *ControlPanelConfigEvent::openPopup() const
 {
-    return pausePopup;
+    return qobject_cast<CmdParamPause *>(ControlPanelCommandPage::openPopup());
 }
 
 void ControlPanelConfigEvent::setTaskKinds(const QList<EventTaskKind> &kinds)
 {
     taskKinds = kinds;
-}
-
-ControlPanelFunctionData *ControlPanelConfigEvent::function() const
-{
-    ControlPanelFunctionData *funct = nullptr;
-    if (cp.funct_id != 0 && controlPanelMgr)
-        controlPanelMgr->getFunctionPointer(cp.funct_id, &funct);
-    return funct;
-}
-
-const QMap<int, ControlPanelEventCmdData> *ControlPanelConfigEvent::modeCommands(const ControlPanelFunctionData *funct,
-                                                                                 ButtonModes mode)
-{
-    return funct ? funct->eventCmdMap(mode) : nullptr;
 }
 
 // The task models come before the panels in a transfer: a list on show
@@ -156,11 +144,7 @@ void ControlPanelConfigEvent::fillInCpData(int funct_id)
         qWarning() << "ControlPanelConfigEvent::fillInCpData there is no funct pointer funct_id:" << funct_id;
         return;
     }
-    cp.actor_type = ActorNone;
-    cp.actor_id = 0;
-    cp.cmd_type = CmdNone;
-    cp.cmd_id = 0;
-    cp.modified = 0;
+    resetCmdData();
     cp.cmd_program = 0;
     cp.cmd_color = 0;
 }
@@ -182,8 +166,8 @@ void ControlPanelConfigEvent::fillInCmdData(int cmd_id)
         cp.funct_id = funct_id;
         return;
     }
-    ControlPanelEventCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getEventCommandPointer(cp.funct_id, cmd_id, cp.button_mode, &cmd))
+    const ControlPanelEventCmdData *cmd = command(cmd_id);
+    if (!cmd)
         return;
     cp.cmd_id = cmd->cmd_id;
     cp.actor_id = cmd->actor_id;
@@ -199,54 +183,11 @@ void ControlPanelConfigEvent::fillInCmdData(int cmd_id)
     cp.cmd_pause = cmd->cmd_pause;
 }
 
-void ControlPanelConfigEvent::functSelected(int funct_id)
+void ControlPanelConfigEvent::dropCommand()
 {
-    closePopup();
-    fillInCpData(funct_id);
-    if (cp.button_mode != ButtonNone)
-        buttonModeSelected(cp.button_mode);
-    updateButtonIcons();
-    setWidgets();
-}
-
-void ControlPanelConfigEvent::buttonModeSelected(ButtonModes button_mode)
-{
-    if (cp.funct_id == 0)
-        return;
-    closePopup();
     cp.cmd_id = 0;
     cp.cmd_type = CmdNone;
     cp.modified = 0;
-    cp.button_mode = button_mode;
-    plan->markFunction(cp.funct_id);
-    if (button_mode == ButtonUpShort || button_mode == ButtonDownShort)
-        showModeCommands();
-    else
-        qWarning() << "ControlPanelConfigEvent::buttonModeSelected unsupported button_mode:" << int(button_mode);
-    setWidgets();
-}
-
-void ControlPanelConfigEvent::showModeCommands()
-{
-    {
-        const QSignalBlocker blocker(ui->vrm_commandList3);
-        ui->vrm_commandList3->clear();
-        if (const QMap<int, ControlPanelEventCmdData> *map = modeCommands(function(), cp.button_mode)) {
-            for (const ControlPanelEventCmdData &cmd : *map)
-                addCmdToList(&cmd);
-        }
-    }
-    cp.cmd_id = 0;
-    markOnDevList();
-}
-
-void ControlPanelConfigEvent::addCmdToList(const ControlPanelEventCmdData *cmd)
-{
-    auto *item = new QListWidgetItem;
-    item->setData(Qt::UserRole, cmd->cmd_id);
-    item->setSizeHint(rowSize);
-    showRow(item, cmd);
-    ui->vrm_commandList3->addItem(item);
 }
 
 // The task's text; the picture tells activation (or a pause) from deactivation.
@@ -296,19 +237,22 @@ void ControlPanelConfigEvent::markOnDevList()
 
 void ControlPanelConfigEvent::markCmdType()
 {
-    if (actorMgr)
-        actorMgr->fillInCmdCombo(ui->vrm_eventCmdCombo, cp.actor_type, cp.button_mode, VendorNone);
-    const QSignalBlocker blocker(ui->vrm_eventCmdCombo);
-    const int index = ui->vrm_eventCmdCombo->findData(int(cp.cmd_type));
-    ui->vrm_eventCmdCombo->setCurrentIndex(index < 0 ? 0 : index);
+    showCommandKinds(ui->vrm_eventCmdCombo, cp.actor_type, VendorNone, cp.cmd_type);
     qDebug() << "ControlPanelConfigEvent::markCmdType";
 }
 
-void ControlPanelConfigEvent::markCmdSelected()
+void ControlPanelConfigEvent::markTask()
 {
     plan->clearExceptPanels();
     plan->mark(cp.actor_type, cp.actor_id);
     plan->fit();
+}
+
+void ControlPanelConfigEvent::markCmdSelected()
+{
+    markTask();
+    markOnDevList();
+    markCmdType();
 }
 
 void ControlPanelConfigEvent::eventItemClicked(QListWidgetItem *item)
@@ -324,7 +268,7 @@ void ControlPanelConfigEvent::eventItemClicked(QListWidgetItem *item)
     }
     if (cp.cmd_id != 0)
         cp.modified = 1;
-    markCmdSelected();
+    markTask();
     setWidgets();
 }
 
@@ -336,37 +280,19 @@ void ControlPanelConfigEvent::eventCmdComboChanged(int idx)
     setWidgets();
 }
 
-void ControlPanelConfigEvent::cmdItemClicked(QListWidgetItem *item)
-{
-    if (!item)
-        return;
-    fillInCmdData(item->data(Qt::UserRole).toInt());
-    markCmdSelected();
-    markOnDevList();
-    markCmdType();
-    setWidgets();
-}
-
 void ControlPanelConfigEvent::cmdParamClicked()
 {
     if (cp.actor_type != ActorPause) {
         qWarning() << "ControlPanelConfigEvent::cmdParamClicked unknown actor_type:" << int(cp.actor_type);
         return;
     }
-    if (pausePopup)
+    if (openPopup())
         return;
     QWidget *stack = ui->stackedWidget;
-    pausePopup = new CmdParamPause(this, stack, true);
-    connect(pausePopup, &CmdParamPopup::paramClosed, this, &ControlPanelConfigEvent::cmdParamClosed);
-    pausePopup->setContent(&cp.cmd_pause, cp.cmd_type);
-    pausePopup->calcPosition(stack, ui->menuGraphicsView->viewport()->width());
-    pausePopup->start(true);
-}
-
-void ControlPanelConfigEvent::closePopup()
-{
-    if (pausePopup)
-        pausePopup->close();
+    auto *popup = new CmdParamPause(this, stack, true);
+    popup->setContent(&cp.cmd_pause, cp.cmd_type);
+    popup->calcPosition(stack, ui->menuGraphicsView->viewport()->width());
+    showPopup(popup);
 }
 
 QString ControlPanelConfigEvent::paramText() const
@@ -377,163 +303,55 @@ QString ControlPanelConfigEvent::paramText() const
                                        cp.cmd_program, cp.cmd_color));
 }
 
-void ControlPanelConfigEvent::cmdParamClosed(bool modified)
+bool ControlPanelConfigEvent::checkCommand()
 {
-    ui->vrm_eventParamsLabel->setText(paramText());
-    if (cp.cmd_id != 0 && modified) {
-        cp.modified = 1;
-        setWidgets();
-    }
+    if (ui->vrm_eventCmdCombo->currentData().toInt() != 0)
+        return true;
+    Helper::showInfoPage(tr("Wybierz komendę dla tego zdarzenia z rozwijalnego menu"), ui, 1);
+    return false;
 }
 
 void ControlPanelConfigEvent::addClicked()
 {
-    if (ui->vrm_eventCmdCombo->currentData().toInt() == 0) {
-        Helper::showInfoPage(tr("Wybierz komendę dla tego zdarzenia z rozwijalnego menu"), ui, 1);
-        return;
-    }
-    sendXmlCommand();
+    addCommand();
 }
 
 void ControlPanelConfigEvent::modCommandClicked()
 {
-    if (cp.modified) {
-        if (ui->vrm_eventCmdCombo->currentData().toInt() == 0) {
-            Helper::showInfoPage(tr("Wybierz komendę dla tego zdarzenia z rozwijalnego menu"), ui, 1);
-            return;
-        }
-        sendXmlCommand();
-    }
-    if (cp.order_modified)
-        saveCmdOrder();
+    saveChanges();
 }
 
 void ControlPanelConfigEvent::delClicked()
 {
-    if (cp.cmd_id == 0 || !stillHeld(cp.cmd_id))
-        return;
-    deleteTask(cp.button_mode, cp.funct_id, cp.cmd_id);
+    deleteCommand();
 }
 
-void ControlPanelConfigEvent::deleteTask(ButtonModes button_mode, int funct_id, int cmd_id)
+QDomDocument ControlPanelConfigEvent::commandRequest() const
 {
-    emit sendToServer(PanelConfigRequest::deleteCommand(QStringLiteral("delEventCommand"), funct_id, button_mode, cmd_id));
-}
-
-void ControlPanelConfigEvent::sendXmlCommand()
-{
-    if (!stillHeld(cp.modified ? cp.cmd_id : 0))
-        return;
-    Request request(QStringLiteral("panel"),
-                    cp.modified ? QStringLiteral("modEventCommand") : QStringLiteral("addEventCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cp.modified ? cp.cmd_id : 0);
-    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    cmd.setAttribute(QStringLiteral("actor_id"), cp.actor_id);
-    cmd.setAttribute(QStringLiteral("actor_type"), int(cp.actor_type));
-    cmd.setAttribute(QStringLiteral("cmd_type"), int(cp.cmd_type));
-    cmd.setAttribute(QStringLiteral("cmd_data"),
-                     PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color,
-                                                 cp.cmd_pause));
-    emit sendToServer(request.document());
-}
-
-void ControlPanelConfigEvent::saveCmdOrder()
-{
-    if (!stillHeld(0))
-        return;
-    emit sendToServer(PanelConfigRequest::saveOrder(QStringLiteral("saveEventCmdOrder"), cp.funct_id, cp.button_mode,
-                                                    CommandPagePlan::ids(ui->vrm_commandList3)));
+    return PanelConfigRequest::command(
+        cp.modified ? QStringLiteral("modEventCommand") : QStringLiteral("addEventCommand"), cp.funct_id,
+        cp.button_mode, cp.modified ? cp.cmd_id : 0, cp.actor_type, cp.actor_id, std::nullopt, cp.cmd_type,
+        PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause));
 }
 
 void ControlPanelConfigEvent::cancelAddClicked()
 {
-    closePopup();
-    resetCmdData();
-    markOnDevList();
-    ui->vrm_commandList3->clearSelection();
-    plan->clearExceptPanels();
-    plan->mark(ActorPanelFunction, cp.funct_id);
-    cp.order_modified = 0;
-    plan->fit();
-    setWidgets();
-}
-
-void ControlPanelConfigEvent::cmdOrderModified()
-{
-    cp.order_modified = 1;
-    setWidgets();
+    cancelCommand();
 }
 
 void ControlPanelConfigEvent::eventCmdAdded(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    ControlPanelEventCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getEventCommandPointer(funct_id, cmd_id, cp.button_mode, &cmd)) {
-        qCritical() << "ControlPanelConfigEvent::eventCmdAdded there is no pointer for cmd_id:" << cmd_id;
-        return;
-    }
-    // An id the list shows already was replaced in the model (or belongs to
-    // the other press): its row is rewritten, never doubled.
-    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList3, cmd_id))
-        showRow(row, cmd);
-    else
-        addCmdToList(cmd);
-    plan->markFunction(funct_id);
-    updateButtonIcons();
+    commandAdded(funct_id, cmd_id, "ControlPanelConfigEvent::eventCmdAdded");
 }
 
 void ControlPanelConfigEvent::eventCmdDeleted(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    if (cmd_id == cp.cmd_id)
-        closePopup();
-    Helper::removeListItem(ui->vrm_commandList3, cmd_id);
-    const QList<QListWidgetItem *> selected = ui->vrm_commandList3->selectedItems();
-    if (selected.isEmpty()) {
-        resetCmdData();
-        ui->vrm_eventList->clearSelection();
-    } else {
-        cmdItemClicked(selected.first());
-    }
-    plan->markFunction(funct_id);
-    setWidgets();
-    updateButtonIcons();
+    commandDeleted(funct_id, cmd_id);
 }
 
 void ControlPanelConfigEvent::eventCmdModified(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    ControlPanelEventCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getEventCommandPointer(funct_id, cmd_id, cp.button_mode, &cmd)) {
-        qCritical() << "ControlPanelConfigEvent::eventCmdModified there is no pointer for cmd_id:" << cmd_id;
-        return;
-    }
-    if (cmd_id == cp.cmd_id)
-        cp.modified = 0;
-    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList3, cmd_id))
-        showRow(row, cmd);
-    setWidgets();
-}
-
-void ControlPanelConfigEvent::cmdOrderChanged(int funct_id, ButtonModes button_mode)
-{
-    if (funct_id != cp.funct_id || button_mode != cp.button_mode)
-        return;
-    cp.order_modified = 0;
-    closePopup();
-    showModeCommands();
-    setWidgets();
-}
-
-void ControlPanelConfigEvent::functionRestored(int funct_id)
-{
-    if (funct_id == cp.funct_id)
-        updateButtonIcons();
+    commandModified(funct_id, cmd_id, "ControlPanelConfigEvent::eventCmdModified");
 }
 
 void ControlPanelConfigEvent::panelTaskModified(PanelActorTypes actor_type, int actor_id)
@@ -557,9 +375,9 @@ void ControlPanelConfigEvent::panelTaskDeleted(PanelActorTypes actor_type, int a
         return;
     for (auto it = controlPanelMgr->functionMap.cbegin(); it != controlPanelMgr->functionMap.cend(); ++it) {
         for (ButtonModes mode : {ButtonUpShort, ButtonDownShort}) {
-            for (const ControlPanelEventCmdData &cmd : *modeCommands(&it.value(), mode)) {
+            for (const ControlPanelEventCmdData &cmd : *it.value().eventCmdMap(mode)) {
                 if (cmd.actor_type == actor_type && cmd.actor_id == actor_id)
-                    deleteTask(mode, it.key(), cmd.cmd_id);
+                    requestDelete(it.key(), mode, cmd.cmd_id);
             }
         }
     }
@@ -572,16 +390,6 @@ void ControlPanelConfigEvent::updateButtonIcons()
         return;
     configUi->setButtonIcon(ui->vrm_upShortButton3, !funct->upShortEventCmd.isEmpty(), true);
     configUi->setButtonIcon(ui->vrm_downShortButton3, !funct->downShortEventCmd.isEmpty(), false);
-}
-
-// Nothing is sent for a function or command deleted meanwhile (by another
-// client, say): cmd_id 0 asks for the function only.
-bool ControlPanelConfigEvent::stillHeld(int cmd_id) const
-{
-    if (cmd_id == 0)
-        return function() != nullptr;
-    ControlPanelEventCmdData *cmd = nullptr;
-    return controlPanelMgr && controlPanelMgr->getEventCommandPointer(cp.funct_id, cmd_id, cp.button_mode, &cmd);
 }
 
 void ControlPanelConfigEvent::setWidgets()
@@ -608,9 +416,7 @@ void ControlPanelConfigEvent::setWidgets()
     const bool params = actorMgr && actorMgr->hasCmdParams(cp.cmd_type, VendorNone);
     ui->vrm_eventParamsButton->setEnabled(params);
     ui->vrm_eventParamsLabel->setText(params ? paramText() : QString());
-    const bool changed = cp.modified || cp.order_modified;
-    ui->vrm_modEvent->setEnabled(changed);
-    Helper::setStyleProperty(ui->vrm_modEvent, QStringLiteral("active"), changed);
+    markSaveButton(cp.modified || cp.order_modified);
     ui->vrm_delEvent->setEnabled(cp.cmd_id != 0);
     ui->vrm_addEvent->setEnabled(cp.cmd_type != CmdNone && cp.cmd_id == 0 && cp.actor_id != 0);
 }

@@ -1,7 +1,6 @@
 #include "panels/control-panel-config-temp.h"
 
 #include "core/helper.h"
-#include "core/request.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 #include "panels/command-page-plan.h"
@@ -11,15 +10,25 @@
 #include "ui_main-window.h"
 
 #include <QDebug>
-#include <QSignalBlocker>
+
+namespace {
+
+// The short presses have temperature commands; their order is not saved.
+CommandPageParts tempPageParts(Ui::MainWindow *ui)
+{
+    CommandPageParts parts(ui->vrm_graphView3, ControlPanelConfigTemp::mgId, ui->vrm_commandList2, QSize(100, 30),
+                           ui->vrm_modProgram, {ButtonUpShort, ButtonDownShort}, QStringLiteral("delTempCommand"));
+    parts.logOtherPress = true;
+    return parts;
+}
+
+} // namespace
 
 ControlPanelConfigTemp::ControlPanelConfigTemp(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                                                ControlPanelConfigUi *configUi, ConfigItemView *configItemView,
                                                RoomMgr *roomMgr, TempProgMgr *tempProgMgr)
-    : QObject(parent)
-    , ui(ui)
-    , controlPanelMgr(controlPanelMgr)
-    , configUi(configUi)
+    : TypedCommandPage(parent, ui, controlPanelMgr, configUi, configItemView, nullptr, cp, tempPageParts(ui),
+                       &ControlPanelMgr::getTempCommandPointer, &ControlPanelFunctionData::tempCmdMap)
     , roomMgr(roomMgr)
     , tempProgMgr(tempProgMgr)
 {
@@ -27,12 +36,10 @@ ControlPanelConfigTemp::ControlPanelConfigTemp(QObject *parent, Ui::MainWindow *
     connect(ui->vrm_addProgram, &QPushButton::clicked, this, &ControlPanelConfigTemp::addClicked);
     connect(ui->vrm_delProgram, &QPushButton::clicked, this, &ControlPanelConfigTemp::delClicked);
     connect(ui->vrm_modProgram, &QPushButton::clicked, this, &ControlPanelConfigTemp::modClicked);
-    connect(ui->vrm_commandList2, &QListWidget::itemClicked, this, &ControlPanelConfigTemp::cmdItemClicked);
     connect(ui->vrm_cancelAddProgram, &QPushButton::clicked, this, &ControlPanelConfigTemp::cancelAddClicked);
     connect(ui->vrm_roomList, &QListWidget::itemClicked, this, &ControlPanelConfigTemp::roomItemClicked);
     connect(ui->vrm_programList, &QListWidget::itemClicked, this, &ControlPanelConfigTemp::programItemClicked);
 
-    plan = std::make_unique<CommandPagePlan>(ui->vrm_graphView3, configItemView, mgId);
     for (QListWidget *list : {ui->vrm_roomList, ui->vrm_programList, ui->vrm_commandList2})
         CommandPagePlan::prepareList(list, Qt::ElideMiddle);
     // Temperature commands exist for the two short presses only.
@@ -41,20 +48,9 @@ ControlPanelConfigTemp::ControlPanelConfigTemp(QObject *parent, Ui::MainWindow *
     setWidgets();
 }
 
-ControlPanelConfigTemp::~ControlPanelConfigTemp() = default;
-
-ControlPanelFunctionData *ControlPanelConfigTemp::function() const
+void ControlPanelConfigTemp::showRow(QListWidgetItem *row, const ControlPanelTempCmdData *cmd) const
 {
-    ControlPanelFunctionData *funct = nullptr;
-    if (cp.funct_id != 0 && controlPanelMgr)
-        controlPanelMgr->getFunctionPointer(cp.funct_id, &funct);
-    return funct;
-}
-
-const QMap<int, ControlPanelTempCmdData> *ControlPanelConfigTemp::modeCommands() const
-{
-    ControlPanelFunctionData *funct = function();
-    return funct ? funct->tempCmdMap(cp.button_mode) : nullptr;
+    row->setText(createCmdDesc(cmd));
 }
 
 // Built again with each panel configuration: every heated room and every
@@ -104,10 +100,7 @@ void ControlPanelConfigTemp::fillInCpData(int funct_id)
         qWarning() << "ControlPanelConfigTemp::fillInCpData there is no funct pointer funct_id:" << funct_id;
         return;
     }
-    cp.cmd_id = 0;
-    cp.sp_id = 0;
-    cp.modified = 0;
-    cp.rooms.clear();
+    resetCmdData();
 }
 
 void ControlPanelConfigTemp::resetCmdData()
@@ -125,8 +118,8 @@ void ControlPanelConfigTemp::fillInCmdData(int cmd_id)
         cp.button_mode = ButtonNone;
         return;
     }
-    ControlPanelTempCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getTempCommandPointer(cp.funct_id, cmd_id, cp.button_mode, &cmd))
+    const ControlPanelTempCmdData *cmd = command(cmd_id);
+    if (!cmd)
         return;
     cp.cmd_id = cmd->cmd_id;
     cp.rooms = cmd->rooms;
@@ -134,53 +127,13 @@ void ControlPanelConfigTemp::fillInCmdData(int cmd_id)
     cp.modified = 0;
 }
 
-void ControlPanelConfigTemp::functSelected(int funct_id)
+void ControlPanelConfigTemp::dropCommand()
 {
-    fillInCpData(funct_id);
-    if (cp.button_mode != ButtonNone)
-        buttonModeSelected(cp.button_mode);
-    updateButtonIcons();
-    setWidgets();
-}
-
-void ControlPanelConfigTemp::buttonModeSelected(ButtonModes button_mode)
-{
-    if (cp.funct_id == 0)
-        return;
     cp.cmd_id = 0;
     cp.sp_id = 0;
     cp.modified = 0;
     ui->vrm_programList->clearSelection();
     ui->vrm_roomList->clearSelection();
-    cp.button_mode = button_mode;
-    plan->markFunction(cp.funct_id);
-    if (button_mode == ButtonUpShort || button_mode == ButtonDownShort)
-        showModeCommands();
-    else
-        qWarning() << "ControlPanelConfigTemp::buttonModeSelected unsupported button_mode:" << int(button_mode);
-    setWidgets();
-}
-
-void ControlPanelConfigTemp::showModeCommands()
-{
-    {
-        const QSignalBlocker blocker(ui->vrm_commandList2);
-        ui->vrm_commandList2->clear();
-        if (const QMap<int, ControlPanelTempCmdData> *map = modeCommands()) {
-            for (const ControlPanelTempCmdData &cmd : *map)
-                addCmdToList(&cmd);
-        }
-    }
-    cp.cmd_id = 0;
-    markOnDevList();
-}
-
-void ControlPanelConfigTemp::addCmdToList(const ControlPanelTempCmdData *cmd)
-{
-    auto *item = new QListWidgetItem(createCmdDesc(cmd));
-    item->setData(Qt::UserRole, cmd->cmd_id);
-    item->setSizeHint(QSize(100, 30));
-    ui->vrm_commandList2->addItem(item);
 }
 
 QString ControlPanelConfigTemp::createCmdDesc(const ControlPanelTempCmdData *cmd) const
@@ -238,18 +191,9 @@ void ControlPanelConfigTemp::programItemClicked(QListWidgetItem *item)
     setWidgets();
 }
 
-void ControlPanelConfigTemp::cmdItemClicked(QListWidgetItem *item)
-{
-    if (!item)
-        return;
-    fillInCmdData(item->data(Qt::UserRole).toInt());
-    markCmdSelected();
-    setWidgets();
-}
-
 void ControlPanelConfigTemp::addClicked()
 {
-    sendXmlCommand();
+    sendCommand();
 }
 
 void ControlPanelConfigTemp::modClicked()
@@ -262,99 +206,39 @@ void ControlPanelConfigTemp::modClicked()
         Helper::showInfoPage(tr("Proszę wybrać program temperatury"), ui, 1);
         return;
     }
-    sendXmlCommand();
+    sendCommand();
 }
 
 void ControlPanelConfigTemp::delClicked()
 {
-    if (cp.cmd_id == 0 || !stillHeld(cp.cmd_id))
-        return;
-    emit sendToServer(
-        PanelConfigRequest::deleteCommand(QStringLiteral("delTempCommand"), cp.funct_id, cp.button_mode, cp.cmd_id));
+    deleteCommand();
 }
 
-void ControlPanelConfigTemp::sendXmlCommand()
+QDomDocument ControlPanelConfigTemp::commandRequest() const
 {
-    if (!stillHeld(cp.modified ? cp.cmd_id : 0))
-        return;
-    Request request(QStringLiteral("panel"),
-                    cp.modified ? QStringLiteral("modTempCommand") : QStringLiteral("addTempCommand"));
-    QDomElement cmd = request.appendElement(QStringLiteral("cmd"));
-    cmd.setAttribute(QStringLiteral("funct_id"), cp.funct_id);
-    cmd.setAttribute(QStringLiteral("button_mode"), int(cp.button_mode));
-    cmd.setAttribute(QStringLiteral("cmd_id"), cp.modified ? cp.cmd_id : 0);
-    cmd.setAttribute(QStringLiteral("sp_id"), cp.sp_id);
-    QDomElement rooms = request.appendElement(cmd, QStringLiteral("rooms"));
-    for (int room_id : qAsConst(cp.rooms))
-        request.appendElement(rooms, QStringLiteral("r")).setAttribute(QStringLiteral("room_id"), room_id);
-    emit sendToServer(request.document());
+    return PanelConfigRequest::tempCommand(
+        cp.modified ? QStringLiteral("modTempCommand") : QStringLiteral("addTempCommand"), cp.funct_id,
+        cp.button_mode, cp.modified ? cp.cmd_id : 0, cp.sp_id, cp.rooms);
 }
 
 void ControlPanelConfigTemp::cancelAddClicked()
 {
-    resetCmdData();
-    markOnDevList();
-    ui->vrm_commandList2->clearSelection();
-    plan->markFunction(cp.funct_id);
-    setWidgets();
+    cancelCommand();
 }
 
 void ControlPanelConfigTemp::tempCmdAdded(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    ControlPanelTempCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getTempCommandPointer(funct_id, cmd_id, cp.button_mode, &cmd)) {
-        qCritical() << "ControlPanelConfigTemp::tempCmdAdded there is no pointer for cmd_id:" << cmd_id;
-        return;
-    }
-    // An id the list shows already was replaced in the model (or belongs to
-    // the other press): its row is rewritten, never doubled.
-    if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_commandList2, cmd_id))
-        row->setText(createCmdDesc(cmd));
-    else
-        addCmdToList(cmd);
-    plan->markFunction(funct_id);
-    updateButtonIcons();
+    commandAdded(funct_id, cmd_id, "ControlPanelConfigTemp::tempCmdAdded");
 }
 
 void ControlPanelConfigTemp::tempCmdDeleted(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    Helper::removeListItem(ui->vrm_commandList2, cmd_id);
-    const QList<QListWidgetItem *> selected = ui->vrm_commandList2->selectedItems();
-    if (selected.isEmpty()) {
-        resetCmdData();
-        ui->vrm_roomList->clearSelection();
-        ui->vrm_programList->clearSelection();
-    } else {
-        cmdItemClicked(selected.first());
-    }
-    plan->markFunction(funct_id);
-    setWidgets();
-    updateButtonIcons();
+    commandDeleted(funct_id, cmd_id);
 }
 
 void ControlPanelConfigTemp::tempCmdModified(int funct_id, int cmd_id)
 {
-    if (funct_id != cp.funct_id)
-        return;
-    ControlPanelTempCmdData *cmd = nullptr;
-    if (!controlPanelMgr || !controlPanelMgr->getTempCommandPointer(funct_id, cmd_id, cp.button_mode, &cmd)) {
-        qCritical() << "ControlPanelConfigTemp::tempCmdModified there is no pointer for cmd_id:" << cmd_id;
-        return;
-    }
-    if (cmd_id == cp.cmd_id)
-        cp.modified = 0;
-    setWidgets();
-    Helper::setListItemText(ui->vrm_commandList2, cmd_id, createCmdDesc(cmd), false, true);
-}
-
-void ControlPanelConfigTemp::functionRestored(int funct_id)
-{
-    if (funct_id == cp.funct_id)
-        updateButtonIcons();
+    commandModified(funct_id, cmd_id, "ControlPanelConfigTemp::tempCmdModified");
 }
 
 void ControlPanelConfigTemp::updateButtonIcons()
@@ -366,16 +250,6 @@ void ControlPanelConfigTemp::updateButtonIcons()
     configUi->setButtonIcon(ui->vrm_downShortButton2, !funct->downShortTempCmd.isEmpty(), false);
 }
 
-// Nothing is sent for a function or command deleted meanwhile (by another
-// client, say): cmd_id 0 asks for the function only.
-bool ControlPanelConfigTemp::stillHeld(int cmd_id) const
-{
-    if (cmd_id == 0)
-        return function() != nullptr;
-    ControlPanelTempCmdData *cmd = nullptr;
-    return controlPanelMgr && controlPanelMgr->getTempCommandPointer(cp.funct_id, cmd_id, cp.button_mode, &cmd);
-}
-
 void ControlPanelConfigTemp::setWidgets()
 {
     if (cp.funct_id == 0)
@@ -385,8 +259,6 @@ void ControlPanelConfigTemp::setWidgets()
                        static_cast<QWidget *>(ui->vrm_cancelAddProgram)})
         w->setEnabled(press);
     ui->vrm_addProgram->setEnabled(press && !cp.rooms.isEmpty() && cp.sp_id != 0 && cp.cmd_id == 0);
-    const bool save = press && cp.cmd_id != 0 && cp.modified;
-    ui->vrm_modProgram->setEnabled(save);
-    Helper::setStyleProperty(ui->vrm_modProgram, QStringLiteral("active"), save);
+    markSaveButton(press && cp.cmd_id != 0 && cp.modified);
     ui->vrm_delProgram->setEnabled(press && cp.cmd_id != 0);
 }

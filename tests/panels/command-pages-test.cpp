@@ -459,8 +459,74 @@ private slots:
     }
 };
 
+// What the pages share goes out under each page's own request names.
+class CommandPageRequestsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { dropInfoPopups(); }
+
+    void eachPageSendsItsOwnRequests_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("reorder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("device delete")
+            << "dev" << false << "<delCommand><cmd funct_id=\"4\" button_mode=\"1\" cmd_id=\"1\"/></delCommand>";
+        QTest::newRow("temperature delete")
+            << "temp" << false << "<delTempCommand><cmd funct_id=\"4\" button_mode=\"1\" cmd_id=\"1\"/></delTempCommand>";
+        QTest::newRow("event delete")
+            << "event" << false << "<delEventCommand><cmd funct_id=\"4\" button_mode=\"1\" cmd_id=\"1\"/></delEventCommand>";
+        QTest::newRow("event order")
+            << "event" << true
+            << "<saveEventCmdOrder><order funct_id=\"4\" button_mode=\"1\"><c cmd_id=\"2\" order_id=\"1\"/>"
+               "<c cmd_id=\"1\" order_id=\"2\"/></order></saveEventCmdOrder>";
+    }
+
+    // The first command of the up-short press is loaded and deleted, or the
+    // list's two top rows are swapped and saved.
+    void eachPageSendsItsOwnRequests()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, reorder);
+        QFETCH(QString, expected);
+        CommandPages f;
+        f.mgr->tempCmdAdded(f.element(QStringLiteral("<addTempCommand><cmd cmd_id=\"1\" funct_id=\"4\" button_mode=\"1\" "
+                                                     "sp_id=\"12\"><rooms><r room_id=\"3\"/></rooms></cmd></addTempCommand>")));
+        f.selectFunction(4);
+        const struct
+        {
+            ControlPanelCommandPage *page;
+            void (ControlPanelConfigUi::*upShort)();
+            QListWidget *list;
+            QPushButton *del;
+            QPushButton *save;
+        } pages[] = {
+            {f.dev, &ControlPanelConfigUi::upShortClicked, f.ui.vrm_commandList, f.ui.vrm_delCommand, f.ui.vrm_modCommand},
+            {f.temp, &ControlPanelConfigUi::upShortClicked2, f.ui.vrm_commandList2, f.ui.vrm_delProgram, f.ui.vrm_modProgram},
+            {f.event, &ControlPanelConfigUi::upShortClicked3, f.ui.vrm_commandList3, f.ui.vrm_delEvent, f.ui.vrm_modEvent},
+        };
+        const auto &shown = pages[QStringList{"dev", "temp", "event"}.indexOf(page)];
+        (f.selector->*shown.upShort)();
+        if (reorder) {
+            QVERIFY(shown.list->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
+            shown.save->click();
+        } else {
+            shown.page->cmdItemClicked(shown.list->item(0));
+            QVERIFY(shown.del->isEnabled());
+            shown.del->click();
+        }
+        QCOMPARE(f.sent.size(), 1);
+        QCOMPARE(XmlCompare::diff(f.sent.at(0), QStringLiteral("<request><module name=\"panel\">%1</module></request>")
+                                                    .arg(expected)),
+                 QString());
+    }
+};
+
 TARVO_TEST(DevicePageTest)
 TARVO_TEST(EventPageTest)
 TARVO_TEST(ButtonModeSelectorTest)
 TARVO_TEST(TempPageTest)
+TARVO_TEST(CommandPageRequestsTest)
 #include "command-pages-test.moc"

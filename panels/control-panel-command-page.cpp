@@ -1,0 +1,314 @@
+#include "panels/control-panel-command-page.h"
+
+#include "catalogue/actor-mgr.h"
+#include "commands/cmd-param-popup.h"
+#include "core/helper.h"
+#include "panels/command-page-plan.h"
+#include "panels/control-panel-mgr.h"
+#include "panels/panel-config-request.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+ControlPanelCommandPage::ControlPanelCommandPage(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
+                                                 ControlPanelConfigUi *configUi, ConfigItemView *configItemView,
+                                                 ActorMgr *actorMgr, CommandPageBuffer &buffer,
+                                                 const CommandPageParts &parts)
+    : QObject(parent)
+    , ui(ui)
+    , controlPanelMgr(controlPanelMgr)
+    , configUi(configUi)
+    , actorMgr(actorMgr)
+    , plan(std::make_unique<CommandPagePlan>(parts.view, configItemView, parts.mgId))
+    , buffer(buffer)
+    , parts(parts)
+{
+    connect(parts.commandList, &QListWidget::itemClicked, this, &ControlPanelCommandPage::cmdItemClicked);
+    if (!parts.orderRequest.isEmpty())
+        connect(parts.commandList->model(), &QAbstractItemModel::rowsMoved, this,
+                &ControlPanelCommandPage::cmdOrderModified);
+}
+
+ControlPanelCommandPage::~ControlPanelCommandPage() = default;
+
+CmdParamPopup *ControlPanelCommandPage::openPopup() const
+{
+    return paramPopup;
+}
+
+ControlPanelFunctionData *ControlPanelCommandPage::function() const
+{
+    ControlPanelFunctionData *funct = nullptr;
+    if (buffer.funct_id != 0 && controlPanelMgr)
+        controlPanelMgr->getFunctionPointer(buffer.funct_id, &funct);
+    return funct;
+}
+
+// Nothing is sent for a function or command deleted meanwhile (by another
+// client, say): cmd_id 0 asks for the function only.
+bool ControlPanelCommandPage::stillHeld(int cmd_id) const
+{
+    if (cmd_id == 0)
+        return function() != nullptr;
+    return holdsCommand(cmd_id);
+}
+
+// Another function (or none): an open popup edits a command of the old one.
+void ControlPanelCommandPage::functSelected(int funct_id)
+{
+    closePopup();
+    fillInCpData(funct_id);
+    if (buffer.button_mode != ButtonNone)
+        buttonModeSelected(buffer.button_mode);
+    updateButtonIcons();
+    setWidgets();
+}
+
+void ControlPanelCommandPage::buttonModeSelected(ButtonModes button_mode)
+{
+    if (buffer.funct_id == 0)
+        return;
+    closePopup();
+    dropCommand();
+    buffer.button_mode = button_mode;
+    plan->markFunction(buffer.funct_id);
+    if (parts.presses.contains(button_mode))
+        showModeCommands();
+    else if (parts.logOtherPress)
+        qWarning().nospace() << metaObject()->className()
+                             << "::buttonModeSelected unsupported button_mode: " << int(button_mode);
+    setWidgets();
+}
+
+void ControlPanelCommandPage::showModeCommands()
+{
+    {
+        const QSignalBlocker blocker(parts.commandList);
+        parts.commandList->clear();
+        listCommands();
+    }
+    commandsListed();
+}
+
+void ControlPanelCommandPage::commandsListed()
+{
+    buffer.cmd_id = 0;
+    markOnDevList();
+}
+
+QListWidgetItem *ControlPanelCommandPage::addCommandRow(int cmd_id)
+{
+    auto *row = new QListWidgetItem;
+    row->setData(Qt::UserRole, cmd_id);
+    row->setSizeHint(parts.rowSize);
+    parts.commandList->addItem(row);
+    return row;
+}
+
+QListWidgetItem *ControlPanelCommandPage::commandRow(int cmd_id, bool add)
+{
+    if (QListWidgetItem *row = CommandPagePlan::row(parts.commandList, cmd_id))
+        return row;
+    return add ? addCommandRow(cmd_id) : nullptr;
+}
+
+void ControlPanelCommandPage::showTarget()
+{
+    markOnDevList();
+}
+
+void ControlPanelCommandPage::showCommandKinds(QComboBox *combo, PanelActorTypes actor_type, VendorTypes actor_vendor,
+                                               PanelCmdTypes cmd_type)
+{
+    if (actorMgr)
+        actorMgr->fillInCmdCombo(combo, actor_type, buffer.button_mode, actor_vendor);
+    const QSignalBlocker blocker(combo);
+    const int index = combo->findData(int(cmd_type));
+    combo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void ControlPanelCommandPage::markSaveButton(bool changed)
+{
+    parts.saveButton->setEnabled(changed);
+    Helper::setStyleProperty(parts.saveButton, QStringLiteral("active"), changed);
+}
+
+void ControlPanelCommandPage::cmdItemClicked(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    fillInCmdData(item->data(Qt::UserRole).toInt());
+    markCmdSelected();
+    setWidgets();
+}
+
+// The popup edits a copy of the buffer's values; OK writes them back, and the
+// page reads them when the popup reports its closing.
+void ControlPanelCommandPage::showPopup(CmdParamPopup *popup)
+{
+    connect(popup, &CmdParamPopup::paramClosed, this, &ControlPanelCommandPage::cmdParamClosed);
+    paramPopup = popup;
+    popup->start(true);
+}
+
+void ControlPanelCommandPage::closePopup()
+{
+    if (paramPopup)
+        paramPopup->close();
+}
+
+QString ControlPanelCommandPage::paramText() const
+{
+    return QString();
+}
+
+void ControlPanelCommandPage::cmdParamClosed(bool modified)
+{
+    if (parts.paramsLabel)
+        parts.paramsLabel->setText(paramText());
+    if (buffer.cmd_id != 0 && modified) {
+        buffer.modified = 1;
+        setWidgets();
+    }
+}
+
+bool ControlPanelCommandPage::checkCommand()
+{
+    return true;
+}
+
+void ControlPanelCommandPage::addCommand()
+{
+    if (checkCommand())
+        sendCommand();
+}
+
+void ControlPanelCommandPage::saveChanges()
+{
+    if (buffer.modified) {
+        if (!checkCommand())
+            return;
+        sendCommand();
+    }
+    if (buffer.order_modified)
+        saveCmdOrder();
+}
+
+void ControlPanelCommandPage::deleteCommand()
+{
+    if (buffer.cmd_id == 0 || !stillHeld(buffer.cmd_id))
+        return;
+    requestDelete(buffer.funct_id, buffer.button_mode, buffer.cmd_id);
+}
+
+void ControlPanelCommandPage::requestDelete(int funct_id, ButtonModes button_mode, int cmd_id)
+{
+    emit sendToServer(PanelConfigRequest::deleteCommand(parts.deleteRequest, funct_id, button_mode, cmd_id));
+}
+
+void ControlPanelCommandPage::sendCommand()
+{
+    if (!stillHeld(buffer.modified ? buffer.cmd_id : 0))
+        return;
+    emit sendToServer(commandRequest());
+}
+
+void ControlPanelCommandPage::saveCmdOrder()
+{
+    if (!stillHeld(0))
+        return;
+    emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode,
+                                                    CommandPagePlan::ids(parts.commandList)));
+}
+
+void ControlPanelCommandPage::cancelCommand()
+{
+    closePopup();
+    resetCmdData();
+    showTarget();
+    parts.commandList->clearSelection();
+    plan->clearExceptPanels();
+    plan->mark(ActorPanelFunction, buffer.funct_id);
+    buffer.order_modified = 0;
+    if (parts.fitOnCancel)
+        plan->fit();
+    setWidgets();
+}
+
+void ControlPanelCommandPage::cmdOrderModified()
+{
+    buffer.order_modified = 1;
+    setWidgets();
+}
+
+// A confirmed command of the shown function on its row; false for another
+// function, and for one the panel model lacks (a fault, logged as in where).
+bool ControlPanelCommandPage::showConfirmed(int funct_id, int cmd_id, bool add, const char *where)
+{
+    if (funct_id != buffer.funct_id)
+        return false;
+    if (showCommand(cmd_id, add))
+        return true;
+    qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
+    return false;
+}
+
+// An id the list shows already was replaced in the model (or belongs to the
+// other press): its row is rewritten, never doubled.
+void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, const char *where)
+{
+    if (!showConfirmed(funct_id, cmd_id, true, where))
+        return;
+    plan->markFunction(funct_id);
+    updateButtonIcons();
+}
+
+void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, const char *where)
+{
+    if (!showConfirmed(funct_id, cmd_id, false, where))
+        return;
+    if (cmd_id == buffer.cmd_id)
+        buffer.modified = 0;
+    setWidgets();
+}
+
+// Deleted here or by another client: an open popup on that command closes
+// without writing, and the next selected row (if any) is loaded.
+void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id)
+{
+    if (funct_id != buffer.funct_id)
+        return;
+    if (cmd_id == buffer.cmd_id)
+        closePopup();
+    Helper::removeListItem(parts.commandList, cmd_id);
+    const QList<QListWidgetItem *> selected = parts.commandList->selectedItems();
+    if (!selected.isEmpty()) {
+        cmdItemClicked(selected.first());
+    } else {
+        resetCmdData();
+        markOnDevList();
+    }
+    plan->markFunction(funct_id);
+    updateButtonIcons();
+    setWidgets();
+}
+
+void ControlPanelCommandPage::cmdOrderChanged(int funct_id, ButtonModes button_mode)
+{
+    if (funct_id != buffer.funct_id || button_mode != buffer.button_mode)
+        return;
+    buffer.order_modified = 0;
+    closePopup();
+    showModeCommands();
+    setWidgets();
+}
+
+void ControlPanelCommandPage::functionRestored(int funct_id)
+{
+    if (funct_id == buffer.funct_id)
+        updateButtonIcons();
+}

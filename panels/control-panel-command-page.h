@@ -1,0 +1,177 @@
+#pragma once
+
+#include "commands/button-modes.h"
+#include "core/actor-types.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class ActorMgr;
+class CmdParamPopup;
+class CommandPagePlan;
+class ConfigItemView;
+class ControlPanelConfigUi;
+class ControlPanelMgr;
+class MGraphicsView;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+struct ControlPanelFunctionData;
+
+namespace Ui {
+class MainWindow;
+}
+
+// What the edit buffer of every command page holds: the function and press
+// shown, the command loaded (cmd_id 0 while one is composed), and whether
+// that command or the order of the list was changed.
+struct CommandPageBuffer
+{
+    int funct_id = 0;
+    ButtonModes button_mode = ButtonNone;
+    int cmd_id = 0;
+    int modified = 0;
+    int order_modified = 0;
+};
+
+// The widgets of the form and the requests that make one command page: the
+// plan view, the command list with its rows' size, the save button, the
+// presses that have a command list on the page, and the delete request.
+struct CommandPageParts
+{
+    CommandPageParts(MGraphicsView *view, int mgId, QListWidget *commandList, QSize rowSize, QPushButton *saveButton,
+                     const QList<ButtonModes> &presses, const QString &deleteRequest)
+        : view(view)
+        , mgId(mgId)
+        , commandList(commandList)
+        , rowSize(rowSize)
+        , saveButton(saveButton)
+        , presses(presses)
+        , deleteRequest(deleteRequest)
+    {
+    }
+
+    MGraphicsView *view;
+    int mgId;
+    QListWidget *commandList;
+    QSize rowSize;
+    QPushButton *saveButton;
+    // Where commands carry parameters: the label that shows them.
+    QLabel *paramsLabel = nullptr;
+    QList<ButtonModes> presses;
+    // Another press comes only by a fault: it is logged.
+    bool logOtherPress = false;
+    // Dropping an edit fits the plan to the view again.
+    bool fitOnCancel = true;
+    QString deleteRequest;
+    // Empty where the order of the list is not saved.
+    QString orderRequest;
+};
+
+// What the three command pages of a panel function do alike: the command
+// list of the chosen function and press, loading a command from it, adding,
+// changing, deleting and reordering commands by requests of module "panel",
+// following the controller's confirmations, and the parameter popup. Each
+// page keeps its buffer, its targets, its requests and its popups.
+class ControlPanelCommandPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~ControlPanelCommandPage() override;
+
+    CmdParamPopup *openPopup() const;
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    virtual void functSelected(int funct_id);
+    void buttonModeSelected(ButtonModes button_mode);
+    void cmdOrderChanged(int funct_id, ButtonModes button_mode);
+    void functionRestored(int funct_id);
+    // The link dropped: an open parameter popup is closed without its edit.
+    void closePopup();
+
+    void cmdItemClicked(QListWidgetItem *item);
+    void cmdParamClosed(bool modified);
+    void cmdOrderModified();
+
+protected:
+    ControlPanelCommandPage(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
+                            ControlPanelConfigUi *configUi, ConfigItemView *configItemView, ActorMgr *actorMgr,
+                            CommandPageBuffer &buffer, const CommandPageParts &parts);
+
+    const CommandPageBuffer &pageBuffer() const { return buffer; }
+    ControlPanelFunctionData *function() const;
+    bool stillHeld(int cmd_id) const;
+    QListWidgetItem *addCommandRow(int cmd_id);
+    // The row of cmd_id, or a new last row for it when add is true.
+    QListWidgetItem *commandRow(int cmd_id, bool add);
+    void showModeCommands();
+    void showCommandKinds(QComboBox *combo, PanelActorTypes actor_type, VendorTypes actor_vendor,
+                          PanelCmdTypes cmd_type);
+    void markSaveButton(bool changed);
+    void showPopup(CmdParamPopup *popup);
+
+    void addCommand();
+    void saveChanges();
+    void deleteCommand();
+    void requestDelete(int funct_id, ButtonModes button_mode, int cmd_id);
+    void sendCommand();
+    void cancelCommand();
+    void commandAdded(int funct_id, int cmd_id, const char *where);
+    void commandModified(int funct_id, int cmd_id, const char *where);
+    void commandDeleted(int funct_id, int cmd_id);
+
+    virtual bool holdsCommand(int cmd_id) const = 0;
+    // Shows the command on its row (a new one where add is true and it has
+    // none); false when the panel model does not hold it.
+    virtual bool showCommand(int cmd_id, bool add) = 0;
+    // Adds a row for each command of the shown press, in list order.
+    virtual void listCommands() = 0;
+    virtual void fillInCpData(int funct_id) = 0;
+    virtual void fillInCmdData(int cmd_id) = 0;
+    virtual void resetCmdData() = 0;
+    // Another press: what a loaded command left in the buffer goes.
+    virtual void dropCommand() = 0;
+    // The list of the press was refilled.
+    virtual void commandsListed();
+    // The buffer's target selected on the page's lists.
+    virtual void markOnDevList() = 0;
+    // The target as a dropped edit or a refilled list shows it; pages with a
+    // combo of command kinds refill that too.
+    virtual void showTarget();
+    // A command was loaded from the list.
+    virtual void markCmdSelected() = 0;
+    virtual void updateButtonIcons() = 0;
+    virtual void setWidgets() = 0;
+    // What must be chosen before a command is sent; false, with the user
+    // told why, while something is missing.
+    virtual bool checkCommand();
+    virtual QDomDocument commandRequest() const = 0;
+    virtual QString paramText() const;
+
+    Ui::MainWindow *ui;
+    ControlPanelMgr *controlPanelMgr;
+    ControlPanelConfigUi *configUi;
+    ActorMgr *actorMgr;
+    std::unique_ptr<CommandPagePlan> plan;
+
+private:
+    void saveCmdOrder();
+    bool showConfirmed(int funct_id, int cmd_id, bool add, const char *where);
+
+    CommandPageBuffer &buffer;
+    CommandPageParts parts;
+    // The popup open on the buffer, if any; it deletes itself when closed.
+    QPointer<CmdParamPopup> paramPopup;
+};
