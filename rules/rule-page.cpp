@@ -1,0 +1,100 @@
+#include "rules/rule-page.h"
+
+#include "core/helper.h"
+#include "core/task-users.h"
+#include "rules/rule-edit.h"
+#include "rules/rule-lists.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+
+#include <QDebug>
+
+RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, QTableWidget *table, const TaskUsers *taskUsers, Kind kind)
+    : QObject(parent)
+    , ui(ui)
+    , table(table)
+    , taskUsers(taskUsers)
+    , kind(kind)
+{
+}
+
+AskPage1 *RulePage::question() const
+{
+    return ask;
+}
+
+int RulePage::getRowById(int id) const
+{
+    return RuleLists::rowById(table, id);
+}
+
+void RulePage::dropEdit()
+{
+    if (edit)
+        edit->closeClicked();
+    cancelClicked();
+}
+
+void RulePage::editorClosed()
+{
+    edit = nullptr;
+    markAllActors();
+    adjustView();
+}
+
+int RulePage::appendRow(int id)
+{
+    if (getRowById(id) >= 0)
+        return -1;
+    const int row = table->rowCount();
+    table->setRowCount(row + 1);
+    table->setRowHeight(row, rowHeight);
+    return row;
+}
+
+void RulePage::placeEditor(RuleEdit *editor)
+{
+    edit = editor;
+    connect(editor, &RuleEdit::sendToServer, this, &RulePage::sendToServer);
+    connect(editor, &RuleEdit::closed, this, &RulePage::editorClosed);
+    editor->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
+}
+
+bool RulePage::selectForDeletion(int id, const QString &inUse)
+{
+    const QByteArray where = QByteArray(metaObject()->className()) + "::deleteTaskClicked";
+    const int row = getRowById(id);
+    if (id == 0 || row < 0) {
+        qWarning() << (where + " can't find row for " + kind.idName + ':').constData() << id;
+        return false;
+    }
+    if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(kind.taskType, id) : std::nullopt) {
+        Helper::showInfoPage(inUse.arg(user->toHtmlEscaped()), ui, 1);
+        return false;
+    }
+    qDebug() << (where + " row:").constData() << row << (QByteArray(" ") + kind.idName + ':').constData() << id;
+    table->selectRow(row);
+    return true;
+}
+
+void RulePage::showQuestion(const QString &title, const QString &msg1, const QString &msg2, int id)
+{
+    closeQuestion();
+    ask = new AskPage1();
+    ask->setTitle(title, title);
+    ask->setContent(msg1, msg2);
+    ask->setId(id);
+    connect(ask, qOverload<int>(&AskPage1::okClicked), this, &RulePage::deleteTaskOk);
+    const int y = ui->centralWidget->height() / 2 - ask->height() / 2;
+    if (kind.questionPlace == QuestionPlace::OverWindow)
+        ask->move(ui->centralWidget->width() / 2 - ask->width() / 2, y);
+    else
+        ask->move(ui->menuGraphicsView->viewport()->width() + ui->stackedWidget->width() / 2 - ask->width() / 2, y);
+    ask->show();
+}
+
+void RulePage::closeQuestion()
+{
+    if (ask)
+        ask->close();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/actor-types.h"
+
+#include <QDomDocument>
+#include <QObject>
+#include <QPointer>
+
+class AskPage1;
+class QTableWidget;
+class RuleEdit;
+class TaskUsers;
+
+namespace Ui {
+class MainWindow;
+}
+
+// What the rule tabs of the configuration page (timed rules, logic rules,
+// motion-light bindings) do alike: the rules' table found by id, one editor
+// at a time over the page, and deleting: refused while a wall-panel function
+// runs the rule, else asked in one question whose OK calls deleteTaskOk.
+// A tab keeps its buffer, its table's texts, its requests and its editor kind.
+class RulePage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Where the deletion question stands: centred over the page beside the
+    // side menu, or over the whole window.
+    enum class QuestionPlace { OverPage, OverWindow };
+
+    // What sets one tab apart here.
+    struct Kind
+    {
+        PanelActorTypes taskType; // what the wall-panel functions are asked about
+        const char *idName;       // "c_id": the log lines
+        QuestionPlace questionPlace = QuestionPlace::OverPage;
+    };
+
+    // The deletion question, while it is open.
+    AskPage1 *question() const;
+    int getRowById(int id) const;
+    // A lost link: an open editor closes unsaved and the selection ends, so
+    // that nothing half-made is sent later.
+    void dropEdit();
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    virtual void cancelClicked() = 0;
+    virtual void deleteTaskOk(int id) = 0;
+    // The plan comes back to the selection's marks, fitted to this page.
+    void editorClosed();
+
+protected:
+    static const int rowHeight = 40;
+
+    RulePage(QObject *parent, Ui::MainWindow *ui, QTableWidget *table, const TaskUsers *taskUsers, Kind kind);
+
+    virtual void markAllActors() = 0;
+    virtual void adjustView() = 0;
+
+    // A rule the table does not show yet gets a row at the end; -1 when it
+    // shows it already.
+    int appendRow(int id);
+
+    // The editor takes the page's requests and its closing; it stands over
+    // the page. The caller loads and starts it.
+    void placeEditor(RuleEdit *editor);
+
+    // Selects the row of rule id for deleting it. False, and nothing asked,
+    // when the table lacks the rule (logged) or a wall-panel function runs
+    // it: the user is told inUse, its %1 the function's name.
+    bool selectForDeletion(int id, const QString &inUse);
+    // One question at a time: an older one closes first.
+    void showQuestion(const QString &title, const QString &msg1, const QString &msg2, int id);
+    void closeQuestion();
+
+    Ui::MainWindow *ui;
+    QTableWidget *table;
+    QPointer<RuleEdit> edit;
+
+private:
+    const TaskUsers *taskUsers;
+    Kind kind;
+    QPointer<AskPage1> ask;
+};
