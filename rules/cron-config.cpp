@@ -7,7 +7,6 @@
 #include "core/singleton.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
-#include "floorplan/vgraphics-scene.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
@@ -20,7 +19,6 @@
 #include <QHeaderView>
 
 namespace {
-const int tabIdx = 0;
 const int viewId = 1;
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString timeFormat = QStringLiteral("hh:mm");
@@ -28,25 +26,19 @@ const QString timeFormat = QStringLiteral("hh:mm");
 
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
                        ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
-    : RulePage(parent, ui, ui->cc_table, taskUsers, {ActorCronTask, "c_id"})
+    : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId}, itemView, taskUsers,
+               {ActorCronTask, "c_id"})
     , cronMgr(cronMgr)
     , itemModel(itemModel)
-    , itemView(itemView)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
-    if (itemView)
-        ui->cc_graphView->setScene(itemView->scene);
-    ui->cc_graphView->setBackgroundBrush(Qt::black);
-    connect(ui->cc_graphView, QOverload<int, int, int>::of(&MGraphicsView::viewSet), this, &CronConfig::graphViewResized);
-    connect(ui->cc_graphView, QOverload<int, int, int>::of(&MGraphicsView::viewResized), this, &CronConfig::graphViewResized);
     connect(ui->cc_actionAddButton, &QPushButton::clicked, this, &CronConfig::actionAddClicked);
     connect(ui->cc_cancelButton, &QPushButton::clicked, this, &CronConfig::cancelClicked);
     connect(ui->cc_delButton, &QPushButton::clicked, this, &CronConfig::deleteTaskClicked);
     connect(ui->cc_actionEditButton, &QPushButton::clicked, this, &CronConfig::actionEditClicked);
     connect(table, &QTableWidget::itemDoubleClicked, this, &CronConfig::actionEditClicked);
     connect(table, &QTableWidget::cellClicked, this, &CronConfig::taskClicked);
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &CronConfig::tabIdxChanged);
     connect(ui->cc_dateType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CronConfig::dateTypeChanged);
     connect(ui->cc_hourUp, &QPushButton::clicked, this, &CronConfig::hourUpClicked);
     connect(ui->cc_hourDown, &QPushButton::clicked, this, &CronConfig::hourDownClicked);
@@ -61,7 +53,6 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     auto *delegate = new RowHeightDelegate(ui->cc_dateType);
     delegate->setRowHeight(50);
     ui->cc_dateType->setItemDelegate(delegate);
-    ui->cc_graphView->setId(viewId);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -269,41 +260,19 @@ void CronConfig::fillInDataStruct(CCDataStruct *buffer)
     buffer->days = {1, 2, 3, 4, 5, 6, 7};
 }
 
-// While an editor is open the shared plan is the editor's: it shows the
-// editor's marks at the editor's scale until it has closed.
 void CronConfig::markAllActors()
 {
-    if (!itemView || edit)
+    if (!clearMarks() || data.c_id == 0)
         return;
-    itemView->resetItemsOnGraph();
-    if (data.c_id == 0)
-        return;
-    if (const CronDataStruct *cron = cronMgr->getTask(data.c_id)) {
-        for (const TaskCmdDataStruct &cmd : cron->actions)
-            itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
-    }
+    if (const CronDataStruct *cron = cronMgr->getTask(data.c_id))
+        markTargets(cron->actions);
 }
 
+// Also without a floor shown: the plan keeps this page's size for its hint and panning.
 void CronConfig::adjustView()
 {
     if (itemView && !edit)
         itemView->setFloorScale(ui->cc_graphView->viewport()->size(), true, nullptr);
-}
-
-void CronConfig::graphViewResized(int mg_id, int, int)
-{
-    if (mg_id == viewId && itemView && itemView->getCurrFloorId() != 0)
-        adjustView();
-}
-
-void CronConfig::tabIdxChanged(int idx)
-{
-    if (ui->c_tabWidget->widget(idx) != ui->cc_tab)
-        return;
-    cancelClicked();
-    adjustView();
-    if (itemView)
-        itemView->showTextItem();
 }
 
 void CronConfig::cancelClicked()

@@ -59,14 +59,12 @@ public slots:
     void deleteTask(int c_id);
     QString getTaskString(int c_id, bool addActiveInfo = false) const;
 
-    void graphViewResized(int mg_id, int width, int height);
     void actionAddClicked();
     void cancelClicked() override;
     void deleteTaskClicked();
     void deleteTaskOk(int c_id) override;
     void actionEditClicked();
     void taskClicked(int row, int col);
-    void tabIdxChanged(int idx);
     void dateTypeChanged(int idx);
     void hourUpClicked();
     void hourDownClicked();
@@ -93,7 +91,6 @@ private:
 
     CronMgr *cronMgr;
     ConfigItemModel *itemModel;
-    ConfigItemView *itemView;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
     CCDataStruct data;

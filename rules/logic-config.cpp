@@ -5,8 +5,6 @@
 #include "core/request.h"
 #include "core/singleton.h"
 #include "floorplan/config-item-view.h"
-#include "floorplan/m-graphics-view.h"
-#include "floorplan/vgraphics-scene.h"
 #include "rules/logic-edit.h"
 #include "rules/logic-mgr.h"
 #include "rules/rule-lists.h"
@@ -26,22 +24,15 @@ const int actorIdRole = Qt::UserRole + 1;
 } // namespace
 
 LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                         ConfigItemView *configItemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
+                         ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                          DovantaMgr *dovantaMgr)
-    : RulePage(parent, ui, ui->lc_table, taskUsers, {ActorLogicTask, "l_id"})
+    : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId}, itemView, taskUsers,
+               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false})
     , logicMgr(logicMgr)
     , configItemModel(configItemModel)
-    , configItemView(configItemView)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
-    if (configItemView)
-        ui->lc_graphView->setScene(configItemView->scene);
-    ui->lc_graphView->setBackgroundBrush(Qt::black);
-
-    connect(ui->lc_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &LogicConfig::graphViewResized);
-    connect(ui->lc_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
-            &LogicConfig::graphViewResized);
     connect(ui->lc_actorList, &QListWidget::itemClicked, this, &LogicConfig::actorItemClicked);
     connect(ui->lc_logicTypeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &LogicConfig::logicTypeChanged);
@@ -51,14 +42,12 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
     connect(ui->lc_actionEditButton, &QPushButton::clicked, this, &LogicConfig::actionEditClicked);
     connect(table, &QTableWidget::cellClicked, this, &LogicConfig::taskClicked);
     connect(table, &QTableWidget::itemDoubleClicked, this, &LogicConfig::actionEditClicked);
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &LogicConfig::tabIdxChanged);
 
     ui->lc_logicTypeCombo->setItemDelegate(new RowHeightDelegate(ui->lc_logicTypeCombo));
     RuleLists::setScrolling(ui->lc_actorList);
     KineticScroll::grab(ui->lc_actionDesc);
     RuleLists::setTableScrolling(table);
     setTableHeaders();
-    ui->lc_graphView->setId(viewId);
     ui->lc_actionDesc->setReadOnly(true);
     fillInDataStruct();
     setWidgets();
@@ -309,11 +298,10 @@ void LogicConfig::actorItemClicked(QListWidgetItem *item)
         actorsModified = 0;
     }
     qDebug() << "LogicConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actors;
-    if (configItemView) {
-        configItemView->resetItemsOnGraph();
+    if (itemView) {
+        itemView->resetItemsOnGraph();
         setWidgets();
-        for (int id : qAsConst(data.actors))
-            configItemView->markItemOnGraph(data.actor_type, id);
+        markActors(data.actor_type, data.actors);
     } else {
         setWidgets();
     }
@@ -357,44 +345,15 @@ void LogicConfig::markLCActors()
     setWidgets();
 }
 
-// While an editor is open the shared plan is the editor's: it shows the
-// editor's marks at the editor's scale until it has closed.
 void LogicConfig::markAllActors()
 {
-    if (!configItemView || edit)
+    if (!clearMarks())
         return;
-    configItemView->resetItemsOnGraph();
     const LogicDataStruct *logic = data.l_id ? logicMgr->getTask(data.l_id) : nullptr;
     if (!logic)
         return;
-    for (int id : qAsConst(data.actors))
-        configItemView->markItemOnGraph(data.actor_type, id);
-    for (const TaskCmdDataStruct &cmd : logic->actions)
-        configItemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
-}
-
-void LogicConfig::adjustView()
-{
-    if (configItemView && !edit && configItemView->getCurrFloorId() != 0)
-        configItemView->setFloorScale(ui->lc_graphView->viewport()->size(), true, nullptr);
-}
-
-void LogicConfig::graphViewResized(int mg_id, int width, int height)
-{
-    Q_UNUSED(width)
-    Q_UNUSED(height)
-    if (mg_id == viewId)
-        adjustView();
-}
-
-void LogicConfig::tabIdxChanged(int idx)
-{
-    // By its page: user rights may remove tabs before it.
-    if (ui->c_tabWidget->widget(idx) != ui->lc_tab)
-        return;
-    adjustView();
-    if (configItemView)
-        configItemView->showTextItem();
+    markActors(data.actor_type, data.actors);
+    markTargets(logic->actions);
 }
 
 void LogicConfig::cancelClicked()
@@ -405,8 +364,8 @@ void LogicConfig::cancelClicked()
     data.lc_type = lc_type;
     table->clearSelection();
     ui->lc_actorList->clearSelection();
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    if (itemView)
+        itemView->resetItemsOnGraph();
     setWidgets();
 }
 
@@ -466,7 +425,7 @@ void LogicConfig::actionEditClicked()
 
 void LogicConfig::openEditor(int addMode, int l_id)
 {
-    auto *editor = new LogicEdit(ui->centralWidget, RuleEdit::Services{configItemView, configItemModel, actorMgr, dovantaMgr},
+    auto *editor = new LogicEdit(ui->centralWidget, RuleEdit::Services{itemView, configItemModel, actorMgr, dovantaMgr},
                                  logicMgr);
     placeEditor(editor);
     editor->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id);

@@ -41,7 +41,7 @@ public:
     // taskUsers is asked whether a rule is in use before it is deleted.
 
     LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                ConfigItemView *configItemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
+                ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
     ~LogicConfig() override;
 
     const LCDataStruct &buffer() const { return data; }
@@ -59,7 +59,6 @@ public slots:
     // Another installation: no rows, no selection.
     void clear();
 
-    void graphViewResized(int mg_id, int width, int height);
     void actorItemClicked(QListWidgetItem *item);
     void logicTypeChanged(int idx);
     void actionAddClicked();
@@ -68,7 +67,6 @@ public slots:
     void deleteTaskOk(int l_id) override;
     void actionEditClicked();
     void taskClicked(int row, int col);
-    void tabIdxChanged(int idx);
 
     QString getTaskEventDesc(const LogicDataStruct &logic) const;
     QString getDaysListString(const QList<int> &days, int active) const;
@@ -87,12 +85,10 @@ private:
     void displayTaskDesc(int l_id);
     void createTableWidgets(const LogicDataStruct &logic, int row);
     void fillTable();
-    void adjustView() override;
     void openEditor(int addMode, int l_id);
 
     LogicMgr *logicMgr;
     ConfigItemModel *configItemModel;
-    ConfigItemView *configItemView;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
 

@@ -5,8 +5,6 @@
 #include "core/request.h"
 #include "core/singleton.h"
 #include "floorplan/config-item-view.h"
-#include "floorplan/m-graphics-view.h"
-#include "floorplan/vgraphics-scene.h"
 #include "rules/motion-edit.h"
 #include "rules/rule-lists.h"
 #include "sensors/motion-mgr.h"
@@ -31,24 +29,16 @@ QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &t
 }
 } // namespace
 
-MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
+MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *itemView,
                            CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                            DovantaMgr *dovantaMgr)
-    : RulePage(parent, ui, ui->mc_table, taskUsers, {ActorMotionTask, "mc_id", QuestionPlace::OverWindow})
+    : RulePage(parent, ui, {ui->mc_tab, ui->mc_table, ui->mc_graphView, viewId}, itemView, taskUsers,
+               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow})
     , motionMgr(motionMgr)
-    , configItemView(configItemView)
     , circuitMgr(circuitMgr)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
-    if (configItemView)
-        ui->mc_graphView->setScene(configItemView->scene);
-    ui->mc_graphView->setBackgroundBrush(Qt::black);
-
-    connect(ui->mc_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this,
-            &MotionConfig::graphViewResized);
-    connect(ui->mc_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
-            &MotionConfig::graphViewResized);
     connect(ui->mc_assignAddButton, &QPushButton::clicked, this, &MotionConfig::assignAddClicked);
     connect(ui->mc_assignEditButton, &QPushButton::clicked, this, &MotionConfig::assignEditClicked);
     connect(ui->mc_cancelButton, &QPushButton::clicked, this, &MotionConfig::cancelClicked);
@@ -56,7 +46,6 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
     connect(table, &QTableWidget::cellClicked, this, &MotionConfig::taskClicked);
     connect(table, &QTableWidget::itemDoubleClicked, this, &MotionConfig::assignEditClicked);
     connect(ui->mc_actorList, &QListWidget::itemClicked, this, &MotionConfig::actorItemClicked);
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &MotionConfig::tabIdxChanged);
 
     RuleLists::setScrolling(ui->mc_actorList);
     RuleLists::setTableScrolling(table);
@@ -64,7 +53,6 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
     Helper::setStyleProperty(ui->mc_graphView, QStringLiteral("graphView1Style"), true);
     Helper::setStyleProperty(table, QStringLiteral("tableView1Style"), true);
     setTableHeaders();
-    ui->mc_graphView->setId(viewId);
     ui->mc_assignDesc->setReadOnly(true);
     fillInDataStruct();
     setWidgets();
@@ -301,13 +289,11 @@ void MotionConfig::actorItemClicked(QListWidgetItem *item)
     if (data.mc_id != 0)
         actorsModified = 1;
     qDebug() << "MotionConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actorIds;
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    if (itemView)
+        itemView->resetItemsOnGraph();
     setWidgets();
-    if (configItemView) {
-        for (int id : qAsConst(data.actorIds))
-            configItemView->markItemOnGraph(data.actor_type, id);
-    }
+    if (itemView)
+        markActors(data.actor_type, data.actorIds);
     adjustView();
 }
 
@@ -369,7 +355,7 @@ void MotionConfig::assignEditClicked()
 
 void MotionConfig::openEditor(int addMode, int mc_id)
 {
-    auto *editor = new MotionEdit(ui->centralWidget, RuleEdit::Services{configItemView, nullptr, actorMgr, dovantaMgr},
+    auto *editor = new MotionEdit(ui->centralWidget, RuleEdit::Services{itemView, nullptr, actorMgr, dovantaMgr},
                                   motionMgr, circuitMgr);
     placeEditor(editor);
     editor->setMotionConfigType(data.actor_type, data.actorIds, addMode, mc_id);
@@ -382,8 +368,8 @@ void MotionConfig::cancelClicked()
     fillInDataStruct();
     table->clearSelection();
     ui->mc_actorList->clearSelection();
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    if (itemView)
+        itemView->resetItemsOnGraph();
     setWidgets();
 }
 
@@ -411,45 +397,15 @@ void MotionConfig::deleteTaskOk(int mc_id)
 
 // ----------------------------------------------------------------- the plan
 
-// While an editor is open the shared plan is the editor's: it shows the
-// editor's marks at the editor's scale until it has closed.
 void MotionConfig::markAllActors()
 {
-    if (!configItemView || edit)
+    if (!clearMarks())
         return;
-    configItemView->resetItemsOnGraph();
     const MotionLightDataStruct *mc = data.mc_id ? motionMgr->getTask(data.mc_id) : nullptr;
     if (!mc)
         return;
-    for (int id : qAsConst(data.actorIds))
-        configItemView->markItemOnGraph(data.actor_type, id);
-    for (const TaskCmdDataStruct &cmd : mc->assign)
-        configItemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
-}
-
-void MotionConfig::adjustView()
-{
-    if (configItemView && !edit && configItemView->getCurrFloorId() != 0)
-        configItemView->setFloorScale(ui->mc_graphView->viewport()->size(), true, nullptr);
-}
-
-void MotionConfig::graphViewResized(int mg_id, int width, int height)
-{
-    Q_UNUSED(width)
-    Q_UNUSED(height)
-    if (mg_id == viewId)
-        adjustView();
-}
-
-void MotionConfig::tabIdxChanged(int idx)
-{
-    // By its page: user rights may remove tabs before it.
-    if (ui->c_tabWidget->widget(idx) != ui->mc_tab)
-        return;
-    cancelClicked();
-    adjustView();
-    if (configItemView)
-        configItemView->showTextItem();
+    markActors(data.actor_type, data.actorIds);
+    markTargets(mc->assign);
 }
 
 // ------------------------------------------------------------ model updates

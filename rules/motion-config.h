@@ -38,7 +38,7 @@ public:
     void retranslate();
     // taskUsers is asked whether a rule is in use before it is deleted.
 
-    MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
+    MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *itemView,
                  CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
     ~MotionConfig() override;
 
@@ -65,8 +65,6 @@ public slots:
     void cancelClicked() override;
     void deleteTaskClicked();
     void deleteTaskOk(int mc_id) override;
-    void tabIdxChanged(int idx);
-    void graphViewResized(int mg_id, int width, int height);
 
     QString getSensorList(const MotionLightDataStruct &mc) const;
     QString getDayList(const MotionLightDataStruct &mc) const;
@@ -83,11 +81,9 @@ private:
     bool copyTaskToDataStruct(int mc_id);
     void markMotionConfigSelected();
     void markAllActors() override;
-    void adjustView() override;
     void openEditor(int addMode, int mc_id);
 
     MotionMgr *motionMgr;
-    ConfigItemView *configItemView;
     CircuitMgr *circuitMgr;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;

@@ -1,7 +1,11 @@
 #include "rules/rule-page.h"
 
+#include "commands/task-cmd-data-struct.h"
 #include "core/helper.h"
 #include "core/task-users.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
 #include "rules/rule-edit.h"
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
@@ -9,13 +13,23 @@
 
 #include <QDebug>
 
-RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, QTableWidget *table, const TaskUsers *taskUsers, Kind kind)
+RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigItemView *itemView,
+                   const TaskUsers *taskUsers, Kind kind)
     : QObject(parent)
     , ui(ui)
-    , table(table)
+    , table(widgets.table)
+    , itemView(itemView)
+    , widgets(widgets)
     , taskUsers(taskUsers)
     , kind(kind)
 {
+    if (itemView)
+        widgets.graphView->setScene(itemView->scene);
+    widgets.graphView->setBackgroundBrush(Qt::black);
+    widgets.graphView->setId(widgets.viewId);
+    connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &RulePage::graphViewResized);
+    connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this, &RulePage::graphViewResized);
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &RulePage::tabIdxChanged);
 }
 
 AskPage1 *RulePage::question() const
@@ -40,6 +54,52 @@ void RulePage::editorClosed()
     edit = nullptr;
     markAllActors();
     adjustView();
+}
+
+void RulePage::graphViewResized(int mg_id, int, int)
+{
+    if (mg_id == widgets.viewId && itemView && itemView->getCurrFloorId() != 0)
+        adjustView();
+}
+
+void RulePage::tabIdxChanged(int idx)
+{
+    // By its page: user rights may remove tabs before it.
+    if (ui->c_tabWidget->widget(idx) != widgets.tab)
+        return;
+    if (kind.cancelOnShow)
+        cancelClicked();
+    adjustView();
+    if (itemView)
+        itemView->showTextItem();
+}
+
+void RulePage::adjustView()
+{
+    if (itemView && !edit && itemView->getCurrFloorId() != 0)
+        itemView->setFloorScale(widgets.graphView->viewport()->size(), true, nullptr);
+}
+
+// While an editor is open the shared plan is the editor's: it shows the
+// editor's marks at the editor's scale until it has closed.
+bool RulePage::clearMarks()
+{
+    if (!itemView || edit)
+        return false;
+    itemView->resetItemsOnGraph();
+    return true;
+}
+
+void RulePage::markActors(int actorType, const QList<int> &ids)
+{
+    for (int id : ids)
+        itemView->markItemOnGraph(actorType, id);
+}
+
+void RulePage::markTargets(const QMap<int, TaskCmdDataStruct> &cmds)
+{
+    for (const TaskCmdDataStruct &cmd : cmds)
+        itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
 }
 
 int RulePage::appendRow(int id)

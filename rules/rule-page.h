@@ -3,23 +3,30 @@
 #include "core/actor-types.h"
 
 #include <QDomDocument>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 
 class AskPage1;
+class ConfigItemView;
+class MGraphicsView;
 class QTableWidget;
+class QWidget;
 class RuleEdit;
 class TaskUsers;
+struct TaskCmdDataStruct;
 
 namespace Ui {
 class MainWindow;
 }
 
 // What the rule tabs of the configuration page (timed rules, logic rules,
-// motion-light bindings) do alike: the rules' table found by id, one editor
-// at a time over the page, and deleting: refused while a wall-panel function
-// runs the rule, else asked in one question whose OK calls deleteTaskOk.
-// A tab keeps its buffer, its table's texts, its requests and its editor kind.
+// motion-light bindings) do alike: the rules' table found by id, the shared
+// configuration plan in the tab's view, one editor at a time over the page,
+// and deleting: refused while a wall-panel function runs the rule, else asked
+// in one question whose OK calls deleteTaskOk. A tab keeps its buffer, its
+// table's texts, its requests and its editor kind.
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -35,6 +42,16 @@ public:
         PanelActorTypes taskType; // what the wall-panel functions are asked about
         const char *idName;       // "c_id": the log lines
         QuestionPlace questionPlace = QuestionPlace::OverPage;
+        bool cancelOnShow = true; // showing the tab drops the selection
+    };
+
+    // The tab's own widgets of the main form.
+    struct Widgets
+    {
+        QWidget *tab;
+        QTableWidget *table;
+        MGraphicsView *graphView;
+        int viewId; // the id of the view's size reports
     };
 
     // The deletion question, while it is open.
@@ -52,14 +69,24 @@ public slots:
     virtual void deleteTaskOk(int id) = 0;
     // The plan comes back to the selection's marks, fitted to this page.
     void editorClosed();
+    void graphViewResized(int mg_id, int width, int height);
+    void tabIdxChanged(int idx);
 
 protected:
     static const int rowHeight = 40;
 
-    RulePage(QObject *parent, Ui::MainWindow *ui, QTableWidget *table, const TaskUsers *taskUsers, Kind kind);
+    RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigItemView *itemView,
+             const TaskUsers *taskUsers, Kind kind);
 
     virtual void markAllActors() = 0;
-    virtual void adjustView() = 0;
+    // Fits the plan to the tab's view, unless an editor holds the plan.
+    virtual void adjustView();
+
+    // Clears the plan's marks; false, and nothing cleared, while there is no
+    // plan or an editor holds it.
+    bool clearMarks();
+    void markActors(int actorType, const QList<int> &ids);
+    void markTargets(const QMap<int, TaskCmdDataStruct> &cmds);
 
     // A rule the table does not show yet gets a row at the end; -1 when it
     // shows it already.
@@ -79,9 +106,11 @@ protected:
 
     Ui::MainWindow *ui;
     QTableWidget *table;
+    ConfigItemView *itemView;
     QPointer<RuleEdit> edit;
 
 private:
+    Widgets widgets;
     const TaskUsers *taskUsers;
     Kind kind;
     QPointer<AskPage1> ask;
