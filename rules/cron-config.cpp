@@ -165,17 +165,7 @@ void CronConfig::updateTask(int c_id)
 
 void CronConfig::deleteTask(int c_id)
 {
-    const int row = getRowById(c_id);
-    if (row < 0) {
-        qWarning() << "CronConfig::deleteTask can't find row for c_id:" << c_id;
-        return;
-    }
-    table->removeRow(row);
-    table->clearSelection();
-    if (data.c_id == c_id) {
-        closeQuestion();
-        cancelClicked();
-    }
+    removeRule(c_id, data.c_id == c_id);
 }
 
 QString CronConfig::getActionDesc(const CronDataStruct &cron) const

@@ -501,16 +501,6 @@ void LogicConfig::updateTask(int l_id)
 
 void LogicConfig::deleteTask(int l_id)
 {
-    const int row = getRowById(l_id);
-    if (row < 0) {
-        qWarning() << "LogicConfig::deleteTask can't find row for l_id:" << l_id;
-        return;
-    }
-    table->removeRow(row);
-    table->setRowCount(logicMgr->logicMap.count());
-    table->clearSelection();
-    if (data.l_id == l_id) {
-        closeQuestion();
-        cancelClicked();
-    }
+    if (removeRule(l_id, data.l_id == l_id))
+        table->setRowCount(logicMgr->logicMap.count());
 }

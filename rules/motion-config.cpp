@@ -450,18 +450,8 @@ void MotionConfig::updateTask(int mc_id)
 
 void MotionConfig::deleteTask(int mc_id)
 {
-    const int row = getRowById(mc_id);
-    if (row < 0) {
-        qWarning() << "MotionConfig::deleteTask can't find row for mc_id:" << mc_id;
-        return;
-    }
-    table->removeRow(row);
-    table->setRowCount(motionMgr->taskMap.count());
-    table->clearSelection();
-    if (data.mc_id == mc_id) {
-        closeQuestion();
-        cancelClicked();
-    }
+    if (removeRule(mc_id, data.mc_id == mc_id))
+        table->setRowCount(motionMgr->taskMap.count());
 }
 
 void MotionConfig::motionSensorNameUpdated(int ms_id, QString name)

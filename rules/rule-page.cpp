@@ -120,19 +120,41 @@ void RulePage::placeEditor(RuleEdit *editor)
     editor->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
 }
 
+bool RulePage::removeRule(int id, bool selected)
+{
+    const int row = getRowById(id);
+    if (row < 0) {
+        warnNoRow("deleteTask", id);
+        return false;
+    }
+    table->removeRow(row);
+    table->clearSelection();
+    if (selected) {
+        closeQuestion();
+        cancelClicked();
+    }
+    return true;
+}
+
+void RulePage::warnNoRow(const char *slot, int id) const
+{
+    const QByteArray text = QByteArray(metaObject()->className()) + "::" + slot + " can't find row for " + kind.idName + ':';
+    qWarning() << text.constData() << id;
+}
+
 bool RulePage::selectForDeletion(int id, const QString &inUse)
 {
-    const QByteArray where = QByteArray(metaObject()->className()) + "::deleteTaskClicked";
     const int row = getRowById(id);
     if (id == 0 || row < 0) {
-        qWarning() << (where + " can't find row for " + kind.idName + ':').constData() << id;
+        warnNoRow("deleteTaskClicked", id);
         return false;
     }
     if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(kind.taskType, id) : std::nullopt) {
         Helper::showInfoPage(inUse.arg(user->toHtmlEscaped()), ui, 1);
         return false;
     }
-    qDebug() << (where + " row:").constData() << row << (QByteArray(" ") + kind.idName + ':').constData() << id;
+    const QByteArray where = QByteArray(metaObject()->className()) + "::deleteTaskClicked row:";
+    qDebug() << where.constData() << row << (QByteArray(" ") + kind.idName + ':').constData() << id;
     table->selectRow(row);
     return true;
 }

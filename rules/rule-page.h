@@ -91,6 +91,10 @@ protected:
     // A rule the table does not show yet gets a row at the end; -1 when it
     // shows it already.
     int appendRow(int id);
+    // The row of a rule the model dropped goes; were it the selected rule,
+    // its question closes and the selection ends. False when the table lacks
+    // the rule (logged).
+    bool removeRule(int id, bool selected);
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads and starts it.
@@ -110,6 +114,8 @@ protected:
     QPointer<RuleEdit> edit;
 
 private:
+    void warnNoRow(const char *slot, int id) const;
+
     Widgets widgets;
     const TaskUsers *taskUsers;
     Kind kind;
