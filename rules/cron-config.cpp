@@ -5,16 +5,13 @@
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
-#include "core/task-users.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
-#include "floorplan/vgraphics-scene.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
-#include "widgets/ask-page1.h"
 #include "widgets/my-calendar.h"
 #include "widgets/row-height-delegate.h"
 
@@ -22,36 +19,26 @@
 #include <QHeaderView>
 
 namespace {
-const int tabIdx = 0;
 const int viewId = 1;
-const int rowHeight = 40;
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString timeFormat = QStringLiteral("hh:mm");
 } // namespace
 
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
                        ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
-    : QObject(parent)
-    , ui(ui)
+    : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId}, itemView, taskUsers,
+               {ActorCronTask, "c_id"})
     , cronMgr(cronMgr)
     , itemModel(itemModel)
-    , itemView(itemView)
-    , taskUsers(taskUsers)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
-    if (itemView)
-        ui->cc_graphView->setScene(itemView->scene);
-    ui->cc_graphView->setBackgroundBrush(Qt::black);
-    connect(ui->cc_graphView, QOverload<int, int, int>::of(&MGraphicsView::viewSet), this, &CronConfig::graphViewResized);
-    connect(ui->cc_graphView, QOverload<int, int, int>::of(&MGraphicsView::viewResized), this, &CronConfig::graphViewResized);
     connect(ui->cc_actionAddButton, &QPushButton::clicked, this, &CronConfig::actionAddClicked);
     connect(ui->cc_cancelButton, &QPushButton::clicked, this, &CronConfig::cancelClicked);
     connect(ui->cc_delButton, &QPushButton::clicked, this, &CronConfig::deleteTaskClicked);
     connect(ui->cc_actionEditButton, &QPushButton::clicked, this, &CronConfig::actionEditClicked);
-    connect(ui->cc_table, &QTableWidget::itemDoubleClicked, this, &CronConfig::actionEditClicked);
-    connect(ui->cc_table, &QTableWidget::cellClicked, this, &CronConfig::taskClicked);
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &CronConfig::tabIdxChanged);
+    connect(table, &QTableWidget::itemDoubleClicked, this, &CronConfig::actionEditClicked);
+    connect(table, &QTableWidget::cellClicked, this, &CronConfig::taskClicked);
     connect(ui->cc_dateType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CronConfig::dateTypeChanged);
     connect(ui->cc_hourUp, &QPushButton::clicked, this, &CronConfig::hourUpClicked);
     connect(ui->cc_hourDown, &QPushButton::clicked, this, &CronConfig::hourDownClicked);
@@ -66,12 +53,11 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     auto *delegate = new RowHeightDelegate(ui->cc_dateType);
     delegate->setRowHeight(50);
     ui->cc_dateType->setItemDelegate(delegate);
-    ui->cc_graphView->setId(viewId);
-    ui->cc_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->cc_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    ui->cc_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->cc_table->verticalHeader()->setVisible(false);
-    RuleLists::setTableScrolling(ui->cc_table);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setVisible(false);
+    RuleLists::setTableScrolling(table);
     fillInDataStruct(&data);
     {
         const QSignalBlocker block(ui->cc_dateType);
@@ -84,12 +70,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
 
 CronEdit *CronConfig::editor() const
 {
-    return edit;
-}
-
-AskPage1 *CronConfig::question() const
-{
-    return ask;
+    return static_cast<CronEdit *>(edit.data());
 }
 
 DaysParam *CronConfig::daysPicker() const
@@ -104,29 +85,29 @@ void CronConfig::retranslate()
 
 void CronConfig::setTableHeaders()
 {
-    ui->cc_table->setColumnCount(2);
-    ui->cc_table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Data i godzina")));
-    ui->cc_table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Akcja")));
-    ui->cc_table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnCount(2);
+    table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Data i godzina")));
+    table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Akcja")));
+    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 // ------------------------------------------------------------ the table
 
 void CronConfig::fillTable()
 {
-    ui->cc_table->setRowCount(cronMgr->cronMap.count());
+    table->setRowCount(cronMgr->cronMap.count());
     int row = 0;
     for (const CronDataStruct &cron : qAsConst(cronMgr->cronMap)) {
-        ui->cc_table->setRowHeight(row, rowHeight);
+        table->setRowHeight(row, rowHeight);
         createTableWidgets(cron, row++);
     }
-    ui->cc_table->setColumnWidth(0, Singleton::getInstance()->viewWidth / 3);
+    table->setColumnWidth(0, Singleton::getInstance()->viewWidth / 3);
 }
 
 // Every batch refills the table from the model: one row per rule.
 void CronConfig::settingsCronReady()
 {
-    ui->cc_table->setRowCount(0);
+    table->setRowCount(0);
     fillTable();
     cancelClicked();
 }
@@ -140,14 +121,9 @@ void CronConfig::createTableWidgets(const CronDataStruct &cron, int row)
 {
     auto *time = new QTableWidgetItem(actorMgr->getTimeDesc(cron.date_type, cron.date, cron.time, cron.days, cron.active));
     time->setData(Qt::UserRole, cron.c_id);
-    ui->cc_table->setItem(row, 0, time);
-    ui->cc_table->setItem(row, 1, new QTableWidgetItem(getActionDesc(cron)));
-    RuleLists::setRowActive(ui->cc_table, row, cron.active);
-}
-
-int CronConfig::getRowById(int c_id) const
-{
-    return RuleLists::rowById(ui->cc_table, c_id);
+    table->setItem(row, 0, time);
+    table->setItem(row, 1, new QTableWidgetItem(getActionDesc(cron)));
+    RuleLists::setRowActive(table, row, cron.active);
 }
 
 // A rule the table already shows (a repeated confirmation) keeps its row.
@@ -156,14 +132,12 @@ void CronConfig::addTask(int c_id)
     const CronDataStruct *cron = cronMgr->getTask(c_id);
     if (!cron)
         return;
-    if (getRowById(c_id) >= 0) {
+    const int row = appendRow(c_id);
+    if (row < 0) {
         updateTask(c_id);
         return;
     }
-    const int row = ui->cc_table->rowCount();
-    ui->cc_table->setRowCount(row + 1);
     createTableWidgets(*cron, row);
-    ui->cc_table->setRowHeight(row, rowHeight);
 }
 
 void CronConfig::updateTask(int c_id)
@@ -174,10 +148,10 @@ void CronConfig::updateTask(int c_id)
         qWarning() << "CronConfig::updateTask can't find row for c_id:" << c_id;
         return;
     }
-    ui->cc_table->item(row, 0)->setText(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active));
-    ui->cc_table->item(row, 1)->setText(getActionDesc(*cron));
-    RuleLists::setRowActive(ui->cc_table, row, cron->active);
-    ui->cc_table->setRowHeight(row, rowHeight);
+    table->item(row, 0)->setText(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active));
+    table->item(row, 1)->setText(getActionDesc(*cron));
+    RuleLists::setRowActive(table, row, cron->active);
+    table->setRowHeight(row, rowHeight);
     if (data.c_id != c_id)
         return;
     // The selected rule changed at the controller: show what it holds now.
@@ -191,17 +165,7 @@ void CronConfig::updateTask(int c_id)
 
 void CronConfig::deleteTask(int c_id)
 {
-    const int row = getRowById(c_id);
-    if (row < 0) {
-        qWarning() << "CronConfig::deleteTask can't find row for c_id:" << c_id;
-        return;
-    }
-    ui->cc_table->removeRow(row);
-    ui->cc_table->clearSelection();
-    if (data.c_id == c_id) {
-        closeQuestion();
-        cancelClicked();
-    }
+    removeRule(c_id, data.c_id == c_id);
 }
 
 QString CronConfig::getActionDesc(const CronDataStruct &cron) const
@@ -247,11 +211,11 @@ void CronConfig::displayTaskDesc(int c_id)
 
 void CronConfig::taskClicked(int row, int col)
 {
-    const QTableWidgetItem *item = ui->cc_table->item(row, 0);
+    const QTableWidgetItem *item = table->item(row, 0);
     if (!item)
         return;
     const int c_id = item->data(Qt::UserRole).toInt();
-    ui->cc_table->selectRow(row);
+    table->selectRow(row);
     dateModified = 0;
     qDebug() << "CronConfig::taskClicked row:" << row << " col:" << col << " c_id:" << c_id;
     if (!copyTaskToDataStruct(c_id))
@@ -286,56 +250,26 @@ void CronConfig::fillInDataStruct(CCDataStruct *buffer)
     buffer->days = {1, 2, 3, 4, 5, 6, 7};
 }
 
-// While an editor is open the shared plan is the editor's: it shows the
-// editor's marks at the editor's scale until it has closed.
 void CronConfig::markAllActors()
 {
-    if (!itemView || edit)
+    if (!clearMarks() || data.c_id == 0)
         return;
-    itemView->resetItemsOnGraph();
-    if (data.c_id == 0)
-        return;
-    if (const CronDataStruct *cron = cronMgr->getTask(data.c_id)) {
-        for (const TaskCmdDataStruct &cmd : cron->actions)
-            itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
-    }
+    if (const CronDataStruct *cron = cronMgr->getTask(data.c_id))
+        markTargets(cron->actions);
 }
 
+// Also without a floor shown: the plan keeps this page's size for its hint and panning.
 void CronConfig::adjustView()
 {
     if (itemView && !edit)
         itemView->setFloorScale(ui->cc_graphView->viewport()->size(), true, nullptr);
 }
 
-// The plan comes back to the selected rule's targets, fitted to this page.
-void CronConfig::editorClosed()
-{
-    edit = nullptr;
-    markAllActors();
-    adjustView();
-}
-
-void CronConfig::graphViewResized(int mg_id, int, int)
-{
-    if (mg_id == viewId && itemView && itemView->getCurrFloorId() != 0)
-        adjustView();
-}
-
-void CronConfig::tabIdxChanged(int idx)
-{
-    if (ui->c_tabWidget->widget(idx) != ui->cc_tab)
-        return;
-    cancelClicked();
-    adjustView();
-    if (itemView)
-        itemView->showTextItem();
-}
-
 void CronConfig::cancelClicked()
 {
     dateModified = 0;
     fillInDataStruct(&data);
-    ui->cc_table->clearSelection();
+    table->clearSelection();
     if (itemView)
         itemView->resetItemsOnGraph();
     setWidgets();
@@ -364,7 +298,7 @@ void CronConfig::setWidgets()
     ui->cc_actionEditButton->setEnabled(false);
     ui->cc_actionDesc->setEnabled(false);
     ui->cc_delButton->setEnabled(false);
-    ui->cc_table->clearSelection();
+    table->clearSelection();
     ui->cc_actionDesc->clear();
 }
 
@@ -470,40 +404,19 @@ void CronConfig::actionEditClicked()
 
 void CronConfig::openEditor(int addMode, int c_id)
 {
-    edit = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr, dovantaMgr}, cronMgr);
-    connect(edit, &CronEdit::sendToServer, this, &CronConfig::sendToServer);
-    connect(edit, &CronEdit::closed, this, &CronConfig::editorClosed);
-    edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
-    edit->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id);
-    edit->start(true);
+    auto *editor = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr, dovantaMgr}, cronMgr);
+    placeEditor(editor);
+    editor->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id);
+    editor->start(true);
 }
 
 void CronConfig::deleteTaskClicked()
 {
-    const int row = getRowById(data.c_id);
-    if (data.c_id == 0 || row < 0) {
-        qWarning() << "CronConfig::deleteTaskClicked can't find row for c_id:" << data.c_id;
+    if (!selectForDeletion(data.c_id, tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę "
+                                         "wcześniej usunąć to zadanie z funkcji")))
         return;
-    }
-    if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(ActorCronTask, data.c_id) : std::nullopt) {
-        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej usunąć to zadanie z funkcji")
-                                 .arg(user->toHtmlEscaped()),
-                             ui, 1);
-        return;
-    }
-    qDebug() << "CronConfig::deleteTaskClicked row:" << row << " c_id:" << data.c_id;
-    ui->cc_table->selectRow(row);
-    closeQuestion();
-    ask = new AskPage1();
     const QString title = QStringLiteral("Kasowanie zadania");
-    ask->setTitle(title, title);
-    ask->setContent(getTaskString(data.c_id, true).toHtmlEscaped(), tr("Usunąć zadanie?"));
-    ask->setId(data.c_id);
-    connect(ask, qOverload<int>(&AskPage1::okClicked), this, &CronConfig::deleteTaskOk);
-    const int menuWidth = ui->menuGraphicsView->viewport()->width();
-    ask->move(menuWidth + ui->stackedWidget->width() / 2 - ask->width() / 2,
-              ui->centralWidget->height() / 2 - ask->height() / 2);
-    ask->show();
+    showQuestion(title, getTaskString(data.c_id, true).toHtmlEscaped(), tr("Usunąć zadanie?"), data.c_id);
 }
 
 // Nothing is sent for a rule that went while the question was open.
@@ -518,10 +431,4 @@ void CronConfig::deleteTaskOk(int c_id)
     request.appendElement(QStringLiteral("task")).setAttribute(QStringLiteral("c_id"), c_id);
     emit sendToServer(request.document());
     cancelClicked();
-}
-
-void CronConfig::closeQuestion()
-{
-    if (ask)
-        ask->close();
 }

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "rules/rule-page.h"
+
 #include <QDate>
-#include <QDomDocument>
 #include <QList>
-#include <QObject>
 #include <QPointer>
 #include <QTime>
 
-#include <functional>
-
 class ActorMgr;
-class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
-class TaskUsers;
 class CronEdit;
 class CronMgr;
 class DaysParam;
@@ -21,10 +17,6 @@ class DovantaMgr;
 class MyCalendar;
 struct CronDataStruct;
 struct TaskCmdDataStruct;
-
-namespace Ui {
-class MainWindow;
-}
 
 // The page's edit buffer: the selected rule's trigger, or (c_id 0) the
 // trigger of a rule to be added.
@@ -42,7 +34,7 @@ struct CCDataStruct
 // rules in a table, the selected rule's description and marked targets, its
 // date changed in place (modTaskDate), the editor for adding and changing,
 // and deleting. The table follows the model's confirmed changes only.
-class CronConfig : public QObject
+class CronConfig : public RulePage
 {
     Q_OBJECT
 
@@ -55,13 +47,9 @@ public:
 
     const CCDataStruct &buffer() const { return data; }
     bool isDateModified() const { return dateModified != 0; }
-    // The editor, question and pickers opened last, while they live.
+    // The editor and pickers opened last, while they live.
     CronEdit *editor() const;
-    AskPage1 *question() const;
     DaysParam *daysPicker() const;
-
-signals:
-    void sendToServer(QDomDocument xml);
 
 public slots:
     void settingsCronReady();
@@ -71,15 +59,12 @@ public slots:
     void deleteTask(int c_id);
     QString getTaskString(int c_id, bool addActiveInfo = false) const;
 
-    void graphViewResized(int mg_id, int width, int height);
-    void editorClosed();
     void actionAddClicked();
-    void cancelClicked();
+    void cancelClicked() override;
     void deleteTaskClicked();
-    void deleteTaskOk(int c_id);
+    void deleteTaskOk(int c_id) override;
     void actionEditClicked();
     void taskClicked(int row, int col);
-    void tabIdxChanged(int idx);
     void dateTypeChanged(int idx);
     void hourUpClicked();
     void hourDownClicked();
@@ -95,28 +80,21 @@ private:
     void setWidgets();
     void fillInDataStruct(CCDataStruct *buffer);
     bool copyTaskToDataStruct(int c_id);
-    void markAllActors();
+    void markAllActors() override;
     QString getActionDesc(const CronDataStruct &cron) const;
     void displayTaskDesc(int c_id);
     void createTableWidgets(const CronDataStruct &cron, int row);
-    int getRowById(int c_id) const;
-    void adjustView();
+    void adjustView() override;
     void fillTable();
     void openEditor(int addMode, int c_id);
     void dateChanged();
-    void closeQuestion();
 
-    Ui::MainWindow *ui;
     CronMgr *cronMgr;
     ConfigItemModel *itemModel;
-    ConfigItemView *itemView;
-    const TaskUsers *taskUsers;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
     CCDataStruct data;
     int dateModified = 0;
-    QPointer<CronEdit> edit;
-    QPointer<AskPage1> ask;
     QPointer<MyCalendar> calendar;
     QPointer<DaysParam> daysParam;
 };

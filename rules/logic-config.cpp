@@ -4,15 +4,11 @@
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
-#include "core/task-users.h"
 #include "floorplan/config-item-view.h"
-#include "floorplan/m-graphics-view.h"
-#include "floorplan/vgraphics-scene.h"
 #include "rules/logic-edit.h"
 #include "rules/logic-mgr.h"
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
-#include "widgets/ask-page1.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/kinetic-scroll.h"
 
@@ -22,31 +18,21 @@
 
 namespace {
 const int viewId = 2;
-const int rowHeight = 40;
 const int idRole = Qt::UserRole;
 const int actorTypeRole = Qt::UserRole;
 const int actorIdRole = Qt::UserRole + 1;
 } // namespace
 
 LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                         ConfigItemView *configItemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
+                         ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                          DovantaMgr *dovantaMgr)
-    : QObject(parent)
-    , ui(ui)
+    : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId}, itemView, taskUsers,
+               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false})
     , logicMgr(logicMgr)
     , configItemModel(configItemModel)
-    , configItemView(configItemView)
-    , taskUsers(taskUsers)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
-    if (configItemView)
-        ui->lc_graphView->setScene(configItemView->scene);
-    ui->lc_graphView->setBackgroundBrush(Qt::black);
-
-    connect(ui->lc_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &LogicConfig::graphViewResized);
-    connect(ui->lc_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
-            &LogicConfig::graphViewResized);
     connect(ui->lc_actorList, &QListWidget::itemClicked, this, &LogicConfig::actorItemClicked);
     connect(ui->lc_logicTypeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &LogicConfig::logicTypeChanged);
@@ -54,16 +40,14 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
     connect(ui->lc_cancelButton, &QPushButton::clicked, this, &LogicConfig::cancelClicked);
     connect(ui->lc_delButton, &QPushButton::clicked, this, &LogicConfig::deleteTaskClicked);
     connect(ui->lc_actionEditButton, &QPushButton::clicked, this, &LogicConfig::actionEditClicked);
-    connect(ui->lc_table, &QTableWidget::cellClicked, this, &LogicConfig::taskClicked);
-    connect(ui->lc_table, &QTableWidget::itemDoubleClicked, this, &LogicConfig::actionEditClicked);
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &LogicConfig::tabIdxChanged);
+    connect(table, &QTableWidget::cellClicked, this, &LogicConfig::taskClicked);
+    connect(table, &QTableWidget::itemDoubleClicked, this, &LogicConfig::actionEditClicked);
 
     ui->lc_logicTypeCombo->setItemDelegate(new RowHeightDelegate(ui->lc_logicTypeCombo));
     RuleLists::setScrolling(ui->lc_actorList);
     KineticScroll::grab(ui->lc_actionDesc);
-    RuleLists::setTableScrolling(ui->lc_table);
+    RuleLists::setTableScrolling(table);
     setTableHeaders();
-    ui->lc_graphView->setId(viewId);
     ui->lc_actionDesc->setReadOnly(true);
     fillInDataStruct();
     setWidgets();
@@ -73,7 +57,7 @@ LogicConfig::~LogicConfig() = default;
 
 LogicEdit *LogicConfig::editor() const
 {
-    return edit;
+    return static_cast<LogicEdit *>(edit.data());
 }
 
 void LogicConfig::retranslate()
@@ -83,7 +67,6 @@ void LogicConfig::retranslate()
 
 void LogicConfig::setTableHeaders()
 {
-    QTableWidget *table = ui->lc_table;
     table->setColumnCount(3);
     table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Zdarzenie")));
     table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Lista dni")));
@@ -141,7 +124,6 @@ void LogicConfig::setActorSelectionMode()
 
 void LogicConfig::fillTable()
 {
-    QTableWidget *table = ui->lc_table;
     table->setRowCount(logicMgr->logicMap.count());
     int row = 0;
     for (const LogicDataStruct &logic : qAsConst(logicMgr->logicMap)) {
@@ -156,13 +138,13 @@ void LogicConfig::fillTable()
 void LogicConfig::settingsLogicReady()
 {
     fillInLogicTypeCombo();
-    ui->lc_table->setRowCount(0);
+    table->setRowCount(0);
     fillTable();
 }
 
 void LogicConfig::settingsLogicUpdated()
 {
-    ui->lc_table->setRowCount(0);
+    table->setRowCount(0);
     fillTable();
     cancelClicked();
     // The kind stays chosen; its actors are those of the new transfer.
@@ -171,9 +153,8 @@ void LogicConfig::settingsLogicUpdated()
 
 void LogicConfig::clear()
 {
-    if (question)
-        question->close();
-    ui->lc_table->setRowCount(0);
+    closeQuestion();
+    table->setRowCount(0);
     {
         const QSignalBlocker blocker(ui->lc_actorList);
         ui->lc_actorList->clear();
@@ -184,18 +165,12 @@ void LogicConfig::clear()
 
 void LogicConfig::createTableWidgets(const LogicDataStruct &logic, int row)
 {
-    QTableWidget *table = ui->lc_table;
     auto *event = new QTableWidgetItem(getTaskEventDesc(logic));
     event->setData(idRole, logic.l_id);
     table->setItem(row, 0, event);
     table->setItem(row, 1, new QTableWidgetItem(getDaysListString(logic.days, logic.active)));
     table->setItem(row, 2, new QTableWidgetItem(getActionDesc(logic)));
-    RuleLists::setRowActive(ui->lc_table, row, logic.active);
-}
-
-int LogicConfig::getRowById(int l_id) const
-{
-    return RuleLists::rowById(ui->lc_table, l_id);
+    RuleLists::setRowActive(table, row, logic.active);
 }
 
 // -------------------------------------------------------------------- texts
@@ -323,11 +298,10 @@ void LogicConfig::actorItemClicked(QListWidgetItem *item)
         actorsModified = 0;
     }
     qDebug() << "LogicConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actors;
-    if (configItemView) {
-        configItemView->resetItemsOnGraph();
+    if (itemView) {
+        itemView->resetItemsOnGraph();
         setWidgets();
-        for (int id : qAsConst(data.actors))
-            configItemView->markItemOnGraph(data.actor_type, id);
+        markActors(data.actor_type, data.actors);
     } else {
         setWidgets();
     }
@@ -336,11 +310,11 @@ void LogicConfig::actorItemClicked(QListWidgetItem *item)
 
 void LogicConfig::taskClicked(int row, int col)
 {
-    const QTableWidgetItem *item = ui->lc_table->item(row, 0);
+    const QTableWidgetItem *item = table->item(row, 0);
     if (!item)
         return;
     const int l_id = item->data(idRole).toInt();
-    ui->lc_table->selectRow(row);
+    table->selectRow(row);
     actorsModified = 0;
     qDebug() << "LogicConfig::taskClicked row:" << row << " col:" << col << " l_id:" << l_id;
     if (!copyTaskToDataStruct(l_id))
@@ -371,52 +345,15 @@ void LogicConfig::markLCActors()
     setWidgets();
 }
 
-// While an editor is open the shared plan is the editor's: it shows the
-// editor's marks at the editor's scale until it has closed.
 void LogicConfig::markAllActors()
 {
-    if (!configItemView || edit)
+    if (!clearMarks())
         return;
-    configItemView->resetItemsOnGraph();
     const LogicDataStruct *logic = data.l_id ? logicMgr->getTask(data.l_id) : nullptr;
     if (!logic)
         return;
-    for (int id : qAsConst(data.actors))
-        configItemView->markItemOnGraph(data.actor_type, id);
-    for (const TaskCmdDataStruct &cmd : logic->actions)
-        configItemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
-}
-
-void LogicConfig::adjustView()
-{
-    if (configItemView && !edit && configItemView->getCurrFloorId() != 0)
-        configItemView->setFloorScale(ui->lc_graphView->viewport()->size(), true, nullptr);
-}
-
-// The plan comes back to the selected rule's actors, fitted to this page.
-void LogicConfig::editorClosed()
-{
-    edit = nullptr;
-    markAllActors();
-    adjustView();
-}
-
-void LogicConfig::graphViewResized(int mg_id, int width, int height)
-{
-    Q_UNUSED(width)
-    Q_UNUSED(height)
-    if (mg_id == viewId)
-        adjustView();
-}
-
-void LogicConfig::tabIdxChanged(int idx)
-{
-    // By its page: user rights may remove tabs before it.
-    if (ui->c_tabWidget->widget(idx) != ui->lc_tab)
-        return;
-    adjustView();
-    if (configItemView)
-        configItemView->showTextItem();
+    markActors(data.actor_type, data.actors);
+    markTargets(logic->actions);
 }
 
 void LogicConfig::cancelClicked()
@@ -425,10 +362,10 @@ void LogicConfig::cancelClicked()
     const int lc_type = data.lc_type;
     fillInDataStruct();
     data.lc_type = lc_type;
-    ui->lc_table->clearSelection();
+    table->clearSelection();
     ui->lc_actorList->clearSelection();
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    if (itemView)
+        itemView->resetItemsOnGraph();
     setWidgets();
 }
 
@@ -454,7 +391,7 @@ void LogicConfig::setWidgets()
         ui->lc_actionEditButton->setEnabled(false);
         ui->lc_actionDesc->setEnabled(false);
         ui->lc_delButton->setEnabled(false);
-        ui->lc_table->clearSelection();
+        table->clearSelection();
         ui->lc_actionDesc->clear();
     }
 }
@@ -488,45 +425,20 @@ void LogicConfig::actionEditClicked()
 
 void LogicConfig::openEditor(int addMode, int l_id)
 {
-    edit = new LogicEdit(ui->centralWidget, RuleEdit::Services{configItemView, configItemModel, actorMgr, dovantaMgr}, logicMgr);
-    connect(edit, &LogicEdit::sendToServer, this, &LogicConfig::sendToServer);
-    connect(edit, &LogicEdit::closed, this, &LogicConfig::editorClosed);
-    edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
-    edit->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id);
-    edit->start(true);
+    auto *editor = new LogicEdit(ui->centralWidget, RuleEdit::Services{itemView, configItemModel, actorMgr, dovantaMgr},
+                                 logicMgr);
+    placeEditor(editor);
+    editor->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id);
+    editor->start(true);
 }
 
 void LogicConfig::deleteTaskClicked()
 {
-    const int row = getRowById(data.l_id);
-    if (row < 0) {
-        qWarning() << "LogicConfig::deleteTaskClicked can't find row for l_id:" << data.l_id;
+    if (!selectForDeletion(data.l_id, tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę "
+                                         "wcześniej usunąć to zadanie z funkcji")))
         return;
-    }
-    if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(ActorLogicTask, data.l_id) : std::nullopt) {
-        Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
-                                "usunąć to zadanie z funkcji")
-                                 .arg(user->toHtmlEscaped()),
-                             ui, 1);
-        return;
-    }
-    qDebug() << "LogicConfig::deleteTaskClicked row:" << row << " l_id:" << data.l_id;
-    ui->lc_table->selectRow(row);
     showQuestion(tr("Kasowanie zadania"), getTaskString(data.l_id, true).toHtmlEscaped(), tr("Usunąć zadanie?"),
                  data.l_id);
-}
-
-void LogicConfig::showQuestion(const QString &title, const QString &msg1, const QString &msg2, int l_id)
-{
-    question = new AskPage1();
-    question->setTitle(title, title);
-    question->setContent(msg1, msg2);
-    question->setId(l_id);
-    connect(question, qOverload<int>(&AskPage1::okClicked), this, &LogicConfig::deleteTaskOk);
-    const int x = ui->menuGraphicsView->viewport()->width() + ui->stackedWidget->width() / 2 - question->width() / 2;
-    const int y = ui->centralWidget->height() / 2 - question->height() / 2;
-    question->move(x, y);
-    question->show();
 }
 
 void LogicConfig::deleteTaskOk(int l_id)
@@ -554,14 +466,12 @@ void LogicConfig::addTask(int l_id)
     if (!logic)
         return;
     // A known id is replaced in place by the model: its row is rewritten.
-    if (getRowById(l_id) >= 0) {
+    const int row = appendRow(l_id);
+    if (row < 0) {
         updateTask(l_id);
         return;
     }
-    const int row = ui->lc_table->rowCount();
-    ui->lc_table->setRowCount(row + 1);
     createTableWidgets(*logic, row);
-    ui->lc_table->setRowHeight(row, rowHeight);
 }
 
 void LogicConfig::updateTask(int l_id)
@@ -572,11 +482,11 @@ void LogicConfig::updateTask(int l_id)
         qWarning() << "LogicConfig::updateTask can't find row for l_id:" << l_id;
         return;
     }
-    ui->lc_table->item(row, 0)->setText(getTaskEventDesc(*logic));
-    ui->lc_table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
-    ui->lc_table->item(row, 2)->setText(getActionDesc(*logic));
-    RuleLists::setRowActive(ui->lc_table, row, logic->active);
-    ui->lc_table->setRowHeight(row, rowHeight);
+    table->item(row, 0)->setText(getTaskEventDesc(*logic));
+    table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
+    table->item(row, 2)->setText(getActionDesc(*logic));
+    RuleLists::setRowActive(table, row, logic->active);
+    table->setRowHeight(row, rowHeight);
     if (data.l_id == l_id) {
         // The selection follows what the controller confirmed.
         actorsModified = 0;
@@ -591,17 +501,6 @@ void LogicConfig::updateTask(int l_id)
 
 void LogicConfig::deleteTask(int l_id)
 {
-    const int row = getRowById(l_id);
-    if (row < 0) {
-        qWarning() << "LogicConfig::deleteTask can't find row for l_id:" << l_id;
-        return;
-    }
-    ui->lc_table->removeRow(row);
-    ui->lc_table->setRowCount(logicMgr->logicMap.count());
-    ui->lc_table->clearSelection();
-    if (data.l_id == l_id) {
-        if (question)
-            question->close();
-        cancelClicked();
-    }
+    if (removeRule(l_id, data.l_id == l_id))
+        table->setRowCount(logicMgr->logicMap.count());
 }

@@ -1,30 +1,19 @@
 #pragma once
 
-#include "core/actor-types.h"
+#include "rules/rule-page.h"
 
-#include <QDomDocument>
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <functional>
-
 class ActorMgr;
-class AskPage1;
 class ConfigItemModel;
 class ConfigItemView;
-class TaskUsers;
 class DovantaMgr;
 class LogicEdit;
 class LogicMgr;
 class QListWidgetItem;
 class QTableWidgetItem;
 struct LogicDataStruct;
-
-namespace Ui {
-class MainWindow;
-}
 
 // The page's edit buffer: the selected rule, or the kind and watched actors
 // of a rule to be added.
@@ -42,7 +31,7 @@ struct LCDataStruct
 // description and marks on the configuration plan, the kind of watched object
 // with its actors; opens the editor and sends the watched-actor changes and
 // deletions. The table follows the model's confirmed updates only.
-class LogicConfig : public QObject
+class LogicConfig : public RulePage
 {
     Q_OBJECT
 
@@ -52,16 +41,13 @@ public:
     // taskUsers is asked whether a rule is in use before it is deleted.
 
     LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
-                ConfigItemView *configItemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
+                ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
     ~LogicConfig() override;
 
     const LCDataStruct &buffer() const { return data; }
     bool isActorsModified() const { return actorsModified != 0; }
     // The editor opened last, while it is open.
     LogicEdit *editor() const;
-
-signals:
-    void sendToServer(QDomDocument xml);
 
 public slots:
     void settingsLogicReady();
@@ -73,22 +59,18 @@ public slots:
     // Another installation: no rows, no selection.
     void clear();
 
-    void editorClosed();
-    void graphViewResized(int mg_id, int width, int height);
     void actorItemClicked(QListWidgetItem *item);
     void logicTypeChanged(int idx);
     void actionAddClicked();
-    void cancelClicked();
+    void cancelClicked() override;
     void deleteTaskClicked();
-    void deleteTaskOk(int l_id);
+    void deleteTaskOk(int l_id) override;
     void actionEditClicked();
     void taskClicked(int row, int col);
-    void tabIdxChanged(int idx);
 
     QString getTaskEventDesc(const LogicDataStruct &logic) const;
     QString getDaysListString(const QList<int> &days, int active) const;
     QString getActionDesc(const LogicDataStruct &logic) const;
-    int getRowById(int l_id) const;
 
 private:
     void setTableHeaders();
@@ -99,24 +81,17 @@ private:
     void fillInActorList();
     void setActorSelectionMode();
     void markLCActors();
-    void markAllActors();
+    void markAllActors() override;
     void displayTaskDesc(int l_id);
     void createTableWidgets(const LogicDataStruct &logic, int row);
     void fillTable();
-    void adjustView();
-    void showQuestion(const QString &title, const QString &msg1, const QString &msg2, int l_id);
     void openEditor(int addMode, int l_id);
 
-    Ui::MainWindow *ui;
     LogicMgr *logicMgr;
     ConfigItemModel *configItemModel;
-    ConfigItemView *configItemView;
-    const TaskUsers *taskUsers;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
 
     LCDataStruct data;
     int actorsModified = 0;
-    QPointer<LogicEdit> edit;
-    QPointer<AskPage1> question;
 };

@@ -6,10 +6,8 @@
 #include "lighting/circuit-mgr.h"
 #include "lighting/dovanta-mgr.h"
 #include "rules/logic-config.h"
-#include "rules/logic-edit.h"
 #include "rules/logic-mgr.h"
 #include "rules/motion-config.h"
-#include "rules/motion-edit.h"
 #include "sensors/motion-mgr.h"
 
 #include <QDebug>
@@ -45,12 +43,7 @@ void plugLogicRules(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, logicConfig, &LogicConfig::settingsLogicUpdated);
     QObject::connect(&host, &DomainHost::installationReset, logicConfig, &LogicConfig::clear);
     QObject::connect(&host, &DomainHost::installationReset, logicMgr, &LogicMgr::clearLogicMap);
-    // A lost link drops an open edit: nothing half-made is sent later.
-    QObject::connect(&host, &DomainHost::linkLost, logicConfig, [logicConfig] {
-        if (LogicEdit *edit = logicConfig->editor())
-            edit->closeClicked();
-        logicConfig->cancelClicked();
-    });
+    QObject::connect(&host, &DomainHost::linkLost, logicConfig, &LogicConfig::dropEdit);
     if (ActorDirectory *actors = parts.actors) {
         actors->addSource(logicMgr, {ActorLogicTask});
         actors->addNames(logicMgr, {NameTable::LogicConfig, NameTable::Logic});
@@ -73,9 +66,5 @@ void plugLogicRules(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsLoaded, motionConfig, &MotionConfig::settingsMotionLightsReady);
     QObject::connect(&host, &DomainHost::settingsUpdated, motionConfig, &MotionConfig::settingsMotionLightsUpdated);
     QObject::connect(&host, &DomainHost::installationReset, motionConfig, &MotionConfig::clear);
-    QObject::connect(&host, &DomainHost::linkLost, motionConfig, [motionConfig] {
-        if (MotionEdit *edit = motionConfig->editor())
-            edit->closeClicked();
-        motionConfig->cancelClicked();
-    });
+    QObject::connect(&host, &DomainHost::linkLost, motionConfig, &MotionConfig::dropEdit);
 }

@@ -4,15 +4,11 @@
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
-#include "core/task-users.h"
 #include "floorplan/config-item-view.h"
-#include "floorplan/m-graphics-view.h"
-#include "floorplan/vgraphics-scene.h"
 #include "rules/motion-edit.h"
 #include "rules/rule-lists.h"
 #include "sensors/motion-mgr.h"
 #include "ui_main-window.h"
-#include "widgets/ask-page1.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -20,7 +16,6 @@
 
 namespace {
 const int viewId = 3;
-const int rowHeight = 40;
 const int idRole = Qt::UserRole;
 
 QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &timeText, const QString &offsetText,
@@ -34,42 +29,30 @@ QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &t
 }
 } // namespace
 
-MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
+MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *itemView,
                            CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                            DovantaMgr *dovantaMgr)
-    : QObject(parent)
-    , ui(ui)
+    : RulePage(parent, ui, {ui->mc_tab, ui->mc_table, ui->mc_graphView, viewId}, itemView, taskUsers,
+               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow})
     , motionMgr(motionMgr)
-    , configItemView(configItemView)
     , circuitMgr(circuitMgr)
-    , taskUsers(taskUsers)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
-    if (configItemView)
-        ui->mc_graphView->setScene(configItemView->scene);
-    ui->mc_graphView->setBackgroundBrush(Qt::black);
-
-    connect(ui->mc_graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this,
-            &MotionConfig::graphViewResized);
-    connect(ui->mc_graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this,
-            &MotionConfig::graphViewResized);
     connect(ui->mc_assignAddButton, &QPushButton::clicked, this, &MotionConfig::assignAddClicked);
     connect(ui->mc_assignEditButton, &QPushButton::clicked, this, &MotionConfig::assignEditClicked);
     connect(ui->mc_cancelButton, &QPushButton::clicked, this, &MotionConfig::cancelClicked);
     connect(ui->mc_delButton, &QPushButton::clicked, this, &MotionConfig::deleteTaskClicked);
-    connect(ui->mc_table, &QTableWidget::cellClicked, this, &MotionConfig::taskClicked);
-    connect(ui->mc_table, &QTableWidget::itemDoubleClicked, this, &MotionConfig::assignEditClicked);
+    connect(table, &QTableWidget::cellClicked, this, &MotionConfig::taskClicked);
+    connect(table, &QTableWidget::itemDoubleClicked, this, &MotionConfig::assignEditClicked);
     connect(ui->mc_actorList, &QListWidget::itemClicked, this, &MotionConfig::actorItemClicked);
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &MotionConfig::tabIdxChanged);
 
     RuleLists::setScrolling(ui->mc_actorList);
-    RuleLists::setTableScrolling(ui->mc_table);
+    RuleLists::setTableScrolling(table);
     Helper::setStyleProperty(ui->mc_actorList, QStringLiteral("listView1Style"), true);
     Helper::setStyleProperty(ui->mc_graphView, QStringLiteral("graphView1Style"), true);
-    Helper::setStyleProperty(ui->mc_table, QStringLiteral("tableView1Style"), true);
+    Helper::setStyleProperty(table, QStringLiteral("tableView1Style"), true);
     setTableHeaders();
-    ui->mc_graphView->setId(viewId);
     ui->mc_assignDesc->setReadOnly(true);
     fillInDataStruct();
     setWidgets();
@@ -79,7 +62,7 @@ MotionConfig::~MotionConfig() = default;
 
 MotionEdit *MotionConfig::editor() const
 {
-    return edit;
+    return static_cast<MotionEdit *>(edit.data());
 }
 
 void MotionConfig::retranslate()
@@ -89,7 +72,6 @@ void MotionConfig::retranslate()
 
 void MotionConfig::setTableHeaders()
 {
-    QTableWidget *table = ui->mc_table;
     table->setColumnCount(3);
     table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Czujnik ruchu")));
     table->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Lista dni")));
@@ -140,7 +122,6 @@ void MotionConfig::loadSensorList()
 
 void MotionConfig::loadTaskRows()
 {
-    QTableWidget *table = ui->mc_table;
     table->setRowCount(motionMgr->taskMap.count());
     int row = 0;
     for (const MotionLightDataStruct &motion : qAsConst(motionMgr->taskMap)) {
@@ -157,23 +138,22 @@ void MotionConfig::settingsMotionLightsReady()
 {
     qDebug() << "MotionConfig::settingsMotionLightsReady";
     loadSensorList();
-    ui->mc_table->setRowCount(0);
+    table->setRowCount(0);
     loadTaskRows();
 }
 
 void MotionConfig::settingsMotionLightsUpdated()
 {
     loadSensorList();
-    ui->mc_table->setRowCount(0);
+    table->setRowCount(0);
     loadTaskRows();
     cancelClicked();
 }
 
 void MotionConfig::clear()
 {
-    if (question)
-        question->close();
-    ui->mc_table->setRowCount(0);
+    closeQuestion();
+    table->setRowCount(0);
     {
         const QSignalBlocker blocker(ui->mc_actorList);
         ui->mc_actorList->clear();
@@ -190,14 +170,9 @@ void MotionConfig::createTableWidgets(const MotionLightDataStruct &motion, int r
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         if (col == 0)
             item->setData(idRole, motion.mc_id);
-        ui->mc_table->setItem(row, col, item);
+        table->setItem(row, col, item);
     }
-    RuleLists::setRowActive(ui->mc_table, row, motion.active);
-}
-
-int MotionConfig::getRowById(int mc_id) const
-{
-    return RuleLists::rowById(ui->mc_table, mc_id);
+    RuleLists::setRowActive(table, row, motion.active);
 }
 
 // -------------------------------------------------------------------- texts
@@ -274,11 +249,11 @@ void MotionConfig::displayTaskDesc(int mc_id)
 
 void MotionConfig::taskClicked(int row, int col)
 {
-    const QTableWidgetItem *item = ui->mc_table->item(row, 0);
+    const QTableWidgetItem *item = table->item(row, 0);
     if (!item)
         return;
     const int mc_id = item->data(idRole).toInt();
-    ui->mc_table->selectRow(row);
+    table->selectRow(row);
     qDebug() << "MotionConfig::taskClicked row:" << row << " col:" << col << " mc_id:" << mc_id;
     if (!copyTaskToDataStruct(mc_id))
         return;
@@ -314,13 +289,11 @@ void MotionConfig::actorItemClicked(QListWidgetItem *item)
     if (data.mc_id != 0)
         actorsModified = 1;
     qDebug() << "MotionConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actorIds;
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    if (itemView)
+        itemView->resetItemsOnGraph();
     setWidgets();
-    if (configItemView) {
-        for (int id : qAsConst(data.actorIds))
-            configItemView->markItemOnGraph(data.actor_type, id);
-    }
+    if (itemView)
+        markActors(data.actor_type, data.actorIds);
     adjustView();
 }
 
@@ -348,7 +321,7 @@ void MotionConfig::setWidgets()
         ui->mc_assignEditButton->setEnabled(false);
         ui->mc_assignDesc->setEnabled(false);
         ui->mc_delButton->setEnabled(false);
-        ui->mc_table->clearSelection();
+        table->clearSelection();
         ui->mc_assignDesc->clear();
     }
 }
@@ -382,55 +355,30 @@ void MotionConfig::assignEditClicked()
 
 void MotionConfig::openEditor(int addMode, int mc_id)
 {
-    edit = new MotionEdit(ui->centralWidget, RuleEdit::Services{configItemView, nullptr, actorMgr, dovantaMgr}, motionMgr,
-                          circuitMgr);
-    connect(edit, &MotionEdit::sendToServer, this, &MotionConfig::sendToServer);
-    connect(edit, &MotionEdit::closed, this, &MotionConfig::editorClosed);
-    edit->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
-    edit->setMotionConfigType(data.actor_type, data.actorIds, addMode, mc_id);
-    edit->start(true);
+    auto *editor = new MotionEdit(ui->centralWidget, RuleEdit::Services{itemView, nullptr, actorMgr, dovantaMgr},
+                                  motionMgr, circuitMgr);
+    placeEditor(editor);
+    editor->setMotionConfigType(data.actor_type, data.actorIds, addMode, mc_id);
+    editor->start(true);
 }
 
 void MotionConfig::cancelClicked()
 {
     actorsModified = 0;
     fillInDataStruct();
-    ui->mc_table->clearSelection();
+    table->clearSelection();
     ui->mc_actorList->clearSelection();
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    if (itemView)
+        itemView->resetItemsOnGraph();
     setWidgets();
 }
 
 void MotionConfig::deleteTaskClicked()
 {
-    const int row = getRowById(data.mc_id);
-    if (row < 0) {
-        qWarning() << "MotionConfig::deleteTaskClicked can't find row for mc_id:" << data.mc_id;
+    if (!selectForDeletion(data.mc_id, tr("Powiązanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę "
+                                          "wcześniej usunąć to zadanie z funkcji")))
         return;
-    }
-    if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(ActorMotionTask, data.mc_id) : std::nullopt) {
-        Helper::showInfoPage(tr("Powiązanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę "
-                                "wcześniej usunąć to zadanie z funkcji")
-                                 .arg(user->toHtmlEscaped()),
-                             ui, 1);
-        return;
-    }
-    ui->mc_table->selectRow(row);
-    qDebug() << "MotionConfig::deleteTaskClicked row:" << row << " mc_id:" << data.mc_id;
     showQuestion(tr("Kasowanie zadania"), getTaskString(data.mc_id, true, true), tr("Usunąć zadanie?"), data.mc_id);
-}
-
-void MotionConfig::showQuestion(const QString &title, const QString &msg1, const QString &msg2, int mc_id)
-{
-    question = new AskPage1();
-    question->setTitle(title, title);
-    question->setContent(msg1, msg2);
-    question->setId(mc_id);
-    connect(question, qOverload<int>(&AskPage1::okClicked), this, &MotionConfig::deleteTaskOk);
-    question->move(ui->centralWidget->width() / 2 - question->width() / 2,
-                   ui->centralWidget->height() / 2 - question->height() / 2);
-    question->show();
 }
 
 void MotionConfig::deleteTaskOk(int mc_id)
@@ -449,53 +397,15 @@ void MotionConfig::deleteTaskOk(int mc_id)
 
 // ----------------------------------------------------------------- the plan
 
-// While an editor is open the shared plan is the editor's: it shows the
-// editor's marks at the editor's scale until it has closed.
 void MotionConfig::markAllActors()
 {
-    if (!configItemView || edit)
+    if (!clearMarks())
         return;
-    configItemView->resetItemsOnGraph();
     const MotionLightDataStruct *mc = data.mc_id ? motionMgr->getTask(data.mc_id) : nullptr;
     if (!mc)
         return;
-    for (int id : qAsConst(data.actorIds))
-        configItemView->markItemOnGraph(data.actor_type, id);
-    for (const TaskCmdDataStruct &cmd : mc->assign)
-        configItemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
-}
-
-void MotionConfig::adjustView()
-{
-    if (configItemView && !edit && configItemView->getCurrFloorId() != 0)
-        configItemView->setFloorScale(ui->mc_graphView->viewport()->size(), true, nullptr);
-}
-
-// The plan comes back to the selected binding's actors, fitted to this page.
-void MotionConfig::editorClosed()
-{
-    edit = nullptr;
-    markAllActors();
-    adjustView();
-}
-
-void MotionConfig::graphViewResized(int mg_id, int width, int height)
-{
-    Q_UNUSED(width)
-    Q_UNUSED(height)
-    if (mg_id == viewId)
-        adjustView();
-}
-
-void MotionConfig::tabIdxChanged(int idx)
-{
-    // By its page: user rights may remove tabs before it.
-    if (ui->c_tabWidget->widget(idx) != ui->mc_tab)
-        return;
-    cancelClicked();
-    adjustView();
-    if (configItemView)
-        configItemView->showTextItem();
+    markActors(data.actor_type, data.actorIds);
+    markTargets(mc->assign);
 }
 
 // ------------------------------------------------------------ model updates
@@ -506,14 +416,12 @@ void MotionConfig::addTask(int mc_id)
     if (!motion)
         return;
     // A known id is replaced in place by the model: its row is rewritten.
-    if (getRowById(mc_id) >= 0) {
+    const int row = appendRow(mc_id);
+    if (row < 0) {
         updateTask(mc_id);
         return;
     }
-    const int row = ui->mc_table->rowCount();
-    ui->mc_table->setRowCount(row + 1);
     createTableWidgets(*motion, row);
-    ui->mc_table->setRowHeight(row, rowHeight);
 }
 
 void MotionConfig::updateTask(int mc_id)
@@ -524,11 +432,11 @@ void MotionConfig::updateTask(int mc_id)
         qWarning() << "MotionConfig::updateTask can't find row for mc_id:" << mc_id;
         return;
     }
-    ui->mc_table->item(row, 0)->setText(getSensorList(*motion));
-    ui->mc_table->item(row, 1)->setText(getDayList(*motion));
-    ui->mc_table->item(row, 2)->setText(getCircuitList(*motion));
-    RuleLists::setRowActive(ui->mc_table, row, motion->active);
-    ui->mc_table->setRowHeight(row, rowHeight);
+    table->item(row, 0)->setText(getSensorList(*motion));
+    table->item(row, 1)->setText(getDayList(*motion));
+    table->item(row, 2)->setText(getCircuitList(*motion));
+    RuleLists::setRowActive(table, row, motion->active);
+    table->setRowHeight(row, rowHeight);
     if (data.mc_id == mc_id) {
         // The selection follows what the controller confirmed.
         actorsModified = 0;
@@ -542,19 +450,8 @@ void MotionConfig::updateTask(int mc_id)
 
 void MotionConfig::deleteTask(int mc_id)
 {
-    const int row = getRowById(mc_id);
-    if (row < 0) {
-        qWarning() << "MotionConfig::deleteTask can't find row for mc_id:" << mc_id;
-        return;
-    }
-    ui->mc_table->removeRow(row);
-    ui->mc_table->setRowCount(motionMgr->taskMap.count());
-    ui->mc_table->clearSelection();
-    if (data.mc_id == mc_id) {
-        if (question)
-            question->close();
-        cancelClicked();
-    }
+    if (removeRule(mc_id, data.mc_id == mc_id))
+        table->setRowCount(motionMgr->taskMap.count());
 }
 
 void MotionConfig::motionSensorNameUpdated(int ms_id, QString name)

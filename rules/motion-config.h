@@ -1,29 +1,18 @@
 #pragma once
 
-#include "core/actor-types.h"
+#include "rules/rule-page.h"
 
-#include <QDomDocument>
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <functional>
-
 class ActorMgr;
-class AskPage1;
 class CircuitMgr;
 class ConfigItemView;
-class TaskUsers;
 class DovantaMgr;
 class MotionEdit;
 class MotionMgr;
 class QListWidgetItem;
 struct MotionLightDataStruct;
-
-namespace Ui {
-class MainWindow;
-}
 
 // The page's edit buffer: the selected binding, or the sensors of a binding
 // to be added.
@@ -40,7 +29,7 @@ struct MCDataStruct
 // table, the motion sensors in a list, the selected binding's description and
 // marks on the configuration plan; opens the editor, sends sensor changes and
 // deletions. The table follows the model's confirmed updates only.
-class MotionConfig : public QObject
+class MotionConfig : public RulePage
 {
     Q_OBJECT
 
@@ -49,7 +38,7 @@ public:
     void retranslate();
     // taskUsers is asked whether a rule is in use before it is deleted.
 
-    MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *configItemView,
+    MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *itemView,
                  CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
     ~MotionConfig() override;
 
@@ -57,9 +46,6 @@ public:
     bool isActorsModified() const { return actorsModified != 0; }
     // The editor opened last, while it is open.
     MotionEdit *editor() const;
-
-signals:
-    void sendToServer(QDomDocument xml);
 
 public slots:
     void settingsMotionLightsReady();
@@ -76,17 +62,13 @@ public slots:
     void actorItemClicked(QListWidgetItem *item);
     void assignAddClicked();
     void assignEditClicked();
-    void cancelClicked();
+    void cancelClicked() override;
     void deleteTaskClicked();
-    void deleteTaskOk(int mc_id);
-    void tabIdxChanged(int idx);
-    void editorClosed();
-    void graphViewResized(int mg_id, int width, int height);
+    void deleteTaskOk(int mc_id) override;
 
     QString getSensorList(const MotionLightDataStruct &mc) const;
     QString getDayList(const MotionLightDataStruct &mc) const;
     QString getCircuitList(const MotionLightDataStruct &mc) const;
-    int getRowById(int mc_id) const;
 
 private:
     void loadSensorList();
@@ -97,22 +79,15 @@ private:
     void setTableHeaders();
     void fillInDataStruct();
     bool copyTaskToDataStruct(int mc_id);
-    void showQuestion(const QString &title, const QString &msg1, const QString &msg2, int mc_id);
     void markMotionConfigSelected();
-    void markAllActors();
-    void adjustView();
+    void markAllActors() override;
     void openEditor(int addMode, int mc_id);
 
-    Ui::MainWindow *ui;
     MotionMgr *motionMgr;
-    ConfigItemView *configItemView;
     CircuitMgr *circuitMgr;
-    const TaskUsers *taskUsers;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
 
     MCDataStruct data;
     int actorsModified = 0;
-    QPointer<MotionEdit> edit;
-    QPointer<AskPage1> question;
 };

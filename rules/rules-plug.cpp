@@ -5,7 +5,6 @@
 #include "core/net-manager.h"
 #include "lighting/dovanta-mgr.h"
 #include "rules/cron-config.h"
-#include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/logic-plug.h"
 #include "rules/scene-mgr.h"
@@ -31,12 +30,7 @@ void plugCron(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsLoaded, cronConfig, &CronConfig::settingsCronReady);
     QObject::connect(&host, &DomainHost::settingsUpdated, cronConfig, &CronConfig::settingsCronUpdated);
     QObject::connect(&host, &DomainHost::installationReset, cronMgr, &CronMgr::clearCronMap);
-    // A lost link drops an open edit: nothing half-made is sent later.
-    QObject::connect(&host, &DomainHost::linkLost, cronConfig, [cronConfig] {
-        if (CronEdit *edit = cronConfig->editor())
-            edit->closeClicked();
-        cronConfig->cancelClicked();
-    });
+    QObject::connect(&host, &DomainHost::linkLost, cronConfig, &CronConfig::dropEdit);
     parts.actors->addSource(cronMgr, {ActorCronTask});
 }
 

@@ -1,0 +1,182 @@
+#include "rules/rule-page.h"
+
+#include "commands/task-cmd-data-struct.h"
+#include "core/helper.h"
+#include "core/task-users.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/m-graphics-view.h"
+#include "floorplan/vgraphics-scene.h"
+#include "rules/rule-edit.h"
+#include "rules/rule-lists.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+
+#include <QDebug>
+
+RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigItemView *itemView,
+                   const TaskUsers *taskUsers, Kind kind)
+    : QObject(parent)
+    , ui(ui)
+    , table(widgets.table)
+    , itemView(itemView)
+    , widgets(widgets)
+    , taskUsers(taskUsers)
+    , kind(kind)
+{
+    if (itemView)
+        widgets.graphView->setScene(itemView->scene);
+    widgets.graphView->setBackgroundBrush(Qt::black);
+    widgets.graphView->setId(widgets.viewId);
+    connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &RulePage::graphViewResized);
+    connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this, &RulePage::graphViewResized);
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &RulePage::tabIdxChanged);
+}
+
+AskPage1 *RulePage::question() const
+{
+    return ask;
+}
+
+int RulePage::getRowById(int id) const
+{
+    return RuleLists::rowById(table, id);
+}
+
+void RulePage::dropEdit()
+{
+    if (edit)
+        edit->closeClicked();
+    cancelClicked();
+}
+
+void RulePage::editorClosed()
+{
+    edit = nullptr;
+    markAllActors();
+    adjustView();
+}
+
+void RulePage::graphViewResized(int mg_id, int, int)
+{
+    if (mg_id == widgets.viewId && itemView && itemView->getCurrFloorId() != 0)
+        adjustView();
+}
+
+void RulePage::tabIdxChanged(int idx)
+{
+    // By its page: user rights may remove tabs before it.
+    if (ui->c_tabWidget->widget(idx) != widgets.tab)
+        return;
+    if (kind.cancelOnShow)
+        cancelClicked();
+    adjustView();
+    if (itemView)
+        itemView->showTextItem();
+}
+
+void RulePage::adjustView()
+{
+    if (itemView && !edit && itemView->getCurrFloorId() != 0)
+        itemView->setFloorScale(widgets.graphView->viewport()->size(), true, nullptr);
+}
+
+// While an editor is open the shared plan is the editor's: it shows the
+// editor's marks at the editor's scale until it has closed.
+bool RulePage::clearMarks()
+{
+    if (!itemView || edit)
+        return false;
+    itemView->resetItemsOnGraph();
+    return true;
+}
+
+void RulePage::markActors(int actorType, const QList<int> &ids)
+{
+    for (int id : ids)
+        itemView->markItemOnGraph(actorType, id);
+}
+
+void RulePage::markTargets(const QMap<int, TaskCmdDataStruct> &cmds)
+{
+    for (const TaskCmdDataStruct &cmd : cmds)
+        itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
+}
+
+int RulePage::appendRow(int id)
+{
+    if (getRowById(id) >= 0)
+        return -1;
+    const int row = table->rowCount();
+    table->setRowCount(row + 1);
+    table->setRowHeight(row, rowHeight);
+    return row;
+}
+
+void RulePage::placeEditor(RuleEdit *editor)
+{
+    edit = editor;
+    connect(editor, &RuleEdit::sendToServer, this, &RulePage::sendToServer);
+    connect(editor, &RuleEdit::closed, this, &RulePage::editorClosed);
+    editor->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
+}
+
+bool RulePage::removeRule(int id, bool selected)
+{
+    const int row = getRowById(id);
+    if (row < 0) {
+        warnNoRow("deleteTask", id);
+        return false;
+    }
+    table->removeRow(row);
+    table->clearSelection();
+    if (selected) {
+        closeQuestion();
+        cancelClicked();
+    }
+    return true;
+}
+
+void RulePage::warnNoRow(const char *slot, int id) const
+{
+    const QByteArray text = QByteArray(metaObject()->className()) + "::" + slot + " can't find row for " + kind.idName + ':';
+    qWarning() << text.constData() << id;
+}
+
+bool RulePage::selectForDeletion(int id, const QString &inUse)
+{
+    const int row = getRowById(id);
+    if (id == 0 || row < 0) {
+        warnNoRow("deleteTaskClicked", id);
+        return false;
+    }
+    if (const std::optional<QString> user = taskUsers ? taskUsers->userOf(kind.taskType, id) : std::nullopt) {
+        Helper::showInfoPage(inUse.arg(user->toHtmlEscaped()), ui, 1);
+        return false;
+    }
+    const QByteArray where = QByteArray(metaObject()->className()) + "::deleteTaskClicked row:";
+    qDebug() << where.constData() << row << (QByteArray(" ") + kind.idName + ':').constData() << id;
+    table->selectRow(row);
+    return true;
+}
+
+void RulePage::showQuestion(const QString &title, const QString &msg1, const QString &msg2, int id)
+{
+    closeQuestion();
+    ask = new AskPage1();
+    ask->setTitle(title, title);
+    ask->setContent(msg1, msg2);
+    ask->setId(id);
+    connect(ask, qOverload<int>(&AskPage1::okClicked), this, &RulePage::deleteTaskOk);
+    const int y = ui->centralWidget->height() / 2 - ask->height() / 2;
+    if (kind.questionPlace == QuestionPlace::OverWindow)
+        ask->move(ui->centralWidget->width() / 2 - ask->width() / 2, y);
+    else
+        ask->move(ui->menuGraphicsView->viewport()->width() + ui->stackedWidget->width() / 2 - ask->width() / 2, y);
+    ask->show();
+}
+
+void RulePage::closeQuestion()
+{
+    if (ask)
+        ask->close();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/actor-types.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+class AskPage1;
+class ConfigItemView;
+class MGraphicsView;
+class QTableWidget;
+class QWidget;
+class RuleEdit;
+class TaskUsers;
+struct TaskCmdDataStruct;
+
+namespace Ui {
+class MainWindow;
+}
+
+// What the rule tabs of the configuration page (timed rules, logic rules,
+// motion-light bindings) do alike: the rules' table found by id, the shared
+// configuration plan in the tab's view, one editor at a time over the page,
+// and deleting: refused while a wall-panel function runs the rule, else asked
+// in one question whose OK calls deleteTaskOk. A tab keeps its buffer, its
+// table's texts, its requests and its editor kind.
+class RulePage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Where the deletion question stands: centred over the page beside the
+    // side menu, or over the whole window.
+    enum class QuestionPlace { OverPage, OverWindow };
+
+    // What sets one tab apart here.
+    struct Kind
+    {
+        PanelActorTypes taskType; // what the wall-panel functions are asked about
+        const char *idName;       // "c_id": the log lines
+        QuestionPlace questionPlace = QuestionPlace::OverPage;
+        bool cancelOnShow = true; // showing the tab drops the selection
+    };
+
+    // The tab's own widgets of the main form.
+    struct Widgets
+    {
+        QWidget *tab;
+        QTableWidget *table;
+        MGraphicsView *graphView;
+        int viewId; // the id of the view's size reports
+    };
+
+    // The deletion question, while it is open.
+    AskPage1 *question() const;
+    int getRowById(int id) const;
+    // A lost link: an open editor closes unsaved and the selection ends, so
+    // that nothing half-made is sent later.
+    void dropEdit();
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    virtual void cancelClicked() = 0;
+    virtual void deleteTaskOk(int id) = 0;
+    // The plan comes back to the selection's marks, fitted to this page.
+    void editorClosed();
+    void graphViewResized(int mg_id, int width, int height);
+    void tabIdxChanged(int idx);
+
+protected:
+    static const int rowHeight = 40;
+
+    RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigItemView *itemView,
+             const TaskUsers *taskUsers, Kind kind);
+
+    virtual void markAllActors() = 0;
+    // Fits the plan to the tab's view, unless an editor holds the plan.
+    virtual void adjustView();
+
+    // Clears the plan's marks; false, and nothing cleared, while there is no
+    // plan or an editor holds it.
+    bool clearMarks();
+    void markActors(int actorType, const QList<int> &ids);
+    void markTargets(const QMap<int, TaskCmdDataStruct> &cmds);
+
+    // A rule the table does not show yet gets a row at the end; -1 when it
+    // shows it already.
+    int appendRow(int id);
+    // The row of a rule the model dropped goes; were it the selected rule,
+    // its question closes and the selection ends. False when the table lacks
+    // the rule (logged).
+    bool removeRule(int id, bool selected);
+
+    // The editor takes the page's requests and its closing; it stands over
+    // the page. The caller loads and starts it.
+    void placeEditor(RuleEdit *editor);
+
+    // Selects the row of rule id for deleting it. False, and nothing asked,
+    // when the table lacks the rule (logged) or a wall-panel function runs
+    // it: the user is told inUse, its %1 the function's name.
+    bool selectForDeletion(int id, const QString &inUse);
+    // One question at a time: an older one closes first.
+    void showQuestion(const QString &title, const QString &msg1, const QString &msg2, int id);
+    void closeQuestion();
+
+    Ui::MainWindow *ui;
+    QTableWidget *table;
+    ConfigItemView *itemView;
+    QPointer<RuleEdit> edit;
+
+private:
+    void warnNoRow(const char *slot, int id) const;
+
+    Widgets widgets;
+    const TaskUsers *taskUsers;
+    Kind kind;
+    QPointer<AskPage1> ask;
+};
