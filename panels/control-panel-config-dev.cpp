@@ -5,6 +5,10 @@
 #include "commands/cmd-param-dv-rgb.h"
 #include "commands/cmd-param-pause.h"
 #include "commands/cmd-param-xc.h"
+#include "commands/command-text.h"
+#include "commands/command-text.h"
+#include "commands/command-text.h"
+#include "commands/command-text.h"
 #include "core/helper.h"
 #include "floorplan/config-item-view.h"
 #include "lighting/dovanta-mgr.h"
@@ -165,11 +169,7 @@ void ControlPanelConfigDev::showTarget()
 
 QString ControlPanelConfigDev::describe(const ControlPanelCmdData *cmd) const
 {
-    if (!actorMgr)
-        return QString();
-    return actorMgr->createCmdDesc(PanelCmdTypes(cmd->cmd_type), PanelActorTypes(cmd->actor_type), cmd->actor_id,
-                                   VendorTypes(cmd->actor_vendor), cmd->v1, cmd->v2, cmd->v3, cmd->cmd_pause,
-                                   cmd->cmd_time, cmd->cmd_program, cmd->cmd_color);
+    return CommandText::of(actorMgr, *cmd);
 }
 
 void ControlPanelConfigDev::markOnDevList()

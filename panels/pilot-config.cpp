@@ -5,6 +5,10 @@
 #include "commands/cmd-param-dv-rgb.h"
 #include "commands/cmd-param-pause.h"
 #include "commands/cmd-param-xc.h"
+#include "commands/command-text.h"
+#include "commands/command-text.h"
+#include "commands/command-text.h"
+#include "commands/command-text.h"
 #include "core/actor-types.h"
 #include "core/helper.h"
 #include "core/request.h"
@@ -247,10 +251,7 @@ void PilotConfig::showModeCommands(int button_mode)
             qWarning() << "PilotConfig::commandsChanged unknown button_mode:" << button_mode;
         if (map) {
             for (const PilotCmdDataStruct &cmd : *map) {
-                auto *item = new QListWidgetItem(actorMgr->createCmdDesc(
-                    PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
-                    VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause, cmd.cmd_time,
-                    cmd.cmd_program, cmd.cmd_color));
+                auto *item = new QListWidgetItem(CommandText::of(actorMgr, cmd));
                 item->setData(Qt::UserRole, cmd.cmd_id);
                 item->setSizeHint(rowSize);
                 list->addItem(item);

@@ -1,6 +1,7 @@
 #include "rules/cron-config.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/command-text.h"
 #include "commands/rule-xml.h"
 #include "core/helper.h"
 #include "core/request.h"
@@ -172,7 +173,7 @@ QString CronConfig::getActionDesc(const CronDataStruct &cron) const
 {
     QStringList parts;
     for (const TaskCmdDataStruct &cmd : cron.actions)
-        parts << RuleLists::cmdDesc(actorMgr, cmd);
+        parts << CommandText::of(actorMgr, cmd);
     if (cron.send_email)
         parts << tr("wyślij email:%1").arg(cron.email);
     return parts.join(QStringLiteral(", "));
@@ -201,7 +202,7 @@ void CronConfig::displayTaskDesc(int c_id)
     desc->appendHtml(tr("<font color=\"green\">Akcja: </font>"));
     QString actions;
     for (const TaskCmdDataStruct &cmd : cron->actions)
-        actions += RuleLists::cmdDesc(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
+        actions += CommandText::of(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
     if (cron->send_email)
         actions += tr("wyślij email: %1").arg(cron->email.toHtmlEscaped());
     desc->appendHtml(actions);

@@ -1,6 +1,7 @@
 #include "rules/logic-config.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/command-text.h"
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
@@ -9,8 +10,8 @@
 #include "rules/logic-mgr.h"
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
-#include "widgets/row-height-delegate.h"
 #include "widgets/kinetic-scroll.h"
+#include "widgets/row-height-delegate.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -223,7 +224,7 @@ QString LogicConfig::getActionDesc(const LogicDataStruct &logic) const
 {
     QStringList cmds;
     for (const TaskCmdDataStruct &cmd : logic.actions)
-        cmds.append(RuleLists::cmdDesc(actorMgr, cmd));
+        cmds.append(CommandText::of(actorMgr, cmd));
     QString text = cmds.join(QStringLiteral(", "));
     if (logic.send_email) {
         if (!text.isEmpty())
@@ -261,7 +262,7 @@ void LogicConfig::displayTaskDesc(int l_id)
     desc->appendHtml(tr("<font color=\"green\">Akcja: </font>"));
     QString actions;
     for (const TaskCmdDataStruct &cmd : logic->actions)
-        actions += RuleLists::cmdDesc(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
+        actions += CommandText::of(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
     if (logic->send_email)
         actions += tr("wyślij email: %1").arg(logic->email.toHtmlEscaped());
     desc->appendHtml(actions);

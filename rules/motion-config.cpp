@@ -1,6 +1,7 @@
 #include "rules/motion-config.h"
 
 #include "catalogue/actor-mgr.h"
+#include "commands/command-text.h"
 #include "core/helper.h"
 #include "core/request.h"
 #include "core/singleton.h"
@@ -203,7 +204,7 @@ QString MotionConfig::getCircuitList(const MotionLightDataStruct &mc) const
 {
     QStringList cmds;
     for (const TaskCmdDataStruct &cmd : mc.assign)
-        cmds.append(RuleLists::cmdDesc(actorMgr, cmd));
+        cmds.append(CommandText::of(actorMgr, cmd));
     return cmds.join(QStringLiteral(", "));
 }
 
@@ -241,7 +242,7 @@ void MotionConfig::displayTaskDesc(int mc_id)
     desc->appendHtml(tr("<font color=\"green\">Obwody elektryczne: </font>"));
     QString cmds;
     for (const TaskCmdDataStruct &cmd : mc->assign)
-        cmds += RuleLists::cmdDesc(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
+        cmds += CommandText::of(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
     desc->appendHtml(cmds);
 }
 

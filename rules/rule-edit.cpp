@@ -5,6 +5,7 @@
 #include "commands/cmd-param-dv-rgb.h"
 #include "commands/cmd-param-pause.h"
 #include "commands/cmd-param-xc.h"
+#include "commands/command-text.h"
 #include "core/helper.h"
 #include "core/next-free-key.h"
 #include "core/request.h"
@@ -502,7 +503,7 @@ void RuleEdit::cmdParamClosed(bool modified)
 
 void RuleEdit::appendRow(int key)
 {
-    auto *item = new QListWidgetItem(RuleLists::cmdDesc(services.actorMgr, commands.value(key)), widgets.cmdListWidget);
+    auto *item = new QListWidgetItem(CommandText::of(services.actorMgr, commands.value(key)), widgets.cmdListWidget);
     item->setData(Qt::UserRole, key);
     item->setSizeHint(rowSize);
 }
@@ -543,7 +544,7 @@ void RuleEdit::cmdModClicked()
     it->cmd_id = key;
     cmdModified = false;
     if (QListWidgetItem *row = rowOf(editingKey))
-        row->setText(RuleLists::cmdDesc(services.actorMgr, *it));
+        row->setText(CommandText::of(services.actorMgr, *it));
     setWidgets();
     setRuleModified();
 }

@@ -1,7 +1,5 @@
 #include "rules/rule-lists.h"
 
-#include "catalogue/actor-mgr.h"
-#include "commands/task-cmd-data-struct.h"
 #include "core/request.h"
 #include "widgets/kinetic-scroll.h"
 
@@ -22,15 +20,6 @@ void setScrolling(QAbstractItemView *list)
 void setTableScrolling(QTableWidget *table)
 {
     KineticScroll::enable(table);
-}
-
-QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd)
-{
-    if (!actorMgr)
-        return QString();
-    return actorMgr->createCmdDesc(PanelCmdTypes(cmd.cmd_type), PanelActorTypes(cmd.actor_type), cmd.actor_id,
-                                   VendorTypes(cmd.actor_vendor), cmd.v1, cmd.v2, cmd.v3, cmd.cmd_pause, cmd.cmd_time,
-                                   cmd.cmd_program, cmd.cmd_color);
 }
 
 void appendIds(Request &request, QDomElement &parent, const QString &listTag, const QString &itemTag,

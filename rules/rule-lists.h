@@ -3,13 +3,11 @@
 #include <QList>
 #include <QString>
 
-class ActorMgr;
 class QAbstractItemView;
 class QDomElement;
 class QTableWidget;
 class QWidget;
 class Request;
-struct TaskCmdDataStruct;
 
 // Small pieces the rule pages and editors share.
 namespace RuleLists {
@@ -20,9 +18,6 @@ void setScrolling(QAbstractItemView *list);
 // A rule table: per-pixel and kinetic scrolling, so that a finger drag moves
 // its rows instead of selecting them.
 void setTableScrolling(QTableWidget *table);
-
-// The one-line text of a command; empty without an actor manager.
-QString cmdDesc(ActorMgr *actorMgr, const TaskCmdDataStruct &cmd);
 
 // <listTag><itemTag attr="id"/>…</listTag> appended to parent, in list order.
 void appendIds(Request &request, QDomElement &parent, const QString &listTag, const QString &itemTag,
