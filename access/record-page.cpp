@@ -7,6 +7,7 @@
 #include "widgets/date-edits.h"
 #include "widgets/row-height-delegate.h"
 
+#include <QDebug>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -144,6 +145,16 @@ bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const c
     loadHistoryFilter();
     listClicked();
     return true;
+}
+
+void RecordPage::logDropped(const char *what, int id)
+{
+    qWarning() << what << id;
+}
+
+void RecordPage::logDropped(const char *what, const QString &tag)
+{
+    qWarning() << what << tag;
 }
 
 void RecordPage::showRecords()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
@@ -166,7 +165,7 @@ protected:
                 return;
             }
         }
-        qWarning() << unknown << tag;
+        logDropped(unknown, tag);
     }
 
     // The message line, cleared again after a while.
@@ -174,9 +173,8 @@ protected:
     void clearMessage();
     // Shows the reply's message; true when the controller did what was asked.
     bool takeReply(const QDomElement &e);
-    // As takeReply, for a reply about the record named by its attribute
-    // idName: a record the tab does not know is logged with the text given,
-    // and nothing is shown.
+    // As takeReply, for a reply about the record with that id: one the tab
+    // does not know is logged with the text given, and nothing is shown.
     bool takeRecordReply(const QDomElement &e, int id, const char *unknown);
     // Keeps a record that the controller sent in place of one with its id;
     // one with an id <= 0 is logged with the text given and dropped.
@@ -184,7 +182,7 @@ protected:
     static bool keepRecord(QMap<int, Record *> *records, Record *record, int id, const char *discarded)
     {
         if (id <= 0) {
-            qWarning() << discarded << id;
+            logDropped(discarded, id);
             delete record;
             return false;
         }
@@ -222,6 +220,9 @@ protected:
     std::unique_ptr<RecordList> list;
 
 private:
+    static void logDropped(const char *what, int id);
+    static void logDropped(const char *what, const QString &tag);
+
     Widgets w = {};
     HistorySearch search;
     QTimer *msgTimer;
