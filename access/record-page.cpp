@@ -94,13 +94,14 @@ bool RecordPage::takeReply(const QDomElement &e)
     return intAttr(e, "error") == 0;
 }
 
-bool RecordPage::takeRecordReply(const QDomElement &e, int id, const char *unknown)
+int RecordPage::takeRecordReply(const QDomElement &e, const char *idName, const char *unknown)
 {
+    const int id = intAttr(e, idName);
     if (!hasRecord(id)) {
         qCritical() << unknown << id;
-        return false;
+        return 0;
     }
-    return takeReply(e);
+    return takeReply(e) ? id : 0;
 }
 
 bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded)
@@ -117,34 +118,37 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
     } else {
         addRow(id);
     }
-    loadHistoryFilter();
-    listClicked();
+    backToList();
     return true;
 }
 
 bool RecordPage::recordModified(const QDomElement &e, const char *idName, const char *unknown)
 {
-    const int id = intAttr(e, idName);
-    if (!takeRecordReply(e, id, unknown))
-        return false;
-    rereadRecord(id, e);
-    loadHistoryFilter();
-    listClicked();
-    return true;
+    const int id = takeRecordReply(e, idName, unknown);
+    if (id != 0) {
+        rereadRecord(id, e);
+        backToList();
+    }
+    return id != 0;
 }
 
 bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const char *unknown)
 {
-    const int id = intAttr(e, idName);
-    if (!takeRecordReply(e, id, unknown))
-        return false;
-    clearList();
-    deleteRecord(id);
-    createList();
-    w.stack->setCurrentIndex(0);
+    const int id = takeRecordReply(e, idName, unknown);
+    if (id != 0) {
+        clearList();
+        deleteRecord(id);
+        createList();
+        w.stack->setCurrentIndex(0);
+        backToList();
+    }
+    return id != 0;
+}
+
+void RecordPage::backToList()
+{
     loadHistoryFilter();
     listClicked();
-    return true;
 }
 
 void RecordPage::logDropped(const char *what, int id)

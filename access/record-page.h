@@ -149,6 +149,8 @@ protected:
     bool recordDeleted(const QDomElement &e, const char *idName, const char *unknown);
     // The list and the history filter anew, for the records kept now.
     void showRecords();
+    // After a reply changed the records: the history filter anew, and the list.
+    void backToList();
 
     // Hands the first reply of a module to the handler of its tag; another
     // tag is logged with the text given.
@@ -173,9 +175,11 @@ protected:
     void clearMessage();
     // Shows the reply's message; true when the controller did what was asked.
     bool takeReply(const QDomElement &e);
-    // As takeReply, for a reply about the record with that id: one the tab
-    // does not know is logged with the text given, and nothing is shown.
-    bool takeRecordReply(const QDomElement &e, int id, const char *unknown);
+    // As takeReply, for a reply about the record named by its attribute
+    // idName: its id when the controller did what was asked, else 0. A
+    // record the tab does not know is logged with the text given, and
+    // nothing is shown.
+    int takeRecordReply(const QDomElement &e, const char *idName, const char *unknown);
     // Keeps a record that the controller sent in place of one with its id;
     // one with an id <= 0 is logged with the text given and dropped.
     template <class Record>
