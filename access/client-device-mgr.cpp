@@ -7,28 +7,20 @@
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page.h"
-#include "widgets/date-edits.h"
 #include "widgets/my-pin-frame.h"
-#include "widgets/row-height-delegate.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpressionValidator>
-#include <QSpacerItem>
-#include <QTableWidget>
-#include <QTimer>
 
 namespace {
 
 const int msgTimeoutMs = 20000;
-const int listPage = 0;
 const int devPage = 1;
 const int installPage = 2;
 const int historyPage = 3;
 const int pinPage = 4;
-const int allDevices = -1;
 const int minPinLength = 4;
 
 int intAttr(const QDomElement &e, const char *name)
@@ -65,25 +57,21 @@ void ClientDeviceMgr::retranslate()
             combo->setItemText(i, pinAuthModeNames.value(combo->itemData(i).toInt()));
     }
     setHistTableHeader();
-    list->setTitles(listTitles());
-    clearList();
-    createDevList();
+    relist(listTitles());
 }
 
 ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr *actorMgr)
-    : QObject(parent), ui(form), actorMgr(actorMgr), msgTimer(new QTimer(this))
+    : RecordPage(parent, form), actorMgr(actorMgr)
 {
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &ClientDeviceMgr::tabIdxChanged);
-    connect(ui->cd_add, &QPushButton::clicked, this, &ClientDeviceMgr::addClicked);
-    connect(ui->cd_mod, &QPushButton::clicked, this, &ClientDeviceMgr::modClicked);
-    connect(ui->cd_del, &QPushButton::clicked, this, &ClientDeviceMgr::delClicked);
-    connect(ui->cd_history, &QPushButton::clicked, this, &ClientDeviceMgr::historyClicked);
-    connect(ui->cd_list, &QPushButton::clicked, this, &ClientDeviceMgr::listClicked);
+    setUpPage({ui->cd_tab, ui->cd_stackedWidget, ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_del, ui->cd_history,
+               {ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_history, ui->cd_pinPageButton}, ui->cd_cancelDev,
+               ui->cd_delDev, ui->cd_devPageText, ui->cd_descEdit, ui->cd_validUnlimitedCheckbox, ui->cd_validToEdit,
+               ui->cd_scrollArea, ui->cd_histDevCombo, ui->cd_histActivityCombo, ui->cd_histFromLabel,
+               ui->cd_histFromEdit, ui->cd_histToLabel, ui->cd_histToEdit, ui->cd_histSearch, ui->cd_histClear,
+               ui->cd_histTable},
+              {QStringLiteral("clientDeviceMgr"), QStringLiteral("histDev"), QStringLiteral("cd_id"), historyPage},
+              listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
     connect(ui->cd_saveDev, &QPushButton::clicked, this, &ClientDeviceMgr::saveDevClicked);
-    connect(ui->cd_cancelDev, &QPushButton::clicked, this, &ClientDeviceMgr::listClicked);
-    connect(ui->cd_delDev, &QPushButton::clicked, this, &ClientDeviceMgr::delClicked);
-    connect(ui->cd_histClear, &QPushButton::clicked, this, &ClientDeviceMgr::histClearClicked);
-    connect(ui->cd_histSearch, &QPushButton::clicked, this, &ClientDeviceMgr::histSearchClicked);
     connect(ui->cd_devResUp, &QPushButton::clicked, this, &ClientDeviceMgr::resUpClicked);
     connect(ui->cd_devResDown, &QPushButton::clicked, this, &ClientDeviceMgr::resDownClicked);
     connect(ui->cd_pinAuthMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -91,28 +79,13 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
     // This client's own mode is set on its PIN page alone: the details page
     // edits the device shown, which may be another one.
     connect(ui->cd_pinAuthMode_2, QOverload<int>::of(&QComboBox::activated), this, &ClientDeviceMgr::savePinAuthMode);
-    connect(ui->cd_validUnlimitedCheckbox, &QCheckBox::clicked, this, &ClientDeviceMgr::validUnlimitedChecked);
     connect(ui->cd_portOpenButton, &QPushButton::clicked, this, &ClientDeviceMgr::openPortClicked);
     connect(ui->cd_savePin, &QPushButton::clicked, this, &ClientDeviceMgr::savePin);
     connect(ui->cd_cancelPin, &QPushButton::clicked, this, &ClientDeviceMgr::cancelPin);
     connect(ui->cd_showPin, &QCheckBox::clicked, this, &ClientDeviceMgr::showPinChecked);
-    connect(msgTimer, &QTimer::timeout, ui->cd_devPageText, &QLabel::clear);
-
     connect(ui->cd_pinPageButton, &QPushButton::clicked, this, &ClientDeviceMgr::pinPageClicked);
 
     setHistTableHeader();
-    setStyles();
-    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->cd_validToEdit), ui->cd_histFromEdit, ui->cd_histToEdit})
-        DateEdits::useConfiguredLocale(edit);
-    ActivityHistory::setLastMonth(ui->cd_histFromEdit, ui->cd_histToEdit);
-    // The range's captions wrap with their dates on a narrow screen.
-    ui->cd_histFromLabel->setBuddy(ui->cd_histFromEdit);
-    ui->cd_histToLabel->setBuddy(ui->cd_histToEdit);
-    msgTimer->setSingleShot(true);
-    msgTimer->setInterval(msgTimeoutMs);
-    ui->cd_histDevCombo->setItemDelegate(new RowHeightDelegate(ui->cd_histDevCombo));
-    ui->cd_histActivityCombo->setItemDelegate(new RowHeightDelegate(ui->cd_histActivityCombo));
-
     nameAuthModes();
 
     const QRegularExpression pinPattern(QStringLiteral("\\d{4,10}"));
@@ -132,11 +105,9 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(14);
     }
-    for (QLabel *label : {ui->cd_devPageText, ui->cd_installFeedback, ui->cd_lastLog, ui->cd_version})
+    for (QLabel *label : {ui->cd_installFeedback, ui->cd_lastLog, ui->cd_version})
         label->setTextFormat(Qt::PlainText);
-    Helper::setStyleProperty(ui->cd_descEdit, QStringLiteral("listView1Style"), true);
-    createDevList();
-    loadHistDevCombo();
+    showRecords();
 }
 
 ClientDeviceMgr::~ClientDeviceMgr()
@@ -164,20 +135,14 @@ void ClientDeviceMgr::xmlDevConfig(const QDomNode &node)
     qDeleteAll(devMap);
     devMap.clear();
     for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        auto *dev = new ClientDeviceDataStruct;
-        readDevStruct(dev, e);
-        dev->cd_last_login = e.attribute(QStringLiteral("cd_last_login"));
-        if (dev->cd_id <= 0) {
-            qWarning() << "ClientDeviceMgr::settingsDeviceConfig DISCARDED cd_id:" << dev->cd_id;
-            delete dev;
+        const int cd_id = readRecord(e, "ClientDeviceMgr::settingsDeviceConfig DISCARDED cd_id:");
+        if (cd_id == 0)
             continue;
-        }
+        ClientDeviceDataStruct *dev = devMap.value(cd_id);
+        dev->cd_last_login = e.attribute(QStringLiteral("cd_last_login"));
         qDebug() << "ClientDeviceMgr::settingsDeviceConfig id:" << dev->cd_id << " name:" << dev->cd_name;
-        delete devMap.value(dev->cd_id);
-        devMap.insert(dev->cd_id, dev);
     }
-    createDevList();
-    loadHistDevCombo();
+    showRecords();
     showPinRows();
     emit settingsClientDevicesReady();
 }
@@ -213,99 +178,59 @@ void ClientDeviceMgr::clear()
     qDeleteAll(devMap);
     devMap.clear();
     devForm = DevFormDataStruct();
-    createDevList();
-    loadHistDevCombo();
+    showRecords();
     listClicked();
 }
 
 void ClientDeviceMgr::updateDevInfo(QDomNode node)
 {
-    const QDomElement e = node.firstChildElement();
-    const QString tag = e.tagName();
-    if (tag == QLatin1String("devAdded"))
-        devAdded(e);
-    else if (tag == QLatin1String("modDev"))
-        devModified(e);
-    else if (tag == QLatin1String("delDev"))
-        devDeleted(e);
-    else if (tag == QLatin1String("histDev"))
-        histSearchResult(e);
-    else if (tag == QLatin1String("updateLastLogin"))
-        updateLastLogin(e);
-    else if (tag == QLatin1String("installMsg"))
-        installMsg(e);
-    else if (tag == QLatin1String("pinUpdate"))
-        pinUpdate(e);
-    else if (tag == QLatin1String("authModeUpdate"))
-        authModeUpdate(e);
-    else
-        qWarning() << "ClientDeviceMgr::updateDevInfo unknown node tag:" << tag;
+    dispatchReply<ClientDeviceMgr>(node,
+                                   {{"devAdded", &ClientDeviceMgr::devAdded},
+                                    {"modDev", &ClientDeviceMgr::devModified},
+                                    {"delDev", &ClientDeviceMgr::devDeleted},
+                                    {"histDev", &ClientDeviceMgr::histSearchResult},
+                                    {"updateLastLogin", &ClientDeviceMgr::updateLastLogin},
+                                    {"installMsg", &ClientDeviceMgr::installMsg},
+                                    {"pinUpdate", &ClientDeviceMgr::pinUpdate},
+                                    {"authModeUpdate", &ClientDeviceMgr::authModeUpdate}},
+                                   "ClientDeviceMgr::updateDevInfo unknown node tag:");
 }
 
-// Shows the reply's message; true when the controller did what was asked.
-bool ClientDeviceMgr::takeReply(const QDomElement &e)
+int ClientDeviceMgr::readRecord(const QDomElement &e, const char *discarded)
 {
-    setDevPageText(e.attribute(QStringLiteral("msg")));
-    return intAttr(e, "error") == 0;
+    auto *dev = new ClientDeviceDataStruct;
+    readDevStruct(dev, e);
+    const int cd_id = dev->cd_id;
+    return keepRecord(&devMap, dev, cd_id, discarded) ? cd_id : 0;
+}
+
+void ClientDeviceMgr::rereadRecord(int cd_id, const QDomElement &e)
+{
+    ClientDeviceDataStruct *dev = devMap.value(cd_id);
+    readDevStruct(dev, e);
+    refreshRow(dev);
+}
+
+void ClientDeviceMgr::deleteRecord(int cd_id)
+{
+    delete devMap.take(cd_id);
 }
 
 void ClientDeviceMgr::devAdded(const QDomElement &e)
 {
-    if (!takeReply(e))
-        return;
-    auto *dev = new ClientDeviceDataStruct;
-    readDevStruct(dev, e);
-    if (dev->cd_id <= 0) {
-        qWarning() << "ClientDeviceMgr::devAdded DISCARDED cd_id:" << dev->cd_id;
-        delete dev;
-        return;
-    }
-    if (devMap.contains(dev->cd_id)) {
-        // A device announced twice keeps one row.
-        clearList();
-        delete devMap.take(dev->cd_id);
-        devMap.insert(dev->cd_id, dev);
-        createDevList();
-    } else {
-        addDevToLayout(dev);
-        devMap.insert(dev->cd_id, dev);
-    }
-    loadHistDevCombo();
-    listClicked();
-    emit devicesUpdated();
+    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:"))
+        emit devicesUpdated();
 }
 
 void ClientDeviceMgr::devModified(const QDomElement &e)
 {
-    const int cd_id = intAttr(e, "cd_id");
-    ClientDeviceDataStruct *dev = devMap.value(cd_id);
-    if (!dev) {
-        qCritical() << "ClientDeviceMgr::devModified there is no cd_id:" << cd_id;
-        return;
-    }
-    if (!takeReply(e))
-        return;
-    readDevStruct(dev, e);
-    refreshRow(dev);
-    loadHistDevCombo();
-    listClicked();
+    recordModified(e, "cd_id", "ClientDeviceMgr::devModified there is no cd_id:");
 }
 
 void ClientDeviceMgr::devDeleted(const QDomElement &e)
 {
-    const int cd_id = intAttr(e, "cd_id");
-    if (!devMap.contains(cd_id)) {
-        qCritical() << "ClientDeviceMgr::devDeleted there is no cd_id:" << cd_id;
+    if (!recordDeleted(e, "cd_id", "ClientDeviceMgr::devDeleted there is no cd_id:"))
         return;
-    }
-    if (!takeReply(e))
-        return;
-    clearList();
-    delete devMap.take(cd_id);
-    createDevList();
-    ui->cd_stackedWidget->setCurrentIndex(listPage);
-    loadHistDevCombo();
-    listClicked();
     emit settingsClientDevicesReady();
     emit devicesUpdated();
 }
@@ -346,6 +271,11 @@ QMap<int, int> ClientDeviceMgr::getDevCdIdMap() const
 bool ClientDeviceMgr::isCd(int cd_id) const
 {
     return devMap.contains(cd_id);
+}
+
+bool ClientDeviceMgr::hasRecord(int cd_id) const
+{
+    return isCd(cd_id);
 }
 
 QString ClientDeviceMgr::getCdName(int cd_id) const
@@ -410,49 +340,31 @@ QString ClientDeviceMgr::typeText(const ClientDeviceDataStruct *dev) const
 
 QString ClientDeviceMgr::getDevActiveString(const ClientDeviceDataStruct *dev, QWidget *widget) const
 {
-    const QDate today = QDate::currentDate();
-    const QDate validTo = Helper::dateFromText(dev->cd_valid_to, QStringLiteral("yyyy-MM-dd"));
-    const bool dated = dev->cd_valid_unlimited == 0 && !dev->cd_valid_to.isEmpty();
-    QString text;
-    bool error = true;
-    if (dev->cd_active == 0)
-        text = tr("Urządzenie oznaczone jako nieaktywne");
-    else if (dated && (!validTo.isValid() || today > validTo))
-        text = tr("Urządzenie po terminie ważności");
-    else if (dated && validTo < today.addDays(30))
-        text = tr("Bliski termin ważności urządzenia");
-    else if (dev->cd_valid_unlimited != 0) {
-        text = tr("Ważne bezterminowo");
-        error = false;
-    } else if (dev->cd_valid_to.isEmpty())
-        text = tr("Błąd ustawienia daty");
-    else {
-        text = dev->cd_valid_to;
-        error = false;
-    }
-    Helper::setStyleProperty(widget, QStringLiteral("error"), error);
-    return text;
+    return validityText(dev->cd_active, dev->cd_valid_unlimited, dev->cd_valid_to,
+                        {tr("Urządzenie oznaczone jako nieaktywne"), tr("Urządzenie po terminie ważności"),
+                         tr("Bliski termin ważności urządzenia"), tr("Ważne bezterminowo"),
+                         tr("Błąd ustawienia daty"), true},
+                        widget);
 }
 
 // ---------------------------------------------------------------------------
 // The list
-
-void ClientDeviceMgr::setStyles()
-{
-    Helper::setStyleProperty(ui->cd_histTable, QStringLiteral("tableView1Style"), true);
-    list = std::make_unique<RecordList>(ui->cd_tab, ui->cd_scrollArea, listTitles(), QList<int>{2, 1, 1, 2});
-}
 
 QStringList ClientDeviceMgr::listTitles()
 {
     return {tr("Nazwa urządzenia"), tr("Typ urządzenia"), tr("Ostatnie zalogowanie"), tr("Urządzenie aktywne")};
 }
 
-void ClientDeviceMgr::createDevList()
+void ClientDeviceMgr::createList()
 {
     list->rebuild();
     for (ClientDeviceDataStruct *dev : qAsConst(devMap))
         addDevToLayout(dev);
+}
+
+void ClientDeviceMgr::addRow(int cd_id)
+{
+    addDevToLayout(devMap.value(cd_id));
 }
 
 void ClientDeviceMgr::addDevToLayout(ClientDeviceDataStruct *dev)
@@ -487,50 +399,19 @@ void ClientDeviceMgr::clearList()
     }
 }
 
-void ClientDeviceMgr::highlightSelectedDev(int cd_id)
-{
-    for (ClientDeviceDataStruct *dev : qAsConst(devMap)) {
-        if (dev->frame)
-            RecordList::setRowSelected(dev->frame, dev->cd_id == cd_id && cd_id != 0);
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Navigation
 
-void ClientDeviceMgr::tabIdxChanged(int idx)
-{
-    if (ui->c_tabWidget->widget(idx) == ui->cd_tab)
-        enterPage();
-}
-
-void ClientDeviceMgr::enterPage()
-{
-    listClicked();
-}
-
-void ClientDeviceMgr::markButton(QPushButton *button)
-{
-    for (QPushButton *b : {ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_history, ui->cd_pinPageButton})
-        Helper::setStyleProperty(b, QStringLiteral("selected"), b == button);
-}
-
 void ClientDeviceMgr::listClicked()
 {
-    ui->cd_stackedWidget->setCurrentIndex(listPage);
-    highlightSelectedDev(0);
-    ui->cd_mod->setEnabled(false);
-    ui->cd_add->setEnabled(true);
-    ui->cd_del->setEnabled(false);
+    showList();
     clearPinEdits();
-    markButton(ui->cd_list);
 }
 
 void ClientDeviceMgr::addClicked()
 {
     ui->cd_installFeedback->clear();
-    ui->cd_stackedWidget->setCurrentIndex(installPage);
-    markButton(ui->cd_add);
+    showPage(installPage, ui->cd_add);
 }
 
 void ClientDeviceMgr::modClicked()
@@ -541,29 +422,22 @@ void ClientDeviceMgr::modClicked()
     ui->cd_del->setEnabled(false);
     ui->cd_nameEdit->setEnabled(true);
     ui->cd_delDev->setEnabled(true);
-    ui->cd_stackedWidget->setCurrentIndex(devPage);
-    markButton(ui->cd_mod);
+    showPage(devPage, ui->cd_mod);
 }
 
 void ClientDeviceMgr::pinPageClicked()
 {
     cancelPin();
     selectByData(ui->cd_pinAuthMode_2, Singleton::getInstance()->pinAuthMode);
-    ui->cd_stackedWidget->setCurrentIndex(pinPage);
-    ui->cd_mod->setEnabled(false);
-    ui->cd_add->setEnabled(true);
-    ui->cd_del->setEnabled(false);
-    markButton(ui->cd_pinPageButton);
+    enableRecordButtons(false);
+    showPage(pinPage, ui->cd_pinPageButton);
 }
 
 void ClientDeviceMgr::devFrameClicked(int cd_id)
 {
     qDebug() << "ClientDeviceMgr::devFrameClicked cd_id:" << cd_id;
     fillInCurrentData(cd_id);
-    highlightSelectedDev(cd_id);
-    ui->cd_mod->setEnabled(true);
-    ui->cd_add->setEnabled(false);
-    ui->cd_del->setEnabled(true);
+    chooseRow(cd_id);
 }
 
 void ClientDeviceMgr::fillInCurrentData(int cd_id)
@@ -584,8 +458,7 @@ void ClientDeviceMgr::fillInCurrentData(int cd_id)
     devForm.cd_last_login = dev->cd_last_login;
     devForm.cd_type = dev->cd_type;
     devForm.cd_version = dev->cd_version;
-    msgTimer->stop();
-    ui->cd_devPageText->clear();
+    clearMessage();
 }
 
 void ClientDeviceMgr::fillAddForm()
@@ -595,10 +468,7 @@ void ClientDeviceMgr::fillAddForm()
     ui->cd_nameEdit->setText(devForm.cd_name);
     ui->cd_descEdit->setPlainText(devForm.cd_desc);
     ui->cd_devActiveCheckbox->setChecked(devForm.cd_active != 0);
-    ui->cd_validUnlimitedCheckbox->setChecked(devForm.cd_valid_unlimited != 0);
-    ui->cd_validToEdit->setEnabled(devForm.cd_valid_unlimited == 0);
-    if (devForm.cd_valid_unlimited == 0)
-        ui->cd_validToEdit->setDate(Helper::dateFromText(devForm.cd_valid_to, QStringLiteral("yyyy-MM-dd")));
+    showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to);
     ui->cd_devScaleBox->setValue(devForm.cd_scale);
     ui->cd_devScaleBox->setMinimum(devForm.cd_scale_min);
     ui->cd_devScaleBox->setMaximum(devForm.cd_scale_max);
@@ -645,17 +515,9 @@ void ClientDeviceMgr::pinAuthModeChanged(int)
     devForm.pin_auth_mode = ui->cd_pinAuthMode->currentData().toInt();
 }
 
-void ClientDeviceMgr::validUnlimitedChecked(bool checked)
-{
-    ui->cd_validToEdit->setEnabled(!checked);
-    if (!checked && ui->cd_validToEdit->date() <= QDate::currentDate())
-        ui->cd_validToEdit->setDate(QDate::currentDate().addDays(90));
-}
-
 void ClientDeviceMgr::setDevPageText(const QString &text)
 {
-    ui->cd_devPageText->setText(text);
-    msgTimer->start();
+    showMessage(text);
 }
 
 void ClientDeviceMgr::saveDevClicked()
@@ -733,10 +595,7 @@ void ClientDeviceMgr::installMsg(const QDomElement &e)
 
 void ClientDeviceMgr::showPinChecked(bool checked)
 {
-    const QLineEdit::EchoMode mode = checked ? QLineEdit::Normal : QLineEdit::Password;
-    ui->cd_oldPin->setEchoMode(mode);
-    ui->cd_newPin->setEchoMode(mode);
-    ui->cd_newPin2->setEchoMode(mode);
+    showPlainly({ui->cd_oldPin, ui->cd_newPin, ui->cd_newPin2}, checked);
 }
 
 void ClientDeviceMgr::savePin()
@@ -793,60 +652,17 @@ void ClientDeviceMgr::showOwnPinAuthMode(int mode)
 // ---------------------------------------------------------------------------
 // Activity history
 
-void ClientDeviceMgr::historyClicked()
+void ClientDeviceMgr::loadHistoryFilter()
 {
-    ui->cd_stackedWidget->setCurrentIndex(historyPage);
-    ui->cd_mod->setEnabled(false);
-    ui->cd_add->setEnabled(true);
-    ui->cd_del->setEnabled(false);
-    // A device deleted since it was picked gives no search at all.
-    if (devForm.cd_id != 0 && devMap.contains(devForm.cd_id)) {
-        selectByData(ui->cd_histDevCombo, devForm.cd_id);
-        ActivityHistory::setLastMonth(ui->cd_histFromEdit, ui->cd_histToEdit);
-        histSearchClicked();
-    }
-    markButton(ui->cd_history);
-}
-
-void ClientDeviceMgr::loadHistDevCombo()
-{
-    QComboBox *combo = ui->cd_histDevCombo;
-    const int remembered = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    combo->addItem(tr("Wszystkie urządzenia"), allDevices);
-    combo->addItem(tr("System"), 0);
+    QMap<int, QString> names;
     for (const ClientDeviceDataStruct *dev : qAsConst(devMap))
-        combo->addItem(dev->cd_name, dev->cd_id);
-    combo->setCurrentIndex(combo->findData(remembered));
+        names.insert(dev->cd_id, dev->cd_name);
+    loadWhoFilter(tr("Wszystkie urządzenia"), tr("System"), names);
 }
 
 void ClientDeviceMgr::setHistTableHeader()
 {
-    QTableWidget *table = ui->cd_histTable;
-    table->setColumnCount(3);
-    table->setHorizontalHeaderLabels({tr("Data i godzina"), tr("Urządzenie"), tr("Komenda")});
-    table->horizontalHeader()->setStretchLastSection(true);
-}
-
-void ClientDeviceMgr::xmlAllActivities(QDomNode node)
-{
-    ActivityHistory::fillActivities(ui->cd_histActivityCombo, node);
-}
-
-void ClientDeviceMgr::histSearchClicked()
-{
-    // A device deleted since it was chosen leaves no filter to search by.
-    if (ui->cd_histDevCombo->currentIndex() < 0)
-        return;
-    emit sendToServer(ActivityHistory::searchRequest(QStringLiteral("clientDeviceMgr"), QStringLiteral("histDev"),
-                                                     QStringLiteral("cd_id"), ui->cd_histDevCombo, ui->cd_histFromEdit,
-                                                     ui->cd_histToEdit, ui->cd_histActivityCombo));
-}
-
-void ClientDeviceMgr::histClearClicked()
-{
-    ui->cd_histTable->clearContents();
+    setHistoryHeader({tr("Data i godzina"), tr("Urządzenie"), tr("Komenda")});
 }
 
 void ClientDeviceMgr::histSearchResult(const QDomElement &e)
@@ -859,5 +675,5 @@ void ClientDeviceMgr::histSearchResult(const QDomElement &e)
         failed.append(intAttr(r, "la_error") != 0);
     }
     const int width = Singleton::getInstance()->viewWidth / 6;
-    RecordList::showHistory(ui->cd_histTable, rows, failed, {width, width, width});
+    showHistory(rows, failed, {width, width, width});
 }

@@ -1,35 +1,19 @@
 #pragma once
 
 #include "access/client-device-data.h"
+#include "access/record-page.h"
 
-#include <QDomDocument>
-#include <QDomElement>
-#include <QDomNode>
-#include <QMap>
-#include <QObject>
 #include <QPointer>
-#include <QString>
-#include <QStringList>
-
-#include <memory>
 
 class ActorMgr;
 class AskPage;
-class QPushButton;
-class RecordList;
-class QTimer;
-class QWidget;
-
-namespace Ui {
-class MainWindow;
-}
 
 // The client devices registered at the controller (module "clientDeviceMgr")
 // and the "Aplikacje" tab that lists, edits and deletes them, opens the
 // controller's pairing for a new client, changes this client's PIN and
 // searches the devices' activity history. The model changes only with the
 // controller's replies.
-class ClientDeviceMgr : public QObject
+class ClientDeviceMgr : public RecordPage
 {
     Q_OBJECT
 
@@ -53,15 +37,12 @@ public:
     void retranslate();
 
 signals:
-    void sendToServer(QDomDocument xml);
     void devicesUpdated();
     void settingsClientDevicesReady();
 
 public slots:
     void settingsAppConfig(QDomNode node);
     void updateDevInfo(QDomNode node);
-    // The activity kinds of the login data; replaces the earlier ones.
-    void xmlAllActivities(QDomNode node);
     // The PIN mode of this client that the login data named.
     void showOwnPinAuthMode(int mode);
     // With user names and passwords nobody logs in with a PIN: the PIN rows
@@ -69,13 +50,10 @@ public slots:
     void showPinRows();
     void clear();
 
-    void tabIdxChanged(int idx);
-    void enterPage();
-    void listClicked();
-    void addClicked();
-    void modClicked();
-    void delClicked();
-    void historyClicked();
+    void listClicked() override;
+    void addClicked() override;
+    void modClicked() override;
+    void delClicked() override;
     void pinPageClicked();
     void devFrameClicked(int cd_id);
     void saveDevClicked();
@@ -83,15 +61,12 @@ public slots:
     void resUpClicked();
     void resDownClicked();
     void pinAuthModeChanged(int idx);
-    void validUnlimitedChecked(bool checked);
     void openPortClicked();
     void savePin();
     void cancelPin();
     void showPinChecked(bool checked);
     void savePinAuthMode(int idx);
     void setDevPageText(const QString &text);
-    void histSearchClicked();
-    void histClearClicked();
 
 private:
     void nameAuthModes();
@@ -107,27 +82,26 @@ private:
     void authModeUpdate(const QDomElement &e);
     void histSearchResult(const QDomElement &e);
 
-    void setStyles();
-    void createDevList();
+    bool hasRecord(int cd_id) const override;
+    int chosenId() const override { return devForm.cd_id; }
+    int readRecord(const QDomElement &e, const char *discarded) override;
+    void rereadRecord(int cd_id, const QDomElement &e) override;
+    void deleteRecord(int cd_id) override;
+    void createList() override;
+    void clearList() override;
+    void addRow(int cd_id) override;
+    void loadHistoryFilter() override;
     void addDevToLayout(ClientDeviceDataStruct *dev);
     void refreshRow(ClientDeviceDataStruct *dev);
-    void clearList();
-    void highlightSelectedDev(int cd_id);
     void fillInCurrentData(int cd_id);
     void fillAddForm();
     void clearPinEdits();
-    void markButton(QPushButton *button);
-    void loadHistDevCombo();
     void setHistTableHeader();
     QString typeText(const ClientDeviceDataStruct *dev) const;
-    bool takeReply(const QDomElement &e);
 
-    Ui::MainWindow *ui;
     ActorMgr *actorMgr;
     QMap<int, ClientDeviceDataStruct *> devMap; // owns its records
     DevFormDataStruct devForm;
     QMap<int, QString> pinAuthModeNames;
-    QTimer *msgTimer;
-    std::unique_ptr<RecordList> list;
     QPointer<AskPage> askPage;
 };

@@ -81,6 +81,12 @@ MyPinFrame *RecordList::addRow(int id, QList<QLabel *> *labels, int wrappedColum
     return frame;
 }
 
+void RecordList::select(int id)
+{
+    for (MyPinFrame *row : listWidget->findChildren<MyPinFrame *>(QString(), Qt::FindDirectChildrenOnly))
+        setRowSelected(row, row->frameId() == id && id != 0);
+}
+
 void RecordList::setRowSelected(QWidget *row, bool selected)
 {
     Helper::setStyleProperty(row, QStringLiteral("selected"), selected);

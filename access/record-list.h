@@ -27,6 +27,9 @@ public:
     // A row for the record with that id, its labels in column order.
     MyPinFrame *addRow(int id, QList<QLabel *> *labels, int wrappedColumns);
     QWidget *widget() const { return listWidget; }
+    // Marks the row of that id as chosen and every other row as not; 0
+    // chooses none.
+    void select(int id);
     // Marks a row as chosen or not; its labels take the row's text colour
     // again, also those restyled while it was chosen.
     static void setRowSelected(QWidget *row, bool selected);

@@ -8,27 +8,21 @@
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
-#include "widgets/date-edits.h"
 #include "widgets/my-pin-frame.h"
-#include "widgets/row-height-delegate.h"
 #include "widgets/table-form.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QSpacerItem>
-#include <QTableWidget>
-#include <QTimer>
+
+#include <functional>
 
 namespace {
 
 const int msgTimeoutMs = 10000;
-const int listPage = 0;
 const int accountPage = 1;
 const int historyPage = 2;
 const int passPage = 3;
-const int allUsers = -1;
 const int adminId = 1;
 const int manageUsersRight = 107;
 const int shortTextLength = 50;
@@ -49,55 +43,56 @@ QList<int> assigned(const QMap<int, int> &map)
     return ids;
 }
 
+// What a map assigns, by name, or the text for all of it; a row's text is
+// cut short. The widget is marked as an error when nothing is assigned.
+QString assignedText(const QMap<int, int> &map, const QString &all, const QString &none, int short_desc,
+                     QWidget *widget, const std::function<QString(int)> &name)
+{
+    QStringList names;
+    if (map.value(0) != 0) {
+        names << all;
+    } else {
+        for (int id : assigned(map))
+            names << name(id);
+    }
+    QString text = names.join(QStringLiteral(", "));
+    if (short_desc != 0 && text.size() > shortTextLength)
+        text = Helper::cutText(text, shortTextLength, QStringLiteral(","));
+    Helper::setStyleProperty(widget, QStringLiteral("error"), text.isEmpty());
+    return text.isEmpty() ? none : text;
+}
+
 } // namespace
 
 UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr *clientDevices, ActorMgr *actorMgr)
-    : QObject(parent), ui(form), clientDevices(clientDevices), actorMgr(actorMgr), msgTimer(new QTimer(this))
+    : RecordPage(parent, form), clientDevices(clientDevices), actorMgr(actorMgr)
 {
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &UsersConfig::tabIdxChanged);
-    connect(ui->us_list, &QPushButton::clicked, this, &UsersConfig::listClicked);
-    connect(ui->us_add, &QPushButton::clicked, this, &UsersConfig::addClicked);
-    connect(ui->us_mod, &QPushButton::clicked, this, &UsersConfig::modClicked);
-    connect(ui->us_del, &QPushButton::clicked, this, &UsersConfig::delClicked);
-    connect(ui->us_history, &QPushButton::clicked, this, &UsersConfig::historyClicked);
-    connect(ui->us_validUnlimitedCheckbox, &QCheckBox::clicked, this, &UsersConfig::validUnlimitedChecked);
+    setUpPage({ui->us_tab, ui->us_stackedWidget, ui->us_list, ui->us_add, ui->us_mod, ui->us_del, ui->us_history,
+               {ui->us_list, ui->us_add, ui->us_mod, ui->us_history}, ui->us_cancelUser, ui->us_delUser,
+               ui->us_accPageText, ui->us_descEdit, ui->us_validUnlimitedCheckbox, ui->us_validToEdit,
+               ui->us_scrollArea, ui->us_histUserCombo, ui->us_histActivityCombo, ui->us_histFromLabel,
+               ui->us_histFromEdit, ui->us_histToLabel, ui->us_histToEdit, ui->us_histSearch, ui->us_histClear,
+               ui->us_histTable},
+              {QStringLiteral("users"), QStringLiteral("histUser"), QStringLiteral("us_id"), historyPage}, listTitles(),
+              {1, 2, 2, 2}, msgTimeoutMs);
     connect(ui->us_devicesModify, &QPushButton::clicked, this, &UsersConfig::showUserDevList);
     connect(ui->us_rightsModify, &QPushButton::clicked, this, &UsersConfig::showUserRightList);
     connect(ui->us_saveUser, &QPushButton::clicked, this, &UsersConfig::saveUserClicked);
-    connect(ui->us_cancelUser, &QPushButton::clicked, this, &UsersConfig::listClicked);
-    connect(ui->us_delUser, &QPushButton::clicked, this, &UsersConfig::delClicked);
     connect(ui->us_showPass, &QCheckBox::clicked, this, &UsersConfig::showPasswordChecked);
     connect(ui->us_savePass, &QPushButton::clicked, this, &UsersConfig::saveUserPassClicked);
     connect(ui->us_cancelPass, &QPushButton::clicked, this, &UsersConfig::clearUserPassForm);
-    connect(ui->us_histSearch, &QPushButton::clicked, this, &UsersConfig::histSearchClicked);
-    connect(ui->us_histClear, &QPushButton::clicked, this, &UsersConfig::histClearClicked);
-    connect(msgTimer, &QTimer::timeout, ui->us_accPageText, &QLabel::clear);
 
     setHistTableHeader();
-    setStyles();
-    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->us_validToEdit), ui->us_histFromEdit, ui->us_histToEdit})
-        DateEdits::useConfiguredLocale(edit);
     ui->us_validToEdit->setDate(QDate::currentDate());
     ui->us_validToEdit->setMinimumDate(QDate::currentDate());
-    ActivityHistory::setLastMonth(ui->us_histFromEdit, ui->us_histToEdit);
-    // The range's captions wrap with their dates on a narrow screen.
-    ui->us_histFromLabel->setBuddy(ui->us_histFromEdit);
-    ui->us_histToLabel->setBuddy(ui->us_histToEdit);
-    msgTimer->setSingleShot(true);
-    msgTimer->setInterval(msgTimeoutMs);
-    ui->us_histUserCombo->setItemDelegate(new RowHeightDelegate(ui->us_histUserCombo));
-    ui->us_histActivityCombo->setItemDelegate(new RowHeightDelegate(ui->us_histActivityCombo));
     for (QLineEdit *edit : {ui->us_passEdit, ui->us_pass2Edit, static_cast<QLineEdit *>(ui->us_oldPass),
                             static_cast<QLineEdit *>(ui->us_newPass), static_cast<QLineEdit *>(ui->us_newPass2)})
         edit->setEchoMode(QLineEdit::Password);
-    ui->us_accPageText->setTextFormat(Qt::PlainText);
-    // The text boxes take the dark list look of the page, as its lists do.
-    for (QWidget *box : {static_cast<QWidget *>(ui->us_devicesText), static_cast<QWidget *>(ui->us_rightsText),
-                         static_cast<QWidget *>(ui->us_descEdit)})
+    // The summaries take the dark list look of the page, as its lists do.
+    for (QPlainTextEdit *box : {ui->us_devicesText, ui->us_rightsText})
         Helper::setStyleProperty(box, QStringLiteral("listView1Style"), true);
     createAllCdMap();
-    createUsersList();
-    loadHistUserCombo();
+    showRecords();
 }
 
 UsersConfig::~UsersConfig()
@@ -124,19 +119,9 @@ void UsersConfig::xmlUsersConfig(const QDomNode &node)
     clearList();
     deleteUsers();
     createAllCdMap();
-    for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        auto *us = new UserDataStruct;
-        readUserStruct(us, e);
-        if (us->us_id <= 0) {
-            qWarning() << "UsersConfig::xmlUsersConfig DISCARDED us_id:" << us->us_id;
-            delete us;
-            continue;
-        }
-        delete usersMap.value(us->us_id);
-        usersMap.insert(us->us_id, us);
-    }
-    createUsersList();
-    loadHistUserCombo();
+    for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        readRecord(e, "UsersConfig::xmlUsersConfig DISCARDED us_id:");
+    showRecords();
 }
 
 void UsersConfig::readUserStruct(UserDataStruct *us, const QDomElement &e) const
@@ -170,91 +155,54 @@ void UsersConfig::clear()
     allRightMap.clear();
     rightNames.clear();
     createAllCdMap();
-    createUsersList();
-    loadHistUserCombo();
+    showRecords();
     listClicked();
 }
 
 void UsersConfig::updateUsersInfo(QDomNode node)
 {
-    const QDomElement e = node.firstChildElement();
-    const QString tag = e.tagName();
-    if (tag == QLatin1String("addUser"))
-        userAdded(e);
-    else if (tag == QLatin1String("modUser"))
-        userModified(e);
-    else if (tag == QLatin1String("delUser"))
-        userDeleted(e);
-    else if (tag == QLatin1String("histUser"))
-        histSearchResult(e);
-    else if (tag == QLatin1String("modUserPass"))
-        modUserPass(e);
-    else
-        qWarning() << "UsersConfig::updateUsersInfo unknown node tag:" << tag;
+    dispatchReply<UsersConfig>(node,
+                               {{"addUser", &UsersConfig::userAdded},
+                                {"modUser", &UsersConfig::userModified},
+                                {"delUser", &UsersConfig::userDeleted},
+                                {"histUser", &UsersConfig::histSearchResult},
+                                {"modUserPass", &UsersConfig::modUserPass}},
+                               "UsersConfig::updateUsersInfo unknown node tag:");
 }
 
-bool UsersConfig::takeReply(const QDomElement &e)
+int UsersConfig::readRecord(const QDomElement &e, const char *discarded)
 {
-    setAccountPageText(e.attribute(QStringLiteral("msg")));
-    return intAttr(e, "error") == 0;
+    auto *us = new UserDataStruct;
+    readUserStruct(us, e);
+    const int us_id = us->us_id;
+    return keepRecord(&usersMap, us, us_id, discarded) ? us_id : 0;
+}
+
+void UsersConfig::rereadRecord(int us_id, const QDomElement &e)
+{
+    UserDataStruct *us = usersMap.value(us_id);
+    readUserStruct(us, e);
+    refreshRow(us);
+}
+
+void UsersConfig::deleteRecord(int us_id)
+{
+    delete usersMap.take(us_id);
 }
 
 void UsersConfig::userAdded(const QDomElement &e)
 {
-    if (!takeReply(e))
-        return;
-    auto *us = new UserDataStruct;
-    readUserStruct(us, e);
-    if (us->us_id <= 0) {
-        qWarning() << "UsersConfig::userAdded DISCARDED us_id:" << us->us_id;
-        delete us;
-        return;
-    }
-    if (usersMap.contains(us->us_id)) {
-        // An account announced twice keeps one row.
-        clearList();
-        delete usersMap.take(us->us_id);
-        usersMap.insert(us->us_id, us);
-        createUsersList();
-    } else {
-        addUserToLayout(us);
-        usersMap.insert(us->us_id, us);
-    }
-    loadHistUserCombo();
-    listClicked();
+    recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:");
 }
 
 void UsersConfig::userModified(const QDomElement &e)
 {
-    const int us_id = intAttr(e, "us_id");
-    UserDataStruct *us = usersMap.value(us_id);
-    if (!us) {
-        qCritical() << "UsersConfig::userModified there is no us_id:" << us_id;
-        return;
-    }
-    if (!takeReply(e))
-        return;
-    readUserStruct(us, e);
-    refreshRow(us);
-    loadHistUserCombo();
-    listClicked();
+    recordModified(e, "us_id", "UsersConfig::userModified there is no us_id:");
 }
 
 void UsersConfig::userDeleted(const QDomElement &e)
 {
-    const int us_id = intAttr(e, "us_id");
-    if (!usersMap.contains(us_id)) {
-        qCritical() << "UsersConfig::userDeleted there is no us_id:" << us_id;
-        return;
-    }
-    if (!takeReply(e))
-        return;
-    clearList();
-    delete usersMap.take(us_id);
-    createUsersList();
-    ui->us_stackedWidget->setCurrentIndex(listPage);
-    loadHistUserCombo();
-    listClicked();
+    recordDeleted(e, "us_id", "UsersConfig::userDeleted there is no us_id:");
 }
 
 void UsersConfig::xmlUsersAllRights(QDomNode node)
@@ -306,6 +254,11 @@ void UsersConfig::devicesCheckMap(QMap<int, int> *dmap) const
     }
 }
 
+bool UsersConfig::hasRecord(int us_id) const
+{
+    return usersMap.contains(us_id);
+}
+
 int UsersConfig::getUserByName(const QString &us_name) const
 {
     for (const UserDataStruct *us : usersMap) {
@@ -329,65 +282,28 @@ QString UsersConfig::getUserById(int us_id) const
 
 QString UsersConfig::getUserActiveString(const UserDataStruct *us, QWidget *widget) const
 {
-    const QDate today = QDate::currentDate();
-    const QDate validTo = Helper::dateFromText(us->us_valid_to, QStringLiteral("yyyy-MM-dd"));
-    const bool dated = us->us_valid_unlimited == 0 && !us->us_valid_to.isEmpty();
-    QString text;
-    bool error = true;
-    if (us->us_active == 0)
-        text = tr("Konto oznaczone jako nieaktywne");
-    else if (dated && (!validTo.isValid() || today > validTo))
-        text = tr("Konto po terminie ważności");
-    else if (dated && validTo < today.addDays(30))
-        text = tr("Bliski termin ważności konta");
-    else {
-        error = false;
-        text = us->us_valid_unlimited != 0 ? tr("Ważne bezterminowo") : us->us_valid_to;
-    }
-    Helper::setStyleProperty(widget, QStringLiteral("error"), error);
-    return text;
+    return validityText(us->us_active, us->us_valid_unlimited, us->us_valid_to,
+                        {tr("Konto oznaczone jako nieaktywne"), tr("Konto po terminie ważności"),
+                         tr("Bliski termin ważności konta"), tr("Ważne bezterminowo"), QString(), false},
+                        widget);
 }
 
 QString UsersConfig::getDevicesStrList(const QMap<int, int> &map, int short_desc, QWidget *widget) const
 {
-    QStringList names;
-    if (map.value(0) != 0)
-        names << tr("Wszystkie urządzenia");
-    else {
-        for (int cd_id : assigned(map))
-            names << (clientDevices ? clientDevices->getCdName(cd_id) : QString::number(cd_id));
-    }
-    QString text = names.join(QStringLiteral(", "));
-    if (short_desc != 0 && text.size() > shortTextLength)
-        text = Helper::cutText(text, shortTextLength, QStringLiteral(","));
-    Helper::setStyleProperty(widget, QStringLiteral("error"), text.isEmpty());
-    return text.isEmpty() ? tr("Brak przypisanych urządzeń") : text;
+    return assignedText(map, tr("Wszystkie urządzenia"), tr("Brak przypisanych urządzeń"), short_desc, widget,
+                        [this](int cd_id) {
+                            return clientDevices ? clientDevices->getCdName(cd_id) : QString::number(cd_id);
+                        });
 }
 
 QString UsersConfig::getRightsStrList(const QMap<int, int> &map, int short_desc, QWidget *widget) const
 {
-    QStringList names;
-    if (map.value(0) != 0)
-        names << tr("Wszystkie uprawnienia");
-    else {
-        for (int ri_id : assigned(map))
-            names << rightNames.value(ri_id);
-    }
-    QString text = names.join(QStringLiteral(", "));
-    if (short_desc != 0 && text.size() > shortTextLength)
-        text = Helper::cutText(text, shortTextLength, QStringLiteral(","));
-    Helper::setStyleProperty(widget, QStringLiteral("error"), text.isEmpty());
-    return text.isEmpty() ? tr("Brak przypisanych praw") : text;
+    return assignedText(map, tr("Wszystkie uprawnienia"), tr("Brak przypisanych praw"), short_desc, widget,
+                        [this](int ri_id) { return rightNames.value(ri_id); });
 }
 
 // ---------------------------------------------------------------------------
 // The list
-
-void UsersConfig::setStyles()
-{
-    Helper::setStyleProperty(ui->us_histTable, QStringLiteral("tableView1Style"), true);
-    list = std::make_unique<RecordList>(ui->us_tab, ui->us_scrollArea, listTitles(), QList<int>{1, 2, 2, 2});
-}
 
 QStringList UsersConfig::listTitles()
 {
@@ -396,16 +312,19 @@ QStringList UsersConfig::listTitles()
 
 void UsersConfig::retranslate()
 {
-    list->setTitles(listTitles());
-    clearList();
-    createUsersList();
+    relist(listTitles());
 }
 
-void UsersConfig::createUsersList()
+void UsersConfig::createList()
 {
     list->rebuild();
     for (UserDataStruct *us : qAsConst(usersMap))
         addUserToLayout(us);
+}
+
+void UsersConfig::addRow(int us_id)
+{
+    addUserToLayout(usersMap.value(us_id));
 }
 
 void UsersConfig::addUserToLayout(UserDataStruct *us)
@@ -440,22 +359,8 @@ void UsersConfig::clearList()
     }
 }
 
-void UsersConfig::highlightSelectedUser(int us_id)
-{
-    for (UserDataStruct *us : qAsConst(usersMap)) {
-        if (us->frame)
-            RecordList::setRowSelected(us->frame, us->us_id == us_id && us_id != 0);
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Navigation and the account form
-
-void UsersConfig::tabIdxChanged(int idx)
-{
-    if (ui->c_tabWidget->widget(idx) == ui->us_tab)
-        enterPage();
-}
 
 void UsersConfig::enterPage()
 {
@@ -463,36 +368,24 @@ void UsersConfig::enterPage()
         listClicked();
 }
 
-void UsersConfig::markButton(QPushButton *button)
-{
-    for (QPushButton *b : {ui->us_list, ui->us_add, ui->us_mod, ui->us_history})
-        Helper::setStyleProperty(b, QStringLiteral("selected"), b == button);
-}
-
 void UsersConfig::listClicked()
 {
-    ui->us_stackedWidget->setCurrentIndex(listPage);
     fillInCurrentData(0);
-    highlightSelectedUser(0);
-    ui->us_mod->setEnabled(false);
-    ui->us_add->setEnabled(true);
-    ui->us_del->setEnabled(false);
+    showList();
     // A password typed and left stays nowhere.
     ui->us_passEdit->clear();
     ui->us_pass2Edit->clear();
-    markButton(ui->us_list);
 }
 
 void UsersConfig::addClicked()
 {
-    ui->us_stackedWidget->setCurrentIndex(accountPage);
     fillInCurrentData(0);
     clearAddForm();
     ui->us_mod->setEnabled(false);
     ui->us_del->setEnabled(false);
     ui->us_nameEdit->setEnabled(true);
     ui->us_delUser->setEnabled(false);
-    markButton(ui->us_add);
+    showPage(accountPage, ui->us_add);
 }
 
 void UsersConfig::modClicked()
@@ -503,34 +396,14 @@ void UsersConfig::modClicked()
     ui->us_del->setEnabled(false);
     ui->us_nameEdit->setEnabled(false);
     ui->us_delUser->setEnabled(true);
-    ui->us_stackedWidget->setCurrentIndex(accountPage);
-    markButton(ui->us_mod);
-}
-
-void UsersConfig::historyClicked()
-{
-    ui->us_stackedWidget->setCurrentIndex(historyPage);
-    ui->us_mod->setEnabled(false);
-    ui->us_add->setEnabled(true);
-    ui->us_del->setEnabled(false);
-    // An account deleted since it was picked gives no search at all.
-    if (userForm.us_id != 0 && usersMap.contains(userForm.us_id)) {
-        const QSignalBlocker blocker(ui->us_histUserCombo);
-        ui->us_histUserCombo->setCurrentIndex(ui->us_histUserCombo->findData(userForm.us_id));
-        ActivityHistory::setLastMonth(ui->us_histFromEdit, ui->us_histToEdit);
-        histSearchClicked();
-    }
-    markButton(ui->us_history);
+    showPage(accountPage, ui->us_mod);
 }
 
 void UsersConfig::userFrameClicked(int us_id)
 {
     qDebug() << "UsersConfig::userFrameClicked us_id:" << us_id;
     fillInCurrentData(us_id);
-    highlightSelectedUser(us_id);
-    ui->us_mod->setEnabled(true);
-    ui->us_del->setEnabled(true);
-    ui->us_add->setEnabled(false);
+    chooseRow(us_id);
 }
 
 void UsersConfig::fillInCurrentData(int us_id)
@@ -545,8 +418,7 @@ void UsersConfig::fillInCurrentData(int us_id)
         ui->us_devicesText->clear();
         ui->us_rightsText->clear();
     }
-    msgTimer->stop();
-    ui->us_accPageText->clear();
+    clearMessage();
 }
 
 void UsersConfig::clearAddForm()
@@ -571,21 +443,11 @@ void UsersConfig::fillAddForm()
     ui->us_nameEdit->setText(us->us_name);
     ui->us_descEdit->setPlainText(us->us_desc);
     ui->us_userActiveCheckbox->setChecked(us->us_active != 0);
-    ui->us_validUnlimitedCheckbox->setChecked(us->us_valid_unlimited != 0);
-    ui->us_validToEdit->setEnabled(us->us_valid_unlimited == 0);
-    if (us->us_valid_unlimited == 0)
-        ui->us_validToEdit->setDate(Helper::dateFromText(us->us_valid_to, QStringLiteral("yyyy-MM-dd")));
+    showValidity(us->us_valid_unlimited, us->us_valid_to);
     ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
     ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
     ui->us_passEdit->clear();
     ui->us_pass2Edit->clear();
-}
-
-void UsersConfig::validUnlimitedChecked(bool checked)
-{
-    ui->us_validToEdit->setEnabled(!checked);
-    if (!checked && ui->us_validToEdit->date() <= QDate::currentDate())
-        ui->us_validToEdit->setDate(QDate::currentDate().addDays(90));
 }
 
 // The choice popup writes the edited map only when the user presses OK.
@@ -703,8 +565,7 @@ void UsersConfig::okDeleteUser()
 
 void UsersConfig::setAccountPageText(const QString &text)
 {
-    ui->us_accPageText->setText(text);
-    msgTimer->start();
+    showMessage(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -712,10 +573,7 @@ void UsersConfig::setAccountPageText(const QString &text)
 
 void UsersConfig::showPasswordChecked(bool checked)
 {
-    const QLineEdit::EchoMode mode = checked ? QLineEdit::Normal : QLineEdit::Password;
-    ui->us_oldPass->setEchoMode(mode);
-    ui->us_newPass->setEchoMode(mode);
-    ui->us_newPass2->setEchoMode(mode);
+    showPlainly({ui->us_oldPass, ui->us_newPass, ui->us_newPass2}, checked);
 }
 
 void UsersConfig::clearUserPassForm()
@@ -757,43 +615,15 @@ void UsersConfig::modUserPass(const QDomElement &e)
 
 void UsersConfig::setHistTableHeader()
 {
-    QTableWidget *table = ui->us_histTable;
-    table->setColumnCount(4);
-    table->setHorizontalHeaderLabels({tr("Data i godzina"), tr("Użytkownik"), tr("Urządzenie"), tr("Komenda")});
-    table->horizontalHeader()->setStretchLastSection(true);
+    setHistoryHeader({tr("Data i godzina"), tr("Użytkownik"), tr("Urządzenie"), tr("Komenda")});
 }
 
-void UsersConfig::loadHistUserCombo()
+void UsersConfig::loadHistoryFilter()
 {
-    QComboBox *combo = ui->us_histUserCombo;
-    const int remembered = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    combo->addItem(tr("Wszyscy użytkownicy"), allUsers);
-    combo->addItem(tr("System"), 0);
+    QMap<int, QString> names;
     for (const UserDataStruct *us : qAsConst(usersMap))
-        combo->addItem(us->us_name, us->us_id);
-    combo->setCurrentIndex(combo->findData(remembered));
-}
-
-void UsersConfig::xmlAllActivities(QDomNode node)
-{
-    ActivityHistory::fillActivities(ui->us_histActivityCombo, node);
-}
-
-void UsersConfig::histSearchClicked()
-{
-    // An account deleted since it was chosen leaves no filter to search by.
-    if (ui->us_histUserCombo->currentIndex() < 0)
-        return;
-    emit sendToServer(ActivityHistory::searchRequest(QStringLiteral("users"), QStringLiteral("histUser"),
-                                                     QStringLiteral("us_id"), ui->us_histUserCombo, ui->us_histFromEdit,
-                                                     ui->us_histToEdit, ui->us_histActivityCombo));
-}
-
-void UsersConfig::histClearClicked()
-{
-    ui->us_histTable->clearContents();
+        names.insert(us->us_id, us->us_name);
+    loadWhoFilter(tr("Wszyscy użytkownicy"), tr("System"), names);
 }
 
 void UsersConfig::histSearchResult(const QDomElement &e)
@@ -807,7 +637,7 @@ void UsersConfig::histSearchResult(const QDomElement &e)
         failed.append(intAttr(r, "la_error") != 0);
     }
     const int width = Singleton::getInstance()->viewWidth;
-    RecordList::showHistory(ui->us_histTable, rows, failed, {width / 6, width / 6, width / 6, width / 2});
+    showHistory(rows, failed, {width / 6, width / 6, width / 6, width / 2});
 }
 
 TableForm *UsersConfig::choicePopup() const

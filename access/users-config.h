@@ -1,36 +1,20 @@
 #pragma once
 
+#include "access/record-page.h"
 #include "access/user-data.h"
 
-#include <QDomDocument>
-#include <QDomElement>
-#include <QDomNode>
-#include <QMap>
-#include <QObject>
 #include <QPointer>
-#include <QString>
-#include <QStringList>
-
-#include <memory>
 
 class ActorMgr;
 class AskPage1;
 class ClientDeviceMgr;
-class QPushButton;
-class RecordList;
-class QTimer;
-class QWidget;
 class TableForm;
-
-namespace Ui {
-class MainWindow;
-}
 
 // The controller's user accounts (module "users") and the "Użytkownicy"
 // tab: the account list, adding and modifying accounts with their devices
 // and rights, deleting them, the own password and the users' activity
 // history. The model changes only with the controller's replies.
-class UsersConfig : public QObject
+class UsersConfig : public RecordPage
 {
     Q_OBJECT
 
@@ -52,27 +36,19 @@ public:
     // The list's headers and rows in the current language.
     void retranslate();
 
-signals:
-    void sendToServer(QDomDocument xml);
-
 public slots:
     void settingsUsersConfig(QDomNode node);
     void updateUsersInfo(QDomNode node);
     void xmlUsersAllRights(QDomNode node);
-    // The activity kinds of the login data; replaces the earlier ones.
-    void xmlAllActivities(QDomNode node);
     void devicesUpdated();
     void clear();
 
-    void tabIdxChanged(int idx);
-    void enterPage();
-    void listClicked();
-    void addClicked();
-    void modClicked();
-    void delClicked();
-    void historyClicked();
+    void enterPage() override;
+    void listClicked() override;
+    void addClicked() override;
+    void modClicked() override;
+    void delClicked() override;
     void userFrameClicked(int us_id);
-    void validUnlimitedChecked(bool checked);
     void showUserDevList();
     void showUserRightList();
     void saveUserClicked();
@@ -81,8 +57,6 @@ public slots:
     void saveUserPassClicked();
     void clearUserPassForm();
     void showPasswordChecked(bool checked);
-    void histSearchClicked();
-    void histClearClicked();
 
 private:
     void xmlUsersConfig(const QDomNode &node);
@@ -95,31 +69,30 @@ private:
     void createAllCdMap();
     void devicesCheckMap(QMap<int, int> *dmap) const;
 
-    void setStyles();
     static QStringList listTitles();
-    void createUsersList();
+    bool hasRecord(int us_id) const override;
+    int chosenId() const override { return userForm.us_id; }
+    int readRecord(const QDomElement &e, const char *discarded) override;
+    void rereadRecord(int us_id, const QDomElement &e) override;
+    void deleteRecord(int us_id) override;
+    void createList() override;
+    void clearList() override;
+    void addRow(int us_id) override;
+    void loadHistoryFilter() override;
     void addUserToLayout(UserDataStruct *us);
     void refreshRow(UserDataStruct *us);
-    void clearList();
     void deleteUsers();
-    void highlightSelectedUser(int us_id);
     void fillInCurrentData(int us_id);
     void clearAddForm();
     void fillAddForm();
     bool checkInput(bool addMode);
-    void markButton(QPushButton *button);
     void showChoice(QMap<int, int> *map, const QMap<int, QString> &names, int type);
-    void loadHistUserCombo();
     void setHistTableHeader();
-    bool takeReply(const QDomElement &e);
 
-    Ui::MainWindow *ui;
     ClientDeviceMgr *clientDevices;
     ActorMgr *actorMgr;
     QMap<int, UserDataStruct *> usersMap; // owns its records
     UserFormDataStruct userForm;
-    QTimer *msgTimer;
-    std::unique_ptr<RecordList> list;
     QPointer<AskPage1> askPage;
     QPointer<TableForm> tableForm;
     QMap<int, int> allCdMap;

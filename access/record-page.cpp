@@ -1,0 +1,324 @@
+#include "access/record-page.h"
+
+#include "access/activity-history.h"
+#include "access/record-list.h"
+#include "core/helper.h"
+#include "ui_main-window.h"
+#include "widgets/date-edits.h"
+#include "widgets/row-height-delegate.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QTimer>
+
+namespace {
+
+int intAttr(const QDomElement &e, const char *name)
+{
+    return e.attribute(QLatin1String(name)).toInt();
+}
+
+} // namespace
+
+RecordPage::RecordPage(QObject *parent, Ui::MainWindow *form)
+    : QObject(parent), ui(form), msgTimer(new QTimer(this))
+{
+}
+
+RecordPage::~RecordPage() = default;
+
+void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QStringList &titles,
+                           const QList<int> &stretches, int messageMs)
+{
+    w = widgets;
+    search = historySearch;
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &RecordPage::tabIdxChanged);
+    connect(w.listButton, &QPushButton::clicked, this, &RecordPage::listClicked);
+    connect(w.addButton, &QPushButton::clicked, this, &RecordPage::addClicked);
+    connect(w.modButton, &QPushButton::clicked, this, &RecordPage::modClicked);
+    connect(w.delButton, &QPushButton::clicked, this, &RecordPage::delClicked);
+    connect(w.historyButton, &QPushButton::clicked, this, &RecordPage::historyClicked);
+    connect(w.cancelButton, &QPushButton::clicked, this, &RecordPage::listClicked);
+    connect(w.formDelButton, &QPushButton::clicked, this, &RecordPage::delClicked);
+    connect(w.validUnlimited, &QCheckBox::clicked, this, &RecordPage::validUnlimitedChecked);
+    connect(w.histSearch, &QPushButton::clicked, this, &RecordPage::histSearchClicked);
+    connect(w.histClear, &QPushButton::clicked, this, &RecordPage::histClearClicked);
+    connect(msgTimer, &QTimer::timeout, w.message, &QLabel::clear);
+
+    Helper::setStyleProperty(w.histTable, QStringLiteral("tableView1Style"), true);
+    list = std::make_unique<RecordList>(w.tab, w.listArea, titles, stretches);
+    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(w.validTo), w.histFrom, w.histTo})
+        DateEdits::useConfiguredLocale(edit);
+    ActivityHistory::setLastMonth(w.histFrom, w.histTo);
+    // The range's captions wrap with their dates on a narrow screen.
+    w.histFromLabel->setBuddy(w.histFrom);
+    w.histToLabel->setBuddy(w.histTo);
+    msgTimer->setSingleShot(true);
+    msgTimer->setInterval(messageMs);
+    w.histWho->setItemDelegate(new RowHeightDelegate(w.histWho));
+    w.histActivity->setItemDelegate(new RowHeightDelegate(w.histActivity));
+    w.message->setTextFormat(Qt::PlainText);
+    // The text box takes the dark list look of the page, as its lists do.
+    Helper::setStyleProperty(w.descEdit, QStringLiteral("listView1Style"), true);
+}
+
+void RecordPage::tabIdxChanged(int idx)
+{
+    if (ui->c_tabWidget->widget(idx) == w.tab)
+        enterPage();
+}
+
+void RecordPage::enterPage()
+{
+    listClicked();
+}
+
+// ---------------------------------------------------------------------------
+// Messages and replies
+
+void RecordPage::showMessage(const QString &text)
+{
+    w.message->setText(text);
+    msgTimer->start();
+}
+
+void RecordPage::clearMessage()
+{
+    msgTimer->stop();
+    w.message->clear();
+}
+
+bool RecordPage::takeReply(const QDomElement &e)
+{
+    showMessage(e.attribute(QStringLiteral("msg")));
+    return intAttr(e, "error") == 0;
+}
+
+int RecordPage::takeRecordReply(const QDomElement &e, const char *idName, const char *unknown)
+{
+    const int id = intAttr(e, idName);
+    if (!hasRecord(id)) {
+        qCritical() << unknown << id;
+        return 0;
+    }
+    return takeReply(e) ? id : 0;
+}
+
+bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded)
+{
+    if (!takeReply(e))
+        return false;
+    const bool twice = hasRecord(intAttr(e, idName));
+    const int id = readRecord(e, discarded);
+    if (id == 0)
+        return false;
+    if (twice) {
+        clearList();
+        createList();
+    } else {
+        addRow(id);
+    }
+    backToList();
+    return true;
+}
+
+bool RecordPage::recordModified(const QDomElement &e, const char *idName, const char *unknown)
+{
+    const int id = takeRecordReply(e, idName, unknown);
+    if (id != 0) {
+        rereadRecord(id, e);
+        backToList();
+    }
+    return id != 0;
+}
+
+bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const char *unknown)
+{
+    const int id = takeRecordReply(e, idName, unknown);
+    if (id != 0) {
+        clearList();
+        deleteRecord(id);
+        createList();
+        w.stack->setCurrentIndex(0);
+        backToList();
+    }
+    return id != 0;
+}
+
+void RecordPage::backToList()
+{
+    loadHistoryFilter();
+    listClicked();
+}
+
+void RecordPage::logDropped(const char *what, int id)
+{
+    qWarning() << what << id;
+}
+
+void RecordPage::logDropped(const char *what, const QString &tag)
+{
+    qWarning() << what << tag;
+}
+
+void RecordPage::showRecords()
+{
+    createList();
+    loadHistoryFilter();
+}
+
+// ---------------------------------------------------------------------------
+// Pages, buttons and the list
+
+void RecordPage::showPage(int page, QPushButton *button)
+{
+    w.stack->setCurrentIndex(page);
+    markButton(button);
+}
+
+void RecordPage::markButton(QPushButton *button)
+{
+    for (QPushButton *b : qAsConst(w.pageButtons))
+        Helper::setStyleProperty(b, QStringLiteral("selected"), b == button);
+}
+
+void RecordPage::showList()
+{
+    w.stack->setCurrentIndex(0);
+    list->select(0);
+    enableRecordButtons(false);
+    markButton(w.listButton);
+}
+
+void RecordPage::chooseRow(int id)
+{
+    list->select(id);
+    enableRecordButtons(true);
+}
+
+void RecordPage::enableRecordButtons(bool chosen)
+{
+    w.modButton->setEnabled(chosen);
+    w.addButton->setEnabled(!chosen);
+    w.delButton->setEnabled(chosen);
+}
+
+void RecordPage::relist(const QStringList &titles)
+{
+    list->setTitles(titles);
+    clearList();
+    createList();
+}
+
+// ---------------------------------------------------------------------------
+// Validity
+
+QString RecordPage::validityText(int active, int validUnlimited, const QString &validTo, const ValidityTexts &texts,
+                                 QWidget *widget)
+{
+    const QDate today = QDate::currentDate();
+    const QDate end = Helper::dateFromText(validTo, QStringLiteral("yyyy-MM-dd"));
+    const bool dated = validUnlimited == 0 && !validTo.isEmpty();
+    QString text;
+    bool error = true;
+    if (active == 0) {
+        text = texts.inactive;
+    } else if (dated && (!end.isValid() || today > end)) {
+        text = texts.expired;
+    } else if (dated && end < today.addDays(30)) {
+        text = texts.endsSoon;
+    } else if (validUnlimited != 0) {
+        text = texts.unlimited;
+        error = false;
+    } else if (validTo.isEmpty()) {
+        text = texts.undated;
+        error = texts.undatedIsError;
+    } else {
+        text = validTo;
+        error = false;
+    }
+    Helper::setStyleProperty(widget, QStringLiteral("error"), error);
+    return text;
+}
+
+void RecordPage::showValidity(int validUnlimited, const QString &validTo)
+{
+    w.validUnlimited->setChecked(validUnlimited != 0);
+    w.validTo->setEnabled(validUnlimited == 0);
+    if (validUnlimited == 0)
+        w.validTo->setDate(Helper::dateFromText(validTo, QStringLiteral("yyyy-MM-dd")));
+}
+
+void RecordPage::validUnlimitedChecked(bool checked)
+{
+    w.validTo->setEnabled(!checked);
+    if (!checked && w.validTo->date() <= QDate::currentDate())
+        w.validTo->setDate(QDate::currentDate().addDays(90));
+}
+
+void RecordPage::showPlainly(const QList<QLineEdit *> &edits, bool plain)
+{
+    for (QLineEdit *edit : edits)
+        edit->setEchoMode(plain ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+// ---------------------------------------------------------------------------
+// Activity history
+
+void RecordPage::historyClicked()
+{
+    w.stack->setCurrentIndex(search.page);
+    enableRecordButtons(false);
+    const int id = chosenId();
+    if (id != 0 && hasRecord(id)) {
+        const QSignalBlocker blocker(w.histWho);
+        w.histWho->setCurrentIndex(w.histWho->findData(id));
+        ActivityHistory::setLastMonth(w.histFrom, w.histTo);
+        histSearchClicked();
+    }
+    markButton(w.historyButton);
+}
+
+void RecordPage::setHistoryHeader(const QStringList &titles)
+{
+    w.histTable->setColumnCount(titles.size());
+    w.histTable->setHorizontalHeaderLabels(titles);
+    w.histTable->horizontalHeader()->setStretchLastSection(true);
+}
+
+void RecordPage::loadWhoFilter(const QString &everyone, const QString &system, const QMap<int, QString> &names)
+{
+    QComboBox *combo = w.histWho;
+    const int remembered = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItem(everyone, -1);
+    combo->addItem(system, 0);
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        combo->addItem(it.value(), it.key());
+    combo->setCurrentIndex(combo->findData(remembered));
+}
+
+void RecordPage::xmlAllActivities(QDomNode node)
+{
+    ActivityHistory::fillActivities(w.histActivity, node);
+}
+
+void RecordPage::histSearchClicked()
+{
+    // A record deleted since it was chosen leaves no filter to search by.
+    if (w.histWho->currentIndex() < 0)
+        return;
+    emit sendToServer(ActivityHistory::searchRequest(search.module, search.command, search.idName, w.histWho,
+                                                     w.histFrom, w.histTo, w.histActivity));
+}
+
+void RecordPage::histClearClicked()
+{
+    w.histTable->clearContents();
+}
+
+void RecordPage::showHistory(const QList<QStringList> &rows, const QList<bool> &failed, const QList<int> &widths)
+{
+    RecordList::showHistory(w.histTable, rows, failed, widths);
+}

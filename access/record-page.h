@@ -1,0 +1,233 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNode>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QWidget;
+class RecordList;
+
+namespace Ui {
+class MainWindow;
+}
+
+// What the client-device and the users tab do alike: a stack of pages under
+// a bar of buttons (list, add, modify, delete, history), the list of records
+// with one chosen row, a message line that clears itself, a validity with its
+// end date, and the activity history searched for the chosen record. Each
+// tab keeps its records, its requests, its fields and its texts.
+class RecordPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The tab's widgets in the form.
+    struct Widgets
+    {
+        QWidget *tab;
+        QStackedWidget *stack;
+        QPushButton *listButton;
+        QPushButton *addButton;
+        QPushButton *modButton;
+        QPushButton *delButton;
+        QPushButton *historyButton;
+        // The bar's buttons of which the one of the page shown is marked.
+        QList<QPushButton *> pageButtons;
+        // On the record's form: back to the list, and delete.
+        QPushButton *cancelButton;
+        QPushButton *formDelButton;
+        QLabel *message;
+        QTextEdit *descEdit;
+        QCheckBox *validUnlimited;
+        QDateEdit *validTo;
+        QScrollArea *listArea;
+        QComboBox *histWho;
+        QComboBox *histActivity;
+        QLabel *histFromLabel;
+        QDateTimeEdit *histFrom;
+        QLabel *histToLabel;
+        QDateTimeEdit *histTo;
+        QPushButton *histSearch;
+        QPushButton *histClear;
+        QTableWidget *histTable;
+    };
+
+    // The tab's history search: the request, the attribute that names the
+    // record, and the stack's page that shows it.
+    struct HistorySearch
+    {
+        QString module;
+        QString command;
+        QString idName;
+        int page;
+    };
+
+    ~RecordPage() override;
+
+signals:
+    void sendToServer(QDomDocument xml);
+
+public slots:
+    void tabIdxChanged(int idx);
+    virtual void enterPage();
+    virtual void listClicked() = 0;
+    virtual void addClicked() = 0;
+    virtual void modClicked() = 0;
+    virtual void delClicked() = 0;
+    // The history of the chosen record, searched at once; without one (or
+    // one deleted since it was chosen) the page shows what it showed.
+    void historyClicked();
+    void validUnlimitedChecked(bool checked);
+    // The activity kinds of the login data; replaces the earlier ones.
+    void xmlAllActivities(QDomNode node);
+    void histSearchClicked();
+    void histClearClicked();
+
+protected:
+    // What a list shows of a record's validity: a dated record that is
+    // neither expired nor ending soon shows its date.
+    struct ValidityTexts
+    {
+        QString inactive;
+        QString expired;
+        QString endsSoon;
+        QString unlimited;
+        QString undated;
+        bool undatedIsError;
+    };
+
+    RecordPage(QObject *parent, Ui::MainWindow *form);
+
+    // Connects the tab's shared widgets and gives them their look; called
+    // once by the tab's constructor.
+    void setUpPage(const Widgets &widgets, const HistorySearch &search, const QStringList &titles,
+                   const QList<int> &stretches, int messageMs);
+
+    virtual bool hasRecord(int id) const = 0;
+    // The record the form shows, 0 for none.
+    virtual int chosenId() const = 0;
+    // Reads a new record from e and keeps it in place of one with its id;
+    // one with an id <= 0 is logged with the text given and dropped (0).
+    virtual int readRecord(const QDomElement &e, const char *discarded) = 0;
+    // Reads a kept record again from e and shows it in its row.
+    virtual void rereadRecord(int id, const QDomElement &e) = 0;
+    virtual void deleteRecord(int id) = 0;
+    // One row per record after the header row.
+    virtual void createList() = 0;
+    // The records forget their rows, which the next rebuild deletes.
+    virtual void clearList() = 0;
+    virtual void addRow(int id) = 0;
+    virtual void loadHistoryFilter() = 0;
+
+    // The controller's replies about a record, each named by its attribute
+    // idName: true when the model changed and the page shows the list again.
+    // A record added twice keeps one row; a reply about a record the tab
+    // does not know is logged with the text given.
+    bool recordAdded(const QDomElement &e, const char *idName, const char *discarded);
+    bool recordModified(const QDomElement &e, const char *idName, const char *unknown);
+    bool recordDeleted(const QDomElement &e, const char *idName, const char *unknown);
+    // The list and the history filter anew, for the records kept now.
+    void showRecords();
+    // After a reply changed the records: the history filter anew, and the list.
+    void backToList();
+
+    // Hands the first reply of a module to the handler of its tag; another
+    // tag is logged with the text given.
+    template <class Page>
+    void dispatchReply(const QDomNode &node,
+                       std::initializer_list<std::pair<const char *, void (Page::*)(const QDomElement &)>> handlers,
+                       const char *unknown)
+    {
+        const QDomElement e = node.firstChildElement();
+        const QString tag = e.tagName();
+        for (const auto &handler : handlers) {
+            if (tag == QLatin1String(handler.first)) {
+                (static_cast<Page *>(this)->*handler.second)(e);
+                return;
+            }
+        }
+        logDropped(unknown, tag);
+    }
+
+    // The message line, cleared again after a while.
+    void showMessage(const QString &text);
+    void clearMessage();
+    // Shows the reply's message; true when the controller did what was asked.
+    bool takeReply(const QDomElement &e);
+    // As takeReply, for a reply about the record named by its attribute
+    // idName: its id when the controller did what was asked, else 0. A
+    // record the tab does not know is logged with the text given, and
+    // nothing is shown.
+    int takeRecordReply(const QDomElement &e, const char *idName, const char *unknown);
+    // Keeps a record that the controller sent in place of one with its id;
+    // one with an id <= 0 is logged with the text given and dropped.
+    template <class Record>
+    static bool keepRecord(QMap<int, Record *> *records, Record *record, int id, const char *discarded)
+    {
+        if (id <= 0) {
+            logDropped(discarded, id);
+            delete record;
+            return false;
+        }
+        delete records->value(id);
+        records->insert(id, record);
+        return true;
+    }
+
+    void showPage(int page, QPushButton *button);
+    void markButton(QPushButton *button);
+    // The list page with no row chosen.
+    void showList();
+    // A tapped row: it is chosen, and may be modified or deleted.
+    void chooseRow(int id);
+    void enableRecordButtons(bool chosen);
+    // New header titles (another language) and the rows again.
+    void relist(const QStringList &titles);
+
+    // The validity text of a record; the widget that shows it is marked as
+    // an error where the record is not valid.
+    static QString validityText(int active, int validUnlimited, const QString &validTo, const ValidityTexts &texts,
+                                QWidget *widget);
+    // The form's validity fields for a record.
+    void showValidity(int validUnlimited, const QString &validTo);
+    static void showPlainly(const QList<QLineEdit *> &edits, bool plain);
+
+    void setHistoryHeader(const QStringList &titles);
+    // The filter of whose history is searched: everyone, the system, then
+    // the records; the value chosen stays where it still exists.
+    void loadWhoFilter(const QString &everyone, const QString &system, const QMap<int, QString> &names);
+    // The found entries, the first columns as wide as given.
+    void showHistory(const QList<QStringList> &rows, const QList<bool> &failed, const QList<int> &widths);
+
+    Ui::MainWindow *ui;
+    std::unique_ptr<RecordList> list;
+
+private:
+    static void logDropped(const char *what, int id);
+    static void logDropped(const char *what, const QString &tag);
+
+    Widgets w = {};
+    HistorySearch search;
+    QTimer *msgTimer;
+};
