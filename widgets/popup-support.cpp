@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
+#include <QMainWindow>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,9 +15,23 @@ QRect Popup::centredOn(const QSize &reference, int xOffset, int width, int heigh
     return QRect(xOffset + reference.width() / 2 - width / 2, reference.height() / 2 - height / 2, width, height);
 }
 
+namespace {
+
+// The height the window's content needs at that width: wrapped text needs
+// more the narrower the window is; 0 when the height does not depend on it.
+int heightForWidth(QWidget *window, int width)
+{
+    auto *main = qobject_cast<QMainWindow *>(window);
+    QWidget *content = main && main->centralWidget() ? main->centralWidget() : window;
+    return content->hasHeightForWidth() ? content->heightForWidth(width) : 0;
+}
+
+} // namespace
+
 void Popup::place(QWidget *window, const QRect &geometry)
 {
-    const QSize size = geometry.size().expandedTo(window->minimumSizeHint());
+    QSize size = geometry.size().expandedTo(window->minimumSizeHint());
+    size.setHeight(qMax(size.height(), heightForWidth(window, size.width())));
     const int centreX = geometry.x() + geometry.width() / 2;
     const int centreY = geometry.y() + geometry.height() / 2;
     window->setGeometry(centreX - size.width() / 2, centreY - size.height() / 2, size.width(), size.height());

@@ -14,7 +14,8 @@ namespace Popup {
 QRect centredOn(const QSize &reference, int xOffset, int width, int height);
 
 // Gives a popup window the geometry, grown to what its content needs at
-// least and kept centred on the same point.
+// least (wrapped text at the popup's width included) and kept centred on
+// the same point.
 void place(QWidget *window, const QRect &geometry);
 
 // The window manager's frame around a top-level window. The window system

@@ -58,6 +58,26 @@ private slots:
         QVERIFY(qAbs(page->geometry().center().x() - (offset + stack.width() / 2)) <= 1);
         QVERIFY(qAbs(page->geometry().center().y() - stack.height() / 2) <= 1);
     }
+
+    // On an 800x480 panel a third of the page stack is too low for a
+    // message of several wrapped lines: the popup grows so that none is cut.
+    void longMessageShowsWhole()
+    {
+        QWidget anchor;
+        anchor.resize(640, 430);
+        anchor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        Helper::showInfoPage(QStringLiteral("Zadanie jest używane w funkcji \"Goście\" w Rozirerora Redo "
+                                            "Riveduvez<br>Proszę wcześniej usunąć to zadanie z funkcji"),
+                             &anchor, 1, 0);
+
+        InfoPage *page = onlyPopup(&anchor);
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        const auto *text = page->findChild<QLabel *>(QStringLiteral("ip_text"));
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        QVERIFY(page->height() <= anchor.height());
+    }
 };
 
 TARVO_TEST(InfoPopupTest)
