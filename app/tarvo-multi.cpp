@@ -461,9 +461,10 @@ void MainWindow::placeKeyboard(int minimumWidth)
         return;
     keyboard->setMinimumWidth(minimumWidth);
     // Its rows need their height (the built-in one squeezes the keys on a
-    // low screen), as far as the window has it.
-    keyboard->resize(keyboard->width(), qMin(qMax(keyboard->height(), keyboard->sizeHint().height()),
-                                             ui->centralWidget->height()));
+    // low screen) and its keys the width of their legends, as far as the
+    // window has them.
+    keyboard->resize(qMin(qMax(keyboard->width(), keyboard->minimumSizeHint().width()), ui->centralWidget->width()),
+                     qMin(qMax(keyboard->height(), keyboard->sizeHint().height()), ui->centralWidget->height()));
     // Over the floor plan, right of the side menu; pages without the plan
     // (first page, pairing, login) get it over the page itself.
     const int centreX = ui->graphicsView->isVisible() ? ui->menuGraphicsView->width() + ui->graphicsView->width() / 2

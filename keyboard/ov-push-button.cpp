@@ -2,6 +2,8 @@
 
 #include "keyboard/key-text.h"
 
+#include <QApplication>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 OvPushButton::OvPushButton(QWidget *parent, KeyTypes key)
@@ -26,19 +28,40 @@ void OvPushButton::setAltMode(bool altMode)
     setCurrText();
 }
 
+QString OvPushButton::legend(bool capsLayer, bool altLayer) const
+{
+    if (altLayer && capsLayer)
+        return KeyText::getAltCapsText(key);
+    if (altLayer)
+        return KeyText::getAltText(key);
+    if (capsLayer)
+        return KeyText::getCapsText(key);
+    return KeyText::getNormalText(key);
+}
+
 void OvPushButton::setCurrText()
 {
-    QString current;
-    if (alt && caps)
-        current = KeyText::getAltCapsText(key);
-    else if (alt)
-        current = KeyText::getAltText(key);
-    else if (caps)
-        current = KeyText::getCapsText(key);
-    else
-        current = KeyText::getNormalText(key);
+    const QString current = legend(caps, alt);
     setText(current);
     setEnabled(!current.isEmpty());
+    // The tables may have been refilled in another language.
+    updateGeometry();
+}
+
+QSize OvPushButton::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QSize widest;
+    for (const bool capsLayer : {false, true}) {
+        for (const bool altLayer : {false, true}) {
+            option.text = legend(capsLayer, altLayer);
+            const QSize contents = fontMetrics().size(Qt::TextShowMnemonic, option.text);
+            widest = widest.expandedTo(style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, this));
+        }
+    }
+    return widest.expandedTo(QApplication::globalStrut());
 }
 
 void OvPushButton::mousePressEvent(QMouseEvent *event)

@@ -21,6 +21,10 @@ public:
     KeyTypes keyType() const { return key; }
     QTimer *repeatTimer() const { return timer; }
 
+    // Room for the widest legend of the four layers, so that a layer
+    // switch neither cuts a legend nor moves the keys.
+    QSize sizeHint() const override;
+
 signals:
     void clicked(const QString &s, KeyTypes key_type);
 
@@ -40,6 +44,7 @@ private:
     enum class Press { Idle, Held, Repeating, Cancelled };
 
     QString typedText() const;
+    QString legend(bool capsLayer, bool altLayer) const;
 
     const KeyTypes key;
     bool caps = false;

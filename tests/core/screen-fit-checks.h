@@ -256,4 +256,29 @@ inline void tap(QWidget *target, const QPoint &at)
     sendMouse(target, QEvent::MouseButtonRelease, at);
 }
 
+// The legend as a button draws it: a doubled ampersand shows as one.
+inline QString shownLegend(const QAbstractButton *button)
+{
+    QString shown = button->text();
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    return shown;
+}
+
+// A button's legend, whole, in the room its style leaves inside its border
+// and padding.
+inline void checkLegend(const QAbstractButton *button, const QString &where, QStringList &problems)
+{
+    const QString legend = shownLegend(button);
+    const QFontMetrics metrics(button->font());
+    const QRect ink = metrics.boundingRect(legend);
+    const QSize needs(qMax(ink.width(), metrics.horizontalAdvance(legend)), qMax(ink.height(), metrics.height()));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QSize room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+    if (!fits(needs, room))
+        problems << QStringLiteral("%1: \"%2\" needs %3, its button shows %4")
+                        .arg(where, legend, sizeText(needs), sizeText(room));
+}
+
 } // namespace ScreenFit

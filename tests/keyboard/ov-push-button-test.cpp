@@ -2,6 +2,7 @@
 #include "keyboard/ov-push-button.h"
 
 #include "common/test-registry.h"
+#include "core/screen-fit-checks.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -36,6 +37,8 @@ private slots:
     void cancelledPressTypesNothingMore();
     void layersChangeTheText();
     void ampersandKeyTypesOneAmpersand();
+    void hintHoldsEveryLayer_data();
+    void hintHoldsEveryLayer();
 
 private:
     static void fire(OvPushButton &button);
@@ -165,6 +168,35 @@ void OvPushButtonTest::ampersandKeyTypesOneAmpersand()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.texts.at(0), QStringLiteral("&"));
+}
+
+void OvPushButtonTest::hintHoldsEveryLayer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("w W") << int(KeyW);
+    QTest::newRow("2 @") << int(Key2);
+    QTest::newRow("7 &") << int(Key7);
+    QTest::newRow("o O ó Ó") << int(KeyO);
+    QTest::newRow("Backspace") << int(KeyBackspace);
+}
+
+// A key laid out at its hint in the normal layer shows the legend of every
+// other layer whole as well: a layer switch moves no key.
+void OvPushButtonTest::hintHoldsEveryLayer()
+{
+    QFETCH(int, key);
+    OvPushButton button(nullptr, KeyTypes(key));
+    button.setStyleSheet(QStringLiteral("OvPushButton { padding: 2px; border: 1px solid gray; }"));
+    button.resize(button.sizeHint());
+    QStringList problems;
+    for (const bool caps : {false, true}) {
+        for (const bool alt : {false, true}) {
+            button.setCapsMode(caps);
+            button.setAltMode(alt);
+            ScreenFit::checkLegend(&button, QStringLiteral("caps %1 alt %2").arg(caps).arg(alt), problems);
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 TARVO_TEST(OvPushButtonTest)
