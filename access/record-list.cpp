@@ -197,6 +197,10 @@ void RecordList::showHistory(QTableWidget *table, const QList<QStringList> &rows
         }
     }
     table->verticalHeader()->hide();
+    // A row is one line high: a text longer than its column ends in an
+    // ellipsis rather than in a second line that the row cuts off.
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths.at(column));
 }

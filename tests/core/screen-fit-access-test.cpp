@@ -131,6 +131,9 @@ private slots:
         widget<QPushButton>("cd_history")->click();
         ScreenFit::settle();
         ScreenFit::checkDateFields(widget<QWidget>("cd_historyPage"), QStringLiteral("cd_historyPage"), problems);
+        auto *deviceHistory = widget<QTableWidget>("cd_histTable");
+        QVERIFY(QTest::qWaitFor([deviceHistory] { return deviceHistory->rowCount() > 0; }, 20000));
+        ScreenFit::checkTableCells(deviceHistory, QStringLiteral("cd_historyPage"), problems);
 
         showTab("us_tab");
         auto *users = widget<QScrollArea>("us_scrollArea");
@@ -161,6 +164,9 @@ private slots:
         widget<QPushButton>("us_history")->click();
         ScreenFit::settle();
         ScreenFit::checkDateFields(widget<QWidget>("us_historyPage"), QStringLiteral("us_historyPage"), problems);
+        auto *userHistory = widget<QTableWidget>("us_histTable");
+        QVERIFY(QTest::qWaitFor([userHistory] { return userHistory->rowCount() > 0; }, 20000));
+        ScreenFit::checkTableCells(userHistory, QStringLiteral("us_historyPage"), problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

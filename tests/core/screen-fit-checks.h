@@ -449,4 +449,28 @@ inline void checkRowsAsTable(QWidget *list, const QString &where, QStringList &p
         }
     }
 }
+
+// Every cell of a table holds its text on one line within its column, or
+// the table elides it deliberately (one line, with an ellipsis).
+inline void checkTableCells(QTableView *table, const QString &where, QStringList &problems)
+{
+    const bool elides = !table->wordWrap() && table->textElideMode() != Qt::ElideNone;
+    const QFontMetrics metrics = table->fontMetrics();
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString text = model->index(row, column).data().toString();
+            const int room = table->columnWidth(column) - 2 * margin;
+            if (metrics.horizontalAdvance(text) > room && !elides)
+                problems << QStringLiteral("%1: \"%2\" is cut in column %3 of %4 (%5 px)")
+                                .arg(where, text)
+                                .arg(column)
+                                .arg(nameOf(table))
+                                .arg(room);
+        }
+    }
+}
 } // namespace ScreenFit
