@@ -30,7 +30,8 @@ void fitToColumn(QLabel *label)
 }
 
 // The width of a cell's widest word (of its whole text when it does not
-// wrap), with the cell's margins.
+// wrap), with the cell's margins and the few pixels QLabel keeps beside its
+// text.
 int widestWord(QLabel *label)
 {
     label->ensurePolished();
