@@ -3,18 +3,71 @@
 #include "core/helper.h"
 #include "widgets/my-pin-frame.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTableWidget>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const int rowHeight = 60;
 const int tableRowHeight = 40;
+
+// A cell as wide as its column's share of the row, whatever its text asks:
+// so every row, the header too, splits the width alike and the columns line
+// up as one table.
+void fitToColumn(QLabel *label)
+{
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+}
+
+// The width of a cell's widest word (of its whole text when it does not
+// wrap), with the cell's margins and the few pixels QLabel keeps beside its
+// text.
+int widestWord(QLabel *label)
+{
+    label->ensurePolished();
+    const QFontMetrics metrics = label->fontMetrics();
+    const QStringList words = label->wordWrap()
+        ? label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+        : QStringList{label->text()};
+    int widest = 0;
+    for (const QString &word : words)
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    const QMargins margins = label->contentsMargins();
+    return widest + margins.left() + margins.right() + 2 * label->margin() + 4;
+}
+
+// A text changed in a row asks the list for a new layout: the columns then
+// take the width of their widest word again.
+class ColumnWatch : public QObject
+{
+public:
+    ColumnWatch(QWidget *list, std::function<void()> align)
+        : QObject(list), align(std::move(align))
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            align();
+        return false;
+    }
+
+private:
+    std::function<void()> align;
+};
 
 void clearLayout(QLayout *layout)
 {
@@ -37,6 +90,36 @@ RecordList::RecordList(QWidget *owner, QScrollArea *area, const QStringList &tit
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new ColumnWatch(listWidget, [this] { alignColumns(); });
+}
+
+// Every cell of a column is as wide as the column's widest word at least, so
+// that no word is cut and the columns still line up.
+void RecordList::alignColumns()
+{
+    QList<QList<QLabel *>> rows;
+    for (QObject *child : listWidget->children()) {
+        auto *row = qobject_cast<QFrame *>(child);
+        if (!row || !row->layout())
+            continue;
+        QList<QLabel *> cells;
+        for (int i = 0; i < row->layout()->count(); ++i) {
+            if (auto *label = qobject_cast<QLabel *>(row->layout()->itemAt(i)->widget()))
+                cells << label;
+        }
+        rows << cells;
+    }
+    for (int column = 0; column < titles.size(); ++column) {
+        int needed = 0;
+        for (const QList<QLabel *> &cells : qAsConst(rows)) {
+            if (column < cells.size())
+                needed = qMax(needed, widestWord(cells.at(column)));
+        }
+        for (const QList<QLabel *> &cells : qAsConst(rows)) {
+            if (column < cells.size() && cells.at(column)->minimumWidth() != needed)
+                cells.at(column)->setMinimumWidth(needed);
+        }
+    }
 }
 
 void RecordList::clear()
@@ -55,6 +138,7 @@ void RecordList::rebuild()
         auto *label = new QLabel(titles.at(i), frame);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
+        fitToColumn(label);
         Helper::setStyleProperty(label, QStringLiteral("decorative"), true);
         layout->addWidget(label, stretches.value(i, 1));
     }
@@ -74,6 +158,7 @@ MyPinFrame *RecordList::addRow(int id, QList<QLabel *> *labels, int wrappedColum
         auto *label = new QLabel(frame);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(i < wrappedColumns);
+        fitToColumn(label);
         layout->addWidget(label, stretches.value(i, 1));
         labels->append(label);
     }
@@ -113,6 +198,10 @@ void RecordList::showHistory(QTableWidget *table, const QList<QStringList> &rows
         }
     }
     table->verticalHeader()->hide();
+    // A row is one line high: a text longer than its column ends in an
+    // ellipsis rather than in a second line that the row cuts off.
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideRight);
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths.at(column));
 }

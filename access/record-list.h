@@ -42,6 +42,7 @@ public:
 
 private:
     void clear();
+    void alignColumns();
 
     QWidget *listWidget;
     QVBoxLayout *listLayout;

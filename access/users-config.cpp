@@ -330,7 +330,8 @@ void UsersConfig::addRow(int us_id)
 void UsersConfig::addUserToLayout(UserDataStruct *us)
 {
     QList<QLabel *> labels;
-    us->frame = list->addRow(us->us_id, &labels, 3);
+    // The validity wraps too: its column no longer grows with its text.
+    us->frame = list->addRow(us->us_id, &labels, 4);
     us->layout = qobject_cast<QHBoxLayout *>(us->frame->layout());
     us->nameLabel = labels.at(0);
     us->rightsLabel = labels.at(1);

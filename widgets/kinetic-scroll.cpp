@@ -22,4 +22,9 @@ void enable(QAbstractItemView *list)
     grab(list);
 }
 
+void holdStillOnPress(QAbstractItemView *list)
+{
+    list->setAutoScroll(false);
+}
+
 } // namespace KineticScroll

@@ -3,6 +3,7 @@
 #include "core/actor-list-model.h"
 
 #include "ui_table-form.h"
+#include "widgets/kinetic-scroll.h"
 #include "widgets/popup-fader.h"
 #include "widgets/popup-support.h"
 
@@ -33,6 +34,13 @@ TableForm::TableForm(QObject *parent, QWidget *windowParent)
     ui->table->setColumnHidden(0, true);
     ui->table->setColumnWidth(1, 150);
     ui->table->horizontalHeader()->setStretchLastSection(true);
+    KineticScroll::holdStillOnPress(ui->table);
+    // A tap anywhere on a row ticks it, not only one on the small square;
+    // a tap on the square ticks it through the box itself.
+    connect(ui->table, &QTableWidget::cellClicked, this, [this](int row) {
+        if (QCheckBox *b = box(row))
+            b->click();
+    });
 }
 
 // A popup left open when its owner goes would stay modal for ever.
@@ -87,6 +95,8 @@ void TableForm::setContent(QMap<int, int> *newIds, const QMap<int, QString> &str
         ui->table->setCellWidget(row, 1, name);
 
         auto *check = new QCheckBox;
+        // A box with the focus would make the table bring its row into view.
+        check->setFocusPolicy(Qt::NoFocus);
         check->setChecked(it.value() != 0 || all);
         connect(check, &QCheckBox::clicked, this, [this, row] { boxMapperSignal(row); });
         ui->table->setCellWidget(row, 2, check);

@@ -9,19 +9,23 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QScroller>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QStyleOptionButton>
 #include <QStyleOptionSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 // What a screen-fit check asks of the widgets a user works with on a panel:
 // lists and tables that show a few rows at a readable width, controls of a
@@ -281,4 +285,217 @@ inline void checkLegend(const QAbstractButton *button, const QString &where, QSt
                         .arg(where, legend, sizeText(needs), sizeText(room));
 }
 
+
+// The last row that table shows only in part, as a list's last row often
+// is; a table scrolled per pixel is scrolled so that the row's upper half
+// shows. -1 when no row is cut off.
+inline int cutLastRow(QTableView *table)
+{
+    const int shown = table->viewport()->height();
+    const int row = table->rowAt(shown - 1);
+    if (row < 0)
+        return -1;
+    const int height = table->rowHeight(row);
+    if (table->verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        QScrollBar *bar = table->verticalScrollBar();
+        bar->setValue(bar->value() + table->rowViewportPosition(row) - (shown - height / 2));
+        settle();
+    }
+    return table->rowViewportPosition(row) + height > shown ? row : -1;
+}
+
+// Where a finger may land on the shown part of a row: the middle of each
+// column and, in a check box's column, its square.
+inline QList<QPair<QString, QPoint>> rowSpots(QTableView *table, int row)
+{
+    QList<QPair<QString, QPoint>> spots;
+    const int top = table->rowViewportPosition(row);
+    const int shownHeight = table->viewport()->height() - top;
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        const int x = table->columnViewportPosition(column) + table->columnWidth(column) / 2;
+        spots.append({QStringLiteral("column %1").arg(column), QPoint(x, top + shownHeight / 2)});
+        auto *box = qobject_cast<QAbstractButton *>(table->indexWidget(table->model()->index(row, column)));
+        if (!box)
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QPoint inBox(square.center().x(), qMin(square.center().y(), shownHeight - 4));
+        spots.append({QStringLiteral("square of column %1").arg(column), box->mapTo(table->viewport(), inBox)});
+    }
+    return spots;
+}
+
+// A finger put down at pos of a widget, held for holdMs, and lifted where it
+// was put down; the window routes both as it routes a real finger's.
+inline void fingerTap(QWidget *widget, const QPoint &pos, int holdMs)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint at = widget->mapTo(widget->window(), pos);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    if (holdMs > 0)
+        QTest::qWait(holdMs);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}
+
+// How long a finger rests on a list before a press turns into something else
+// in Qt (a list scrolls the pressed row into view after a double click's time).
+inline int longTapMs()
+{
+    return QApplication::doubleClickInterval() + 200;
+}
+
+// A tap on the partly shown last row of a table with a check box per row (in
+// boxColumn) ticks or clears that row, wherever on the row it lands and
+// however long the finger rests; no other row changes.
+inline void checkTapOnCutRow(QTableView *table, int boxColumn, const QString &where, QStringList &problems)
+{
+    auto boxAt = [table, boxColumn](int row) {
+        return qobject_cast<QAbstractButton *>(table->indexWidget(table->model()->index(row, boxColumn)));
+    };
+    auto states = [table, &boxAt] {
+        QList<bool> ticked;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            ticked << (boxAt(row) && boxAt(row)->isChecked());
+        return ticked;
+    };
+    if (cutLastRow(table) < 0) {
+        problems << QStringLiteral("%1: %2 has no partly shown row").arg(where, nameOf(table));
+        return;
+    }
+    for (int holdMs : {0, longTapMs()}) {
+        const int row = cutLastRow(table);
+        const auto spots = rowSpots(table, row);
+        for (const auto &spot : spots) {
+            QList<bool> expected = states();
+            expected[row] = !expected.at(row);
+            fingerTap(table->viewport(), spot.second, holdMs);
+            if (states() != expected)
+                problems << QStringLiteral("%1: a %2 tap on the %3 of cut row %4 of %5 does not tick it alone")
+                                .arg(where, holdMs > 0 ? QStringLiteral("long") : QStringLiteral("short"), spot.first)
+                                .arg(row)
+                                .arg(nameOf(table));
+            cutLastRow(table);
+        }
+    }
+}
+
+// Room for text in a line edit: its width less its text margins and the two
+// pixels that QLineEdit keeps on either side.
+inline int lineRoom(const QLineEdit *line)
+{
+    const QMargins margins = line->textMargins();
+    return line->contentsRect().width() - margins.left() - margins.right() - 4;
+}
+
+// Every date field shown below root holds its whole text in its edit line.
+inline void checkDateFields(QWidget *root, const QString &where, QStringList &problems)
+{
+    const auto edits = root->findChildren<QDateTimeEdit *>();
+    for (QDateTimeEdit *edit : edits) {
+        const QLineEdit *line = edit->findChild<QLineEdit *>();
+        if (!edit->isVisible() || !line)
+            continue;
+        const int needs = line->fontMetrics().horizontalAdvance(line->text());
+        if (needs > lineRoom(line))
+            problems << QStringLiteral("%1: %2 shows \"%3\" in %4 px, needs %5")
+                            .arg(where, nameOf(edit), line->text())
+                            .arg(lineRoom(line))
+                            .arg(needs);
+    }
+}
+
+// A label's text shows whole: on one line within its width, or wrapped at
+// its words with each word within its width and every line within its height.
+inline bool labelShowsText(const QLabel *label)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect room = label->contentsRect();
+    if (!label->wordWrap())
+        return metrics.horizontalAdvance(label->text()) <= room.width();
+    const auto words = label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (metrics.horizontalAdvance(word) > room.width())
+            return false;
+    }
+    return label->heightForWidth(label->width()) <= label->height();
+}
+
+// Rows of labels (the frames laid out in the list widget, a header row
+// first) read as one table: each column starts and ends at the same place in
+// every row, and each cell shows its whole text.
+inline void checkRowsAsTable(QWidget *list, const QString &where, QStringList &problems)
+{
+    QList<QList<QLabel *>> rows;
+    for (QObject *child : list->children()) {
+        auto *row = qobject_cast<QFrame *>(child);
+        if (!row || !row->isVisible() || !row->layout())
+            continue;
+        QList<QLabel *> cells;
+        for (int i = 0; i < row->layout()->count(); ++i) {
+            if (auto *label = qobject_cast<QLabel *>(row->layout()->itemAt(i)->widget()))
+                cells << label;
+        }
+        rows << cells;
+    }
+    if (rows.size() < 2) {
+        problems << QStringLiteral("%1: %2 shows no rows").arg(where, nameOf(list));
+        return;
+    }
+    const QList<QLabel *> &header = rows.first();
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<QLabel *> &cells = rows.at(r);
+        if (cells.size() != header.size()) {
+            problems << QStringLiteral("%1: row %2 has %3 cells, the header %4").arg(where).arg(r).arg(cells.size()).arg(header.size());
+            continue;
+        }
+        for (int c = 0; c < cells.size(); ++c) {
+            const QLabel *cell = cells.at(c);
+            const int x = cell->mapTo(list, QPoint(0, 0)).x();
+            const int headerX = header.at(c)->mapTo(list, QPoint(0, 0)).x();
+            if (x != headerX || cell->width() != header.at(c)->width())
+                problems << QStringLiteral("%1: column %2 of row %3 lies at x %4, %5 px wide; the header's at x %6, %7 px")
+                                .arg(where)
+                                .arg(c)
+                                .arg(r)
+                                .arg(x)
+                                .arg(cell->width())
+                                .arg(headerX)
+                                .arg(header.at(c)->width());
+            if (!labelShowsText(cell))
+                problems << QStringLiteral("%1: \"%2\" is cut in column %3 of row %4 (%5)")
+                                .arg(where, cell->text())
+                                .arg(c)
+                                .arg(r)
+                                .arg(sizeText(cell->size()));
+        }
+    }
+}
+
+// Every cell of a table holds its text on one line within its column, or
+// the table elides it deliberately (one line, with an ellipsis).
+inline void checkTableCells(QTableView *table, const QString &where, QStringList &problems)
+{
+    const bool elides = !table->wordWrap() && table->textElideMode() != Qt::ElideNone;
+    const QFontMetrics metrics = table->fontMetrics();
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString text = model->index(row, column).data().toString();
+            const int room = table->columnWidth(column) - 2 * margin;
+            if (metrics.horizontalAdvance(text) > room && !elides)
+                problems << QStringLiteral("%1: \"%2\" is cut in column %3 of %4 (%5 px)")
+                                .arg(where, text)
+                                .arg(column)
+                                .arg(nameOf(table))
+                                .arg(room);
+        }
+    }
+}
 } // namespace ScreenFit

@@ -2,6 +2,7 @@
 #include "widgets/table-form.h"
 
 #include "common/test-registry.h"
+#include "core/screen-fit-checks.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -33,6 +34,8 @@ private slots:
     void namesArePlainText();
     void windowClosesAfterFadeOut();
     void ownerGoneClosesWindow();
+    void tapOnCutRowTicksIt_data();
+    void tapOnCutRowTicksIt();
 
 private:
     static States boxStates(TableForm &form);
@@ -255,6 +258,50 @@ void TableFormTest::ownerGoneClosesWindow()
     form->start(true);
     delete owner;
     QVERIFY(window.isNull());
+}
+
+void TableFormTest::tapOnCutRowTicksIt_data()
+{
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<bool>("held");
+    // Spots of rowSpots: the name's column, the box's column, its square.
+    const char *spots[] = {"name", "beside the square", "square"};
+    for (int spot = 0; spot < 3; ++spot) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, short").arg(QLatin1String(spots[spot])))) << spot << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, held").arg(QLatin1String(spots[spot])))) << spot << true;
+    }
+}
+
+// The list's last row shows in part: a tap on it, wherever it lands and
+// however long the finger rests, ticks that row, and OK keeps the tick.
+void TableFormTest::tapOnCutRowTicksIt()
+{
+    QFETCH(int, spot);
+    QFETCH(bool, held);
+
+    QWidget stack;
+    stack.resize(800, 480);
+    TableForm form(nullptr, &stack);
+    Ticks map;
+    for (int key = 0; key < 12; ++key)
+        map.insert(key, 0);
+    form.calcPosition(&stack, 0);
+    form.setContent(&map, names(map), 2, 0);
+    form.start(true);
+    QVERIFY(QTest::qWaitForWindowExposed(form.popupWindow()));
+    QTableWidget *table = form.table();
+    const int row = ScreenFit::cutLastRow(table);
+    QVERIFY(row > 0);
+    const auto spots = ScreenFit::rowSpots(table, row);
+    QCOMPARE(spots.size(), 3);
+
+    ScreenFit::fingerTap(table->viewport(), spots.at(spot).second, held ? ScreenFit::longTapMs() : 0);
+    States ticked;
+    for (int r = 0; r < table->rowCount(); ++r)
+        ticked << (r == row);
+    QCOMPARE(boxStates(form), ticked);
+    form.okButtonClicked();
+    QCOMPARE(map.value(table->item(row, 0)->data(Qt::UserRole).toInt()), 1);
 }
 
 TARVO_TEST(TableFormTest)

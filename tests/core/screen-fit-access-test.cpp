@@ -1,0 +1,175 @@
+#include "access/users-config.h"
+#include "app/tarvo-multi.h"
+#include "common/e2e-rig.h"
+#include "common/test-registry.h"
+#include "core/singleton.h"
+#include "run-folder.h"
+#include "screen-fit-checks.h"
+#include "widgets/my-pin-frame.h"
+#include "widgets/table-form.h"
+
+#include <QCheckBox>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+// The client-device and the users tab on the screens of the panels, logged in
+// as the administrator of the sample house: the lists read as tables, date
+// fields show whole dates, and a tap on the partly shown last row of a
+// user's rights ticks it, so that saving sends it.
+class ScreenFitAccessTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SimServer> controller;
+    std::unique_ptr<MainWindow> window;
+    QList<QDomDocument> requests;
+
+    template<typename T>
+    T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+
+    bool loggedIn(const QSize &screen)
+    {
+        SimOptions options = E2eRig::controllerOptions();
+        options.loginMode = 2;
+        controller = std::make_unique<SimServer>(options);
+        QString error;
+        if (!controller->setUp(&error) || !controller->listen(QHostAddress::LocalHost, 0))
+            return false;
+        connect(controller.get(), &SimServer::requestReceived, this, [this](const QDomDocument &doc) { requests << doc; });
+        RunFolder::write(controller->serverPort());
+        window = std::make_unique<MainWindow>();
+        window->resize(screen);
+        window->show();
+        auto *pages = widget<QStackedWidget>("stackedWidget");
+        const int authPage = Singleton::getInstance()->authPageIdx;
+        if (!QTest::qWaitFor([&] { return pages->currentIndex() == authPage && window->controlsEnabled(); }, 20000))
+            return false;
+        widget<QLineEdit>("ap_userEdit")->setText(QStringLiteral("admin"));
+        widget<QLineEdit>("ap_passEdit")->setText(QStringLiteral("Admin2026!"));
+        widget<QPushButton>("ap_okUserButton")->click();
+        const int mainPage = Singleton::getInstance()->mainPageIdx;
+        if (!QTest::qWaitFor([&] { return pages->currentIndex() == mainPage; }, 20000))
+            return false;
+        pages->setCurrentWidget(widget<QWidget>("configPage"));
+        return true;
+    }
+
+    void showTab(const char *name)
+    {
+        widget<QTabWidget>("c_tabWidget")->setCurrentWidget(widget<QWidget>(name));
+        ScreenFit::settle();
+    }
+
+    // Taps the list row of the record with that id.
+    void tapRow(QScrollArea *area, int id)
+    {
+        for (MyPinFrame *row : area->widget()->findChildren<MyPinFrame *>()) {
+            if (row->frameId() == id) {
+                ScreenFit::tap(row, row->rect().center());
+                ScreenFit::settle();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no row %1").arg(id)));
+    }
+
+    // The rights that the last modUser request gave the account.
+    QList<int> sentRights() const
+    {
+        for (int i = requests.size() - 1; i >= 0; --i) {
+            const QDomElement command =
+                requests.at(i).documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+            if (command.tagName() != QLatin1String("modUser"))
+                continue;
+            QList<int> rights;
+            const QDomElement list = command.firstChildElement(QStringLiteral("rights"));
+            for (QDomElement r = list.firstChildElement(); !r.isNull(); r = r.nextSiblingElement())
+                rights << r.attribute(QStringLiteral("ri_id")).toInt();
+            return rights;
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase() { RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}}); }
+
+    void cleanup()
+    {
+        window.reset();
+        controller.reset();
+        requests.clear();
+        Singleton *s = Singleton::getInstance();
+        s->authMode = 0;
+        s->userRights.clear();
+        s->userName.clear();
+        initTestCase();
+    }
+
+    void accessPagesFitTheScreen_data() { ScreenFit::screens_data(); }
+
+    void accessPagesFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(loggedIn(screen));
+        QStringList problems;
+
+        showTab("cd_tab");
+        auto *devices = widget<QScrollArea>("cd_scrollArea");
+        ScreenFit::checkRowsAsTable(devices->widget(), QStringLiteral("cd_groupPage"), problems);
+        tapRow(devices, 4);
+        widget<QPushButton>("cd_mod")->click();
+        ScreenFit::settle();
+        ScreenFit::checkDateFields(widget<QWidget>("cd_devPage"), QStringLiteral("cd_devPage"), problems);
+        widget<QPushButton>("cd_history")->click();
+        ScreenFit::settle();
+        ScreenFit::checkDateFields(widget<QWidget>("cd_historyPage"), QStringLiteral("cd_historyPage"), problems);
+        auto *deviceHistory = widget<QTableWidget>("cd_histTable");
+        QVERIFY(QTest::qWaitFor([deviceHistory] { return deviceHistory->rowCount() > 0; }, 20000));
+        ScreenFit::checkTableCells(deviceHistory, QStringLiteral("cd_historyPage"), problems);
+
+        showTab("us_tab");
+        auto *users = widget<QScrollArea>("us_scrollArea");
+        ScreenFit::checkRowsAsTable(users->widget(), QStringLiteral("us_groupPage"), problems);
+        tapRow(users, 3);
+        widget<QPushButton>("us_mod")->click();
+        ScreenFit::settle();
+        ScreenFit::checkDateFields(widget<QWidget>("us_accountPage"), QStringLiteral("us_accountPage"), problems);
+
+        // A user's rights: every kind of tap on the cut row ticks it, and the
+        // tick that stays reaches the controller with "Zapisz zmiany".
+        widget<QPushButton>("us_rightsModify")->click();
+        TableForm *choice = window->findChild<UsersConfig *>()->choicePopup();
+        QVERIFY(choice);
+        QTableWidget *rights = choice->table();
+        ScreenFit::settle();
+        ScreenFit::checkTapOnCutRow(rights, 2, QStringLiteral("rights"), problems);
+        const int row = ScreenFit::cutLastRow(rights);
+        QVERIFY(row > 0);
+        const int ri_id = rights->item(row, 0)->data(Qt::UserRole).toInt();
+        const bool ticked = choice->box(row)->isChecked();
+        ScreenFit::fingerTap(rights->viewport(), ScreenFit::rowSpots(rights, row).first().second, 0);
+        choice->popupWindow()->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        widget<QPushButton>("us_saveUser")->click();
+        QVERIFY(QTest::qWaitFor([this] { return !sentRights().isEmpty(); }, 20000));
+        QCOMPARE(sentRights().contains(ri_id), !ticked);
+
+        widget<QPushButton>("us_history")->click();
+        ScreenFit::settle();
+        ScreenFit::checkDateFields(widget<QWidget>("us_historyPage"), QStringLiteral("us_historyPage"), problems);
+        auto *userHistory = widget<QTableWidget>("us_histTable");
+        QVERIFY(QTest::qWaitFor([userHistory] { return userHistory->rowCount() > 0; }, 20000));
+        ScreenFit::checkTableCells(userHistory, QStringLiteral("us_historyPage"), problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+TARVO_TEST(ScreenFitAccessTest)
+#include "screen-fit-access-test.moc"
