@@ -285,7 +285,6 @@ inline void checkLegend(const QAbstractButton *button, const QString &where, QSt
                         .arg(where, legend, sizeText(needs), sizeText(room));
 }
 
-
 // The last row that table shows only in part, as a list's last row often
 // is; a table scrolled per pixel is scrolled so that the row's upper half
 // shows. -1 when no row is cut off.
