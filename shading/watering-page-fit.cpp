@@ -12,12 +12,11 @@
 
 namespace {
 
-// Zone rows the list shows within its 80 pixels, day rows the list shows at
-// least, and the log rows (their own height) the log shows at least.
+// Zone rows the list shows within its 80 pixels, and the day and log rows
+// the lists show at least.
 constexpr int zoneRows = 2;
 constexpr int dayRows = 3;
 constexpr int logRows = 3;
-constexpr int logRowHeight = 40;
 // Text lines of one plan row that the plan list keeps room for.
 constexpr int planLines = 3;
 

@@ -18,8 +18,9 @@ class WateringPageFit : public QObject
     Q_OBJECT
 
 public:
-    // Height of a zone and a day row.
+    // Height of a zone and a day row, and of a log row.
     static constexpr int rowHeight = 30;
+    static constexpr int logRowHeight = 40;
 
     WateringPageFit(Ui::MainWindow *ui, QObject *parent);
 

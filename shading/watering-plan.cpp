@@ -99,7 +99,7 @@ void WateringPlan::fillLog(int wz_id)
             if (i >= lines.count())
                 continue;
             auto *row = new QListWidgetItem(tr("Zawór:%1, %2").arg(v->name, lines.at(i)));
-            row->setSizeHint(QSize(200, 40));
+            row->setSizeHint(QSize(200, WateringPageFit::logRowHeight));
             ui->wp_log->addItem(row);
         }
     }

@@ -8,8 +8,6 @@
 #include "shading/watering-plan.h"
 
 #include <QAbstractSpinBox>
-#include <QGroupBox>
-#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -106,6 +104,11 @@ private slots:
         QCOMPARE(widget<QAbstractSpinBox>("wp_durationTime")->text(), QStringLiteral("20"));
         checkRows("wp_zone", 2, problems);
         checkRows("wp_days", 3, problems);
+        const QSize plans = widget<QScrollArea>("wp_scrollArea")->viewport()->size();
+        if (row->height() > plans.height())
+            problems << QStringLiteral("a plan row is %1 px high, the plan list shows %2")
+                            .arg(row->height())
+                            .arg(plans.height());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
