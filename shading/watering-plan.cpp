@@ -4,6 +4,7 @@
 #include "shading/plan-frame.h"
 #include "shading/shading-request.h"
 #include "shading/watering-mgr.h"
+#include "shading/watering-page-fit.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 
@@ -40,9 +41,10 @@ WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent
     for (int row = 0; row < ui->wp_days->count(); ++row) {
         QListWidgetItem *item = ui->wp_days->item(row);
         item->setData(Qt::UserRole, row + 1);
-        item->setSizeHint(QSize(100, 30));
+        item->setSizeHint(QSize(100, WateringPageFit::rowHeight));
     }
     setStyles();
+    new WateringPageFit(ui, this);
     alterButtons();
 }
 
@@ -62,7 +64,7 @@ void WateringPlan::settingsWateringReady()
     }
     for (const WateringZoneStruct &zone : qAsConst(mgr->zoneMap)) {
         auto *item = new QListWidgetItem(zone.name);
-        item->setSizeHint(QSize(100, 30));
+        item->setSizeHint(QSize(100, WateringPageFit::rowHeight));
         item->setData(Qt::UserRole, zone.wz_id);
         ui->wp_zone->addItem(item);
     }
@@ -97,7 +99,7 @@ void WateringPlan::fillLog(int wz_id)
             if (i >= lines.count())
                 continue;
             auto *row = new QListWidgetItem(tr("Zawór:%1, %2").arg(v->name, lines.at(i)));
-            row->setSizeHint(QSize(200, 40));
+            row->setSizeHint(QSize(200, WateringPageFit::logRowHeight));
             ui->wp_log->addItem(row);
         }
     }

@@ -497,4 +497,40 @@ inline void checkTableCells(QTableView *table, const QString &where, QStringList
         }
     }
 }
+// A spin box or time field shows its whole value: the line it draws its text
+// in lies inside the box and holds the text (a line edit keeps 2 pixels free
+// on each side).
+inline void checkShowsValue(QAbstractSpinBox *box, const QString &where, QStringList &problems)
+{
+    const auto *line = box->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit"));
+    if (!line || !line->isVisible()) {
+        problems << QStringLiteral("%1: %2 shows no edit line").arg(where, nameOf(box));
+        return;
+    }
+    const QFontMetrics metrics(line->font());
+    const QSize text(metrics.horizontalAdvance(line->text()) + 4, metrics.height());
+    const QRect shown = line->geometry();
+    if (line->text() != box->text() || !box->rect().contains(shown) || !fits(text, shown.size()))
+        problems << QStringLiteral("%1: %2 shows \"%3\" in %4 at %5,%6, the text needs %7")
+                        .arg(where, nameOf(box), line->text(), sizeText(shown.size()))
+                        .arg(shown.x())
+                        .arg(shown.y())
+                        .arg(sizeText(text));
+}
+
+// The rows of list that show whole, counted from its first one shown.
+inline int wholeRowsShown(const QAbstractItemView *list)
+{
+    const QRect viewport = list->viewport()->rect();
+    int rows = 0;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QRect at = list->visualRect(list->model()->index(row, 0));
+        if (viewport.contains(at))
+            ++rows;
+        else if (rows > 0)
+            break;
+    }
+    return rows;
+}
+
 } // namespace ScreenFit

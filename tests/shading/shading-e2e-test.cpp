@@ -104,7 +104,7 @@ private slots:
         QVERIFY(valves->icons().value(1).item->isControlEnabled());
         auto *page = window->findChild<WateringPlan *>();
         QCOMPARE(page->currentZone(), 1);
-        QCOMPARE(page->rows().size(), 2);
+        QCOMPARE(page->rows().size(), 3);
 
         // A lost link drops the plan being edited only when the page is shown.
         page->planClicked(1);

@@ -73,14 +73,14 @@ private slots:
         QVERIFY(added.size() >= 1);
         // The next free plan id of the house.
         QCOMPARE(XmlCompare::diff(added.at(0).doc, QStringLiteral(
-                     "<update><module name=\"watering\"><planAdded><plan w_id=\"5\" wz_id=\"2\" starttime=\"07:00\""
+                     "<update><module name=\"watering\"><planAdded><plan w_id=\"7\" wz_id=\"2\" starttime=\"07:00\""
                      " duration=\"5\" active=\"1\" check_damp_sensor=\"0\" check_rain_sensor=\"0\"><days>"
                      "<d num=\"2\"/></days></plan></planAdded></module></update>")),
                  QString());
         const QList<SimReply> deleted = ask(QStringLiteral(
-            "<watering><deletePlan><plan w_id=\"5\" wz_id=\"2\"/></deletePlan></watering>"));
+            "<watering><deletePlan><plan w_id=\"7\" wz_id=\"2\"/></deletePlan></watering>"));
         QCOMPARE(XmlCompare::diff(deleted.at(0).doc, QStringLiteral(
-                     "<update><module name=\"watering\"><planDeleted><plan w_id=\"5\" wz_id=\"2\"/></planDeleted>"
+                     "<update><module name=\"watering\"><planDeleted><plan w_id=\"7\" wz_id=\"2\"/></planDeleted>"
                      "</module></update>")),
                  QString());
     }

@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -54,6 +55,7 @@ private slots:
     void confirmationsChangeTheRows();
     void rowTapAndDrag();
     void disconnectEmptiesThePage();
+    void logGoesBelowOnANarrowPage();
 
 private:
     QString zoneRowText(int row) const { return ui.wp_log->item(row)->text(); }
@@ -289,6 +291,35 @@ void WateringPlanTest::disconnectEmptiesThePage()
     QVERIFY(page->rows().isEmpty());
     page->showPlanForZone(2);
     QCOMPARE(page->rows().keys(), QList<int>{3});
+}
+
+// The log sits beside the editor while both fit, below the plans when the
+// window narrows, and beside again when it widens; the page never scrolls
+// sideways.
+void WateringPlanTest::logGoesBelowOnANarrowPage()
+{
+    ui.stackedWidget->setCurrentWidget(ui.wateringPlanPage);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto placeOfLog = [this] {
+        int row, column, rows, columns;
+        ui.gridLayout_15->getItemPosition(ui.gridLayout_15->indexOf(ui.wp_logGroup), &row, &column, &rows, &columns);
+        return QPoint(column, row);
+    };
+    const int edit = ui.wp_editGroup->minimumSizeHint().width();
+    const int log = ui.wp_logGroup->minimumSizeHint().width();
+    const int wide = 2 * (edit + log);
+    window.resize(wide, 700);
+    QTRY_COMPARE(window.width(), wide);
+    QTRY_COMPARE(placeOfLog(), QPoint(1, 0));
+    // Room for the editor, the page's margins and scroll bar, not the log.
+    const int narrow = wide - ui.wp_pageScroll->width() + edit + 100;
+    QVERIFY(log > 100);
+    for (const int width : {narrow, wide}) {
+        window.resize(width, 700);
+        QTRY_COMPARE(placeOfLog(), width == narrow ? QPoint(0, 3) : QPoint(1, 0));
+        QTRY_COMPARE(ui.wp_pageScroll->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 TARVO_TEST(WateringPlanTest)

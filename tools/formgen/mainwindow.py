@@ -236,8 +236,8 @@ def watering_page():
                            button("wp_selectAll", "Wybierz wszystkie dni", policy("Minimum", "Expanding")),
                        ], stretch=(0, 2, 3, 1))),
                        (0, 1, grid("gridLayout_12", [
-                           (0, 0, label("wp_startTimeLabel", "Godzina rozpoczęcia", PREFPREF, minsize(0, 0))),
-                           (0, 1, label("wp_durationTimeLabel", "Czas trwania", PREFPREF, minsize(0, 0))),
+                           (0, 0, label("wp_startTimeLabel", "Godzina rozpoczęcia", PREFPREF, minsize(0, 0), WRAP)),
+                           (0, 1, label("wp_durationTimeLabel", "Czas trwania", PREFPREF, minsize(0, 0), WRAP)),
                            (1, 0, W("QTimeEdit", "wp_startTime", MINPREF)),
                            (1, 1, W("QSpinBox", "wp_durationTime", MINPREF, number("minimum", 1))),
                            (2, 0, 1, 2, W("QCheckBox", "wp_dampSensor", policy("Minimum", "Expanding"),
