@@ -15,12 +15,12 @@
 
 #include <QDebug>
 #include <QFontMetricsF>
-#include <QTextDocument>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 #include <QPen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace {
 const int minAskedTemp = 50;
@@ -288,7 +288,8 @@ void StoveProgramEdit::redrawYScale()
 }
 
 // Every degree keeps its tick; on a low graph only every 2nd, 5th or 10th
-// label is drawn, so that neighbouring numbers never overlap.
+// label is drawn (on a tiny one only the ends), so that neighbouring numbers
+// never overlap.
 int StoveProgramEdit::degreeLabelStep() const
 {
     const QFontMetricsF metrics(labelFont(font_size));
