@@ -14,11 +14,13 @@
 #include "widgets/style.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 #include <QPen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace {
 const int minAskedTemp = 50;
@@ -27,6 +29,8 @@ const int secondsPerDay = 86400;
 const int hourTicks = 24;
 const int degreeTicks = 26;
 const int maxFontSize = 15;
+const int completeFontSize = 45;
+const int minCompleteFontSize = 14;
 const int repeatDelayMs = 500;
 const int repeatIntervalMs = 100;
 const int timeStepSecs = 60;
@@ -112,6 +116,8 @@ void StoveProgramEdit::setStyles()
     Helper::setStyleProperty(view, QStringLiteral("graphView1Style"), true);
     Helper::setStyleProperty(ui->sp_line1, QStringLiteral("lineV1Style"), true);
     Helper::setStyleProperty(ui->sp_line2, QStringLiteral("lineV1Style"), true);
+    for (QPushButton *button : {ui->sp_timeToUp, ui->sp_timeToDown, ui->sp_tempUp, ui->sp_tempDown})
+        Helper::setStyleProperty(button, QStringLiteral("iconButtonStyle"), true);
 }
 
 // ---------------------------------------------------------------------------
@@ -178,9 +184,8 @@ void StoveProgramEdit::setGraph(int width, int height)
     redrawYScale();
     setScene();
     if (!completeText) {
-        completeText = new QGraphicsTextItem(tr("Program Niekompletny"));
+        completeText = new QGraphicsTextItem;
         completeText->setDefaultTextColor(Qt::red);
-        completeText->setFont(QFont(QStringLiteral("Times New Roman"), 45));
         completeText->setOpacity(0.4);
         completeText->setZValue(1);
         scene->addItem(completeText);
@@ -270,14 +275,31 @@ void StoveProgramEdit::redrawXScale()
 void StoveProgramEdit::redrawYScale()
 {
     prepareGraph();
+    const int every = degreeLabelStep();
     for (int i = 0; i < degreeTicks; ++i) {
         QGraphicsLineItem *tick = Y.ticks.value(i);
         QGraphicsTextItem *label = Y.labels.value(i);
         tick->setPos(-5, i * Y.scale / 25.0);
         const QRectF l = label->boundingRect();
         label->setPos(-l.width(), -l.height() / 2);
+        label->setVisible(i % every == 0);
         tick->setVisible(hasLayout());
     }
+}
+
+// Every degree keeps its tick; on a low graph only every 2nd, 5th or 10th
+// label is drawn (on a tiny one only the ends), so that neighbouring numbers
+// never overlap.
+int StoveProgramEdit::degreeLabelStep() const
+{
+    const QFontMetricsF metrics(labelFont(font_size));
+    // The digits' ink and a quarter of it as a gap.
+    const double needed = metrics.tightBoundingRect(QStringLiteral("0123456789")).height() * 1.25;
+    const double spacing = Y.scale / 25.0;
+    for (int every : {1, 2, 5, 10})
+        if (every * spacing >= needed)
+            return every;
+    return degreeTicks - 1;
 }
 
 void StoveProgramEdit::setScene()
@@ -493,8 +515,36 @@ void StoveProgramEdit::redrawItems()
         layoutSegment(i);
     }
     updateMinX();
-    if (completeText)
-        completeText->setPos(W / 2 - completeText->boundingRect().width() / 2, Y.y_pos);
+    placeCompleteText();
+}
+
+// The completeness text keeps its large type where the graph is wide enough;
+// on a narrow graph it shrinks to the graph's width, and only below a
+// readable size is it cut with an ellipsis.
+void StoveProgramEdit::placeCompleteText()
+{
+    if (!completeText)
+        return;
+    const QString text = programComplete ? tr("Program Kompletny") : tr("Program Niekompletny");
+    const double margin = 2 * completeText->document()->documentMargin();
+    const double room = W - 2 * Y.x_pos;
+    QFont font(QStringLiteral("Times New Roman"), completeFontSize);
+    const auto widthAt = [&](int size) {
+        font.setPointSize(size);
+        return QFontMetricsF(font).horizontalAdvance(text) + margin;
+    };
+    double width = widthAt(completeFontSize);
+    if (width > room) {
+        // Text width grows about with the type size: start from that guess.
+        int size = qBound(minCompleteFontSize, int(completeFontSize * (room - margin) / (width - margin)),
+                          completeFontSize);
+        while ((width = widthAt(size)) > room && size > minCompleteFontSize)
+            --size;
+    }
+    completeText->setFont(font);
+    completeText->setPlainText(width > room ? QFontMetricsF(font).elidedText(text, Qt::ElideRight, qMax(0.0, room - margin))
+                                            : text);
+    completeText->setPos(W / 2 - completeText->boundingRect().width() / 2, Y.y_pos);
 }
 
 // ---------------------------------------------------------------------------
@@ -989,13 +1039,8 @@ void StoveProgramEdit::checkProgramComplete()
     ui->sp_saveButton->setEnabled(programComplete);
     if (!completeText)
         return;
-    if (programComplete) {
-        completeText->setPlainText(tr("Program Kompletny"));
-        completeText->setDefaultTextColor(Qt::darkBlue);
-    } else {
-        completeText->setPlainText(tr("Program Niekompletny"));
-        completeText->setDefaultTextColor(Qt::red);
-    }
+    completeText->setDefaultTextColor(programComplete ? Qt::darkBlue : Qt::red);
+    placeCompleteText();
 }
 
 // ---------------------------------------------------------------------------

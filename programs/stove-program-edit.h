@@ -178,6 +178,8 @@ private:
     void connectGauges(bool withTime);
     void disconnectGauges();
     void updateMinX();
+    int degreeLabelStep() const;
+    void placeCompleteText();
 
     Ui::MainWindow *ui;
     TempProgMgr *tempProgMgr;

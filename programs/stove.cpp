@@ -67,6 +67,8 @@ void Stove::setStyles()
     Helper::setStyleProperty(ui->stovePage, QStringLiteral("mainPage"), true);
     for (QLCDNumber *lcd : {ui->st_askedTemp, ui->st_currentTemp, ui->st_currentWheel})
         Helper::setStyleProperty(lcd, QStringLiteral("lcd1Style"), true);
+    for (QPushButton *button : {ui->st_askedTempUp, ui->st_askedTempDown, ui->st_offsetTempUp, ui->st_offsetTempDown})
+        Helper::setStyleProperty(button, QStringLiteral("iconButtonStyle"), true);
     askedStyle = new DialAskedStyle(false);
     offsetStyle = new DialOffsetStyle(false);
     ui->st_askedTempDial->setStyle(askedStyle);

@@ -229,7 +229,7 @@ private slots:
             {"QTableWidget", 6}, {"QTimeEdit", 5}, {"QSpinBox", 5}, {"QPlainTextEdit", 5}, {"QLCDNumber", 4},
             {"QDateTimeEdit", 4}, {"QDateEdit", 4}, {"QTextEdit", 3}, {"QScrollArea", 16}, {"QListView", 3},
             {"QDoubleSpinBox", 3}, {"QDial", 3}, {"QTabWidget", 2}, {"QGraphicsView", 1},
-            {"QCalendarWidget", 1}, {"QGridLayout", 83}, {"QHBoxLayout", 27}, {"QVBoxLayout", 34},
+            {"QCalendarWidget", 1}, {"QGridLayout", 83}, {"QHBoxLayout", 28}, {"QVBoxLayout", 35},
         };
         const Form &form = *shared;
         QMap<QString, int> counted;

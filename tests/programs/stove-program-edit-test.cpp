@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDial>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QGraphicsSceneMouseEvent>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 using HeatingFixture::programXml;
 
@@ -42,6 +44,15 @@ int scaleLabelCount(const StoveProgramEdit &editor)
             ++labels;
     }
     return labels - (editor.completenessText() ? 1 : 0) - editor.itemCount();
+}
+
+// Where the digits of a scale label are drawn, in scene coordinates.
+QRectF inkOf(const QGraphicsTextItem *label)
+{
+    const QFontMetricsF metrics(label->font());
+    const double margin = label->document()->documentMargin();
+    return label->mapRectToScene(
+        metrics.tightBoundingRect(label->toPlainText()).translated(margin, margin + metrics.ascent()));
 }
 
 QList<QDomDocument> sentDocuments(const QSignalSpy &spy)
@@ -252,6 +263,69 @@ private slots:
             "</changeProgram></module></request>"));
         QCOMPARE(XmlCompare::diff(sentDocuments(sent).at(0).documentElement(), want.documentElement()), QString());
         QCOMPARE(closed.count(), order == QLatin1String("reopened-unseen") ? 2 : 1);
+    }
+
+    // A graph with room for them labels every degree, as every hour; a low
+    // one draws every 2nd, 5th or 10th degree label, from 30 down, so that
+    // no two overlap. The title keeps its large type where it fits, else
+    // shrinks to the graph's width, the ellipsis only past the least size.
+    void scaleLabelsAndTitleFitTheGraph_data()
+    {
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<bool>("everyDegree");
+        QTest::addColumn<bool>("fullTitle");
+        QTest::newRow("1105 x 900") << QSize(1105, 900) << true << true;
+        QTest::newRow("626 x 280, a panel of 800 x 480") << QSize(626, 280) << false << true;
+        // Narrow graphs have small scale labels, and room for all of them.
+        QTest::newRow("400 x 300") << QSize(400, 300) << true << false;
+        QTest::newRow("120 x 300") << QSize(120, 300) << true << false;
+    }
+
+    void scaleLabelsAndTitleFitTheGraph()
+    {
+        QFETCH(QSize, view);
+        QFETCH(bool, everyDegree);
+        QFETCH(bool, fullTitle);
+        ProgramsRig rig;
+        rig.setPrograms(programXml(7, 0, QStringLiteral("Dom"), 0, 180, QStringLiteral("0/00:00:00/23:59:59/180")));
+        StoveProgramEdit editor(&rig.ui, &rig.programs);
+        editor.loadProgram(7, 1);
+        editor.setGraph(view.width(), view.height());
+        QVERIFY(editor.isComplete());
+
+        QList<int> shown;
+        QRectF above;
+        for (int i = 0; i < 26; ++i) {
+            const QGraphicsTextItem *label = editor.yAxis().labels.value(i);
+            QVERIFY(editor.yAxis().ticks.value(i)->isVisible());
+            if (!label->isVisible())
+                continue;
+            shown << i;
+            const QRectF ink = inkOf(label);
+            QVERIFY2(!ink.intersects(above), qPrintable(label->toPlainText()));
+            above = ink;
+        }
+        QCOMPARE(shown.size() == 26, everyDegree);
+        QVERIFY(shown.size() >= 2 && shown.first() == 0);
+        const int every = shown.at(1);
+        QVERIFY(QList<int>({1, 2, 5, 10}).contains(every));
+        for (int k = 0; k < shown.size(); ++k)
+            QCOMPARE(shown.at(k), k * every);
+        for (const QGraphicsTextItem *label : editor.xAxis().labels)
+            QVERIFY(label->isVisible());
+
+        const QGraphicsTextItem *title = editor.completenessText();
+        QCOMPARE(title->font().pointSize() == 45, fullTitle);
+        QVERIFY(title->font().pointSize() >= 14);
+        QVERIFY(title->toPlainText() == QLatin1String("Program Kompletny")
+                || (title->toPlainText().endsWith(QChar(0x2026)) && title->font().pointSize() == 14));
+        QVERIFY2(title->sceneBoundingRect().left() >= 0 && title->sceneBoundingRect().right() <= view.width(),
+                 qPrintable(QStringLiteral("%1..%2").arg(title->sceneBoundingRect().left()).arg(title->sceneBoundingRect().right())));
+
+        // Back to a wide graph, the title is whole and large again.
+        editor.resizeGraph(1105, 900);
+        QCOMPARE(title->toPlainText(), QStringLiteral("Program Kompletny"));
+        QCOMPARE(title->font().pointSize(), 45);
     }
 
     // A view too small for values lays nothing out and takes no click;

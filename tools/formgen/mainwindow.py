@@ -143,10 +143,14 @@ def page0():
 # 230, not 210: a dial, the spacing and 54-pixel step buttons need 214, which
 # their vertical policy (Preferred, not Ignored) now keeps them from losing.
 GROUP_HEIGHT = 230
+# The three groups of the upper row share an 800 x 480 screen's width: at the
+# page's own type their titles alone made the row wider than the screen.
+GROUP_FONT = 10
 
 
 def temp_group(group, layout_name, title_text, dial_widget, up, down, **layout_kw):
-    return W("QGroupBox", group, PREFPREF, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), CENTER, title(title_text),
+    return W("QGroupBox", group, PREFPREF, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), font(GROUP_FONT), CENTER,
+             title(title_text),
              layout=grid(layout_name, [
                  (0, 0, 1, 2, dial_widget),
                  (1, 0, icon_button(up, UP_RED, 44, MINPREF, maxsize(16777, 16777))),
@@ -155,12 +159,15 @@ def temp_group(group, layout_name, title_text, dial_widget, up, down, **layout_k
 
 
 def stove_page():
-    room_state = W("QGroupBox", "st_roomState", PREFPREF, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), CENTER,
+    room_state = W("QGroupBox", "st_roomState", PREFPREF, minsize(0, 0), maxsize(MAX, GROUP_HEIGHT), font(GROUP_FONT),
+                   CENTER,
                    title("stan pomieszczenia"), layout=grid("gridLayout_6", [
                        (2, 0, lcd("st_currentWheel", maxsize(MAX, 32), boolean("smallDecimalPoint", False))),
                        (4, 0, lcd("st_currentTemp", maxsize(MAX, 32), boolean("smallDecimalPoint", False))),
                        (0, 0, label("st_label1", "Zadana temperatura", minsize(100, 37), CENTER, WRAP)),
-                       (0, 1, 5, 1, W("StoveGraphicsView", "st_roomGraph", PREFIGN)),
+                       # The room picture scales to its view: it may be narrower than a
+                       # scroll area's usual least width.
+                       (0, 1, 5, 1, W("StoveGraphicsView", "st_roomGraph", PREFIGN, minsize(60, 0))),
                        (3, 0, label("st_label2", "Obecna temperatura", minsize(0, 37), CENTER, WRAP)),
                        (1, 0, lcd("st_askedTemp", minsize(0, 0), maxsize(MAX, 32))),
                    ], margins=(None, 0, None, None)))
@@ -273,8 +280,10 @@ def prog_edit_page():
     time_edit_common = [MINPREF, minsize(0, 45), maxsize(16777, MAX), font(16), READ_ONLY, NO_BUTTONS]
     prog_button = [policy("MinimumExpanding", "Preferred"), minsize(0, 45)]
     # Preferred, not Ignored, vertically: the plan below takes the rest, and
-    # the editor's rows are never squeezed over each other.
-    group = W("QFrame", "sp_group", PREFPREF, layout=hbox("horizontalLayout_10", [
+    # the editor's rows are never squeezed over each other. The program's name
+    # and its strict box have a row of their own below the strip: side by side
+    # with it they made the page wider than an 800 x 480 screen.
+    strip = hbox("horizontalLayout_10", [
         grid("gridLayout_11", [
             (0, 0, label("sp_fromLabel", "zakres od", MINPREF, minsize(0, 45), maxsize(16777, 16777), font(10), CENTER)),
             (0, 1, icon_button("sp_timeToUp", BLUE_RIGHT, 44, MINPREF)),
@@ -297,12 +306,15 @@ def prog_edit_page():
         grid("gridLayout_29", [
             (0, 0, button("sp_saveButton", "Zapisz", *prog_button, maxsize(16777, MAX), font(10))),
             (0, 1, button("sp_copyButton", "Kopiuj", *prog_button, maxsize(16777, MAX), font(10))),
-            (0, 2, W("QCheckBox", "sp_strictCheckbox", MINPREF, text("Program niezmienny"))),
             (1, 0, button("sp_delButton", "Usuń", *prog_button, maxsize(MAX, MAX), font(10))),
             (1, 1, button("sp_cancelButton", "Anuluj", *prog_button, maxsize(16777, MAX), font(10))),
-            (1, 2, W("MyLineEdit", "sp_nameEdit", EXPPREF, minsize(0, 45), font(14))),
         ]),
-    ], stretch=(1, 0, 1)))
+    ], stretch=(1, 0, 1))
+    name_row = hbox("horizontalLayout_spName", [
+        W("MyLineEdit", "sp_nameEdit", EXPPREF, minsize(0, 45), font(14)),
+        W("QCheckBox", "sp_strictCheckbox", MINPREF, text("Program niezmienny")),
+    ])
+    group = W("QFrame", "sp_group", PREFPREF, layout=vbox("verticalLayout_spGroup", [strip, name_row]))
     return W("QWidget", "progEditPage", layout=grid("gridLayout_31", [
         (1, 0, plan_view("sp_graphicsView", PREFIGN)),
         (0, 0, group),
