@@ -212,6 +212,7 @@ void UpdateMgr::setUpdateInfo(QDomElement e)
 
 void UpdateMgr::displayNewVersionInfo()
 {
+    versionInfoShown = true;
     if (newVersion != 0) {
         form->cp_newVersionLabel->setText(tr("Dostępna nowa wersja:"));
         form->cp_newVersion->setText(versionText(newVersion));
@@ -220,6 +221,12 @@ void UpdateMgr::displayNewVersionInfo()
         form->cp_newVersion->clear();
     }
     form->cp_updateButton->setEnabled(Singleton::getInstance()->serverVersion < newVersion);
+}
+
+void UpdateMgr::retranslate()
+{
+    if (versionInfoShown)
+        displayNewVersionInfo();
 }
 
 void UpdateMgr::setServerInfo(QDomElement e)

@@ -64,6 +64,8 @@ public slots:
     void setUpdateInfo(QDomElement e);
     void setServerInfo(QDomElement e);
     void displayNewVersionInfo();
+    // The new-version line again in the installed language, once it is shown.
+    void retranslate();
     void updateResponse(QDomElement e);
     void updateQuestion(QDomElement e);
     void updateStopped();
@@ -91,6 +93,7 @@ private:
     QTimer *closeTimer;
     int newVersion = 0;
     int minClient = 0;
+    bool versionInfoShown = false;
     bool updateStarted = false;
     QNetworkAccessManager *networkManager;
     QDomDocument manifest;

@@ -16,6 +16,7 @@
 #include "core/settings-file.h"
 #include "core/settings-page.h"
 #include "core/singleton.h"
+#include "core/translation-keeper.h"
 #include "floorplan/config-item-model.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/floor-mgr.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow()
 {
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    formTexts = std::make_unique<TranslationKeeper>(this);
     // Rows of the configuration tabs wider than a small screen: they wrap
     // instead of making their tab scroll sideways.
     QLayout *const wrappingConfigRows[] = {
@@ -253,11 +255,13 @@ void MainWindow::connectComponents()
     connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &MainWindow::currPageChanged);
     connect(deviceMgr, &DeviceMgr::deviceStatusUpdated, deviceView, &DeviceView::deviceStatusUpdated);
     connect(settingsPage, &SettingsPage::showMainPage, this, &MainWindow::showMainPage);
+    connect(this, &DomainHost::languageChanged, settingsPage, &SettingsPage::retranslate);
     connect(configItemView, &ConfigItemView::floorClicked, this, &MainWindow::showMainPage);
 
     // The first page, demo mode, pairing and updates.
     connect(install.fileMgr, &FileMgr::fileUpdated, this, &MainWindow::fileUpdated);
     connect(install.updateMgr, &UpdateMgr::closeAppClicked, this, &MainWindow::doQuit);
+    connect(this, &DomainHost::languageChanged, install.updateMgr, &UpdateMgr::retranslate);
     connect(install.demoMgr, &DemoMgr::closeAppClicked, this, &MainWindow::doQuit);
     connect(install.demoMgr, &DemoMgr::showDemoPage, this, &MainWindow::showDemoPage);
     connect(install.demoMgr, &DemoMgr::showInstallPage, this, &MainWindow::showInstallPage);
@@ -661,10 +665,10 @@ void MainWindow::changeEvent(QEvent *event)
     // Another translation was installed: the form, the catalogue's tables and
     // every text that code set follow it, in this run.
     if (event->type() == QEvent::LanguageChange) {
-        // The form's title is a placeholder: the program names the window.
-        const QString title = windowTitle();
-        ui->retranslateUi(this);
-        setWindowTitle(title);
+        // The form's texts in the new language, without losing those that
+        // code set (the window's title, values, states): their owners write
+        // them anew on languageChanged.
+        formTexts->retranslate([this] { ui->retranslateUi(this); });
         if (actorMgr)
             actorMgr->retranslate();
         if (mainMenu)

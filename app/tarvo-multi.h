@@ -30,6 +30,7 @@ class QSettings;
 class SettingsPage;
 class Style;
 class TarvoKeyboard;
+class TranslationKeeper;
 
 namespace Ui {
 class MainWindow;
@@ -114,6 +115,7 @@ private:
     MGraphicsScene *menuScene = nullptr;
     QLinearGradient *menuGradient = nullptr;
     Ui::MainWindow *ui = nullptr;
+    std::unique_ptr<TranslationKeeper> formTexts;
     MainView *mainView = nullptr;
     QPointer<MainMenu> mainMenu;
     NetManager *netManager = nullptr;

@@ -12,7 +12,13 @@
 
 namespace {
 const QString serverModule = QStringLiteral("server");
+
+QString autostartText(const DestinationDataStruct &dest)
+{
+    const QString text = dest.dest_local == 1 ? SettingsPage::tr("%1: Sieć domowa") : SettingsPage::tr("%1: Internet");
+    return text.arg(dest.name);
 }
+} // namespace
 
 SettingsPage::SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *settings)
     : QObject(parent)
@@ -65,8 +71,7 @@ SettingsPage::SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *setti
             const DestinationDataStruct *dest = it.value();
             if (!dest)
                 continue;
-            const QString text = dest->dest_local == 1 ? tr("%1: Sieć domowa") : tr("%1: Internet");
-            ui->cp_autostartCombo->addItem(text.arg(dest->name), it.key());
+            ui->cp_autostartCombo->addItem(autostartText(*dest), it.key());
         }
     }
 
@@ -168,7 +173,13 @@ void SettingsPage::updateServerInfo(QDomNode node)
 void SettingsPage::setServiceConn(QDomElement e)
 {
     serviceConnOpened = e.attribute(QStringLiteral("serviceConnOpened")).toInt();
+    serviceConnKnown = true;
     qDebug() << "SettingsPage::setServiceConn serviceConn:" << serviceConnOpened;
+    showServiceTexts();
+}
+
+void SettingsPage::showServiceTexts()
+{
     if (serviceConnOpened != 0) {
         ui->cp_serviceButton->setText(tr("Zamknij połączenie serwisowe"));
         ui->cp_serviceLabel->setText(tr("Połączenie serwisowe jest otwarte"));
@@ -203,14 +214,35 @@ void SettingsPage::setEmailConfig(QDomElement e)
     if (set != 0) {
         ui->cp_passEdit->clear();
         ui->cp_testEmail->clear();
-        ui->cp_emailCfgLabel->setText(tr("Konfiguracja email (poprawna)"));
-    } else {
-        ui->cp_emailCfgLabel->setText(tr("Konfiguracja email (NIE poprawna)"));
     }
+    emailConfig = set != 0 ? EmailConfig::Valid : EmailConfig::Invalid;
+    emailChecking = false;
+    showEmailTexts();
     const QString msg = e.attribute(QStringLiteral("msg"));
     if (!msg.isEmpty())
         Helper::showInfoPage(msg.toHtmlEscaped(), ui, set != 0 ? 0 : 1);
-    ui->cp_saveEmail->setText(tr("Sprawdź i zapisz"));
+}
+
+void SettingsPage::showEmailTexts()
+{
+    if (emailConfig == EmailConfig::Valid)
+        ui->cp_emailCfgLabel->setText(tr("Konfiguracja email (poprawna)"));
+    else if (emailConfig == EmailConfig::Invalid)
+        ui->cp_emailCfgLabel->setText(tr("Konfiguracja email (NIE poprawna)"));
+    ui->cp_saveEmail->setText(emailChecking ? tr("Sprawdzam...") : tr("Sprawdź i zapisz"));
+}
+
+void SettingsPage::retranslate()
+{
+    if (serviceConnKnown)
+        showServiceTexts();
+    showEmailTexts();
+    const Singleton *s = Singleton::getInstance();
+    for (int i = 0; i < ui->cp_autostartCombo->count(); ++i) {
+        const DestinationDataStruct *dest = s->destMap.value(autostartKeyAt(i));
+        if (dest)
+            ui->cp_autostartCombo->setItemText(i, autostartText(*dest));
+    }
 }
 
 void SettingsPage::saveEmailCfg()
@@ -229,13 +261,15 @@ void SettingsPage::saveEmailCfg()
     request.setAttribute(QStringLiteral("server"), ui->cp_serverEdit->text());
     request.setAttribute(QStringLiteral("test"), ui->cp_testEmail->text());
     emit sendToServer(request.document());
-    ui->cp_saveEmail->setText(tr("Sprawdzam..."));
+    emailChecking = true;
+    showEmailTexts();
 }
 
 void SettingsPage::refreshEmailCfg()
 {
     emit sendToServer(Request(serverModule, QStringLiteral("refreshEmailCfg")).document());
-    ui->cp_saveEmail->setText(tr("Sprawdź i zapisz"));
+    emailChecking = false;
+    showEmailTexts();
 }
 
 void SettingsPage::serviceButtonClicked()

@@ -43,11 +43,21 @@ public slots:
     void autoConnectToggled(bool checked);
     void autostartIdxChanged(int idx);
     void setAutostartWidgets();
+    // Writes the texts that this page sets in the installed language.
+    void retranslate();
 
 private:
+    // What the controller last told of its e-mail account.
+    enum class EmailConfig { Unknown, Valid, Invalid };
+
     int autostartKeyAt(int idx) const;
+    void showServiceTexts();
+    void showEmailTexts();
 
     Ui::MainWindow *ui;
     QSettings *settings;
     int serviceConnOpened = 0;
+    bool serviceConnKnown = false;
+    EmailConfig emailConfig = EmailConfig::Unknown;
+    bool emailChecking = false;
 };

@@ -33,7 +33,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -234,7 +233,8 @@ void RuleEdit::calcPosition(QWidget *stop_item, int)
 
 // Three quarters of the page's width, centred over it, as high as the page;
 // wider on a narrow screen when the controls need it. The window manager's
-// frame around it stays inside the screen's available area too.
+// frame around it stays inside the screen's available area too, within the
+// main window.
 // Placed again when shown: the entry slot's texts change what the controls
 // need, and the frame is known only then.
 void RuleEdit::place()
@@ -250,10 +250,10 @@ void RuleEdit::place()
     // Room for the vertical scroll bar, whose styled width the hint does not tell.
     const int needed = scroll->widget()->minimumSizeHint().width() + 2 * scroll->frameWidth()
         + qMax(scroll->verticalScrollBar()->sizeHint().width(), 40);
-    const QRect screen = placedOn->screen() ? placedOn->screen()->availableGeometry() : QRect(origin, placedOn->size());
     const int width = qMax((3 * w) / 4, needed);
     placedFrame = Popup::frameMargins(this);
-    setGeometry(Popup::keepFramedInside(QRect(origin.x() + w / 2 - width / 2, origin.y(), width, h), placedFrame, screen));
+    setGeometry(Popup::keepFramedInside(QRect(origin.x() + w / 2 - width / 2, origin.y(), width, h), placedFrame,
+                                        Popup::availableArea(this)));
 }
 
 // The window manager tells the frame once the editor is shown: placed again

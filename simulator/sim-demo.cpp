@@ -24,9 +24,11 @@ struct Language
     const char *name;
 };
 
+const int englishId = 2;
+
 const Language languages[] = {
     {1, "pl", "Polski"},
-    {2, "en", "English"},
+    {englishId, "en", "English"},
 };
 
 const QHash<QString, QString> englishNames = {
@@ -34,6 +36,17 @@ const QHash<QString, QString> englishNames = {
     {QStringLiteral("Piętro"), QStringLiteral("First floor")},
     {QStringLiteral("Poddasze"), QStringLiteral("Attic")},
     {QStringLiteral("Ogród"), QStringLiteral("Garden")},
+    {QStringLiteral("Salon"), QStringLiteral("Living room")},
+    {QStringLiteral("Kuchnia"), QStringLiteral("Kitchen")},
+    {QStringLiteral("Jadalnia"), QStringLiteral("Dining room")},
+    {QStringLiteral("Przedpokój"), QStringLiteral("Entrance hall")},
+    {QStringLiteral("Łazienka dolna"), QStringLiteral("Bathroom")},
+    {QStringLiteral("Sypialnia"), QStringLiteral("Bedroom")},
+    {QStringLiteral("Pokój dziecięcy"), QStringLiteral("Children's room")},
+    {QStringLiteral("Gabinet"), QStringLiteral("Study")},
+    {QStringLiteral("Łazienka górna"), QStringLiteral("Main bathroom")},
+    {QStringLiteral("Strych"), QStringLiteral("Loft")},
+    {QStringLiteral("Pralnia"), QStringLiteral("Laundry")},
     {QStringLiteral("Ogrzewanie"), QStringLiteral("Heating")},
     {QStringLiteral("Podlewanie"), QStringLiteral("Watering")},
     {QStringLiteral("Konfiguracja"), QStringLiteral("Configuration")},
@@ -136,8 +149,10 @@ QList<QDomDocument> SimDemo::startDocuments(const QDomElement &request, const QS
     client.setAttribute(QStringLiteral("cd_id"), cdId);
     module.appendChild(client);
     docs << install;
+    // A project in English shows its floors with the names drawn in English.
+    const QString variant = findProject(prjId)->langId == englishId ? QStringLiteral("en") : QString();
     docs << SimFiles::pictureDocuments(houseDir, QStringLiteral("demo"), QStringLiteral("demoFiles"),
-                                       QString::number(prjId));
+                                       QString::number(prjId), variant);
     QDomDocument starting = demoDocument(QStringLiteral("starting"));
     starting.documentElement().firstChildElement().setAttribute(QStringLiteral("prj_id"), prjId);
     docs << starting;
@@ -155,7 +170,7 @@ QList<QDomDocument> SimDemo::projectHouse(int prjId, const QList<QDomDocument> &
         QDomDocument copy = doc.cloneNode(true).toDocument();
         const QString module = copy.documentElement().firstChildElement(QStringLiteral("module")).attribute(
             QStringLiteral("name"));
-        if (module == QLatin1String("floorMgr") || module == QLatin1String("menu"))
+        if (module == QLatin1String("floorMgr") || module == QLatin1String("menu") || module == QLatin1String("roomMgr"))
             renameAll(copy.documentElement(), project->names);
         docs << copy;
     }

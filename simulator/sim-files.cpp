@@ -32,11 +32,13 @@ QDomDocument fileDocument(const QString &root, const QString &tag, const QString
 }
 
 QList<QDomDocument> pictureDocuments(const QString &houseDir, const QString &root, const QString &tag,
-                                     const QString &prjId)
+                                     const QString &prjId, const QString &variant)
 {
+    const QString pictures = houseDir + QStringLiteral("/pictures/");
     QList<QDomDocument> docs;
     for (const QString &name : pictureNames(houseDir)) {
-        QFile file(houseDir + QStringLiteral("/pictures/") + name);
+        const QString own = pictures + variant + QLatin1Char('/') + name;
+        QFile file(!variant.isEmpty() && QFile::exists(own) ? own : pictures + name);
         if (file.open(QIODevice::ReadOnly))
             docs << fileDocument(root, tag, name, file.readAll(), prjId);
     }

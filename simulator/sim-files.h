@@ -15,8 +15,9 @@ QStringList pictureNames(const QString &houseDir);
 QDomDocument fileDocument(const QString &root, const QString &tag, const QString &name, const QByteArray &contents,
                           const QString &prjId = QString());
 
-// A document per picture of the house.
+// A document per picture of the house; a picture of the variant's folder
+// (pictures/<variant>/) takes the place of the one with its name.
 QList<QDomDocument> pictureDocuments(const QString &houseDir, const QString &root, const QString &tag,
-                                     const QString &prjId = QString());
+                                     const QString &prjId = QString(), const QString &variant = QString());
 
 } // namespace SimFiles

@@ -5,6 +5,8 @@
 #include <QMargins>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QString>
 #include <QMainWindow>
 #include <QWidget>
@@ -37,14 +39,48 @@ void Popup::place(QWidget *window, const QRect &geometry)
     window->setGeometry(centreX - size.width() / 2, centreY - size.height() / 2, size.width(), size.height());
 }
 
+namespace {
+
+// The window manager's frame around a shown window; none before, and none
+// where the window system tells only a border without a title bar (one not
+// decorated yet, or the offscreen platform's).
+QMargins shownFrame(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    const QMargins frame = handle && window->isVisible() ? handle->frameMargins() : QMargins();
+    return frame.top() > frame.bottom() ? frame : QMargins();
+}
+
+} // namespace
+
 QMargins Popup::frameMargins(const QWidget *window)
 {
-    static QMargins lastShown;
-    const QWindow *handle = window->windowHandle();
-    if (!handle || !window->isVisible())
-        return lastShown;
-    lastShown = handle->frameMargins();
-    return lastShown;
+    static QMargins lastKnown;
+    const QMargins own = shownFrame(window);
+    if (!own.isNull())
+        return lastKnown = own;
+    // The window manager frames its popups alike.
+    if (!lastKnown.isNull())
+        return lastKnown;
+    // Before the first one is shown: the frame around the window it opens
+    // over (a maximised one may have no borders) or, larger where it is, a
+    // title bar of a line and a half with a border around.
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QMargins owners = owner ? shownFrame(owner) : QMargins();
+    const int title = qMax(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window),
+                           window->fontMetrics().height() * 3 / 2);
+    const int border = title / 4;
+    return QMargins(qMax(owners.left(), border), qMax(owners.top(), title), qMax(owners.right(), border),
+                    qMax(owners.bottom(), border));
+}
+
+QRect Popup::availableArea(const QWidget *window)
+{
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : window;
+    const QScreen *screen = owner->screen();
+    const QRect available = screen ? screen->availableGeometry() : owner->frameGeometry();
+    const QRect shared = available.intersected(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()));
+    return shared.isEmpty() ? available : shared;
 }
 
 QRect Popup::keepFramedInside(const QRect &wanted, const QMargins &frame, const QRect &available)

@@ -19,9 +19,17 @@ QRect centredOn(const QSize &reference, int xOffset, int width, int height);
 void place(QWidget *window, const QRect &geometry);
 
 // The window manager's frame around a top-level window. The window system
-// tells it once the window is shown; until then the frame that the last
-// shown window had is the best guess (every window gets the same frame).
+// tells it once the window is shown; until then the frame that the last shown
+// one had is the best guess (the window manager frames them alike); before
+// any, one no smaller than the frame of the window it opens over or a title
+// bar of a line and a half with a border.
 QMargins frameMargins(const QWidget *window);
+
+// Where a top-level window that opens over another one may lie, frame
+// included: the screen's available area, within the window it opens over
+// (the main window fills the panel's screen; a smaller one keeps its
+// editors).
+QRect availableArea(const QWidget *window);
 
 // The geometry for a framed top-level window that wants the given geometry:
 // with its frame around it, it keeps inside the available area of the

@@ -279,17 +279,21 @@ class ScreenFitPopupsTest : public QObject
         settle();
     }
 
-    // An open editor: inside the available area with its frame, unsqueezed,
-    // its content as wide as its view at most, every list three rows high
-    // and every control with a size, whole in the view's width.
-    void checkEditor(RuleEdit *edit, QStringList &problems)
+    // An open editor: inside the panel's screen with the frame a window
+    // manager puts around it, unsqueezed, its content as wide as its view at
+    // most, every list three rows high and every control with a size, whole
+    // in the view's width.
+    void checkEditor(RuleEdit *edit, const QSize &screen, QStringList &problems)
     {
         settle();
         const QString name = edit->objectName();
-        const QRect area = edit->screen()->availableGeometry();
-        if (!area.contains(edit->frameGeometry()))
-            problems << QStringLiteral("%1 with its frame at %2 outside %3")
-                            .arg(name, rectText(edit->frameGeometry()), rectText(area));
+        // The offscreen screen has neither the panel's size nor frames: the
+        // main window fills the panel, and openbox's frame (a 19 px title
+        // bar, a 4 px handle, 1 px borders) is put around the editor.
+        const QRect area = edit->screen()->availableGeometry().intersected(QRect(window->pos(), screen));
+        const QRect framed = edit->geometry().marginsAdded(QMargins(1, 20, 1, 5));
+        if (!area.contains(framed))
+            problems << QStringLiteral("%1 with its frame at %2 outside %3").arg(name, rectText(framed), rectText(area));
         if (!fits(needed(edit), edit->size()))
             problems << QStringLiteral("%1 is %2x%3, needs %4x%5")
                             .arg(name)
@@ -351,38 +355,16 @@ class ScreenFitPopupsTest : public QObject
         icon->setPos(icon->pos() + icon->parentItem()->mapFromScene(point) - icon->parentItem()->mapFromScene(centre));
     }
 
-private slots:
-    void initTestCase()
-    {
-        RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
-        // The light popups' knobs and buttons are pictures of the house.
-        RunFolder::copyPictures();
-    }
-
-    void cleanup()
-    {
-        E2eRig::endSession(session);
-    }
-
-    void ruleEditorsStayInsideTheScreen_data()
-    {
-        ScreenFit::screens_data();
-    }
-
     // Each editor as its tab opens it for the sample house's first rule.
-    void ruleEditorsStayInsideTheScreen()
+    void checkRuleEditors(const QSize &screen, QStringList &problems)
     {
-        QFETCH(QSize, screen);
-        QVERIFY(startAt(screen));
-        QStringList problems;
-
         showConfigTab("cc_tab");
         auto *cron = window->findChild<CronConfig *>();
         cron->taskClicked(0, 0);
         cron->actionEditClicked();
         QPointer<RuleEdit> edit = cron->editor();
         QVERIFY(edit);
-        checkEditor(edit, problems);
+        checkEditor(edit, screen, problems);
         edit->closeClicked();
         QTRY_VERIFY(edit.isNull());
 
@@ -392,7 +374,7 @@ private slots:
         logic->actionEditClicked();
         edit = logic->editor();
         QVERIFY(edit);
-        checkEditor(edit, problems);
+        checkEditor(edit, screen, problems);
         edit->closeClicked();
         QTRY_VERIFY(edit.isNull());
 
@@ -402,41 +384,47 @@ private slots:
         motion->assignEditClicked();
         edit = motion->editor();
         QVERIFY(edit);
-        checkEditor(edit, problems);
+        checkEditor(edit, screen, problems);
         edit->closeClicked();
         QTRY_VERIFY(edit.isNull());
-
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    }
-
-    void planPopupsKeepTheirSizeInsideThePlan_data()
-    {
-        ScreenFit::screens_data();
     }
 
     // Every popup opened from an icon in the middle of the plan and in each
     // of its corners: the same size each time, and inside the plan.
-    void planPopupsKeepTheirSizeInsideThePlan()
+    void checkPlanPopups(QStringList &problems)
     {
-        QFETCH(QSize, screen);
-        QVERIFY(startAt(screen));
+        window->showMainPage();
+        settle();
         const auto *view = widget<QGraphicsView>("graphicsView");
         const QRectF plan = view->mapToScene(view->viewport()->rect()).boundingRect();
         const qreal in = 30;
         const QList<QPointF> places{plan.center(), plan.topLeft() + QPointF(in, in), plan.topRight() + QPointF(-in, in),
                                     plan.bottomLeft() + QPointF(in, -in), plan.bottomRight() + QPointF(-in, -in)};
         const ActorDirectory *directory = window->parts().actors;
-        QStringList problems;
+        // Each popup with the icon it opens from, floor by floor: a floor
+        // is shown once for all its popups.
+        QList<QPair<PlanPopup, IconDataStruct>> opened;
         for (const PlanPopup &popup : planPopups()) {
             const QList<IconDataStruct> icons = directory->icons(popup.iconKind);
             const auto found = std::find_if(icons.cbegin(), icons.cend(),
                                             [&](const IconDataStruct &i) { return popup.wanted(*window, i); });
             QVERIFY2(found != icons.cend(), qPrintable(popup.name));
-            const IconDataStruct icon = *found;
-            window->changePage(0, icon.f_id);
-            QTest::qWait(700); // the floor's fade
+            opened.append({popup, *found});
+        }
+        std::stable_sort(opened.begin(), opened.end(),
+                         [](const auto &a, const auto &b) { return a.second.f_id < b.second.f_id; });
+        int shownFloor = -1;
+        for (const auto &entry : qAsConst(opened)) {
+            const PlanPopup &popup = entry.first;
+            const IconDataStruct &icon = entry.second;
+            if (icon.f_id != shownFloor) {
+                window->changePage(0, icon.f_id);
+                QTest::qWait(700); // the floor's fade
+                shownFloor = icon.f_id;
+            }
             QGraphicsItem *item = popup.icon(*window, icon.icon_id);
             QVERIFY2(item, qPrintable(popup.name));
+            const QPointF home = item->pos();
             QSizeF firstSize;
             for (const QPointF &place : places) {
                 moveIconTo(item, place);
@@ -465,7 +453,42 @@ private slots:
                 popup.close(*window);
                 QTRY_VERIFY_WITH_TIMEOUT(!popup.backdrop(*window), 5000);
             }
+            // Back in its place: the next popup of this floor may open near it.
+            item->setPos(home);
         }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
+        // The light popups' knobs and buttons are pictures of the house.
+        RunFolder::copyPictures();
+    }
+
+    void cleanup()
+    {
+        E2eRig::endSession(session);
+    }
+
+    void popupsFitTheScreen_data()
+    {
+        ScreenFit::screens_data();
+    }
+
+    // One window with the sample house per screen serves both: the rule
+    // editors, then the popups of the main plan.
+    void popupsFitTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(startAt(screen));
+        QStringList problems;
+        checkRuleEditors(screen, problems);
+        if (QTest::currentTestFailed())
+            return;
+        checkPlanPopups(problems);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

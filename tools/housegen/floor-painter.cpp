@@ -343,7 +343,7 @@ void FloorPainter::paintLabel(QPainter &p, const Room &room, bool outdoor) const
     area.setPixelSize(qMax(11, qRound(size * 0.66)));
 
     const QString areaText = QStringLiteral("%1 m²").arg(polygonArea(room.outline), 0, 'f', 1).replace(QLatin1Char('.'),
-                                                                                                     QLatin1Char(','));
+                                                                                                     plan.decimalPoint);
     const QFontMetricsF nm(name);
     const QFontMetricsF am(area);
     const double total = nm.height() + am.height();

@@ -17,6 +17,10 @@ void floors(PictureFiles &out, QTextStream &layout)
         // pixel (1, 1): the page colour of the application.
         out.paint(QStringLiteral("1-%1.jpg").arg(plan.fId), plan.size,
                   [&](QPainter &p) { painter.paint(p); }, QColor(28, 32, 36));
+        // The demo projects in English get the floor with English names.
+        const FloorPainter english(HousePlan::inEnglish(plan));
+        out.paint(QStringLiteral("en/1-%1.jpg").arg(plan.fId), plan.size,
+                  [&](QPainter &p) { english.paint(p); }, QColor(28, 32, 36));
         for (const HousePlan::Room &room : plan.rooms) {
             if (room.roomId == 0)
                 continue;

@@ -51,6 +51,7 @@ struct FloorPlan
 {
     int fId = 0;
     QString name;
+    QChar decimalPoint = QLatin1Char(','); // in the rooms' areas
     QSize size;             // picture size in pixels
     double pxPerMetre = 100;
     // Names are sized in metres; a plan of a large area, shown scaled down,
@@ -72,5 +73,8 @@ constexpr double outerWall = 0.36;
 constexpr double innerWall = 0.14;
 
 QVector<FloorPlan> sampleHouse();
+
+// The same floor named in English, for the demo projects in English.
+FloorPlan inEnglish(FloorPlan plan);
 
 } // namespace HousePlan

@@ -1,6 +1,7 @@
 #include "picture-files.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
@@ -31,6 +32,7 @@ bool PictureFiles::save(const QString &name, const QImage &image)
     const bool jpeg = name.endsWith(QLatin1String(".jpg"));
     // JPEG has no alpha: flatten so that the stored colours are the drawn ones.
     const QImage out = jpeg ? image.convertToFormat(QImage::Format_RGB32) : image;
+    dir.mkpath(QFileInfo(dir.filePath(name)).path());
     if (!out.save(dir.filePath(name), nullptr, jpeg ? 92 : -1)) {
         QTextStream(stderr) << "cannot write " << dir.filePath(name) << "\n";
         ++failures;
