@@ -23,14 +23,15 @@ struct Session
 };
 
 // Starts the simulator of the sample house, points the run folder's settings
-// at it and shows the main window (at the screen's size when one is given);
-// true once the first transfer is done within waitMs.
-inline bool startSession(Session &session, int waitMs, const QSize &screen = QSize())
+// (with extra keys, if any) at it and shows the main window (at the screen's
+// size when one is given); true once the first transfer is done within waitMs.
+inline bool startSession(Session &session, int waitMs, const QSize &screen = QSize(),
+                         const QMap<QString, QVariant> &extra = {})
 {
     session.server = startController();
     QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
                      [&session](const QDomDocument &doc) { session.requests << doc; });
-    RunFolder::write(session.server->serverPort());
+    RunFolder::write(session.server->serverPort(), 0, extra);
     session.window = std::make_unique<MainWindow>();
     if (screen.isValid())
         session.window->resize(screen);

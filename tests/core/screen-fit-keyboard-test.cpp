@@ -1,5 +1,5 @@
 #include "app/tarvo-multi.h"
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "keyboard/ov-push-button.h"
 #include "keyboard/tarvo-keyboard.h"
@@ -32,20 +32,18 @@ class ScreenFitKeyboardTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimServer> controller;
-    std::unique_ptr<MainWindow> window;
+    E2eRig::Session session;
+    MainWindow *window = nullptr;
 
     template<typename T>
     T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
 
+    // The window at the screen's size, showing the sample house.
     bool showHouse(const QSize &screen)
     {
-        controller = E2eRig::startController();
-        RunFolder::write(controller->serverPort(), 0, {{QStringLiteral("showVKeyboard"), true}});
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        return QTest::qWaitFor([this] { return E2eRig::controlsEnabled(*window); }, 20000);
+        const bool shown = E2eRig::startSession(session, 20000, screen, {{QStringLiteral("showVKeyboard"), true}});
+        window = session.window.get();
+        return shown;
     }
 
     // The keyboard as a tap on the field opens it, on the page shown.
@@ -91,9 +89,7 @@ private slots:
 
     void cleanup()
     {
-        window.reset();
-        controller.reset();
-        initTestCase();
+        E2eRig::endSession(session);
     }
 
     void legendsReadWhole_data()

@@ -1,5 +1,5 @@
 #include "app/tarvo-multi.h"
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "run-folder.h"
@@ -21,8 +21,8 @@ class ScreenFitWateringTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SimServer> controller;
-    std::unique_ptr<MainWindow> window;
+    E2eRig::Session session;
+    MainWindow *window = nullptr;
 
     template<typename T>
     T *widget(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
@@ -30,12 +30,9 @@ class ScreenFitWateringTest : public QObject
     // The window at the screen's size, showing the sample house.
     bool showHouse(const QSize &screen)
     {
-        controller = E2eRig::startController();
-        RunFolder::write(controller->serverPort());
-        window = std::make_unique<MainWindow>();
-        window->resize(screen);
-        window->show();
-        return QTest::qWaitFor([this] { return E2eRig::controlsEnabled(*window); }, 20000);
+        const bool shown = E2eRig::startSession(session, 20000, screen);
+        window = session.window.get();
+        return shown;
     }
 
     void checkRows(const char *name, int least, QStringList &problems)
@@ -57,9 +54,7 @@ private slots:
 
     void cleanup()
     {
-        window.reset();
-        controller.reset();
-        initTestCase();
+        E2eRig::endSession(session);
     }
 
     void chosenPlanShowsWhole_data()
