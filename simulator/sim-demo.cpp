@@ -1,5 +1,6 @@
 #include "simulator/sim-demo.h"
 
+#include "simulator/english-house-names.h"
 #include "simulator/sim-files.h"
 
 #include <QDebug>
@@ -31,26 +32,6 @@ const Language languages[] = {
     {englishId, "en", "English"},
 };
 
-const QHash<QString, QString> englishNames = {
-    {QStringLiteral("Parter"), QStringLiteral("Ground floor")},
-    {QStringLiteral("Piętro"), QStringLiteral("First floor")},
-    {QStringLiteral("Poddasze"), QStringLiteral("Attic")},
-    {QStringLiteral("Ogród"), QStringLiteral("Garden")},
-    {QStringLiteral("Salon"), QStringLiteral("Living room")},
-    {QStringLiteral("Kuchnia"), QStringLiteral("Kitchen")},
-    {QStringLiteral("Jadalnia"), QStringLiteral("Dining room")},
-    {QStringLiteral("Przedpokój"), QStringLiteral("Entrance hall")},
-    {QStringLiteral("Łazienka dolna"), QStringLiteral("Bathroom")},
-    {QStringLiteral("Sypialnia"), QStringLiteral("Bedroom")},
-    {QStringLiteral("Pokój dziecięcy"), QStringLiteral("Children's room")},
-    {QStringLiteral("Gabinet"), QStringLiteral("Study")},
-    {QStringLiteral("Łazienka górna"), QStringLiteral("Main bathroom")},
-    {QStringLiteral("Strych"), QStringLiteral("Loft")},
-    {QStringLiteral("Pralnia"), QStringLiteral("Laundry")},
-    {QStringLiteral("Ogrzewanie"), QStringLiteral("Heating")},
-    {QStringLiteral("Podlewanie"), QStringLiteral("Watering")},
-    {QStringLiteral("Konfiguracja"), QStringLiteral("Configuration")},
-};
 
 const QList<Project> &projects()
 {
@@ -60,10 +41,10 @@ const QList<Project> &projects()
          {{QStringLiteral("Poddasze"), QStringLiteral("Poddasze użytkowe")},
           {QStringLiteral("Ogród"), QStringLiteral("Ogród i taras")}}},
         {3, 2, "Family house", "A house with a garden: three storeys, heating, lights, blinds and watering.",
-         englishNames},
+         EnglishHouseNames::names()},
         {4, 2, "House with a loft", "The same house with a loft and a garden terrace.",
          [] {
-             QHash<QString, QString> names = englishNames;
+             QHash<QString, QString> names = EnglishHouseNames::names();
              names.insert(QStringLiteral("Poddasze"), QStringLiteral("Loft"));
              names.insert(QStringLiteral("Ogród"), QStringLiteral("Garden and terrace"));
              return names;

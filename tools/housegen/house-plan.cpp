@@ -1,5 +1,7 @@
 #include "house-plan.h"
 
+#include "simulator/english-house-names.h"
+
 #include <QHash>
 
 namespace HousePlan {
@@ -213,31 +215,7 @@ QVector<FloorPlan> sampleHouse()
 
 FloorPlan inEnglish(FloorPlan plan)
 {
-    static const QHash<QString, QString> english = {
-        {QStringLiteral("Parter"), QStringLiteral("Ground floor")},
-        {QStringLiteral("Piętro"), QStringLiteral("First floor")},
-        {QStringLiteral("Poddasze"), QStringLiteral("Attic")},
-        {QStringLiteral("Ogród"), QStringLiteral("Garden")},
-        {QStringLiteral("Salon"), QStringLiteral("Living room")},
-        {QStringLiteral("Kuchnia"), QStringLiteral("Kitchen")},
-        {QStringLiteral("Jadalnia"), QStringLiteral("Dining room")},
-        {QStringLiteral("Przedpokój"), QStringLiteral("Entrance hall")},
-        {QStringLiteral("Łazienka dolna"), QStringLiteral("Bathroom")},
-        {QStringLiteral("Taras"), QStringLiteral("Terrace")},
-        {QStringLiteral("Sypialnia"), QStringLiteral("Bedroom")},
-        {QStringLiteral("Pokój dziecięcy"), QStringLiteral("Children's room")},
-        {QStringLiteral("Gabinet"), QStringLiteral("Study")},
-        {QStringLiteral("Łazienka górna"), QStringLiteral("Main bathroom")},
-        {QStringLiteral("Hol"), QStringLiteral("Landing")},
-        {QStringLiteral("Balkon"), QStringLiteral("Balcony")},
-        {QStringLiteral("Strych"), QStringLiteral("Loft")},
-        {QStringLiteral("Pralnia"), QStringLiteral("Laundry")},
-        {QStringLiteral("Dom"), QStringLiteral("House")},
-        {QStringLiteral("Trawnik"), QStringLiteral("Lawn")},
-        {QStringLiteral("Warzywnik"), QStringLiteral("Vegetable patch")},
-        {QStringLiteral("Rabaty"), QStringLiteral("Flower beds")},
-        {QStringLiteral("Podjazd"), QStringLiteral("Driveway")},
-    };
+    const QHash<QString, QString> &english = EnglishHouseNames::names();
     plan.name = english.value(plan.name, plan.name);
     plan.decimalPoint = QLatin1Char('.');
     for (QVector<Room> *rooms : {&plan.rooms, &plan.outdoor}) {
