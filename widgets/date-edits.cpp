@@ -15,9 +15,12 @@ namespace {
 // The calendar popup is a window of its own: it does not take the edit's
 // locale. It is built on the edit's first press (a popup only opens from one)
 // and takes the edit's locale at each press, so that edits never opened cost
-// no calendar and a later locale reaches it.
+// no calendar and a later locale reaches it. A Q_OBJECT class, so that the
+// look-up by type finds this filter and nothing else.
 class PopupLocale : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit PopupLocale(QDateTimeEdit *edit)
         : QObject(edit)
@@ -60,3 +63,5 @@ void useConfiguredLocale(QCalendarWidget *calendar)
 }
 
 } // namespace DateEdits
+
+#include "date-edits.moc"
