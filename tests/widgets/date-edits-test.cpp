@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QtTest>
 
-// The calendar popup of a date edit is a window of its own, which does not
-// take the edit's locale: it must still name the months in the configured
-// language, also after the user picks another one.
+// The calendar popup of a date edit is a window of its own, built on the
+// first press: it names the months in the configured language, also after
+// the user picks another one.
 class DateEditsTest : public QObject
 {
     Q_OBJECT
