@@ -22,6 +22,8 @@ namespace {
 constexpr int closeDelayMs = 3000;
 // The manifest is a few lines; a larger body is not a manifest.
 constexpr qint64 maxManifestBytes = 64 * 1024;
+// A host that stops sending must not leave the check pending for the run.
+constexpr int manifestTimeoutMs = 30000;
 
 } // namespace
 
@@ -30,7 +32,8 @@ UpdateMgr::UpdateMgr(QObject *parent, Ui::MainWindow *form, StaleDevices staleDe
       form(form),
       staleDevices(std::move(staleDevices)),
       closeTimer(new QTimer(this)),
-      networkManager(new QNetworkAccessManager(this))
+      networkManager(new QNetworkAccessManager(this)),
+      manifestTimer(new QTimer(this))
 {
     connect(form->cp_updateButton, &QPushButton::clicked, this, &UpdateMgr::updateButtonClicked);
     connect(form->cp_checkButton, &QPushButton::clicked, this, &UpdateMgr::checkButtonClicked);
@@ -44,6 +47,9 @@ UpdateMgr::UpdateMgr(QObject *parent, Ui::MainWindow *form, StaleDevices staleDe
     closeTimer->setInterval(closeDelayMs);
     connect(closeTimer, &QTimer::timeout, this, &UpdateMgr::closeTimeout);
     connect(networkManager, &QNetworkAccessManager::finished, this, &UpdateMgr::checkForAppUpdateFinished);
+    manifestTimer->setSingleShot(true);
+    manifestTimer->setInterval(manifestTimeoutMs);
+    connect(manifestTimer, &QTimer::timeout, this, &UpdateMgr::manifestTimedOut);
 
     checkForAppUpdate();
 }
@@ -77,28 +83,50 @@ void UpdateMgr::checkForAppUpdate()
         return;
     const QUrl url(s->updateManifestUrl, QUrl::StrictMode);
     qDebug() << "UpdateMgr::checkForAppUpdate url:" << url.toString();
+    manifestBody.clear();
     QNetworkReply *reply = networkManager->get(QNetworkRequest(url));
-    // Only a manifest-sized body is taken, counted as it arrives (chunked or
-    // not): the reply holds no more than one byte over the cap, which aborts.
+    manifestReply = reply;
+    // The body is taken out as it arrives and counted. Left in the reply, it
+    // would fill the read buffer: a chunked body handed on in whole chunks
+    // can stop just under the cap, and the transfer then neither goes on
+    // nor ends.
     reply->setReadBufferSize(maxManifestBytes + 1);
-    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > maxManifestBytes) {
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        manifestBody += reply->readAll();
+        if (manifestBody.size() > maxManifestBytes) {
             qWarning() << "UpdateMgr::checkForAppUpdate manifest over" << maxManifestBytes << "bytes, aborted";
             reply->abort();
         }
     });
+    manifestTimer->start();
+}
+
+void UpdateMgr::setManifestTimeout(int ms)
+{
+    manifestTimer->setInterval(ms);
+}
+
+void UpdateMgr::manifestTimedOut()
+{
+    if (!manifestReply || manifestReply->isFinished())
+        return;
+    qWarning() << "UpdateMgr::checkForAppUpdate no manifest within" << manifestTimer->interval() / 1000.0
+               << "s, aborted";
+    manifestReply->abort();
 }
 
 void UpdateMgr::checkForAppUpdateFinished(QNetworkReply *netReply)
 {
     netReply->deleteLater();
+    manifestTimer->stop();
+    QByteArray body = manifestBody + netReply->readAll();
+    manifestBody.clear();
     if (netReply->error() != QNetworkReply::NoError) {
         qWarning().noquote() << "UpdateMgr::checkForAppUpdateFinished error:" << netReply->errorString()
                              << " url:" << netReply->url().toString();
         return;
     }
     manifest.clear();
-    QByteArray body = netReply->readAll();
     const int zero = body.indexOf('\0');
     if (zero >= 0)
         body.truncate(zero);

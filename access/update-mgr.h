@@ -39,6 +39,9 @@ public:
 
     UpdateMgr(QObject *parent, Ui::MainWindow *form, StaleDevices staleDevices = {});
     void setStaleDevices(StaleDevices check) { staleDevices = std::move(check); }
+    // How long the manifest fetch may take in all, 30 s by default; a fetch
+    // under way is timed again from now (tests shorten it).
+    void setManifestTimeout(int ms);
 
     // "2.0" for 20.
     static QString versionText(int version);
@@ -84,6 +87,7 @@ signals:
 
 private:
     void sendCommand(const QString &command, const QString &attribute = QString(), int value = 0);
+    void manifestTimedOut();
     void placeQuestion();
     static QString cdataHtml(const QDomElement &e);
 
@@ -96,5 +100,8 @@ private:
     bool versionInfoShown = false;
     bool updateStarted = false;
     QNetworkAccessManager *networkManager;
+    QPointer<QNetworkReply> manifestReply;
+    QByteArray manifestBody; // what arrived of the manifest so far
+    QTimer *manifestTimer;
     QDomDocument manifest;
 };

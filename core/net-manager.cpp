@@ -3,10 +3,10 @@
 #include "core/helper.h"
 #include "core/secret-mask.h"
 #include "core/singleton.h"
+#include "core/tls-file.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QSslCertificate>
@@ -103,40 +103,34 @@ QDateTime tickToDateTime(const QString &text)
     return QDateTime::fromSecsSinceEpoch(text.toUInt(), Qt::UTC).toLocalTime();
 }
 
-// Every certificate of a PEM file; the path is taken literally.
-QList<QSslCertificate> certificatesIn(const QString &path)
+// The contents of one TLS file. A destination's file is named by the
+// settings file and must stay in the destination's folder; the built-in demo
+// material (no folder) is taken as it is.
+QByteArray tlsFileContents(const QString &folder, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!folder.isEmpty() && !TlsFile::staysIn(folder, path))
         return {};
-    return QSslCertificate::fromData(file.readAll(), QSsl::Pem);
-}
-
-QSslKey keyIn(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QSslKey();
-    return QSslKey(&file, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, Helper::getP().toLocal8Bit());
+    return TlsFile::read(path);
 }
 
 // The TLS material of one destination (or of the demo server). What does not
 // load is added to problems, naming the file: the pass phrase never is.
-QSslConfiguration tlsFrom(const QSslConfiguration &base, const QString &caFile, const QString &keyFile,
-                          const QString &certFile, QStringList *problems)
+QSslConfiguration tlsFrom(const QSslConfiguration &base, const QString &folder, const QString &caFile,
+                          const QString &keyFile, const QString &certFile, QStringList *problems)
 {
     QSslConfiguration conf = base;
     // Exactly this list: neither the system's CAs nor those of another
     // destination (or of the demo server) vouch for the peer.
-    const QList<QSslCertificate> cas = certificatesIn(caFile);
+    const QList<QSslCertificate> cas = QSslCertificate::fromData(tlsFileContents(folder, caFile), QSsl::Pem);
     if (cas.isEmpty())
         *problems << NetManager::tr("Nie można wczytać certyfikatu CA: %1").arg(QDir::cleanPath(caFile));
     conf.setCaCertificates(cas);
-    const QSslKey key = keyIn(keyFile);
+    const QSslKey key(tlsFileContents(folder, keyFile), QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey,
+                      Helper::getP().toLocal8Bit());
     if (key.isNull())
         *problems << NetManager::tr("Nie można wczytać klucza prywatnego (plik lub hasło): %1").arg(QDir::cleanPath(keyFile));
     conf.setPrivateKey(key);
-    const QList<QSslCertificate> certs = certificatesIn(certFile);
+    const QList<QSslCertificate> certs = QSslCertificate::fromData(tlsFileContents(folder, certFile), QSsl::Pem);
     if (certs.isEmpty())
         *problems << NetManager::tr("Nie można wczytać certyfikatu: %1").arg(QDir::cleanPath(certFile));
     conf.setLocalCertificate(certs.value(0));
@@ -202,16 +196,17 @@ qint64 NetManager::socketReadBufferSize() const
 void NetManager::installDemoTls()
 {
     const Singleton *s = Singleton::getInstance();
-    useTls(s->demoCaCertPath, s->demoKeyPath, s->demoCertPath);
+    useTls(QString(), s->demoCaCertPath, s->demoKeyPath, s->demoCertPath);
 }
 
 // The socket's TLS material for the next attempt; what did not load is
 // logged now and kept for the failure report.
-void NetManager::useTls(const QString &caFile, const QString &keyFile, const QString &certFile)
+void NetManager::useTls(const QString &folder, const QString &caFile, const QString &keyFile,
+                        const QString &certFile)
 {
     QSslSocket *tls = link();
     tlsProblems.clear();
-    tls->setSslConfiguration(tlsFrom(tls->sslConfiguration(), caFile, keyFile, certFile, &tlsProblems));
+    tls->setSslConfiguration(tlsFrom(tls->sslConfiguration(), folder, caFile, keyFile, certFile, &tlsProblems));
     tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
     for (const QString &problem : qAsConst(tlsProblems))
         qCWarning(lcNet).noquote() << "NetManager:" << problem;
@@ -225,7 +220,7 @@ void NetManager::connectToQh(QString destination)
     }
     qCDebug(lcNet) << "NetManager::NetManager ssl supported";
     const Singleton *s = Singleton::getInstance();
-    useTls(s->destSslDir + s->sslCACert, s->destSslDir + s->sslKey, s->destSslDir + s->sslCert);
+    useTls(s->destSslDir, s->destSslDir + s->sslCACert, s->destSslDir + s->sslKey, s->destSslDir + s->sslCert);
     this->destination = destination;
     // A connection asked for again is kept again, whatever ended the last one.
     keepConnected = true;

@@ -126,7 +126,9 @@ signals:
 private:
     QSslSocket *link();
     void installDemoTls();
-    void useTls(const QString &caFile, const QString &keyFile, const QString &certFile);
+    // folder: the destination's folder, which the files must not leave;
+    // empty for the built-in demo material.
+    void useTls(const QString &folder, const QString &caFile, const QString &keyFile, const QString &certFile);
     void startConnection(QAbstractSocket::NetworkLayerProtocol protocol);
     void handshakeTimedOut();
     void reportFailure(const QString &reason);

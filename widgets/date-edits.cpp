@@ -5,37 +5,9 @@
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
-#include <QEvent>
 #include <QLocale>
 
 namespace DateEdits {
-
-namespace {
-
-// The calendar popup is a window of its own: it does not take the edit's
-// locale. It is built on the edit's first press (a popup only opens from one)
-// and takes the edit's locale at each press, so that edits never opened cost
-// no calendar and a later locale reaches it.
-class PopupLocale : public QObject
-{
-public:
-    explicit PopupLocale(QDateTimeEdit *edit)
-        : QObject(edit)
-    {
-        edit->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *edit = static_cast<QDateTimeEdit *>(watched);
-        if (event->type() == QEvent::MouseButtonPress && edit->calendarPopup())
-            edit->calendarWidget()->setLocale(edit->locale());
-        return false;
-    }
-};
-
-} // namespace
 
 void useConfiguredLocale(QDateTimeEdit *edit)
 {
@@ -45,13 +17,11 @@ void useConfiguredLocale(QDateTimeEdit *edit)
         const QLocale &locale = Singleton::getInstance()->locale;
         edit->setLocale(locale);
         edit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + (withTime ? QStringLiteral(" HH:mm:ss") : QString()));
-        // A calendar already built follows at once; one not built yet takes
-        // the edit's locale at the press that opens it.
+        // The calendar popup is built on the edit's first press and then
+        // takes the edit's locale; one already built is told at once.
         if (auto *calendar = edit->findChild<QCalendarWidget *>())
             calendar->setLocale(locale);
     });
-    if (!edit->findChild<PopupLocale *>(QString(), Qt::FindDirectChildrenOnly))
-        new PopupLocale(edit);
 }
 
 void useConfiguredLocale(QCalendarWidget *calendar)

@@ -82,6 +82,28 @@ private:
     bool chunked;
 };
 
+// An update host that answers part of the request, or nothing, and then
+// keeps the connection open without a word more.
+class StallingHost : public QTcpServer
+{
+public:
+    explicit StallingHost(QByteArray answer) : answer(std::move(answer)) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            if (socket->readAll().contains("\r\n\r\n"))
+                socket->write(answer);
+        });
+    }
+
+private:
+    QByteArray answer;
+};
+
 } // namespace
 
 class UpdateMgrTest : public QObject
@@ -299,6 +321,39 @@ private slots:
         QCOMPARE(offer.size(), 0);
         // Socket buffers on both sides hold a few MiB at most.
         QVERIFY2(host.sent < 32 * 1024 * 1024, qPrintable(QString::number(host.sent)));
+    }
+
+    void stalledManifestIsCutOff_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("no answer") << QByteArray();
+        QTest::newRow("headers only") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n");
+        QTest::newRow("part of a chunk") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                       "100\r\n<manifest><app new_app_version=\"21\"/>");
+    }
+
+    // A host that stops sending ends the check at the time bound, with a
+    // line in the log, and nothing is offered.
+    void stalledManifestIsCutOff()
+    {
+        QFETCH(QByteArray, answer);
+        StallingHost host(answer);
+        QVERIFY(host.listen(QHostAddress::LocalHost, 0));
+        Singleton::getInstance()->setUpdateHost(QStringLiteral("127.0.0.1:%1").arg(host.serverPort()));
+        AccessFixture f;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UpdateMgr::checkForAppUpdate no manifest within 0.05 s, aborted"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("UpdateMgr::checkForAppUpdateFinished error:"));
+        UpdateMgr mgr(nullptr, &f.ui);
+        mgr.setManifestTimeout(50);
+        QSignalSpy offer(&mgr, &UpdateMgr::appUpdateOffered);
+        auto *network = mgr.findChild<QNetworkAccessManager *>();
+        QNetworkReply::NetworkError error = QNetworkReply::NoError;
+        connect(network, &QNetworkAccessManager::finished, this,
+                [&error](QNetworkReply *reply) { error = reply->error(); });
+        QSignalSpy done(network, &QNetworkAccessManager::finished);
+        QVERIFY(done.wait(60000));
+        QCOMPARE(error, QNetworkReply::OperationCanceledError);
+        QCOMPARE(offer.size(), 0);
     }
 
     void unacceptedControllerVersion()

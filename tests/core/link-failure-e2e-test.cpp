@@ -55,6 +55,11 @@ private slots:
         QTest::newRow("missing certificate")
             << QStringLiteral("no certificate")
             << QStringList{QStringLiteral("Nie można wczytać certyfikatu: "), QStringLiteral("ssl/1/cert.crt")};
+        // Another destination's CA would verify this controller: refused all
+        // the same, as a name from the settings file must not leave its folder.
+        QTest::newRow("CA outside its folder")
+            << QStringLiteral("CA outside its folder")
+            << QStringList{QStringLiteral("Nie można wczytać certyfikatu CA: "), QStringLiteral("ssl/2/cacert.pem")};
         QTest::newRow("foreign CA") << QStringLiteral("foreign CA") << QStringList{QStringLiteral("Błąd TLS: ")};
         QTest::newRow("no address") << QStringLiteral("no address")
                                     << QStringList{QStringLiteral("Nie podano adresu sterownika")};
@@ -69,6 +74,8 @@ private slots:
         QMap<QString, QVariant> extra;
         if (fault == QLatin1String("wrong pass phrase"))
             extra.insert(QStringLiteral("sslKeyPass"), wrongPass);
+        if (fault == QLatin1String("CA outside its folder"))
+            extra.insert(QStringLiteral("sslCACert"), QStringLiteral("../2/cacert.pem"));
         if (fault == QLatin1String("no address"))
             extra.insert(QStringLiteral("destination1Int"), QString());
         RunFolder::write(server->serverPort(), 0, extra);

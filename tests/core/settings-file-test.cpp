@@ -1,8 +1,10 @@
 #include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/helper.h"
+#include "core/net-manager.h"
 #include "core/settings-file.h"
 #include "core/singleton.h"
+#include "core/tls-file.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     QString savedConfigDir;
     QString savedGeneratedDir;
+    QString savedSslDir;
 
     QString configPath() const { return dir->filePath(QStringLiteral("config/tarvo-panel.conf")); }
 
@@ -105,6 +110,7 @@ private slots:
         Singleton *s = Singleton::getInstance();
         savedConfigDir = s->configDir;
         savedGeneratedDir = s->generatedDir;
+        savedSslDir = s->destSslDir;
     }
 
     void cleanupTestCase()
@@ -112,6 +118,7 @@ private slots:
         Singleton *s = Singleton::getInstance();
         s->configDir = savedConfigDir;
         s->generatedDir = savedGeneratedDir;
+        s->destSslDir = savedSslDir;
         s->clearDestinations();
         s->sslKeyPass = Singleton::builtInKeyPass();
     }
@@ -358,6 +365,75 @@ private slots:
         openAndLoad(&owner);
         QCOMPARE(Singleton::getInstance()->showVKeyboard, on);
         QCOMPARE(Singleton::getInstance()->initialized, on);
+    }
+
+    // The TLS file names are joined to the destination's folder: a name
+    // that leads out of it, or a file that is no regular file or is too
+    // large to be one, is not read and is named as a file that did not load.
+    void hostileTlsFileNames_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal"); // empty: the file loads
+        const QString out = QStringLiteral("the name leads out of");
+        const QString special = QStringLiteral("not a regular file");
+        const QString large = QStringLiteral("over 262144 bytes");
+        QTest::newRow("CA one folder up") << "sslCACert" << "../cacert.pem" << out;
+        QTest::newRow("CA far up, a device") << "sslCACert" << "../../../../../../../../../../dev/zero" << out;
+        QTest::newRow("key out through a subfolder") << "sslKey" << "sub/../../key.key" << out;
+        QTest::newRow("certificate named as the folder") << "sslCert" << "." << out;
+        QTest::newRow("certificate, empty name") << "sslCert" << "" << out;
+        QTest::newRow("CA a link to a device") << "sslCACert" << "zero" << special;
+        QTest::newRow("key a pipe") << "sslKey" << "pipe" << special;
+        QTest::newRow("certificate a folder") << "sslCert" << "sub" << special;
+        QTest::newRow("CA over the bound") << "sslCACert" << "over.pem" << large;
+        QTest::newRow("CA at the bound") << "sslCACert" << "at.pem" << "";
+        QTest::newRow("CA through a subfolder, staying in") << "sslCACert" << "sub/../cacert.pem" << "";
+        QTest::newRow("key as paired") << "sslKey" << "key.key" << "";
+    }
+
+    void hostileTlsFileNames()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        // Valid files inside the folder and one level above it.
+        const QString pki = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/simulator/pki/client/");
+        const QString folder = dir->filePath(QStringLiteral("ssl/1/"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("sub")));
+        for (const QString &file : {QStringLiteral("cacert.pem"), QStringLiteral("cert.crt"), QStringLiteral("key.key")}) {
+            QVERIFY(QFile::copy(pki + file, folder + file));
+            QVERIFY(QFile::copy(pki + file, dir->filePath(QStringLiteral("ssl/") + file)));
+        }
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("zero")));
+        QCOMPARE(mkfifo(QFile::encodeName(folder + QStringLiteral("pipe")).constData(), 0600), 0);
+        const QByteArray ca = readAll(pki + QStringLiteral("cacert.pem"));
+        for (const auto &padded : {qMakePair(QStringLiteral("at.pem"), 0), qMakePair(QStringLiteral("over.pem"), 1)}) {
+            QFile file(folder + padded.first);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ca + QByteArray(int(TlsFile::maxBytes) - ca.size() + padded.second, '\n'));
+        }
+        writeConfig(key.toLatin1() + '=' + name.toUtf8() + '\n');
+        QObject owner;
+        openAndLoad(&owner);
+        Singleton::getInstance()->destSslDir = folder;
+
+        LogCapture log;
+        NetManager link(nullptr, 1);
+        link.connectToQh(QStringLiteral("127.0.0.1"));
+        const QMap<QString, QString> notLoaded = {
+            {"sslCACert", "Nie można wczytać certyfikatu CA: "},
+            {"sslCert", "Nie można wczytać certyfikatu: "},
+            {"sslKey", "Nie można wczytać klucza prywatnego (plik lub hasło): "},
+        };
+        const QString problem = QStringLiteral("Warning: NetManager: ") + notLoaded.value(key);
+        if (refusal.isEmpty()) {
+            QVERIFY2(!log.contains(problem), qPrintable(log.problems().join('\n')));
+            return;
+        }
+        QVERIFY2(log.contains(QStringLiteral("TlsFile: refused")) && log.contains(refusal),
+                 qPrintable(log.problems().join('\n')));
+        QVERIFY2(log.contains(problem + QDir::cleanPath(folder + name)), qPrintable(log.problems().join('\n')));
     }
 
     void keyPassPhraseComesFromTheFileAndStaysOutOfTheLog()
