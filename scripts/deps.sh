@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project builds, tests and runs with, when
 # missing, then checks that every one of them is installed and names any that
-# is not. Usage: scripts/deps.sh [--list]    (--list prints the packages only)
+# is not. Usage: scripts/deps.sh [--clang] [--list]    (--list prints the
+# packages only; --clang adds clang and its sanitizer runtimes, for
+# `CXX=clang++ scripts/sanitize.sh`)
 set -euo pipefail
 
 packages=(
@@ -25,6 +27,11 @@ packages=(
     # xdotool to tap and drag on it
     openbox xdotool
 )
+
+if [ "${1:-}" = --clang ]; then
+    packages+=(clang libclang-rt-14-dev)
+    shift
+fi
 
 if [ "${1:-}" = --list ]; then
     printf '%s\n' "${packages[@]}"

@@ -42,7 +42,11 @@ if [ "${1:-}" = --self-test ]; then
 fi
 
 source_dir=$(pwd)
-bash scripts/deps.sh
+if [[ "${CXX:-}" == *clang* ]]; then
+    bash scripts/deps.sh --clang
+else
+    bash scripts/deps.sh
+fi
 build_dir=${BUILD_DIR:-build-san}
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
