@@ -5,6 +5,7 @@
 #include "core/input-bounds.h"
 #include "core/secret-mask.h"
 #include "core/singleton.h"
+#include "core/tls-file.h"
 #include "ui_main-window.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,9 @@ namespace {
 const QString keyTag = QStringLiteral("key");
 const QString certTag = QStringLiteral("cert");
 const QString caTag = QStringLiteral("ca");
-// A PEM key or certificate chain takes a few KiB; base64 text over this is
-// no certificate file.
-const int maxCertText = 256 * 1024;
+// A PEM key or certificate chain takes a few KiB; base64 text over the bound
+// the link reads such a file with is no certificate file.
+constexpr int maxCertText = int(TlsFile::maxBytes);
 // What the pairing's reply stores in the settings file.
 const char *const destinationAttributes[] = {"destinationName", "destinationInt", "destinationExt",
                                              "destinationPort"};

@@ -22,9 +22,4 @@ void enable(QAbstractItemView *list)
     grab(list);
 }
 
-void holdStillOnPress(QAbstractItemView *list)
-{
-    list->setAutoScroll(false);
-}
-
 } // namespace KineticScroll

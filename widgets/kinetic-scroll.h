@@ -11,10 +11,5 @@ namespace KineticScroll {
 void grab(QAbstractScrollArea *area);
 // A list scrolled per pixel, kinetically as grab() decides.
 void enable(QAbstractItemView *list);
-// A list whose rows the user ticks: a press never scrolls it. Qt brings a
-// partly shown row into view on a press (its cell widget takes the focus, or
-// a timer after the press), so the release would land beside the row pressed
-// and the tap would be lost.
-void holdStillOnPress(QAbstractItemView *list);
 
 } // namespace KineticScroll

@@ -2,13 +2,13 @@
 
 #include "core/singleton.h"
 
+#include <QMainWindow>
 #include <QMargins>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QString>
-#include <QMainWindow>
 #include <QWidget>
 #include <QWindow>
 

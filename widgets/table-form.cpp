@@ -3,7 +3,6 @@
 #include "core/actor-list-model.h"
 
 #include "ui_table-form.h"
-#include "widgets/kinetic-scroll.h"
 #include "widgets/popup-fader.h"
 #include "widgets/popup-support.h"
 
@@ -34,7 +33,10 @@ TableForm::TableForm(QObject *parent, QWidget *windowParent)
     ui->table->setColumnHidden(0, true);
     ui->table->setColumnWidth(1, 150);
     ui->table->horizontalHeader()->setStretchLastSection(true);
-    KineticScroll::holdStillOnPress(ui->table);
+    // A press never scrolls the table: Qt brings a partly shown row into
+    // view on a press (its cell widget takes the focus, or a timer after the
+    // press), so the release would land beside the row and the tick be lost.
+    ui->table->setAutoScroll(false);
     // A tap anywhere on a row ticks it, not only one on the small square;
     // a tap on the square ticks it through the box itself.
     connect(ui->table, &QTableWidget::cellClicked, this, [this](int row) {
