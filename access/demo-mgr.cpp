@@ -43,7 +43,12 @@ DemoMgr::DemoMgr(QObject *parent, Ui::MainWindow *form, QSettings *settings)
             &DemoMgr::currLanguageChanged);
 
     connect(form->fp_exit, &QPushButton::clicked, this, &DemoMgr::closeAppClicked);
-    connect(form->fp_demoServer, &QPushButton::clicked, this, &DemoMgr::showDemoPage);
+    connect(form->fp_demoServer, &QPushButton::clicked, this, [this] {
+        // A new attempt starts: what the last one ended with is history.
+        if (description == Description::Unreachable || description == Description::Lost)
+            showDescription(langMap.isEmpty() ? Description::Waiting : Description::Project);
+        emit showDemoPage();
+    });
     connect(form->fp_myHome, &QPushButton::clicked, this, &DemoMgr::showInstallPage);
     connect(form->ip_connect, &QPushButton::clicked, this, &DemoMgr::beginInstall);
 
@@ -53,8 +58,7 @@ DemoMgr::DemoMgr(QObject *parent, Ui::MainWindow *form, QSettings *settings)
     for (QLabel *label : {form->fp_label, form->dp1_description, form->ip_feedback})
         label->setWordWrap(true);
 
-    form->dp1_description->setText(
-        tr("Aplikacja próbuje połączyć sie z serwerem\naby pobrać listę dostępnych projektów w wersji demo..."));
+    showDescription(Description::Waiting);
     form->dp1_projectCombo->setEnabled(false);
     // The combo is first shown empty: it follows the projects' names.
     form->dp1_projectCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -171,6 +175,16 @@ void DemoMgr::retranslate()
     form->dp1_back->setText(tr("Wróć"));
     form->dp1_connect->setText(tr("Połącz"));
     form->dp1_projectLabel->setText(tr("Wybierz projekt"));
+    // The projects come in every language: the chosen one's are listed.
+    if (langMap.contains(Singleton::getInstance()->language) && description == Description::Project) {
+        const int chosen = currProjectId;
+        loadProjectCombo();
+        const int idx = form->dp1_projectCombo->findData(chosen);
+        if (idx > 0)
+            form->dp1_projectCombo->setCurrentIndex(idx);
+    } else {
+        showDescription(description);
+    }
     for (int i = 0; i < form->ip_winModeCombo->count(); ++i)
         form->ip_winModeCombo->setItemText(i, windowModeName(form->ip_winModeCombo->itemData(i).toInt()));
     if (langWarningTimer->isActive())
@@ -254,7 +268,7 @@ void DemoMgr::loadProjectCombo()
         combo->addItem(prj->name, prj->id);
         if (currProjectId == 0) {
             currProjectId = prj->id;
-            form->dp1_description->setText(prj->desc);
+            showDescription(Description::Project);
         }
     }
     combo->blockSignals(false);
@@ -275,13 +289,9 @@ const DemoProjectDataStruct *DemoMgr::project(int prjId) const
 void DemoMgr::currProjectChanged(int idx)
 {
     currProjectId = form->dp1_projectCombo->itemData(idx).toInt();
-    const DemoProjectDataStruct *prj = project(currProjectId);
-    if (!prj) {
+    if (!project(currProjectId))
         qWarning() << "DemoMgr::currProjectChanged no project:" << currProjectId;
-        form->dp1_description->clear();
-        return;
-    }
-    form->dp1_description->setText(prj->desc);
+    showDescription(Description::Project);
 }
 
 void DemoMgr::connectClicked()
@@ -305,13 +315,12 @@ void DemoMgr::connectClicked()
     root.setAttribute(QStringLiteral("pixelRatio"), s->pixelRatio);
     root.setAttribute(QStringLiteral("cd_version"), s->cdVersion);
     emit sendToServer(doc);
-    form->dp1_description->setText(tr("Uruchamiam demo..."));
+    showDescription(Description::Starting);
 }
 
 void DemoMgr::demoInitializing(QDomNode)
 {
-    form->dp1_description->setText(
-        tr("Inicjalizuje dane i przesyłam pliki, w zależności od prędkości sieci może to zająć parę minut..."));
+    showDescription(Description::Initializing);
     QApplication::processEvents();
 }
 
@@ -329,7 +338,8 @@ void DemoMgr::demoStarting(QDomNode node)
         qWarning() << "DemoMgr::demoStarting refused project id:" << prjId;
         return;
     }
-    form->dp1_description->setText(tr("Uruchamiam demo..."));
+    showDescription(Description::Starting);
+    demoStarted = true;
     Singleton *s = Singleton::getInstance();
     s->destGeneratedDir = QStringLiteral("%1/%2/").arg(s->demoPixmapsDir, prjId);
     qDebug() << "DemoMgr::demoStarting pixmaps:" << s->destGeneratedDir;
@@ -350,6 +360,54 @@ void DemoMgr::showFirstPage()
         emit showMainPage();
     }
     qDebug() << "DemoMgr::showFirstPage firstPageIdx:" << s->firstPageIdx;
+}
+
+void DemoMgr::demoLinkStateChanged(connStates state)
+{
+    if (Singleton::getInstance()->demoMode == 0 || demoStarted)
+        return;
+    if (state == connEncrypted) {
+        demoLinked = true;
+        if (description == Description::Unreachable || description == Description::Lost)
+            showDescription(langMap.isEmpty() ? Description::Waiting : Description::Project);
+        return;
+    }
+    if (state != connUnconnected)
+        return;
+    // Nothing can be started without the link: the server's next list
+    // enables the page again.
+    form->dp1_projectCombo->setEnabled(false);
+    form->dp1_connect->setEnabled(false);
+    showDescription(demoLinked ? Description::Lost : Description::Unreachable);
+    demoLinked = false;
+}
+
+void DemoMgr::showDescription(Description shown)
+{
+    description = shown;
+    QString text;
+    switch (shown) {
+    case Description::Waiting:
+        text = tr("Aplikacja próbuje połączyć sie z serwerem\naby pobrać listę dostępnych projektów w wersji demo...");
+        break;
+    case Description::Unreachable:
+        text = tr("Serwer demo odrzucił połączenie lub jest nieosiągalny.\nPonawiam próbę...");
+        break;
+    case Description::Lost:
+        text = tr("Połączenie z serwerem demo zostało przerwane.\nPonawiam próbę...");
+        break;
+    case Description::Project:
+        if (const DemoProjectDataStruct *prj = project(currProjectId))
+            text = prj->desc;
+        break;
+    case Description::Starting:
+        text = tr("Uruchamiam demo...");
+        break;
+    case Description::Initializing:
+        text = tr("Inicjalizuje dane i przesyłam pliki, w zależności od prędkości sieci może to zająć parę minut...");
+        break;
+    }
+    form->dp1_description->setText(text);
 }
 
 void DemoMgr::winModeChanged(int idx)

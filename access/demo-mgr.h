@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/demo-data.h"
+#include "core/net-manager.h"
 
 #include <QDomDocument>
 #include <QDomNode>
@@ -56,6 +57,9 @@ public slots:
     void showFirstPage();
     void winModeChanged(int idx);
     void setInstallFeedback(QString msg);
+    // The demo server's link until a project starts: a refused, failed or
+    // lost connection is said on the demo page (the link retries).
+    void demoLinkStateChanged(connStates state);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -72,6 +76,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the demo page's description says; written in the installed
+    // language, again on a language change.
+    enum class Description {
+        Waiting,      // for the demo server's project list
+        Unreachable,  // the demo server refused or could not be reached
+        Lost,         // the link to the demo server broke
+        Project,      // the chosen project's description
+        Starting,
+        Initializing,
+    };
+
+    void showDescription(Description shown);
     const DemoProjectDataStruct *project(int prjId) const;
     void showFirstPagePicture();
 
@@ -79,6 +95,9 @@ private:
     Ui::MainWindow *form;
     QSettings *settings;
     int currProjectId = 0;
+    Description description = Description::Waiting;
+    bool demoLinked = false; // the demo link carried its handshake since it was last lost
+    bool demoStarted = false; // a project runs: the link is the main window's
     QTimer *langWarningTimer;
     QPixmap firstPagePixmap;
 };

@@ -28,6 +28,7 @@ InstallParts plugInstall(DomainHost &host, QSettings *settings)
     QObject::connect(net, &NetManager::updateUpdateServerInfo, made.updateMgr, &UpdateMgr::updateUpdateServerInfo);
     QObject::connect(net, &NetManager::serverVersion, made.updateMgr, &UpdateMgr::serverVersion);
     QObject::connect(net, &NetManager::settingsDemoConfig, made.demoMgr, &DemoMgr::settingsDemoConfig);
+    QObject::connect(net, &NetManager::connStateChanged, made.demoMgr, &DemoMgr::demoLinkStateChanged);
 
     QObject::connect(made.demoMgr, &DemoMgr::settingsDemoFile, made.fileMgr, &FileMgr::settingsFileConfig);
     QObject::connect(made.demoMgr, &DemoMgr::beginInstall, made.installMgr, &InstallMgr::beginInstall);

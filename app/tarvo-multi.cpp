@@ -82,7 +82,7 @@ MainWindow::MainWindow()
 {
     ui = new Ui::MainWindow;
     ui->setupUi(this);
-    formTexts = std::make_unique<TranslationKeeper>(this);
+    formTexts = std::make_unique<TranslationKeeper>(this, [this] { ui->retranslateUi(this); });
     // Rows of the configuration tabs wider than a small screen: they wrap
     // instead of making their tab scroll sideways.
     QLayout *const wrappingConfigRows[] = {
@@ -256,6 +256,7 @@ void MainWindow::connectComponents()
     connect(deviceMgr, &DeviceMgr::deviceStatusUpdated, deviceView, &DeviceView::deviceStatusUpdated);
     connect(settingsPage, &SettingsPage::showMainPage, this, &MainWindow::showMainPage);
     connect(this, &DomainHost::languageChanged, settingsPage, &SettingsPage::retranslate);
+    connect(this, &DomainHost::languageChanged, net, &NetManager::retranslate);
     connect(configItemView, &ConfigItemView::floorClicked, this, &MainWindow::showMainPage);
 
     // The first page, demo mode, pairing and updates.
@@ -668,7 +669,7 @@ void MainWindow::changeEvent(QEvent *event)
         // The form's texts in the new language, without losing those that
         // code set (the window's title, values, states): their owners write
         // them anew on languageChanged.
-        formTexts->retranslate([this] { ui->retranslateUi(this); });
+        formTexts->retranslate();
         if (actorMgr)
             actorMgr->retranslate();
         if (mainMenu)

@@ -265,6 +265,8 @@ void NetManager::reconnect()
 
 void NetManager::startConnection(QAbstractSocket::NetworkLayerProtocol protocol)
 {
+    // A new attempt: whoever asked for it cleared the error line.
+    shownError = nullptr;
     // Fail closed: without a CA list there is nothing to verify the
     // controller with, so no connection is attempted.
     if (!tlsReady) {
@@ -291,6 +293,12 @@ void NetManager::disconnectFromQh()
     reconnectTimer->stop();
     if (socket)
         socket->disconnectFromHost();
+}
+
+void NetManager::retranslate()
+{
+    if (shownError)
+        emit connStateError(tr(shownError));
 }
 
 void NetManager::setPort(int port)
@@ -342,7 +350,8 @@ void NetManager::socketError(QAbstractSocket::SocketError error)
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
         qCDebug(lcNet) << "NetManager::socketError error=connection refused";
-        emit connStateError(QStringLiteral("Połączenie odrzucone"));
+        shownError = QT_TR_NOOP("Połączenie odrzucone");
+        emit connStateError(tr(shownError));
         break;
     case QAbstractSocket::RemoteHostClosedError:
         qCDebug(lcNet) << "NetManager::socketError error=remote host closed connection";

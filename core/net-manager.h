@@ -46,6 +46,8 @@ public slots:
     void disconnectFromQh();
     void setPort(int port);
     void setAutoReconnect(bool autoReconnect);
+    // The error shown, if any, again in the installed language.
+    void retranslate();
     void socketStateChanged(QAbstractSocket::SocketState state);
     void socketError(QAbstractSocket::SocketError error);
     void connectionEncrypted();
@@ -153,4 +155,5 @@ private:
     QStringList tlsProblems;        // the TLS files that did not load, for the failure reports
     bool linkUsed = false;          // something arrived on this connection
     bool failureReported = false;   // this attempt's failure is already reported
+    const char *shownError = nullptr; // the source of the error text last sent, until it is cleared
 };

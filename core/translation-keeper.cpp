@@ -1,6 +1,9 @@
 #include "core/translation-keeper.h"
 
+#include "core/translation.h"
+
 #include <QComboBox>
+#include <QDebug>
 #include <QListWidget>
 #include <QMetaProperty>
 #include <QTabWidget>
@@ -36,10 +39,15 @@ int slotIndex(const QString &slot, const QString &prefix)
 
 } // namespace
 
-TranslationKeeper::TranslationKeeper(QWidget *form)
-    : form(form)
+TranslationKeeper::TranslationKeeper(QWidget *form, std::function<void()> applyForm)
+    : form(form), applyForm(std::move(applyForm))
 {
-    formTexts = captureAll();
+    listenerKey = Translation::beforeChange([this] { noteFormTexts(); });
+}
+
+TranslationKeeper::~TranslationKeeper()
+{
+    Translation::forget(listenerKey);
 }
 
 QList<TranslationKeeper::Entry> TranslationKeeper::captureAll() const
@@ -118,8 +126,36 @@ void TranslationKeeper::restore(QWidget *widget, const QString &slot, const QStr
     }
 }
 
-void TranslationKeeper::retranslate(const std::function<void()> &applyForm)
+void TranslationKeeper::noteFormTexts()
 {
+    if (noted)
+        return;
+    const QList<Entry> shown = captureAll();
+    applyForm();
+    formTexts = captureAll();
+    noted = true;
+    // Nothing changes on screen yet: what code had written goes back.
+    for (int i = 0; i < shown.size() && i < formTexts.size(); ++i) {
+        const Entry &entry = shown.at(i);
+        if (!entry.widget || entry.widget != formTexts.at(i).widget)
+            continue;
+        const Texts &written = formTexts.at(i).texts;
+        for (auto it = entry.texts.cbegin(); it != entry.texts.cend(); ++it) {
+            if (written.value(it.key()) != it.value())
+                restore(entry.widget, it.key(), it.value());
+        }
+    }
+}
+
+void TranslationKeeper::retranslate()
+{
+    if (!noted) {
+        // A translator installed behind Translation's back: the form's texts
+        // cannot be told from code's, and a value must not become the form's
+        // placeholder. The shown texts stay.
+        qWarning() << "TranslationKeeper: a language change not made through Translation; the form's texts stay";
+        return;
+    }
     // What code changed since the form last wrote its texts.
     QList<Texts> changed;
     for (const Entry &entry : qAsConst(formTexts)) {
@@ -136,14 +172,16 @@ void TranslationKeeper::retranslate(const std::function<void()> &applyForm)
     }
     applyForm();
     for (int i = 0; i < formTexts.size(); ++i) {
-        Entry &entry = formTexts[i];
-        if (!entry.widget)
-            continue;
-        entry.texts = capture(entry.widget);
+        QWidget *widget = formTexts.at(i).widget;
         const Texts &byCode = changed.at(i);
+        if (!widget || byCode.isEmpty())
+            continue;
+        const Texts written = capture(widget);
         for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
-            if (entry.texts.value(it.key()) != it.value())
-                restore(entry.widget, it.key(), it.value());
+            if (written.value(it.key()) != it.value())
+                restore(widget, it.key(), it.value());
         }
     }
+    formTexts.clear();
+    noted = false;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMap>
 #include <QTranslator>
 
 namespace {
@@ -12,10 +13,25 @@ QTranslator &translator()
     return one;
 }
 
+QMap<int, std::function<void()>> &listeners()
+{
+    static QMap<int, std::function<void()>> all;
+    return all;
+}
+
+void aboutToChange()
+{
+    // A copy: a call may forget itself.
+    const QMap<int, std::function<void()>> calls = listeners();
+    for (const std::function<void()> &call : calls)
+        call();
+}
+
 } // namespace
 
 bool Translation::install(const QString &language)
 {
+    aboutToChange();
     QTranslator &t = translator();
     QCoreApplication::removeTranslator(&t);
     if (!t.load(QStringLiteral("velmorapanel_") + language, QStringLiteral(":/translations/"))) {
@@ -29,5 +45,18 @@ bool Translation::install(const QString &language)
 
 void Translation::remove()
 {
+    aboutToChange();
     QCoreApplication::removeTranslator(&translator());
+}
+
+int Translation::beforeChange(std::function<void()> call)
+{
+    static int lastKey = 0;
+    listeners().insert(++lastKey, std::move(call));
+    return lastKey;
+}
+
+void Translation::forget(int key)
+{
+    listeners().remove(key);
 }

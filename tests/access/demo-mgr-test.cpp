@@ -153,6 +153,73 @@ private slots:
         QCOMPARE(sent.size(), 0);
     }
 
+    void demoLinkIsSaid_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("waiting");
+        QTest::addColumn<QString>("unreachable");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("pl") << "pl"
+                            << "Aplikacja próbuje połączyć sie z serwerem\naby pobrać listę dostępnych projektów w "
+                               "wersji demo..."
+                            << "Serwer demo odrzucił połączenie lub jest nieosiągalny.\nPonawiam próbę..."
+                            << "Opis jeden"
+                            << "Połączenie z serwerem demo zostało przerwane.\nPonawiam próbę...";
+        QTest::newRow("en") << "en"
+                            << "The application is connecting to the server\nto fetch the list of demo projects..."
+                            << "The demo server refused the connection or cannot be reached.\nTrying again..."
+                            << "Five's"
+                            << "The connection to the demo server was lost.\nTrying again...";
+    }
+
+    // The demo page says what became of the demo server's link, in the
+    // language chosen on the first page, whenever it was chosen: a failure
+    // before the project list, a break after it, and the list once the link
+    // is back. A started project's link is no longer the page's.
+    void demoLinkIsSaid()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, waiting);
+        QFETCH(QString, unreachable);
+        QFETCH(QString, project);
+        QFETCH(QString, lost);
+        Singleton::getInstance()->demoMode = 1;
+        AccessFixture f;
+        DemoMgr mgr(nullptr, &f.ui, f.settings.get());
+        mgr.init();
+        const auto choose = [&f](const QString &code) {
+            f.ui.fp_languageCombo->setCurrentIndex(f.ui.fp_languageCombo->findData(code));
+        };
+        QLabel *description = f.ui.dp1_description;
+
+        mgr.demoLinkStateChanged(connConnecting);
+        mgr.demoLinkStateChanged(connUnconnected);
+        choose(language);
+        QCOMPARE(description->text(), unreachable);
+        QVERIFY(!f.ui.dp1_connect->isEnabled());
+        mgr.demoLinkStateChanged(connEncrypted);
+        QCOMPARE(description->text(), waiting);
+
+        choose("pl");
+        mgr.settingsDemoConfig(parsed(config));
+        choose(language);
+        QCOMPARE(description->text(), project);
+        QVERIFY(f.ui.dp1_connect->isEnabled());
+        mgr.demoLinkStateChanged(connUnconnected);
+        QCOMPARE(description->text(), lost);
+        QVERIFY(!f.ui.dp1_connect->isEnabled());
+        mgr.demoLinkStateChanged(connEncrypted);
+        mgr.settingsDemoConfig(parsed(config));
+        QCOMPARE(description->text(), project);
+
+        mgr.settingsDemoConfig(parsed("<demo><starting prj_id=\"5\"/></demo>"));
+        mgr.demoLinkStateChanged(connUnconnected);
+        QVERIFY(description->text() != lost);
+        mgr.setTranslation("pl");
+        Singleton::getInstance()->demoMode = 0;
+    }
+
     // The start request, the client id the server gives and the start.
     void startingAProject()
     {

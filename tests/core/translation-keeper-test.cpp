@@ -1,7 +1,9 @@
 #include "common/test-registry.h"
 #include "core/translation-keeper.h"
+#include "core/translation.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -82,6 +84,40 @@ const QHash<QString, QString> english = {
     {QStringLiteral("Zapisz"), QStringLiteral("Save")},
 };
 
+// A form of two texts in the main window's context, following the
+// program's translation as the main window does.
+class Form : public QWidget
+{
+public:
+    Form()
+        : label(new QLabel(this)), button(new QPushButton(this)),
+          keeper(this, [this] { applyForm(); })
+    {
+        applyForm();
+        show();
+    }
+
+    QLabel *label;
+    QPushButton *button;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            keeper.retranslate();
+        QWidget::changeEvent(event);
+    }
+
+private:
+    void applyForm()
+    {
+        label->setText(QCoreApplication::translate("MainWindow", "Nazwa"));
+        button->setText(QCoreApplication::translate("MainWindow", "Zapisz"));
+    }
+
+    TranslationKeeper keeper;
+};
+
 } // namespace
 
 // A language change applies the form's texts anew: the texts that code set
@@ -137,18 +173,20 @@ private slots:
             slot.set(neighbour, text);
         };
         applyForm();
-        TranslationKeeper keeper(&form);
+        TranslationKeeper keeper(&form, applyForm);
         if (setByCode)
             slot.set(widget, codeText);
         const QString polish = setByCode ? codeText : formText;
 
+        keeper.noteFormTexts();
         englishInstalled = true;
-        keeper.retranslate(applyForm);
+        keeper.retranslate();
         QCOMPARE(slot.get(widget), inEnglish);
         QCOMPARE(slot.get(neighbour), english.value(formText));
 
+        keeper.noteFormTexts();
         englishInstalled = false;
-        keeper.retranslate(applyForm);
+        keeper.retranslate();
         QCOMPARE(slot.get(widget), polish);
         QCOMPARE(slot.get(neighbour), formText);
     }
@@ -159,12 +197,47 @@ private slots:
     {
         QWidget form;
         auto *label = new QLabel(QStringLiteral("TextLabel"), &form);
-        TranslationKeeper keeper(&form);
+        TranslationKeeper keeper(&form, [&] { label->setText(QStringLiteral("TextLabel")); });
         label->setText(QStringLiteral("Połączenie serwisowe jest zamknięte"));
-        keeper.retranslate([&] { label->setText(QStringLiteral("TextLabel")); });
+        keeper.noteFormTexts();
+        keeper.retranslate();
         label->setText(QStringLiteral("The service connection is closed"));
-        keeper.retranslate([&] { label->setText(QStringLiteral("TextLabel")); });
+        keeper.noteFormTexts();
+        keeper.retranslate();
         QCOMPARE(label->text(), QStringLiteral("The service connection is closed"));
+    }
+
+    // Changes made through the program's translation, twice over: a text
+    // that code set before the first one stays through both, the form's
+    // follow each language, and nothing shows the form's placeholder while
+    // the keeper learns the form's texts.
+    void changesThroughTheTranslation()
+    {
+        Form form;
+        form.label->setText(QStringLiteral("2.1"));
+        QVERIFY(Translation::install(QStringLiteral("en")));
+        QCOMPARE(form.label->text(), QStringLiteral("2.1"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(form.button->text(), QStringLiteral("Save"));
+        QCOMPARE(form.label->text(), QStringLiteral("2.1"));
+        Translation::remove();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(form.button->text(), QStringLiteral("Zapisz"));
+        QCOMPARE(form.label->text(), QStringLiteral("2.1"));
+    }
+
+    // A second change before the window heard of the first: the form still
+    // shows the first language, and its texts are not taken for code's.
+    void aSecondChangeBeforeTheFirstIsApplied()
+    {
+        Form form;
+        QVERIFY(Translation::install(QStringLiteral("en")));
+        QVERIFY(Translation::install(QStringLiteral("en")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(form.button->text(), QStringLiteral("Save"));
+        QCOMPARE(form.label->text(), QStringLiteral("Name"));
+        Translation::remove();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 };
 

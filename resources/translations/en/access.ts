@@ -10,6 +10,18 @@ aby pobrać listę dostępnych projektów w wersji demo...</source>
 to fetch the list of demo projects...</translation>
     </message>
     <message>
+        <source>Serwer demo odrzucił połączenie lub jest nieosiągalny.
+Ponawiam próbę...</source>
+        <translation>The demo server refused the connection or cannot be reached.
+Trying again...</translation>
+    </message>
+    <message>
+        <source>Połączenie z serwerem demo zostało przerwane.
+Ponawiam próbę...</source>
+        <translation>The connection to the demo server was lost.
+Trying again...</translation>
+    </message>
+    <message>
         <source>Normalne okno</source>
         <translation>Normal window</translation>
     </message>

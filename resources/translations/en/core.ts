@@ -23,6 +23,10 @@
         <translation>Cannot load the certificate: %1</translation>
     </message>
     <message>
+        <source>Połączenie odrzucone</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
         <source>Sterownik zamknął połączenie podczas uzgadniania TLS</source>
         <translation>The controller closed the connection during the TLS handshake</translation>
     </message>
