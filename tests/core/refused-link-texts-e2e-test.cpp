@@ -92,10 +92,10 @@ private slots:
             languages->setCurrentIndex(languages->findData(chosenLanguage));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         }
-        QCOMPARE(dScreen()->errorText(), refused);
-
         const auto *description = window->findChild<QLabel *>(QStringLiteral("dp1_description"));
         QCOMPARE(description->text(), waiting);
+        QCOMPARE(dScreen()->errorText(), refused);
+
         window->findChild<QPushButton *>(QStringLiteral("fp_demoServer"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(description->text(), demoRefused, waitMs);
         QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("dp1_connect"))->isEnabled());
