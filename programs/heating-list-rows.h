@@ -12,7 +12,7 @@ class RoomMgr;
 class HeatingListRows
 {
 public:
-    // Lets list's rows show their whole text (once, before rows are added).
+    // Lets list's rows show their whole text; once per list.
     static void wrapRows(QListWidget *list);
     static QListWidgetItem *addRow(QListWidget *list, const QString &text, int id);
     // Refills list with the rooms that have heating; logPrefix names the
