@@ -1,20 +1,25 @@
 #include "programs/heating-list-rows.h"
 
 #include "heating/room-mgr.h"
+#include "widgets/wrapped-rows-delegate.h"
 
 #include <QDebug>
 #include <QListWidget>
 #include <QSignalBlocker>
 
 namespace {
-const QSize rowSize(100, 30);
+const int rowHeight = 30;
 } // namespace
+
+void HeatingListRows::wrapRows(QListWidget *list)
+{
+    WrappedRowsDelegate::install(list, rowHeight);
+}
 
 QListWidgetItem *HeatingListRows::addRow(QListWidget *list, const QString &text, int id)
 {
     auto *item = new QListWidgetItem(text, list);
     item->setData(Qt::UserRole, id);
-    item->setSizeHint(rowSize);
     return item;
 }
 

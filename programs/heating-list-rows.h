@@ -6,11 +6,14 @@ class QListWidget;
 class QListWidgetItem;
 class RoomMgr;
 
-// Rows of the heating pages' room and program lists: the text shown, the
-// record's id kept under Qt::UserRole, one finger-high row each.
+// Rows of the heating pages' room, program and schedule lists: the text
+// shown, the record's id kept under Qt::UserRole, a finger-high row each, a
+// higher one for a text that wraps onto more lines.
 class HeatingListRows
 {
 public:
+    // Lets list's rows show their whole text; once per list.
+    static void wrapRows(QListWidget *list);
     static QListWidgetItem *addRow(QListWidget *list, const QString &text, int id);
     // Refills list with the rooms that have heating; logPrefix names the
     // page in the debug line of each room.

@@ -38,6 +38,7 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
     init();
     setStyles();
     for (QListWidget *list : {ui->sth_roomList, ui->sth_programList, ui->sth_recordList}) {
+        HeatingListRows::wrapRows(list);
         KineticScroll::enable(list);
     }
 }

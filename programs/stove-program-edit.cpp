@@ -29,6 +29,9 @@ const int secondsPerDay = 86400;
 const int hourTicks = 24;
 const int degreeTicks = 26;
 const int maxFontSize = 15;
+// The scales' digits stand at least this many pixels high (the view draws
+// the scene unscaled), so that they read on the smallest panel.
+const double minDigitHeight = 9.0;
 const int completeFontSize = 45;
 const int minCompleteFontSize = 14;
 const int repeatDelayMs = 500;
@@ -51,6 +54,25 @@ QString temperatureText(int askedTemp)
 QFont labelFont(int size)
 {
     return QFont(Singleton::getInstance()->fontName, size);
+}
+
+// The height of the lowest digit.
+double digitHeight(int fontSize)
+{
+    const QFontMetricsF metrics(labelFont(fontSize));
+    double lowest = metrics.tightBoundingRect(QStringLiteral("0")).height();
+    for (char digit = '1'; digit <= '9'; ++digit)
+        lowest = qMin(lowest, metrics.tightBoundingRect(QString(QChar::fromLatin1(digit))).height());
+    return lowest;
+}
+
+// The smallest font whose digits reach minDigitHeight.
+int readableFontSize()
+{
+    int size = 1;
+    while (size < maxFontSize && digitHeight(size) < minDigitHeight)
+        ++size;
+    return size;
 }
 } // namespace
 
@@ -227,7 +249,9 @@ void StoveProgramEdit::calcBaseSize()
         }
         ++font_size;
     }
-    font_size = qBound(1, font_size - 2, maxFontSize);
+    // Where the 24 hours do not fit at a readable size, the labels keep it
+    // and only some hours are labelled.
+    font_size = qBound(readableFontSize(), font_size - 2, maxFontSize);
     for (QGraphicsTextItem *label : qAsConst(X.labels))
         label->setFont(labelFont(font_size));
     for (QGraphicsTextItem *label : qAsConst(Y.labels))
@@ -261,6 +285,7 @@ void StoveProgramEdit::redrawAxes()
 void StoveProgramEdit::redrawXScale()
 {
     prepareGraph();
+    const int every = hourLabelStep();
     for (int i = 1; i <= hourTicks; ++i) {
         QGraphicsLineItem *tick = X.ticks.value(i);
         QGraphicsTextItem *label = X.labels.value(i);
@@ -268,6 +293,7 @@ void StoveProgramEdit::redrawXScale()
         const QRectF t = tick->boundingRect();
         const QRectF l = label->boundingRect();
         label->setPos(t.width() / 2 - l.width() / 2, t.height());
+        label->setVisible(i % every == 0);
         tick->setVisible(hasLayout());
     }
 }
@@ -300,6 +326,23 @@ int StoveProgramEdit::degreeLabelStep() const
         if (every * spacing >= needed)
             return every;
     return degreeTicks - 1;
+}
+
+// Every hour keeps its tick; on a narrow graph only every 2nd, 3rd, 4th, 6th
+// or 12th hour is labelled, so that neighbouring numbers never overlap.
+int StoveProgramEdit::hourLabelStep() const
+{
+    const QFontMetricsF metrics(labelFont(font_size));
+    // The widest number's ink and a quarter of it as a gap.
+    double widest = 0;
+    for (int i = 1; i <= hourTicks; ++i)
+        widest = qMax(widest, metrics.tightBoundingRect(QString::number(i)).width());
+    const double needed = widest * 1.25;
+    const double spacing = X.scale / double(hourTicks);
+    for (int every : {1, 2, 3, 4, 6})
+        if (every * spacing >= needed)
+            return every;
+    return hourTicks / 2;
 }
 
 void StoveProgramEdit::setScene()

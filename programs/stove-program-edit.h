@@ -179,6 +179,7 @@ private:
     void disconnectGauges();
     void updateMinX();
     int degreeLabelStep() const;
+    int hourLabelStep() const;
     void placeCompleteText();
 
     Ui::MainWindow *ui;

@@ -37,6 +37,7 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     init();
     setStyles();
     for (QListWidget *list : {ui->stp_roomList, ui->stp_programList}) {
+        HeatingListRows::wrapRows(list);
         KineticScroll::enable(list);
     }
 }

@@ -7,8 +7,6 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSpinBox>
-#include <QTime>
 
 namespace {
 
@@ -20,24 +18,6 @@ constexpr int logRows = 3;
 // Text lines of one plan row that the plan list keeps room for.
 constexpr int planLines = 3;
 
-// The style puts an arrow button on each side of the edit line but counts
-// only one of them in the size hint: widen the box until its edit line holds
-// widest (a line edit keeps 2 pixels on each side, and a cursor).
-void keepTextShown(QAbstractSpinBox *box, const QString &widest)
-{
-    box->ensurePolished();
-    QStyleOptionSpinBox option;
-    option.initFrom(box);
-    option.rect = QRect(QPoint(0, 0), box->sizeHint());
-    option.buttonSymbols = box->buttonSymbols();
-    option.frame = box->hasFrame();
-    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
-        | QStyle::SC_SpinBoxDown;
-    const QRect field = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, box);
-    const int text = box->fontMetrics().horizontalAdvance(widest) + 6;
-    box->setMinimumWidth(qMax(box->minimumWidth(), option.rect.width() + qMax(0, text - field.width())));
-}
-
 } // namespace
 
 WateringPageFit::WateringPageFit(Ui::MainWindow *ui, QObject *parent)
@@ -47,9 +27,6 @@ WateringPageFit::WateringPageFit(Ui::MainWindow *ui, QObject *parent)
     ui->wp_zone->setMinimumHeight(ListRows::heightFor(ui->wp_zone, zoneRows, rowHeight));
     ui->wp_days->setMinimumHeight(ListRows::heightFor(ui->wp_days, dayRows, rowHeight));
     ui->wp_log->setMinimumHeight(ListRows::heightFor(ui->wp_log, logRows, logRowHeight));
-
-    keepTextShown(ui->wp_durationTime, QString::number(ui->wp_durationTime->maximum()));
-    keepTextShown(ui->wp_startTime, QTime(0, 0).toString(ui->wp_startTime->displayFormat()));
 
     // The plan rows' text is 18-point Helvetica (set by the page on each row);
     // a row and the list each have a layout margin above and below.

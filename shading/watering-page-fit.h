@@ -2,17 +2,14 @@
 
 #include <QObject>
 
-class QAbstractSpinBox;
-
 namespace Ui {
 class MainWindow;
 }
 
 // Fits the watering plan page to the screen it is shown on: the zone and day
-// lists keep a few rows, the time and duration fields show their values, the
-// plan list keeps room for a plan, and the log of previous waterings goes
-// below the plans when the page is too narrow for it beside the editor, so
-// that the page never scrolls sideways.
+// lists keep a few rows, the plan list keeps room for a plan, and the log of
+// previous waterings goes below the plans when the page is too narrow for it
+// beside the editor, so that the page never scrolls sideways.
 class WateringPageFit : public QObject
 {
     Q_OBJECT

@@ -331,7 +331,11 @@ void WateringPlan::savePlan()
     const QDomDocument doc = ShadingRequest::plan(plan);
     emit sendToServer(doc);
     qDebug().noquote() << "WateringPlan::savePlan" << doc.toString(1);
-    leaveEditing();
+    // A changed plan stays chosen in the editor, where the page was; the
+    // controller's confirmation shows its values in the row and the editor.
+    // A new plan has no row to stay on until the controller adds it.
+    if (addMode)
+        leaveEditing();
 }
 
 void WateringPlan::deletePlan()

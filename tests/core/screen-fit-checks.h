@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -174,6 +175,59 @@ inline bool fingerSized(const QSize &size)
     return size.width() >= fingerPx && size.height() >= fingerPx;
 }
 
+// A spin box or time field shows its whole value: the line it draws its text
+// in lies inside the box and holds the text (a line edit keeps 2 pixels free
+// on each side).
+inline void checkShowsValue(QAbstractSpinBox *box, const QString &where, QStringList &problems)
+{
+    const auto *line = box->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit"));
+    if (!line || !line->isVisible()) {
+        problems << QStringLiteral("%1: %2 shows no edit line").arg(where, nameOf(box));
+        return;
+    }
+    const QFontMetrics metrics(line->font());
+    const QSize text(metrics.horizontalAdvance(line->text()) + 4, metrics.height());
+    const QRect shown = line->geometry();
+    if (line->text() != box->text() || !box->rect().contains(shown) || !fits(text, shown.size()))
+        problems << QStringLiteral("%1: %2 shows \"%3\" in %4 at %5,%6, the text needs %7")
+                        .arg(where, nameOf(box), line->text(), sizeText(shown.size()))
+                        .arg(shown.x())
+                        .arg(shown.y())
+                        .arg(sizeText(text));
+}
+
+// A spin box, double spin box or time field shows its whole value and has
+// arrows a finger can hit (a date field with a calendar has a drop-down
+// button instead, and its own checks).
+inline void checkSpinBox(QAbstractSpinBox *box, const QString &where, QStringList &problems)
+{
+    const auto *date = qobject_cast<QDateTimeEdit *>(box);
+    if (date && date->calendarPopup())
+        return;
+    checkShowsValue(box, where, problems);
+    if (box->buttonSymbols() == QAbstractSpinBox::NoButtons)
+        return;
+    for (QStyle::SubControl button : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+        const QRect arrow = spinBoxButton(box, button);
+        if (!fingerSized(arrow.size()) || !box->rect().contains(arrow))
+            problems << QStringLiteral("%1: an arrow of %2 is %3 at %4,%5 in %6")
+                            .arg(where, nameOf(box), sizeText(arrow.size()))
+                            .arg(arrow.x())
+                            .arg(arrow.y())
+                            .arg(sizeText(box->size()));
+    }
+}
+
+// Every spin box and time field shown below root, as checkSpinBox asks.
+inline void checkSpinBoxes(QWidget *root, const QString &where, QStringList &problems)
+{
+    const auto boxes = root->findChildren<QAbstractSpinBox *>();
+    for (QAbstractSpinBox *box : boxes) {
+        if (isOwnShown(box, root))
+            checkSpinBox(box, where, problems);
+    }
+}
+
 // Controls the user taps or drags, and the parts of them a finger must hit.
 inline void checkControl(QWidget *w, const QString &where, QStringList &problems)
 {
@@ -181,17 +235,8 @@ inline void checkControl(QWidget *w, const QString &where, QStringList &problems
         || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QSlider *>(w);
     if (control && !fingerSized(w->size()))
         problems << QStringLiteral("%1: %2 is %3").arg(where, nameOf(w), sizeText(w->size()));
-    if (auto *box = qobject_cast<QAbstractSpinBox *>(w)) {
-        // A date field with a calendar has a drop-down button instead.
-        const auto *date = qobject_cast<QDateTimeEdit *>(box);
-        if (box->buttonSymbols() != QAbstractSpinBox::NoButtons && !(date && date->calendarPopup())) {
-            for (QStyle::SubControl button : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
-                const QRect arrow = spinBoxButton(box, button);
-                if (!fingerSized(arrow.size()))
-                    problems << QStringLiteral("%1: an arrow of %2 is %3").arg(where, nameOf(w), sizeText(arrow.size()));
-            }
-        }
-    }
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(w))
+        checkSpinBox(box, where, problems);
     if (auto *slider = qobject_cast<QSlider *>(w)) {
         const QRect handle = sliderHandle(slider);
         if (!fingerSized(handle.size()))
@@ -497,25 +542,37 @@ inline void checkTableCells(QTableView *table, const QString &where, QStringList
         }
     }
 }
-// A spin box or time field shows its whole value: the line it draws its text
-// in lies inside the box and holds the text (a line edit keeps 2 pixels free
-// on each side).
-inline void checkShowsValue(QAbstractSpinBox *box, const QString &where, QStringList &problems)
+// Every row of a list shows its whole text: the text, wrapped at its words
+// where the list wraps it (a word wider than the row between its letters),
+// fits the row beside its icon (the style keeps a margin on each side of the
+// text and of the icon).
+inline void checkRowTexts(QListView *list, const QString &where, QStringList &problems)
 {
-    const auto *line = box->findChild<QLineEdit *>(QStringLiteral("qt_spinbox_lineedit"));
-    if (!line || !line->isVisible()) {
-        problems << QStringLiteral("%1: %2 shows no edit line").arg(where, nameOf(box));
-        return;
+    const QAbstractItemModel *model = list->model();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        QRect room = list->visualRect(index).adjusted(margin, 0, -margin, 0);
+        if (!index.data(Qt::DecorationRole).value<QIcon>().isNull())
+            room.setLeft(room.left() + list->iconSize().width() + 2 * margin);
+        int flags = Qt::AlignLeft | Qt::AlignTop;
+        if (list->wordWrap()) {
+            flags |= Qt::TextWordWrap;
+            const auto words = text.split(QLatin1Char(' '));
+            for (const QString &word : words) {
+                if (metrics.horizontalAdvance(word) > room.width())
+                    flags |= Qt::TextWrapAnywhere;
+            }
+        }
+        const QRect needs = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
+        if (needs.width() > room.width() || needs.height() > room.height())
+            problems << QStringLiteral("%1: row %2 of %3 shows \"%4\" in %5, needs %6")
+                            .arg(where)
+                            .arg(row)
+                            .arg(nameOf(list), text, sizeText(room.size()), sizeText(needs.size()));
     }
-    const QFontMetrics metrics(line->font());
-    const QSize text(metrics.horizontalAdvance(line->text()) + 4, metrics.height());
-    const QRect shown = line->geometry();
-    if (line->text() != box->text() || !box->rect().contains(shown) || !fits(text, shown.size()))
-        problems << QStringLiteral("%1: %2 shows \"%3\" in %4 at %5,%6, the text needs %7")
-                        .arg(where, nameOf(box), line->text(), sizeText(shown.size()))
-                        .arg(shown.x())
-                        .arg(shown.y())
-                        .arg(sizeText(text));
 }
 
 // The rows of list that show whole, counted from its first one shown.

@@ -3,6 +3,8 @@
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "floorplan/m-graphics-view.h"
+#include "heating/temp-prog-mgr.h"
+#include "programs/stove-harmonogram-mgr.h"
 #include "programs/stove-program-edit.h"
 #include "programs/stove-program.h"
 #include "run-folder.h"
@@ -30,6 +32,8 @@ using ScreenFit::settle;
 using ScreenFit::sizeText;
 
 const int waitMs = 20000;
+// The height of the scales' digits on screen that reads on a panel.
+const double minDigitPx = 9.0;
 
 QString rectText(const QRectF &r)
 {
@@ -165,6 +169,9 @@ class ScreenFitHeatingTest : public QObject
             for (int i = 0; i < labels.size(); ++i) {
                 const QString name = QStringLiteral("label \"%1\"").arg(labels.at(i)->toPlainText());
                 onView(name, inkOf(labels.at(i)));
+                const double high = view->viewportTransform().mapRect(inkOf(labels.at(i))).height();
+                if (high < minDigitPx)
+                    problems << QStringLiteral("%1: %2 is %3 px high on screen").arg(where, name).arg(high);
                 if (i > 0 && inkOf(labels.at(i - 1)).intersects(inkOf(labels.at(i))))
                     problems << QStringLiteral("%1: %2 at %3 overlaps \"%4\" at %5")
                                     .arg(where, name, rectText(inkOf(labels.at(i))), labels.at(i - 1)->toPlainText(),
@@ -211,6 +218,28 @@ private slots:
             const QString where = QStringLiteral("stovePage/") + tabs->widget(t)->objectName();
             checkNoSidewaysScroll(stovePage, where, problems);
             checkFieldsShowValues(stovePage, where, problems);
+            ScreenFit::checkSpinBoxes(stovePage, where, problems);
+            for (QListWidget *list : stovePage->findChildren<QListWidget *>()) {
+                if (list->isVisible())
+                    ScreenFit::checkRowTexts(list, where, problems);
+            }
+        }
+
+        // The schedule's entries name their programs; the time field is
+        // there to be set by a finger.
+        tabs->setCurrentWidget(widget<QWidget>(window, "sth_harmonogramTab"));
+        settle();
+        ScreenFit::checkSpinBox(widget<QAbstractSpinBox>(window, "sth_timeEdit"), QStringLiteral("schedule"), problems);
+        const auto *programs = window.findChild<TempProgMgr *>();
+        const auto *schedule = window.findChild<StoveHarmonogramMgr *>();
+        auto *records = widget<QListWidget>(window, "sth_recordList");
+        QVERIFY(records->count() > 0);
+        for (int row = 0; row < records->count(); ++row) {
+            const int id = records->item(row)->data(Qt::UserRole).toInt();
+            const QString name = programs->progMap.value(schedule->records().value(id).sth_program).sp_name;
+            if (name.isEmpty() || !records->item(row)->text().contains(name))
+                problems << QStringLiteral("schedule entry \"%1\" does not name its program \"%2\"")
+                                .arg(records->item(row)->text(), name);
         }
         tabs->setCurrentIndex(0);
         settle();

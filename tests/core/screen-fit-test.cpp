@@ -172,6 +172,26 @@ class ScreenFitTest : public QObject
         checkInnerStacks(page, page->objectName(), problems);
     }
 
+    // Every spin box and time field of the page, on each tab of its tab
+    // widgets, shows its value beside arrows a finger can hit.
+    void checkPageSpinBoxes(QWidget *page, QStringList &problems)
+    {
+        ScreenFit::checkSpinBoxes(page, page->objectName(), problems);
+        const auto tabWidgets = page->findChildren<QTabWidget *>();
+        for (QTabWidget *tabs : tabWidgets) {
+            if (!tabs->isVisible())
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int t = 0; t < tabs->count(); ++t) {
+                tabs->setCurrentIndex(t);
+                settle();
+                ScreenFit::checkSpinBoxes(tabs->widget(t), tabs->widget(t)->objectName(), problems);
+            }
+            tabs->setCurrentIndex(shown);
+            settle();
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -357,6 +377,7 @@ private slots:
             settle();
             QWidget *page = stack->widget(i);
             checkPageSize(page, problems);
+            checkPageSpinBoxes(page, problems);
             if (page == widget<QWidget>("configPage")) {
                 for (int t = 0; t < tabs->count(); ++t) {
                     tabs->setCurrentIndex(t);
@@ -429,6 +450,7 @@ private slots:
                 widget<QTabWidget>("c_tabWidget")->setCurrentWidget(widget<QWidget>("cp_tab"));
             settle();
             checkPageSize(page, problems);
+            checkPageSpinBoxes(page, problems);
             checkPageContents(page, problems);
         }
         demo->setTranslation(QStringLiteral("pl"));

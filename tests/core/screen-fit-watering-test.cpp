@@ -8,8 +8,11 @@
 #include "shading/watering-plan.h"
 
 #include <QAbstractSpinBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include <memory>
@@ -105,6 +108,52 @@ private slots:
                             .arg(row->height())
                             .arg(plans.height());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A changed plan saved with a tap on "Zapisz", the page scrolled to show
+    // it: the page stays where it was, the plan stays chosen with its days,
+    // and the controller's confirmation shows in its row.
+    void pageKeepsItsPlaceAcrossASave_data()
+    {
+        ScreenFit::screens_data();
+    }
+
+    void pageKeepsItsPlaceAcrossASave()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(showHouse(screen));
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        ScreenFit::settle();
+        auto *page = window->findChild<WateringPlan *>();
+        PlanFrame *row = page->rows().value(1);
+        QVERIFY(row && row->isVisible());
+        ScreenFit::fingerTap(row, row->rect().center(), 0);
+        QCOMPARE(page->currentPlan(), 1);
+
+        auto *pageScroll = widget<QScrollArea>("wp_pageScroll");
+        auto *save = widget<QPushButton>("wp_save");
+        pageScroll->ensureWidgetVisible(save);
+        ScreenFit::settle();
+        widget<QSpinBox>("wp_durationTime")->setValue(25);
+        const auto place = [&] {
+            QStringList days;
+            for (const QListWidgetItem *day : widget<QListWidget>("wp_days")->selectedItems())
+                days << day->text();
+            return QStringLiteral("page scrolled to %1,%2, plans to %3, plan %4 chosen, days %5")
+                .arg(pageScroll->horizontalScrollBar()->value())
+                .arg(pageScroll->verticalScrollBar()->value())
+                .arg(widget<QScrollArea>("wp_scrollArea")->verticalScrollBar()->value())
+                .arg(page->currentPlan())
+                .arg(days.join(QLatin1Char(' ')));
+        };
+        const QString before = place();
+        const int sent = session.requests.size();
+        ScreenFit::fingerTap(save, save->rect().center(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->rowText(1).contains(QLatin1String("trwania 25")), 10000);
+        ScreenFit::settle();
+        QCOMPARE(session.requests.size(), sent + 1);
+        QCOMPARE(place(), before);
+        QCOMPARE(widget<QSpinBox>("wp_durationTime")->value(), 25);
     }
 };
 

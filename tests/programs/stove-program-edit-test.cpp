@@ -265,26 +265,29 @@ private slots:
         QCOMPARE(closed.count(), order == QLatin1String("reopened-unseen") ? 2 : 1);
     }
 
-    // A graph with room for them labels every degree, as every hour; a low
-    // one draws every 2nd, 5th or 10th degree label, from 30 down, so that
-    // no two overlap. The title keeps its large type where it fits, else
-    // shrinks to the graph's width, the ellipsis only past the least size.
+    // A graph with room for them labels every degree and every hour; a low
+    // one draws every 2nd, 5th or 10th degree label, from 30 down, a narrow
+    // one every 2nd, 3rd, 4th, 6th or 12th hour, so that no two overlap and
+    // every digit keeps a readable height. The title keeps its large type
+    // where it fits, else shrinks to the graph's width, the ellipsis only
+    // past the least size.
     void scaleLabelsAndTitleFitTheGraph_data()
     {
         QTest::addColumn<QSize>("view");
         QTest::addColumn<bool>("everyDegree");
+        QTest::addColumn<bool>("everyHour");
         QTest::addColumn<bool>("fullTitle");
-        QTest::newRow("1105 x 900") << QSize(1105, 900) << true << true;
-        QTest::newRow("626 x 280, a panel of 800 x 480") << QSize(626, 280) << false << true;
-        // Narrow graphs have small scale labels, and room for all of them.
-        QTest::newRow("400 x 300") << QSize(400, 300) << true << false;
-        QTest::newRow("120 x 300") << QSize(120, 300) << true << false;
+        QTest::newRow("1105 x 900") << QSize(1105, 900) << true << true << true;
+        QTest::newRow("626 x 280, a panel of 800 x 480") << QSize(626, 280) << false << true << true;
+        QTest::newRow("400 x 300") << QSize(400, 300) << false << false << false;
+        QTest::newRow("120 x 300") << QSize(120, 300) << false << false << false;
     }
 
     void scaleLabelsAndTitleFitTheGraph()
     {
         QFETCH(QSize, view);
         QFETCH(bool, everyDegree);
+        QFETCH(bool, everyHour);
         QFETCH(bool, fullTitle);
         ProgramsRig rig;
         rig.setPrograms(programXml(7, 0, QStringLiteral("Dom"), 0, 180, QStringLiteral("0/00:00:00/23:59:59/180")));
@@ -293,26 +296,43 @@ private slots:
         editor.setGraph(view.width(), view.height());
         QVERIFY(editor.isComplete());
 
-        QList<int> shown;
-        QRectF above;
-        for (int i = 0; i < 26; ++i) {
-            const QGraphicsTextItem *label = editor.yAxis().labels.value(i);
-            QVERIFY(editor.yAxis().ticks.value(i)->isVisible());
-            if (!label->isVisible())
-                continue;
-            shown << i;
-            const QRectF ink = inkOf(label);
-            QVERIFY2(!ink.intersects(above), qPrintable(label->toPlainText()));
-            above = ink;
-        }
-        QCOMPARE(shown.size() == 26, everyDegree);
-        QVERIFY(shown.size() >= 2 && shown.first() == 0);
-        const int every = shown.at(1);
-        QVERIFY(QList<int>({1, 2, 5, 10}).contains(every));
-        for (int k = 0; k < shown.size(); ++k)
-            QCOMPARE(shown.at(k), k * every);
-        for (const QGraphicsTextItem *label : editor.xAxis().labels)
-            QVERIFY(label->isVisible());
+        // The labels drawn on an axis, at every step-th tick from first on,
+        // apart from each other, with digits at least 9 pixels high.
+        const auto checkAxis = [](const ProgramAxisStruct &axis, int first, int last, const QList<int> &steps) {
+            QList<int> shown;
+            QRectF before;
+            for (int i = first; i <= last; ++i) {
+                const QGraphicsTextItem *label = axis.labels.value(i);
+                if (!axis.ticks.value(i)->isVisible())
+                    return QStringLiteral("tick %1 hidden").arg(i);
+                if (!label->isVisible())
+                    continue;
+                shown << i;
+                const QRectF ink = inkOf(label);
+                if (ink.intersects(before))
+                    return QStringLiteral("label %1 overlaps the one before").arg(label->toPlainText());
+                if (ink.height() < 9.0)
+                    return QStringLiteral("label %1 is %2 px high").arg(label->toPlainText()).arg(ink.height());
+                before = ink;
+            }
+            if (shown.size() < 2)
+                return QStringLiteral("%1 labels shown").arg(shown.size());
+            const int every = shown.at(1) - shown.at(0);
+            if (!steps.contains(every))
+                return QStringLiteral("every %1th label shown").arg(every);
+            for (int k = 0; k < shown.size(); ++k) {
+                if (shown.at(k) != shown.at(0) + k * every)
+                    return QStringLiteral("label %1 out of step").arg(shown.at(k));
+            }
+            return QStringLiteral("every %1").arg(every);
+        };
+        const QString degrees = checkAxis(editor.yAxis(), 0, 25, {1, 2, 5, 10});
+        QVERIFY2(degrees.startsWith(QLatin1String("every ")), qPrintable(degrees));
+        QVERIFY(editor.yAxis().labels.value(0)->isVisible());
+        QCOMPARE(degrees == QLatin1String("every 1"), everyDegree);
+        const QString hours = checkAxis(editor.xAxis(), 1, 24, {1, 2, 3, 4, 6, 12});
+        QVERIFY2(hours.startsWith(QLatin1String("every ")), qPrintable(hours));
+        QCOMPARE(hours == QLatin1String("every 1"), everyHour);
 
         const QGraphicsTextItem *title = editor.completenessText();
         QCOMPARE(title->font().pointSize() == 45, fullTitle);

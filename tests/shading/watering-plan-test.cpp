@@ -177,8 +177,13 @@ void WateringPlanTest::modesAndRequests()
                  " duration=\"25\" check_damp_sensor=\"0\" check_rain_sensor=\"1\" active=\"1\"><days><d num=\"1\"/>"
                  "<d num=\"5\"/></days></plan></savePlan></module></request>")),
              QString());
-    QCOMPARE(page->currentPlan(), 0);
-    QVERIFY(!page->isEditMode());
+    // The plan stays chosen with the editor open on it.
+    QCOMPARE(page->currentPlan(), 4);
+    QVERIFY(page->isEditMode());
+    QVERIFY(page->rows().value(4)->property("selected").toBool());
+    QVERIFY(ui.wp_save->isEnabled());
+    QCOMPARE(ui.wp_durationTime->value(), 25);
+    QCOMPARE(ui.wp_days->selectedItems().size(), 2);
     QCOMPARE(page->rowText(4), mgr->getScheduleLongString(4));
 
     // Delete: the question, then OK sends; cancel sends nothing.
