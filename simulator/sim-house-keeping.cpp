@@ -83,6 +83,16 @@ void SimHouseKeeping::add(const Rule &rule)
     m_rules.insert(ruleKey(rule.module, rule.update), rule);
 }
 
+QStringList SimHouseKeeping::unplaced(const QList<QDomDocument> &house) const
+{
+    QStringList found;
+    for (const Rule &rule : m_rules) {
+        if (findList(house, rule.module, rule.path).isNull())
+            found << rule.module + QLatin1Char(' ') + rule.update + QLatin1Char(' ') + rule.path.join(QLatin1Char('/'));
+    }
+    return found;
+}
+
 void SimHouseKeeping::keep(const QDomDocument &confirmed, const QList<QDomDocument> &house) const
 {
     if (m_rules.isEmpty())

@@ -50,6 +50,9 @@ public:
     void add(const Rule &rule);
     bool isEmpty() const { return m_rules.isEmpty(); }
 
+    // The rules whose list the house lacks (module, update and list of each).
+    QStringList unplaced(const QList<QDomDocument> &house) const;
+
     // Applies a document the simulator sends to the house documents.
     void keep(const QDomDocument &confirmed, const QList<QDomDocument> &house) const;
 

@@ -88,6 +88,9 @@ private slots:
             << "<module name=\"clientDeviceMgr\"><modDev cd_id=\"5\" cd_name=\"Tablet w kuchni\" cd_desc=\"Przy oknie\" "
                "cd_active=\"1\" cd_scale=\"100\" cd_valid_unlimited=\"1\" cd_valid_to=\"\" pin_auth_mode=\"0\"/></module>"
             << "clientDeviceMgr" << "deviceConfig/device[cd_id=5]@cd_desc" << "Przy oknie";
+        QTest::newRow("meter reset")
+            << "<module name=\"counter\"><resetCounter ct_id=\"1\"/></module>"
+            << "counter" << "countersConfig/counters/counter[ct_id=1]@ct_counter" << "0";
         QTest::newRow("circuit switched")
             << "<module name=\"light\"><circuitClicked lc_id=\"3\"/></module>"
             << "light" << "circuitsConfig/circuits/circuit[lc_id=3]@status" << "1";
