@@ -23,6 +23,12 @@ ButtonsPixmapItem::ButtonsPixmapItem(QGraphicsItem *parent, int button_eid, int 
     const QString sideName = side < 0 ? QStringLiteral("left") : QStringLiteral("right");
     for (int s = 0; s < 4; ++s)
         Helper::dictToPix(QStringLiteral("button-%1-state-%2-%3").arg(button_eid).arg(s).arg(sideName), &pixmaps[s]);
+    // A state whose picture the installation lacks keeps the normal one: the
+    // button never vanishes under the finger that holds it.
+    for (QPixmap &pixmap : pixmaps) {
+        if (pixmap.isNull())
+            pixmap = pixmaps[PixNormal];
+    }
     setCurrentPixmap();
 }
 

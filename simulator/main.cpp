@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QTime>
 
@@ -83,6 +84,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("update-version"), QStringLiteral("Program version the update manifest announces, ten times the version (empty: none)."), QStringLiteral("n"), QStringLiteral("20")},
         {QStringLiteral("server-version"), QStringLiteral("Protocol version announced."), QStringLiteral("n"), QStringLiteral("20")},
         {QStringLiteral("tick"), QStringLiteral("Seconds between time updates (0: none)."), QStringLiteral("s"), QStringLiteral("60")},
+        {QStringLiteral("clock"), QStringLiteral("Start the controller's clock at this time of today (hh:mm), or at a date and time (yyyy-MM-ddThh:mm)."), QStringLiteral("time")},
         {QStringLiteral("live"), QStringLiteral("Seconds between changes the house makes on its own, such as a light switched (0: none)."), QStringLiteral("s"), QStringLiteral("20")},
         {QStringLiteral("stream"), QStringLiteral("Send the house's changes at n documents per second (0: no stream)."), QStringLiteral("n"), QStringLiteral("0")},
         {QStringLiteral("grow"), QStringLiteral("Grow the house to n circuits and rooms for load tests (0: as it is)."), QStringLiteral("n"), QStringLiteral("0")},
@@ -105,6 +107,16 @@ int main(int argc, char *argv[])
     sim.clientCaFile = parser.value(QStringLiteral("client-ca"));
     sim.serverVersion = parser.value(QStringLiteral("server-version")).toInt();
     sim.tickIntervalMs = parser.value(QStringLiteral("tick")).toInt() * 1000;
+    if (parser.isSet(QStringLiteral("clock"))) {
+        const QString clock = parser.value(QStringLiteral("clock"));
+        const QTime time = QTime::fromString(clock, QStringLiteral("hh:mm"));
+        sim.clockStart = time.isValid() ? QDateTime(QDate::currentDate(), time)
+                                        : QDateTime::fromString(clock, Qt::ISODate);
+        if (!sim.clockStart.isValid()) {
+            std::fprintf(stderr, "tarvo-sim: --clock wants hh:mm or yyyy-MM-ddThh:mm, not %s\n", qPrintable(clock));
+            return 2;
+        }
+    }
     sim.liveIntervalMs = parser.value(QStringLiteral("live")).toInt() * 1000;
     sim.streamRate = parser.value(QStringLiteral("stream")).toInt();
     sim.growActors = parser.value(QStringLiteral("grow")).toInt();

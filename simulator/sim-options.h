@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // How a simulated controller behaves, including the faults tests inject.
@@ -12,6 +13,7 @@ struct SimOptions
     QString keyFile;      // its private key (PEM, not encrypted)
     QString clientCaFile; // CA certificates that must vouch for the client
     int serverVersion = 20;
+    QDateTime clockStart;       // the controller's clock starts here; invalid: the machine's
     int tickIntervalMs = 60000; // periodic update/dateTime; 0 = none
     int liveIntervalMs = 0;     // changes the house makes on its own (lights); 0 = none
     int streamRate = 0;         // those changes sent at this many documents per second; 0 = none

@@ -63,9 +63,17 @@ void SimRuleTable::installRegistered()
         installer(*this);
 }
 
-QList<SimReply> SimRuleTable::produce() const
+QList<SimReply> SimRuleTable::followClock() const
 {
     QList<SimReply> replies;
+    for (const Producer &follower : m_followers)
+        replies << follower();
+    return replies;
+}
+
+QList<SimReply> SimRuleTable::produce() const
+{
+    QList<SimReply> replies = followClock();
     for (const Producer &producer : m_producers)
         replies << producer();
     return replies;
@@ -91,6 +99,13 @@ bool SimRuleTable::loadDirectory(const QString &dir, QString *error)
         return false;
     for (const SimXmlFile &file : files) {
         const QDomDocument &doc = file.doc;
+        for (QDomElement keep = doc.documentElement().firstChildElement(QStringLiteral("keep")); !keep.isNull();
+             keep = keep.nextSiblingElement(QStringLiteral("keep"))) {
+            if (!m_keeping.add(keep, error)) {
+                *error = file.path + QStringLiteral(": ") + *error;
+                return false;
+            }
+        }
         for (QDomElement rule = doc.documentElement().firstChildElement(QStringLiteral("rule")); !rule.isNull();
              rule = rule.nextSiblingElement(QStringLiteral("rule"))) {
             QList<QDomElement> templates;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "simulator/sim-clock.h"
+#include "simulator/sim-house-keeping.h"
+
 #include <QDomDocument>
 #include <QHash>
 #include <QList>
@@ -45,7 +48,8 @@ struct SimReply
 // Each child element of a rule is one reply document; "{attr}" in an
 // attribute value or text is replaced by that attribute of the command.
 // A rule may carry root="demo" (default "request"); to="sender" answers the
-// asking client only.
+// asking client only. A file may also hold <keep> elements: where what the
+// simulator confirms lands in the house (see SimHouseKeeping).
 //
 // Rules that need code live in a source file of their own in simulator/:
 //   static SimRuleTable::Registration lightRules([](SimRuleTable &table) {
@@ -66,15 +70,26 @@ public:
 
     // Adds the rules of every Registration; rule files loaded later win.
     // Installers that keep state read the house's settings documents from
-    // house(), set before.
+    // house() and the controller's time from clock(), both set before.
     void installRegistered();
     void setHouse(const QList<QDomDocument> &settings) { m_house = settings; }
     const QList<QDomDocument> &house() const { return m_house; }
+    void setClock(const SimClock &clock) { m_clock = clock; }
+    const SimClock &clock() const { return m_clock; }
 
     // Changes "now and then" (SimOptions::liveIntervalMs): each tick asks
-    // every producer for its documents.
+    // every producer for its documents, those that follow the clock first.
     void addProducer(Producer producer) { m_producers.append(std::move(producer)); }
     QList<SimReply> produce() const;
+    // Changes that follow the clock alone (a program's segment in force):
+    // asked at each live tick and before every settings transfer, so that a
+    // transfer shows the house at the controller's present time.
+    void addClockFollower(Producer follower) { m_followers.append(std::move(follower)); }
+    QList<SimReply> followClock() const;
+
+    // Keeps what a document sent to the clients confirms in the house.
+    void keep(const QDomDocument &confirmed) const { m_keeping.keep(confirmed, m_house); }
+    SimHouseKeeping &keeping() { return m_keeping; }
 
     bool loadDirectory(const QString &dir, QString *error);
     void addHandler(const QString &root, const QString &module, const QString &command, Handler handler);
@@ -89,5 +104,8 @@ private:
 
     QHash<QString, Handler> m_handlers;
     QList<Producer> m_producers;
+    QList<Producer> m_followers;
     QList<QDomDocument> m_house;
+    SimClock m_clock;
+    SimHouseKeeping m_keeping;
 };

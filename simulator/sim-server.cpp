@@ -55,6 +55,7 @@ bool SimServer::setUp(QString *error)
     if (!m_access.setUp(m_house.settings(), m_options.houseDir, SimAccessRules::LoginMode(m_options.loginMode), error))
         return false;
     m_rules.setHouse(m_house.settings());
+    m_rules.setClock(SimClock(m_options.clockStart));
     m_rules.installRegistered();
     if (m_options.liveIntervalMs > 0) {
         auto *live = new QTimer(this);
@@ -102,8 +103,15 @@ void SimServer::listDevicesPairedBy(const SimPairingServer *pairing)
             [this](int cd_id, const QDomElement &client) { m_access.addPairedDevice(cd_id, client); });
 }
 
+void SimServer::followClock()
+{
+    for (const SimReply &reply : m_rules.followClock())
+        broadcast(reply.doc);
+}
+
 void SimServer::broadcast(const QDomDocument &doc)
 {
+    m_rules.keep(doc);
     for (SimSession *session : qAsConst(m_sessions))
         session->deliverUpdate(doc);
 }

@@ -38,8 +38,11 @@ public:
     const QSslConfiguration &tlsConfiguration() const { return m_tls; }
 
     // Sends a document to every client past its handshake (queued for those
-    // still receiving their settings batch).
+    // still receiving their settings batch); the house keeps what it confirms.
     void broadcast(const QDomDocument &doc);
+    // Brings the house to the controller's present time before a transfer,
+    // telling the connected clients what moved on.
+    void followClock();
     // Lists each client device that pairing issues a certificate to.
     void listDevicesPairedBy(const SimPairingServer *pairing);
     int sessionCount() const { return m_sessions.size(); }

@@ -25,11 +25,6 @@ QDomDocument settingsDoc(const QString &tag, const QString &attribute = QString(
     return doc;
 }
 
-QString nowTick()
-{
-    return QString::number(QDateTime::currentSecsSinceEpoch());
-}
-
 } // namespace
 
 SimSession::SimSession(SimServer *server, QSslSocket *socket)
@@ -144,10 +139,12 @@ void SimSession::handleRequest(const QString &text)
             sendLater(reply);
             continue;
         }
-        if (reply.toAll)
+        if (reply.toAll) {
             m_server->broadcast(reply.doc);
-        else
+        } else {
+            m_server->rules().keep(reply.doc);
             send({reply.doc});
+        }
     }
 }
 
@@ -187,15 +184,22 @@ void SimSession::sendLater(const SimReply &reply)
     QTimer::singleShot(reply.delayMs, m_server, [self, server, doc, toAll, stillValid] {
         if (stillValid && !stillValid())
             return;
-        if (toAll && server)
+        if (toAll && server) {
             server->broadcast(doc);
-        else if (!toAll && self)
+        } else if (!toAll && self) {
+            self->m_server->rules().keep(doc);
             self->send({doc});
+        }
     });
 }
 
 void SimSession::sendBatch(int type)
 {
+    // The transfer shows the house as it is now; the clients already past
+    // their transfer hear what moved on (this one, not yet in a transfer,
+    // reads it in the batch).
+    if (!m_server->options().frozenHouse)
+        m_server->followClock();
     m_phase = Transfer;
     m_batchType = type;
     QList<QDomDocument> batch;
@@ -241,6 +245,11 @@ void SimSession::deliverUpdate(const QDomDocument &doc)
         m_queued.append(doc);
     else if (m_phase == Live)
         send({doc});
+}
+
+QString SimSession::nowTick() const
+{
+    return QString::number(m_server->rules().clock().now().toSecsSinceEpoch());
 }
 
 void SimSession::sendTick()

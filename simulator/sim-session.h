@@ -45,6 +45,7 @@ private:
     void writeOut(const QByteArray &bytes);
     void writePiece();
     void sendTick();
+    QString nowTick() const; // the controller's time as the client reads it
     void logPeer();
     void startDemoProject(const QDomElement &request);
 

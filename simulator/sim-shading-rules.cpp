@@ -34,6 +34,7 @@ struct ShadingState
     QMap<int, int> valveZone;
     QMap<int, QStringList> logs;
     QMap<int, bool> planIds; // every watering plan's id, sent or made
+    SimClock clock;
 };
 
 int intAttr(const QDomElement &e, const char *name)
@@ -145,7 +146,7 @@ QList<SimReply> stop(const std::shared_ptr<ShadingState> &state, bool blind, int
 QDomDocument logLine(const std::shared_ptr<ShadingState> &state, int v_id, const QString &text)
 {
     QStringList &lines = state->logs[v_id];
-    lines.prepend(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM hh:mm ")) + text);
+    lines.prepend(state->clock.now().toString(QStringLiteral("dd.MM hh:mm ")) + text);
     while (lines.size() > 3)
         lines.removeLast();
     QDomDocument doc;
@@ -191,6 +192,7 @@ QList<SimReply> withZoneLog(const std::shared_ptr<ShadingState> &state, QDomDocu
 SimRuleTable::Registration shadingRules([](SimRuleTable &table) {
     auto state = std::make_shared<ShadingState>();
     readHouse(table.house(), state.get());
+    state->clock = table.clock();
     const QString request = QStringLiteral("request");
     auto status = [](const QDomElement &c) { return intAttr(c, "status") == 1; };
 

@@ -131,12 +131,57 @@ int segmentAt(const SimProgram &program, QTime time)
     return found;
 }
 
+// <update><module name="temp"><command …/></module></update>
+QDomElement newUpdate(QDomDocument &doc, const QString &command)
+{
+    QDomElement root = doc.createElement(QStringLiteral("update"));
+    doc.appendChild(root);
+    QDomElement module = doc.createElement(QStringLiteral("module"));
+    module.setAttribute(QStringLiteral("name"), QStringLiteral("temp"));
+    root.appendChild(module);
+    QDomElement e = doc.createElement(command);
+    module.appendChild(e);
+    return e;
+}
+
 void setSegment(SimProgram &program, int seq)
 {
     program.currSeq = seq;
     program.currTemp = program.segments.value(seq).askedTemp;
     program.houseElement.setAttribute(QStringLiteral("currSpSeq"), seq);
     program.houseElement.setAttribute(QStringLiteral("currSpTemp"), program.currTemp);
+}
+
+// Every program moves to the segment in force at time; one update per
+// program that moved.
+QList<SimReply> followSegments(TempState &state, QTime time)
+{
+    QList<SimReply> replies;
+    for (auto it = state.programs.begin(); it != state.programs.end(); ++it) {
+        const int seq = segmentAt(*it, time);
+        if (seq == it->currSeq)
+            continue;
+        setSegment(*it, seq);
+        QDomDocument doc;
+        QDomElement e = newUpdate(doc, QStringLiteral("updateProgramSeq"));
+        e.setAttribute(QStringLiteral("sp_id"), it.key());
+        e.setAttribute(QStringLiteral("sp_seq"), seq);
+        e.setAttribute(QStringLiteral("sp_temp"), it->currTemp);
+        replies.append(SimReply{doc, true});
+    }
+    return replies;
+}
+
+// The segment's asked temperature in the program's house element.
+void keepAskedTemp(SimProgram &program, int seq, int asked)
+{
+    const QDomElement data = program.houseElement.firstChildElement(QStringLiteral("programData"));
+    for (QDomElement s = data.firstChildElement(); !s.isNull(); s = s.nextSiblingElement()) {
+        if (intAttr(s, "num") == seq)
+            s.setAttribute(QStringLiteral("askedTemp"), asked);
+    }
+    if (program.currSeq == seq)
+        program.houseElement.setAttribute(QStringLiteral("currSpTemp"), asked);
 }
 
 // The segments of a program element as the editor sends them.
@@ -152,26 +197,12 @@ void readSegments(const QDomElement &program, SimProgram *sim)
     }
 }
 
-// <update><module name="temp"><command …/></module></update>
-QDomElement newUpdate(QDomDocument &doc, const QString &command)
-{
-    QDomElement root = doc.createElement(QStringLiteral("update"));
-    doc.appendChild(root);
-    QDomElement module = doc.createElement(QStringLiteral("module"));
-    module.setAttribute(QStringLiteral("name"), QStringLiteral("temp"));
-    root.appendChild(module);
-    QDomElement e = doc.createElement(command);
-    module.appendChild(e);
-    return e;
-}
-
-SimReply history(const TempState &state, int room_id)
+SimReply history(const TempState &state, int room_id, QTime now)
 {
     QDomDocument doc;
     QDomElement e = newUpdate(doc, QStringLiteral("getTempHistory"));
     e.setAttribute(QStringLiteral("room_id"), room_id);
     const SimRoom room = state.rooms.value(room_id);
-    const QTime now = QTime::currentTime();
     // A gentle daily swing around the room's temperature, cooler at night.
     for (int mins = 0; mins <= now.hour() * 60 + now.minute(); mins += historyStepMins) {
         const double phase = (mins / 1440.0 - 0.25) * 2 * M_PI;
@@ -187,15 +218,20 @@ SimReply history(const TempState &state, int room_id)
 SimRuleTable::Registration tempRules([](SimRuleTable &table) {
     auto state = std::make_shared<TempState>();
     readHouse(table.house(), state.get());
+    const SimClock clock = table.clock();
+    // The house's programs start at the segment of the controller's time,
+    // before any client reads them.
+    for (SimProgram &program : state->programs)
+        setSegment(program, segmentAt(program, clock.now().time()));
     const QString request = QStringLiteral("request");
     const QString temp = QStringLiteral("temp");
 
     table.addHandler(request, temp, QStringLiteral("getTempHistory"),
-                     [state](const QDomElement &command) -> QList<SimReply> {
+                     [state, clock](const QDomElement &command) -> QList<SimReply> {
                          const int room_id = intAttr(command, "room_id");
                          if (!state->rooms.contains(room_id))
                              return {};
-                         return {history(*state, room_id)};
+                         return {history(*state, room_id, clock.now().time())};
                      });
 
     table.addHandler(request, temp, QStringLiteral("setTempProg"),
@@ -224,6 +260,7 @@ SimRuleTable::Registration tempRules([](SimRuleTable &table) {
                          program->segments[sp_seq].askedTemp = asked;
                          if (program->currSeq == sp_seq)
                              program->currTemp = asked;
+                         keepAskedTemp(*program, sp_seq, asked);
                          QDomDocument doc;
                          QDomElement e = newUpdate(doc, QStringLiteral("setAskedTemp"));
                          e.setAttribute(QStringLiteral("room_id"), intAttr(command, "room_id"));
@@ -254,7 +291,7 @@ SimRuleTable::Registration tempRules([](SimRuleTable &table) {
 
     // A new or changed program: stored under sp_id, in the house document
     // too, and confirmed with the program as it now is.
-    auto storeProgram = [state](int sp_id, const QDomElement &sent, const QString &command) -> QList<SimReply> {
+    auto storeProgram = [state, clock](int sp_id, const QDomElement &sent, const QString &command) -> QList<SimReply> {
         SimProgram &program = state->programs[sp_id];
         program.strict = intAttr(sent, "sp_strict");
         readSegments(sent, &program);
@@ -268,7 +305,7 @@ SimRuleTable::Registration tempRules([](SimRuleTable &table) {
         else
             state->programsConfig.replaceChild(element, program.houseElement);
         program.houseElement = element;
-        setSegment(program, segmentAt(program, QTime::currentTime()));
+        setSegment(program, segmentAt(program, clock.now().time()));
         QDomDocument doc;
         QDomElement e = newUpdate(doc, command);
         QDomElement wrapper = doc.createElement(QStringLiteral("programs"));
@@ -295,21 +332,10 @@ SimRuleTable::Registration tempRules([](SimRuleTable &table) {
                          return storeProgram(sp_id, sent, QStringLiteral("updateProgram"));
                      });
 
+    table.addClockFollower([state, clock] { return followSegments(*state, clock.now().time()); });
+
     table.addProducer([state]() -> QList<SimReply> {
         QList<SimReply> replies;
-        const QTime now = QTime::currentTime();
-        for (auto it = state->programs.begin(); it != state->programs.end(); ++it) {
-            const int seq = segmentAt(*it, now);
-            if (seq == it->currSeq)
-                continue;
-            setSegment(*it, seq);
-            QDomDocument doc;
-            QDomElement e = newUpdate(doc, QStringLiteral("updateProgramSeq"));
-            e.setAttribute(QStringLiteral("sp_id"), it.key());
-            e.setAttribute(QStringLiteral("sp_seq"), seq);
-            e.setAttribute(QStringLiteral("sp_temp"), it->currTemp);
-            replies.append(SimReply{doc, true});
-        }
         for (auto it = state->rooms.begin(); it != state->rooms.end(); ++it) {
             SimRoom &room = *it;
             const int asked = askedTemp(*state, room);

@@ -514,9 +514,11 @@ private slots:
         QCOMPARE(rig.widget<QLineEdit>("cp_passEdit")->text(), QString());
         QCOMPARE(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("nowy.login"));
 
+        // A refresh brings back the account as the controller keeps it: the
+        // saved one, not an unsaved edit.
+        rig.widget<QLineEdit>("cp_loginEdit")->setText(QStringLiteral("niezapisany"));
         rig.widget<QPushButton>("cp_refreshEmail")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("dom.kowalskich"),
-                                  waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.widget<QLineEdit>("cp_loginEdit")->text(), QStringLiteral("nowy.login"), waitMs);
     }
 
     void closingTheWindowEndsTheLink()

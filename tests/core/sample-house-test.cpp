@@ -110,8 +110,9 @@ private slots:
             "watering_plan_item",     "dimmer_switch",          "program_button_on",      "program_button_off",
             "home-icon",              "button-1-state-0-left",  "button-1-state-1-left",  "button-1-state-2-left",
             "button-1-state-3-left",  "button-1-state-0-right", "button-1-state-1-right", "button-1-state-2-right",
-            "button-1-state-3-right", "button-2-state-0-left",  "button-2-state-1-left",  "button-2-state-0-right",
-            "button-2-state-1-right",
+            "button-1-state-3-right", "button-2-state-0-left",  "button-2-state-1-left",  "button-2-state-2-left",
+            "button-2-state-3-left",  "button-2-state-0-right", "button-2-state-1-right", "button-2-state-2-right",
+            "button-2-state-3-right",
         };
         for (const QString &key : keys)
             QTest::newRow(qPrintable(key)) << key;

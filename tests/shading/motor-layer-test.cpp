@@ -1,3 +1,4 @@
+#include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/xml-compare.h"
 #include "floorplan/back-rect-item.h"
@@ -37,6 +38,8 @@ private slots:
     void cleanup();
     void pressMatrix_data();
     void pressMatrix();
+    void heldArrowKeepsThePopupWhole_data();
+    void heldArrowKeepsThePopupWhole();
     void orphanIconsAreSkippedAndTheRestStillOpens();
     void popupLocksTheLayerUntilItHasClosed();
     void stateUpdatesMoveTheIconsAndThePopupText();
@@ -178,6 +181,8 @@ void MotorLayerTest::pressMatrix()
     SceneTouch::pressItem(item, at);
     if (gesture == QLatin1String("hold")) {
         fireTimer();
+        // The rig draws no held picture: the arrow keeps its normal one.
+        QVERIFY(!button->pixmap().isNull());
     } else if (gesture == QLatin1String("drag")) {
         SceneTouch::moveItem(item, at + QPoint(21, 0));
         fireTimer();
@@ -190,6 +195,58 @@ void MotorLayerTest::pressMatrix()
     QCOMPARE(sent.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(XmlCompare::diff(sent.at(i), expected.at(i)), QString());
+}
+
+// With the sample house's own pictures, as the client registers them: an
+// arrow held past the long press keeps the popup and the arrow shown (the
+// held picture exists), and no picture is missing.
+void MotorLayerTest::heldArrowKeepsThePopupWhole_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("up held") << true;
+    QTest::newRow("down held") << false;
+}
+
+void MotorLayerTest::heldArrowKeepsThePopupWhole()
+{
+    QFETCH(bool, up);
+    Singleton *s = Singleton::getInstance();
+    const QString rigPictures = s->destGeneratedDir;
+    s->destGeneratedDir = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/simulator/house/pictures/");
+    Helper::clearPixmapDict();
+    Helper::loadStandardPixmaps();
+    s->destGeneratedDir = rigPictures;
+
+    LogCapture log;
+    openFully(jaloView.get(), 1);
+    ButtonsLayer *popup = jaloView->popup();
+    ButtonsItem *row = popup->rows().value(1);
+    QVERIFY(row);
+    ButtonsPixmapItem *button = up ? row->upButton() : row->downButton();
+    const QRectF shownAt = button->sceneBoundingRect();
+    const QPoint at = shownAt.center().toPoint();
+    SceneTouch::pressItem(button, at);
+    QVERIFY(button->longPressTimer()->isActive());
+    button->longPressTimer()->stop();
+    button->timerTimeout();
+    QCOMPARE(button->getStatus(), int(PixHeld));
+
+    QVERIFY(popup->layerActive);
+    QCOMPARE(popup->frame->scene(), rig->mainView->getScene());
+    QVERIFY(popup->frame->isVisible());
+    QVERIFY(!button->pixmap().isNull());
+    QCOMPARE(button->sceneBoundingRect(), shownAt);
+    QStringList missing;
+    for (const QString &line : log.problems()) {
+        if (line.contains(QLatin1String("pixmap")) || line.contains(QLatin1String("no key")))
+            missing << line;
+    }
+    QCOMPARE(missing, QStringList());
+
+    SceneTouch::releaseItem(button, at);
+    QVERIFY(popup->layerActive);
+    QCOMPARE(popup->frame->scene(), rig->mainView->getScene());
+    QCOMPARE(sent.size(), 2);
 }
 
 void MotorLayerTest::orphanIconsAreSkippedAndTheRestStillOpens()

@@ -286,6 +286,28 @@ private slots:
         QVERIFY(!known);
     }
 
+    // Every keep rule of the sample house names a list the house has: a
+    // confirmed change always finds where it stays.
+    void keepRulesFindTheirLists()
+    {
+        SimHouse house;
+        QString error;
+        QVERIFY2(house.load(sourcePath(QStringLiteral("simulator/house")), &error), qPrintable(error));
+        SimRuleTable rules;
+        QVERIFY2(rules.loadDirectory(sourcePath(QStringLiteral("simulator/house/rules")), &error), qPrintable(error));
+        QVERIFY(!rules.keeping().isEmpty());
+        QCOMPARE(rules.keeping().unplaced(house.settings()), QStringList());
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("bad.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<rules>\n<keep module=\"watering\" update=\"planDeleted\" list=\"config/schedule\" action=\"drop\"/>\n</rules>");
+        file.close();
+        SimRuleTable incomplete;
+        QVERIFY(!incomplete.loadDirectory(dir.path(), &error));
+        QVERIFY2(error.contains(QLatin1String("bad.xml")) && error.contains(QLatin1String("line 2")), qPrintable(error));
+    }
+
     void rulesRegisteredInCode()
     {
         SimRuleTable rules;

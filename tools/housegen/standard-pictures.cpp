@@ -35,26 +35,33 @@ void rowButton(QPainter &p, int state, bool up)
         chevron(p, tip + QPointF(0, 14 * dir), 16, 14 * dir, glyph, 7);
 }
 
-// Side buttons of set 2 (blinds, windows): solid arrows; 0 normal, 1 pressed.
+// Side buttons of set 2 (blinds, windows, wall panels): solid arrows;
+// 0 normal, 1 pressed, 2 held (the motor runs while it is held), 3 no command.
 void motorButton(QPainter &p, int state, bool up)
 {
-    p.setPen(QPen(c(Palette::light), 3));
-    p.setBrush(state == 1 ? c(Palette::blue) : c(Palette::slateDark));
+    const char *fills[] = {Palette::slateDark, Palette::blue, Palette::orange, "#37474f"};
+    const char *arrows[] = {Palette::amber, Palette::white, Palette::white, Palette::grey};
+    p.setPen(QPen(state == 3 ? c(Palette::slateDark) : c(Palette::light), 3));
+    p.setBrush(c(fills[state]));
     p.drawEllipse(QRectF(4, 4, 72, 72));
-    QPainterPath arrow;
-    if (up) {
-        arrow.moveTo(40, 18);
-        arrow.lineTo(60, 48);
-        arrow.lineTo(20, 48);
-    } else {
-        arrow.moveTo(40, 62);
-        arrow.lineTo(60, 32);
-        arrow.lineTo(20, 32);
-    }
-    arrow.closeSubpath();
+    const double dir = up ? 1 : -1;
+    auto arrow = [&](double tipY) {
+        QPainterPath path;
+        path.moveTo(40, tipY);
+        path.lineTo(60, tipY + 30 * dir);
+        path.lineTo(20, tipY + 30 * dir);
+        path.closeSubpath();
+        return path;
+    };
     p.setPen(Qt::NoPen);
-    p.setBrush(state == 1 ? c(Palette::white) : c(Palette::amber));
-    p.drawPath(arrow);
+    p.setBrush(c(arrows[state]));
+    if (state == 2) {
+        // Held: a double arrow, as the wall panels' held buttons show.
+        p.drawPath(arrow(up ? 12 : 68).subtracted(arrow(up ? 30 : 50)));
+        p.drawPath(arrow(up ? 34 : 46));
+        return;
+    }
+    p.drawPath(arrow(up ? 18 : 62));
 }
 
 // A gabled house on a rounded tile; the client's own destination picture
@@ -96,7 +103,7 @@ void HousePictures::standard(PictureFiles &out)
         out.paint(QStringLiteral("button-1-state-%1-right.png").arg(state), button,
                   [&](QPainter &p) { rowButton(p, state, false); });
     }
-    for (int state = 0; state < 2; ++state) {
+    for (int state = 0; state < 4; ++state) {
         out.paint(QStringLiteral("button-2-state-%1-left.png").arg(state), button,
                   [&](QPainter &p) { motorButton(p, state, true); });
         out.paint(QStringLiteral("button-2-state-%1-right.png").arg(state), button,
