@@ -144,6 +144,8 @@ class ScreenFitKeyboardTest : public QObject
         std::function<void()> leave;
     };
 
+    // The editor's field comes early: the keyboard it held goes with the
+    // editor, and the main window's fields after it get one again.
     QList<Field> fields()
     {
         const Singleton *s = Singleton::getInstance();
@@ -171,20 +173,6 @@ class ScreenFitKeyboardTest : public QObject
                  return bring("progEditPage", "sp_nameEdit");
              },
              cancelProgram},
-            {QStringLiteral("new user's name"), addUser("us_nameEdit"), cancelUser},
-            {QStringLiteral("new user's password"), addUser("us_passEdit"), cancelUser},
-            {QStringLiteral("new user's password again"), addUser("us_pass2Edit"), cancelUser},
-            {QStringLiteral("e-mail server"), [this] { return bring("configPage", "cp_serverEdit"); }, {}},
-            {QStringLiteral("e-mail password"), [this] { return bring("configPage", "cp_passEdit"); }, {}},
-            {QStringLiteral("remote's name"),
-             [this] {
-                 bring<QWidget>("configPage", "xcp_pilotCombo");
-                 auto *remotes = widget<QComboBox>("xcp_pilotCombo");
-                 remotes->setCurrentIndex(1);
-                 emit remotes->activated(1);
-                 return bring("configPage", "xcp_pilotName");
-             },
-             {}},
             {QStringLiteral("timed rule's e-mail"),
              [this] {
                  bring<QWidget>("configPage", "cc_tab");
@@ -208,6 +196,20 @@ class ScreenFitKeyboardTest : public QObject
                      editor->closeClicked();
                  QTRY_VERIFY(editor.isNull());
              }},
+            {QStringLiteral("new user's name"), addUser("us_nameEdit"), cancelUser},
+            {QStringLiteral("new user's password"), addUser("us_passEdit"), cancelUser},
+            {QStringLiteral("new user's password again"), addUser("us_pass2Edit"), cancelUser},
+            {QStringLiteral("e-mail server"), [this] { return bring("configPage", "cp_serverEdit"); }, {}},
+            {QStringLiteral("e-mail password"), [this] { return bring("configPage", "cp_passEdit"); }, {}},
+            {QStringLiteral("remote's name"),
+             [this] {
+                 bring<QWidget>("configPage", "xcp_pilotCombo");
+                 auto *remotes = widget<QComboBox>("xcp_pilotCombo");
+                 remotes->setCurrentIndex(1);
+                 emit remotes->activated(1);
+                 return bring("configPage", "xcp_pilotName");
+             },
+             {}},
         };
     }
 
