@@ -8,6 +8,7 @@
 #include "rules/cron-edit.h"
 #include "run-folder.h"
 #include "screen-fit-checks.h"
+#include "widgets/my-pin-frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +200,19 @@ class ScreenFitKeyboardTest : public QObject
             {QStringLiteral("new user's name"), addUser("us_nameEdit"), cancelUser},
             {QStringLiteral("new user's password"), addUser("us_passEdit"), cancelUser},
             {QStringLiteral("new user's password again"), addUser("us_pass2Edit"), cancelUser},
+            {QStringLiteral("client device's name"),
+             [this, tapButton] {
+                 auto *devices = bring<QScrollArea>("configPage", "cd_scrollArea");
+                 const QList<MyPinFrame *> rows = devices->widget()->findChildren<MyPinFrame *>();
+                 if (rows.isEmpty())
+                     return static_cast<QLineEdit *>(nullptr);
+                 ScreenFit::tap(rows.first(), rows.first()->rect().center());
+                 ScreenFit::settle();
+                 tapButton("cd_mod");
+                 return bring("configPage", "cd_nameEdit");
+             },
+             [tapButton] { tapButton("cd_cancelDev"); }},
+            {QStringLiteral("LED program's name"), [this] { return bring("configPage", "dv_nameEdit"); }, {}},
             {QStringLiteral("e-mail server"), [this] { return bring("configPage", "cp_serverEdit"); }, {}},
             {QStringLiteral("e-mail password"), [this] { return bring("configPage", "cp_passEdit"); }, {}},
             {QStringLiteral("remote's name"),
