@@ -26,6 +26,7 @@
 #include "floorplan/main-view.h"
 #include "heating/heating-plug.h"
 #include "keyboard/tarvo-keyboard.h"
+#include "keyboard/text-field-watcher.h"
 #include "lighting/lighting-plug.h"
 #include "panels/panels-plug.h"
 #include "programs/programs-plug.h"
@@ -150,13 +151,8 @@ MainWindow::MainWindow()
 
     connect(settingsPage, &SettingsPage::mainWinModeSig, this, &MainWindow::mainWinModeSig);
     connect(floorMgr, &FloorMgr::floorChanged, this, &MainWindow::floorChanged);
-    for (MyLineEdit *edit : {ui->vrm_descEdit, ui->vrm_nameEdit, ui->cd_newPin, ui->cd_oldPin, ui->cd_newPin2,
-                             ui->ap_passEdit, ui->us_oldPass, ui->us_newPass, ui->us_newPass2})
-        connect(edit, &MyLineEdit::clicked, this, &MainWindow::vkbCalled);
-    // The pairing fields and the login's user name are plain line edits:
-    // their taps are watched here (eventFilter).
-    for (QLineEdit *edit : {ui->ip_ipEdit, ui->ip_descEdit, ui->ap_userEdit})
-        edit->installEventFilter(this);
+    // Every text field of every window, the editors' too, opens the keyboard.
+    connect(new TextFieldWatcher(this), &TextFieldWatcher::fieldTapped, this, &MainWindow::vkbCalled);
 }
 
 MainWindow::~MainWindow()
@@ -460,22 +456,27 @@ void MainWindow::sendSettingsComplete(int type)
     placeKeyboard(ui->centralWidget->width() * 2 / 3);
 }
 
+// The keyboard's width is what its keys want at a finger's width (see
+// OvPushButton), at least minimumWidth, as far as the window that holds it
+// has room; its rows get their height likewise.
 void MainWindow::placeKeyboard(int minimumWidth)
 {
     if (!keyboard)
         return;
-    keyboard->setMinimumWidth(minimumWidth);
-    // Its rows need their height (the built-in one squeezes the keys on a
-    // low screen) and its keys the width of their legends, as far as the
-    // window has them.
-    keyboard->resize(qMin(qMax(keyboard->width(), keyboard->minimumSizeHint().width()), ui->centralWidget->width()),
-                     qMin(qMax(keyboard->height(), keyboard->sizeHint().height()), ui->centralWidget->height()));
-    // Over the floor plan, right of the side menu; pages without the plan
-    // (first page, pairing, login) get it over the page itself.
-    const int centreX = ui->graphicsView->isVisible() ? ui->menuGraphicsView->width() + ui->graphicsView->width() / 2
-                                                      : ui->stackedWidget->geometry().center().x();
-    const int x = centreX - keyboard->width() / 2;
-    const int y = ui->centralWidget->height() / 2 - keyboard->height() / 2;
+    const QWidget *host = keyboard->parentWidget();
+    const QSize room = host->size();
+    keyboard->setMinimumWidth(qMin(minimumWidth, room.width()));
+    const QSize wanted = keyboard->sizeHint().expandedTo(keyboard->minimumSizeHint());
+    keyboard->resize(qMin(qMax(wanted.width(), minimumWidth), room.width()), qMin(wanted.height(), room.height()));
+    // In the main window over the floor plan, right of the side menu; pages
+    // without the plan (first page, pairing, login) get it over the page
+    // itself. In an editor window over the editor.
+    int centreX = room.width() / 2;
+    if (host == ui->centralWidget)
+        centreX = ui->graphicsView->isVisible() ? ui->menuGraphicsView->width() + ui->graphicsView->width() / 2
+                                                : ui->stackedWidget->geometry().center().x();
+    const int x = qBound(0, centreX - keyboard->width() / 2, room.width() - keyboard->width());
+    const int y = qMax(0, room.height() / 2 - keyboard->height() / 2);
     keyboard->move(x, y);
 }
 
@@ -650,15 +651,6 @@ void MainWindow::doQuit()
         return;
     exitAppClicked = true;
     close();
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (auto *edit = qobject_cast<QLineEdit *>(watched))
-            vkbCalled(edit, edit->text());
-    }
-    return DomainHost::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -891,11 +883,19 @@ void MainWindow::prepareKeyboard()
     if (keyboard)
         return;
     keyboard = new TarvoKeyboard(ui->centralWidget);
-    keyboard->setWindowModality(Qt::ApplicationModal);
-    keyboard->setWindowFlags(Qt::FramelessWindowHint);
-    keyboard->setStyleSheet(readResourceText(QStringLiteral(":/keyboard/qss/default.qss")));
-    keyboard->hide();
+    keyboard->prepareAsPanel();
     connect(keyboard, &TarvoKeyboard::keyboardFinished, this, &MainWindow::vkbFinished);
+}
+
+// The keyboard is a child of the window that holds the field: drawn above
+// it, and taking taps while that window is modal (the rule editors).
+QWidget *MainWindow::keyboardHost(const QLineEdit *lineEdit) const
+{
+    QWidget *window = lineEdit->window();
+    if (window == this)
+        return ui->centralWidget;
+    const auto *editor = qobject_cast<const QMainWindow *>(window);
+    return editor && editor->centralWidget() ? editor->centralWidget() : window;
 }
 
 bool MainWindow::keyboardBeforeLogin(const QLineEdit *lineEdit) const
@@ -915,13 +915,22 @@ void MainWindow::vkbCalled(QLineEdit *lineEdit, QString text)
     // Only the field is logged: what is typed may be a PIN shown in clear.
     qDebug() << "MainWindow::vkbCalled field:" << lineEdit->objectName();
     prepareKeyboard();
-    placeKeyboard(ui->centralWidget->width() / 2);
+    QWidget *host = keyboardHost(lineEdit);
+    if (keyboard->parentWidget() != host)
+        keyboard->setParent(host);
+    placeKeyboard(host->width() / 2);
     keyboard->setLineEdit(lineEdit, text);
     keyboard->showNormal();
+    keyboard->raise();
 }
 
+// The text goes in as typed text does: the field's validator and length
+// bound judge it (a text they refuse leaves the field as it was), and the
+// field's owner hears textEdited as from a typing user.
 void MainWindow::vkbFinished(QLineEdit *lineEdit, QString text)
 {
-    if (lineEdit)
-        lineEdit->setText(text);
+    if (!lineEdit)
+        return;
+    lineEdit->selectAll();
+    lineEdit->insert(text);
 }

@@ -95,7 +95,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createComponents();
@@ -103,6 +102,7 @@ private:
     void resetInstallation();
     void showLinkLost(const QString &text, bool buttonsDisabled);
     void disableConnectButtons(bool disable);
+    QWidget *keyboardHost(const QLineEdit *lineEdit) const;
     void placeKeyboard(int minimumWidth);
     bool keyboardBeforeLogin(const QLineEdit *lineEdit) const;
     void showPage(int idx);
@@ -124,7 +124,9 @@ private:
     ConfigItemView *configItemView = nullptr;
     QSettings *settings = nullptr;
     QPointer<AskPage1> quitQuestion;
-    TarvoKeyboard *keyboard = nullptr;
+    // Lies over the window of the field it types for, and goes with an
+    // editor window that is deleted while it lies there.
+    QPointer<TarvoKeyboard> keyboard;
     SettingsPage *settingsPage = nullptr;
     DeviceMgr *deviceMgr = nullptr;
     DeviceView *deviceView = nullptr;

@@ -50,6 +50,12 @@ void OvPushButton::setCurrText()
 
 QSize OvPushButton::sizeHint() const
 {
+    const QSize legends = minimumSizeHint();
+    return legends.expandedTo(QSize(fingerWidth, legends.height()));
+}
+
+QSize OvPushButton::minimumSizeHint() const
+{
     ensurePolished();
     QStyleOptionButton option;
     initStyleOption(&option);

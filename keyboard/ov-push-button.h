@@ -21,8 +21,14 @@ public:
     KeyTypes keyType() const { return key; }
     QTimer *repeatTimer() const { return timer; }
 
+    // The width a key asks for, so that a finger hits it; a keyboard with
+    // less room squeezes its keys towards their minimum.
+    static constexpr int fingerWidth = 48;
+
     // Room for the widest legend of the four layers, so that a layer
     // switch neither cuts a legend nor moves the keys.
+    QSize minimumSizeHint() const override;
+    // The minimum, at least a finger wide.
     QSize sizeHint() const override;
 
 signals:

@@ -11,6 +11,11 @@
 #include <QFile>
 #include <QGridLayout>
 
+namespace {
+// A line edit's own bound when none is set.
+constexpr int unboundedLength = 32767;
+} // namespace
+
 TarvoKeyboard::TarvoKeyboard(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::TarvoKeyboard)
@@ -88,7 +93,11 @@ bool TarvoKeyboard::isSpecialKey(KeyTypes key_type)
 void TarvoKeyboard::setLineEdit(QLineEdit *lineEdit, const QString &text)
 {
     lineTarget = lineEdit;
+    // A password shows masked here too, and the line takes only what the
+    // field would take.
     ui->lineEdit->setEchoMode(lineEdit ? lineEdit->echoMode() : QLineEdit::Normal);
+    ui->lineEdit->setValidator(lineEdit ? lineEdit->validator() : nullptr);
+    ui->lineEdit->setMaxLength(lineEdit ? lineEdit->maxLength() : unboundedLength);
     ui->lineEdit->setText(text);
 }
 
@@ -103,9 +112,7 @@ void TarvoKeyboard::setupKeyboardLayout()
     rows23->setRowStretch(1, 1);
     for (int k = KeyTab; k <= KeyBracketRight; ++k)
         rows23->addWidget(createKey(KeyTypes(k)), 0, k - KeyTab + 1);
-    OvPushButton *enter = createKey(KeyEnter);
-    enter->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    rows23->addWidget(enter, 0, 14, 2, 1);
+    rows23->addWidget(createKey(KeyEnter), 0, 14, 2, 1);
     for (int k = KeyCapsLock; k <= KeyApostrophe; ++k)
         rows23->addWidget(createKey(KeyTypes(k)), 1, k - KeyCapsLock + 1);
     rows23->addWidget(createKey(KeyBackslash), 1, 13);
@@ -119,7 +126,9 @@ void TarvoKeyboard::setupKeyboardLayout()
     row5->addWidget(createKey(KeySpace), 3);
     row5->addWidget(createKey(KeyAltRight), 1);
 
+    // The keys take the frame's width but for a thin rim.
     auto *rows = new QVBoxLayout;
+    rows->setContentsMargins(2, 2, 2, 2);
     rows->addLayout(row1, 1);
     rows->addLayout(rows23, 2);
     rows->addLayout(row4, 1);
@@ -130,7 +139,9 @@ void TarvoKeyboard::setupKeyboardLayout()
 OvPushButton *TarvoKeyboard::createKey(KeyTypes key_type)
 {
     auto *button = new OvPushButton(ui->bottom_frame, key_type);
-    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // The edit line keeps the focus and its cursor while keys are tapped.
+    button->setFocusPolicy(Qt::NoFocus);
     connect(button, &OvPushButton::clicked, this, &TarvoKeyboard::keyClicked);
     keys.insert(key_type, button);
     return button;
@@ -147,12 +158,10 @@ void TarvoKeyboard::keyClicked(const QString &s, KeyTypes key_type)
 void TarvoKeyboard::handleSpecialKey(KeyTypes key_type)
 {
     switch (key_type) {
-    case KeyBackspace: {
-        QString text = ui->lineEdit->text();
-        text.chop(1);
-        ui->lineEdit->setText(text);
+    case KeyBackspace:
+        ui->lineEdit->end(false);
+        ui->lineEdit->backspace();
         break;
-    }
     case KeyTab:
         addToLine(QStringLiteral("\t"));
         break;
@@ -191,9 +200,12 @@ void TarvoKeyboard::setLayer(bool on, std::initializer_list<KeyTypes> markedKeys
         Helper::setStyleProperty(keys.value(k), QStringLiteral("active"), on);
 }
 
+// Typed at the end of the line, where the user sees it; the validator and
+// the length bound of the field judge each key as they would its own typing.
 void TarvoKeyboard::addToLine(const QString &s)
 {
-    ui->lineEdit->setText(ui->lineEdit->text() + s);
+    ui->lineEdit->end(false);
+    ui->lineEdit->insert(s);
 }
 
 // Hands the text back only while the field still exists.

@@ -323,7 +323,7 @@ private slots:
 
         capturedLog.clear();
         QtMessageHandler previous = qInstallMessageHandler(captureLog);
-        emit pin->clicked(pin, pin->text());
+        QTest::mouseClick(pin, Qt::LeftButton);
         qInstallMessageHandler(previous);
         auto *keyboard = window->findChild<TarvoKeyboard *>();
         QVERIFY(keyboard);
@@ -335,7 +335,13 @@ private slots:
             - keyboard->width() / 2;
         QCOMPARE(keyboard->pos(), QPoint(x, central->height() / 2 - keyboard->height() / 2));
 
+        // The text goes in as typed: the page hears it, and the PIN's
+        // validator refuses what it would refuse from a hardware keyboard.
+        QSignalSpy edited(pin, &QLineEdit::textEdited);
         emit keyboard->keyboardFinished(pin, QStringLiteral("9876"));
+        QCOMPARE(pin->text(), QStringLiteral("9876"));
+        QCOMPARE(edited.count(), 1);
+        emit keyboard->keyboardFinished(pin, QStringLiteral("98ab"));
         QCOMPARE(pin->text(), QStringLiteral("9876"));
     }
 
@@ -344,7 +350,7 @@ private slots:
         start({{QStringLiteral("showVKeyboard"), false}});
         window->show();
         auto *name = widget<MyLineEdit>("vrm_nameEdit");
-        emit name->clicked(name, QString());
+        QTest::mouseClick(name, Qt::LeftButton);
         QVERIFY(!window->findChild<TarvoKeyboard *>());
     }
 
@@ -383,8 +389,10 @@ private slots:
             return;
         QCOMPARE(keyboard->editLine()->text(), QStringLiteral("abc"));
         QCOMPARE(keyboard->editLine()->echoMode(), edit->echoMode());
-        const QRect shown = stack()->geometry();
-        QVERIFY(qAbs(keyboard->geometry().center().x() - shown.center().x()) <= 1);
+        // Centred over the page as far as the window has room.
+        const int room = widget<QWidget>("centralWidget")->width();
+        const int x = stack()->geometry().center().x() - keyboard->width() / 2;
+        QCOMPARE(keyboard->x(), qBound(0, x, room - keyboard->width()));
         emit keyboard->keyboardFinished(edit, QStringLiteral("192.168.1.20"));
         QCOMPARE(edit->text(), QStringLiteral("192.168.1.20"));
     }

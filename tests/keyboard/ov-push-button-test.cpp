@@ -180,14 +180,14 @@ void OvPushButtonTest::hintHoldsEveryLayer_data()
     QTest::newRow("Backspace") << int(KeyBackspace);
 }
 
-// A key laid out at its hint in the normal layer shows the legend of every
-// other layer whole as well: a layer switch moves no key.
+// A key squeezed to its minimum in the normal layer shows the legend of
+// every other layer whole as well: a layer switch moves no key.
 void OvPushButtonTest::hintHoldsEveryLayer()
 {
     QFETCH(int, key);
     OvPushButton button(nullptr, KeyTypes(key));
     button.setStyleSheet(QStringLiteral("OvPushButton { padding: 2px; border: 1px solid gray; }"));
-    button.resize(button.sizeHint());
+    button.resize(button.minimumSizeHint());
     QStringList problems;
     for (const bool caps : {false, true}) {
         for (const bool alt : {false, true}) {

@@ -6,6 +6,7 @@
 #include "common/test-registry.h"
 
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -37,6 +38,7 @@ private slots:
     void languageSwitchRelabelsTheKeys();
     void layersPersistAcrossOpenings();
     void editLineMirrorsEchoMode();
+    void keysHonourTheFieldsBounds();
     void heldEnterFinishesOnce();
     void hidingStopsEveryKeyTimer();
     void goneFieldIsNotWritten();
@@ -210,6 +212,36 @@ void TarvoKeyboardTest::editLineMirrorsEchoMode()
     pin.setEchoMode(QLineEdit::Normal);
     keyboard.setLineEdit(&pin, QStringLiteral("1234"));
     QCOMPARE(keyboard.editLine()->echoMode(), QLineEdit::Normal);
+}
+
+// What the field would refuse to take from a hardware keyboard, its
+// validator or its length bound, the keys do not type either.
+void TarvoKeyboardTest::keysHonourTheFieldsBounds()
+{
+    TarvoKeyboard keyboard;
+    QLineEdit pin;
+    pin.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), &pin));
+    QLineEdit name;
+    name.setMaxLength(3);
+    keyboard.show();
+
+    keyboard.setLineEdit(&pin, QStringLiteral("1"));
+    for (int key : {3, 30, 4, 55, 5, 6, 7})
+        tap(keyboard, key);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("1234"));
+    tap(keyboard, 14);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("123"));
+
+    keyboard.setLineEdit(&name, QString());
+    for (int key : {16, 17, 18, 19})
+        tap(keyboard, key);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("qwe"));
+
+    QLineEdit plain;
+    keyboard.setLineEdit(&plain, QString());
+    for (int key : {16, 17, 18, 19, 2})
+        tap(keyboard, key);
+    QCOMPARE(keyboard.editLine()->text(), QStringLiteral("qwer1"));
 }
 
 void TarvoKeyboardTest::heldEnterFinishesOnce()
