@@ -10,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLCDNumber>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -531,6 +533,76 @@ inline int wholeRowsShown(const QAbstractItemView *list)
             break;
     }
     return rows;
+}
+
+// A button's legend, whole, beside its icon (4 pixels apart), in the room its
+// style leaves inside its border and padding.
+inline void checkLegendBesideIcon(const QAbstractButton *button, const QString &where, QStringList &problems)
+{
+    if (button->icon().isNull() || button->text().isEmpty()) {
+        checkLegend(button, where, problems);
+        return;
+    }
+    const QString legend = shownLegend(button);
+    const QFontMetrics metrics(button->font());
+    const QSize icon = button->iconSize();
+    const QSize needs(icon.width() + 4 + metrics.horizontalAdvance(legend), qMax(icon.height(), metrics.height()));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = icon;
+    const QSize room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+    if (!fits(needs, room))
+        problems << QStringLiteral("%1: \"%2\" with its icon needs %3, its button shows %4")
+                        .arg(where, legend, sizeText(needs), sizeText(room));
+}
+
+// What a user sees or taps on a page: controls, lists, labels and plans.
+inline bool isSeen(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QSlider *>(w) || qobject_cast<const QLabel *>(w)
+        || qobject_cast<const QLCDNumber *>(w) || qobject_cast<const QAbstractScrollArea *>(w);
+}
+
+// No two of the widgets a user sees below root lie over each other, and no
+// button's legend is cut.
+inline void checkNoOverlaps(QWidget *root, const QString &where, QStringList &problems)
+{
+    QList<QWidget *> seen;
+    const auto widgets = root->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (isOwnShown(w, root) && isSeen(w) && !w->rect().isEmpty())
+            seen << w;
+    }
+    for (int i = 0; i < seen.size(); ++i) {
+        const QRect a(seen.at(i)->mapTo(root, QPoint(0, 0)), seen.at(i)->size());
+        for (int j = i + 1; j < seen.size(); ++j) {
+            if (seen.at(i)->isAncestorOf(seen.at(j)) || seen.at(j)->isAncestorOf(seen.at(i)))
+                continue;
+            const QRect b(seen.at(j)->mapTo(root, QPoint(0, 0)), seen.at(j)->size());
+            const QRect both = a.intersected(b);
+            if (!both.isEmpty())
+                problems << QStringLiteral("%1: %2 and %3 overlap by %4")
+                                .arg(where, nameOf(seen.at(i)), nameOf(seen.at(j)), sizeText(both.size()));
+        }
+        if (const auto *button = qobject_cast<const QAbstractButton *>(seen.at(i)))
+            checkLegendBesideIcon(button, where, problems);
+    }
+}
+
+// The width a closed combo box draws its text in: its edit field less the
+// pixel the label keeps on either side.
+inline int comboTextRoom(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    option.subControls = QStyle::SC_All;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
 }
 
 } // namespace ScreenFit

@@ -14,6 +14,7 @@
 #include "widgets/picture-label.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QScrollArea>
@@ -191,6 +192,32 @@ private slots:
         QVERIFY(!picture.isEmpty());
         const qreal shownSubtitle = 46.0 * banner->displaySize().height() / picture.height();
         QVERIFY2(shownSubtitle >= 12, qPrintable(QStringLiteral("subtitle %1 px").arg(shownSubtitle)));
+    }
+
+    void remotesTabHasNoOverlaps_data()
+    {
+        ScreenFit::screens_data();
+    }
+
+    // The remotes tab with a remote chosen, scrolled to its command list:
+    // nothing lies over anything else and every button's legend is whole.
+    void remotesTabHasNoOverlaps()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(showHouse(screen));
+        widget<QStackedWidget>("stackedWidget")->setCurrentWidget(widget<QWidget>("configPage"));
+        widget<QTabWidget>("c_tabWidget")->setCurrentWidget(widget<QWidget>("xcp_tab"));
+        auto *remotes = widget<QComboBox>("xcp_pilotCombo");
+        const int salon = remotes->findText(QStringLiteral("Pilot salon"));
+        QVERIFY(salon > 0);
+        remotes->setCurrentIndex(salon);
+        emit remotes->activated(salon);
+        ScreenFit::settle();
+        widget<QScrollArea>("xcp_pageScroll")->ensureWidgetVisible(widget<QWidget>("xcp_commandList"), 0, 0);
+        ScreenFit::settle();
+        QStringList problems;
+        ScreenFit::checkNoOverlaps(widget<QWidget>("xcp_pageContents"), QStringLiteral("xcp_tab"), problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // A finger drag on a rule table scrolls its rows and chooses none; a tap
