@@ -1,7 +1,6 @@
 #include "rules/days-param.h"
 
 #include "rules/week-day-list.h"
-#include "widgets/list-rows.h"
 #include "widgets/popup-support.h"
 
 #include <QFrame>
@@ -11,11 +10,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// Touch-sized rows, low enough that all seven days show in a popup on the
+// smallest screen.
+const int rowHeight = 36;
+} // namespace
+
 DaysParam::DaysParam(QWidget *parent)
     : FadingPopup(parent)
     , central(new QWidget(this))
     , frame(new QFrame(central))
-    , days(new WeekDayList(frame, ListRows::rowHeight, ListRows::shownRows))
+    , days(new WeekDayList(frame, rowHeight, 7))
     , selectAll(new QPushButton(tr("Wybierz wszystkie"), frame))
     , closeDays(new QPushButton(tr("Zamknij"), frame))
 {

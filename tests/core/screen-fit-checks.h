@@ -13,6 +13,7 @@
 #include <QLCDNumber>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -589,6 +590,31 @@ inline void checkNoOverlaps(QWidget *root, const QString &where, QStringList &pr
         }
         if (const auto *button = qobject_cast<const QAbstractButton *>(seen.at(i)))
             checkLegendBesideIcon(button, where, problems);
+    }
+}
+
+// A list of the week days shows every day whole, from its first row, without
+// scrolling sideways.
+inline void checkDaysShown(QListWidget *days, const QString &where, QStringList &problems)
+{
+    days->scrollToTop();
+    settle();
+    const QScrollBar *sideways = days->horizontalScrollBar();
+    if (sideways->isVisible() || sideways->maximum() > 0)
+        problems << QStringLiteral("%1: %2 scrolls sideways by %3 px").arg(where, nameOf(days)).arg(sideways->maximum());
+    const int shown = wholeRowsShown(days);
+    if (shown < days->count())
+        problems << QStringLiteral("%1: %2 shows %3 of %4 days in %5")
+                        .arg(where, nameOf(days))
+                        .arg(shown)
+                        .arg(days->count())
+                        .arg(sizeText(days->viewport()->size()));
+    const int margin = days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1;
+    for (int row = 0; row < days->count(); ++row) {
+        const QString day = days->item(row)->text();
+        const int room = qMin(days->visualItemRect(days->item(row)).width(), days->viewport()->width()) - 2 * margin;
+        if (days->fontMetrics().horizontalAdvance(day) > room)
+            problems << QStringLiteral("%1: \"%2\" is cut in %3 (%4 px)").arg(where, day, nameOf(days)).arg(room);
     }
 }
 

@@ -363,27 +363,8 @@ class ScreenFitPopupsTest : public QObject
     static void checkDaysAndAddress(RuleEdit *edit, QStringList &problems)
     {
         const QString name = edit->objectName();
-        if (auto *days = edit->findChild<QListWidget *>(QStringLiteral("daysList"))) {
-            days->scrollToTop();
-            settle();
-            const QScrollBar *sideways = days->horizontalScrollBar();
-            if (sideways->isVisible() || sideways->maximum() > 0)
-                problems << QStringLiteral("%1: daysList scrolls sideways by %2 px").arg(name).arg(sideways->maximum());
-            const int shown = ScreenFit::wholeRowsShown(days);
-            if (shown < days->count())
-                problems << QStringLiteral("%1: daysList shows %2 of %3 days in %4")
-                                .arg(name)
-                                .arg(shown)
-                                .arg(days->count())
-                                .arg(ScreenFit::sizeText(days->viewport()->size()));
-            const int margin = days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1;
-            for (int row = 0; row < days->count(); ++row) {
-                const QString day = days->item(row)->text();
-                const int room = qMin(days->visualItemRect(days->item(row)).width(), days->viewport()->width()) - 2 * margin;
-                if (days->fontMetrics().horizontalAdvance(day) > room)
-                    problems << QStringLiteral("%1: \"%2\" is cut in daysList (%3 px)").arg(name, day).arg(room);
-            }
-        }
+        if (auto *days = edit->findChild<QListWidget *>(QStringLiteral("daysList")))
+            ScreenFit::checkDaysShown(days, name, problems);
         auto *address = edit->findChild<QComboBox *>(QStringLiteral("emailCombo"));
         if (!address || !address->isVisibleTo(edit))
             return;
