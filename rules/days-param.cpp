@@ -1,7 +1,6 @@
 #include "rules/days-param.h"
 
-#include "core/singleton.h"
-#include "widgets/list-rows.h"
+#include "rules/week-day-list.h"
 #include "widgets/popup-support.h"
 
 #include <QFrame>
@@ -11,11 +10,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// Touch-sized rows, low enough that all seven days show in a popup on the
+// smallest screen.
+const int rowHeight = 36;
+} // namespace
+
 DaysParam::DaysParam(QWidget *parent)
     : FadingPopup(parent)
     , central(new QWidget(this))
     , frame(new QFrame(central))
-    , days(new QListWidget(frame))
+    , days(new WeekDayList(frame, rowHeight, 7))
     , selectAll(new QPushButton(tr("Wybierz wszystkie"), frame))
     , closeDays(new QPushButton(tr("Zamknij"), frame))
 {
@@ -27,7 +32,6 @@ DaysParam::DaysParam(QWidget *parent)
     closeDays->setObjectName(QStringLiteral("closeButton"));
     static_cast<QFrame *>(frame)->setFrameShape(QFrame::StyledPanel);
     static_cast<QFrame *>(frame)->setFrameShadow(QFrame::Raised);
-    days->setSelectionMode(QAbstractItemView::MultiSelection);
     days->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     auto *grid = new QGridLayout(central);
@@ -44,17 +48,10 @@ DaysParam::DaysParam(QWidget *parent)
     column->addLayout(buttons, 1);
     setCentralWidget(central);
 
-    const QLocale &locale = Singleton::getInstance()->locale;
-    for (int day = 1; day <= 7; ++day) {
-        auto *item = new QListWidgetItem(locale.dayName(day, QLocale::LongFormat), days);
-        item->setSizeHint(QSize(100, 40));
-        item->setData(Qt::UserRole, day);
-    }
     connect(closeDays, &QPushButton::clicked, this, &DaysParam::closeClicked);
     connect(days->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DaysParam::selectionChanged);
     connect(selectAll, &QPushButton::clicked, this, &DaysParam::selectAllClicked);
     setStyles();
-    ListRows::keepRows(days);
     selectionChanged();
 }
 

@@ -1,7 +1,7 @@
 #include "rules/rule-days.h"
 
-#include "core/singleton.h"
 #include "rules/rule-lists.h"
+#include "rules/week-day-list.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -11,26 +11,20 @@
 namespace {
 const int dayRole = Qt::UserRole;
 const QList<int> everyDay = {1, 2, 3, 4, 5, 6, 7};
+// Rows of a finger's height; the list shows all seven whole.
+const int rowHeight = 30;
 } // namespace
 
 RuleDays::RuleDays(QWidget *parent)
     : QObject(parent)
     , allDays(new QCheckBox(tr("Codziennie"), parent))
-    , list(new QListWidget(parent))
+    , list(new WeekDayList(parent, rowHeight, everyDay.size()))
     , layout(new QVBoxLayout)
 {
     allDays->setObjectName(QStringLiteral("allDaysBox"));
     list->setObjectName(QStringLiteral("daysList"));
-    list->setSelectionMode(QAbstractItemView::MultiSelection);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setProperty("listView1Style", true);
     RuleLists::setScrolling(list);
-    const QLocale &locale = Singleton::getInstance()->locale;
-    for (int day : everyDay) {
-        auto *item = new QListWidgetItem(locale.dayName(day, QLocale::LongFormat), list);
-        item->setData(dayRole, day);
-        item->setSizeHint(QSize(100, 30));
-    }
     layout->addWidget(allDays);
     layout->addWidget(list, 1);
     connect(allDays, &QCheckBox::clicked, this, &RuleDays::allDaysClicked);

@@ -16,6 +16,7 @@
 #include "floorplan/vgraphics-scene.h"
 #include "lighting/dovanta-mgr.h"
 #include "rules/rule-lists.h"
+#include "widgets/eliding-combo-box.h"
 #include "widgets/kinetic-scroll.h"
 #include "widgets/popup-fader.h"
 #include "widgets/popup-support.h"
@@ -114,7 +115,9 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     trigger = new QHBoxLayout;
     auto *emailRow = new QHBoxLayout;
     f.sendEmailCheckbox = named(new QCheckBox(tr("Wyślij email"), top), QStringLiteral("sendEmailCheckbox"));
-    f.emailCombo = named(new QComboBox(top), QStringLiteral("emailCombo"));
+    f.emailCombo = named(new ElidingComboBox(top), QStringLiteral("emailCombo"));
+    // An address keeps its user and its domain's end when shortened.
+    f.emailCombo->setElideMode(Qt::ElideMiddle);
     f.emailEdit = named(new QLineEdit(top), QStringLiteral("emailEdit"));
     emailRow->addWidget(f.sendEmailCheckbox, 0);
     emailRow->addWidget(f.emailCombo, 1);
@@ -294,7 +297,7 @@ void RuleEdit::setStyles()
     widgets.actorList->setProperty("listView1Style", true);
     widgets.cmdListWidget->setProperty("listView1Style", true);
     widgets.graphicsView->setProperty("graphView1Style", true);
-    for (QComboBox *combo : {widgets.emailCombo, widgets.cmdTypeCombo}) {
+    for (QComboBox *combo : {static_cast<QComboBox *>(widgets.emailCombo), widgets.cmdTypeCombo}) {
         auto *delegate = new RowHeightDelegate(combo);
         delegate->setRowHeight(50);
         combo->setItemDelegate(delegate);

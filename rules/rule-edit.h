@@ -14,6 +14,7 @@ class CmdParamPopup;
 class ConfigItemModel;
 class ConfigItemView;
 class DovantaMgr;
+class ElidingComboBox;
 class MGraphicsView;
 class PopupFader;
 class QBoxLayout;
@@ -70,7 +71,7 @@ public:
         QPushButton *saveButton = nullptr;
         QPushButton *cancelButton = nullptr;
         QCheckBox *sendEmailCheckbox = nullptr;
-        QComboBox *emailCombo = nullptr;
+        ElidingComboBox *emailCombo = nullptr;
         QLineEdit *emailEdit = nullptr;
         QListView *actorList = nullptr;
         QComboBox *cmdTypeCombo = nullptr;

@@ -90,6 +90,16 @@ int FlowLayout::heightOf(QLayoutItem *item, int width)
 {
     const int maxViewHeight = 300;
     int height = item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+    // A widget's layout that wraps (a holder) asks its preferred height for
+    // the width, which counts a list that gives up its preferred height as
+    // none at all: the list keeps its minimum, and so does the holder.
+    if (const QWidget *widget = item->widget()) {
+        const QLayout *layout = widget->layout();
+        if (layout && layout->hasHeightForWidth()) {
+            const QMargins m = widget->contentsMargins();
+            height = qMax(height, layout->minimumHeightForWidth(width - m.left() - m.right()) + m.top() + m.bottom());
+        }
+    }
     if (qobject_cast<QAbstractScrollArea *>(item->widget()))
         height = qMax(height, qMin(width * 3 / 4, maxViewHeight));
     return qMax(height, item->minimumSize().height());

@@ -10,9 +10,11 @@
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLCDNumber>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -22,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -588,6 +591,101 @@ inline int wholeRowsShown(const QAbstractItemView *list)
             break;
     }
     return rows;
+}
+
+// A button's legend, whole, beside its icon (4 pixels apart), in the room its
+// style leaves inside its border and padding.
+inline void checkLegendBesideIcon(const QAbstractButton *button, const QString &where, QStringList &problems)
+{
+    if (button->icon().isNull() || button->text().isEmpty()) {
+        checkLegend(button, where, problems);
+        return;
+    }
+    const QString legend = shownLegend(button);
+    const QFontMetrics metrics(button->font());
+    const QSize icon = button->iconSize();
+    const QSize needs(icon.width() + 4 + metrics.horizontalAdvance(legend), qMax(icon.height(), metrics.height()));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = icon;
+    const QSize room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+    if (!fits(needs, room))
+        problems << QStringLiteral("%1: \"%2\" with its icon needs %3, its button shows %4")
+                        .arg(where, legend, sizeText(needs), sizeText(room));
+}
+
+// What a user sees or taps on a page: controls, lists, labels and plans.
+inline bool isSeen(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QSlider *>(w) || qobject_cast<const QLabel *>(w)
+        || qobject_cast<const QLCDNumber *>(w) || qobject_cast<const QAbstractScrollArea *>(w);
+}
+
+// No two of the widgets a user sees below root lie over each other, and no
+// button's legend is cut.
+inline void checkNoOverlaps(QWidget *root, const QString &where, QStringList &problems)
+{
+    QList<QWidget *> seen;
+    const auto widgets = root->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (isOwnShown(w, root) && isSeen(w) && !w->rect().isEmpty())
+            seen << w;
+    }
+    for (int i = 0; i < seen.size(); ++i) {
+        const QRect a(seen.at(i)->mapTo(root, QPoint(0, 0)), seen.at(i)->size());
+        for (int j = i + 1; j < seen.size(); ++j) {
+            if (seen.at(i)->isAncestorOf(seen.at(j)) || seen.at(j)->isAncestorOf(seen.at(i)))
+                continue;
+            const QRect b(seen.at(j)->mapTo(root, QPoint(0, 0)), seen.at(j)->size());
+            const QRect both = a.intersected(b);
+            if (!both.isEmpty())
+                problems << QStringLiteral("%1: %2 and %3 overlap by %4")
+                                .arg(where, nameOf(seen.at(i)), nameOf(seen.at(j)), sizeText(both.size()));
+        }
+        if (const auto *button = qobject_cast<const QAbstractButton *>(seen.at(i)))
+            checkLegendBesideIcon(button, where, problems);
+    }
+}
+
+// A list of the week days shows every day whole, from its first row, without
+// scrolling sideways.
+inline void checkDaysShown(QListWidget *days, const QString &where, QStringList &problems)
+{
+    days->scrollToTop();
+    settle();
+    const QScrollBar *sideways = days->horizontalScrollBar();
+    if (sideways->isVisible() || sideways->maximum() > 0)
+        problems << QStringLiteral("%1: %2 scrolls sideways by %3 px").arg(where, nameOf(days)).arg(sideways->maximum());
+    const int shown = wholeRowsShown(days);
+    if (shown < days->count())
+        problems << QStringLiteral("%1: %2 shows %3 of %4 days in %5")
+                        .arg(where, nameOf(days))
+                        .arg(shown)
+                        .arg(days->count())
+                        .arg(sizeText(days->viewport()->size()));
+    const int margin = days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1;
+    for (int row = 0; row < days->count(); ++row) {
+        const QString day = days->item(row)->text();
+        const int room = qMin(days->visualItemRect(days->item(row)).width(), days->viewport()->width()) - 2 * margin;
+        if (days->fontMetrics().horizontalAdvance(day) > room)
+            problems << QStringLiteral("%1: \"%2\" is cut in %3 (%4 px)").arg(where, day, nameOf(days)).arg(room);
+    }
+}
+
+// The width a closed combo box draws its text in: its edit field less the
+// pixel the label keeps on either side.
+inline int comboTextRoom(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    option.subControls = QStyle::SC_All;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
 }
 
 } // namespace ScreenFit

@@ -39,12 +39,14 @@
 #include "shading/window-item.h"
 #include "shading/window-view.h"
 #include "ui_main-window.h"
+#include "widgets/eliding-combo-box.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -355,6 +357,31 @@ class ScreenFitPopupsTest : public QObject
         icon->setPos(icon->pos() + icon->parentItem()->mapFromScene(point) - icon->parentItem()->mapFromScene(centre));
     }
 
+    // The days list of an editor shows every day whole without scrolling
+    // sideways; the e-mail box shows its address whole or shortened with an
+    // ellipsis, never cut at its edge.
+    static void checkDaysAndAddress(RuleEdit *edit, QStringList &problems)
+    {
+        const QString name = edit->objectName();
+        if (auto *days = edit->findChild<QListWidget *>(QStringLiteral("daysList")))
+            ScreenFit::checkDaysShown(days, name, problems);
+        auto *address = edit->findChild<QComboBox *>(QStringLiteral("emailCombo"));
+        if (!address || !address->isVisibleTo(edit))
+            return;
+        if (address->currentText().isEmpty()) {
+            problems << QStringLiteral("%1: emailCombo shows no address").arg(name);
+            return;
+        }
+        const QFontMetrics metrics = address->fontMetrics();
+        const int room = ScreenFit::comboTextRoom(address);
+        if (metrics.horizontalAdvance(address->currentText()) <= room)
+            return;
+        const auto *eliding = qobject_cast<const ElidingComboBox *>(address);
+        const QString shown = eliding ? eliding->shownText() : address->currentText();
+        if (!shown.contains(QChar(0x2026)) || metrics.horizontalAdvance(shown) > room)
+            problems << QStringLiteral("%1: emailCombo shows \"%2\" cut in %3 px").arg(name, shown).arg(room);
+    }
+
     // Each editor as its tab opens it for the sample house's first rule.
     void checkRuleEditors(const QSize &screen, QStringList &problems)
     {
@@ -365,6 +392,7 @@ class ScreenFitPopupsTest : public QObject
         QPointer<RuleEdit> edit = cron->editor();
         QVERIFY(edit);
         checkEditor(edit, screen, problems);
+        checkDaysAndAddress(edit, problems);
         edit->closeClicked();
         QTRY_VERIFY(edit.isNull());
 
@@ -375,6 +403,7 @@ class ScreenFitPopupsTest : public QObject
         edit = logic->editor();
         QVERIFY(edit);
         checkEditor(edit, screen, problems);
+        checkDaysAndAddress(edit, problems);
         edit->closeClicked();
         QTRY_VERIFY(edit.isNull());
 
@@ -385,6 +414,7 @@ class ScreenFitPopupsTest : public QObject
         edit = motion->editor();
         QVERIFY(edit);
         checkEditor(edit, screen, problems);
+        checkDaysAndAddress(edit, problems);
         edit->closeClicked();
         QTRY_VERIFY(edit.isNull());
     }

@@ -14,6 +14,7 @@
 #include "widgets/picture-label.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QScrollArea>
@@ -71,6 +72,21 @@ class ScreenFitTabsTest : public QObject
         }
     }
 
+    // The remotes tab with a remote chosen, scrolled to its command list:
+    // nothing lies over anything else and every button's legend is whole.
+    void checkRemotesTab(QStringList &problems)
+    {
+        auto *remotes = widget<QComboBox>("xcp_pilotCombo");
+        const int salon = remotes->findText(QStringLiteral("Pilot salon"));
+        QVERIFY(salon > 0);
+        remotes->setCurrentIndex(salon);
+        emit remotes->activated(salon);
+        ScreenFit::settle();
+        widget<QScrollArea>("xcp_pageScroll")->ensureWidgetVisible(widget<QWidget>("xcp_commandList"), 0, 0);
+        ScreenFit::settle();
+        ScreenFit::checkNoOverlaps(widget<QWidget>("xcp_pageContents"), QStringLiteral("xcp_tab"), problems);
+    }
+
 private slots:
     // A run folder that does not connect at start.
     void initTestCase() { RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}}); }
@@ -88,7 +104,8 @@ private slots:
     }
 
     // Every tab with its inner pages; the wall-panel tab with a function
-    // chosen, so that its command pages show that function's commands.
+    // chosen, so that its command pages show that function's commands; the
+    // remotes tab with a remote chosen, where nothing overlaps.
     void configTabsShowTheirLists()
     {
         QFETCH(QSize, screen);
@@ -113,6 +130,8 @@ private slots:
                 widget<QAbstractButton>("vrm_listPageButton")->click();
                 ScreenFit::settle();
             }
+            if (tab == widget<QWidget>("xcp_tab"))
+                checkRemotesTab(problems);
             checkStackPages(tab, tab->objectName(), problems);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

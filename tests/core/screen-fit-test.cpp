@@ -480,7 +480,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // The timed-rule editor and the week-day picker over the page stack.
+    // The timed-rule editor and the week-day picker over the page stack; the
+    // picker shows all seven days whole.
     void ruleEditorFitsTheScreen_data() { windowFitsTheScreen_data(); }
     void ruleEditorFitsTheScreen()
     {
@@ -493,6 +494,7 @@ private slots:
         QStringList problems;
         for (QWidget *popup : {static_cast<QWidget *>(page->editor()), static_cast<QWidget *>(page->daysPicker())})
             checkPopup(popup, screen, problems);
+        ScreenFit::checkDaysShown(page->daysPicker()->dayList(), QStringLiteral("DaysParam"), problems);
         page->editor()->closeClicked();
         page->daysPicker()->close();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -2,6 +2,8 @@
 #include "widgets/flow-layout.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QtTest>
 
@@ -43,6 +45,45 @@ private slots:
         QCOMPARE(field->y() > first->y(), true);
         QCOMPARE(caption->y() == field->y(), sameLine);
         QCOMPARE(caption->y() == first->y(), !sameLine);
+    }
+
+    // A row that wraps above a list that gives up its preferred height, in a
+    // holder on a flow's line: the holder gets the row's lines and the
+    // list's minimum, so the list keeps its height below the row's buttons.
+    void holderKeepsWrappedRowAndList()
+    {
+        QWidget host;
+        auto *outer = new FlowLayout(&host);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto *holder = new QWidget;
+        auto *column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(6);
+        auto *rowHolder = new QWidget;
+        auto *row = new FlowLayout(rowHolder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        QList<QPushButton *> buttons;
+        for (const char *legend : {"Krótkie naciśnięcie", "Długie naciśnięcie"}) {
+            buttons << new QPushButton(QString::fromUtf8(legend));
+            buttons.last()->setFixedSize(200, 40);
+            row->addWidget(buttons.last());
+        }
+        auto *list = new QListWidget;
+        list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        list->setMinimumHeight(120);
+        column->addWidget(rowHolder);
+        column->addWidget(list);
+        outer->addWidget(holder);
+        host.resize(300, outer->heightForWidth(300));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        for (QPushButton *button : qAsConst(buttons))
+            QVERIFY2(rowHolder->rect().contains(button->geometry()),
+                     qPrintable(QStringLiteral("a button at y %1 in a row %2 high").arg(button->y()).arg(rowHolder->height())));
+        QCOMPARE(buttons.at(1)->y(), 46);
+        QVERIFY2(list->height() >= 120, qPrintable(QString::number(list->height())));
+        QVERIFY(list->y() > rowHolder->geometry().bottom());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "widgets/eliding-combo-box.h"
 #include "widgets/my-combo-box.h"
 #include "widgets/my-lcd-number.h"
 #include "widgets/my-pin-frame.h"
@@ -22,6 +23,8 @@ private slots:
     void pushButtonIconFollowsSize();
     void rowHeightDelegate();
     void comboRowsFollowHeight();
+    void comboElidesWhatDoesNotFit_data();
+    void comboElidesWhatDoesNotFit();
     void pinFrameReportsReleaseAnywhere();
     void lcdNumberReportsRelease();
     void styleColours();
@@ -74,6 +77,48 @@ void SmallWidgetsTest::comboRowsFollowHeight()
     QCOMPARE(combo->view()->sizeHintForRow(0), 40);
     combo->resize(200, 56);
     QCOMPARE(combo->view()->sizeHintForRow(1), 56);
+}
+
+void SmallWidgetsTest::comboElidesWhatDoesNotFit_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("narrow") << 140 << false;
+    QTest::newRow("wide") << 600 << true;
+}
+
+// The closed box draws a text too long for it shortened in the middle with
+// an ellipsis, exactly as a box draws that shortened text, and a text that
+// fits whole; a long entry does not make the box ask for more room.
+void SmallWidgetsTest::comboElidesWhatDoesNotFit()
+{
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+    const QString address = QStringLiteral("jan.kowalski@example.com");
+    QWidget parent;
+    auto *combo = new ElidingComboBox(&parent);
+    combo->setElideMode(Qt::ElideMiddle);
+    combo->addItem(QStringLiteral("a@b.pl"));
+    const int least = combo->minimumSizeHint().width();
+    combo->addItem(address);
+    combo->setCurrentIndex(1);
+    QCOMPARE(combo->minimumSizeHint().width(), least);
+    combo->setGeometry(0, 0, width, 40);
+    auto *plain = new QComboBox(&parent);
+    plain->setGeometry(0, 50, width, 40);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    const QString shown = combo->shownText();
+    QVERIFY(combo->fontMetrics().horizontalAdvance(shown) <= combo->textRoom());
+    if (whole) {
+        QCOMPARE(shown, address);
+    } else {
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(shown.startsWith(QLatin1String("jan")) && shown.endsWith(QLatin1String("com")));
+    }
+    plain->addItem(shown);
+    QCOMPARE(combo->grab().toImage(), plain->grab().toImage());
 }
 
 void SmallWidgetsTest::pinFrameReportsReleaseAnywhere()
