@@ -68,8 +68,10 @@ void CalendarFit::fitRows()
 
 void CalendarFit::chooseHeaders()
 {
+    // A calendar not shown yet has no width of its own: it keeps the short
+    // names, and so its size hint asks for room for them.
     const int columns = grid->model()->columnCount();
-    if (columns <= 0 || grid->viewport()->width() <= 0)
+    if (columns <= 0 || !grid->isVisible())
         return;
     // A cell's text keeps the focus frame's margin on each side, and the
     // grid takes a pixel of each column.
