@@ -674,6 +674,5 @@ void ClientDeviceMgr::histSearchResult(const QDomElement &e)
         rows.append({r.attribute(QStringLiteral("la_date")), getDevById(intAttr(r, "cd_id")), command});
         failed.append(intAttr(r, "la_error") != 0);
     }
-    const int width = Singleton::getInstance()->viewWidth / 6;
-    showHistory(rows, failed, {width, width, width});
+    showHistory(rows, failed);
 }

@@ -181,8 +181,7 @@ void RecordList::setRowSelected(QWidget *row, bool selected)
     }
 }
 
-void RecordList::showHistory(QTableWidget *table, const QList<QStringList> &rows, const QList<bool> &failed,
-                             const QList<int> &widths)
+void RecordList::showHistory(QTableWidget *table, const QList<QStringList> &rows, const QList<bool> &failed)
 {
     table->clearContents();
     table->setRowCount(rows.size());
@@ -202,6 +201,10 @@ void RecordList::showHistory(QTableWidget *table, const QList<QStringList> &rows
     // ellipsis rather than in a second line that the row cuts off.
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
+    // The date and time show whole; the other columns share the rest of the
+    // table's width, so that it never scrolls sideways.
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -34,11 +34,10 @@ public:
     // again, also those restyled while it was chosen.
     static void setRowSelected(QWidget *row, bool selected);
 
-    // A search result in a history table: one row per entry, the last column
-    // red where the entry failed, nothing editable; the first columns get
-    // the given widths and the last one stretches.
-    static void showHistory(QTableWidget *table, const QList<QStringList> &rows, const QList<bool> &failed,
-                            const QList<int> &widths);
+    // A search result in a history table: one row per entry (its date and
+    // time first), the last column red where the entry failed, nothing
+    // editable.
+    static void showHistory(QTableWidget *table, const QList<QStringList> &rows, const QList<bool> &failed);
 
 private:
     void clear();

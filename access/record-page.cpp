@@ -318,7 +318,7 @@ void RecordPage::histClearClicked()
     w.histTable->clearContents();
 }
 
-void RecordPage::showHistory(const QList<QStringList> &rows, const QList<bool> &failed, const QList<int> &widths)
+void RecordPage::showHistory(const QList<QStringList> &rows, const QList<bool> &failed)
 {
-    RecordList::showHistory(w.histTable, rows, failed, widths);
+    RecordList::showHistory(w.histTable, rows, failed);
 }

@@ -217,8 +217,8 @@ protected:
     // The filter of whose history is searched: everyone, the system, then
     // the records; the value chosen stays where it still exists.
     void loadWhoFilter(const QString &everyone, const QString &system, const QMap<int, QString> &names);
-    // The found entries, the first columns as wide as given.
-    void showHistory(const QList<QStringList> &rows, const QList<bool> &failed, const QList<int> &widths);
+    // The found entries, their date and time whole.
+    void showHistory(const QList<QStringList> &rows, const QList<bool> &failed);
 
     Ui::MainWindow *ui;
     std::unique_ptr<RecordList> list;

@@ -637,8 +637,7 @@ void UsersConfig::histSearchResult(const QDomElement &e)
                      clientDevices ? clientDevices->getDevById(intAttr(r, "cd_id")) : QString(), command});
         failed.append(intAttr(r, "la_error") != 0);
     }
-    const int width = Singleton::getInstance()->viewWidth;
-    showHistory(rows, failed, {width / 6, width / 6, width / 6, width / 2});
+    showHistory(rows, failed);
 }
 
 TableForm *UsersConfig::choicePopup() const

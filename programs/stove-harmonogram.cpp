@@ -83,6 +83,7 @@ void StoveHarmonogram::init()
     connect(harmonogramMgr, &StoveHarmonogramMgr::recordDeleted, this, &StoveHarmonogram::recordDeleted);
 
     fillInSthData(0);
+    setCalendarDate();
     setWidgets();
 }
 
@@ -308,11 +309,13 @@ void StoveHarmonogram::fillInSthData(int sth_id)
     currentSth.modified = 0;
 }
 
+// The calendar marks the date that the date label shows: a new record's
+// too (the controller's today, which may not be this machine's).
 void StoveHarmonogram::setCalendarDate()
 {
-    if (currentSth.sth_id == 0 || !currentSth.date.isValid())
+    if (!currentSth.date.isValid())
         return;
-    if (!currentSth.sth_serial) {
+    if (currentSth.sth_id == 0 || !currentSth.sth_serial) {
         ui->sth_calendarWidget->setSelectedDate(currentSth.date);
         return;
     }
@@ -349,6 +352,7 @@ void StoveHarmonogram::cancelRecord()
     ui->sth_recordList->clearSelection();
     ui->sth_programList->clearSelection();
     fillInSthData(0);
+    setCalendarDate();
     setWidgets();
 }
 

@@ -179,10 +179,12 @@ void CounterInfo::createCalendarWidget()
     calendarWidget->setStyleSheet(Singleton::getInstance()->styleSheet
                                   + QStringLiteral("QCalendarWidget QAbstractItemView { color: black; "
                                                    "background-color: white; }"));
-    DateEdits::useConfiguredLocale(calendarWidget);
-    const int h = int(chartArea->boundingRect().height());
-    calendarWidget->setGeometry(0, 0, h, h * 3 / 4);
     calendarWidget->setFirstDayOfWeek(Qt::Monday);
+    DateEdits::useConfiguredLocale(calendarWidget);
+    // The size the calendar asks for (week rows a finger can hit), as far as
+    // the panel holds it above the buttons: it may cover the counter's name.
+    const QSize room(int(chartArea->rect().width()), int(chartArea->y() + chartArea->rect().bottom()));
+    calendarWidget->resize(calendarWidget->sizeHint().boundedTo(room));
     connect(calendarWidget, &QCalendarWidget::clicked, this, &CounterInfo::dateSelected);
     calendarProxy = Helper::createProxyWidget(calendarWidget, true);
     calendarProxy->setParentItem(chartArea);
@@ -375,7 +377,7 @@ void CounterInfo::fromButtonClicked()
     }
     calendarWidget->setProperty("button", 0);
     calendarWidget->setSelectedDate(QDate::fromString(fromButton->text(), dateFormat));
-    calendarProxy->setPos(0, chartArea->boundingRect().height() - calendarProxy->boundingRect().height());
+    placeCalendar(0);
     calendarProxy->show();
 }
 
@@ -387,9 +389,16 @@ void CounterInfo::toButtonClicked()
     }
     calendarWidget->setProperty("button", 1);
     calendarWidget->setSelectedDate(QDate::fromString(toButton->text(), dateFormat));
-    calendarProxy->setPos(buttonProxies.at(FromButton)->boundingRect().width(),
-                          chartArea->boundingRect().height() - calendarProxy->boundingRect().height());
+    placeCalendar(int(buttonProxies.at(FromButton)->boundingRect().width()));
     calendarProxy->show();
+}
+
+// At the foot of the chart, from x on as far as the chart reaches.
+void CounterInfo::placeCalendar(int x)
+{
+    const QRectF chart = chartArea->rect();
+    const QRectF shown = calendarProxy->boundingRect();
+    calendarProxy->setPos(qBound(0.0, qreal(x), qMax(0.0, chart.width() - shown.width())), chart.bottom() - shown.height());
 }
 
 void CounterInfo::dateSelected(QDate date)

@@ -80,6 +80,7 @@ signals:
     void resetCounter(int ct_id);
 
 private:
+    void placeCalendar(int x);
     QPushButton *createButton(const QString &text, int order);
     void createCalendarWidget();
     void prepareQuestion();

@@ -1,11 +1,76 @@
 #include "widgets/date-edits.h"
 
 #include "core/singleton.h"
+#include "widgets/calendar-fit.h"
 #include "widgets/locale-follower.h"
+#include "widgets/popup-support.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QLocale>
+#include <QMargins>
+#include <QRect>
+
+namespace {
+
+// Qt builds a date edit's calendar popup on the first press that opens it:
+// this makes it just before that press is handled, so that it is fitted to
+// a finger before Qt measures and places it. Qt keeps the popup inside the
+// screen; this keeps it inside the window it opens over too (the panel's
+// screen; a smaller window on a desktop).
+class PopupCalendarKeeper : public QObject
+{
+public:
+    explicit PopupCalendarKeeper(QDateTimeEdit *edit)
+        : QObject(edit), edit(edit)
+    {
+        setObjectName(name());
+        edit->installEventFilter(this);
+    }
+
+    static QString name() { return QStringLiteral("popupCalendarKeeper"); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == edit && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && edit->calendarPopup())
+            makeCalendar();
+        else if (popup && watched == popup && type == QEvent::Show)
+            popup->setGeometry(Popup::keepFramedInside(popup->geometry(), QMargins(), Popup::availableArea(popup)));
+        return false;
+    }
+
+private:
+    void makeCalendar()
+    {
+        edit->removeEventFilter(this);
+        // A time field has none.
+        QCalendarWidget *calendar = edit->calendarWidget();
+        if (!calendar)
+            return;
+        DateEdits::useConfiguredLocale(calendar);
+        popup = calendar->window();
+        popup->installEventFilter(this);
+    }
+
+    QDateTimeEdit *edit;
+    QWidget *popup = nullptr;
+};
+
+// Another locale may start the week on another day. Qt then moves the days
+// under the mark, which stays in its cell (on the day before or after), and
+// a tap on the marked date finds it already chosen and moves nothing: the
+// chosen date is marked anew.
+void setCalendarLocale(QCalendarWidget *calendar, const QLocale &locale)
+{
+    const QDate chosen = calendar->selectedDate();
+    calendar->setLocale(locale);
+    calendar->setSelectedDate(chosen);
+}
+
+} // namespace
 
 namespace DateEdits {
 
@@ -17,16 +82,20 @@ void useConfiguredLocale(QDateTimeEdit *edit)
         const QLocale &locale = Singleton::getInstance()->locale;
         edit->setLocale(locale);
         edit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + (withTime ? QStringLiteral(" HH:mm:ss") : QString()));
-        // The calendar popup is built on the edit's first press and then
-        // takes the edit's locale; one already built is told at once.
+        // The calendar popup takes the edit's locale when it is built; one
+        // already built is told at once.
         if (auto *calendar = edit->findChild<QCalendarWidget *>())
-            calendar->setLocale(locale);
+            setCalendarLocale(calendar, locale);
     });
+    if (!edit->findChild<QCalendarWidget *>()
+        && !edit->findChild<QObject *>(PopupCalendarKeeper::name(), Qt::FindDirectChildrenOnly))
+        new PopupCalendarKeeper(edit);
 }
 
 void useConfiguredLocale(QCalendarWidget *calendar)
 {
-    LocaleFollower::follow(calendar, [calendar] { calendar->setLocale(Singleton::getInstance()->locale); });
+    CalendarFit::apply(calendar);
+    LocaleFollower::follow(calendar, [calendar] { setCalendarLocale(calendar, Singleton::getInstance()->locale); });
 }
 
 } // namespace DateEdits

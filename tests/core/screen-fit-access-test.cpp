@@ -22,7 +22,8 @@
 
 // The client-device and the users tab on the screens of the panels, logged in
 // as the administrator of the sample house: the lists read as tables, date
-// fields show whole dates, and a tap on the partly shown last row of a
+// fields show whole dates and open whole calendars a finger can use, the
+// histories show whole dates and times without scrolling sideways, and a tap on the partly shown last row of a
 // user's rights ticks it, so that saving sends it.
 class ScreenFitAccessTest : public QObject
 {
@@ -128,12 +129,16 @@ private slots:
         widget<QPushButton>("cd_mod")->click();
         ScreenFit::settle();
         ScreenFit::checkDateFields(widget<QWidget>("cd_devPage"), QStringLiteral("cd_devPage"), problems);
+        const QRect area(window->mapToGlobal(QPoint(0, 0)), screen);
+        ScreenFit::checkDateCalendars(widget<QWidget>("cd_devPage"), area, QStringLiteral("cd_devPage"), problems);
         widget<QPushButton>("cd_history")->click();
         ScreenFit::settle();
         ScreenFit::checkDateFields(widget<QWidget>("cd_historyPage"), QStringLiteral("cd_historyPage"), problems);
         auto *deviceHistory = widget<QTableWidget>("cd_histTable");
         QVERIFY(QTest::qWaitFor([deviceHistory] { return deviceHistory->rowCount() > 0; }, 20000));
         ScreenFit::checkTableCells(deviceHistory, QStringLiteral("cd_historyPage"), problems);
+        ScreenFit::checkDateColumnWhole(deviceHistory, QStringLiteral("cd_historyPage"), problems);
+        ScreenFit::checkDateCalendars(widget<QWidget>("cd_historyPage"), area, QStringLiteral("cd_historyPage"), problems);
 
         showTab("us_tab");
         auto *users = widget<QScrollArea>("us_scrollArea");
@@ -142,6 +147,7 @@ private slots:
         widget<QPushButton>("us_mod")->click();
         ScreenFit::settle();
         ScreenFit::checkDateFields(widget<QWidget>("us_accountPage"), QStringLiteral("us_accountPage"), problems);
+        ScreenFit::checkDateCalendars(widget<QWidget>("us_accountPage"), area, QStringLiteral("us_accountPage"), problems);
 
         // A user's rights: every kind of tap on the cut row ticks it, and the
         // tick that stays reaches the controller with "Zapisz zmiany".
@@ -167,6 +173,8 @@ private slots:
         auto *userHistory = widget<QTableWidget>("us_histTable");
         QVERIFY(QTest::qWaitFor([userHistory] { return userHistory->rowCount() > 0; }, 20000));
         ScreenFit::checkTableCells(userHistory, QStringLiteral("us_historyPage"), problems);
+        ScreenFit::checkDateColumnWhole(userHistory, QStringLiteral("us_historyPage"), problems);
+        ScreenFit::checkDateCalendars(widget<QWidget>("us_historyPage"), area, QStringLiteral("us_historyPage"), problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };

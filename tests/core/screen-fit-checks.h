@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QSlider>
@@ -686,6 +688,155 @@ inline int comboTextRoom(const QComboBox *combo)
     option.currentText = combo->currentText();
     option.subControls = QStyle::SC_All;
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+}
+
+// The rectangle a widget takes on the screen.
+inline QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// A page that scrolls shows the widget whole, as a finger scrolls it (Qt's
+// own scrolling to a field shows only its cursor).
+inline void scrollIntoView(QWidget *w)
+{
+    // The page's layout first takes what was just shown.
+    settle();
+    for (QWidget *up = w->parentWidget(); up; up = up->parentWidget()) {
+        auto *scroll = qobject_cast<QScrollArea *>(up);
+        if (!scroll || !scroll->widget())
+            continue;
+        const QRect at(w->mapTo(scroll->widget(), QPoint(0, 0)), w->size());
+        QScrollBar *bar = scroll->verticalScrollBar();
+        if (at.bottom() >= bar->value() + scroll->viewport()->height())
+            bar->setValue(at.bottom() + 1 - scroll->viewport()->height());
+        if (at.top() < bar->value())
+            bar->setValue(at.top());
+        settle();
+    }
+}
+
+// A month calendar shown at shown on the screen (scaled where a scene draws
+// it): inside area, with its weekday headers whole, every week row whole and
+// at least minRowPx high, and both month arrows shown whole at a finger's
+// size.
+inline void checkCalendar(QCalendarWidget *calendar, const QRect &shown, const QRect &area, int minRowPx,
+                          const QString &where, QStringList &problems)
+{
+    if (!calendar->isVisible() || shown.isEmpty()) {
+        problems << QStringLiteral("%1: the calendar is not shown").arg(where);
+        return;
+    }
+    if (!area.contains(shown))
+        problems << QStringLiteral("%1: the calendar at %2,%3 %4 leaves the screen %5,%6 %7")
+                        .arg(where)
+                        .arg(shown.x())
+                        .arg(shown.y())
+                        .arg(sizeText(shown.size()))
+                        .arg(area.x())
+                        .arg(area.y())
+                        .arg(sizeText(area.size()));
+    const qreal scale = qreal(shown.height()) / calendar->height();
+    auto *grid = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    const QAbstractItemModel *model = grid->model();
+    const QRect gridAt(grid->mapTo(calendar, QPoint(0, 0)), grid->size());
+    if (!calendar->rect().contains(gridAt))
+        problems << QStringLiteral("%1: the days lie at %2,%3 %4 in a calendar of %5")
+                        .arg(where)
+                        .arg(gridAt.x())
+                        .arg(gridAt.y())
+                        .arg(sizeText(gridAt.size()), sizeText(calendar->size()));
+    // A cell's text keeps the focus frame's margin on each side.
+    const int margin = (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) * 2;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex header = model->index(0, column);
+        const QVariant font = header.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid->font());
+        const QString name = header.data().toString();
+        if (metrics.horizontalAdvance(name) + margin > grid->columnWidth(column))
+            problems << QStringLiteral("%1: the weekday \"%2\" is cut in a column %3 px wide")
+                            .arg(where, name)
+                            .arg(grid->columnWidth(column));
+    }
+    const int shownHeight = grid->viewport()->height();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const int top = grid->rowViewportPosition(row);
+        const int height = grid->rowHeight(row);
+        if (top < 0 || top + height > shownHeight)
+            problems << QStringLiteral("%1: row %2 at %3, %4 px high, is cut in days %5 px high")
+                            .arg(where)
+                            .arg(row)
+                            .arg(top)
+                            .arg(height)
+                            .arg(shownHeight);
+        // The first row names the weekdays.
+        if (row > 0 && height * scale < minRowPx)
+            problems << QStringLiteral("%1: week row %2 is %3 px high").arg(where).arg(row).arg(height * scale);
+    }
+    for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+        const auto *arrow = calendar->findChild<QWidget *>(QLatin1String(name));
+        const QRect at = arrow ? QRect(arrow->mapTo(calendar, QPoint(0, 0)), arrow->size()) : QRect();
+        if (!arrow || !arrow->isVisible() || !calendar->rect().contains(at))
+            problems << QStringLiteral("%1: %2 is not shown whole").arg(where, QLatin1String(name));
+        else if (!fingerSized((QSizeF(at.size()) * scale).toSize()))
+            problems << QStringLiteral("%1: %2 is %3").arg(where, QLatin1String(name), sizeText((QSizeF(at.size()) * scale).toSize()));
+    }
+}
+
+// Opens the calendar of a date field with a tap on its drop-down button,
+// checks it as checkCalendar does (its popup inside area) and closes it.
+inline void checkDateFieldCalendar(QDateTimeEdit *edit, const QRect &area, const QString &where, QStringList &problems)
+{
+    const QString name = where + QLatin1Char('/') + nameOf(edit);
+    scrollIntoView(edit);
+    fingerTap(edit, QPoint(edit->width() - 8, edit->height() / 2), 0);
+    QCalendarWidget *calendar = edit->calendarWidget();
+    if (!calendar || !calendar->isVisible()) {
+        problems << QStringLiteral("%1: a tap opens no calendar").arg(name);
+        return;
+    }
+    QWidget *popup = calendar->window();
+    if (!area.contains(onScreen(popup)))
+        problems << QStringLiteral("%1: the popup at %2,%3 %4 leaves the screen")
+                        .arg(name)
+                        .arg(popup->x())
+                        .arg(popup->y())
+                        .arg(sizeText(popup->size()));
+    checkCalendar(calendar, onScreen(calendar), area, fingerPx, name, problems);
+    popup->hide();
+    settle();
+}
+
+// The calendar of every date field shown below root, as checkDateFieldCalendar.
+inline void checkDateCalendars(QWidget *root, const QRect &area, const QString &where, QStringList &problems)
+{
+    const auto edits = root->findChildren<QDateTimeEdit *>();
+    for (QDateTimeEdit *edit : edits) {
+        if (edit->isVisible() && edit->calendarPopup() && (edit->displayedSections() & QDateTimeEdit::DateSections_Mask))
+            checkDateFieldCalendar(edit, area, where, problems);
+    }
+}
+
+// A table whose first column holds dates and times: they show whole, and the
+// table never scrolls sideways.
+inline void checkDateColumnWhole(QTableView *table, const QString &where, QStringList &problems)
+{
+    const QFontMetrics metrics = table->fontMetrics();
+    const int margin = (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) * 2;
+    const QAbstractItemModel *model = table->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString text = model->index(row, 0).data().toString();
+        if (metrics.horizontalAdvance(text) + margin > table->columnWidth(0)) {
+            problems << QStringLiteral("%1: \"%2\" is cut in a column %3 px wide").arg(where, text).arg(table->columnWidth(0));
+            break;
+        }
+    }
+    const QScrollBar *sideways = table->horizontalScrollBar();
+    if (sideways->maximum() > 0 || table->horizontalHeader()->length() > table->viewport()->width())
+        problems << QStringLiteral("%1: %2 scrolls sideways, its columns need %3 px in %4")
+                        .arg(where, nameOf(table))
+                        .arg(table->horizontalHeader()->length())
+                        .arg(table->viewport()->width());
 }
 
 } // namespace ScreenFit

@@ -11,6 +11,7 @@
 #include "screen-fit-checks.h"
 
 #include <QAbstractSpinBox>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
@@ -125,7 +126,8 @@ QList<const QGraphicsTextItem *> shownLabels(const ProgramAxisStruct &axis)
 } // namespace
 
 // The heating page and the program editor on the screens of the panels: no
-// sideways scrolling, every field shows its value, and the editor's graph with
+// sideways scrolling, every field shows its value, every calendar shows whole
+// with rows a finger can hit, and the editor's graph with
 // its scales and title lies on the part of the page that is on screen.
 class ScreenFitHeatingTest : public QObject
 {
@@ -241,6 +243,18 @@ private slots:
                 problems << QStringLiteral("schedule entry \"%1\" does not name its program \"%2\"")
                                 .arg(records->item(row)->text(), name);
         }
+        // The schedule's calendar, and the calendars of the temperature
+        // history's date fields.
+        const QRect area(window.mapToGlobal(QPoint(0, 0)), screen);
+        tabs->setCurrentWidget(widget<QWidget>(window, "sth_harmonogramTab"));
+        settle();
+        auto *schedule = widget<QCalendarWidget>(window, "sth_calendarWidget");
+        ScreenFit::scrollIntoView(schedule);
+        ScreenFit::checkCalendar(schedule, ScreenFit::onScreen(schedule), area, ScreenFit::fingerPx,
+                                 QStringLiteral("sth_calendarWidget"), problems);
+        tabs->setCurrentWidget(widget<QWidget>(window, "sthi_histTab"));
+        settle();
+        ScreenFit::checkDateCalendars(tabs->currentWidget(), area, QStringLiteral("sthi_histTab"), problems);
         tabs->setCurrentIndex(0);
         settle();
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -142,6 +143,32 @@ private slots:
         QCOMPARE(tuesday.background().color(), QColor(Qt::gray));
         QCOMPARE(calendar->dateTextFormat().size(), 1);
         QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).background().style(), Qt::NoBrush);
+    }
+
+    // A new record's calendar marks the date its label shows (the
+    // controller's day, not this machine's), in Polish and in English.
+    void newRecordMarksTheLabelsDate_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("pl") << "pl";
+        QTest::newRow("en") << "en";
+    }
+
+    void newRecordMarksTheLabelsDate()
+    {
+        QFETCH(QString, language);
+        const QLocale saved = Singleton::getInstance()->locale;
+        Singleton::getInstance()->locale = QLocale(language);
+        ScheduleRig rig;
+        rig.tab.cancelRecord();
+        Singleton::getInstance()->locale = saved;
+        QCOMPARE(rig.ui.sth_dateLabel->text(), QStringLiteral("2026-12-16"));
+        QCalendarWidget *calendar = rig.ui.sth_calendarWidget;
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 16));
+        auto *grid = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        const QModelIndexList marked = grid->selectionModel()->selectedIndexes();
+        QCOMPARE(marked.size(), 1);
+        QCOMPARE(marked.first().data().toString(), QStringLiteral("16"));
     }
 
     // Active records carry the "ok" icon and inactive ones the "error"

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -57,7 +58,78 @@ private slots:
         QCOMPARE(shownMonth(&edit), QLocale(second).standaloneMonthName(3));
     }
 
+    // A calendar marks the date it was given whatever day the language
+    // starts its week on (Monday in Polish, Sunday in English), also after
+    // a switch of language, and a tap on the marked date keeps it marked.
+    void calendarMarksItsDate_data()
+    {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("switchedTo");
+        QTest::newRow("pl") << "pl" << "pl" << "";
+        QTest::newRow("en") << "pl" << "en" << "";
+        QTest::newRow("en, built in C") << "C" << "en" << "";
+        QTest::newRow("pl, built in en") << "en_US" << "pl" << "";
+        QTest::newRow("pl, then en") << "pl" << "pl" << "en";
+        QTest::newRow("en, then pl") << "en_US" << "en" << "pl";
+    }
+
+    void calendarMarksItsDate()
+    {
+        QFETCH(QString, built);
+        QFETCH(QString, configured);
+        QFETCH(QString, switchedTo);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(built));
+        QCalendarWidget calendar;
+        QLocale::setDefault(saved);
+        const QDate today(2026, 12, 15);
+        calendar.setSelectedDate(today);
+        Singleton::getInstance()->locale = QLocale(configured);
+        DateEdits::useConfiguredLocale(&calendar);
+        calendar.resize(420, 320);
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        if (!switchedTo.isEmpty()) {
+            Singleton::getInstance()->locale = QLocale(switchedTo);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&calendar, &change);
+        }
+        QCOMPARE(calendar.selectedDate(), today);
+        QCOMPARE(markedDay(&calendar), QStringLiteral("15"));
+
+        auto *grid = calendar.findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        for (const QString &day : {QStringLiteral("15"), QStringLiteral("17"), QStringLiteral("15")}) {
+            const QPoint at = grid->visualRect(cellOf(grid, day)).center();
+            QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(calendar.selectedDate().day(), day.toInt());
+            QCOMPARE(markedDay(&calendar), day);
+        }
+    }
+
 private:
+    // The day that the calendar's grid shows marked.
+    static QString markedDay(QCalendarWidget *calendar)
+    {
+        auto *grid = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        const QModelIndexList marked = grid->selectionModel()->selectedIndexes();
+        return marked.size() == 1 ? marked.first().data().toString() : QStringLiteral("%1 marked").arg(marked.size());
+    }
+
+    // The cell of a day of the shown month from 15 on: it shows once.
+    static QModelIndex cellOf(QTableView *grid, const QString &day)
+    {
+        const QAbstractItemModel *model = grid->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (model->index(row, column).data().toString() == day)
+                    return model->index(row, column);
+            }
+        }
+        return {};
+    }
+
     // Opens the popup with a press on the edit's arrow, as a finger does, and
     // reads the month its calendar names.
     static QString shownMonth(QDateEdit *edit)

@@ -124,7 +124,7 @@ void MyCalendarTest::formSettings()
     QVERIFY(widget);
     QCOMPARE(widget->firstDayOfWeek(), Qt::Monday);
     QVERIFY(widget->isGridVisible());
-    QCOMPARE(widget->horizontalHeaderFormat(), QCalendarWidget::LongDayNames);
+    QCOMPARE(widget->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
     QCOMPARE(widget->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
     QVERIFY(widget->isNavigationBarVisible());
     QVERIFY(!widget->isDateEditEnabled());

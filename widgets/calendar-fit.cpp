@@ -1,0 +1,89 @@
+#include "widgets/calendar-fit.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QSizePolicy>
+#include <QStyle>
+#include <QTableView>
+#include <QVariant>
+
+CalendarFit::CalendarFit(QCalendarWidget *calendar, QTableView *grid)
+    : QObject(calendar)
+    , calendar(calendar)
+    , grid(grid)
+{
+    calendar->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
+}
+
+void CalendarFit::apply(QCalendarWidget *calendar)
+{
+    if (calendar->findChild<CalendarFit *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    auto *grid = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    if (!grid)
+        return;
+    grid->verticalHeader()->setMinimumSectionSize(rowPx);
+    // A layout gives it the rows it asks for at least: a page too low for
+    // them scrolls rather than squeezing the weeks.
+    QSizePolicy policy = calendar->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Preferred);
+    calendar->setSizePolicy(policy);
+    // Both set anew (not only where they differ): either one makes the
+    // calendar measure its size hint again, now with the rows above.
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    new CalendarFit(calendar, grid);
+}
+
+bool CalendarFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid->viewport() && event->type() == QEvent::Resize) {
+        fitRows();
+        chooseHeaders();
+    } else if (watched == calendar && event->type() == QEvent::LocaleChange) {
+        // The calendar measures its size hint anew for the other language:
+        // with rows of a finger's height, and the short names if they fit.
+        grid->verticalHeader()->setMinimumSectionSize(rowPx);
+        calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+        chooseHeaders();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Qt stretches the rows over the grid but keeps each one at least the
+// header's minimum high: in a grid lower than that the last rows are cut.
+void CalendarFit::fitRows()
+{
+    const int rows = grid->model()->rowCount();
+    if (rows <= 0)
+        return;
+    grid->verticalHeader()->setMinimumSectionSize(qBound(1, grid->viewport()->height() / rows, int(rowPx)));
+}
+
+void CalendarFit::chooseHeaders()
+{
+    // A calendar not shown yet has no width of its own: it keeps the short
+    // names, and so its size hint asks for room for them.
+    const int columns = grid->model()->columnCount();
+    if (columns <= 0 || !grid->isVisible())
+        return;
+    // A cell's text keeps the focus frame's margin on each side, and the
+    // grid takes a pixel of each column.
+    const int margin = (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) * 2;
+    const int room = grid->viewport()->width() / columns - 1 - margin;
+    // The header row's own font (its format may set one).
+    const QVariant font = grid->model()->index(0, 0).data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid->font());
+    const QLocale locale = calendar->locale();
+    bool shortFits = true;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        shortFits = shortFits && metrics.horizontalAdvance(locale.dayName(day, QLocale::ShortFormat)) <= room;
+    calendar->setHorizontalHeaderFormat(shortFits ? QCalendarWidget::ShortDayNames
+                                                  : QCalendarWidget::SingleLetterDayNames);
+}
