@@ -246,11 +246,9 @@ private slots:
         // The schedule's calendar, and the calendars of the temperature
         // history's date fields.
         const QRect area(window.mapToGlobal(QPoint(0, 0)), screen);
-        tabs->setCurrentWidget(widget<QWidget>(window, "sth_harmonogramTab"));
-        settle();
-        auto *schedule = widget<QCalendarWidget>(window, "sth_calendarWidget");
-        ScreenFit::scrollIntoView(schedule);
-        ScreenFit::checkCalendar(schedule, ScreenFit::onScreen(schedule), area, ScreenFit::fingerPx,
+        auto *calendar = widget<QCalendarWidget>(window, "sth_calendarWidget");
+        ScreenFit::scrollIntoView(calendar);
+        ScreenFit::checkCalendar(calendar, ScreenFit::onScreen(calendar), area, ScreenFit::fingerPx,
                                  QStringLiteral("sth_calendarWidget"), problems);
         tabs->setCurrentWidget(widget<QWidget>(window, "sthi_histTab"));
         settle();
