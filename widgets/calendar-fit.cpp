@@ -15,6 +15,8 @@ CalendarFit::CalendarFit(QCalendarWidget *calendar, QTableView *grid)
     : QObject(calendar)
     , calendar(calendar)
     , grid(grid)
+    , calendarObject(calendar)
+    , gridViewport(grid->viewport())
 {
     calendar->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
@@ -43,10 +45,14 @@ void CalendarFit::apply(QCalendarWidget *calendar)
 
 bool CalendarFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == grid->viewport() && event->type() == QEvent::Resize) {
+    // The type first, and the watched object only compared: the filter also
+    // hears the grid's and its viewport's last events while they are
+    // destroyed, when neither may be used.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && watched == gridViewport) {
         fitRows();
         chooseHeaders();
-    } else if (watched == calendar && event->type() == QEvent::LocaleChange) {
+    } else if (type == QEvent::LocaleChange && watched == calendarObject) {
         // The calendar measures its size hint anew for the other language:
         // with rows of a finger's height, and the short names if they fit.
         grid->verticalHeader()->setMinimumSectionSize(rowPx);

@@ -33,4 +33,7 @@ private:
 
     QCalendarWidget *calendar;
     QTableView *grid;
+    // Only compared with the watched object.
+    const QObject *calendarObject;
+    const QObject *gridViewport;
 };
