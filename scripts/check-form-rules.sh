@@ -14,7 +14,9 @@ mapfile -t forms < <(git ls-files '*.ui' 2>/dev/null || find . -name '*.ui' -not
 [ ${#forms[@]} -gt 0 ] || { echo "no forms found in $source_dir" >&2; exit 1; }
 for form in "${forms[@]}"; do
     header=ui_$(basename "$form" .ui).h
-    if ! ninja -C "$build_dir" -t query "$header" 2>/dev/null | grep -q '^  input: '; then
+    # Read whole before matching: grep -q leaving early would fail the pipe.
+    rule=$(ninja -C "$build_dir" -t query "$header" 2>/dev/null || true)
+    if ! grep -q '^  input: ' <<<"$rule"; then
         echo "$header (from $form) is not the output of a build rule in $build_dir" >&2
         status=1
     fi
