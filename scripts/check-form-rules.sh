@@ -21,7 +21,7 @@ for form in "${forms[@]}"; do
         status=1
     fi
 done
-copies=$(find "$build_dir" -path '*_autogen/include*/ui_*.h' 2>/dev/null | head -n 5)
+copies=$(find "$build_dir" -path '*_autogen/include*/ui_*.h' 2>/dev/null | head -n 5 || true)
 if [ -n "$copies" ]; then
     echo "form headers generated per target (a second, stale copy):" >&2
     echo "$copies" >&2
