@@ -4,7 +4,6 @@
 #include "widgets/list-rows.h"
 
 #include <QScrollBar>
-#include <QStyle>
 
 WeekDayList::WeekDayList(QWidget *parent, int rowHeight, int leastRows)
     : QListWidget(parent)
@@ -28,9 +27,7 @@ QSize WeekDayList::minimumSizeHint() const
     int widest = 0;
     for (int row = 0; row < count(); ++row)
         widest = qMax(widest, fontMetrics().horizontalAdvance(item(row)->text()));
-    // The item's text keeps a focus frame's margin and a pixel on either side.
-    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    int width = 2 * frameWidth() + widest + 2 * textMargin;
+    int width = 2 * frameWidth() + widest + 2 * ListRows::textMargin(this);
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || leastRows < count())
         width += verticalScrollBar()->sizeHint().width();
     const QSize least(width, ListRows::heightFor(this, qMin(leastRows, count()), rowHeight));

@@ -1,5 +1,7 @@
 #include "widgets/calendar-fit.h"
 
+#include "widgets/list-rows.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QFont>
@@ -7,7 +9,6 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QSizePolicy>
-#include <QStyle>
 #include <QTableView>
 #include <QVariant>
 
@@ -81,7 +82,7 @@ void CalendarFit::chooseHeaders()
         return;
     // A cell's text keeps the focus frame's margin on each side, and the
     // grid takes a pixel of each column.
-    const int margin = (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) * 2;
+    const int margin = 2 * ListRows::textMargin(grid);
     const int room = grid->viewport()->width() / columns - 1 - margin;
     // The header row's own font (its format may set one).
     const QVariant font = grid->model()->index(0, 0).data(Qt::FontRole);

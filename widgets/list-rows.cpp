@@ -2,9 +2,15 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 namespace ListRows {
+
+int textMargin(const QAbstractItemView *view)
+{
+    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
 
 int heightFor(const QAbstractItemView *view, int rows, int rowHeight)
 {

@@ -18,6 +18,10 @@ constexpr int shownChars = 10;
 // always shown.
 int heightFor(const QAbstractItemView *view, int rows, int rowHeight);
 
+// The room an item of view keeps on either side of its text: the focus
+// frame's margin and a pixel.
+int textMargin(const QAbstractItemView *view);
+
 // Keeps view at least heightFor(view, shownRows, rowHeight) high and wide
 // enough for shownChars characters of its font.
 void keepRows(QAbstractItemView *view);

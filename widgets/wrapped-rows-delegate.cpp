@@ -1,5 +1,7 @@
 #include "widgets/wrapped-rows-delegate.h"
 
+#include "widgets/list-rows.h"
+
 #include <QListView>
 #include <QStyle>
 #include <QTextBoundaryFinder>
@@ -52,7 +54,7 @@ void WrappedRowsDelegate::install(QListView *list, int minRowHeight)
 int WrappedRowsDelegate::textWidth(const QStyleOptionViewItem &option) const
 {
     // The style keeps a margin on each side of the text and of the icon.
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, list) + 1;
+    const int margin = ListRows::textMargin(list);
     int width = list->viewport()->width() - 2 * margin;
     if (option.features & QStyleOptionViewItem::HasDecoration)
         width -= option.decorationSize.width() + 2 * margin;
