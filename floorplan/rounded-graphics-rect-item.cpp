@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 roundedGraphicsRectItem::roundedGraphicsRectItem(QRectF rect, qreal rx, qreal ry, QGraphicsItem *parent)
     : QGraphicsRectItem(rect, parent)
@@ -25,6 +26,15 @@ void roundedGraphicsRectItem::paint(QPainter *painter, const QStyleOptionGraphic
 QRectF roundedGraphicsRectItem::boundingRect() const
 {
     return rectGeometry;
+}
+
+QPainterPath roundedGraphicsRectItem::shape() const
+{
+    const qreal border = penColor.isValid() ? 1 : 0;
+    QPainterPath path;
+    path.addRoundedRect(rectGeometry.adjusted(border, border, -border, -border), qMax<qreal>(0, radiusX - border),
+                        qMax<qreal>(0, radiusY - border), Qt::AbsoluteSize);
+    return path;
 }
 
 QRectF roundedGraphicsRectItem::geometry()

@@ -19,6 +19,9 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
     QRectF boundingRect() const override;
+    // The inside of the border: a popup that clips its rows to its shape
+    // never has them drawn over its border or out past its round corners.
+    QPainterPath shape() const override;
 
 public slots:
     QRectF geometry();

@@ -10,6 +10,7 @@
 #include "programs/dial-asked-style.h"
 #include "programs/graphics-scene.h"
 #include "ui_main-window.h"
+#include "widgets/axis-steps.h"
 #include "widgets/info-page1.h"
 #include "widgets/style.h"
 
@@ -322,10 +323,8 @@ int StoveProgramEdit::degreeLabelStep() const
     // The digits' ink and a quarter of it as a gap.
     const double needed = metrics.tightBoundingRect(QStringLiteral("0123456789")).height() * 1.25;
     const double spacing = Y.scale / 25.0;
-    for (int every : {1, 2, 5, 10})
-        if (every * spacing >= needed)
-            return every;
-    return degreeTicks - 1;
+    const int every = AxisSteps::labelEvery({1, 2, 5, 10}, spacing, needed);
+    return every != 0 ? every : degreeTicks - 1;
 }
 
 // Every hour keeps its tick; on a narrow graph only every 2nd, 3rd, 4th, 6th
@@ -339,10 +338,8 @@ int StoveProgramEdit::hourLabelStep() const
         widest = qMax(widest, metrics.tightBoundingRect(QString::number(i)).width());
     const double needed = widest * 1.25;
     const double spacing = X.scale / double(hourTicks);
-    for (int every : {1, 2, 3, 4, 6})
-        if (every * spacing >= needed)
-            return every;
-    return hourTicks / 2;
+    const int every = AxisSteps::labelEvery({1, 2, 3, 4, 6}, spacing, needed);
+    return every != 0 ? every : hourTicks / 2;
 }
 
 void StoveProgramEdit::setScene()

@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "sensors/counter-mgr.h"
+#include "widgets/axis-steps.h"
 
 #include <QBrush>
 #include <QDebug>
@@ -9,9 +10,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 // The phone's smaller screen takes a smaller chart font.
@@ -94,10 +92,13 @@ void CounterDraw::positionProgramAxis()
 {
     const QRectF r = chartArea->rect();
     ymax = counterMgr->getMaxDataValue(ct_id);
-    QGraphicsTextItem widest(QString::number(ymax));
+    yLength = qMax(0, chartHeight - 2 * zeroHeight);
+    chooseValueScale();
+    // The top's label is the widest.
+    QGraphicsTextItem widest(QString::number(scaleTop));
+    widest.setFont(font);
     const int maxWidth = int(widest.boundingRect().width());
     yAxisItem->setPos(zeroWidth + maxWidth, zeroHeight / 2);
-    yLength = qMax(0, chartHeight - 2 * zeroHeight);
     xAxisItem->setLine(0, 0, chartWidth, 0);
     xAxisItem->setPos(zeroWidth / 2, int(r.height()) - 2 * zeroHeight);
     // The value axis ends where the day axis crosses it.
@@ -119,9 +120,6 @@ void CounterDraw::createProgramXScale()
     const qint64 span = qMax<qint64>(from.daysTo(to), 1);
     xLength = qMax(0, int(chartWidth - yAxisItem->x()));
     xLength -= int(xLength / span);
-    QGraphicsTextItem sample(QStringLiteral("Poniedziałek"));
-    sample.setFont(font);
-    const bool crowded = sample.boundingRect().width() * (from.daysTo(to) - 3) > xLength;
     const QLocale &locale = Singleton::getInstance()->locale;
     int k = 1;
     for (QDate d = from; d <= to; d = d.addDays(1), ++k) {
@@ -129,12 +127,8 @@ void CounterDraw::createProgramXScale()
         day.index = k;
         day.date = d;
         day.tick = new QGraphicsLineItem(0, 0, 0, 6, xAxisItem);
-        const QString text = crowded ? QString::number(d.day())
-                                     : QStringLiteral("%1 (%2)").arg(locale.dayName(d.dayOfWeek(), QLocale::LongFormat))
-                                           .arg(d.day());
-        day.label = makeText(text, day.tick);
+        day.label = makeText(QString(), day.tick);
         day.label->setDefaultTextColor(Qt::black);
-        day.label->setPos(-day.label->boundingRect().width() / 2, day.tick->boundingRect().height());
         days.insert(k, day);
         const int key = d.year() * 100 + d.month();
         auto it = months.find(key);
@@ -150,6 +144,59 @@ void CounterDraw::createProgramXScale()
             it->lastIndex = k;
         }
     }
+    chooseDayLabels();
+}
+
+void CounterDraw::chooseDayLabels()
+{
+    const int n = days.size();
+    if (n == 0)
+        return;
+    const QLocale &locale = Singleton::getInstance()->locale;
+    // Names as long as every day has room for them, else the days alone.
+    enum Form { LongName, ShortName, DayOnly };
+    const auto textOf = [&locale](QDate d, Form form) {
+        if (form == DayOnly)
+            return QString::number(d.day());
+        return QStringLiteral("%1 (%2)")
+            .arg(locale.dayName(d.dayOfWeek(), form == LongName ? QLocale::LongFormat : QLocale::ShortFormat))
+            .arg(d.day());
+    };
+    const QFontMetricsF metrics(font);
+    // A label's box is its text and the text item's own margins; one pixel
+    // more, as the ticks stand on whole pixels.
+    const qreal margins = zeroWidth - metrics.horizontalAdvance(QStringLiteral("0")) + 1;
+    const auto widest = [&](Form form) {
+        qreal w = 0;
+        for (const CounterDayStruct &day : qAsConst(days))
+            w = qMax(w, metrics.horizontalAdvance(textOf(day.date, form)) + margins);
+        return w;
+    };
+    const qreal spacing = qreal(xLength) / n;
+    Form form = LongName;
+    while (form != DayOnly && widest(form) > spacing)
+        form = Form(form + 1);
+    dayLabelEvery = form == DayOnly ? AxisSteps::labelEvery({1, 2, 5, 10, 15}, spacing, widest(DayOnly)) : 1;
+    const QDate last = days.last().date;
+    for (const CounterDayStruct &day : qAsConst(days)) {
+        day.label->setPlainText(textOf(day.date, form));
+        day.label->setPos(-day.label->boundingRect().width() / 2, day.tick->boundingRect().height());
+        day.label->setVisible(dayLabelled(day.date, last));
+    }
+}
+
+bool CounterDraw::dayLabelled(QDate date, QDate last) const
+{
+    if (dayLabelEvery == 1)
+        return true;
+    if (dayLabelEvery == 0)
+        return date.day() == 1;
+    if ((date.day() - 1) % dayLabelEvery != 0)
+        return false;
+    // The 1st of the next month keeps its label: the one before it goes
+    // when it would stand closer than the step.
+    const QDate nextFirst = QDate(date.year(), date.month(), 1).addMonths(1);
+    return nextFirst > last || date.daysTo(nextFirst) >= dayLabelEvery;
 }
 
 void CounterDraw::drawProgramXScale()
@@ -160,64 +207,78 @@ void CounterDraw::drawProgramXScale()
     for (const CounterDayStruct &day : qAsConst(days))
         day.tick->setPos(xOrigin / 2 + qint64(day.index) * xLength / n, -tickOffset);
     const QRectF r = chartArea->rect();
+    const QLocale &locale = Singleton::getInstance()->locale;
+    // Under its days; a name that would run into the one before it takes
+    // its short form, and goes when even that does not fit.
+    QGraphicsTextItem *lastShown = nullptr;
     for (const CounterMonthStruct &month : qAsConst(months)) {
-        const QRectF b = month.label->boundingRect();
-        month.label->setY(r.height() - b.height());
-        const qreal xf = days.value(month.firstIndex).tick->x();
-        const qreal xl = days.value(month.lastIndex).tick->x();
-        const int span = int(xl - xf);
-        int x = int((span - b.width()) / 2 + xf);
-        if (r.width() < x + b.width())
-            x = int(r.width() - b.width());
-        else if (yAxisItem->x() > x)
-            x = int(yAxisItem->x());
-        month.label->setX(x);
+        const auto place = [&] {
+            const QRectF b = month.label->boundingRect();
+            month.label->setY(r.height() - b.height());
+            const qreal xf = days.value(month.firstIndex).tick->x();
+            const qreal xl = days.value(month.lastIndex).tick->x();
+            const int span = int(xl - xf);
+            int x = int((span - b.width()) / 2 + xf);
+            if (r.width() < x + b.width())
+                x = int(r.width() - b.width());
+            else if (yAxisItem->x() > x)
+                x = int(yAxisItem->x());
+            month.label->setX(x);
+            return !lastShown || !month.label->sceneBoundingRect().intersects(lastShown->sceneBoundingRect());
+        };
+        if (!place()) {
+            month.label->setPlainText(locale.standaloneMonthName(month.month, QLocale::ShortFormat));
+            if (!place()) {
+                month.label->hide();
+                continue;
+            }
+        }
+        lastShown = month.label;
     }
 }
 
 qint64 CounterDraw::tickValue(int i) const
 {
-    // In two parts: the product itself could overflow for the largest values.
-    const qint64 parts = divisions - i;
-    return ymax / divisions * parts + ymax % divisions * parts / divisions;
+    return scaleTop - i * step;
+}
+
+// As many ticks as the height holds a label apart, at most five; the step
+// the smallest round one that reaches the largest value with them.
+void CounterDraw::chooseValueScale()
+{
+    // A label's box is as high as the zero's.
+    const int room = zeroHeight > 0 ? yLength / zeroHeight : divisions;
+    step = AxisSteps::roundStep(ymax, qBound(1, room, divisions));
+    tickCount = ymax > 0 ? int((ymax - 1) / step + 1) : 1;
+    scaleTop = step * tickCount;
 }
 
 int CounterDraw::heightOf(qint64 value) const
 {
-    if (ymax <= 0 || value <= 0)
+    if (scaleTop <= 0 || value <= 0)
         return 0;
-    const qint64 percent = value <= std::numeric_limits<qint64>::max() / 100
-                               ? qMin<qint64>(value * 100 / ymax, 100)
-                               : qint64(100.0L * value / ymax);
-    return int(yLength * percent / 100);
+    // Against the value axis, so that a bar ends level with the tick of its value.
+    if (value >= scaleTop)
+        return yLength;
+    return int(static_cast<long double>(value) * yLength / scaleTop);
 }
 
 void CounterDraw::drawProgramYScale()
 {
     deleteDataYScale();
-    qDebug() << "CounterDraw::drawProgramYScale ymax:" << ymax << " ymin: 0 divisions:" << divisions
+    qDebug() << "CounterDraw::drawProgramYScale ymax:" << ymax << " top:" << scaleTop << " step:" << step
              << " yLength:" << yLength;
     // Each tick stands where a bar of its value ends.
     const qreal base = xAxisItem->y() - tickOffset - yAxisItem->y();
-    const qreal spacing = qreal(yLength) / divisions;
-    // On a short chart the labels would overlap: every second (third …)
-    // tick keeps its label, counted from the top; with no height at all,
-    // only the top one.
-    const qreal labelHeight = QFontMetricsF(font).height();
-    int labelEvery = divisions;
-    if (spacing >= labelHeight)
-        labelEvery = 1;
-    else if (spacing > 0)
-        labelEvery = int(std::ceil(labelHeight / spacing));
-    for (int i = 0; i < divisions; ++i) {
-        const qreal y = base - spacing * (divisions - i);
+    const qreal spacing = qreal(yLength) / tickCount;
+    for (int i = 0; i < tickCount; ++i) {
+        const qreal y = base - spacing * (tickCount - i);
         auto *tick = new QGraphicsLineItem(0, 0, 6, 0, yAxisItem);
         tick->setPos(-tickOffset, y);
         tick->setZValue(1.5);
         QGraphicsTextItem *label = makeText(QString::number(tickValue(i)), tick);
         label->setPos(tick->boundingRect().width() / 2 - label->boundingRect().width(),
                       -label->boundingRect().height() / 2);
-        label->setVisible(i % labelEvery == 0);
         yTicks.insert(i, tick);
         yLabels.insert(i, label);
     }
@@ -244,15 +305,18 @@ void CounterDraw::drawItems()
     }
 }
 
+// What the labelling rule keeps never overlaps on a chart of any use; on
+// a chart too small even for the 1sts the later of two labels goes.
 void CounterDraw::hideCollidingScaleItems()
 {
     QGraphicsTextItem *lastVisible = nullptr;
     for (const CounterDayStruct &day : qAsConst(days)) {
+        if (!day.label->isVisibleTo(day.tick))
+            continue;
         if (lastVisible && day.label->sceneBoundingRect().intersects(lastVisible->sceneBoundingRect())) {
             day.label->hide();
             continue;
         }
-        day.label->show();
         lastVisible = day.label;
     }
 }

@@ -34,9 +34,14 @@ struct CounterMonthStruct
 };
 
 // A meter's daily history as a bar chart in the meter popup's chart area:
-// a value axis with five labelled ticks, one tick per day of the range
-// (day name and day, or the day alone when crowded), the months under the
-// days, and one bar per day scaled to the largest value.
+// a value axis labelled at round steps (at most five, as many as the height
+// holds apart) up to a round top at or above the largest value, one tick per
+// day of the range, the months under the days, and one bar per day against
+// the value axis. Day labels read "day name (day)" when every day has room
+// for it, the short name or the day alone when not; crowded, they fall on
+// every 2nd, 5th, 10th or 15th day of each month counted from its 1st (the
+// 1st always labelled, the last one before the next 1st left out when it
+// would stand too close), or on the 1sts alone.
 class CounterDraw : public QObject
 {
     Q_OBJECT
@@ -45,6 +50,7 @@ public:
     // Ranges longer than this draw the axes only: the controller's dates
     // must not make the chart allocate without bound.
     static constexpr int maxDays = 731;
+    // The most value ticks.
     static constexpr int divisions = 5;
 
     CounterDraw(QGraphicsRectItem *chartArea, CounterMgr *counterMgr);
@@ -63,6 +69,12 @@ public:
     QGraphicsLineItem *yAxis() const { return yAxisItem; }
     // The value of tick i (0 the top), as its label shows it.
     qint64 tickValue(int i) const;
+    // The value axis: its top (a full bar), the step between ticks, the ticks.
+    qint64 getScaleTop() const { return scaleTop; }
+    qint64 getStep() const { return step; }
+    int getTickCount() const { return tickCount; }
+    // Days labelled: every one, or every n-th of a month; 0 the 1sts alone.
+    int getDayLabelEvery() const { return dayLabelEvery; }
 
 public slots:
     void init();
@@ -84,6 +96,9 @@ private:
     QGraphicsTextItem *makeText(const QString &text, QGraphicsItem *parent) const;
     // The height above the x axis's ticks that a value reaches.
     int heightOf(qint64 value) const;
+    void chooseValueScale();
+    void chooseDayLabels();
+    bool dayLabelled(QDate date, QDate last) const;
 
     int ct_id = 0;
     CounterMgr *counterMgr;
@@ -95,6 +110,10 @@ private:
     QMap<int, QGraphicsLineItem *> yTicks;
     QMap<int, QGraphicsTextItem *> yLabels;
     qint64 ymax = 0;
+    qint64 scaleTop = 0;
+    qint64 step = 1;
+    int tickCount = 0;
+    int dayLabelEvery = 1;
     int chartWidth = 0;
     int chartHeight = 0;
     int xOrigin = 0;

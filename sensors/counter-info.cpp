@@ -195,18 +195,16 @@ void CounterInfo::createCalendarWidget()
 void CounterInfo::prepareQuestion()
 {
     questionBox = new roundedGraphicsRectItem(QRectF(0, 0, width / 3, height / 2), 10, 10, chartArea);
-    // A dark plate under the light text, as the popup's own backdrop.
+    // A solid dark plate under white text: the bars must not show through.
     questionBox->setBckgrndColor(QColor(QStringLiteral("#303030")));
     questionBox->setPenColor(textColor);
-    questionBox->setOpacity(0.8);
     const QRectF chart = chartArea->boundingRect();
     const QRectF box = questionBox->boundingRect();
     questionBox->setPos((chart.width() - box.width()) / 2, (chart.height() - box.height()) / 2);
     questionBox->setZValue(11);
     questionLabel = new QGraphicsTextItem(questionBox);
     questionLabel->setFont(popupFont(15));
-    questionLabel->setDefaultTextColor(textColor);
-    questionLabel->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
+    questionLabel->setDefaultTextColor(Qt::white);
     questionLabel->setTextWidth(box.width());
     questionLabel->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     yesButton = Helper::createPushButton(tr("Tak"), width / 9, height / 9);
@@ -403,15 +401,16 @@ void CounterInfo::placeCalendar(int x)
 
 void CounterInfo::dateSelected(QDate date)
 {
-    if (calendarWidget->property("button").toInt() != 0)
-        toButton->setText(date.toString(dateFormat));
-    else
-        fromButton->setText(date.toString(dateFormat));
+    QPushButton *picked = calendarWidget->property("button").toInt() != 0 ? toButton : fromButton;
+    const QString before = picked->text();
+    picked->setText(date.toString(dateFormat));
     calendarProxy->hide();
     const QDate f = QDate::fromString(fromButton->text(), dateFormat);
     const QDate t = QDate::fromString(toButton->text(), dateFormat);
-    // A reversed range is refused: the last valid one stays the range asked for.
+    // A reversed range is refused: the last valid one stays the range asked
+    // for, and the button shows its date again.
     if (f > t) {
+        picked->setText(before);
         showWarning(tr("Data od jest później niż do"));
         return;
     }

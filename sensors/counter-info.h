@@ -45,6 +45,8 @@ public:
     CtRangeType rangeType() const { return range_type; }
     bool questionShown() const;
     QString questionText() const;
+    // The text of the question or warning, on its plate (its parent).
+    QGraphicsTextItem *questionItem() const { return questionLabel; }
     QPushButton *button(const QString &text) const;
     QCalendarWidget *calendar() const { return calendarWidget; }
 

@@ -26,6 +26,11 @@ QPropertyAnimation *animation(QObject *target, const char *property, int duratio
     return a;
 }
 
+// The scroll bar: a finger's edge wide, clear of the border and its corners.
+const int scrollBarWidth = 6;
+const int scrollBarInset = 4;
+const int scrollBarEnds = 12;
+
 QParallelAnimationGroup *parallel(const QList<QAbstractAnimation *> &animations)
 {
     auto *group = new QParallelAnimationGroup;
@@ -123,9 +128,19 @@ void WateringLayer::init(int w, int h)
     showGroup = new QSequentialAnimationGroup;
     showGroup->addAnimation(parallel({animation(frame, "geometry", 300, strip, full), openPos,
                                       animation(frame, "opacity", 300, 0.0, 0.8)}));
-    showGroup->addAnimation(parallel({animation(content, "opacity", 200, 0.0, 1.0)}));
+    // Over the content, inside the border; it fades with the content.
+    indicator = new BackRectItem(QRectF(0, 0, scrollBarWidth, 0), frame);
+    indicator->setPen(Qt::NoPen);
+    indicator->setBrush(QColor(QStringLiteral("#a8a8a8")));
+    indicator->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
+    indicator->setOpacity(0);
+    indicator->setZValue(1);
+    indicator->setX(w - scrollBarWidth - scrollBarInset);
+    showGroup->addAnimation(parallel({animation(content, "opacity", 200, 0.0, 1.0),
+                                      animation(indicator, "opacity", 200, 0.0, 1.0)}));
     hideGroup = new QSequentialAnimationGroup;
-    hideGroup->addAnimation(parallel({animation(content, "opacity", 100, 1.0, 0.0)}));
+    hideGroup->addAnimation(parallel({animation(content, "opacity", 100, 1.0, 0.0),
+                                      animation(indicator, "opacity", 100, 1.0, 0.0)}));
     hideGroup->addAnimation(parallel({closePos, animation(frame, "geometry", 200, full, strip),
                                       animation(frame, "opacity", 200, 0.8, 0.0)}));
     connect(hideGroup, &QAbstractAnimation::finished, this, &WateringLayer::layerClosed);
@@ -272,6 +287,44 @@ void WateringLayer::schedComplete()
     row0->setPos(pw / 2, prevLine->y() + ph);
     endLine->setY(row0->y() + row0->boundingRect().height() + row0->boundingRect().height() * 7 / 2);
     content->setRect(0, 0, width, endLine->y() + bh / 2);
+    scrollBy(0);
+}
+
+void WateringLayer::scrollBy(int dy)
+{
+    if (!content)
+        return;
+    const qreal lowest = qMin<qreal>(0, height - content->rect().height());
+    content->setY(qBound(lowest, content->y() + dy, qreal(0)));
+    placeScrollIndicator();
+}
+
+void WateringLayer::scrollToTop()
+{
+    if (!content)
+        return;
+    content->setY(0);
+    placeScrollIndicator();
+}
+
+// Its length is the share of the content in view, its place the share
+// scrolled past, along the right edge between the round corners.
+void WateringLayer::placeScrollIndicator()
+{
+    const qreal total = content->rect().height();
+    const qreal track = height - 2 * scrollBarEnds;
+    indicator->setVisible(total > height && track > 0);
+    if (!indicator->isVisible())
+        return;
+    indicator->setRect(0, 0, scrollBarWidth, qMax<qreal>(scrollBarWidth, track * height / total));
+    const qreal room = track - indicator->rect().height();
+    const qreal scrolled = -content->y() / (total - height);
+    indicator->setY(scrollBarEnds + room * scrolled);
+}
+
+QGraphicsRectItem *WateringLayer::scrollIndicator() const
+{
+    return indicator;
 }
 
 void WateringLayer::setNextWatering(QString text)

@@ -22,7 +22,8 @@ class roundedGraphicsRectItem;
 // valve's last log lines. Built once and filled before every opening; the
 // watering layer places it, runs its show and hide sequences and relays its
 // requests. Every text is plain: valve, zone and log texts come from the
-// controller.
+// controller. Content taller than the popup scrolls by a drag inside the
+// frame's border, and a bar at the right edge shows which part is in view.
 class WateringLayer : public QObject
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     QGraphicsProxyWidget *onButton() const { return onProxy; }
     QGraphicsProxyWidget *offButton() const { return offProxy; }
     QGraphicsProxyWidget *editButton() const { return editProxy; }
+    // Shown while the content is taller than the popup.
+    QGraphicsRectItem *scrollIndicator() const;
 
 public slots:
     void init(int width, int height);
@@ -61,6 +64,9 @@ public slots:
     void setSchedText(QString text, int w_id);
     void deleteSched(int w_id);
     void repositionSchedItems();
+    // Moves the content by dy (up when negative), no further than its ends.
+    void scrollBy(int dy);
+    void scrollToTop();
     void clearSched();
     void schedComplete();
     void setNextWatering(QString text);
@@ -83,6 +89,7 @@ private:
     QGraphicsTextItem *rowText(QGraphicsItem *row, const QString &text);
     QGraphicsProxyWidget *button(const QString &text);
     int rowStep() const;
+    void placeScrollIndicator();
 
     QPointer<QObject> frameGuard; // the frame goes with its scene at exit
     int icon_id = 0;
@@ -107,4 +114,5 @@ private:
     QMap<int, QGraphicsPixmapItem *> prevRows;
     QMap<int, QGraphicsTextItem *> prevTexts;
     QGraphicsRectItem *endLine = nullptr;
+    BackRectItem *indicator = nullptr;
 };

@@ -158,7 +158,7 @@ void WateringView::iconClicked(int icon_id)
     const QPoint start = Helper::calcItemCenterScreenPosition(entry.item);
     const QPoint end = Helper::calcDimmerRgbGraphicPosition(entry.item, wLayer->layerWidth(), wLayer->layerHeight(),
                                                             s->viewWidth, s->viewHeight);
-    wLayer->content->setY(0);
+    wLayer->scrollToTop();
     wLayer->frame->setPos(start);
     wLayer->openPos->setStartValue(QPointF(start));
     wLayer->openPos->setEndValue(QPointF(end));
@@ -235,24 +235,8 @@ void WateringView::wLayerYCord(int dy)
 {
     if (!wLayer || !wLayer->layerOpen)
         return;
-    BackRectItem *content = wLayer->content;
-    const qreal y = content->y();
-    const qreal h = content->rect().height();
-    const int H = wLayer->layerHeight();
-    qDebug() << "WateringView::wLayerYCord y:" << dy << " y_pos" << y;
-    if (dy < 0) {
-        if (y > H - h) {
-            if (y + dy < H - h)
-                dy = int(H - h - y);
-            content->setY(y + dy);
-        }
-    } else if (dy >= 1) {
-        if (y < 0) {
-            if (y + dy > 0)
-                dy = int(-y);
-            content->setY(y + dy);
-        }
-    }
+    qDebug() << "WateringView::wLayerYCord y:" << dy << " y_pos" << wLayer->content->y();
+    wLayer->scrollBy(dy);
 }
 
 void WateringView::layerPressed()

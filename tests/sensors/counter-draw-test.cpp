@@ -8,6 +8,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QPair>
 #include <QFontMetricsF>
 #include <QTest>
 
@@ -79,8 +80,9 @@ class CounterDrawTest : public QObject
 private slots:
     void init() { Singleton::getInstance()->cdType = Singleton::cdTypePanelPc; }
 
-    // The scale's top, the five tick labels (each the value at its own
-    // height, from the top), and the bars relative to the y length.
+    // The largest value, the tick labels (round steps from a round top at or
+    // above it, each the value at its own height), and the bars relative to
+    // the y length and that top.
     void historyTable_data()
     {
         QTest::addColumn<int>("factor");
@@ -90,17 +92,19 @@ private slots:
         QTest::addColumn<QList<int>>("percent"); // per day, Monday to Sunday
 
         QTest::newRow("twelve") << 1 << QStringLiteral("2024-03-04=12;2024-03-05=6;2024-03-07=3") << qint64(12)
-                                << QStringList{"12", "9", "7", "4", "2"} << QList<int>{100, 50, 0, 25, 0, 0, 0};
+                                << QStringList{"15", "10", "5"} << QList<int>{80, 40, 0, 20, 0, 0, 0};
         QTest::newRow("scaled") << 10 << QStringLiteral("2024-03-04=3;2024-03-05=9;2024-03-06=4") << qint64(90)
-                                << QStringList{"90", "72", "54", "36", "18"} << QList<int>{33, 100, 44, 0, 0, 0, 0};
-        QTest::newRow("no history") << 1 << QString() << qint64(0) << QStringList{"0", "0", "0", "0", "0"}
+                                << QStringList{"100", "80", "60", "40", "20"} << QList<int>{30, 90, 40, 0, 0, 0, 0};
+        QTest::newRow("round top") << 1 << QStringLiteral("2024-03-04=10;2024-03-05=5") << qint64(10)
+                                   << QStringList{"10", "8", "6", "4", "2"} << QList<int>{100, 50, 0, 0, 0, 0, 0};
+        QTest::newRow("no history") << 1 << QString() << qint64(0) << QStringList{"1"}
                                     << QList<int>{0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("negative counts") << 1 << QStringLiteral("2024-03-04=-5;2024-03-05=-1") << qint64(0)
-                                         << QStringList{"0", "0", "0", "0", "0"} << QList<int>{0, 0, 0, 0, 0, 0, 0};
+                                         << QStringList{"1"} << QList<int>{0, 0, 0, 0, 0, 0, 0};
         // Count times factor beyond 32 bits.
         QTest::newRow("64-bit") << 1000000 << QStringLiteral("2024-03-04=2000000;2024-03-06=1000000")
-                                << qint64(2000000000000) << QStringList{"2000000000000", "1600000000000", "1200000000000",
-                                                                        "800000000000", "400000000000"}
+                                << qint64(2000000000000)
+                                << QStringList{"2000000000000", "1500000000000", "1000000000000", "500000000000"}
                                 << QList<int>{100, 0, 50, 0, 0, 0, 0};
     }
     void historyTable()
@@ -175,6 +179,107 @@ private slots:
                      qPrintable(QStringLiteral("%1 vs %2").arg(shown.at(i)).arg(shown.at(i - 1))));
     }
 
+    // A chart as the popup shows it on each screen, for ranges a user picks:
+    // values at round, evenly spaced steps from a round top just above the
+    // largest one; days labelled at one step through each month with every
+    // 1st labelled; no two labels of an axis overlap.
+    void axesReadAtRoundSteps_data()
+    {
+        QTest::addColumn<QSize>("chart");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("rows");
+        const QList<QPair<const char *, QSize>> charts{
+            {"1280x800", QSize(1004, 296)}, {"1024x600", QSize(799, 216)}, {"800x480", QSize(620, 168)}};
+        for (const auto &chart : charts) {
+            QTest::addRow("%s, week, 13", chart.first)
+                << chart.second << "2024-03-04" << "2024-03-10" << "2024-03-04=13;2024-03-05=7;2024-03-06=2";
+            QTest::addRow("%s, across a month end, 18", chart.first)
+                << chart.second << "2024-11-17" << "2024-12-16" << "2024-11-20=18;2024-12-01=3";
+            QTest::addRow("%s, month, 487", chart.first)
+                << chart.second << "2024-02-01" << "2024-02-29" << "2024-02-10=487";
+            QTest::addRow("%s, two years, 9", chart.first)
+                << chart.second << "2023-01-01" << "2024-12-31" << "2024-01-01=9";
+        }
+    }
+
+    void axesReadAtRoundSteps()
+    {
+        QFETCH(QSize, chart);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, rows);
+        Chart c;
+        c.area->setRect(QRectF(QPointF(0, 0), chart));
+        loadMeter(c.mgr, 1, from, to, rows);
+        c.draw.draw(7);
+        QStringList problems;
+        const auto overlapping = [&problems](const QList<QGraphicsTextItem *> &labels, const char *axis) {
+            for (int i = 1; i < labels.size(); ++i) {
+                if (labels.at(i)->sceneBoundingRect().intersects(labels.at(i - 1)->sceneBoundingRect()))
+                    problems << QStringLiteral("%1 labels %2 and %3 overlap")
+                                    .arg(QLatin1String(axis), labels.at(i - 1)->toPlainText(), labels.at(i)->toPlainText());
+            }
+        };
+
+        QList<qint64> values;
+        QList<qreal> heights;
+        for (QGraphicsTextItem *label : c.draw.yLabelMap()) {
+            if (!label->isVisible())
+                problems << QStringLiteral("value label %1 hidden").arg(label->toPlainText());
+            values << label->toPlainText().toLongLong();
+            heights << label->parentItem()->scenePos().y();
+        }
+        overlapping(c.draw.yLabelMap().values(), "value");
+        QVERIFY(!values.isEmpty());
+        const qint64 step = values.size() > 1 ? values.at(0) - values.at(1) : values.at(0);
+        qint64 mantissa = step;
+        while (mantissa % 10 == 0)
+            mantissa /= 10;
+        if (mantissa != 1 && mantissa != 2 && mantissa != 5)
+            problems << QStringLiteral("value step %1 is not round").arg(step);
+        for (int i = 0; i < values.size(); ++i) {
+            if (values.at(i) != step * (values.size() - i))
+                problems << QStringLiteral("value label %1 is off the steps of %2").arg(values.at(i)).arg(step);
+            if (i > 1 && qAbs((heights.at(i) - heights.at(i - 1)) - (heights.at(i - 1) - heights.at(i - 2))) > 1)
+                problems << QStringLiteral("value ticks unevenly spaced at %1").arg(values.at(i));
+        }
+        if (values.first() < c.draw.getYMax() || values.first() - step >= c.draw.getYMax())
+            problems << QStringLiteral("top %1 for a largest value of %2").arg(values.first()).arg(c.draw.getYMax());
+
+        QList<QGraphicsTextItem *> shownDays;
+        QDate previous;
+        int dayStep = 0;
+        for (const CounterDayStruct &day : c.draw.dayMap()) {
+            if (!day.label->isVisible()) {
+                if (day.date.day() == 1)
+                    problems << QStringLiteral("%1 unlabelled").arg(day.date.toString(Qt::ISODate));
+                continue;
+            }
+            shownDays << day.label;
+            // Within a month the labelled days keep one step.
+            if (previous.isValid() && previous.month() == day.date.month()) {
+                const int gap = int(previous.daysTo(day.date));
+                if (dayStep == 0)
+                    dayStep = gap;
+                else if (gap != dayStep)
+                    problems << QStringLiteral("days labelled %1 apart, then %2 apart at %3")
+                                    .arg(dayStep)
+                                    .arg(gap)
+                                    .arg(day.date.toString(Qt::ISODate));
+            }
+            previous = day.date;
+        }
+        overlapping(shownDays, "day");
+        QList<QGraphicsTextItem *> shownMonths;
+        for (const CounterMonthStruct &month : c.draw.monthMap()) {
+            if (month.label->isVisible())
+                shownMonths << month.label;
+        }
+        overlapping(shownMonths, "month");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // One tick per day of the range, both ends included; what cannot be
     // drawn leaves the axes alone, never a division by zero.
     void ticksForARange_data()
@@ -212,7 +317,9 @@ private slots:
     {
         const QLocale &locale = Singleton::getInstance()->locale;
         {
+            // Room for the names in full.
             Chart chart;
+            chart.area->setRect(0, 0, 1600, 400);
             loadMeter(chart.mgr, 1, QStringLiteral("2024-03-04"), QStringLiteral("2024-03-10"), QString());
             chart.draw.draw(7);
             QCOMPARE(chart.draw.dayMap().value(1).label->toPlainText(),

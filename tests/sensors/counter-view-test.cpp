@@ -16,12 +16,17 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +47,18 @@ QString reply(int ct_id, const QDate &from, const QDate &to, int range_type)
         .arg(ct_id)
         .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate))
         .arg(range_type);
+}
+
+// The contrast ratio of two colours, 1 to 21 (as accessibility guides count it).
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 struct MeterRig : SensorRig
@@ -327,6 +344,10 @@ private slots:
         QCOMPARE(popup->rangeFrom(), QDate(2017, 3, 10));
         QCOMPARE(popup->rangeTo(), yesterday);
         QCOMPARE(rig.sent.size(), 2);
+        // The button shows the date in force, not the refused one.
+        QVERIFY(popup->button(yesterday.toString(QStringLiteral("yyyy-MM-dd"))));
+        QVERIFY(!popup->button(QStringLiteral("2017-03-05")));
+        QVERIFY(popup->button(QStringLiteral("2017-03-10")));
         popup->button(QStringLiteral("OK"))->click();
         QVERIFY(!popup->questionShown());
 
@@ -367,6 +388,37 @@ private slots:
         popup->button(QStringLiteral("Tak"))->click();
         QCOMPARE(rig.sent.size(), 2);
     }
+    // The reset question and the date warning stand on a solid dark plate
+    // in a light colour, whatever the chart shows beneath.
+    void questionsAreReadable()
+    {
+        MeterRig rig;
+        rig.view.showCounterLayer(1);
+        CounterInfo *popup = rig.view.popup();
+        QTRY_COMPARE(popup->chart()->xAxis()->parentItem()->effectiveOpacity(), 1.0);
+        const auto check = [popup](const char *what) {
+            QGraphicsTextItem *text = popup->questionItem();
+            QGraphicsItem *plate = text->parentItem();
+            QVERIFY2(plate->isVisible(), what);
+            QCOMPARE(text->effectiveOpacity(), 1.0);
+            // The plate just inside its border, above the text's first line.
+            const QRectF at = plate->sceneBoundingRect();
+            QImage shot(at.size().toSize(), QImage::Format_RGB32);
+            QPainter painter(&shot);
+            plate->scene()->render(&painter, QRectF(shot.rect()), at);
+            painter.end();
+            const qreal ratio = contrast(text->defaultTextColor(), shot.pixelColor(shot.width() / 2, 2));
+            QVERIFY2(ratio >= 7, qPrintable(QStringLiteral("%1: contrast %2").arg(QLatin1String(what)).arg(ratio)));
+        };
+        popup->resetButtonClicked();
+        check("reset question");
+        popup->button(QStringLiteral("Nie"))->click();
+        popup->fromButtonClicked();
+        popup->dateSelected(QDate::currentDate().addDays(5));
+        QCOMPARE(popup->questionText(), QStringLiteral("Data od jest później niż do"));
+        check("date warning");
+    }
+
     // The popup is made by the first tap that opens it, at the size the view
     // had when the layer was first built, and serves every later opening.
     void firstTapMakesThePopup()

@@ -105,10 +105,13 @@ private slots:
             max = qMax(max, meter->scaled(raw));
         QVERIFY(max > 0);
         QCOMPARE(chart->getYMax(), max);
-        QCOMPARE(chart->yLabelMap().value(0)->toPlainText(), QString::number(max));
+        // The value axis tops out at the first round step at or above it.
+        const qint64 top = chart->getScaleTop();
+        QVERIFY(top >= max && top - chart->getStep() < max);
+        QCOMPARE(chart->yLabelMap().value(0)->toPlainText(), QString::number(top));
         for (const CounterDayStruct &day : chart->dayMap()) {
             const qint64 value = meter->scaled(meter->history.value(day.date));
-            QCOMPARE(qRound(day.bar->rect().height()), int(chart->getYLength() * (value * 100 / max) / 100));
+            QCOMPARE(qRound(day.bar->rect().height()), int(chart->getYLength() * value / top));
         }
 
         layer->floorClicked();

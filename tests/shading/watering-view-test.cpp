@@ -14,6 +14,7 @@
 #include "shading/watering.h"
 
 #include <QGraphicsProxyWidget>
+#include <QGraphicsTextItem>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
@@ -36,6 +37,7 @@ private slots:
     void valveTapPressesAndOpensThePopup();
     void popupFollowsItsValveAndZone();
     void popupRequestsAndClosing();
+    void scrolledContentStaysInsideTheFrame();
 
 private:
     void open(int icon_id);
@@ -322,3 +324,57 @@ void WateringViewTest::popupRequestsAndClosing()
 
 TARVO_TEST(WateringViewTest)
 #include "watering-view-test.moc"
+
+// The popup's content, taller than the popup, scrolled by a drag: whatever
+// crosses the frame's edge is cut inside its border and round corners, and
+// a bar over the right edge shows that more lies below and how far it went.
+void WateringViewTest::scrolledContentStaysInsideTheFrame()
+{
+    open(1);
+    WateringLayer *popup = view->popup();
+    const QRectF frame = popup->frame->sceneBoundingRect();
+    QVERIFY(popup->content->rect().height() > frame.height());
+
+    QGraphicsTextItem *title = nullptr;
+    for (QGraphicsItem *item : popup->frame->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (text && text->topLevelItem() == popup->frame && text->toPlainText().startsWith(QStringLiteral("Plan nawadniania")))
+            title = text;
+    }
+    QVERIFY(title);
+    // A section title straddles the frame's top.
+    view->wLayerYCord(-int(title->sceneBoundingRect().center().y() - frame.top()));
+    const QRectF at = title->sceneBoundingRect();
+    QVERIFY(at.top() < frame.top() && at.bottom() > frame.top());
+    QVERIFY(title->isClipped());
+    const QPainterPath clip = title->mapToScene(title->clipPath());
+    QVERIFY2(!clip.contains(QPointF(frame.center().x(), frame.top() + 0.5)), "drawn over the top border");
+    for (const QPointF &corner : {frame.topLeft() + QPointF(2, 2), frame.topRight() + QPointF(-2, 2),
+                                  frame.bottomLeft() + QPointF(2, -2), frame.bottomRight() + QPointF(-2, -2)})
+        QVERIFY2(!clip.contains(corner), "drawn out past a round corner");
+    QVERIFY(clip.contains(QPointF(frame.center().x(), frame.top() + 3)));
+
+    // The scroll bar: an item of the frame beside the content, in full view.
+    QGraphicsItem *bar = nullptr;
+    for (QGraphicsItem *item : popup->frame->childItems()) {
+        if (item != popup->content && item->isVisible())
+            bar = item;
+    }
+    QVERIFY2(bar, "no sign that the content scrolls");
+    QCOMPARE(bar->effectiveOpacity(), 1.0);
+    const auto barAt = [bar] { return bar->sceneBoundingRect(); };
+    QVERIFY(barAt().height() < frame.height() * 0.9);
+    view->wLayerYCord(1000);
+    const QRectF top = barAt();
+    view->wLayerYCord(-1000);
+    const QRectF bottom = barAt();
+    const QPainterPath inside = popup->frame->mapToScene(popup->frame->shape());
+    for (const QRectF &r : {top, bottom}) {
+        QVERIFY(r.right() < frame.right() && r.left() > frame.right() - 20);
+        QVERIFY(inside.contains(r));
+    }
+    // Its length is the share in view; it travels the height of the frame.
+    QVERIFY(top.top() < frame.top() + frame.height() / 8);
+    QVERIFY(bottom.bottom() > frame.bottom() - frame.height() / 8);
+    QCOMPARE(qRound(top.height()), qRound(bottom.height()));
+}
