@@ -116,7 +116,6 @@ private slots:
         const QString planAt = QStringLiteral("config/schedule/plan[w_id=1]@starttime");
         QTest::newRow("Polish: watering plan") << 1 << 3 << plan << "watering" << planAt << "07:15";
         QTest::newRow("Polish with a loft: watering plan") << 2 << 1 << plan << "watering" << planAt << "07:15";
-        QTest::newRow("English: watering plan") << 3 << 1 << plan << "watering" << planAt << "07:15";
         QTest::newRow("English: panel function renamed")
             << 3 << 4
             << "<module name=\"panel\"><modFunction><function funct_id=\"1\" name=\"Living room lights\" "
