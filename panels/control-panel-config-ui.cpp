@@ -116,7 +116,8 @@ void ControlPanelConfigUi::setLabel()
         qWarning() << "ControlPanelConfigUi::setLabel button_mode:" << int(button_mode);
         return;
     }
-    const QString name = controlPanelMgr ? controlPanelMgr->getNameById(funct_id) : QString();
+    // With no function chosen there is no name to look up.
+    const QString name = controlPanelMgr && funct_id != 0 ? controlPanelMgr->getNameById(funct_id) : QString();
     ui->vrm_buttonModeLabel->setText(caption.arg(name));
     ui->vrm_buttonModeLabel2->setText(caption.arg(name));
     ui->vrm_buttonModeLabel3->setText(eventCaption.arg(name));

@@ -9,6 +9,7 @@
 #include "panels/control-panel-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/info-page1.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/kinetic-scroll.h"
 
@@ -353,6 +354,16 @@ void ControlPanelConfig::saveFunctionClicked()
 {
     if (funct_id == 0)
         return;
+    // A nameless function would be a blank row in every list that offers it.
+    if (ui->vrm_nameEdit->text().trimmed().isEmpty()) {
+        auto *info = new InfoPage1();
+        info->setTitle(tr("Podaj nazwę funkcji"));
+        info->setContent(tr("Podaj nazwę funkcji panelu"));
+        const QWidget *central = ui->centralWidget;
+        info->move(central->width() / 2 - info->width() / 2, central->height() / 2 - info->height() / 2);
+        info->show();
+        return;
+    }
     Request request(QStringLiteral("panel"), QStringLiteral("modFunction"));
     QDomElement f = request.appendElement(QStringLiteral("function"));
     f.setAttribute(QStringLiteral("funct_id"), funct_id);

@@ -358,6 +358,8 @@ void ControlPanelMgr::functionAdded(QDomElement er)
     funct.funct_id = intAttr(p, "funct_id");
     funct.name = textAttr(p, "name");
     funct.description = textAttr(p, "description");
+    // Only a user's "Dodaj funkcję" adds a function: it is theirs to delete.
+    funct.user_function = 1;
     if (funct.funct_id <= 0) {
         qWarning() << "ControlPanelMgr::functionAdded skipped funct_id:" << funct.funct_id;
         return;

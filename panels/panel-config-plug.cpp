@@ -76,12 +76,14 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(temp, &ControlPanelConfigTemp::sendToServer, net, &NetManager::sendToServer);
     QObject::connect(event, &ControlPanelConfigEvent::sendToServer, net, &NetManager::sendToServer);
 
-    // The pages learn a chosen function first, the captions after them.
+    // The captions learn a chosen function before the pages, whose styling
+    // of the press rewrites them: they never name the function left (which
+    // may be gone) or look one up before a choice.
     ControlPanelConfig *listPage = panel->config();
+    QObject::connect(listPage, &ControlPanelConfig::functSelectedSig, selector, &ControlPanelConfigUi::functSelected);
     QObject::connect(listPage, &ControlPanelConfig::functSelectedSig, dev, &ControlPanelConfigDev::functSelected);
     QObject::connect(listPage, &ControlPanelConfig::functSelectedSig, temp, &ControlPanelConfigTemp::functSelected);
     QObject::connect(listPage, &ControlPanelConfig::functSelectedSig, event, &ControlPanelConfigEvent::functSelected);
-    QObject::connect(listPage, &ControlPanelConfig::functSelectedSig, selector, &ControlPanelConfigUi::functSelected);
     QObject::connect(selector, &ControlPanelConfigUi::buttonModeSelected, dev, &ControlPanelConfigDev::buttonModeSelected);
     QObject::connect(selector, &ControlPanelConfigUi::buttonModeSelected2, temp, &ControlPanelConfigTemp::buttonModeSelected);
     QObject::connect(selector, &ControlPanelConfigUi::buttonModeSelected3, event, &ControlPanelConfigEvent::buttonModeSelected);

@@ -141,19 +141,15 @@ QList<QDomDocument> SimDemo::startDocuments(const QDomElement &request, const QS
     return docs;
 }
 
-QList<QDomDocument> SimDemo::projectHouse(int prjId, const QList<QDomDocument> &house)
+void SimDemo::nameHouse(int prjId, const QList<QDomDocument> &house)
 {
     const Project *project = findProject(prjId);
     if (!project || project->names.isEmpty())
-        return house;
-    QList<QDomDocument> docs;
+        return;
     for (const QDomDocument &doc : house) {
-        QDomDocument copy = doc.cloneNode(true).toDocument();
-        const QString module = copy.documentElement().firstChildElement(QStringLiteral("module")).attribute(
+        const QString module = doc.documentElement().firstChildElement(QStringLiteral("module")).attribute(
             QStringLiteral("name"));
         if (module == QLatin1String("floorMgr") || module == QLatin1String("menu") || module == QLatin1String("roomMgr"))
-            renameAll(copy.documentElement(), project->names);
-        docs << copy;
+            renameAll(doc.documentElement(), project->names);
     }
-    return docs;
 }

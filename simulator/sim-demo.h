@@ -15,8 +15,8 @@ public:
     // document per picture and starting. Empty when the project is unknown.
     QList<QDomDocument> startDocuments(const QDomElement &request, const QString &houseDir);
 
-    // The project's settings documents: the house with the project's names.
-    static QList<QDomDocument> projectHouse(int prjId, const QList<QDomDocument> &house);
+    // Gives a house the project's names (floors, rooms, menu), in place.
+    static void nameHouse(int prjId, const QList<QDomDocument> &house);
 
 private:
     int m_nextCdId = 41;

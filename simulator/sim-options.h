@@ -27,6 +27,9 @@ struct SimOptions
     // The demo server: the demo configuration at connection, projects
     // started by a demo request.
     bool demoServer = false;
+    // A demo project's own controller (0: none): the house with the
+    // project's names, and what its clients change kept in it.
+    int demoProject = 0;
     // Who logs in: the client devices' own PIN modes decide, a PIN on
     // every device, or a user name and password.
     int loginMode = 0; // SimAccessRules::LoginMode

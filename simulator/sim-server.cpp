@@ -2,6 +2,7 @@
 
 #include "core/frame-codec.h"
 
+#include "simulator/sim-demo.h"
 #include "simulator/sim-pairing-server.h"
 #include "simulator/sim-session.h"
 
@@ -52,19 +53,23 @@ bool SimServer::setUp(QString *error)
         return false;
     if (m_options.growRules > 0 && !m_house.growRules(m_options.growRules, error))
         return false;
+    if (m_options.demoProject > 0)
+        SimDemo::nameHouse(m_options.demoProject, m_house.settings());
     if (!m_access.setUp(m_house.settings(), m_options.houseDir, SimAccessRules::LoginMode(m_options.loginMode), error))
         return false;
     m_rules.setHouse(m_house.settings());
     m_rules.setClock(SimClock(m_options.clockStart));
     m_rules.installRegistered();
-    if (m_options.liveIntervalMs > 0) {
+    // The demo server serves no house of its own: each project's
+    // controller changes its own house.
+    if (m_options.liveIntervalMs > 0 && !m_options.demoServer) {
         auto *live = new QTimer(this);
         connect(live, &QTimer::timeout, this, &SimServer::liveTick);
         live->start(m_options.liveIntervalMs);
         // The house starts at the state of the time of day, before any client.
         QTimer::singleShot(0, this, &SimServer::liveTick);
     }
-    if (m_options.streamRate > 0) {
+    if (m_options.streamRate > 0 && !m_options.demoServer) {
         auto *stream = new QTimer(this);
         connect(stream, &QTimer::timeout, this, &SimServer::streamTick);
         stream->start(streamTickMs);
@@ -101,6 +106,37 @@ void SimServer::listDevicesPairedBy(const SimPairingServer *pairing)
 {
     connect(pairing, &SimPairingServer::clientPaired, this,
             [this](int cd_id, const QDomElement &client) { m_access.addPairedDevice(cd_id, client); });
+}
+
+SimServer *SimServer::demoProject(int prjId)
+{
+    if (SimServer *project = m_projects.value(prjId))
+        return project;
+    SimOptions options = m_options;
+    options.demoServer = false;
+    options.demoProject = prjId;
+    auto *project = new SimServer(options, this);
+    QString error;
+    if (!project->setUp(&error)) {
+        qWarning().noquote() << "SimServer: demo project" << prjId << "cannot be set up:" << error;
+        delete project;
+        return nullptr;
+    }
+    m_projects.insert(prjId, project);
+    return project;
+}
+
+void SimServer::adopt(SimSession *session)
+{
+    m_sessions.append(session);
+    connect(session, &SimSession::finished, this, [this, session] { release(session); });
+}
+
+void SimServer::release(SimSession *session)
+{
+    disconnect(session, &SimSession::finished, this, nullptr);
+    m_sessions.removeOne(session);
+    m_access.sessionGone(session);
 }
 
 void SimServer::followClock()

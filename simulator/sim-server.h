@@ -8,6 +8,7 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QSslConfiguration>
 #include <QTcpServer>
 
@@ -15,7 +16,9 @@ class SimPairingServer;
 class SimSession;
 
 // The controller simulator: a TLS server that requires and verifies the
-// client certificate and serves one house to every client.
+// client certificate and serves one house to every client. As the demo
+// server it serves each demo project through a controller of the project's
+// own, which keeps what that project's clients change.
 class SimServer : public QTcpServer
 {
     Q_OBJECT
@@ -47,6 +50,14 @@ public:
     void listDevicesPairedBy(const SimPairingServer *pairing);
     int sessionCount() const { return m_sessions.size(); }
 
+    // The demo server's controller of a demo project, made at its first
+    // start and kept for the run; null when it cannot be set up.
+    SimServer *demoProject(int prjId);
+    // A session that this controller serves from now on: its changes reach
+    // the session until it ends or is released.
+    void adopt(SimSession *session);
+    void release(SimSession *session);
+
 signals:
     void clientConnected();
     void clientEncrypted();
@@ -74,4 +85,5 @@ private:
     QElapsedTimer m_streamClock;
     qint64 m_streamed = 0;
     QList<SimReply> m_streamPending;
+    QMap<int, SimServer *> m_projects;
 };

@@ -28,7 +28,7 @@ QDomDocument settingsDoc(const QString &tag, const QString &attribute = QString(
 } // namespace
 
 SimSession::SimSession(SimServer *server, QSslSocket *socket)
-    : QObject(server), m_server(server), m_socket(socket), m_pieceTimer(new QTimer(this)), m_tickTimer(new QTimer(this))
+    : QObject(server), m_server(server), m_controller(server), m_socket(socket), m_pieceTimer(new QTimer(this)), m_tickTimer(new QTimer(this))
 {
     socket->setParent(this);
     socket->setReadBufferSize(256 * 1024);
@@ -111,7 +111,7 @@ void SimSession::handleRequest(const QString &text)
     const QDomElement root = doc.documentElement();
     const QDomElement first = root.firstChildElement();
     if (root.tagName() == QLatin1String("request") && first.tagName() == QLatin1String("getDateTime")) {
-        m_loginDocs = m_server->access().handshake(this, first);
+        m_loginDocs = m_controller->access().handshake(this, first);
         sendBatch(first.attribute(QStringLiteral("type")).toInt());
         return;
     }
@@ -126,9 +126,9 @@ void SimSession::handleRequest(const QString &text)
     // Logins, rights and the access pages come first: a request beyond the
     // connection's login never reaches the rules.
     QList<SimReply> replies;
-    if (!m_server->access().handle(this, doc, &replies)) {
+    if (!m_controller->access().handle(this, doc, &replies)) {
         bool known = false;
-        replies = m_server->rules().answer(doc, &known);
+        replies = m_controller->rules().answer(doc, &known);
         if (!known) {
             qDebug() << "SimSession: no rule for this request";
             return;
@@ -140,23 +140,33 @@ void SimSession::handleRequest(const QString &text)
             continue;
         }
         if (reply.toAll) {
-            m_server->broadcast(reply.doc);
+            m_controller->broadcast(reply.doc);
         } else {
-            m_server->rules().keep(reply.doc);
+            m_controller->rules().keep(reply.doc);
             send({reply.doc});
         }
     }
 }
 
 // The project's pictures and start, then its settings as to a controller's
-// first connection: the demo client asks for no transfer of its own.
+// first connection: the demo client asks for no transfer of its own. From
+// then on the project's own controller serves the session, so that what it
+// confirms is in the project's next transfer.
 void SimSession::startDemoProject(const QDomElement &request)
 {
     const QList<QDomDocument> docs = m_demo.startDocuments(request, m_server->options().houseDir);
     if (docs.isEmpty())
         return;
+    SimServer *project = m_server->demoProject(request.attribute(QStringLiteral("prj_id")).toInt());
+    if (!project)
+        return;
     send(docs);
-    m_projectHouse = SimDemo::projectHouse(request.attribute(QStringLiteral("prj_id")).toInt(), m_server->house().settings());
+    if (project != m_controller) {
+        if (m_controller != m_server)
+            m_controller->release(this);
+        m_controller = project;
+        project->adopt(this);
+    }
     // The demo client logs in as the device the project start named, as a
     // controller's client does with its handshake: without it the demo
     // would get no login data (no rights, no names of them) and every
@@ -170,14 +180,14 @@ void SimSession::startDemoProject(const QDomElement &request)
             device.setAttribute(QStringLiteral("cd_id"), client.attribute(QStringLiteral("cd_id")));
     }
     device.setAttribute(QStringLiteral("dest_local"), 1);
-    m_loginDocs = m_server->access().handshake(this, device);
+    m_loginDocs = m_controller->access().handshake(this, device);
     sendBatch(0);
 }
 
 void SimSession::sendLater(const SimReply &reply)
 {
     QPointer<SimSession> self(this);
-    QPointer<SimServer> server(m_server);
+    QPointer<SimServer> server(m_controller);
     const QDomDocument doc = reply.doc;
     const bool toAll = reply.toAll;
     const std::function<bool()> stillValid = reply.stillValid;
@@ -187,7 +197,7 @@ void SimSession::sendLater(const SimReply &reply)
         if (toAll && server) {
             server->broadcast(doc);
         } else if (!toAll && self) {
-            self->m_server->rules().keep(doc);
+            self->m_controller->rules().keep(doc);
             self->send({doc});
         }
     });
@@ -198,8 +208,8 @@ void SimSession::sendBatch(int type)
     // The transfer shows the house as it is now; the clients already past
     // their transfer hear what moved on (this one, not yet in a transfer,
     // reads it in the batch).
-    if (!m_server->options().frozenHouse)
-        m_server->followClock();
+    if (!m_controller->options().frozenHouse)
+        m_controller->followClock();
     m_phase = Transfer;
     m_batchType = type;
     QList<QDomDocument> batch;
@@ -208,16 +218,16 @@ void SimSession::sendBatch(int type)
           << settingsDoc(QStringLiteral("dateTime"), QStringLiteral("dateTimeTick"), nowTick());
     const QDomDocument complete =
         settingsDoc(QStringLiteral("complete"), QStringLiteral("type"), QString::number(type));
-    if (!m_server->options().frozenHouse) {
-        batch << (m_projectHouse.isEmpty() ? m_server->house().settings() : m_projectHouse) << complete;
+    if (!m_controller->options().frozenHouse) {
+        batch << m_controller->house().settings() << complete;
         send(batch);
         return;
     }
     send(batch);
     if (m_dropPending || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
-    writeOut(m_server->houseFrames());
-    m_framesSent += m_server->house().settings().size();
+    writeOut(m_controller->houseFrames());
+    m_framesSent += m_controller->house().settings().size();
     send({complete});
 }
 
@@ -249,7 +259,7 @@ void SimSession::deliverUpdate(const QDomDocument &doc)
 
 QString SimSession::nowTick() const
 {
-    return QString::number(m_server->rules().clock().now().toSecsSinceEpoch());
+    return QString::number(m_controller->rules().clock().now().toSecsSinceEpoch());
 }
 
 void SimSession::sendTick()

@@ -49,7 +49,8 @@ private:
     void logPeer();
     void startDemoProject(const QDomElement &request);
 
-    SimServer *m_server;
+    SimServer *m_server;     // the server the client connected to
+    SimServer *m_controller; // the one serving its house: a demo project's own, else m_server
     QSslSocket *m_socket;
     FrameCodec m_codec;
     Phase m_phase = Idle;
@@ -62,5 +63,4 @@ private:
     QTimer *m_pieceTimer;
     QTimer *m_tickTimer;
     SimDemo m_demo;
-    QList<QDomDocument> m_projectHouse; // the demo project started, else the server's house
 };

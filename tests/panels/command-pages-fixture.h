@@ -95,13 +95,13 @@ struct CommandPages
         targets.appendRow(item);
     }
 
-    // The function chosen on the list page: every page learns it, the selector last.
+    // The function chosen on the list page: the selector learns it first, then every page.
     void selectFunction(int funct_id)
     {
+        selector->functSelected(funct_id);
         dev->functSelected(funct_id);
         temp->functSelected(funct_id);
         event->functSelected(funct_id);
-        selector->functSelected(funct_id);
     }
 
     void clickTarget(int row) { dev->devItemClicked(targets.index(row, 0)); }

@@ -174,12 +174,13 @@ private slots:
         QVERIFY(f.upShortCmd.isEmpty() && f.stopCmd.isEmpty() && f.upShortEventCmd.isEmpty());
         QCOMPARE(f.members.value(10), QList<int>({3}));
         QCOMPARE(f.name, QStringLiteral("N"));
-        // An add under an existing id replaces the record: no commands.
+        // An add under an existing id replaces the record: no commands. An
+        // added function is the user's, whatever the confirmation says.
         mgr.functionAdded(element(QStringLiteral("<functionAdded><f funct_id=\"9\" name=\"Nowa\" description=\"x\"/>"
                                                  "</functionAdded>")));
         QCOMPARE(mgr.functionMap.value(9).name, QStringLiteral("Nowa"));
         QVERIFY(mgr.functionMap.value(9).downShortTempCmd.isEmpty());
-        QCOMPARE(mgr.functionMap.value(9).user_function, 0);
+        QCOMPARE(mgr.functionMap.value(9).user_function, 1);
         mgr.functionDeleted(element(QStringLiteral("<functionDeleted><f funct_id=\"9\"/></functionDeleted>")));
         QVERIFY(!mgr.functionMap.contains(9));
         // Unit slots replaced; the unit's name kept.

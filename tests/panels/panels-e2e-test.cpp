@@ -1,5 +1,6 @@
 #include "catalogue/actor-mgr.h"
 #include "common/e2e-session.h"
+#include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/xml-compare.h"
 #include "floorplan/buttons-item.h"
@@ -19,17 +20,82 @@
 #include "programs/stove-harmonogram.h"
 #include "rules/cron-config.h"
 #include "ui_main-window.h"
+#include "widgets/ask-page1.h"
 #include "widgets/info-page.h"
+#include "widgets/info-page1.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QSequentialAnimationGroup>
 #include <QTest>
 
 namespace {
 const int waitMs = 20000;
+
+// The "panel" requests of one command the simulator received, in order.
+QList<QDomElement> panelRequests(const QList<QDomDocument> &requests, const QString &command)
+{
+    QList<QDomElement> found;
+    for (const QDomDocument &doc : requests) {
+        const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
+        if (module.attribute(QStringLiteral("name")) == QLatin1String("panel")
+            && module.firstChildElement().tagName() == command)
+            found << module.firstChildElement();
+    }
+    return found;
+}
+
+// A function added on the list page, confirmed and chosen as a user chooses it.
+QListWidgetItem *addFunction(Ui::MainWindow *ui)
+{
+    const int before = ui->vrm_functionList->count();
+    ui->vrm_addFunction->click();
+    if (!QTest::qWaitFor([ui, before] { return ui->vrm_functionList->count() == before + 1; }, waitMs))
+        return nullptr;
+    QListWidgetItem *added = ui->vrm_functionList->item(before);
+    emit ui->vrm_functionList->itemClicked(added);
+    return added;
+}
+
+// The chosen function deleted as a user deletes it, answering the question;
+// true once the controller's confirmation took its row away.
+bool deleteChosenFunction(MainWindow *window, Ui::MainWindow *ui)
+{
+    const int before = ui->vrm_functionList->count();
+    ui->vrm_deleteFunction->click();
+    AskPage1 *question = window->findChild<ControlPanelConfig *>()->question();
+    if (!question)
+        return false;
+    question->findChild<QPushButton *>(QStringLiteral("ap1_okButton"))->click();
+    return QTest::qWaitFor([ui, before] { return ui->vrm_functionList->count() == before - 1; }, waitMs);
+}
+
+// The name field's text replaced by typing.
+void typeName(QLineEdit *field, const QString &name)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, name);
+}
+
+// The open messages' titles; the windows are closed.
+QStringList takeMessageTitles()
+{
+    QStringList titles;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *info = qobject_cast<InfoPage1 *>(top)) {
+            if (info->isVisible())
+                titles << info->windowTitle();
+            delete info;
+        }
+    }
+    return titles;
+}
 } // namespace
 
 // The wall panels and remotes of the sample house in the real main window
@@ -111,6 +177,91 @@ private slots:
         QCOMPARE(ui->xcp_pilotCombo->count(), 3);
         QCOMPARE(ui->xcp_pilotCombo->itemText(1), QStringLiteral("Pilot salon"));
         QCOMPARE(ui->xcp_functionList->count(), 7);
+    }
+
+    // A function a user added and named is theirs from its confirmation on:
+    // it can be deleted, not restored, and its deletion reaches the controller.
+    void anAddedFunctionIsTheUsers()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        QListWidgetItem *added = addFunction(ui);
+        QVERIFY(added);
+        const int funct_id = added->data(Qt::UserRole).toInt();
+        typeName(ui->vrm_nameEdit, QStringLiteral("Brama wjazdowa"));
+        ui->vrm_saveFunction->click();
+        QTRY_COMPARE_WITH_TIMEOUT(added->text(), QStringLiteral("Brama wjazdowa"), waitMs);
+        const QList<QDomElement> saved = panelRequests(requests, QStringLiteral("modFunction"));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().firstChildElement().attribute(QStringLiteral("funct_id")).toInt(), funct_id);
+        QCOMPARE(saved.first().firstChildElement().attribute(QStringLiteral("name")), QStringLiteral("Brama wjazdowa"));
+        QVERIFY(ui->vrm_deleteFunction->isEnabled());
+        QVERIFY(!ui->vrm_restoreFunction->isEnabled());
+        // Chosen again: the page asks the model what kind it is.
+        emit ui->vrm_functionList->itemClicked(ui->vrm_functionList->item(0));
+        emit ui->vrm_functionList->itemClicked(added);
+        QVERIFY(ui->vrm_deleteFunction->isEnabled());
+        QVERIFY(!ui->vrm_restoreFunction->isEnabled());
+
+        QVERIFY(deleteChosenFunction(window.get(), ui));
+        const QList<QDomElement> deleted = panelRequests(requests, QStringLiteral("delFunction"));
+        QCOMPARE(deleted.size(), 1);
+        QCOMPARE(deleted.first().firstChildElement().attribute(QStringLiteral("funct_id")).toInt(), funct_id);
+    }
+
+    void anEmptyNameIsNotSent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("spaces") << QStringLiteral("   ");
+    }
+
+    // A function without a name is not saved: the user is told, nothing is
+    // sent, and a name typed then is saved.
+    void anEmptyNameIsNotSent()
+    {
+        QFETCH(QString, name);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        QListWidgetItem *added = addFunction(ui);
+        QVERIFY(added);
+        typeName(ui->vrm_nameEdit, name);
+        QVERIFY(ui->vrm_saveFunction->isEnabled());
+        ui->vrm_saveFunction->click();
+        QCOMPARE(takeMessageTitles(), QStringList({QStringLiteral("Podaj nazwę funkcji")}));
+
+        // The link keeps the order of the requests: once the named save is
+        // in, an earlier one would be too.
+        typeName(ui->vrm_nameEdit, QStringLiteral("Lampy w ogrodzie"));
+        ui->vrm_saveFunction->click();
+        QTRY_COMPARE_WITH_TIMEOUT(added->text(), QStringLiteral("Lampy w ogrodzie"), waitMs);
+        const QList<QDomElement> saved = panelRequests(requests, QStringLiteral("modFunction"));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().firstChildElement().attribute(QStringLiteral("name")), QStringLiteral("Lampy w ogrodzie"));
+        QCOMPARE(takeMessageTitles(), QStringList());
+    }
+
+    // The tab opened with nothing chosen, a first choice, and the chosen
+    // function deleted: no function is looked up that is not there.
+    void noLookupWithoutAChoice()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        LogCapture log;
+        ui->c_tabWidget->setCurrentWidget(ui->vrm_tab);
+        emit ui->vrm_functionList->itemClicked(ui->vrm_functionList->item(0));
+        QCOMPARE(ui->vrm_buttonModeLabel->text(), QStringLiteral("Światło salonu: Wybierz przycisk"));
+        QVERIFY(addFunction(ui));
+        QVERIFY(deleteChosenFunction(window.get(), ui));
+        QVERIFY(!ui->vrm_devPageButton->isEnabled());
+        const QStringList problems = log.problems().filter(QStringLiteral("ControlPanelMgr"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // A timed rule and a heating schedule record that panel functions run

@@ -30,24 +30,50 @@ inline SimOptions sampleHouse()
     return options;
 }
 
+// The sample house served by the demo server.
+inline SimOptions demoServer()
+{
+    SimOptions options = sampleHouse();
+    const QString dir = SimTestSupport::sourcePath(QStringLiteral("simulator/pki/demo-server/"));
+    options.certFile = dir + QStringLiteral("cert.crt");
+    options.keyFile = dir + QStringLiteral("key.key");
+    options.clientCaFile = dir + QStringLiteral("cacert.pem");
+    options.demoServer = true;
+    return options;
+}
+
 // One connection as the panel in the living room (client device 3, local):
 // the handshake, the settings transfer with its echo, then whatever follows.
+// As the demo client (a demo project given) it connects with the built-in
+// demo certificate and starts that project in place of the handshake.
 class SimClient
 {
 public:
-    explicit SimClient(quint16 port)
+    explicit SimClient(quint16 port, int demoProject = 0)
     {
-        const QString dir = SimTestSupport::sourcePath(QStringLiteral("simulator/pki/client/"));
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-        conf.setCaCertificates(QSslCertificate::fromPath(dir + QStringLiteral("cacert.pem")));
-        conf.setLocalCertificate(QSslCertificate::fromPath(dir + QStringLiteral("cert.crt")).value(0));
-        QFile key(dir + QStringLiteral("key.key"));
+        const QString dir = SimTestSupport::sourcePath(QStringLiteral("simulator/pki/client/"));
+        const QString ca = demoProject ? QStringLiteral(":/demo/cacert.pem") : dir + QStringLiteral("cacert.pem");
+        const QString cert = demoProject ? QStringLiteral(":/demo/cert.crt") : dir + QStringLiteral("cert.crt");
+        QFile key(demoProject ? QStringLiteral(":/demo/key.pem") : dir + QStringLiteral("key.key"));
+        conf.setCaCertificates(QSslCertificate::fromPath(ca));
+        conf.setLocalCertificate(QSslCertificate::fromPath(cert).value(0));
         if (key.open(QIODevice::ReadOnly))
             conf.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, Helper::getP().toLocal8Bit()));
         conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
         socket.setSslConfiguration(conf);
         QObject::connect(&socket, &QSslSocket::readyRead, [this] { read(); });
-        QObject::connect(&socket, &QSslSocket::encrypted, [this] {
+        QObject::connect(&socket, &QSslSocket::encrypted, [this, demoProject] {
+            if (demoProject) {
+                QDomDocument start;
+                QDomElement demo = start.createElement(QStringLiteral("demo"));
+                demo.setAttribute(QStringLiteral("prj_id"), demoProject);
+                demo.setAttribute(QStringLiteral("cd_id"), QString());
+                demo.setAttribute(QStringLiteral("cd_type"), 1);
+                start.appendChild(demo);
+                send(start);
+                return;
+            }
             Request hello = Request::handshake(QStringLiteral("getDateTime"));
             hello.setAttribute(QStringLiteral("type"), 0);
             hello.setAttribute(QStringLiteral("cd_id"), 3);

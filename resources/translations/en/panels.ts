@@ -59,6 +59,14 @@
         <translation>New function - description</translation>
     </message>
     <message>
+        <source>Podaj nazwę funkcji</source>
+        <translation>Enter the function name</translation>
+    </message>
+    <message>
+        <source>Podaj nazwę funkcji panelu</source>
+        <translation>Enter the name of the wall-panel function</translation>
+    </message>
+    <message>
         <source>Przywracanie funkcji</source>
         <translation>Restoring the function</translation>
     </message>
