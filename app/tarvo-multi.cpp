@@ -36,6 +36,7 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/flow-layout.h"
+#include "widgets/kinetic-scroll.h"
 #include "widgets/list-rows.h"
 #include "widgets/style.h"
 
@@ -130,6 +131,14 @@ MainWindow::MainWindow()
         if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && list->window() == this)
             ListRows::keepRows(list);
     }
+    // Pages taller than a small screen follow a finger, as their lists do.
+    QAbstractScrollArea *const pages[] = {
+        ui->st_pageScroll, ui->sp_pageScroll, ui->wp_pageScroll, // heating, program editor, watering
+        ui->cc_pageScroll, ui->lc_pageScroll, ui->mc_pageScroll, ui->xcp_pageScroll, ui->vrm_pageScroll,
+        ui->dv_pageScroll, ui->dev_pageScroll, ui->cd_pageScroll, ui->us_pageScroll, ui->cp_pageScroll,
+    };
+    for (QAbstractScrollArea *page : pages)
+        KineticScroll::grabPage(page);
     qRegisterMetaType<PanelActorTypes>("PanelActorTypes");
     connectComponents();
 

@@ -3,6 +3,8 @@
 StoveGraphicsView::StoveGraphicsView(QWidget *parent)
     : QGraphicsView(parent)
 {
+    // Its graphs are only shown: a finger drag on one scrolls its page.
+    setInteractive(false);
 }
 
 void StoveGraphicsView::resizeEvent(QResizeEvent *event)

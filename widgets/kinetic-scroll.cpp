@@ -1,6 +1,7 @@
 #include "widgets/kinetic-scroll.h"
 
 #include "core/singleton.h"
+#include "widgets/own-drag-guard.h"
 
 #include <QAbstractItemView>
 #include <QScroller>
@@ -20,6 +21,12 @@ void enable(QAbstractItemView *list)
 {
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     grab(list);
+}
+
+void grabPage(QAbstractScrollArea *page)
+{
+    grab(page);
+    new OwnDragGuard(page);
 }
 
 } // namespace KineticScroll

@@ -11,5 +11,8 @@ namespace KineticScroll {
 void grab(QAbstractScrollArea *area);
 // A list scrolled per pixel, kinetically as grab() decides.
 void enable(QAbstractItemView *list);
+// A page taller than the screen, scrolled kinetically as grab() decides by a
+// drag on anything but what takes drags itself (OwnDragGuard).
+void grabPage(QAbstractScrollArea *page);
 
 } // namespace KineticScroll

@@ -1,0 +1,225 @@
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "keyboard/text-field-watcher.h"
+#include "run-folder.h"
+#include "screen-fit-checks.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDial>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+// The pages taller than an 800x480 panel, filled with the sample house, as a
+// finger moves them: a drag on what they show scrolls them, a tap still
+// taps, and what takes drags itself keeps them.
+class ScreenFitDragTest : public QObject
+{
+    Q_OBJECT
+
+    E2eRig::Session session;
+    MainWindow *window = nullptr;
+
+    template<typename T>
+    T *widget(const QString &name) const { return window->findChild<T *>(name); }
+
+    // The page stacks and tabs that hold w show it, and the page's scroll
+    // area shows it.
+    QScrollArea *showPageOf(QWidget *w)
+    {
+        QScrollArea *page = nullptr;
+        for (QWidget *up = w; up && up != window; up = up->parentWidget()) {
+            if (!page && up != w && up->objectName().endsWith(QLatin1String("pageScroll")))
+                page = qobject_cast<QScrollArea *>(up);
+            auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
+            if (!stack)
+                continue;
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                tabs->setCurrentWidget(up);
+            else
+                stack->setCurrentWidget(up);
+        }
+        ScreenFit::scrollIntoView(w);
+        return page;
+    }
+
+    // The middle of the part of w that its page shows, in w.
+    static QPoint shownMiddle(QWidget *w, QScrollArea *page)
+    {
+        const QRect at(w->mapTo(page->viewport(), QPoint(0, 0)), w->size());
+        return w->mapFrom(page->viewport(), at.intersected(page->viewport()->rect()).center());
+    }
+
+    // A finger put down at from of w, moved to to in small steps, and lifted;
+    // the window routes it as it routes a real finger.
+    static void fingerDrag(QWidget *w, const QPoint &from, const QPoint &to)
+    {
+        QWindow *handle = w->window()->windowHandle();
+        const QPoint start = w->mapTo(w->window(), from);
+        const QPoint end = w->mapTo(w->window(), to);
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+        const int steps = 20;
+        for (int i = 1; i <= steps; ++i) {
+            QTest::qWait(10);
+            QTest::mouseMove(handle, start + (end - start) * i / steps);
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
+        ScreenFit::settle();
+    }
+
+    // The page of w shown at its top once its scroller is idle.
+    QScrollArea *showTopOfPage(QWidget *w)
+    {
+        QScrollArea *page = showPageOf(w);
+        if (!page)
+            return nullptr;
+        QScroller *scroller = QScroller::scroller(page->viewport());
+        if (!QTest::qWaitFor([scroller] { return scroller->state() == QScroller::Inactive; }))
+            return nullptr;
+        page->verticalScrollBar()->setValue(0);
+        ScreenFit::settle();
+        return page;
+    }
+
+private slots:
+    // One window for every case: each goes to its page's top first.
+    void initTestCase()
+    {
+        qRegisterMetaType<QLineEdit *>();
+        QVERIFY(E2eRig::startSession(session, 20000, QSize(800, 480)));
+        window = session.window.get();
+        // A wall panel chosen: its function list takes drags.
+        auto *panels = widget<QComboBox>(QStringLiteral("vrm_vrmCombo"));
+        const int panel = panels->findData(2);
+        QVERIFY(panel >= 0);
+        panels->setCurrentIndex(panel);
+        emit panels->activated(panel);
+        // A colour chosen in the LED & RGB tab: its editor takes drags.
+        widget<QAbstractButton>(QStringLiteral("dv_colorButton"))->click();
+        auto *colours = widget<QListWidget>(QStringLiteral("dv_listWidget"));
+        QVERIFY(colours->count() > 0);
+        emit colours->itemClicked(colours->item(0));
+        ScreenFit::settle();
+    }
+
+    void cleanupTestCase() { E2eRig::endSession(session); }
+
+    void tapStillTaps_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("holdMs");
+        for (int holdMs : {0, ScreenFit::longTapMs()}) {
+            const char *how = holdMs > 0 ? "long" : "short";
+            QTest::addRow("%s tap on a button", how) << "cd_history" << holdMs;
+            QTest::addRow("%s tap on a check box", how) << "cp_autostartCheckbox" << holdMs;
+            QTest::addRow("%s tap on a text field", how) << "cp_serverEdit" << holdMs;
+        }
+    }
+
+    // On a page that scrolls, a tap, short or resting longer than the page
+    // waits for a drag, presses a button or is seen as a tap on a field (the
+    // keyboard opens for it), and the page stays where it is.
+    void tapStillTaps()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, holdMs);
+        auto *w = widget<QWidget>(target);
+        QVERIFY(w && w->isEnabled());
+        QScrollArea *page = showPageOf(w);
+        QVERIFY(page && page->verticalScrollBar()->maximum() > 0);
+        const int scrolled = page->verticalScrollBar()->value();
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        std::unique_ptr<QSignalSpy> clicks(button ? new QSignalSpy(button, &QAbstractButton::clicked) : nullptr);
+        QSignalSpy fieldTaps(window->findChild<TextFieldWatcher *>(), &TextFieldWatcher::fieldTapped);
+
+        ScreenFit::fingerTap(w, shownMiddle(w, page), holdMs);
+        if (button) {
+            QTRY_COMPARE(clicks->count(), 1);
+        } else {
+            QTRY_COMPARE(fieldTaps.count(), 1);
+            QCOMPARE(fieldTaps.first().first().value<QLineEdit *>(), w);
+        }
+        QCOMPARE(page->verticalScrollBar()->value(), scrolled);
+    }
+
+    void ownDragsStay_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("dial") << "st_askedTempDial";
+        QTest::newRow("list with more rows than it shows") << "stp_roomList";
+        QTest::newRow("list that reorders its rows") << "vrm_vrmFunctionList";
+        QTest::newRow("plan") << "dev_graphView";
+        QTest::newRow("LED program and colour editor") << "dv_graphicsView";
+    }
+
+    // A drag on what takes drags itself leaves its page where it is; a dial
+    // turns.
+    void ownDragsStay()
+    {
+        QFETCH(QString, target);
+        auto *w = widget<QWidget>(target);
+        QVERIFY(w && w->isEnabled());
+        QScrollArea *page = showPageOf(w);
+        QVERIFY(page && page->verticalScrollBar()->maximum() > 0);
+        const int scrolled = page->verticalScrollBar()->value();
+        QSignalSpy pageScroller(QScroller::scroller(page->viewport()), &QScroller::stateChanged);
+        auto *dial = qobject_cast<QDial *>(w);
+        const int value = dial ? dial->value() : 0;
+
+        const QPoint at = shownMiddle(w, page);
+        fingerDrag(w, at + QPoint(20, 20), at - QPoint(20, 20));
+        QCOMPARE(page->verticalScrollBar()->value(), scrolled);
+        QVERIFY2(pageScroller.isEmpty(), "the page's scroller took the drag");
+        if (dial)
+            QVERIFY(dial->value() != value);
+    }
+
+    void dragOnContentMovesPage_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("heating page, on a room's graph") << "st_roomGraph";
+        QTest::newRow("watering page, on a check box") << "wp_dampSensor";
+        QTest::newRow("timed rules, on a button") << "cc_actionAddButton";
+        QTest::newRow("wall panels, on a caption") << "vrm_nameLabel";
+        QTest::newRow("devices, on a text field") << "dev_nameEdit_xc";
+        QTest::newRow("settings, on a combo box") << "cp_mainWinMode";
+    }
+
+    // A drag up from a widget that has no drag of its own moves its page up
+    // and neither presses the widget nor opens the keyboard.
+    void dragOnContentMovesPage()
+    {
+        QFETCH(QString, start);
+        auto *from = widget<QWidget>(start);
+        QVERIFY(from);
+        QScrollArea *page = showTopOfPage(from);
+        QVERIFY(page);
+        QScrollBar *bar = page->verticalScrollBar();
+        QVERIFY2(bar->maximum() > 0, "the page fits the screen");
+        QSignalSpy fieldTaps(window->findChild<TextFieldWatcher *>(), &TextFieldWatcher::fieldTapped);
+        auto *button = qobject_cast<QAbstractButton *>(from);
+        const bool checked = button && button->isChecked();
+
+        const QPoint at = shownMiddle(from, page);
+        const int up = qMin(150, from->mapTo(window, at).y() - 5);
+        fingerDrag(from, at, at - QPoint(0, up));
+        QTRY_VERIFY(bar->value() > 0);
+        QTRY_COMPARE(QScroller::scroller(page->viewport())->state(), QScroller::Inactive);
+        QCOMPARE(fieldTaps.count(), 0);
+        if (button)
+            QCOMPARE(button->isChecked(), checked);
+    }
+};
+
+TARVO_TEST(ScreenFitDragTest)
+#include "screen-fit-drag-test.moc"
