@@ -10,6 +10,7 @@
 #include "rules/logic-mgr.h"
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
+#include "widgets/button-legends.h"
 #include "widgets/kinetic-scroll.h"
 #include "widgets/row-height-delegate.h"
 
@@ -128,7 +129,6 @@ void LogicConfig::fillTable()
     table->setRowCount(logicMgr->logicMap.count());
     int row = 0;
     for (const LogicDataStruct &logic : qAsConst(logicMgr->logicMap)) {
-        table->setRowHeight(row, rowHeight);
         createTableWidgets(logic, row++);
     }
     const int width = Singleton::getInstance()->viewWidth;
@@ -377,13 +377,8 @@ void LogicConfig::setWidgets()
     if (!canAdd)
         ui->lc_actionDesc->clear();
     Helper::setStyleProperty(ui->lc_actionAddButton, QStringLiteral("active"), actorsModified != 0);
-    if (actorsModified) {
-        ui->lc_actionEditButton->setEnabled(false);
-        ui->lc_actionAddButton->setText(tr("Modyfikuj zdarzenie"));
-    } else {
-        ui->lc_actionEditButton->setEnabled(true);
-        ui->lc_actionAddButton->setText(tr("Dodaj zdarzenie"));
-    }
+    const QStringList legends{tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie")};
+    ButtonLegends::show(ui->lc_actionAddButton, legends.at(actorsModified ? 1 : 0), legends);
     if (data.l_id != 0) {
         ui->lc_actionEditButton->setEnabled(!actorsModified);
         ui->lc_actionDesc->setEnabled(true);
@@ -487,7 +482,6 @@ void LogicConfig::updateTask(int l_id)
     table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
     table->item(row, 2)->setText(getActionDesc(*logic));
     RuleLists::setRowActive(table, row, logic->active);
-    table->setRowHeight(row, rowHeight);
     if (data.l_id == l_id) {
         // The selection follows what the controller confirmed.
         actorsModified = 0;

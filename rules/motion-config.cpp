@@ -10,6 +10,7 @@
 #include "rules/rule-lists.h"
 #include "sensors/motion-mgr.h"
 #include "ui_main-window.h"
+#include "widgets/button-legends.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -126,7 +127,6 @@ void MotionConfig::loadTaskRows()
     table->setRowCount(motionMgr->taskMap.count());
     int row = 0;
     for (const MotionLightDataStruct &motion : qAsConst(motionMgr->taskMap)) {
-        table->setRowHeight(row, rowHeight);
         createTableWidgets(motion, row++);
     }
     const int width = Singleton::getInstance()->viewWidth;
@@ -307,13 +307,8 @@ void MotionConfig::setWidgets()
         ui->mc_assignDesc->clear();
     }
     Helper::setStyleProperty(ui->mc_assignAddButton, QStringLiteral("active"), actorsModified == 1);
-    if (actorsModified == 1) {
-        ui->mc_assignEditButton->setEnabled(false);
-        ui->mc_assignAddButton->setText(tr("Modyfikuj powiązanie"));
-    } else {
-        ui->mc_assignEditButton->setEnabled(true);
-        ui->mc_assignAddButton->setText(tr("Dodaj powiązanie"));
-    }
+    const QStringList legends{tr("Dodaj powiązanie"), tr("Modyfikuj powiązanie")};
+    ButtonLegends::show(ui->mc_assignAddButton, legends.at(actorsModified == 1 ? 1 : 0), legends);
     if (data.mc_id != 0) {
         ui->mc_assignEditButton->setEnabled(actorsModified != 1);
         ui->mc_assignDesc->setEnabled(true);
@@ -437,7 +432,6 @@ void MotionConfig::updateTask(int mc_id)
     table->item(row, 1)->setText(getDayList(*motion));
     table->item(row, 2)->setText(getCircuitList(*motion));
     RuleLists::setRowActive(table, row, motion->active);
-    table->setRowHeight(row, rowHeight);
     if (data.mc_id == mc_id) {
         // The selection follows what the controller confirmed.
         actorsModified = 0;
