@@ -116,9 +116,13 @@ class ScreenFitTabsTest : public QObject
         return places;
     }
 
-    // Every widget a user sees inside frame lies whole within its border.
-    static void checkInsideFrame(QFrame *frame, const QString &where, QStringList &problems)
+    // Every widget a user sees inside frame lies whole within its border,
+    // and the page holding it does not scroll sideways.
+    void checkInsideFrame(QFrame *frame, const QString &where, QStringList &problems)
     {
+        const QScrollBar *sideways = widget<QScrollArea>("cc_pageScroll")->horizontalScrollBar();
+        if (sideways->maximum() > 0)
+            problems << QStringLiteral("%1: cc_tab scrolls sideways by %2 px").arg(where).arg(sideways->maximum());
         const auto places = placesIn(frame);
         for (auto at = places.cbegin(); at != places.cend(); ++at) {
             if (!frame->contentsRect().contains(at.value()))
@@ -267,8 +271,8 @@ private slots:
     }
 
     // The timed-rule tab's controls with days that wrap onto two lines: all
-    // of them whole inside their frame, and none moves when the add button
-    // turns into the modify button.
+    // of them whole inside their frame, and none moves (nor does the tab
+    // scroll sideways) when the add button turns into the modify button.
     void timedRuleControlsStayWhole()
     {
         QFETCH(QSize, screen);
