@@ -10,7 +10,6 @@
 #include "rules/logic-mgr.h"
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
-#include "widgets/button-legends.h"
 #include "widgets/kinetic-scroll.h"
 #include "widgets/row-height-delegate.h"
 
@@ -377,8 +376,13 @@ void LogicConfig::setWidgets()
     if (!canAdd)
         ui->lc_actionDesc->clear();
     Helper::setStyleProperty(ui->lc_actionAddButton, QStringLiteral("active"), actorsModified != 0);
-    const QStringList legends{tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie")};
-    ButtonLegends::show(ui->lc_actionAddButton, legends.at(actorsModified ? 1 : 0), legends);
+    if (actorsModified) {
+        ui->lc_actionEditButton->setEnabled(false);
+        ui->lc_actionAddButton->setText(tr("Modyfikuj zdarzenie"));
+    } else {
+        ui->lc_actionEditButton->setEnabled(true);
+        ui->lc_actionAddButton->setText(tr("Dodaj zdarzenie"));
+    }
     if (data.l_id != 0) {
         ui->lc_actionEditButton->setEnabled(!actorsModified);
         ui->lc_actionDesc->setEnabled(true);

@@ -10,7 +10,6 @@
 #include "rules/rule-lists.h"
 #include "sensors/motion-mgr.h"
 #include "ui_main-window.h"
-#include "widgets/button-legends.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -307,8 +306,13 @@ void MotionConfig::setWidgets()
         ui->mc_assignDesc->clear();
     }
     Helper::setStyleProperty(ui->mc_assignAddButton, QStringLiteral("active"), actorsModified == 1);
-    const QStringList legends{tr("Dodaj powiązanie"), tr("Modyfikuj powiązanie")};
-    ButtonLegends::show(ui->mc_assignAddButton, legends.at(actorsModified == 1 ? 1 : 0), legends);
+    if (actorsModified == 1) {
+        ui->mc_assignEditButton->setEnabled(false);
+        ui->mc_assignAddButton->setText(tr("Modyfikuj powiązanie"));
+    } else {
+        ui->mc_assignEditButton->setEnabled(true);
+        ui->mc_assignAddButton->setText(tr("Dodaj powiązanie"));
+    }
     if (data.mc_id != 0) {
         ui->mc_assignEditButton->setEnabled(actorsModified != 1);
         ui->mc_assignDesc->setEnabled(true);
