@@ -101,8 +101,10 @@ MainWindow::MainWindow()
     // controls beside it: wrapped below it, they would make the page higher
     // than its layout knows and squeeze the press's command list away.
     ui->vrm_devList->setSizePolicy(QSizePolicy::Preferred, ui->vrm_devList->sizePolicy().verticalPolicy());
-    // The timed rules' plan gives up width first: the plan scrolls.
-    ui->cc_graphView->setMinimumWidth(40);
+    // The timed rules' plan gives up width first, down to a finger's width
+    // (the plan scrolls): the controls beside it keep room for the modify
+    // button's legend.
+    ui->cc_graphView->setMinimumWidth(30);
     // Their captions wrap too: a long one takes lines, not width.
     for (QLabel *label : ui->c_tabWidget->findChildren<QLabel *>())
         label->setWordWrap(true);

@@ -13,6 +13,8 @@
 #include "rules/days-param.h"
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
+#include "widgets/button-legends.h"
+#include "widgets/label-lines.h"
 #include "widgets/my-calendar.h"
 #include "widgets/row-height-delegate.h"
 
@@ -50,6 +52,9 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     ui->cc_timeEdit->setDisplayFormat(timeFormat);
     for (QPushButton *b : {ui->cc_hourUp, ui->cc_hourDown, ui->cc_minUp, ui->cc_minDown})
         b->setAutoRepeat(true);
+    // Days that wrap onto more lines take room of their own, not the time
+    // controls' below them.
+    LabelLines::keep(ui->cc_daysLabel);
     setTableHeaders();
     auto *delegate = new RowHeightDelegate(ui->cc_dateType);
     delegate->setRowHeight(50);
@@ -99,7 +104,6 @@ void CronConfig::fillTable()
     table->setRowCount(cronMgr->cronMap.count());
     int row = 0;
     for (const CronDataStruct &cron : qAsConst(cronMgr->cronMap)) {
-        table->setRowHeight(row, rowHeight);
         createTableWidgets(cron, row++);
     }
     table->setColumnWidth(0, Singleton::getInstance()->viewWidth / 3);
@@ -152,7 +156,6 @@ void CronConfig::updateTask(int c_id)
     table->item(row, 0)->setText(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active));
     table->item(row, 1)->setText(getActionDesc(*cron));
     RuleLists::setRowActive(table, row, cron->active);
-    table->setRowHeight(row, rowHeight);
     if (data.c_id != c_id)
         return;
     // The selected rule changed at the controller: show what it holds now.
@@ -287,10 +290,12 @@ void CronConfig::setWidgets()
     ui->cc_stackedWidget->setCurrentIndex(page);
     ui->cc_timeEdit->setTime(data.time);
     ui->cc_daysLabel->setText(Helper::daysToString(data.days));
+    LabelLines::fit(ui->cc_daysLabel);
     ui->cc_dateLabel->setText(data.date.toString(dateFormat));
     Helper::setStyleProperty(ui->cc_actionAddButton, QStringLiteral("active"), dateModified != 0);
     ui->cc_actionEditButton->setEnabled(dateModified == 0);
-    ui->cc_actionAddButton->setText(dateModified ? tr("Modyfikuj zdarzenie") : tr("Dodaj zdarzenie"));
+    const QStringList legends{tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie")};
+    ButtonLegends::show(ui->cc_actionAddButton, legends.at(dateModified ? 1 : 0), legends);
     if (data.c_id != 0) {
         ui->cc_actionDesc->setEnabled(true);
         ui->cc_delButton->setEnabled(true);

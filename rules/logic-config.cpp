@@ -128,7 +128,6 @@ void LogicConfig::fillTable()
     table->setRowCount(logicMgr->logicMap.count());
     int row = 0;
     for (const LogicDataStruct &logic : qAsConst(logicMgr->logicMap)) {
-        table->setRowHeight(row, rowHeight);
         createTableWidgets(logic, row++);
     }
     const int width = Singleton::getInstance()->viewWidth;
@@ -487,7 +486,6 @@ void LogicConfig::updateTask(int l_id)
     table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
     table->item(row, 2)->setText(getActionDesc(*logic));
     RuleLists::setRowActive(table, row, logic->active);
-    table->setRowHeight(row, rowHeight);
     if (data.l_id == l_id) {
         // The selection follows what the controller confirmed.
         actorsModified = 0;

@@ -2,8 +2,10 @@
 
 #include "core/helper.h"
 #include "rules/logic-mgr.h"
+#include "rules/week-day-list.h"
 #include "ui_logic-param.h"
 #include "widgets/popup-fader.h"
+#include "widgets/popup-support.h"
 #include "widgets/row-height-delegate.h"
 
 #include <QPushButton>
@@ -11,7 +13,9 @@
 
 namespace {
 const int dayRole = Qt::UserRole;
-}
+// Rows of a finger's height.
+const int dayRowHeight = 30;
+} // namespace
 
 LogicParam::LogicParam(QObject *parent, QWidget *parentWidget)
     : QObject(parent)
@@ -40,10 +44,16 @@ LogicParam::LogicParam(QObject *parent, QWidget *parentWidget)
     connect(ui->selectAllDays, &QPushButton::clicked, this, &LogicParam::selectAllDays);
     connect(ui->logicCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &LogicParam::logicIdxChanged);
 
-    for (int i = 0; i < ui->dayList->count(); ++i) {
-        ui->dayList->item(i)->setData(dayRole, i + 1);
-        ui->dayList->item(i)->setSizeHint(QSize(100, 30));
+    QListWidget *dayList = ui->dayList;
+    dayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < dayList->count(); ++i) {
+        dayList->item(i)->setData(dayRole, i + 1);
+        // No width of its own: a row takes the list's width.
+        dayList->item(i)->setSizeHint(QSize(0, dayRowHeight));
     }
+    // Every day shows by its whole name; the popup grows to hold them.
+    dayList->ensurePolished();
+    dayList->setMinimumSize(WeekDayList::leastSize(dayList, dayRowHeight, dayList->count()));
     {
         const QSignalBlocker blocker(ui->logicCombo);
         ui->logicCombo->addItem(tr("Wybierz zdarzenie"), 0);
@@ -76,11 +86,12 @@ void LogicParam::start(bool show)
         fader->hideFaded();
 }
 
+// Half the reference's size, grown where the content needs more.
 void LogicParam::calcPosition(QWidget *stop_item, int x_offset)
 {
     const int w = stop_item->width();
     const int h = stop_item->height();
-    widget->setGeometry(x_offset + w / 2 - (w / 2) / 2, h / 2 - (h / 2) / 2, w / 2, h / 2);
+    Popup::place(widget, QRect(x_offset + w / 2 - (w / 2) / 2, h / 2 - (h / 2) / 2, w / 2, h / 2));
 }
 
 void LogicParam::setContent(QList<int> *days, int *offset, int *logic_type, int useTwilightSensor)

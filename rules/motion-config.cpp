@@ -126,7 +126,6 @@ void MotionConfig::loadTaskRows()
     table->setRowCount(motionMgr->taskMap.count());
     int row = 0;
     for (const MotionLightDataStruct &motion : qAsConst(motionMgr->taskMap)) {
-        table->setRowHeight(row, rowHeight);
         createTableWidgets(motion, row++);
     }
     const int width = Singleton::getInstance()->viewWidth;
@@ -437,7 +436,6 @@ void MotionConfig::updateTask(int mc_id)
     table->item(row, 1)->setText(getDayList(*motion));
     table->item(row, 2)->setText(getCircuitList(*motion));
     RuleLists::setRowActive(table, row, motion->active);
-    table->setRowHeight(row, rowHeight);
     if (data.mc_id == mc_id) {
         // The selection follows what the controller confirmed.
         actorsModified = 0;

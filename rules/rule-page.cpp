@@ -10,8 +10,14 @@
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/wrapped-rows-delegate.h"
 
 #include <QDebug>
+
+namespace {
+// A finger-high row; a rule whose texts wrap gets a higher one.
+const int rowHeight = 40;
+} // namespace
 
 RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigItemView *itemView,
                    const TaskUsers *taskUsers, Kind kind)
@@ -25,6 +31,8 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
 {
     if (itemView)
         widgets.graphView->setScene(itemView->scene);
+    // A rule's texts show whole: its row grows for the lines they wrap to.
+    WrappedRowsDelegate::install(table, rowHeight);
     widgets.graphView->setBackgroundBrush(Qt::black);
     widgets.graphView->setId(widgets.viewId);
     connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &RulePage::graphViewResized);
@@ -108,7 +116,6 @@ int RulePage::appendRow(int id)
         return -1;
     const int row = table->rowCount();
     table->setRowCount(row + 1);
-    table->setRowHeight(row, rowHeight);
     return row;
 }
 

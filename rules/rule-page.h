@@ -73,8 +73,6 @@ public slots:
     void tabIdxChanged(int idx);
 
 protected:
-    static const int rowHeight = 40;
-
     RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigItemView *itemView,
              const TaskUsers *taskUsers, Kind kind);
 

@@ -24,12 +24,16 @@ WeekDayList::WeekDayList(QWidget *parent, int rowHeight, int leastRows)
 
 QSize WeekDayList::minimumSizeHint() const
 {
+    return leastSize(this, rowHeight, leastRows).expandedTo(QListWidget::minimumSizeHint());
+}
+
+QSize WeekDayList::leastSize(const QListWidget *list, int rowHeight, int leastRows)
+{
     int widest = 0;
-    for (int row = 0; row < count(); ++row)
-        widest = qMax(widest, fontMetrics().horizontalAdvance(item(row)->text()));
-    int width = 2 * frameWidth() + widest + 2 * ListRows::textMargin(this);
-    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || leastRows < count())
-        width += verticalScrollBar()->sizeHint().width();
-    const QSize least(width, ListRows::heightFor(this, qMin(leastRows, count()), rowHeight));
-    return least.expandedTo(QListWidget::minimumSizeHint());
+    for (int row = 0; row < list->count(); ++row)
+        widest = qMax(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+    int width = 2 * list->frameWidth() + widest + 2 * ListRows::textMargin(list);
+    if (list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || leastRows < list->count())
+        width += list->verticalScrollBar()->sizeHint().width();
+    return QSize(width, ListRows::heightFor(list, qMin(leastRows, list->count()), rowHeight));
 }

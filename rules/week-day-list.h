@@ -15,6 +15,11 @@ public:
 
     QSize minimumSizeHint() const override;
 
+    // The least size of a list of the week days that shows leastRows rows
+    // of rowHeight whole and its longest name whole, without scrolling
+    // sideways (its rows as wide as the list).
+    static QSize leastSize(const QListWidget *list, int rowHeight, int leastRows);
+
 private:
     int rowHeight;
     int leastRows;

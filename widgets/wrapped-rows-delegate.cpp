@@ -2,9 +2,12 @@
 
 #include "widgets/list-rows.h"
 
+#include <QHeaderView>
 #include <QListView>
 #include <QStyle>
+#include <QTableView>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 namespace {
 
@@ -34,9 +37,9 @@ QString breakLongWords(const QString &text, const QFontMetrics &metrics, int wid
 
 } // namespace
 
-WrappedRowsDelegate::WrappedRowsDelegate(QListView *list, int minRowHeight)
-    : QStyledItemDelegate(list)
-    , list(list)
+WrappedRowsDelegate::WrappedRowsDelegate(QAbstractItemView *view, int minRowHeight)
+    : QStyledItemDelegate(view)
+    , view(view)
     , minRowHeight(minRowHeight)
 {
 }
@@ -51,11 +54,37 @@ void WrappedRowsDelegate::install(QListView *list, int minRowHeight)
     list->setResizeMode(QListView::Adjust);
 }
 
-int WrappedRowsDelegate::textWidth(const QStyleOptionViewItem &option) const
+void WrappedRowsDelegate::install(QTableView *table, int minRowHeight)
+{
+    auto *delegate = new WrappedRowsDelegate(table, minRowHeight);
+    table->setItemDelegate(delegate);
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
+    QHeaderView *rows = table->verticalHeader();
+    rows->setMinimumSectionSize(minRowHeight);
+    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows follow their texts by themselves, a column's new width only
+    // when told; the widths that change together (a page sets them one after
+    // another, the last column follows the table) lay the rows out once.
+    auto *rewrap = new QTimer(delegate);
+    rewrap->setSingleShot(true);
+    rewrap->setInterval(0);
+    connect(rewrap, &QTimer::timeout, table, &QTableView::resizeRowsToContents);
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, rewrap, qOverload<>(&QTimer::start));
+}
+
+int WrappedRowsDelegate::cellWidth(const QModelIndex &index) const
+{
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        return table->columnWidth(index.column()) - (table->showGrid() ? 1 : 0);
+    return view->viewport()->width();
+}
+
+int WrappedRowsDelegate::textWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     // The style keeps a margin on each side of the text and of the icon.
-    const int margin = ListRows::textMargin(list);
-    int width = list->viewport()->width() - 2 * margin;
+    const int margin = ListRows::textMargin(view);
+    int width = cellWidth(index) - 2 * margin;
     if (option.features & QStyleOptionViewItem::HasDecoration)
         width -= option.decorationSize.width() + 2 * margin;
     return width;
@@ -65,16 +94,16 @@ void WrappedRowsDelegate::initStyleOption(QStyleOptionViewItem *option, const QM
 {
     QStyledItemDelegate::initStyleOption(option, index);
     option->features |= QStyleOptionViewItem::WrapText;
-    option->text = breakLongWords(option->text, option->fontMetrics, textWidth(*option));
+    option->text = breakLongWords(option->text, option->fontMetrics, textWidth(*option, index));
 }
 
-// The view asks with its own rectangle, frame and scroll bar included: the
-// text wraps at the width a row is drawn in, the viewport's.
+// A list asks with its own rectangle, frame and scroll bar included: the
+// text wraps at the width a row is drawn in.
 QSize WrappedRowsDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    item.rect.setWidth(list->viewport()->width());
-    const QSize size = list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), list);
+    item.rect.setWidth(cellWidth(index));
+    const QSize size = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), view);
     return QSize(qMin(size.width(), item.rect.width()), qMax(size.height(), minRowHeight));
 }

@@ -27,6 +27,7 @@
 #include <QStyleOptionSlider>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -547,36 +548,71 @@ inline void checkTableCells(QTableView *table, const QString &where, QStringList
         }
     }
 }
-// Every row of a list shows its whole text: the text, wrapped at its words
-// where the list wraps it (a word wider than the row between its letters),
-// fits the row beside its icon (the style keeps a margin on each side of the
-// text and of the icon).
-inline void checkRowTexts(QListView *list, const QString &where, QStringList &problems)
+// Every row of a list, and every cell of a table, shows its whole text: the
+// text, wrapped at its words where the view wraps it (a word wider than the
+// row between its letters), fits the row (a table's: the cell) beside its icon
+// (the style keeps a margin on each side of the text and of the icon).
+inline void checkRowTexts(QAbstractItemView *view, const QString &where, QStringList &problems)
 {
-    const QAbstractItemModel *model = list->model();
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const QFontMetrics metrics(list->font());
+    const QAbstractItemModel *model = view->model();
+    const auto *table = qobject_cast<const QTableView *>(view);
+    const auto *list = qobject_cast<const QListView *>(view);
+    const bool wraps = (table && table->wordWrap()) || (list && list->wordWrap());
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QFontMetrics metrics(view->font());
     for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        QRect room = list->visualRect(index).adjusted(margin, 0, -margin, 0);
-        if (!index.data(Qt::DecorationRole).value<QIcon>().isNull())
-            room.setLeft(room.left() + list->iconSize().width() + 2 * margin);
-        int flags = Qt::AlignLeft | Qt::AlignTop;
-        if (list->wordWrap()) {
-            flags |= Qt::TextWordWrap;
-            const auto words = text.split(QLatin1Char(' '));
-            for (const QString &word : words) {
-                if (metrics.horizontalAdvance(word) > room.width())
-                    flags |= Qt::TextWrapAnywhere;
+        for (int column = 0; column < (table ? model->columnCount() : 1); ++column) {
+            if (table && table->isColumnHidden(column))
+                continue;
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            QRect room = view->visualRect(index).adjusted(margin, 0, -margin, 0);
+            if (!index.data(Qt::DecorationRole).value<QIcon>().isNull())
+                room.setLeft(room.left() + view->iconSize().width() + 2 * margin);
+            int flags = Qt::AlignLeft | Qt::AlignTop;
+            if (wraps) {
+                flags |= Qt::TextWordWrap;
+                const auto words = text.split(QLatin1Char(' '));
+                for (const QString &word : words) {
+                    if (metrics.horizontalAdvance(word) > room.width())
+                        flags |= Qt::TextWrapAnywhere;
+                }
             }
+            const QRect needs = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
+            if (needs.width() > room.width() || needs.height() > room.height())
+                problems << QStringLiteral("%1: %2 of %3 shows \"%4\" in %5, needs %6")
+                                .arg(where, table ? QStringLiteral("cell %1,%2").arg(row).arg(column)
+                                                  : QStringLiteral("row %1").arg(row))
+                                .arg(nameOf(view), text, sizeText(room.size()), sizeText(needs.size()));
         }
-        const QRect needs = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
-        if (needs.width() > room.width() || needs.height() > room.height())
-            problems << QStringLiteral("%1: row %2 of %3 shows \"%4\" in %5, needs %6")
-                            .arg(where)
-                            .arg(row)
-                            .arg(nameOf(list), text, sizeText(room.size()), sizeText(needs.size()));
+    }
+}
+
+// Every column title of a table shows whole in its section, in the room the
+// style leaves inside the section's border and padding and that the header
+// keeps free of an elided title's text.
+inline void checkHeaderTexts(QTableView *table, const QString &where, QStringList &problems)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const QAbstractItemModel *model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+        option.section = column;
+        option.text = title;
+        const int styleRoom = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        const int headerRoom = option.rect.width() - 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int room = qMin(styleRoom, headerRoom);
+        const int needs = header->fontMetrics().horizontalAdvance(title);
+        if (needs > room)
+            problems << QStringLiteral("%1: the title \"%2\" of %3 needs %4 px, its column shows %5")
+                            .arg(where, title, nameOf(table))
+                            .arg(needs)
+                            .arg(room);
     }
 }
 

@@ -15,8 +15,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QMap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -87,6 +91,50 @@ class ScreenFitTabsTest : public QObject
         ScreenFit::checkNoOverlaps(widget<QWidget>("xcp_pageContents"), QStringLiteral("xcp_tab"), problems);
     }
 
+    // A rule table of tab, if it has one, reads whole: every row shows its
+    // whole texts and every column its whole title.
+    void checkRuleTable(QWidget *tab, QStringList &problems)
+    {
+        for (const char *name : {"cc_table", "lc_table", "mc_table"}) {
+            if (auto *table = tab->findChild<QTableWidget *>(QLatin1String(name))) {
+                QVERIFY(table->rowCount() > 0);
+                ScreenFit::checkRowTexts(table, tab->objectName(), problems);
+                ScreenFit::checkHeaderTexts(table, tab->objectName(), problems);
+            }
+        }
+    }
+
+    // The geometry of every widget a user sees inside root, relative to root.
+    static QMap<QString, QRect> placesIn(QWidget *root)
+    {
+        QMap<QString, QRect> places;
+        const auto widgets = root->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            if (ScreenFit::isOwnShown(w, root) && ScreenFit::isSeen(w))
+                places.insert(w->objectName(), QRect(w->mapTo(root, QPoint(0, 0)), w->size()));
+        }
+        return places;
+    }
+
+    // Every widget a user sees inside frame lies whole within its border,
+    // and the page holding it does not scroll sideways.
+    void checkInsideFrame(QFrame *frame, const QString &where, QStringList &problems)
+    {
+        const QScrollBar *sideways = widget<QScrollArea>("cc_pageScroll")->horizontalScrollBar();
+        if (sideways->maximum() > 0)
+            problems << QStringLiteral("%1: cc_tab scrolls sideways by %2 px").arg(where).arg(sideways->maximum());
+        const auto places = placesIn(frame);
+        for (auto at = places.cbegin(); at != places.cend(); ++at) {
+            if (!frame->contentsRect().contains(at.value()))
+                problems << QStringLiteral("%1: %2 at %3,%4 %5 is cut by %6 of %7")
+                                .arg(where, at.key())
+                                .arg(at.value().x())
+                                .arg(at.value().y())
+                                .arg(ScreenFit::sizeText(at.value().size()), frame->objectName(),
+                                     ScreenFit::sizeText(frame->size()));
+        }
+    }
+
 private slots:
     // A run folder that does not connect at start.
     void initTestCase() { RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}}); }
@@ -105,7 +153,8 @@ private slots:
 
     // Every tab with its inner pages; the wall-panel tab with a function
     // chosen, so that its command pages show that function's commands; the
-    // remotes tab with a remote chosen, where nothing overlaps.
+    // remotes tab with a remote chosen, where nothing overlaps; the rule
+    // tables with the house's rules, whole.
     void configTabsShowTheirLists()
     {
         QFETCH(QSize, screen);
@@ -132,6 +181,7 @@ private slots:
             }
             if (tab == widget<QWidget>("xcp_tab"))
                 checkRemotesTab(problems);
+            checkRuleTable(tab, problems);
             checkStackPages(tab, tab->objectName(), problems);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -143,7 +193,8 @@ private slots:
     }
 
     // The command-parameter popups, the week-day picker and the logic event
-    // popup, placed over the page stack as their pages place them.
+    // popup, placed over the page stack as their pages place them; the logic
+    // event popup shows all seven days.
     void parameterPopupsFitTheScreen()
     {
         QFETCH(QSize, screen);
@@ -180,6 +231,8 @@ private slots:
             ScreenFit::checkPopup(popup, screenArea(), problems);
             popup->hide();
         }
+        ScreenFit::checkDaysShown(logic->window()->findChild<QListWidget *>(QStringLiteral("dayList")),
+                                  QStringLiteral("LogicParam"), problems);
         cron->daysPicker()->close();
         for (QWidget *popup : {static_cast<QWidget *>(xc), static_cast<QWidget *>(pause),
                                static_cast<QWidget *>(dimmer), static_cast<QWidget *>(rgb)})
@@ -210,6 +263,57 @@ private slots:
         QVERIFY(!picture.isEmpty());
         const qreal shownSubtitle = 46.0 * banner->displaySize().height() / picture.height();
         QVERIFY2(shownSubtitle >= 12, qPrintable(QStringLiteral("subtitle %1 px").arg(shownSubtitle)));
+    }
+
+    void timedRuleControlsStayWhole_data()
+    {
+        ScreenFit::screens_data();
+    }
+
+    // The timed-rule tab's controls with days that wrap onto two lines: all
+    // of them whole inside their frame, and none moves (nor does the tab
+    // scroll sideways) when the add button turns into the modify button.
+    void timedRuleControlsStayWhole()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(showHouse(screen));
+        widget<QStackedWidget>("stackedWidget")->setCurrentWidget(widget<QWidget>("configPage"));
+        widget<QTabWidget>("c_tabWidget")->setCurrentWidget(widget<QWidget>("cc_tab"));
+        auto *page = window->findChild<CronConfig *>();
+        auto *frame = widget<QFrame>("cc_frame");
+        auto *add = widget<QPushButton>("cc_actionAddButton");
+        auto *daysLabel = widget<QLabel>("cc_daysLabel");
+        const QList<int> workingDays{1, 2, 3, 4, 5, 6};
+        page->daysSelected(workingDays);
+        ScreenFit::settle();
+        QCOMPARE(page->buffer().c_id, 0);
+        const QString adding = add->text();
+        QVERIFY(daysLabel->heightForWidth(daysLabel->width()) > daysLabel->fontMetrics().height() * 3 / 2);
+        QStringList problems;
+        checkInsideFrame(frame, QStringLiteral("adding"), problems);
+        const auto adds = placesIn(frame);
+
+        emit widget<QTableWidget>("cc_table")->cellClicked(0, 0);
+        QVERIFY(page->buffer().c_id != 0);
+        page->daysSelected(workingDays);
+        ScreenFit::settle();
+        QVERIFY(page->isDateModified());
+        QVERIFY(add->text() != adding);
+        checkInsideFrame(frame, QStringLiteral("modifying"), problems);
+        const auto modifies = placesIn(frame);
+        for (auto at = adds.cbegin(); at != adds.cend(); ++at) {
+            if (modifies.value(at.key()) != at.value())
+                problems << QStringLiteral("%1 moves from %2,%3 %4 to %5,%6 %7")
+                                .arg(at.key())
+                                .arg(at.value().x())
+                                .arg(at.value().y())
+                                .arg(ScreenFit::sizeText(at.value().size()))
+                                .arg(modifies.value(at.key()).x())
+                                .arg(modifies.value(at.key()).y())
+                                .arg(ScreenFit::sizeText(modifies.value(at.key()).size()));
+        }
+        ScreenFit::checkShown(frame, QStringLiteral("cc_frame"), problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // A finger drag on a rule table scrolls its rows and chooses none; a tap

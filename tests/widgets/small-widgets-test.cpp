@@ -5,13 +5,16 @@
 #include "widgets/my-push-button.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/style.h"
+#include "widgets/wrapped-rows-delegate.h"
 
 #include "common/test-registry.h"
+#include "core/screen-fit-checks.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QtTest>
 
 class SmallWidgetsTest : public QObject
@@ -22,6 +25,7 @@ private slots:
     void pushButtonIconFollowsSize_data();
     void pushButtonIconFollowsSize();
     void rowHeightDelegate();
+    void tableRowsWrapTheirTexts();
     void comboRowsFollowHeight();
     void comboElidesWhatDoesNotFit_data();
     void comboElidesWhatDoesNotFit();
@@ -61,6 +65,43 @@ void SmallWidgetsTest::rowHeightDelegate()
     QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)), QSize(1, 50));
     delegate.setRowHeight(64);
     QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), model.index(2, 0)), QSize(1, 64));
+}
+
+// A table's cells wrap in their columns (an address without spaces between
+// its letters) and each row is as high as its tallest cell, never lower than
+// a finger-high row: also after a column narrows or widens and after a
+// cell's text changes.
+void SmallWidgetsTest::tableRowsWrapTheirTexts()
+{
+    const int fingerRow = 40;
+    QTableWidget table(2, 2);
+    table.horizontalHeader()->setStretchLastSection(true);
+    WrappedRowsDelegate::install(&table, fingerRow);
+    table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Cyklicznie: poniedziałek, wtorek, środa, czwartek, piątek, godzina: 06:45")));
+    table.setItem(0, 1, new QTableWidgetItem(QStringLiteral("Blat: Włącz")));
+    table.setItem(1, 0, new QTableWidgetItem(QStringLiteral("email:jan.kowalski@example.com")));
+    table.setItem(1, 1, new QTableWidgetItem(QStringLiteral("Kinkiety: Wyłącz")));
+    table.resize(1200, 400);
+    table.setColumnWidth(0, 900);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    QStringList problems;
+    const int oneLine = table.rowHeight(1);
+    QVERIFY(oneLine >= fingerRow);
+    QCOMPARE(table.rowHeight(0), oneLine);
+    ScreenFit::checkRowTexts(&table, QStringLiteral("wide"), problems);
+    table.setColumnWidth(0, 110);
+    QTRY_VERIFY(table.rowHeight(0) > 3 * table.fontMetrics().height());
+    QTRY_VERIFY(table.rowHeight(1) > oneLine);
+    ScreenFit::checkRowTexts(&table, QStringLiteral("narrow"), problems);
+    table.setColumnWidth(0, 900);
+    QTRY_COMPARE(table.rowHeight(1), oneLine);
+    table.setColumnWidth(0, 300);
+    table.item(0, 0)->setText(QStringLiteral("Codziennie"));
+    QTRY_COMPARE(table.rowHeight(0), oneLine);
+    ScreenFit::checkRowTexts(&table, QStringLiteral("shorter"), problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void SmallWidgetsTest::comboRowsFollowHeight()
