@@ -276,7 +276,7 @@ void MainWindow::showPage(int idx)
 void MainWindow::connectToQh(int idx_id)
 {
     qDebug() << "MainWindow::connectToQh idx_id:" << idx_id;
-    connStateError(QString());
+    netManager->clearError();
     if (idx_id == 0) {
         showInstallPage();
         return;
