@@ -154,7 +154,7 @@ private slots:
         };
         // What did not load is named before what went wrong with the link.
         const Fault faults[] = {
-            {"refused", {"Połączenie odrzucone"}, {"Connection refused"}},
+            {"refused", {"Rozłączony", "Połączenie odrzucone"}, {"Disconnected", "Connection refused"}},
             {"no CA", {"Nie można wczytać certyfikatu CA: "}, {"Cannot load the CA certificate: "}},
             {"junk key",
              {"Nie można wczytać klucza prywatnego (plik lub hasło): ", "Błąd TLS: "},
