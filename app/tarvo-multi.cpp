@@ -287,7 +287,7 @@ void MainWindow::showPage(int idx)
 void MainWindow::connectToQh(int idx_id)
 {
     qDebug() << "MainWindow::connectToQh idx_id:" << idx_id;
-    connStateError(QString());
+    netManager->clearError();
     if (idx_id == 0) {
         showInstallPage();
         return;
@@ -355,29 +355,33 @@ void MainWindow::connStateChanged(connStates state)
     switch (state) {
     case connHostLookup:
         linkFailure.clear();
-        mainView->setDScreenText(tr("Szukam..."));
+        showLinkState(QT_TR_NOOP("Szukam..."));
         break;
     case connConnecting:
         linkFailure.clear();
-        mainView->setDScreenText(tr("Łącze..."));
+        showLinkState(QT_TR_NOOP("Łącze..."));
         break;
     case connConnected:
-        mainView->setDScreenText(tr("Połączony..."));
+        showLinkState(QT_TR_NOOP("Połączony..."));
         break;
-    case connUnconnected:
+    case connUnconnected: {
         // What made the attempt fail says more than that it did.
-        showLinkLost(linkFailure.isEmpty() ? tr("Rozłączony") : linkFailure, false);
+        const char *disconnected = QT_TR_NOOP("Rozłączony");
+        showLinkLost(linkFailure.isEmpty() ? tr(disconnected) : linkFailure, false);
+        if (linkFailure.isEmpty())
+            linkState = disconnected;
         break;
+    }
     case connNoConnection:
-        mainView->setDScreenText(tr("Brak połączenia"));
+        showLinkState(QT_TR_NOOP("Brak połączenia"));
         break;
     case connEncrypted:
         disableConnectButtons(true);
         if (dataLoaded) {
-            mainView->setDScreenText(tr("Aktualizuję..."));
+            showLinkState(QT_TR_NOOP("Aktualizuję..."));
             getUpdateData();
         } else {
-            mainView->setDScreenText(tr("Uruchamiam..."));
+            showLinkState(QT_TR_NOOP("Uruchamiam..."));
             getInitData();
         }
         break;
@@ -395,8 +399,15 @@ void MainWindow::showLinkLost(const QString &text, bool buttonsDisabled)
     setControlEnabled(false);
     mainView->showDisconnectedScreen(true);
     mainView->setControlEnabled(false);
+    linkState = nullptr;
     mainView->setDScreenText(text);
     disableConnectButtons(buttonsDisabled);
+}
+
+void MainWindow::showLinkState(const char *source)
+{
+    linkState = source;
+    mainView->setDScreenText(tr(source));
 }
 
 // The disconnected screen exists only once it has been shown.
@@ -421,6 +432,7 @@ void MainWindow::linkFailed(QString reason)
     if (Singleton::getInstance()->demoMode != 0)
         return;
     linkFailure = reason;
+    linkState = nullptr;
     mainView->setDScreenText(reason);
 }
 
@@ -552,6 +564,7 @@ void MainWindow::dayShift(int dayOfWeek)
 
 void MainWindow::fileUpdated(QString fileName)
 {
+    linkState = nullptr;
     mainView->setDScreenText(tr("Aktualizuję pliki (%1), może to potrwać chwilę...").arg(fileName));
 }
 
@@ -677,6 +690,8 @@ void MainWindow::changeEvent(QEvent *event)
             actorMgr->retranslate();
         if (mainMenu)
             mainMenu->retranslate();
+        if (linkState)
+            mainView->setDScreenText(tr(linkState));
         emit languageChanged();
         // Views already built write their rows again, as after a transfer.
         if (viewsBuilt)

@@ -101,6 +101,7 @@ private:
     void connectComponents();
     void resetInstallation();
     void showLinkLost(const QString &text, bool buttonsDisabled);
+    void showLinkState(const char *source);
     void disableConnectButtons(bool disable);
     QWidget *keyboardHost(const QLineEdit *lineEdit) const;
     void placeKeyboard(int minimumWidth);
@@ -155,6 +156,9 @@ private:
     QDomNode pendingMenu;
     QString settingsNotice; // why the settings file was not read, for the whole run
     QString linkFailure; // why the current connection attempt failed
+    // The source of the link state shown, written again at a language change;
+    // null while the line holds another text.
+    const char *linkState = nullptr;
     // The first page, demo mode, pairing, received files and updates.
     InstallParts install;
 };

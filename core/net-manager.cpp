@@ -116,29 +116,40 @@ QByteArray tlsFileContents(const QString &folder, const QString &path)
 // The TLS material of one destination (or of the demo server). What does not
 // load is added to problems, naming the file: the pass phrase never is.
 QSslConfiguration tlsFrom(const QSslConfiguration &base, const QString &folder, const QString &caFile,
-                          const QString &keyFile, const QString &certFile, QStringList *problems)
+                          const QString &keyFile, const QString &certFile, QList<NetManager::LinkText> *problems)
 {
     QSslConfiguration conf = base;
     // Exactly this list: neither the system's CAs nor those of another
     // destination (or of the demo server) vouch for the peer.
     const QList<QSslCertificate> cas = QSslCertificate::fromData(tlsFileContents(folder, caFile), QSsl::Pem);
     if (cas.isEmpty())
-        *problems << NetManager::tr("Nie można wczytać certyfikatu CA: %1").arg(QDir::cleanPath(caFile));
+        *problems << NetManager::LinkText{QT_TRANSLATE_NOOP("NetManager", "Nie można wczytać certyfikatu CA: %1"),
+                                          QDir::cleanPath(caFile)};
     conf.setCaCertificates(cas);
     const QSslKey key(tlsFileContents(folder, keyFile), QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey,
                       Helper::getP().toLocal8Bit());
     if (key.isNull())
-        *problems << NetManager::tr("Nie można wczytać klucza prywatnego (plik lub hasło): %1").arg(QDir::cleanPath(keyFile));
+        *problems << NetManager::LinkText{
+            QT_TRANSLATE_NOOP("NetManager", "Nie można wczytać klucza prywatnego (plik lub hasło): %1"),
+            QDir::cleanPath(keyFile)};
     conf.setPrivateKey(key);
     const QList<QSslCertificate> certs = QSslCertificate::fromData(tlsFileContents(folder, certFile), QSsl::Pem);
     if (certs.isEmpty())
-        *problems << NetManager::tr("Nie można wczytać certyfikatu: %1").arg(QDir::cleanPath(certFile));
+        *problems << NetManager::LinkText{QT_TRANSLATE_NOOP("NetManager", "Nie można wczytać certyfikatu: %1"),
+                                          QDir::cleanPath(certFile)};
     conf.setLocalCertificate(certs.value(0));
     conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
     return conf;
 }
 
 } // namespace
+
+QString NetManager::LinkText::text() const
+{
+    if (!source)
+        return QString();
+    return argument.isNull() ? NetManager::tr(source) : NetManager::tr(source).arg(argument);
+}
 
 NetManager::NetManager(QObject *parent, int port)
     : QObject(parent),
@@ -208,8 +219,8 @@ void NetManager::useTls(const QString &folder, const QString &caFile, const QStr
     tlsProblems.clear();
     tls->setSslConfiguration(tlsFrom(tls->sslConfiguration(), folder, caFile, keyFile, certFile, &tlsProblems));
     tlsReady = !socket->sslConfiguration().caCertificates().isEmpty();
-    for (const QString &problem : qAsConst(tlsProblems))
-        qCWarning(lcNet).noquote() << "NetManager:" << problem;
+    for (const LinkText &problem : qAsConst(tlsProblems))
+        qCWarning(lcNet).noquote() << "NetManager:" << problem.text();
 }
 
 void NetManager::connectToQh(QString destination)
@@ -266,13 +277,13 @@ void NetManager::reconnect()
 void NetManager::startConnection(QAbstractSocket::NetworkLayerProtocol protocol)
 {
     // A new attempt: whoever asked for it cleared the error line.
-    shownError = nullptr;
+    shownError = LinkText();
     // Fail closed: without a CA list there is nothing to verify the
     // controller with, so no connection is attempted.
     if (!tlsReady) {
         qCCritical(lcNet) << "NetManager: no CA certificates, not connecting";
         failureReported = false;
-        reportFailure(QString());
+        reportFailure(LinkText());
         emit connStateChanged(connUnconnected);
         if (keepConnected && autoReconnect)
             reconnectTimer->start();
@@ -297,8 +308,16 @@ void NetManager::disconnectFromQh()
 
 void NetManager::retranslate()
 {
-    if (shownError)
-        emit connStateError(tr(shownError));
+    if (shownError.source)
+        emit connStateError(shownError.text());
+    if (failureReported)
+        emit linkFailed(failureText());
+}
+
+void NetManager::clearError()
+{
+    shownError = LinkText();
+    emit connStateError(QString());
 }
 
 void NetManager::setPort(int port)
@@ -350,25 +369,26 @@ void NetManager::socketError(QAbstractSocket::SocketError error)
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
         qCDebug(lcNet) << "NetManager::socketError error=connection refused";
-        shownError = QT_TR_NOOP("Połączenie odrzucone");
-        emit connStateError(tr(shownError));
+        shownError = LinkText{QT_TR_NOOP("Połączenie odrzucone"), QString()};
+        emit connStateError(shownError.text());
         break;
     case QAbstractSocket::RemoteHostClosedError:
         qCDebug(lcNet) << "NetManager::socketError error=remote host closed connection";
         // A controller that refuses this client's certificate closes the
         // link before it sends anything.
         if (!linkUsed)
-            reportFailure(tr("Sterownik zamknął połączenie podczas uzgadniania TLS"));
+            reportFailure({QT_TR_NOOP("Sterownik zamknął połączenie podczas uzgadniania TLS"), QString()});
         break;
     case QAbstractSocket::HostNotFoundError:
         qCDebug(lcNet) << "NetManager::socketError error=host not found";
-        reportFailure(destination.isEmpty() ? tr("Nie podano adresu sterownika")
-                                            : tr("Nie znaleziono adresu sterownika: %1").arg(destination));
+        reportFailure(destination.isEmpty()
+                          ? LinkText{QT_TR_NOOP("Nie podano adresu sterownika"), QString()}
+                          : LinkText{QT_TR_NOOP("Nie znaleziono adresu sterownika: %1"), destination});
         break;
     case QAbstractSocket::SslHandshakeFailedError:
     case QAbstractSocket::SslInternalError:
     case QAbstractSocket::SslInvalidUserDataError:
-        reportFailure(tr("Błąd TLS: %1").arg(socket->errorString()));
+        reportFailure({QT_TR_NOOP("Błąd TLS: %1"), socket->errorString()});
         abortStalledHandshake();
         break;
     default:
@@ -381,17 +401,27 @@ void NetManager::socketError(QAbstractSocket::SocketError error)
 
 // The link failed before it carried anything: the log and the disconnected
 // screen get what happened, after what did not load for it (the likely cause).
-void NetManager::reportFailure(const QString &reason)
+// It is kept until the next attempt, to be said again in another language.
+void NetManager::reportFailure(const LinkText &reason)
 {
     if (failureReported)
         return;
     failureReported = true;
-    QStringList lines = tlsProblems;
-    if (!reason.isEmpty())
-        lines << reason;
-    const QString text = lines.join(QLatin1Char('\n'));
-    qCWarning(lcNet).noquote() << "NetManager: the link to" << destination << "failed:" << lines.join(QStringLiteral("; "));
+    failureReason = reason;
+    const QString text = failureText();
+    qCWarning(lcNet).noquote() << "NetManager: the link to" << destination << "failed:"
+                               << QString(text).replace(QLatin1Char('\n'), QStringLiteral("; "));
     emit linkFailed(text);
+}
+
+QString NetManager::failureText() const
+{
+    QStringList lines;
+    for (const LinkText &problem : tlsProblems)
+        lines << problem.text();
+    if (failureReason.source)
+        lines << failureReason.text();
+    return lines.join(QLatin1Char('\n'));
 }
 
 // A TLS error can leave the socket connected with no handshake going on:
@@ -413,7 +443,8 @@ void NetManager::handshakeTimedOut()
 {
     qCWarning(lcNet) << "NetManager::handshakeTimedOut the TLS handshake did not complete in"
                      << handshakeTimer->interval() << "ms";
-    reportFailure(tr("Sterownik nie dokończył uzgadniania TLS w ciągu %1 s").arg(handshakeTimer->interval() / 1000.0));
+    reportFailure({QT_TR_NOOP("Sterownik nie dokończył uzgadniania TLS w ciągu %1 s"),
+                   QString::number(handshakeTimer->interval() / 1000.0)});
     ++linkEpoch;
     socket->abort();
 }

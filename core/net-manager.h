@@ -29,6 +29,15 @@ class NetManager : public QObject
     Q_OBJECT
 
 public:
+    // A text for the user kept as its source and argument, so that it can be
+    // said again in another language.
+    struct LinkText
+    {
+        const char *source = nullptr; // null: no text
+        QString argument;             // null: the source takes none
+        QString text() const;
+    };
+
     NetManager(QObject *parent, int port);
 
     // Defaults 10 s and 30 s; tests shorten them.
@@ -46,8 +55,10 @@ public slots:
     void disconnectFromQh();
     void setPort(int port);
     void setAutoReconnect(bool autoReconnect);
-    // The error shown, if any, again in the installed language.
+    // The error and the failure shown, if any, again in the installed language.
     void retranslate();
+    // Empties the error line, also for a later language change.
+    void clearError();
     void socketStateChanged(QAbstractSocket::SocketState state);
     void socketError(QAbstractSocket::SocketError error);
     void connectionEncrypted();
@@ -133,7 +144,8 @@ private:
     void useTls(const QString &folder, const QString &caFile, const QString &keyFile, const QString &certFile);
     void startConnection(QAbstractSocket::NetworkLayerProtocol protocol);
     void handshakeTimedOut();
-    void reportFailure(const QString &reason);
+    void reportFailure(const LinkText &reason);
+    QString failureText() const;
     void abortStalledHandshake();
     void writeFrame(const QString &text);
     void parseSettings(const QDomElement &root);
@@ -152,8 +164,9 @@ private:
     bool disconnectRequested = false; // no frame of this link is dispatched any more
     bool reading = false;
     quint64 linkEpoch = 0;          // bumped by every new connection and every abort
-    QStringList tlsProblems;        // the TLS files that did not load, for the failure reports
+    QList<LinkText> tlsProblems;    // the TLS files that did not load, for the failure reports
     bool linkUsed = false;          // something arrived on this connection
     bool failureReported = false;   // this attempt's failure is already reported
-    const char *shownError = nullptr; // the source of the error text last sent, until it is cleared
+    LinkText failureReason;         // what went wrong with it, after the TLS problems
+    LinkText shownError;            // the error text last sent, until it is cleared
 };

@@ -179,7 +179,6 @@ void CounterInfo::createCalendarWidget()
     calendarWidget->setStyleSheet(Singleton::getInstance()->styleSheet
                                   + QStringLiteral("QCalendarWidget QAbstractItemView { color: black; "
                                                    "background-color: white; }"));
-    calendarWidget->setFirstDayOfWeek(Qt::Monday);
     DateEdits::useConfiguredLocale(calendarWidget);
     // The size the calendar asks for (week rows a finger can hit), as far as
     // the panel holds it above the buttons: it may cover the counter's name.

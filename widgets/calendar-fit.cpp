@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QSizePolicy>
 #include <QTableView>
 #include <QVariant>
@@ -21,6 +23,20 @@ CalendarFit::CalendarFit(QCalendarWidget *calendar, QTableView *grid)
 {
     calendar->installEventFilter(this);
     grid->viewport()->installEventFilter(this);
+    watchPage();
+}
+
+// A window is sized by whoever shows it (a date field's popup by Qt, to the
+// calendar's size hint): only a page inside one hands out room as it grows.
+void CalendarFit::watchPage()
+{
+    if (page)
+        page->removeEventFilter(this);
+    page = calendar->parentWidget();
+    if (page && page->isWindow())
+        page = nullptr;
+    if (page)
+        page->installEventFilter(this);
 }
 
 void CalendarFit::apply(QCalendarWidget *calendar)
@@ -59,8 +75,31 @@ bool CalendarFit::eventFilter(QObject *watched, QEvent *event)
         grid->verticalHeader()->setMinimumSectionSize(rowPx);
         calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
         chooseHeaders();
+    } else if (type == QEvent::ParentChange && watched == calendarObject) {
+        watchPage();
+    } else if (type == QEvent::Resize && watched == page
+               && static_cast<QResizeEvent *>(event)->size().width()
+                      > static_cast<QResizeEvent *>(event)->oldSize().width()) {
+        offerShortNames();
     }
     return QObject::eventFilter(watched, event);
+}
+
+// A layout gives the calendar the width it asks for, and with the narrow
+// names it asks for less: on a page that grew it asks for the short names'
+// room again, and keeps them if the page's layout gives it that room.
+void CalendarFit::offerShortNames()
+{
+    if (calendar->horizontalHeaderFormat() != QCalendarWidget::SingleLetterDayNames)
+        return;
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    // Placed now for the new size hint, not after the posted layout
+    // requests: the calendar's own layout passes the hint on to the page's.
+    if (QLayout *own = calendar->layout())
+        own->activate();
+    if (QLayout *pageLayout = page->layout())
+        pageLayout->activate();
+    chooseHeaders();
 }
 
 // Qt stretches the rows over the grid but keeps each one at least the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QCalendarWidget;
 class QTableView;
@@ -10,8 +11,8 @@ class QTableView;
 // less room is given (placed by hand) the rows shrink evenly, never cut.
 // Week numbers give their column to the days, and the weekday headers take
 // the locale's short day names where its cells hold them whole, its narrow
-// ones where not. The navigation arrows are sized in the style sheet. Owned
-// by the calendar.
+// ones where not; a page that grows offers the short ones their room again.
+// The navigation arrows are sized in the style sheet. Owned by the calendar.
 class CalendarFit : public QObject
 {
     Q_OBJECT
@@ -30,10 +31,14 @@ private:
 
     void fitRows();
     void chooseHeaders();
+    void offerShortNames();
+    void watchPage();
 
     QCalendarWidget *calendar;
     QTableView *grid;
     // Only compared with the watched object.
     const QObject *calendarObject;
     const QObject *gridViewport;
+    // The widget whose layout places the calendar.
+    QPointer<QWidget> page;
 };

@@ -59,14 +59,19 @@ private:
     QWidget *popup = nullptr;
 };
 
-// Another locale may start the week on another day. Qt then moves the days
-// under the mark, which stays in its cell (on the day before or after), and
-// a tap on the marked date finds it already chosen and moves nothing: the
-// chosen date is marked anew.
+// Every calendar starts the week on the language's first day. Qt sets it
+// from the locale a calendar is built in and again only when its locale
+// changes: a date field's popup, built in another locale and given the
+// field's afterwards, would keep the other's first day. Another first day
+// moves the days under the
+// mark, which stays in its cell (on the day before or after), and a tap on
+// the marked date finds it already chosen and moves nothing: the chosen date
+// is marked anew.
 void setCalendarLocale(QCalendarWidget *calendar, const QLocale &locale)
 {
     const QDate chosen = calendar->selectedDate();
     calendar->setLocale(locale);
+    calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
     calendar->setSelectedDate(chosen);
 }
 

@@ -1,5 +1,6 @@
 #include "app/tarvo-multi.h"
 #include "common/test-registry.h"
+#include "core/net-manager.h"
 #include "core/singleton.h"
 #include "core/translation.h"
 #include "floorplan/main-view-dscreen.h"
@@ -8,9 +9,11 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -27,12 +30,47 @@ int closedPort()
     return probe.serverPort();
 }
 
+// A controller that takes the connection and then does not speak TLS: it
+// says nothing or hangs up at once.
+class FaultyController : public QTcpServer
+{
+public:
+    explicit FaultyController(bool hangsUp) : hangsUp(hangsUp)
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *peer = nextPendingConnection()) {
+                if (this->hangsUp)
+                    peer->close();
+            }
+        });
+    }
+
+private:
+    bool hangsUp;
+};
+
+// The error and state lines of the disconnected screen, as one text.
+QString screenText(MainWindow &window)
+{
+    const DScreen *dScreen = window.findChild<MainView *>()->getDScreen();
+    return dScreen ? dScreen->stateText() + QLatin1Char('\n') + dScreen->errorText() : QString();
+}
+
+void chooseLanguage(MainWindow &window, const QString &language)
+{
+    auto *languages = window.findChild<QComboBox *>(QStringLiteral("fp_languageCombo"));
+    languages->setCurrentIndex(languages->findData(language));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 } // namespace
 
 // Neither the controller nor the demo server takes the connection: the
 // disconnected screen's error line and the demo page say so in the chosen
 // language, whether it was chosen before the start or on the first page of
-// the running program.
+// the running program. Every text of a failed link follows a later change of
+// language, and an error line the user cleared stays cleared.
 class RefusedLinkTextsE2eTest : public QObject
 {
     Q_OBJECT
@@ -99,6 +137,109 @@ private slots:
         window->findChild<QPushButton *>(QStringLiteral("fp_demoServer"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(description->text(), demoRefused, waitMs);
         QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("dp1_connect"))->isEnabled());
+    }
+
+    void linkFailuresFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("fromTexts");
+        QTest::addColumn<QStringList>("toTexts");
+        struct Fault
+        {
+            const char *name;
+            QStringList polish;
+            QStringList english;
+        };
+        // What did not load is named before what went wrong with the link.
+        const Fault faults[] = {
+            {"refused", {"Rozłączony", "Połączenie odrzucone"}, {"Disconnected", "Connection refused"}},
+            {"no CA", {"Nie można wczytać certyfikatu CA: "}, {"Cannot load the CA certificate: "}},
+            {"junk key",
+             {"Nie można wczytać klucza prywatnego (plik lub hasło): ", "Błąd TLS: "},
+             {"Cannot load the private key (file or pass phrase): ", "TLS error: "}},
+            {"no certificate, hung up",
+             {"Nie można wczytać certyfikatu: ", "Sterownik zamknął połączenie podczas uzgadniania TLS"},
+             {"Cannot load the certificate: ", "The controller closed the connection during the TLS handshake"}},
+            {"silent",
+             {"Sterownik nie dokończył uzgadniania TLS w ciągu 0.3 s"},
+             {"The controller did not complete the TLS handshake within 0.3 s"}},
+            {"no address", {"Nie podano adresu sterownika"}, {"No controller address is set"}},
+            {"unknown address",
+             {"Nie znaleziono adresu sterownika: tarvo.invalid"},
+             {"Controller address not found: tarvo.invalid"}},
+        };
+        for (const Fault &fault : faults) {
+            QTest::addRow("%s, pl to en", fault.name) << fault.name << "pl" << "en" << fault.polish << fault.english;
+            QTest::addRow("%s, en to pl", fault.name) << fault.name << "en" << "pl" << fault.english << fault.polish;
+        }
+    }
+
+    void linkFailuresFollowTheLanguage()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, fromTexts);
+        QFETCH(QStringList, toTexts);
+
+        std::unique_ptr<FaultyController> controller;
+        if (fault == QLatin1String("silent"))
+            controller = std::make_unique<FaultyController>(false);
+        else if (fault != QLatin1String("refused") && fault != QLatin1String("no CA"))
+            controller = std::make_unique<FaultyController>(true);
+        QMap<QString, QVariant> extra{{QStringLiteral("language"), from}};
+        if (fault == QLatin1String("no address"))
+            extra.insert(QStringLiteral("destination1Int"), QString());
+        if (fault == QLatin1String("unknown address"))
+            extra.insert(QStringLiteral("destination1Int"), QStringLiteral("tarvo.invalid"));
+        RunFolder::write(controller ? controller->serverPort() : closedPort(), 0, extra);
+        if (fault == QLatin1String("no CA"))
+            QFile::remove(QStringLiteral("ssl/1/cacert.pem"));
+        if (fault == QLatin1String("junk key"))
+            QFile(QStringLiteral("ssl/1/key.key")).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (fault.startsWith(QLatin1String("no certificate")))
+            QFile::remove(QStringLiteral("ssl/1/cert.crt"));
+        Singleton::getInstance()->language = from;
+        if (from != QLatin1String("pl"))
+            QVERIFY(Translation::install(from));
+
+        auto window = std::make_unique<MainWindow>();
+        window->findChild<NetManager *>()->setHandshakeTimeout(300);
+        window->show();
+        const auto says = [&window](const QStringList &texts) {
+            const QString shown = screenText(*window);
+            for (const QString &text : texts) {
+                if (!shown.contains(text))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(says(fromTexts), qPrintable(screenText(*window)), waitMs);
+
+        // Long before the next attempt, which would say it anew anyway.
+        chooseLanguage(*window, to);
+        const QString shown = screenText(*window);
+        QVERIFY2(says(toTexts), qPrintable(shown));
+        for (const QString &text : fromTexts)
+            QVERIFY2(!shown.contains(text), qPrintable(shown));
+    }
+
+    // The first page taken from the disconnected screen clears the refusal;
+    // a change of language there does not bring it back.
+    void clearedRefusalStaysCleared()
+    {
+        RunFolder::write(closedPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        const DScreen *dScreen = window->findChild<MainView *>()->getDScreen();
+        QTRY_COMPARE_WITH_TIMEOUT(dScreen->errorText(), QStringLiteral("Połączenie odrzucone"), waitMs);
+
+        window->connectToQh(0);
+        QCOMPARE(dScreen->errorText(), QString());
+        chooseLanguage(*window, QStringLiteral("en"));
+        QCOMPARE(dScreen->errorText(), QString());
     }
 };
 

@@ -108,6 +108,55 @@ private slots:
         }
     }
 
+    // One first day of the week per language (Monday in Polish, Sunday in
+    // English) for a date field's popup and a calendar of its own alike,
+    // whatever the locale they were built in, also after a switch.
+    void oneFirstDayPerLanguage_data()
+    {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("switchedTo");
+        QTest::addColumn<int>("firstDay");
+        QTest::newRow("pl") << "C" << "pl" << "" << int(Qt::Monday);
+        QTest::newRow("en") << "C" << "en" << "" << int(Qt::Sunday);
+        QTest::newRow("en, built in en") << "en_US" << "en" << "" << int(Qt::Sunday);
+        QTest::newRow("pl, built in en") << "en_US" << "pl" << "" << int(Qt::Monday);
+        QTest::newRow("pl, then en") << "C" << "pl" << "en" << int(Qt::Sunday);
+        QTest::newRow("en, then pl") << "en_US" << "en" << "pl" << int(Qt::Monday);
+    }
+
+    void oneFirstDayPerLanguage()
+    {
+        QFETCH(QString, built);
+        QFETCH(QString, configured);
+        QFETCH(QString, switchedTo);
+        QFETCH(int, firstDay);
+        Singleton *s = Singleton::getInstance();
+        s->locale = QLocale(configured);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(built));
+        QDateEdit edit(QDate(2026, 3, 15));
+        edit.setCalendarPopup(true);
+        QCalendarWidget calendar;
+        QLocale::setDefault(saved);
+        DateEdits::useConfiguredLocale(&edit);
+        DateEdits::useConfiguredLocale(&calendar);
+        edit.resize(240, 48);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QCOMPARE(shownMonth(&edit), QLocale(configured).standaloneMonthName(3));
+        edit.calendarWidget()->window()->hide();
+        if (!switchedTo.isEmpty()) {
+            s->locale = QLocale(switchedTo);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&edit, &change);
+            QCoreApplication::sendEvent(&calendar, &change);
+            QCOMPARE(shownMonth(&edit), QLocale(switchedTo).standaloneMonthName(3));
+        }
+        QCOMPARE(int(edit.calendarWidget()->firstDayOfWeek()), firstDay);
+        QCOMPARE(int(calendar.firstDayOfWeek()), firstDay);
+    }
+
 private:
     // The day that the calendar's grid shows marked.
     static QString markedDay(QCalendarWidget *calendar)
