@@ -244,6 +244,10 @@ void Helper::setStyleProperty(QWidget *widget, const QString &property, bool val
     if (!widget)
         return;
     widget->setProperty(property.toLocal8Bit().constData(), value);
+    // A widget not polished yet takes the property with its first polish:
+    // polishing it here for that would cost start-up for pages not shown.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

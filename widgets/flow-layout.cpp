@@ -206,6 +206,9 @@ bool FlowLayout::wrap(QLayout *row)
         taken.insert(at, item);
     }
 
+    // Holders are made inside the row's widget: a widget moved out of its
+    // window and back walks the window's whole focus chain twice.
+    QWidget *const home = parentLayout ? parentLayout->parentWidget() : owner;
     auto *flow = new FlowLayout;
     flow->setObjectName(row->objectName());
     flow->setSpacing(row->spacing() >= 0 ? row->spacing() : 6);
@@ -215,7 +218,7 @@ bool FlowLayout::wrap(QLayout *row)
             delete item;
         } else if (QLayout *inner = item->layout()) {
             // An inner layout goes whole into a widget of its own.
-            auto *holder = new QWidget;
+            auto *holder = new QWidget(home);
             holder->setObjectName(inner->objectName() + QStringLiteral("Holder"));
             inner->setParent(nullptr);
             holder->setLayout(inner);
@@ -227,7 +230,7 @@ bool FlowLayout::wrap(QLayout *row)
 
     if (parentLayout) {
         flow->setContentsMargins(0, 0, 0, 0);
-        auto *holder = new QWidget;
+        auto *holder = new QWidget(home);
         holder->setObjectName(row->objectName() + QStringLiteral("Holder"));
         holder->setLayout(flow);
         const int index = parentLayout->indexOf(row);

@@ -6,9 +6,26 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+// The sizes a widget is given, in order.
+class SizeLog : public QObject
+{
+public:
+    explicit SizeLog(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            sizes << static_cast<QResizeEvent *>(event)->size();
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 class StartUpTest : public QObject
 {
@@ -139,7 +156,10 @@ private slots:
         QFETCH(Qt::WindowStates, state);
         QFETCH(bool, frameless);
         QFETCH(bool, warned);
+        // At the form's own size, larger than the screen.
         QMainWindow window;
+        window.resize(1026, 712);
+        SizeLog log(&window);
         if (warned) {
             const QByteArray line = "main unknown mainWinMode: " + mode.toLatin1();
             QTest::ignoreMessage(QtWarningMsg, line.constData());
@@ -148,6 +168,10 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowState(), state);
         QCOMPARE(bool(window.windowFlags() & Qt::FramelessWindowHint), frameless);
+        // Laid out once before its first frame, at the size it is shown at.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(log.sizes, QList<QSize>{window.size()});
     }
 };
 

@@ -9,7 +9,9 @@
 #include <QGraphicsTextItem>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPen>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -308,14 +310,33 @@ private slots:
         QVERIFY(list.item(2)->isSelected());
     }
 
+    // The property's style shows from the first polish on; a widget not
+    // polished yet is not polished for it (start-up sets many on pages not
+    // shown), one already polished takes the change at once.
     void setStyleProperty()
     {
-        QWidget widget;
-        widget.setStyleSheet(QStringLiteral("QWidget[active=true] { background-color: red; }"));
-        Helper::setStyleProperty(&widget, QStringLiteral("active"), true);
-        QCOMPARE(widget.property("active"), QVariant(true));
-        Helper::setStyleProperty(&widget, "active", false);
-        QCOMPARE(widget.property("active"), QVariant(false));
+        struct PolishCount : QProxyStyle {
+            using QProxyStyle::polish;
+            void polish(QWidget *widget) override
+            {
+                ++count;
+                QProxyStyle::polish(widget);
+            }
+            int count = 0;
+        };
+        PolishCount style; // outlives the label
+        QLabel label;
+        label.setStyle(&style);
+        label.setStyleSheet(QStringLiteral("QLabel[active=true] { color: #ff0000; }"));
+        const int before = style.count;
+        Helper::setStyleProperty(&label, QStringLiteral("active"), true);
+        QCOMPARE(label.property("active"), QVariant(true));
+        QCOMPARE(style.count, before);
+        label.ensurePolished();
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+        Helper::setStyleProperty(&label, "active", false);
+        QCOMPARE(label.property("active"), QVariant(false));
+        QVERIFY(label.palette().color(QPalette::WindowText) != QColor(Qt::red));
     }
 
     void sceneButtons()

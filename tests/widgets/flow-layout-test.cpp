@@ -2,6 +2,7 @@
 #include "widgets/flow-layout.h"
 
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QPushButton>
@@ -84,6 +85,37 @@ private slots:
         QCOMPARE(buttons.at(1)->y(), 46);
         QVERIFY2(list->height() >= 120, qPrintable(QString::number(list->height())));
         QVERIFY(list->y() > rowHolder->geometry().bottom());
+    }
+
+    // A wrapped row, with a layout of its own inside, keeps its place in the
+    // window's tab order: its widgets never leave the window on the way into
+    // their holders.
+    void wrappedRowKeepsTabOrder()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *row = new QHBoxLayout;
+        auto *inner = new QHBoxLayout;
+        QList<QPushButton *> buttons;
+        for (const char *name : {"before", "inRow", "inInner", "after"}) {
+            buttons << new QPushButton(&window);
+            buttons.last()->setObjectName(QString::fromLatin1(name));
+        }
+        column->addWidget(buttons.at(0));
+        column->addLayout(row);
+        row->addWidget(buttons.at(1));
+        row->addLayout(inner);
+        inner->addWidget(buttons.at(2));
+        column->addWidget(buttons.at(3));
+        QVERIFY(FlowLayout::wrap(row));
+        QStringList order;
+        QWidget *widget = &window;
+        do {
+            widget = widget->nextInFocusChain();
+            if (qobject_cast<QPushButton *>(widget))
+                order << widget->objectName();
+        } while (widget != &window);
+        QCOMPARE(order, QStringList({"before", "inRow", "inInner", "after"}));
     }
 };
 
