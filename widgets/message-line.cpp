@@ -83,8 +83,7 @@ void MessageLine::reveal()
         auto *scroll = qobject_cast<QScrollArea *>(up);
         if (!scroll || !scroll->widget())
             continue;
-        // QScrollArea::ensureWidgetVisible stops a pixel short of a widget's
-        // last row.
+        // The whole line, its last row of pixels included.
         const QRect at(label->mapTo(scroll->widget(), QPoint(0, 0)), label->size());
         const QSize shown = scroll->viewport()->size();
         QScrollBar *down = scroll->verticalScrollBar();
