@@ -522,15 +522,15 @@ void ClientDeviceMgr::setDevPageText(const QString &text)
 
 void ClientDeviceMgr::saveDevClicked()
 {
-    ui->cd_devPageText->clear();
+    clearMessage();
     const QString pin = ui->cd_pinEdit->text();
     if (!pin.isEmpty() || !ui->cd_pinEdit2->text().isEmpty()) {
         if (pin.size() < minPinLength) {
-            ui->cd_devPageText->setText(tr("Podany PIN musi mieć przynajmniej 4 cyfry"));
+            showMessage(tr("Podany PIN musi mieć przynajmniej 4 cyfry"));
             return;
         }
         if (pin != ui->cd_pinEdit2->text()) {
-            ui->cd_devPageText->setText(tr("Podane PINy różnią się"));
+            showMessage(tr("Podane PINy różnią się"));
             return;
         }
     }
@@ -538,7 +538,7 @@ void ClientDeviceMgr::saveDevClicked()
     if (!dev)
         return;
     if (devForm.cd_scale != dev->cd_scale)
-        ui->cd_devPageText->setText(tr("Proszę czekać serwer zmienia rozdzielczość obrazów..."));
+        showMessage(tr("Proszę czekać serwer zmienia rozdzielczość obrazów..."));
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("modDev"));
     request.setAttribute(QStringLiteral("cd_id"), devForm.cd_id)
         .setAttribute(QStringLiteral("cd_type"), devForm.cd_type)

@@ -5,11 +5,11 @@
 #include "core/helper.h"
 #include "ui_main-window.h"
 #include "widgets/date-edits.h"
+#include "widgets/message-line.h"
 #include "widgets/row-height-delegate.h"
 
 #include <QDebug>
 #include <QHeaderView>
-#include <QTimer>
 
 namespace {
 
@@ -21,7 +21,7 @@ int intAttr(const QDomElement &e, const char *name)
 } // namespace
 
 RecordPage::RecordPage(QObject *parent, Ui::MainWindow *form)
-    : QObject(parent), ui(form), msgTimer(new QTimer(this))
+    : QObject(parent), ui(form)
 {
 }
 
@@ -43,7 +43,6 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     connect(w.validUnlimited, &QCheckBox::clicked, this, &RecordPage::validUnlimitedChecked);
     connect(w.histSearch, &QPushButton::clicked, this, &RecordPage::histSearchClicked);
     connect(w.histClear, &QPushButton::clicked, this, &RecordPage::histClearClicked);
-    connect(msgTimer, &QTimer::timeout, w.message, &QLabel::clear);
 
     Helper::setStyleProperty(w.histTable, QStringLiteral("tableView1Style"), true);
     list = std::make_unique<RecordList>(w.tab, w.listArea, titles, stretches);
@@ -53,11 +52,9 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     // The range's captions wrap with their dates on a narrow screen.
     w.histFromLabel->setBuddy(w.histFrom);
     w.histToLabel->setBuddy(w.histTo);
-    msgTimer->setSingleShot(true);
-    msgTimer->setInterval(messageMs);
+    messages = new MessageLine(w.message, messageMs, this);
     w.histWho->setItemDelegate(new RowHeightDelegate(w.histWho));
     w.histActivity->setItemDelegate(new RowHeightDelegate(w.histActivity));
-    w.message->setTextFormat(Qt::PlainText);
     // The text box takes the dark list look of the page, as its lists do.
     Helper::setStyleProperty(w.descEdit, QStringLiteral("listView1Style"), true);
 }
@@ -78,14 +75,12 @@ void RecordPage::enterPage()
 
 void RecordPage::showMessage(const QString &text)
 {
-    w.message->setText(text);
-    msgTimer->start();
+    messages->show(text);
 }
 
 void RecordPage::clearMessage()
 {
-    msgTimer->stop();
-    w.message->clear();
+    messages->clear();
 }
 
 bool RecordPage::takeReply(const QDomElement &e)

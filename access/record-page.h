@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+class MessageLine;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -24,7 +25,6 @@ class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 class QTextEdit;
-class QTimer;
 class QWidget;
 class RecordList;
 
@@ -170,7 +170,7 @@ protected:
         logDropped(unknown, tag);
     }
 
-    // The message line, cleared again after a while.
+    // The message line, scrolled into view and cleared again after a while.
     void showMessage(const QString &text);
     void clearMessage();
     // Shows the reply's message; true when the controller did what was asked.
@@ -229,5 +229,5 @@ private:
 
     Widgets w = {};
     HistorySearch search;
-    QTimer *msgTimer;
+    MessageLine *messages = nullptr;
 };

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QDomDocument>
+#include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,7 +26,8 @@
 // as the administrator of the sample house: the lists read as tables, date
 // fields show whole dates and open whole calendars a finger can use, the
 // histories show whole dates and times without scrolling sideways, and a tap on the partly shown last row of a
-// user's rights ticks it, so that saving sends it.
+// user's rights ticks it, so that saving sends it. A message answering a tap
+// shows whole where the user is looking.
 class ScreenFitAccessTest : public QObject
 {
     Q_OBJECT
@@ -112,6 +115,67 @@ private slots:
         s->userRights.clear();
         s->userName.clear();
         initTestCase();
+    }
+
+    void messagesShowInView_data() { ScreenFit::screens_data(); }
+
+    // The account page scrolled, as a finger scrolls it, just far enough to
+    // show its save button: what a tap on it answers shows whole in the part
+    // of the page shown, a long answer wrapped, the page not wider than shown.
+    void messagesShowInView()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(loggedIn(screen));
+        showTab("us_tab");
+        auto *page = widget<QScrollArea>("us_pageScroll");
+        auto *save = widget<QPushButton>("us_saveUser");
+        auto *line = widget<QLabel>("us_accPageText");
+        struct Case
+        {
+            int account;
+            QString pass;
+            QString pass2;
+            QString message;
+        };
+        const QList<Case> cases = {
+            {0, QString(), QString(), QStringLiteral("Podaj nazwę użytkownika")},
+            {2, QStringLiteral("anna2027"), QStringLiteral("anna2028"), QStringLiteral("Podane hasła różnią się")},
+            {0, QStringLiteral("ewa2026"), QStringLiteral("ewa2026"),
+             QStringLiteral("Użytkownik nie ma prawa do żadnego z widoków. Nadaj użytkownikowi prawo do przynajmniej "
+                            "jednego widoku")},
+        };
+        QStringList problems;
+        for (const Case &c : cases) {
+            widget<QPushButton>("us_list")->click();
+            ScreenFit::settle();
+            if (c.account != 0) {
+                tapRow(widget<QScrollArea>("us_scrollArea"), c.account);
+                widget<QPushButton>("us_mod")->click();
+            } else {
+                widget<QPushButton>("us_add")->click();
+                widget<QLineEdit>("us_nameEdit")->setText(c.pass.isEmpty() ? QString() : QStringLiteral("ewa"));
+            }
+            widget<QLineEdit>("us_passEdit")->setText(c.pass);
+            widget<QLineEdit>("us_pass2Edit")->setText(c.pass2);
+            page->verticalScrollBar()->setValue(0);
+            ScreenFit::scrollIntoView(save);
+            ScreenFit::fingerTap(save, save->rect().center(), 0);
+            QCOMPARE(line->text(), c.message);
+            const QRect shown(line->mapTo(page->viewport(), QPoint(0, 0)), line->size());
+            if (!page->viewport()->rect().contains(shown))
+                problems << QStringLiteral("\"%1\" lies at %2,%3 %4, the page shows %5")
+                                .arg(c.message)
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(ScreenFit::sizeText(shown.size()), ScreenFit::sizeText(page->viewport()->size()));
+            if (!ScreenFit::labelShowsText(line))
+                problems << QStringLiteral("\"%1\" is cut in %2").arg(c.message, ScreenFit::sizeText(line->size()));
+            if (page->horizontalScrollBar()->maximum() > 0)
+                problems << QStringLiteral("\"%1\" makes the page scroll sideways by %2 px")
+                                .arg(c.message)
+                                .arg(page->horizontalScrollBar()->maximum());
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void accessPagesFitTheScreen_data() { ScreenFit::screens_data(); }

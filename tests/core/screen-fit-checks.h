@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/eliding-combo-box.h"
 #include "widgets/list-rows.h"
 
 #include <QAbstractButton>
@@ -713,8 +714,8 @@ inline void checkDaysShown(QListWidget *days, const QString &where, QStringList 
     }
 }
 
-// The width a closed combo box draws its text in: its edit field less the
-// pixel the label keeps on either side.
+// The width a closed combo box draws its text in: its edit field, which the
+// style sheet's padding already keeps off the frame.
 inline int comboTextRoom(const QComboBox *combo)
 {
     QStyleOptionComboBox option;
@@ -723,7 +724,21 @@ inline int comboTextRoom(const QComboBox *combo)
     option.frame = combo->hasFrame();
     option.currentText = combo->currentText();
     option.subControls = QStyle::SC_All;
-    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+// A closed combo box shows its text whole, or shortened with an ellipsis,
+// never cut at its edge.
+inline void checkComboText(const QComboBox *combo, const QString &where, QStringList &problems)
+{
+    const QFontMetrics metrics = combo->fontMetrics();
+    const int room = comboTextRoom(combo);
+    if (metrics.horizontalAdvance(combo->currentText()) <= room)
+        return;
+    const auto *eliding = qobject_cast<const ElidingComboBox *>(combo);
+    const QString shown = eliding ? eliding->shownText() : combo->currentText();
+    if (!shown.contains(QChar(0x2026)) || metrics.horizontalAdvance(shown) > room)
+        problems << QStringLiteral("%1: %2 shows \"%3\" cut in %4 px").arg(where, nameOf(combo), shown).arg(room);
 }
 
 // The rectangle a widget takes on the screen.

@@ -39,7 +39,6 @@
 #include "shading/window-item.h"
 #include "shading/window-view.h"
 #include "ui_main-window.h"
-#include "widgets/eliding-combo-box.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -372,14 +371,7 @@ class ScreenFitPopupsTest : public QObject
             problems << QStringLiteral("%1: emailCombo shows no address").arg(name);
             return;
         }
-        const QFontMetrics metrics = address->fontMetrics();
-        const int room = ScreenFit::comboTextRoom(address);
-        if (metrics.horizontalAdvance(address->currentText()) <= room)
-            return;
-        const auto *eliding = qobject_cast<const ElidingComboBox *>(address);
-        const QString shown = eliding ? eliding->shownText() : address->currentText();
-        if (!shown.contains(QChar(0x2026)) || metrics.horizontalAdvance(shown) > room)
-            problems << QStringLiteral("%1: emailCombo shows \"%2\" cut in %3 px").arg(name, shown).arg(room);
+        ScreenFit::checkComboText(address, name, problems);
     }
 
     // Each editor as its tab opens it for the sample house's first rule.

@@ -135,6 +135,31 @@ class ScreenFitTabsTest : public QObject
         }
     }
 
+    // The PIN mode boxes of the client-device tab, each on its page with its
+    // longest mode chosen: shown whole or shortened, never cut.
+    void checkPinModeBoxes(QStringList &problems)
+    {
+        auto *pages = widget<QStackedWidget>("cd_stackedWidget");
+        for (const char *name : {"cd_pinAuthMode", "cd_pinAuthMode_2"}) {
+            auto *box = widget<QComboBox>(name);
+            QWidget *page = box->parentWidget();
+            while (page && page->parentWidget() != pages)
+                page = page->parentWidget();
+            QVERIFY(page);
+            pages->setCurrentWidget(page);
+            int longest = 0;
+            for (int i = 1; i < box->count(); ++i) {
+                if (box->itemText(i).size() > box->itemText(longest).size())
+                    longest = i;
+            }
+            box->setCurrentIndex(longest);
+            ScreenFit::settle();
+            ScreenFit::checkComboText(box, QStringLiteral("cd_tab"), problems);
+        }
+        pages->setCurrentIndex(0);
+        ScreenFit::settle();
+    }
+
 private slots:
     // A run folder that does not connect at start.
     void initTestCase() { RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}}); }
@@ -154,7 +179,8 @@ private slots:
     // Every tab with its inner pages; the wall-panel tab with a function
     // chosen, so that its command pages show that function's commands; the
     // remotes tab with a remote chosen, where nothing overlaps; the rule
-    // tables with the house's rules, whole.
+    // tables with the house's rules, whole; the client-device tab's PIN mode
+    // boxes with their longest text.
     void configTabsShowTheirLists()
     {
         QFETCH(QSize, screen);
@@ -182,6 +208,8 @@ private slots:
             if (tab == widget<QWidget>("xcp_tab"))
                 checkRemotesTab(problems);
             checkRuleTable(tab, problems);
+            if (tab == widget<QWidget>("cd_tab"))
+                checkPinModeBoxes(problems);
             checkStackPages(tab, tab->objectName(), problems);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -224,8 +224,8 @@ private slots:
     {
         const QMap<QString, int> expected = {
             {"MGraphicsView", 13}, {"StoveGraphicsView", 2}, {"MyLineEdit", 11}, {"PictureLabel", 1},
-            {"QPushButton", 179}, {"QLabel", 105}, {"QWidget", 61}, {"QFrame", 26}, {"QListWidget", 23},
-            {"QComboBox", 23}, {"QLineEdit", 19}, {"QCheckBox", 17}, {"QGroupBox", 13}, {"QStackedWidget", 8},
+            {"ElidingComboBox", 2}, {"QPushButton", 179}, {"QLabel", 105}, {"QWidget", 61}, {"QFrame", 26}, {"QListWidget", 23},
+            {"QComboBox", 21}, {"QLineEdit", 19}, {"QCheckBox", 17}, {"QGroupBox", 13}, {"QStackedWidget", 8},
             {"QTableWidget", 6}, {"QTimeEdit", 5}, {"QSpinBox", 5}, {"QPlainTextEdit", 5}, {"QLCDNumber", 4},
             {"QDateTimeEdit", 4}, {"QDateEdit", 4}, {"QTextEdit", 3}, {"QScrollArea", 16}, {"QListView", 3},
             {"QDoubleSpinBox", 3}, {"QDial", 3}, {"QTabWidget", 2}, {"QGraphicsView", 1},
@@ -262,6 +262,8 @@ private slots:
         QVERIFY(qobject_cast<PictureLabel *>(form.find("fp_imageLabel")));
         QCOMPARE(form.ui.fp_imageLabel, form.find<PictureLabel>("fp_imageLabel"));
         QCOMPARE(form.ui.ap_passEdit, form.find<MyLineEdit>("ap_passEdit"));
+        for (const char *name : {"cd_pinAuthMode", "cd_pinAuthMode_2"})
+            QVERIFY2(qobject_cast<ElidingComboBox *>(form.find(name)), name);
     }
 
     void frameAroundThePages()
@@ -813,8 +815,9 @@ private slots:
         for (QCheckBox *box : {ui.cd_devActiveCheckbox, ui.cd_validUnlimitedCheckbox, ui.cd_showPin,
                                ui.us_userActiveCheckbox, ui.us_validUnlimitedCheckbox, ui.us_showPass})
             QVERIFY(!box->isChecked());
-        for (QComboBox *combo : {ui.cd_pinAuthMode, ui.cd_pinAuthMode_2, ui.cd_histDevCombo,
-                                 ui.cd_histActivityCombo, ui.us_histUserCombo, ui.us_histActivityCombo})
+        for (QComboBox *combo : {static_cast<QComboBox *>(ui.cd_pinAuthMode), static_cast<QComboBox *>(ui.cd_pinAuthMode_2),
+                                 ui.cd_histDevCombo, ui.cd_histActivityCombo, ui.us_histUserCombo,
+                                 ui.us_histActivityCombo})
             QCOMPARE(combo->count(), 0);
         for (QTableWidget *table : {ui.cd_histTable, ui.us_histTable})
             QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QtTest>
@@ -29,6 +30,8 @@ private slots:
     void comboRowsFollowHeight();
     void comboElidesWhatDoesNotFit_data();
     void comboElidesWhatDoesNotFit();
+    void comboTextTakesTheStylesRoom_data();
+    void comboTextTakesTheStylesRoom();
     void pinFrameReportsReleaseAnywhere();
     void lcdNumberReportsRelease();
     void styleColours();
@@ -124,25 +127,35 @@ void SmallWidgetsTest::comboElidesWhatDoesNotFit_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("narrow") << 140 << false;
-    QTest::newRow("wide") << 600 << true;
+    QTest::addColumn<bool>("placeholder");
+    QTest::newRow("narrow") << 140 << false << false;
+    QTest::newRow("wide") << 600 << true << false;
+    QTest::newRow("placeholder, narrow") << 140 << false << true;
+    QTest::newRow("placeholder, wide") << 600 << true << true;
 }
 
 // The closed box draws a text too long for it shortened in the middle with
 // an ellipsis, exactly as a box draws that shortened text, and a text that
-// fits whole; a long entry does not make the box ask for more room.
+// fits whole; a long entry does not make the box ask for more room. With no
+// entry chosen it shows its placeholder text in the same way.
 void SmallWidgetsTest::comboElidesWhatDoesNotFit()
 {
     QFETCH(int, width);
     QFETCH(bool, whole);
+    QFETCH(bool, placeholder);
     const QString address = QStringLiteral("jan.kowalski@example.com");
     QWidget parent;
     auto *combo = new ElidingComboBox(&parent);
     combo->setElideMode(Qt::ElideMiddle);
     combo->addItem(QStringLiteral("a@b.pl"));
     const int least = combo->minimumSizeHint().width();
-    combo->addItem(address);
-    combo->setCurrentIndex(1);
+    if (placeholder) {
+        combo->setPlaceholderText(address);
+        combo->setCurrentIndex(-1);
+    } else {
+        combo->addItem(address);
+        combo->setCurrentIndex(1);
+    }
     QCOMPARE(combo->minimumSizeHint().width(), least);
     combo->setGeometry(0, 0, width, 40);
     auto *plain = new QComboBox(&parent);
@@ -158,8 +171,62 @@ void SmallWidgetsTest::comboElidesWhatDoesNotFit()
         QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
         QVERIFY(shown.startsWith(QLatin1String("jan")) && shown.endsWith(QLatin1String("com")));
     }
-    plain->addItem(shown);
+    if (placeholder) {
+        plain->addItem(QStringLiteral("a@b.pl"));
+        plain->setPlaceholderText(shown);
+        plain->setCurrentIndex(-1);
+    } else {
+        plain->addItem(shown);
+    }
     QCOMPARE(combo->grab().toImage(), plain->grab().toImage());
+}
+
+void SmallWidgetsTest::comboTextTakesTheStylesRoom_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("icon");
+    // What the style sheet asks: the text fills the edit field inside the
+    // padding, beside an icon by the sheet's spacing.
+    QTest::addColumn<int>("gap");
+    const QString padded = QStringLiteral("QComboBox { padding: 2px 6px; border: 1px solid gray; }");
+    const QString spaced = QStringLiteral("QComboBox { padding: 2px 6px; border: 1px solid gray; spacing: 12px; }");
+    QTest::newRow("padding") << padded << false << 0;
+    QTest::newRow("padding, icon") << padded << true << 6;
+    QTest::newRow("spacing, icon") << spaced << true << 12;
+}
+
+// A text as wide as the room the style leaves shows whole, one wider is
+// shortened: the box asks its style where the text goes.
+void SmallWidgetsTest::comboTextTakesTheStylesRoom()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, icon);
+    QFETCH(int, gap);
+    ElidingComboBox combo;
+    combo.setStyleSheet(sheet);
+    combo.resize(200, 40);
+    combo.addItem(QString());
+    if (icon) {
+        QPixmap square(16, 16);
+        square.fill(Qt::red);
+        combo.setItemIcon(0, QIcon(square));
+    }
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = false;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    const int field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+    const int room = field - (icon ? combo.iconSize().width() + gap : 0);
+    QString text;
+    while (combo.fontMetrics().horizontalAdvance(text + QLatin1Char('i')) <= room)
+        text += QLatin1Char('i');
+    combo.setItemText(0, text);
+    QCOMPARE(combo.shownText(), text);
+    combo.setItemText(0, text + QStringLiteral("ii"));
+    QVERIFY2(combo.fontMetrics().horizontalAdvance(combo.shownText()) <= room, qPrintable(combo.shownText()));
 }
 
 void SmallWidgetsTest::pinFrameReportsReleaseAnywhere()

@@ -733,7 +733,7 @@ def applications_tab():
                      CALENDAR_POPUP)),
             (5, 0, label("cd_pinAuthModeLabel", "Autoryzacja PIN'em")),
             (6, 1, W("QLineEdit", "cd_pinEdit", EXPPREF, PASSWORD)),
-            (5, 1, W("QComboBox", "cd_pinAuthMode", PREFPREF)),
+            (5, 1, W("ElidingComboBox", "cd_pinAuthMode", PREFPREF)),
             (6, 0, label("cd_pinLabel", "PIN")),
             (6, 2, hsp(178, 20)),
             (7, 0, label("cd_pinLabel2", "Powtórz PIN")),
@@ -777,7 +777,7 @@ def applications_tab():
             (2, 1, W("MyLineEdit", "cd_newPin2", *pin_field)),
             (0, 1, W("MyLineEdit", "cd_oldPin", *pin_field)),
             (2, 0, label("cd_newPinLabel2", "Powtórz nowy PIN", RIGHT_VCENTER)),
-            (5, 1, W("QComboBox", "cd_pinAuthMode_2", PREFPREF)),
+            (5, 1, W("ElidingComboBox", "cd_pinAuthMode_2", PREFPREF)),
             (4, 0, button("cd_savePin", "Zapisz", MINPREF, minsize(0, 40))),
             (5, 0, label("cd_pinAuthModeLabel_2", "Pytaj o PIN", RIGHT_VCENTER)),
             (3, 1, W("QCheckBox", "cd_showPin", text("Pokaż PIN'y"))),
@@ -1085,6 +1085,7 @@ CUSTOM_WIDGETS = [
     ("StoveGraphicsView", "QGraphicsView", "floorplan/stove-graphics-view.h"),
     ("MyLineEdit", "QLineEdit", "keyboard/my-line-edit.h"),
     ("PictureLabel", "QLabel", "widgets/picture-label.h"),
+    ("ElidingComboBox", "QComboBox", "widgets/eliding-combo-box.h"),
 ]
 
 

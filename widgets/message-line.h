@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QScrollArea;
+class QTimer;
+
+// The line of a page that answers what the user just did: plain text,
+// wrapped at its words, cleared after a while. A page taller than the screen
+// scrolls, and its message line may lie below the part shown: a message is
+// scrolled into view, and kept there while the page's layout makes room for
+// its lines, so that it shows where the user is looking.
+class MessageLine : public QObject
+{
+    Q_OBJECT
+
+public:
+    MessageLine(QLabel *label, int shownMs, QObject *parent);
+
+    void show(const QString &text);
+    void clear();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Every scroll area the line lies in, innermost first, shows it whole.
+    void reveal();
+    // Listens to the line's place and to the ranges of the scroll areas it
+    // lies in, which change once the layouts have taken a new text.
+    void watchPlace();
+    // While a message shows.
+    void keepInView();
+
+    QLabel *label;
+    QTimer *timer;
+    bool watching = false;
+};
