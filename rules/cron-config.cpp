@@ -51,6 +51,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     for (QPushButton *b : {ui->cc_hourUp, ui->cc_hourDown, ui->cc_minUp, ui->cc_minDown})
         b->setAutoRepeat(true);
     setTableHeaders();
+    ui->cc_actionDesc->setReadOnly(true);
     auto *delegate = new RowHeightDelegate(ui->cc_dateType);
     delegate->setRowHeight(50);
     ui->cc_dateType->setItemDelegate(delegate);
