@@ -40,6 +40,7 @@ UpdateMgr::UpdateMgr(QObject *parent, Ui::MainWindow *form, StaleDevices staleDe
     connect(form->cp_infoButton, &QPushButton::clicked, this, &UpdateMgr::infoButtonClicked);
 
     form->cp_newVersion->clear();
+    form->cp_logEdit->setReadOnly(true);
     form->cp_updateButton->setEnabled(false);
     updateStarted = false;
 

@@ -27,6 +27,7 @@
 #include "heating/heating-plug.h"
 #include "keyboard/tarvo-keyboard.h"
 #include "keyboard/text-field-watcher.h"
+#include "keyboard/text-field.h"
 #include "lighting/lighting-plug.h"
 #include "panels/panels-plug.h"
 #include "programs/programs-plug.h"
@@ -475,32 +476,13 @@ void MainWindow::sendSettingsComplete(int type)
     Request request = Request::handshake(QStringLiteral("settingsComplete"));
     request.setAttribute(QStringLiteral("type"), type);
     emit sendToServer(request.document());
-
-    placeKeyboard(ui->centralWidget->width() * 2 / 3);
 }
 
-// The keyboard's width is what its keys want at a finger's width (see
-// OvPushButton), at least minimumWidth, as far as the window that holds it
-// has room; its rows get their height likewise.
-void MainWindow::placeKeyboard(int minimumWidth)
+// In the main window over the page shown, right of the side menu; in an
+// editor window over the editor.
+int MainWindow::keyboardCentreX(const QWidget *host) const
 {
-    if (!keyboard)
-        return;
-    const QWidget *host = keyboard->parentWidget();
-    const QSize room = host->size();
-    keyboard->setMinimumWidth(qMin(minimumWidth, room.width()));
-    const QSize wanted = keyboard->sizeHint().expandedTo(keyboard->minimumSizeHint());
-    keyboard->resize(qMin(qMax(wanted.width(), minimumWidth), room.width()), qMin(wanted.height(), room.height()));
-    // In the main window over the floor plan, right of the side menu; pages
-    // without the plan (first page, pairing, login) get it over the page
-    // itself. In an editor window over the editor.
-    int centreX = room.width() / 2;
-    if (host == ui->centralWidget)
-        centreX = ui->graphicsView->isVisible() ? ui->menuGraphicsView->width() + ui->graphicsView->width() / 2
-                                                : ui->stackedWidget->geometry().center().x();
-    const int x = qBound(0, centreX - keyboard->width() / 2, room.width() - keyboard->width());
-    const int y = qMax(0, room.height() / 2 - keyboard->height() / 2);
-    keyboard->move(x, y);
+    return host == ui->centralWidget ? ui->stackedWidget->geometry().center().x() : host->width() / 2;
 }
 
 void MainWindow::loadSettings()
@@ -750,14 +732,6 @@ void MainWindow::lightShownEntry(int idx)
     mainMenu->scrollToSelected();
 }
 
-void MainWindow::holdForLogin()
-{
-    DomainHost::holdForLogin();
-    // What it was typing for is gone or cleared with the login page.
-    if (keyboard)
-        keyboard->hide();
-}
-
 void MainWindow::cancelQuit()
 {
     showPage(prevPage);
@@ -911,52 +885,44 @@ void MainWindow::prepareKeyboard()
     keyboard = new TarvoKeyboard(ui->centralWidget);
     keyboard->prepareAsPanel();
     connect(keyboard, &TarvoKeyboard::keyboardFinished, this, &MainWindow::vkbFinished);
+    // What it was typing for is left unsaved, or cleared with the login page.
+    connect(this, &DomainHost::linkLost, keyboard, &TarvoKeyboard::hide);
 }
 
 // The keyboard is a child of the window that holds the field: drawn above
 // it, and taking taps while that window is modal (the rule editors).
-QWidget *MainWindow::keyboardHost(const QLineEdit *lineEdit) const
+QWidget *MainWindow::keyboardHost(const QWidget *field) const
 {
-    QWidget *window = lineEdit->window();
+    QWidget *window = field->window();
     if (window == this)
         return ui->centralWidget;
     const auto *editor = qobject_cast<const QMainWindow *>(window);
     return editor && editor->centralWidget() ? editor->centralWidget() : window;
 }
 
-bool MainWindow::keyboardBeforeLogin(const QLineEdit *lineEdit) const
+bool MainWindow::keyboardBeforeLogin(const QWidget *field) const
 {
     // A panel PC may have no keyboard at all, and the settings tab with the
     // keyboard switch needs a login: what must be typed before one (pairing,
     // user login) always gets the on-screen keyboard there.
     return Singleton::getInstance()->cdType == Singleton::cdTypePanelPc
-        && (lineEdit == ui->ip_ipEdit || lineEdit == ui->ip_descEdit || lineEdit == ui->ap_userEdit
-            || lineEdit == ui->ap_passEdit);
+        && (field == ui->ip_ipEdit || field == ui->ip_descEdit || field == ui->ap_userEdit || field == ui->ap_passEdit);
 }
 
-void MainWindow::vkbCalled(QLineEdit *lineEdit, QString text)
+void MainWindow::vkbCalled(QWidget *field, QString text)
 {
-    if (!lineEdit || !(Singleton::getInstance()->showVKeyboard || keyboardBeforeLogin(lineEdit)))
+    if (!field || !(Singleton::getInstance()->showVKeyboard || keyboardBeforeLogin(field)))
         return;
     // Only the field is logged: what is typed may be a PIN shown in clear.
-    qDebug() << "MainWindow::vkbCalled field:" << lineEdit->objectName();
+    qDebug() << "MainWindow::vkbCalled field:" << field->objectName();
     prepareKeyboard();
-    QWidget *host = keyboardHost(lineEdit);
+    QWidget *host = keyboardHost(field);
     if (keyboard->parentWidget() != host)
         keyboard->setParent(host);
-    placeKeyboard(host->width() / 2);
-    keyboard->setLineEdit(lineEdit, text);
-    keyboard->showNormal();
-    keyboard->raise();
+    keyboard->openFor(field, text, host->width() / 2, keyboardCentreX(host));
 }
 
-// The text goes in as typed text does: the field's validator and length
-// bound judge it (a text they refuse leaves the field as it was), and the
-// field's owner hears textEdited as from a typing user.
-void MainWindow::vkbFinished(QLineEdit *lineEdit, QString text)
+void MainWindow::vkbFinished(QWidget *field, QString text)
 {
-    if (!lineEdit)
-        return;
-    lineEdit->selectAll();
-    lineEdit->insert(text);
+    TextField::type(field, text);
 }

@@ -25,7 +25,6 @@ class MainMenu;
 class MainView;
 class MGraphicsScene;
 class QLinearGradient;
-class QLineEdit;
 class QSettings;
 class SettingsPage;
 class Style;
@@ -50,7 +49,6 @@ public:
 public slots:
     void changePage(int tab_id, int f_id) override;
     bool controlsEnabled() const override { return controlEnabled; }
-    void holdForLogin() override;
     void errFromThread(QString text);
     void setDateTime(QDateTime dateTime);
     void getInitData();
@@ -86,8 +84,8 @@ public slots:
     void cancelClose();
     void mainWinModeSig(int mode);
     void prepareKeyboard();
-    void vkbCalled(QLineEdit *lineEdit, QString text);
-    void vkbFinished(QLineEdit *lineEdit, QString text);
+    void vkbCalled(QWidget *field, QString text);
+    void vkbFinished(QWidget *field, QString text);
     void menuFrameShow(int width, int height);
     void menuFrameResize(int width, int height);
     void prepareMenuFrame();
@@ -103,9 +101,9 @@ private:
     void showLinkLost(const QString &text, bool buttonsDisabled);
     void showLinkState(const char *source);
     void disableConnectButtons(bool disable);
-    QWidget *keyboardHost(const QLineEdit *lineEdit) const;
-    void placeKeyboard(int minimumWidth);
-    bool keyboardBeforeLogin(const QLineEdit *lineEdit) const;
+    QWidget *keyboardHost(const QWidget *field) const;
+    int keyboardCentreX(const QWidget *host) const;
+    bool keyboardBeforeLogin(const QWidget *field) const;
     void showPage(int idx);
     void showMenuState();
     void lightShownEntry(int idx);

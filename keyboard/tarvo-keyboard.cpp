@@ -4,6 +4,7 @@
 
 #include "keyboard/key-text.h"
 #include "keyboard/ov-push-button.h"
+#include "keyboard/text-field.h"
 #include "ui_tarvo-keyboard.h"
 
 #include <QBoxLayout>
@@ -46,7 +47,6 @@ void TarvoKeyboard::changeEvent(QEvent *event)
 
 void TarvoKeyboard::prepareAsPanel()
 {
-    setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::FramelessWindowHint);
     QFile sheet(QStringLiteral(":/keyboard/qss/default.qss"));
     if (sheet.open(QIODevice::ReadOnly))
@@ -54,12 +54,18 @@ void TarvoKeyboard::prepareAsPanel()
     hide();
 }
 
-void TarvoKeyboard::openFor(QLineEdit *lineEdit, const QString &text, int minimumWidth, const QPoint &centre)
+void TarvoKeyboard::openFor(QWidget *field, const QString &text, int minimumWidth, int centreX)
 {
-    setMinimumWidth(minimumWidth);
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
-    setLineEdit(lineEdit, text);
+    if (const QWidget *host = parentWidget()) {
+        const QSize room = host->size();
+        setMinimumWidth(qMin(minimumWidth, room.width()));
+        const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+        resize(qMin(qMax(wanted.width(), minimumWidth), room.width()), qMin(wanted.height(), room.height()));
+        move(qBound(0, centreX - width() / 2, room.width() - width()), qMax(0, room.height() / 2 - height() / 2));
+    }
+    setField(field, text);
     showNormal();
+    raise();
 }
 
 QLineEdit *TarvoKeyboard::editLine() const
@@ -67,9 +73,9 @@ QLineEdit *TarvoKeyboard::editLine() const
     return ui->lineEdit;
 }
 
-QLineEdit *TarvoKeyboard::target() const
+QWidget *TarvoKeyboard::target() const
 {
-    return lineTarget;
+    return fieldTarget;
 }
 
 bool TarvoKeyboard::isSpecialKey(KeyTypes key_type)
@@ -90,15 +96,38 @@ bool TarvoKeyboard::isSpecialKey(KeyTypes key_type)
     }
 }
 
-void TarvoKeyboard::setLineEdit(QLineEdit *lineEdit, const QString &text)
+void TarvoKeyboard::setField(QWidget *field, const QString &text)
 {
-    lineTarget = lineEdit;
+    if (fieldTarget) {
+        fieldTarget->removeEventFilter(this);
+        disconnect(fieldTarget, nullptr, this, nullptr);
+    }
+    fieldTarget = field;
+    if (field) {
+        field->installEventFilter(this);
+        connect(field, &QObject::destroyed, this, &TarvoKeyboard::hide);
+    }
     // A password shows masked here too, and the line takes only what the
     // field would take.
+    const auto *lineEdit = qobject_cast<const QLineEdit *>(field);
     ui->lineEdit->setEchoMode(lineEdit ? lineEdit->echoMode() : QLineEdit::Normal);
     ui->lineEdit->setValidator(lineEdit ? lineEdit->validator() : nullptr);
     ui->lineEdit->setMaxLength(lineEdit ? lineEdit->maxLength() : unboundedLength);
     ui->lineEdit->setText(text);
+}
+
+// What the keys type would go nowhere, or into a field the user no longer
+// sees or may not change: the keyboard goes with the field.
+bool TarvoKeyboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == fieldTarget && isVisible()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Hide
+            || ((type == QEvent::EnabledChange || type == QEvent::ReadOnlyChange)
+                && !TextField::takesTypedText(fieldTarget)))
+            hide();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TarvoKeyboard::setupKeyboardLayout()
@@ -208,13 +237,13 @@ void TarvoKeyboard::addToLine(const QString &s)
     ui->lineEdit->insert(s);
 }
 
-// Hands the text back only while the field still exists.
+// Hands the text back only to a field that still takes typed text.
 void TarvoKeyboard::finishEditing()
 {
-    if (lineTarget)
-        emit keyboardFinished(lineTarget, ui->lineEdit->text());
+    if (TextField::takesTypedText(fieldTarget))
+        emit keyboardFinished(fieldTarget, ui->lineEdit->text());
     else
-        qDebug() << "TarvoKeyboard::finishEditing the edited field no longer exists";
+        qDebug() << "TarvoKeyboard::finishEditing the field no longer takes typed text";
     hide();
 }
 

@@ -56,6 +56,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     // controls' below them.
     LabelLines::keep(ui->cc_daysLabel);
     setTableHeaders();
+    ui->cc_actionDesc->setReadOnly(true);
     auto *delegate = new RowHeightDelegate(ui->cc_dateType);
     delegate->setRowHeight(50);
     ui->cc_dateType->setItemDelegate(delegate);

@@ -338,6 +338,9 @@ void RuleEdit::closeEvent(QCloseEvent *event)
 
 void RuleEdit::saveClicked()
 {
+    // The address goes as the field shows it, however it got there.
+    if (kind.withEmail)
+        email = widgets.emailEdit->text();
     if (closing || !checkInputValues())
         return;
     Request request(kind.module, addMode ? QStringLiteral("addTask") : QStringLiteral("modTask"));

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -93,6 +94,25 @@ class MainWindowTest : public QObject
     }
 
     QStackedWidget *stack() const { return window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")); }
+
+    // The pages and tabs that hold the widget shown, outermost first (a tab
+    // shows its first page when it comes up), as a user brings it up.
+    static void bringUp(QWidget *widget)
+    {
+        QList<QWidget *> path;
+        for (QWidget *w = widget; w->parentWidget(); w = w->parentWidget())
+            path.prepend(w);
+        for (QWidget *w : qAsConst(path)) {
+            auto *pages = qobject_cast<QStackedWidget *>(w->parentWidget());
+            if (!pages)
+                continue;
+            if (auto *tabs = qobject_cast<QTabWidget *>(pages->parentWidget()))
+                tabs->setCurrentWidget(w);
+            else
+                pages->setCurrentWidget(w);
+        }
+    }
+
     MainView *mainView() const { return window->findChild<MainView *>(); }
     MainMenu *menu() const { return window->findChild<MainMenu *>(); }
     template<typename T>
@@ -316,10 +336,10 @@ private slots:
         // Built by the first tap; what settles the window before then
         // (a transfer's end, a hold for login) does without it.
         QVERIFY(!window->findChild<TarvoKeyboard *>());
-        const int shown = stack()->currentIndex();
         window->sendSettingsComplete(1);
         window->holdForLogin();
-        stack()->setCurrentIndex(shown);
+        bringUp(pin);
+        QVERIFY(pin->isVisible());
 
         capturedLog.clear();
         QtMessageHandler previous = qInstallMessageHandler(captureLog);
@@ -330,9 +350,10 @@ private slots:
         QVERIFY(keyboard->isVisible());
         QVERIFY(!capturedLog.join(QLatin1Char('\n')).contains(QLatin1String("4321")));
         const QWidget *central = widget<QWidget>("centralWidget");
+        // Over the page shown, which has no plan.
         QCOMPARE(keyboard->minimumWidth(), central->width() / 2);
-        const int x = widget<QWidget>("menuGraphicsView")->width() + widget<QWidget>("graphicsView")->width() / 2
-            - keyboard->width() / 2;
+        const int x = qBound(0, stack()->geometry().center().x() - keyboard->width() / 2,
+                             central->width() - keyboard->width());
         QCOMPARE(keyboard->pos(), QPoint(x, central->height() / 2 - keyboard->height() / 2));
 
         // The text goes in as typed: the page hears it, and the PIN's
@@ -350,6 +371,8 @@ private slots:
         start({{QStringLiteral("showVKeyboard"), false}});
         window->show();
         auto *name = widget<MyLineEdit>("vrm_nameEdit");
+        bringUp(name);
+        QVERIFY(name->isVisible());
         QTest::mouseClick(name, Qt::LeftButton);
         QVERIFY(!window->findChild<TarvoKeyboard *>());
     }
@@ -381,6 +404,8 @@ private slots:
         stack()->setCurrentIndex(page);
         auto *edit = window->findChild<QLineEdit *>(field);
         QVERIFY(edit);
+        bringUp(edit);
+        QCOMPARE(stack()->currentIndex(), page);
         edit->setText(QStringLiteral("abc"));
         QTest::mouseClick(edit, Qt::LeftButton);
         auto *keyboard = window->findChild<TarvoKeyboard *>();
@@ -393,8 +418,11 @@ private slots:
         const int room = widget<QWidget>("centralWidget")->width();
         const int x = stack()->geometry().center().x() - keyboard->width() / 2;
         QCOMPARE(keyboard->x(), qBound(0, x, room - keyboard->width()));
+        // Heard as typed (the login's password is sent on its Enter and cleared).
+        QSignalSpy edited(edit, &QLineEdit::textEdited);
         emit keyboard->keyboardFinished(edit, QStringLiteral("192.168.1.20"));
-        QCOMPARE(edit->text(), QStringLiteral("192.168.1.20"));
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.at(0).at(0).toString(), QStringLiteral("192.168.1.20"));
     }
 
     void quitQuestion()

@@ -4,6 +4,7 @@
 #include "core/singleton.h"
 #include "keyboard/ov-push-button.h"
 #include "keyboard/tarvo-keyboard.h"
+#include "keyboard/text-field.h"
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "run-folder.h"
@@ -35,10 +36,13 @@ void checkLegends(const TarvoKeyboard *keyboard, const QString &where, QStringLi
 
 // A tap as the window system delivers it: to whatever lies on top at that
 // point of the widget's window, and to nothing while a modal window blocks it.
+// A finger taps the part of the widget in view.
 void tap(QWidget *w)
 {
     QWidget *window = w->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
+    const QRect shown = w->visibleRegion().boundingRect();
+    const QPoint at = shown.isEmpty() ? w->rect().center() : shown.center();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, at));
     ScreenFit::settle();
 }
 
@@ -104,6 +108,12 @@ class ScreenFitKeyboardTest : public QObject
             if (tabs->widget(t)->isAncestorOf(edit))
                 tabs->setCurrentIndex(t);
         }
+        // The page within the page that holds it (the login's password page).
+        for (QWidget *w = edit; w->parentWidget(); w = w->parentWidget()) {
+            auto *inner = qobject_cast<QStackedWidget *>(w->parentWidget());
+            if (inner && !qobject_cast<QTabWidget *>(inner->parentWidget()) && inner != widget<QWidget>("stackedWidget"))
+                inner->setCurrentWidget(w);
+        }
         ScreenFit::settle();
         QTest::mouseClick(edit, Qt::LeftButton);
         ScreenFit::settle();
@@ -141,7 +151,7 @@ class ScreenFitKeyboardTest : public QObject
     struct Field
     {
         QString name;
-        std::function<QLineEdit *()> reach;
+        std::function<QWidget *()> reach;
         std::function<void()> leave;
     };
 
@@ -160,10 +170,23 @@ class ScreenFitKeyboardTest : public QObject
             return [this, tapButton, field] {
                 bring<QWidget>("configPage", "us_add");
                 tapButton("us_add");
-                return bring("configPage", field);
+                return bring<QWidget>("configPage", field);
             };
         };
         auto cancelUser = [tapButton] { tapButton("us_cancelUser"); };
+        auto modifyDevice = [this, tapButton](const char *field) {
+            return [this, tapButton, field] {
+                auto *devices = bring<QScrollArea>("configPage", "cd_scrollArea");
+                const QList<MyPinFrame *> rows = devices->widget()->findChildren<MyPinFrame *>();
+                if (rows.isEmpty())
+                    return static_cast<QWidget *>(nullptr);
+                ScreenFit::tap(rows.first(), rows.first()->rect().center());
+                ScreenFit::settle();
+                tapButton("cd_mod");
+                return bring<QWidget>("configPage", field);
+            };
+        };
+        auto cancelDevice = [tapButton] { tapButton("cd_cancelDev"); };
         return {
             {QStringLiteral("new heating program"),
              [this, s, tapButton] {
@@ -182,12 +205,12 @@ class ScreenFitKeyboardTest : public QObject
                  rules->actionEditClicked();
                  RuleEdit *editor = rules->editor();
                  if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }))
-                     return static_cast<QLineEdit *>(nullptr);
+                     return static_cast<QWidget *>(nullptr);
                  ScreenFit::settle();
                  auto *send = editor->findChild<QCheckBox *>(QStringLiteral("sendEmailCheckbox"));
                  if (!send->isChecked())
                      tap(send);
-                 auto *edit = editor->findChild<QLineEdit *>(QStringLiteral("emailEdit"));
+                 auto *edit = editor->findChild<QWidget *>(QStringLiteral("emailEdit"));
                  showInScroll(edit);
                  return edit;
              },
@@ -200,18 +223,9 @@ class ScreenFitKeyboardTest : public QObject
             {QStringLiteral("new user's name"), addUser("us_nameEdit"), cancelUser},
             {QStringLiteral("new user's password"), addUser("us_passEdit"), cancelUser},
             {QStringLiteral("new user's password again"), addUser("us_pass2Edit"), cancelUser},
-            {QStringLiteral("client device's name"),
-             [this, tapButton] {
-                 auto *devices = bring<QScrollArea>("configPage", "cd_scrollArea");
-                 const QList<MyPinFrame *> rows = devices->widget()->findChildren<MyPinFrame *>();
-                 if (rows.isEmpty())
-                     return static_cast<QLineEdit *>(nullptr);
-                 ScreenFit::tap(rows.first(), rows.first()->rect().center());
-                 ScreenFit::settle();
-                 tapButton("cd_mod");
-                 return bring("configPage", "cd_nameEdit");
-             },
-             [tapButton] { tapButton("cd_cancelDev"); }},
+            {QStringLiteral("new user's description"), addUser("us_descEdit"), cancelUser},
+            {QStringLiteral("client device's name"), modifyDevice("cd_nameEdit"), cancelDevice},
+            {QStringLiteral("client device's description"), modifyDevice("cd_descEdit"), cancelDevice},
             {QStringLiteral("LED program's name"), [this] { return bring("configPage", "dv_nameEdit"); }, {}},
             {QStringLiteral("e-mail server"), [this] { return bring("configPage", "cp_serverEdit"); }, {}},
             {QStringLiteral("e-mail password"), [this] { return bring("configPage", "cp_passEdit"); }, {}},
@@ -228,7 +242,7 @@ class ScreenFitKeyboardTest : public QObject
     }
 
     // Taps the field, then the keys, Enter last; the keyboard that opened.
-    TarvoKeyboard *typeInto(QLineEdit *edit, std::initializer_list<KeyTypes> keys)
+    TarvoKeyboard *typeInto(QWidget *edit, std::initializer_list<KeyTypes> keys)
     {
         tap(edit);
         auto *keyboard = window->findChild<TarvoKeyboard *>();
@@ -260,9 +274,9 @@ class ScreenFitKeyboardTest : public QObject
         if (!QTest::qWaitFor([&] { return pages->currentIndex() == s->authPageIdx && window->controlsEnabled(); }, 20000))
             return false;
         typeInto(widget<QLineEdit>("ap_userEdit"), {KeyA, KeyD, KeyM, KeyI, KeyN, KeyEnter});
+        // Enter on the password logs in, as on a hardware keyboard.
         typeInto(widget<QLineEdit>("ap_passEdit"), {KeyShiftLeft, KeyA, KeyShiftLeft, KeyD, KeyM, KeyI, KeyN, Key2, Key0,
                                                     Key2, Key6, KeyShiftLeft, Key1, KeyShiftLeft, KeyEnter});
-        tap(widget<QPushButton>("ap_okUserButton"));
         return QTest::qWaitFor([&] { return pages->currentIndex() == s->mainPageIdx; }, 20000);
     }
 
@@ -288,7 +302,7 @@ class ScreenFitKeyboardTest : public QObject
     }
 
     // The keyboard lies over the field's window, on top there at its centre.
-    static void checkOnTop(TarvoKeyboard *keyboard, QLineEdit *edit, const QString &where, QStringList &problems)
+    static void checkOnTop(TarvoKeyboard *keyboard, QWidget *edit, const QString &where, QStringList &problems)
     {
         QWidget *window = edit->window();
         if (keyboard->window() != window) {
@@ -368,26 +382,28 @@ private slots:
         QVERIFY(showHouseAsAdministrator(screen));
         QStringList problems;
         for (const Field &field : fields()) {
-            QLineEdit *edit = field.reach();
+            QWidget *edit = field.reach();
             QVERIFY2(edit && edit->isVisible() && edit->isEnabled(), qPrintable(field.name));
             const QString where = QStringLiteral("%1 (%2)").arg(field.name, edit->objectName());
-            const QString before = edit->text();
-            QSignalSpy edited(edit, &QLineEdit::textEdited);
+            const QString before = TextField::text(edit);
+            auto *line = qobject_cast<QLineEdit *>(edit);
+            const QLineEdit::EchoMode echo = line ? line->echoMode() : QLineEdit::Normal;
+            QSignalSpy edited(edit, line ? SIGNAL(textEdited(QString)) : SIGNAL(textChanged()));
             TarvoKeyboard *keyboard = typeInto(edit, {});
             if (!keyboard) {
                 problems << where + QStringLiteral(": a tap opens no keyboard");
             } else {
                 checkOnTop(keyboard, edit, where, problems);
                 checkPlace(keyboard, where, problems);
-                if (keyboard->editLine()->text() != before || keyboard->editLine()->echoMode() != edit->echoMode())
+                if (keyboard->editLine()->text() != before || keyboard->editLine()->echoMode() != echo)
                     problems << where + QStringLiteral(": the keyboard's line is not the field's");
                 for (KeyTypes key : {KeyO, KeyL, KeyA, Key1, KeyEnter})
                     tap(keyboard->key(key));
                 if (keyboard->isVisible())
                     problems << where + QStringLiteral(": Enter leaves the keyboard open");
-                if (edit->text() != before + QStringLiteral("ola1") || edited.isEmpty())
+                if (TextField::text(edit) != before + QStringLiteral("ola1") || edited.isEmpty())
                     problems << where + QStringLiteral(": the field got \"%1\"%2")
-                                            .arg(edit->echoMode() == QLineEdit::Normal ? edit->text() : QStringLiteral("…"),
+                                            .arg(echo == QLineEdit::Normal ? TextField::text(edit) : QStringLiteral("…"),
                                                  edited.isEmpty() ? QStringLiteral(", unheard") : QString());
             }
             if (field.leave)

@@ -6,9 +6,13 @@
 #include "common/test-registry.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -16,6 +20,9 @@
 using KeySequence = QList<int>;
 
 namespace {
+
+// What befalls a field while the keyboard is open for it.
+enum class Change { None, FieldHidden, PageHidden, FieldDisabled, PageDisabled, ReadOnly, Deleted };
 
 QStringList captured;
 
@@ -43,7 +50,10 @@ private slots:
     void hidingStopsEveryKeyTimer();
     void goneFieldIsNotWritten();
     void typedTextIsNeverLogged();
-    void openForCentresThePanel();
+    void openForPlacesThePanel_data();
+    void openForPlacesThePanel();
+    void closesWithItsField_data();
+    void closesWithItsField();
     void keysSitInTheirRows();
     void specialKeys();
 
@@ -53,7 +63,7 @@ private:
 
 void TarvoKeyboardTest::initTestCase()
 {
-    qRegisterMetaType<QLineEdit *>();
+    qRegisterMetaType<QWidget *>();
 }
 
 void TarvoKeyboardTest::tap(TarvoKeyboard &keyboard, int key)
@@ -106,7 +116,7 @@ void TarvoKeyboardTest::typing()
     LanguageScope scope(language);
     TarvoKeyboard keyboard;
     QLineEdit field;
-    keyboard.setLineEdit(&field, start);
+    keyboard.setField(&field, start);
     keyboard.show();
     for (int key : keys)
         tap(keyboard, key);
@@ -119,7 +129,7 @@ void TarvoKeyboardTest::languageSwitchRelabelsTheKeys()
 {
     TarvoKeyboard keyboard;
     QLineEdit field;
-    keyboard.setLineEdit(&field, QString());
+    keyboard.setField(&field, QString());
     keyboard.show();
     tap(keyboard, 54);
     OvPushButton *e = keyboard.key(KeyTypes(18));
@@ -142,13 +152,13 @@ void TarvoKeyboardTest::enterHandsTheTextBack()
     central.resize(1000, 700);
     auto *keyboard = new TarvoKeyboard(&central);
     keyboard->prepareAsPanel();
-    QLineEdit field(QStringLiteral("old"));
+    QLineEdit field(QStringLiteral("old"), &central);
     connect(keyboard, &TarvoKeyboard::keyboardFinished, &field,
-            [](QLineEdit *target, const QString &text) { target->setText(text); });
+            [&field](QWidget *target, const QString &text) { QCOMPARE(target, &field); field.setText(text); });
     QSignalSpy finished(keyboard, &TarvoKeyboard::keyboardFinished);
 
     central.show();
-    keyboard->openFor(&field, field.text(), 500, QPoint(500, 350));
+    keyboard->openFor(&field, field.text(), 500, 500);
     QVERIFY(keyboard->isVisible());
     QCOMPARE(keyboard->editLine()->text(), QStringLiteral("old"));
 
@@ -158,7 +168,7 @@ void TarvoKeyboardTest::enterHandsTheTextBack()
     tap(*keyboard, 41);
 
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).value<QLineEdit *>(), &field);
+    QCOMPARE(finished.at(0).at(0).value<QWidget *>(), &field);
     QCOMPARE(finished.at(0).at(1).toString(), QStringLiteral("ola"));
     QCOMPARE(field.text(), QStringLiteral("ola"));
     QVERIFY(!keyboard->isVisible());
@@ -170,7 +180,7 @@ void TarvoKeyboardTest::layersPersistAcrossOpenings()
     TarvoKeyboard keyboard;
     QLineEdit first;
     QLineEdit second;
-    keyboard.setLineEdit(&first, QString());
+    keyboard.setField(&first, QString());
     keyboard.show();
     tap(keyboard, 42);
     QVERIFY(keyboard.key(KeyShiftLeft)->property("active").toBool());
@@ -178,7 +188,7 @@ void TarvoKeyboardTest::layersPersistAcrossOpenings()
     QVERIFY(keyboard.key(KeyCapsLock)->property("active").toBool());
     tap(keyboard, 41);
 
-    keyboard.setLineEdit(&second, QStringLiteral("x"));
+    keyboard.setField(&second, QStringLiteral("x"));
     keyboard.show();
     QCOMPARE(keyboard.key(KeyQ)->text(), QStringLiteral("Q"));
     tap(keyboard, 16);
@@ -200,17 +210,17 @@ void TarvoKeyboardTest::editLineMirrorsEchoMode()
     pin.setEchoMode(QLineEdit::Password);
     QLineEdit name;
 
-    keyboard.setLineEdit(&pin, QStringLiteral("1234"));
+    keyboard.setField(&pin, QStringLiteral("1234"));
     QCOMPARE(keyboard.editLine()->echoMode(), QLineEdit::Password);
     QCOMPARE(keyboard.editLine()->text(), QStringLiteral("1234"));
     QVERIFY(keyboard.editLine()->displayText() != QStringLiteral("1234"));
 
-    keyboard.setLineEdit(&name, QStringLiteral("Salon"));
+    keyboard.setField(&name, QStringLiteral("Salon"));
     QCOMPARE(keyboard.editLine()->echoMode(), QLineEdit::Normal);
     QCOMPARE(keyboard.editLine()->displayText(), QStringLiteral("Salon"));
 
     pin.setEchoMode(QLineEdit::Normal);
-    keyboard.setLineEdit(&pin, QStringLiteral("1234"));
+    keyboard.setField(&pin, QStringLiteral("1234"));
     QCOMPARE(keyboard.editLine()->echoMode(), QLineEdit::Normal);
 }
 
@@ -225,20 +235,20 @@ void TarvoKeyboardTest::keysHonourTheFieldsBounds()
     name.setMaxLength(3);
     keyboard.show();
 
-    keyboard.setLineEdit(&pin, QStringLiteral("1"));
+    keyboard.setField(&pin, QStringLiteral("1"));
     for (int key : {3, 30, 4, 55, 5, 6, 7})
         tap(keyboard, key);
     QCOMPARE(keyboard.editLine()->text(), QStringLiteral("1234"));
     tap(keyboard, 14);
     QCOMPARE(keyboard.editLine()->text(), QStringLiteral("123"));
 
-    keyboard.setLineEdit(&name, QString());
+    keyboard.setField(&name, QString());
     for (int key : {16, 17, 18, 19})
         tap(keyboard, key);
     QCOMPARE(keyboard.editLine()->text(), QStringLiteral("qwe"));
 
     QLineEdit plain;
-    keyboard.setLineEdit(&plain, QString());
+    keyboard.setField(&plain, QString());
     for (int key : {16, 17, 18, 19, 2})
         tap(keyboard, key);
     QCOMPARE(keyboard.editLine()->text(), QStringLiteral("qwer1"));
@@ -248,8 +258,9 @@ void TarvoKeyboardTest::heldEnterFinishesOnce()
 {
     TarvoKeyboard keyboard;
     QLineEdit field;
+    field.show();
     QSignalSpy finished(&keyboard, &TarvoKeyboard::keyboardFinished);
-    keyboard.setLineEdit(&field, QStringLiteral("abc"));
+    keyboard.setField(&field, QStringLiteral("abc"));
     keyboard.show();
 
     OvPushButton *enter = keyboard.key(KeyEnter);
@@ -267,7 +278,7 @@ void TarvoKeyboardTest::hidingStopsEveryKeyTimer()
 {
     TarvoKeyboard keyboard;
     QLineEdit field;
-    keyboard.setLineEdit(&field, QString());
+    keyboard.setField(&field, QString());
     keyboard.show();
 
     OvPushButton *backspace = keyboard.key(KeyBackspace);
@@ -277,7 +288,7 @@ void TarvoKeyboardTest::hidingStopsEveryKeyTimer()
     for (int key = 1; key <= 56; ++key)
         QVERIFY2(!keyboard.key(KeyTypes(key))->repeatTimer()->isActive(), qPrintable(QString::number(key)));
 
-    keyboard.setLineEdit(&field, QStringLiteral("ab"));
+    keyboard.setField(&field, QStringLiteral("ab"));
     keyboard.show();
     QTest::mouseRelease(backspace, Qt::LeftButton);
     QCOMPARE(keyboard.editLine()->text(), QStringLiteral("ab"));
@@ -288,7 +299,7 @@ void TarvoKeyboardTest::goneFieldIsNotWritten()
     TarvoKeyboard keyboard;
     QSignalSpy finished(&keyboard, &TarvoKeyboard::keyboardFinished);
     auto field = std::make_unique<QLineEdit>();
-    keyboard.setLineEdit(field.get(), QStringLiteral("abc"));
+    keyboard.setField(field.get(), QStringLiteral("abc"));
     keyboard.show();
     field.reset();
 
@@ -305,7 +316,7 @@ void TarvoKeyboardTest::typedTextIsNeverLogged()
     pin.setEchoMode(QLineEdit::Password);
     captured.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
-    keyboard.setLineEdit(&pin, QStringLiteral("97"));
+    keyboard.setField(&pin, QStringLiteral("97"));
     keyboard.show();
     for (int key : {8, 6, 14, 7, 42, 5, 41})
         tap(keyboard, key);
@@ -318,22 +329,121 @@ void TarvoKeyboardTest::typedTextIsNeverLogged()
     }
 }
 
-void TarvoKeyboardTest::openForCentresThePanel()
+void TarvoKeyboardTest::openForPlacesThePanel_data()
 {
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<int>("centreX");
+    QTest::newRow("over the plan") << QSize(1200, 800) << 600 << 150 + 450;
+    QTest::newRow("near the right edge") << QSize(1200, 800) << 600 << 1150;
+    QTest::newRow("near the left edge") << QSize(1200, 800) << 600 << 20;
+    QTest::newRow("small window") << QSize(800, 480) << 400 << 400;
+    QTest::newRow("narrower than the keys want") << QSize(300, 200) << 150 << 150;
+}
+
+// As the window opens it for a field: at least the width asked for and the
+// keys' own, centred where asked as far as its parent's edges allow, and
+// halfway down; never outside its parent.
+void TarvoKeyboardTest::openForPlacesThePanel()
+{
+    QFETCH(QSize, room);
+    QFETCH(int, minimumWidth);
+    QFETCH(int, centreX);
     QWidget central;
-    central.resize(1200, 800);
+    central.resize(room);
     auto *keyboard = new TarvoKeyboard(&central);
     keyboard->prepareAsPanel();
     QVERIFY(!keyboard->isWindow());
     QVERIFY(!keyboard->isVisible());
+    // Made after the keyboard, and so above it but for the opening.
+    auto *field = new QLineEdit(&central);
+    field->setGeometry(central.rect());
     central.show();
 
-    QLineEdit field;
-    keyboard->openFor(&field, QString(), central.width() / 2, QPoint(150 + 450, 400));
+    keyboard->openFor(field, QStringLiteral("Salon"), minimumWidth, centreX);
     QVERIFY(keyboard->isVisible());
-    QVERIFY(keyboard->width() >= 600);
-    QCOMPARE(keyboard->x(), 600 - keyboard->width() / 2);
-    QCOMPARE(keyboard->y(), 400 - keyboard->height() / 2);
+    QCOMPARE(keyboard->target(), field);
+    QCOMPARE(keyboard->editLine()->text(), QStringLiteral("Salon"));
+    QVERIFY(central.rect().contains(keyboard->geometry()));
+    const QSize wanted = keyboard->sizeHint().expandedTo(keyboard->minimumSizeHint());
+    QCOMPARE(keyboard->width(), qMin(qMax(minimumWidth, wanted.width()), room.width()));
+    QCOMPARE(keyboard->height(), qMin(wanted.height(), room.height()));
+    QCOMPARE(keyboard->x(), qBound(0, centreX - keyboard->width() / 2, room.width() - keyboard->width()));
+    QCOMPARE(keyboard->y(), qMax(0, room.height() / 2 - keyboard->height() / 2));
+    QWidget *top = central.childAt(keyboard->geometry().center());
+    QVERIFY(top == keyboard || keyboard->isAncestorOf(top));
+}
+
+void TarvoKeyboardTest::closesWithItsField_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("stays");
+    for (const char *kind : {"QLineEdit", "QTextEdit", "QPlainTextEdit"}) {
+        auto row = [kind](const char *name, Change change, bool stays = false) {
+            QTest::addRow("%s %s", kind, name) << QString::fromLatin1(kind) << int(change) << stays;
+        };
+        row("unchanged", Change::None, true);
+        row("hidden", Change::FieldHidden);
+        row("its page hidden", Change::PageHidden);
+        row("disabled", Change::FieldDisabled);
+        row("its page disabled", Change::PageDisabled);
+        row("made read-only", Change::ReadOnly);
+        row("deleted", Change::Deleted);
+    }
+}
+
+// A field that stops taking typed text while the keyboard is open for it
+// takes the keyboard with it; and a later Enter hands nothing back to it.
+void TarvoKeyboardTest::closesWithItsField()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, change);
+    QFETCH(bool, stays);
+    QWidget window;
+    window.resize(800, 480);
+    auto *keyboard = new TarvoKeyboard(&window);
+    keyboard->prepareAsPanel();
+    auto *page = new QWidget(&window);
+    auto *layout = new QVBoxLayout(page);
+    QPointer<QWidget> field;
+    if (kind == QLatin1String("QTextEdit"))
+        field = new QTextEdit(page);
+    else if (kind == QLatin1String("QPlainTextEdit"))
+        field = new QPlainTextEdit(page);
+    else
+        field = new QLineEdit(page);
+    layout->addWidget(field);
+    window.show();
+    keyboard->openFor(field, QStringLiteral("Salon"), 400, 400);
+    QVERIFY(keyboard->isVisible());
+
+    switch (Change(change)) {
+    case Change::None:
+        break;
+    case Change::FieldHidden:
+        field->hide();
+        break;
+    case Change::PageHidden:
+        page->hide();
+        break;
+    case Change::FieldDisabled:
+        field->setEnabled(false);
+        break;
+    case Change::PageDisabled:
+        page->setEnabled(false);
+        break;
+    case Change::ReadOnly:
+        QVERIFY(field->setProperty("readOnly", true));
+        break;
+    case Change::Deleted:
+        delete field;
+        break;
+    }
+    QCOMPARE(keyboard->isVisible(), stays);
+    QSignalSpy finished(keyboard, &TarvoKeyboard::keyboardFinished);
+    keyboard->finishEditing();
+    QCOMPARE(finished.count(), stays ? 1 : 0);
 }
 
 void TarvoKeyboardTest::keysSitInTheirRows()
@@ -372,7 +482,7 @@ void TarvoKeyboardTest::specialKeys()
 
     TarvoKeyboard keyboard;
     QLineEdit field;
-    keyboard.setLineEdit(&field, QStringLiteral("ab"));
+    keyboard.setField(&field, QStringLiteral("ab"));
     QTest::ignoreMessage(QtWarningMsg, "TarvoKeyboard::handleSpecialKey unknown key: 16");
     keyboard.handleSpecialKey(KeyQ);
     QCOMPARE(keyboard.editLine()->text(), QStringLiteral("ab"));

@@ -1,6 +1,7 @@
 #include "keyboard/my-line-edit.h"
 #include "keyboard/tarvo-keyboard.h"
 #include "keyboard/text-field-watcher.h"
+#include "keyboard/text-field.h"
 
 #include "common/test-registry.h"
 
@@ -8,8 +9,10 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -20,7 +23,12 @@ namespace {
 
 enum class Field {
     Plain,
+    Hidden,
     FormField,
+    TextEdit,
+    PlainTextEdit,
+    ReadOnlyTextEdit,
+    ReadOnlyPlainTextEdit,
     Password,
     Disabled,
     InDisabledFrame,
@@ -44,10 +52,13 @@ class TextFieldWatcherTest : public QObject
 {
     Q_OBJECT
 
-    // A window with the field, and the line edit a tap lands on.
+    // A window with the field, and where a tap on it lands (a text edit's
+    // viewport).
     struct Fixture
     {
         std::unique_ptr<QWidget> window;
+        QWidget *field = nullptr;
+        QWidget *tapped = nullptr;
         QLineEdit *edit = nullptr;
     };
 
@@ -62,6 +73,7 @@ class TextFieldWatcherTest : public QObject
         };
         switch (kind) {
         case Field::Plain:
+        case Field::Hidden:
         case Field::Password:
         case Field::Disabled:
         case Field::ReadOnly:
@@ -70,7 +82,26 @@ class TextFieldWatcherTest : public QObject
             f.edit->setEchoMode(kind == Field::Password ? QLineEdit::Password : QLineEdit::Normal);
             f.edit->setEnabled(kind != Field::Disabled);
             f.edit->setReadOnly(kind == Field::ReadOnly);
+            f.edit->setVisible(kind != Field::Hidden);
             break;
+        case Field::TextEdit:
+        case Field::ReadOnlyTextEdit: {
+            auto *text = new QTextEdit(f.window.get());
+            text->setReadOnly(kind == Field::ReadOnlyTextEdit);
+            column->addWidget(text);
+            f.field = text;
+            f.tapped = text->viewport();
+            break;
+        }
+        case Field::PlainTextEdit:
+        case Field::ReadOnlyPlainTextEdit: {
+            auto *text = new QPlainTextEdit(f.window.get());
+            text->setReadOnly(kind == Field::ReadOnlyPlainTextEdit);
+            column->addWidget(text);
+            f.field = text;
+            f.tapped = text->viewport();
+            break;
+        }
         case Field::FormField:
             f.edit = new MyLineEdit(f.window.get());
             column->addWidget(f.edit);
@@ -117,12 +148,24 @@ class TextFieldWatcherTest : public QObject
             break;
         }
         }
+        if (f.edit)
+            f.field = f.tapped = f.edit;
         f.window->show();
         return f;
     }
 
+    static void setText(QWidget *field, const QString &text)
+    {
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->setText(text);
+        else if (auto *edit = qobject_cast<QTextEdit *>(field))
+            edit->setPlainText(text);
+        else if (auto *edit = qobject_cast<QPlainTextEdit *>(field))
+            edit->setPlainText(text);
+    }
+
 private slots:
-    void initTestCase() { qRegisterMetaType<QLineEdit *>(); }
+    void initTestCase() { qRegisterMetaType<QWidget *>(); }
 
     void watchesFieldsThatTakeTypedText_data()
     {
@@ -133,9 +176,14 @@ private slots:
         QTest::newRow("password") << Field::Password << true;
         QTest::newRow("editable combo box") << Field::EditableCombo << true;
         QTest::newRow("in an editor window") << Field::EditorWindow << true;
+        QTest::newRow("text edit") << Field::TextEdit << true;
+        QTest::newRow("plain-text edit") << Field::PlainTextEdit << true;
+        QTest::newRow("hidden") << Field::Hidden << false;
         QTest::newRow("disabled") << Field::Disabled << false;
         QTest::newRow("in a disabled frame") << Field::InDisabledFrame << false;
         QTest::newRow("read-only") << Field::ReadOnly << false;
+        QTest::newRow("read-only text edit") << Field::ReadOnlyTextEdit << false;
+        QTest::newRow("read-only plain-text edit") << Field::ReadOnlyPlainTextEdit << false;
         QTest::newRow("spin box") << Field::SpinBox << false;
         QTest::newRow("decimal spin box") << Field::DoubleSpinBox << false;
         QTest::newRow("time edit") << Field::TimeEdit << false;
@@ -150,14 +198,14 @@ private slots:
         TextFieldWatcher watcher;
         QSignalSpy tapped(&watcher, &TextFieldWatcher::fieldTapped);
         Fixture f = make(kind);
-        QVERIFY(f.edit);
-        f.edit->setText(QStringLiteral("Salon"));
-        QTest::mouseClick(f.edit, Qt::LeftButton);
+        QVERIFY(f.field);
+        setText(f.field, QStringLiteral("Salon"));
+        QTest::mouseClick(f.tapped, Qt::LeftButton);
         QCOMPARE(tapped.count(), watched ? 1 : 0);
-        QCOMPARE(TextFieldWatcher::takesTypedText(f.edit), watched);
+        QCOMPARE(TextField::takesTypedText(f.field), watched);
         if (!watched)
             return;
-        QCOMPARE(tapped.at(0).at(0).value<QLineEdit *>(), f.edit);
+        QCOMPARE(tapped.at(0).at(0).value<QWidget *>(), f.field);
         QCOMPARE(tapped.at(0).at(1).toString(), QStringLiteral("Salon"));
     }
 
@@ -200,7 +248,7 @@ private slots:
         TextFieldWatcher watcher;
         Fixture f = make(Field::Plain);
         auto *keyboard = new TarvoKeyboard(f.window.get());
-        connect(&watcher, &TextFieldWatcher::fieldTapped, keyboard, &TarvoKeyboard::setLineEdit);
+        connect(&watcher, &TextFieldWatcher::fieldTapped, keyboard, &TarvoKeyboard::setField);
         f.edit->setEchoMode(QLineEdit::EchoMode(echo));
         f.edit->setText(QStringLiteral("tajne1"));
         QTest::mouseClick(f.edit, Qt::LeftButton);

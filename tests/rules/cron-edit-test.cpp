@@ -281,6 +281,37 @@ private slots:
         }
     }
 
+    void saveSendsTheAddressShown_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("another address") << "ola@b.pl" << true;
+        QTest::newRow("spoilt address") << "jan@example.com@" << false;
+    }
+
+    // Typed into the field with no end of the edit heard (no Enter, the
+    // focus kept): the save checks and sends the address the field shows.
+    void saveSendsTheAddressShown()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, sent);
+        Editor e;
+        CronEdit *edit = e.open(1, 0);
+        edit->form().emailEdit->setText(QStringLiteral("jan@example.com"));
+        edit->emailEdited();
+        edit->sendEmailClicked(true);
+        QLineEdit *field = edit->form().emailEdit;
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), typed);
+        edit->saveClicked();
+        QCOMPARE(!e.sent.isEmpty(), sent);
+        if (sent) {
+            const QDomElement cron = e.sent.first().documentElement().firstChildElement().firstChildElement().firstChildElement();
+            QCOMPARE(cron.attribute(QStringLiteral("email")), typed);
+        }
+    }
+
     // Cancel or a close from the window system: nothing sent, the editor goes.
     void closing()
     {

@@ -1,0 +1,169 @@
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "core/singleton.h"
+#include "keyboard/ov-push-button.h"
+#include "keyboard/tarvo-keyboard.h"
+#include "rules/cron-config.h"
+#include "rules/cron-edit.h"
+#include "rules/cron-mgr.h"
+#include "rules/rule-lists.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSslSocket>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const int waitMs = 20000;
+
+// A tap as the window system delivers it: to whatever lies on top at that
+// point of the widget's window.
+void tap(QWidget *w)
+{
+    QWidget *window = w->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The on-screen keyboard in the running window against the simulator, at the
+// size of the smallest panel: what it types reaches the controller, and it
+// does not outlive the field it types for.
+class KeyboardE2eTest : public QObject
+{
+    Q_OBJECT
+
+    E2eRig::Session session;
+
+    template<typename T>
+    T *widget(const char *name) const { return session.window->findChild<T *>(QLatin1String(name)); }
+
+    bool showHouse()
+    {
+        return E2eRig::startSession(session, waitMs, QSize(800, 480), {{QStringLiteral("showVKeyboard"), true}});
+    }
+
+    // The configuration tab that holds the widget shown, and the widget
+    // scrolled into view, as a user brings it before tapping it.
+    void showTabOf(QWidget *w)
+    {
+        widget<QStackedWidget>("stackedWidget")->setCurrentWidget(widget<QWidget>("configPage"));
+        auto *tabs = widget<QTabWidget>("c_tabWidget");
+        for (int t = 0; t < tabs->count(); ++t) {
+            if (tabs->widget(t)->isAncestorOf(w))
+                tabs->setCurrentIndex(t);
+        }
+        QCoreApplication::processEvents();
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            if (auto *scroll = qobject_cast<QScrollArea *>(p))
+                scroll->ensureWidgetVisible(w);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    TarvoKeyboard *shownKeyboard() const
+    {
+        auto *keyboard = session.window->findChild<TarvoKeyboard *>();
+        return keyboard && keyboard->isVisible() ? keyboard : nullptr;
+    }
+
+    void type(TarvoKeyboard *keyboard, std::initializer_list<KeyTypes> keys)
+    {
+        for (KeyTypes key : keys)
+            tap(keyboard->key(key));
+    }
+
+    // The rule element of each timed-rule change the simulator received.
+    QList<QDomElement> cronChanges() const
+    {
+        QList<QDomElement> rules;
+        for (const QDomDocument &doc : session.requests) {
+            const QDomElement module = doc.documentElement().firstChildElement();
+            if (module.attribute(QStringLiteral("name")) == QLatin1String("cron")
+                && module.firstChildElement().tagName() == QLatin1String("modTask"))
+                rules << module.firstChildElement().firstChildElement(QStringLiteral("cron"));
+        }
+        return rules;
+    }
+
+private slots:
+    void cleanup() { E2eRig::endSession(session); }
+
+    // Rule 3 sends its notice to jan.kowalski@example.com. A new address is
+    // typed on the keyboard, and the field loses the focus before the
+    // hand-back (a tap on the keyboard's own line): "Zapisz" sends the
+    // address the field shows, and the house keeps it.
+    void timedRuleKeepsTheTypedAddress()
+    {
+        QVERIFY(showHouse());
+        auto *page = session.window->findChild<CronConfig *>();
+        auto *table = widget<QTableWidget>("cc_table");
+        showTabOf(table);
+        page->taskClicked(RuleLists::rowById(table, 3), 0);
+        page->actionEditClicked();
+        QPointer<CronEdit> editor = page->editor();
+        QVERIFY(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), waitMs);
+        QLineEdit *email = editor->form().emailEdit;
+        QCOMPARE(email->text(), QStringLiteral("jan.kowalski@example.com"));
+        QVERIFY(email->isEnabled());
+
+        tap(email);
+        TarvoKeyboard *keyboard = editor->findChild<TarvoKeyboard *>();
+        QVERIFY(keyboard && keyboard->isVisible());
+        QCOMPARE(keyboard->editLine()->text(), email->text());
+        while (!keyboard->editLine()->text().isEmpty())
+            tap(keyboard->key(KeyBackspace));
+        type(keyboard, {KeyA, KeyShiftLeft, Key2, KeyShiftLeft, KeyB, KeyPeriod, KeyP, KeyL});
+        QCOMPARE(keyboard->editLine()->text(), QStringLiteral("a@b.pl"));
+        tap(keyboard->editLine());
+        QVERIFY(!email->hasFocus());
+        tap(keyboard->key(KeyEnter));
+        QVERIFY(!keyboard->isVisible());
+        QCOMPARE(email->text(), QStringLiteral("a@b.pl"));
+
+        tap(editor->form().saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(cronChanges().size(), 1, waitMs);
+        const QDomElement sent = cronChanges().first();
+        QCOMPARE(sent.attribute(QStringLiteral("c_id")), QStringLiteral("3"));
+        QCOMPARE(sent.attribute(QStringLiteral("send_email")), QStringLiteral("1"));
+        QCOMPARE(sent.attribute(QStringLiteral("email")), QStringLiteral("a@b.pl"));
+        const CronMgr *rules = session.window->findChild<CronMgr *>();
+        QTRY_COMPARE_WITH_TIMEOUT(rules->getTask(3)->email, QStringLiteral("a@b.pl"), waitMs);
+        QTRY_VERIFY(editor.isNull());
+    }
+
+    // Opened on the e-mail server's field of the settings tab, the keyboard
+    // goes when the link drops and the window returns to the main page; the
+    // field keeps its text.
+    void keyboardGoesWhenTheLinkDrops()
+    {
+        QVERIFY(showHouse());
+        auto *server = widget<QLineEdit>("cp_serverEdit");
+        showTabOf(server);
+        const QString before = server->text();
+        tap(server);
+        TarvoKeyboard *keyboard = shownKeyboard();
+        QVERIFY(keyboard);
+        type(keyboard, {KeyX});
+
+        for (QSslSocket *socket : session.server->findChildren<QSslSocket *>())
+            socket->abort();
+        const int mainPage = Singleton::getInstance()->mainPageIdx;
+        QTRY_COMPARE_WITH_TIMEOUT(widget<QStackedWidget>("stackedWidget")->currentIndex(), mainPage, waitMs);
+        QVERIFY(!keyboard->isVisible());
+        keyboard->finishEditing();
+        QCOMPARE(server->text(), before);
+    }
+};
+
+TARVO_TEST(KeyboardE2eTest)
+#include "keyboard-e2e-test.moc"
