@@ -48,8 +48,10 @@ MainView::MainView(QWidget *parent, MGraphicsView *view, FloorMgr *mgr)
     // first transfer and in every later one.
     connect(floorMgr, &FloorMgr::settingsFloorsReady, this, &MainView::addArrivedFloors);
 
-    leftArrow = new QGraphicsPixmapItem(arrowPixmap(true));
-    rightArrow = new QGraphicsPixmapItem(arrowPixmap(false));
+    // Their pictures are decoded when a floor is first shown (showSwipeFlags),
+    // not before the window's first frame.
+    leftArrow = new QGraphicsPixmapItem();
+    rightArrow = new QGraphicsPixmapItem();
     for (QGraphicsPixmapItem *arrow : {leftArrow, rightArrow}) {
         arrow->setZValue(7);
         arrow->setTransformationMode(Qt::SmoothTransformation);
@@ -107,9 +109,17 @@ void MainView::takeViewSize(int width, int height)
     s->viewWidth = width;
     s->viewHeight = height;
     scene->setSceneRect(0, 0, width, height);
-    const int arrowY = (height - leftArrow->pixmap().height()) / 2;
-    leftArrow->setPos(20, arrowY);
-    rightArrow->setPos(width - rightArrow->pixmap().width() - 20, (height - rightArrow->pixmap().height()) / 2);
+    placeArrows();
+}
+
+void MainView::placeArrows()
+{
+    if (leftArrow->pixmap().isNull())
+        return;
+    const int height = viewSize.height();
+    leftArrow->setPos(20, (height - leftArrow->pixmap().height()) / 2);
+    rightArrow->setPos(viewSize.width() - rightArrow->pixmap().width() - 20,
+                       (height - rightArrow->pixmap().height()) / 2);
 }
 
 void MainView::setView(int width, int height)
@@ -324,6 +334,11 @@ void MainView::floorDoubleClicked()
 
 void MainView::showSwipeFlags(MGraphicsScene::AllowedSwipeTypes flags)
 {
+    if (leftArrow->pixmap().isNull()) {
+        leftArrow->setPixmap(arrowPixmap(true));
+        rightArrow->setPixmap(arrowPixmap(false));
+        placeArrows();
+    }
     if (floorMgr->floors().count() == 1)
         flags = MGraphicsScene::NoSwipe;
     if (flags == (MGraphicsScene::RightSwipe | MGraphicsScene::LeftSwipe)) {

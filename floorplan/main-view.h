@@ -80,6 +80,7 @@ private:
     void clampToBounds(FloorDataStruct *floor);
     MGraphicsScene::AllowedSwipeTypes edgeFlags(const FloorDataStruct *floor) const;
     static QPixmap arrowPixmap(bool left);
+    void placeArrows();
 
     MGraphicsView *graphicsView;
     Ui::MainWindow *ui = nullptr;

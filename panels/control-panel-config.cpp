@@ -356,12 +356,7 @@ void ControlPanelConfig::saveFunctionClicked()
         return;
     // A nameless function would be a blank row in every list that offers it.
     if (ui->vrm_nameEdit->text().trimmed().isEmpty()) {
-        auto *info = new InfoPage1();
-        info->setTitle(tr("Podaj nazwę funkcji"));
-        info->setContent(tr("Podaj nazwę funkcji panelu"));
-        const QWidget *central = ui->centralWidget;
-        info->move(central->width() / 2 - info->width() / 2, central->height() / 2 - info->height() / 2);
-        info->show();
+        InfoPage1::showOver(ui->centralWidget, tr("Podaj nazwę funkcji"), tr("Podaj nazwę funkcji panelu"));
         return;
     }
     Request request(QStringLiteral("panel"), QStringLiteral("modFunction"));

@@ -1136,12 +1136,7 @@ void StoveProgramEdit::displayProgram()
 void StoveProgramEdit::saveProgram()
 {
     if (ui->sp_nameEdit->text().isEmpty()) {
-        auto *info = new InfoPage1();
-        info->setTitle(tr("Podaj nazwę programu"));
-        info->setContent(tr("Podaj nazwę programu temperatury"));
-        const QWidget *central = ui->centralWidget;
-        info->move(central->width() / 2 - info->width() / 2, central->height() / 2 - info->height() / 2);
-        info->show();
+        InfoPage1::showOver(ui->centralWidget, tr("Podaj nazwę programu"), tr("Podaj nazwę programu temperatury"));
         return;
     }
     if (!finalCheck()) {

@@ -19,6 +19,15 @@ InfoPage1::~InfoPage1()
     delete ui;
 }
 
+void InfoPage1::showOver(const QWidget *area, const QString &title, const QString &content)
+{
+    auto *info = new InfoPage1();
+    info->setTitle(title);
+    info->setContent(content);
+    info->move(area->width() / 2 - info->width() / 2, area->height() / 2 - info->height() / 2);
+    info->show();
+}
+
 void InfoPage1::setTitle(const QString &title)
 {
     setWindowTitle(title);

@@ -15,6 +15,9 @@ public:
     InfoPage1();
     ~InfoPage1() override;
 
+    // Shows a message window with title and content, centred over area.
+    static void showOver(const QWidget *area, const QString &title, const QString &content);
+
 public slots:
     void setTitle(const QString &title);
     void setContent(const QString &ctx);
