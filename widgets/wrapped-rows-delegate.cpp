@@ -2,6 +2,7 @@
 
 #include "widgets/list-rows.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QListView>
 #include <QStyle>
@@ -62,15 +63,33 @@ void WrappedRowsDelegate::install(QTableView *table, int minRowHeight)
     table->setTextElideMode(Qt::ElideNone);
     QHeaderView *rows = table->verticalHeader();
     rows->setMinimumSectionSize(minRowHeight);
-    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The rows follow their texts by themselves, a column's new width only
-    // when told; the widths that change together (a page sets them one after
-    // another, the last column follows the table) lay the rows out once.
-    auto *rewrap = new QTimer(delegate);
-    rewrap->setSingleShot(true);
-    rewrap->setInterval(0);
-    connect(rewrap, &QTimer::timeout, table, &QTableView::resizeRowsToContents);
-    connect(table->horizontalHeader(), &QHeaderView::sectionResized, rewrap, qOverload<>(&QTimer::start));
+    rows->setDefaultSectionSize(minRowHeight);
+    // The rows are laid out again when texts or a column's width change, once
+    // for all the changes of one pass (a transfer fills thousands of rules, a
+    // page sets its widths one after another) and only while the table shows:
+    // measuring every row at each change made a large house's transfer slow.
+    delegate->rewrap = new QTimer(delegate);
+    delegate->rewrap->setSingleShot(true);
+    delegate->rewrap->setInterval(0);
+    connect(delegate->rewrap, &QTimer::timeout, delegate, [table] {
+        if (table->isVisible())
+            table->resizeRowsToContents();
+    });
+    auto later = [timer = delegate->rewrap] { timer->start(); };
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, delegate, later);
+    const QAbstractItemModel *model = table->model();
+    connect(model, &QAbstractItemModel::rowsInserted, delegate, later);
+    connect(model, &QAbstractItemModel::dataChanged, delegate, later);
+    connect(model, &QAbstractItemModel::modelReset, delegate, later);
+    connect(model, &QAbstractItemModel::layoutChanged, delegate, later);
+    table->installEventFilter(delegate);
+}
+
+bool WrappedRowsDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (rewrap && watched == view && event->type() == QEvent::Show)
+        rewrap->start();
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 int WrappedRowsDelegate::cellWidth(const QModelIndex &index) const

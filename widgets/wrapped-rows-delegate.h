@@ -5,6 +5,7 @@
 class QAbstractItemView;
 class QListView;
 class QTableView;
+class QTimer;
 
 // Rows of a list or table that show their whole text: a text wider than its
 // row (a table's: its column) wraps at its words onto further lines (a word
@@ -28,6 +29,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
@@ -39,4 +41,6 @@ private:
 
     QAbstractItemView *view;
     int minRowHeight;
+    // A table's pending new layout of its rows (none for a list).
+    QTimer *rewrap = nullptr;
 };
