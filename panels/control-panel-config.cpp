@@ -12,6 +12,7 @@
 #include "widgets/info-page1.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/kinetic-scroll.h"
+#include "widgets/page-reveal.h"
 
 #include <QDebug>
 
@@ -111,6 +112,9 @@ void ControlPanelConfig::setWidgets()
     ui->vrm_functOrderDown->setEnabled(unit && selectedSlot != 0);
     ui->vrm_delFromVrm->setEnabled(unit && selectedSlot != 0);
     ui->vrm_functOrderSave->setEnabled(unit && orderModified);
+    // The red look tells of an edit that a tap would save: none without one.
+    Helper::setStyleProperty(ui->vrm_saveFunction, QStringLiteral("active"), function && nameModified);
+    Helper::setStyleProperty(ui->vrm_functOrderSave, QStringLiteral("active"), unit && orderModified);
 }
 
 // ------------------------------------------------------------------ filling
@@ -140,6 +144,8 @@ void ControlPanelConfig::loadFunctionList()
 {
     QListWidget *list = ui->vrm_functionList;
     list->clear();
+    // A full list holds whatever an add in flight made.
+    addsPending = 0;
     for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
         list->addItem(newRow(f.name, f.funct_id));
     if (funct_id != 0 && !mgr->functionMap.contains(funct_id)) {
@@ -168,7 +174,7 @@ void ControlPanelConfig::loadVrmFunctions(int id)
 
 void ControlPanelConfig::clear()
 {
-    funct_id = vrm_id = selectedSlot = userFunction = 0;
+    funct_id = vrm_id = selectedSlot = userFunction = addsPending = 0;
     orderModified = nameModified = false;
     ui->vrm_functionList->clear();
     ui->vrm_vrmFunctionList->clear();
@@ -197,7 +203,6 @@ void ControlPanelConfig::functionItemClicked(QListWidgetItem *item)
     if (!item)
         return;
     orderModified = false;
-    ui->vrm_functOrderSave->setProperty("active", false);
     ui->vrm_vrmFunctionList->clearSelection();
     selectFunction(item->data(Qt::UserRole).toInt(), 0);
 }
@@ -265,7 +270,6 @@ void ControlPanelConfig::graphViewResized(int mg_id, int, int)
 void ControlPanelConfig::nameOrDescChanged()
 {
     nameModified = true;
-    Helper::setStyleProperty(ui->vrm_saveFunction, QStringLiteral("active"), true);
     setWidgets();
 }
 
@@ -282,7 +286,6 @@ void ControlPanelConfig::moveSlot(int step)
     list->setCurrentItem(item);
     item->setSelected(true);
     orderModified = true;
-    Helper::setStyleProperty(ui->vrm_functOrderSave, QStringLiteral("active"), true);
     setWidgets();
 }
 
@@ -347,6 +350,7 @@ void ControlPanelConfig::addFunctionClicked()
     QDomElement f = request.appendElement(QStringLiteral("function"));
     f.setAttribute(QStringLiteral("name"), tr("Nowa funkcja - nazwa"));
     f.setAttribute(QStringLiteral("description"), tr("Nowa funkcja - opis"));
+    ++addsPending;
     emit sendToServer(request.document());
 }
 
@@ -432,8 +436,26 @@ void ControlPanelConfig::functionAdded(int id)
 {
     if (!mgr->functionMap.contains(id))
         return;
-    Helper::removeListItem(ui->vrm_functionList, id);
-    ui->vrm_functionList->addItem(newRow(mgr->getNameById(id), id));
+    QListWidget *list = ui->vrm_functionList;
+    Helper::removeListItem(list, id);
+    QListWidgetItem *row = newRow(mgr->getNameById(id), id);
+    list->addItem(row);
+    // Only the answer to this page's own add is chosen: a function that
+    // another panel adds leaves the choice and its edits alone.
+    if (addsPending == 0)
+        return;
+    --addsPending;
+    list->setCurrentItem(row);
+    PageReveal::showRow(list, list->model()->index(list->row(row), 0));
+    functionItemClicked(row);
+    // The placeholder name is there to be typed over. The field is shown
+    // last: on a page too low for both, it wins over the row. The on-screen
+    // keyboard still waits for a tap on the field.
+    PageReveal::showRect(ui->vrm_nameEdit, ui->vrm_nameEdit->rect());
+    // Selected from the end back, the name shows from its start.
+    const int length = ui->vrm_nameEdit->text().length();
+    ui->vrm_nameEdit->setSelection(length, -length);
+    ui->vrm_nameEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void ControlPanelConfig::refreshNames(int id)
@@ -451,7 +473,6 @@ void ControlPanelConfig::refreshNames(int id)
 void ControlPanelConfig::functionModified(int id)
 {
     refreshNames(id);
-    Helper::setStyleProperty(ui->vrm_saveFunction, QStringLiteral("active"), false);
 }
 
 void ControlPanelConfig::functionRestored(int id)
@@ -464,8 +485,10 @@ void ControlPanelConfig::functionDeleted(int id)
     Helper::removeListItem(ui->vrm_functionList, id);
     ui->vrm_stackedWidget->setCurrentIndex(0);
     if (id == funct_id) {
+        // Nothing is chosen then, and no row looks chosen either.
         funct_id = 0;
         nameModified = false;
+        ui->vrm_functionList->setCurrentItem(nullptr);
         setNameAndDesc(QString(), QString());
         setWidgets();
         emit functSelectedSig(0);
@@ -477,7 +500,6 @@ void ControlPanelConfig::vrmUpdated(int id)
     if (id != vrm_id)
         return;
     orderModified = false;
-    Helper::setStyleProperty(ui->vrm_functOrderSave, QStringLiteral("active"), false);
     const QSignalBlocker blocker(ui->vrm_vrmFunctionList->model());
     ui->vrm_vrmFunctionList->clear();
     loadVrmFunctions(id);

@@ -94,4 +94,6 @@ private:
     bool orderModified = false;
     bool nameModified = false;
     int userFunction = 0;
+    // Adds sent and not confirmed yet.
+    int addsPending = 0;
 };

@@ -191,6 +191,31 @@ private slots:
         delete rig.page()->question();
     }
 
+    // Only the confirmation of this page's own add chooses the new function:
+    // one that another panel adds leaves the choice and its unsaved edit.
+    void onlyItsOwnAddIsChosen()
+    {
+        ListRig rig;
+        rig.clickFunction(4);
+        QTest::keyClicks(rig.ui.vrm_nameEdit, QStringLiteral("!"));
+        rig.update(QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\"/></functionAdded>"));
+        QCOMPARE(ListRig::ids(rig.ui.vrm_functionList), QList<int>({3, 4, 9, 10}));
+        QCOMPARE(rig.page()->selectedFunction(), 4);
+        QCOMPARE(rig.ui.vrm_nameEdit->text(), QStringLiteral("Światło!"));
+        QVERIFY(rig.ui.vrm_saveFunction->isEnabled());
+        QVERIFY(rig.ui.vrm_saveFunction->property("active").toBool());
+
+        rig.ui.vrm_addFunction->click();
+        rig.update(QStringLiteral("<functionAdded><f funct_id=\"11\" name=\"Nowa\" description=\"d\"/></functionAdded>"));
+        QCOMPARE(rig.page()->selectedFunction(), 11);
+        QCOMPARE(rig.ui.vrm_functionList->currentItem()->data(Qt::UserRole).toInt(), 11);
+        QCOMPARE(rig.ui.vrm_nameEdit->selectedText(), QStringLiteral("Nowa"));
+        QVERIFY(!rig.ui.vrm_saveFunction->property("active").toBool());
+        // Answered once: the next foreign add is not taken for it.
+        rig.update(QStringLiteral("<functionAdded><f funct_id=\"12\" name=\"Obca 2\"/></functionAdded>"));
+        QCOMPARE(rig.page()->selectedFunction(), 11);
+    }
+
     void unitRequests()
     {
         ListRig rig;

@@ -1,7 +1,9 @@
+#include "app/tarvo-multi.h"
 #include "catalogue/actor-mgr.h"
 #include "common/e2e-session.h"
 #include "common/log-capture.h"
 #include "common/test-registry.h"
+#include "core/singleton.h"
 #include "core/xml-compare.h"
 #include "floorplan/buttons-item.h"
 #include "floorplan/buttons-pixmap-item.h"
@@ -9,6 +11,7 @@
 #include "floorplan/config-item-view.h"
 #include "floorplan/graphics-buttons.h"
 #include "floorplan/scene-touch.h"
+#include "keyboard/tarvo-keyboard.h"
 #include "lighting/circuit-mgr.h"
 #include "panels/control-panel-config.h"
 #include "panels/control-panel-mgr.h"
@@ -23,6 +26,7 @@
 #include "widgets/ask-page1.h"
 #include "widgets/info-page.h"
 #include "widgets/info-page1.h"
+#include "widgets/page-reveal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,6 +34,7 @@
 #include <QTableWidget>
 
 #include <QListWidget>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
 #include <QTest>
@@ -50,16 +55,42 @@ QList<QDomElement> panelRequests(const QList<QDomDocument> &requests, const QStr
     return found;
 }
 
-// A function added on the list page, confirmed and chosen as a user chooses it.
+// A function added on the list page; the page chooses it once confirmed.
 QListWidgetItem *addFunction(Ui::MainWindow *ui)
 {
     const int before = ui->vrm_functionList->count();
     ui->vrm_addFunction->click();
     if (!QTest::qWaitFor([ui, before] { return ui->vrm_functionList->count() == before + 1; }, waitMs))
         return nullptr;
-    QListWidgetItem *added = ui->vrm_functionList->item(before);
-    emit ui->vrm_functionList->itemClicked(added);
-    return added;
+    return ui->vrm_functionList->item(before);
+}
+
+// The configuration page with the wall-panel tab in front, laid out.
+void openFunctionList(MainWindow *window, Ui::MainWindow *ui)
+{
+    window->changePage(Singleton::getInstance()->configPageIdx, 0);
+    ui->c_tabWidget->setCurrentWidget(ui->vrm_tab);
+    QCoreApplication::processEvents();
+}
+
+// A row of a list tapped where the user sees it.
+void tapRow(QListWidget *list, QListWidgetItem *item)
+{
+    PageReveal::showRow(list, list->model()->index(list->row(item), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+}
+
+// Whether rect of widget inner is wholly shown in the viewport of area.
+bool shownIn(const QAbstractScrollArea *area, const QWidget *inner, const QRect &rect)
+{
+    const QWidget *viewport = area->viewport();
+    return viewport->rect().contains(QRect(inner->mapTo(viewport, rect.topLeft()), rect.size()));
+}
+
+// Whether the save button offers an edit to save, and looks so.
+bool offersSave(const QPushButton *save)
+{
+    return save->isEnabled() || save->property("active").toBool();
 }
 
 // The chosen function deleted as a user deletes it, answering the question;
@@ -242,6 +273,106 @@ private slots:
         const QList<QDomElement> saved = panelRequests(requests, QStringLiteral("modFunction"));
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().firstChildElement().attribute(QStringLiteral("name")), QStringLiteral("Lampy w ogrodzie"));
+        QCOMPARE(takeMessageTitles(), QStringList());
+    }
+
+    // "Dodaj funkcję" at the smallest screen, with the on-screen keyboard
+    // on, while another function has an unsaved edit: once the controller
+    // confirms, the new function is chosen as a tap on its row would choose
+    // it (dropping the edit), in view, its name selected in the focused
+    // field so that typing replaces it; the keyboard waits for a tap.
+    void anAddedFunctionIsChosenToBeNamed()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480), {{QStringLiteral("showVKeyboard"), true}}));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        openFunctionList(window.get(), ui);
+        QListWidget *list = ui->vrm_functionList;
+        tapRow(list, list->item(0));
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
+        QTest::keyClicks(ui->vrm_nameEdit, QStringLiteral(" 2"));
+        QVERIFY(ui->vrm_saveFunction->property("active").toBool());
+
+        QListWidgetItem *added = addFunction(ui);
+        QVERIFY(added);
+        const int funct_id = added->data(Qt::UserRole).toInt();
+        QCOMPARE(window->findChild<ControlPanelConfig *>()->selectedFunction(), funct_id);
+        QCOMPARE(list->currentItem(), added);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>({added}));
+        const QRect row = list->visualItemRect(added);
+        QVERIFY2(list->viewport()->rect().contains(row), qPrintable(QStringLiteral("row at y %1 of a list showing 0-%2")
+                                                                        .arg(row.y())
+                                                                        .arg(list->viewport()->height())));
+        // The page, taller than the screen, shows the name field whole and
+        // the row at least half: where both do not fit, the field wins.
+        QVERIFY(shownIn(ui->vrm_pageScroll, ui->vrm_nameEdit, ui->vrm_nameEdit->rect()));
+        QVERIFY(shownIn(ui->vrm_pageScroll, list->viewport(), QRect(row.center(), QSize(1, 1))));
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Nowa funkcja - nazwa"));
+        QCOMPARE(ui->vrm_nameEdit->selectedText(), ui->vrm_nameEdit->text());
+        QCOMPARE(ui->vrm_descEdit->text(), QStringLiteral("Nowa funkcja - opis"));
+        QCOMPARE(window->focusWidget(), ui->vrm_nameEdit);
+        QCOMPARE(ui->vrm_buttonModeLabel->text(), QStringLiteral("Nowa funkcja - nazwa: Wybierz przycisk"));
+        QVERIFY(!offersSave(ui->vrm_saveFunction));
+        auto *keyboard = window->findChild<TarvoKeyboard *>();
+        QVERIFY(!keyboard || !keyboard->isVisible());
+
+        // Typed where the focus is.
+        QTest::keyClicks(nullptr, QStringLiteral("Brama"));
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Brama"));
+        QVERIFY(ui->vrm_saveFunction->property("active").toBool());
+        QTest::mouseClick(ui->vrm_saveFunction, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(added->text(), QStringLiteral("Brama"), waitMs);
+        QVERIFY(!offersSave(ui->vrm_saveFunction));
+        // The dropped edit of the other function was never sent.
+        const QList<QDomElement> saved = panelRequests(requests, QStringLiteral("modFunction"));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().firstChildElement().attribute(QStringLiteral("funct_id")).toInt(), funct_id);
+    }
+
+    void aDeletedFunctionLeavesNothingChosen_data()
+    {
+        QTest::addColumn<bool>("viaOther");
+        QTest::newRow("unsaved edit") << false;
+        QTest::newRow("edit dropped by another choice") << true;
+    }
+
+    // The chosen function deleted while its name, or another function's,
+    // was edited and not saved: after the confirmation nothing is chosen,
+    // the fields are empty and "Zapisz funkcje" offers nothing to save.
+    void aDeletedFunctionLeavesNothingChosen()
+    {
+        QFETCH(bool, viaOther);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        openFunctionList(window.get(), ui);
+        QListWidget *list = ui->vrm_functionList;
+        QListWidgetItem *added = addFunction(ui);
+        QVERIFY(added);
+        tapRow(list, viaOther ? list->item(0) : added);
+        QTest::keyClicks(ui->vrm_nameEdit, QStringLiteral("x"));
+        QVERIFY(ui->vrm_saveFunction->property("active").toBool());
+        if (viaOther) {
+            // Another choice drops the edit, as it always did, and its red look.
+            tapRow(list, added);
+            QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Nowa funkcja - nazwa"));
+            QVERIFY(!offersSave(ui->vrm_saveFunction));
+        }
+
+        QVERIFY(deleteChosenFunction(window.get(), ui));
+        QCOMPARE(window->findChild<ControlPanelConfig *>()->selectedFunction(), 0);
+        QVERIFY(!offersSave(ui->vrm_saveFunction));
+        QCOMPARE(ui->vrm_nameEdit->text(), QString());
+        QCOMPARE(ui->vrm_descEdit->text(), QString());
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!list->currentItem());
+        QVERIFY(!ui->vrm_deleteFunction->isEnabled());
+        QVERIFY(!ui->vrm_restoreFunction->isEnabled());
+        QTest::mouseClick(ui->vrm_saveFunction, Qt::LeftButton);
+        QTest::qWait(100);
+        QVERIFY(panelRequests(requests, QStringLiteral("modFunction")).isEmpty());
         QCOMPARE(takeMessageTitles(), QStringList());
     }
 
