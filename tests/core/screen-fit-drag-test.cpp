@@ -2,6 +2,12 @@
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "keyboard/text-field-watcher.h"
+#include "rules/cron-config.h"
+#include "rules/cron-edit.h"
+#include "rules/logic-config.h"
+#include "rules/logic-edit.h"
+#include "rules/motion-config.h"
+#include "rules/motion-edit.h"
 #include "run-folder.h"
 #include "screen-fit-checks.h"
 
@@ -10,6 +16,7 @@
 #include <QDial>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
@@ -20,9 +27,9 @@
 
 #include <memory>
 
-// The pages taller than an 800x480 panel, filled with the sample house, as a
-// finger moves them: a drag on what they show scrolls them, a tap still
-// taps, and what takes drags itself keeps them.
+// The pages and rule editors taller than an 800x480 panel, filled with the
+// sample house, as a finger moves them: a drag on what they show scrolls
+// them, a tap still taps, and what takes drags itself keeps them.
 class ScreenFitDragTest : public QObject
 {
     Q_OBJECT
@@ -91,6 +98,66 @@ class ScreenFitDragTest : public QObject
         return page;
     }
 
+    // The rule editor of a tab ("cron", "logic", "motion") as the tab opens it
+    // to modify the sample house's first rule.
+    RuleEdit *openEditor(const QString &kind)
+    {
+        auto *stack = widget<QStackedWidget>(QStringLiteral("stackedWidget"));
+        stack->setCurrentWidget(widget<QWidget>(QStringLiteral("configPage")));
+        auto *tabs = widget<QTabWidget>(QStringLiteral("c_tabWidget"));
+        RuleEdit *edit = nullptr;
+        if (kind == QLatin1String("cron")) {
+            tabs->setCurrentWidget(widget<QWidget>(QStringLiteral("cc_tab")));
+            auto *page = window->findChild<CronConfig *>();
+            page->taskClicked(0, 0);
+            page->actionEditClicked();
+            edit = page->editor();
+        } else if (kind == QLatin1String("logic")) {
+            tabs->setCurrentWidget(widget<QWidget>(QStringLiteral("lc_tab")));
+            auto *page = window->findChild<LogicConfig *>();
+            page->taskClicked(0, 0);
+            page->actionEditClicked();
+            edit = page->editor();
+        } else {
+            tabs->setCurrentWidget(widget<QWidget>(QStringLiteral("mc_tab")));
+            auto *page = window->findChild<MotionConfig *>();
+            page->taskClicked(0, 0);
+            page->assignEditClicked();
+            edit = page->editor();
+        }
+        editor = edit;
+        if (!edit || !QTest::qWaitForWindowExposed(edit))
+            return nullptr;
+        // The e-mail notice on: its address field takes taps.
+        auto *email = edit->findChild<QAbstractButton *>(QStringLiteral("sendEmailCheckbox"));
+        if (email->isVisibleTo(edit) && !email->isChecked())
+            email->click();
+        ScreenFit::settle();
+        return edit;
+    }
+
+    // A widget of the open editor, shown whole in its view; its view.
+    QScrollArea *showInEditor(QWidget *w)
+    {
+        auto *view = editor->findChild<QScrollArea *>();
+        ScreenFit::scrollIntoView(w);
+        return view;
+    }
+
+    // A point of w where no child of it lies: a drag there begins on w.
+    static QPoint bareSpot(QWidget *w)
+    {
+        for (int y = w->height() / 2; y > 0; y -= 4) {
+            for (int x = 2; x < w->width(); x += 4) {
+                if (!w->childAt(x, y))
+                    return QPoint(x, y);
+            }
+        }
+        return QPoint(-1, -1);
+    }
+
+    QPointer<RuleEdit> editor;
+
 private slots:
     // One window for every case: each goes to its page's top first.
     void initTestCase()
@@ -113,6 +180,15 @@ private slots:
     }
 
     void cleanupTestCase() { E2eRig::endSession(session); }
+
+    // An editor a case opened goes before the next case.
+    void cleanup()
+    {
+        if (!editor)
+            return;
+        editor->closeClicked();
+        QTRY_VERIFY(editor.isNull());
+    }
 
     void tapStillTaps_data()
     {
@@ -218,6 +294,150 @@ private slots:
         QCOMPARE(fieldTaps.count(), 0);
         if (button)
             QCOMPARE(button->isChecked(), checked);
+    }
+
+    void editorDragOnContentMovesIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("timed rule, on a frame") << "cron" << "frame_2";
+        QTest::newRow("timed rule, on a caption") << "cron" << "label";
+        QTest::newRow("timed rule, on a text field") << "cron" << "emailEdit";
+        QTest::newRow("logic rule, on a frame") << "logic" << "frame";
+        QTest::newRow("logic rule, on a check box") << "logic" << "activeBox";
+        QTest::newRow("motion task, on a frame") << "motion" << "frame_3";
+        QTest::newRow("motion task, on a combo box") << "motion" << "configTypeCombo";
+        QTest::newRow("motion task, on the week days") << "motion" << "daysList";
+    }
+
+    // The rule editors are taller than the screen: a drag up from what they
+    // show moves them up, and neither presses what it began on nor opens the
+    // keyboard. A frame is dragged where none of its widgets lies.
+    void editorDragOnContentMovesIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, start);
+        RuleEdit *edit = openEditor(kind);
+        QVERIFY(edit);
+        auto *from = edit->findChild<QWidget *>(start);
+        QVERIFY(from && from->isVisible() && from->isEnabled());
+        auto *view = edit->findChild<QScrollArea *>();
+        QScrollBar *bar = view->verticalScrollBar();
+        QVERIFY2(bar->maximum() > 0, "the editor fits the screen");
+        bar->setValue(0);
+        ScreenFit::scrollIntoView(from);
+        const int scrolled = bar->value();
+        QVERIFY(scrolled < bar->maximum());
+        QSignalSpy fieldTaps(window->findChild<TextFieldWatcher *>(), &TextFieldWatcher::fieldTapped);
+        auto *button = qobject_cast<QAbstractButton *>(from);
+        const bool checked = button && button->isChecked();
+        auto *combo = qobject_cast<QComboBox *>(from);
+        const int chosen = combo ? combo->currentIndex() : -1;
+        auto *list = qobject_cast<QAbstractItemView *>(from);
+        const QModelIndexList picked = list ? list->selectionModel()->selectedIndexes() : QModelIndexList();
+
+        const QPoint at = from->metaObject() == &QFrame::staticMetaObject ? bareSpot(from) : shownMiddle(from, view);
+        QVERIFY(from->rect().contains(at));
+        const int up = qMin(150, from->mapTo(edit, at).y() - 5);
+        fingerDrag(from, at, at - QPoint(0, up));
+        QTRY_VERIFY(bar->value() > scrolled);
+        QTRY_COMPARE(QScroller::scroller(view->viewport())->state(), QScroller::Inactive);
+        QCOMPARE(fieldTaps.count(), 0);
+        if (button)
+            QCOMPARE(button->isChecked(), checked);
+        if (combo) {
+            QVERIFY(!combo->view()->isVisible());
+            QCOMPARE(combo->currentIndex(), chosen);
+        }
+        if (list)
+            QCOMPARE(list->selectionModel()->selectedIndexes(), picked);
+    }
+
+    void editorOwnDragsStay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("targets with more rows than they show") << "cron" << "actorList";
+        QTest::newRow("commands that reorder") << "logic" << "cmdListWidget";
+        QTest::newRow("plan") << "motion" << "graphicsView";
+    }
+
+    // A drag on an editor's lists and plan leaves the editor where it is.
+    void editorOwnDragsStay()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        RuleEdit *edit = openEditor(kind);
+        QVERIFY(edit);
+        auto *w = edit->findChild<QWidget *>(target);
+        QVERIFY(w && w->isVisible());
+        QScrollArea *view = showInEditor(w);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        if (auto *list = qobject_cast<QAbstractItemView *>(w))
+            QVERIFY(list->model()->rowCount() > 1);
+        const int scrolled = view->verticalScrollBar()->value();
+        QSignalSpy viewScroller(QScroller::scroller(view->viewport()), &QScroller::stateChanged);
+
+        const QPoint at = shownMiddle(w, view);
+        fingerDrag(w, at + QPoint(20, 20), at - QPoint(20, 20));
+        QCOMPARE(view->verticalScrollBar()->value(), scrolled);
+        QVERIFY2(viewScroller.isEmpty(), "the editor's scroller took the drag");
+    }
+
+    void editorTapStillTaps_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("holdMs");
+        for (int holdMs : {0, ScreenFit::longTapMs()}) {
+            const char *how = holdMs > 0 ? "long" : "short";
+            QTest::addRow("%s tap on a timed rule's button", how) << "cron" << "cmdCancelButton" << holdMs;
+            QTest::addRow("%s tap on a timed rule's text field", how) << "cron" << "emailEdit" << holdMs;
+            QTest::addRow("%s tap on a logic rule's check box", how) << "logic" << "activeBox" << holdMs;
+            QTest::addRow("%s tap on a motion task's combo box", how) << "motion" << "configTypeCombo" << holdMs;
+            QTest::addRow("%s tap on a motion task's week day", how) << "motion" << "daysList" << holdMs;
+        }
+    }
+
+    // In an editor that scrolls, a tap presses a button, opens a combo box,
+    // picks a row or is seen as a tap on a field, and the editor stays where
+    // it is.
+    void editorTapStillTaps()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QFETCH(int, holdMs);
+        RuleEdit *edit = openEditor(kind);
+        QVERIFY(edit);
+        auto *w = edit->findChild<QWidget *>(target);
+        QVERIFY(w && w->isVisible() && w->isEnabled());
+        QScrollArea *view = showInEditor(w);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        const int scrolled = view->verticalScrollBar()->value();
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        std::unique_ptr<QSignalSpy> clicks(button ? new QSignalSpy(button, &QAbstractButton::clicked) : nullptr);
+        auto *list = qobject_cast<QAbstractItemView *>(w);
+        std::unique_ptr<QSignalSpy> rowTaps(list ? new QSignalSpy(list, &QAbstractItemView::clicked) : nullptr);
+        auto *combo = qobject_cast<QComboBox *>(w);
+        QSignalSpy fieldTaps(window->findChild<TextFieldWatcher *>(), &TextFieldWatcher::fieldTapped);
+
+        if (list)
+            ScreenFit::fingerTap(list->viewport(), list->visualRect(list->model()->index(0, 0)).center(), holdMs);
+        else
+            ScreenFit::fingerTap(w, shownMiddle(w, view), holdMs);
+        if (button) {
+            QTRY_COMPARE(clicks->count(), 1);
+        } else if (list) {
+            QTRY_COMPARE(rowTaps->count(), 1);
+            QCOMPARE(rowTaps->first().first().toModelIndex().row(), 0);
+        } else if (combo) {
+            QTRY_VERIFY(combo->view()->isVisible());
+            combo->hidePopup();
+        } else {
+            QTRY_COMPARE(fieldTaps.count(), 1);
+            QCOMPARE(fieldTaps.first().first().value<QLineEdit *>(), w);
+        }
+        QCOMPARE(view->verticalScrollBar()->value(), scrolled);
     }
 };
 
