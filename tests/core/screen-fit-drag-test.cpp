@@ -1,7 +1,12 @@
 #include "app/tarvo-multi.h"
+#include "commands/cmd-param-button-row.h"
+#include "commands/cmd-param-dv-rgb.h"
 #include "common/e2e-session.h"
+#include "heating/temp-prog-mgr.h"
 #include "common/test-registry.h"
 #include "keyboard/text-field-watcher.h"
+#include "lighting/dovanta-mgr.h"
+#include "programs/copy-to-sp-ids.h"
 #include "rules/cron-config.h"
 #include "rules/cron-edit.h"
 #include "rules/logic-config.h"
@@ -12,11 +17,14 @@
 #include "screen-fit-checks.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDial>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
@@ -65,23 +73,6 @@ class ScreenFitDragTest : public QObject
     {
         const QRect at(w->mapTo(page->viewport(), QPoint(0, 0)), w->size());
         return w->mapFrom(page->viewport(), at.intersected(page->viewport()->rect()).center());
-    }
-
-    // A finger put down at from of w, moved to to in small steps, and lifted;
-    // the window routes it as it routes a real finger.
-    static void fingerDrag(QWidget *w, const QPoint &from, const QPoint &to)
-    {
-        QWindow *handle = w->window()->windowHandle();
-        const QPoint start = w->mapTo(w->window(), from);
-        const QPoint end = w->mapTo(w->window(), to);
-        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
-        const int steps = 20;
-        for (int i = 1; i <= steps; ++i) {
-            QTest::qWait(10);
-            QTest::mouseMove(handle, start + (end - start) * i / steps);
-        }
-        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
-        ScreenFit::settle();
     }
 
     // The page of w shown at its top once its scroller is idle.
@@ -158,6 +149,45 @@ class ScreenFitDragTest : public QObject
 
     QPointer<RuleEdit> editor;
 
+    // A popup that scrolls, as its page opens it over the page stack, and
+    // the first of its controls in its scroll area.
+    struct ScrollingPopup
+    {
+        QPointer<QWidget> window;
+        QAbstractButton *control = nullptr;
+    };
+
+    ScrollingPopup openPopup(const QString &name)
+    {
+        auto *stack = widget<QStackedWidget>(QStringLiteral("stackedWidget"));
+        const int offset = widget<QWidget>(QStringLiteral("menuGraphicsView"))->width();
+        ScrollingPopup shown;
+        if (name == QLatin1String("copy")) {
+            // The program editor's copy to the other programs of the house.
+            auto *copy = new CopyToSpIds(this, stack);
+            copy->setProgramList(window->findChild<TempProgMgr *>(), 1);
+            copy->calcPosition(stack, offset);
+            copy->start(true);
+            shown = {copy, qobject_cast<QCheckBox *>(copy->programTable()->itemAtPosition(1, 0)->widget())};
+        } else {
+            // The colours of the LED gateway, for a rule's RGB command.
+            auto *rgb = new CmdParamDvRgb(this, stack, window->findChild<DovantaMgr *>(), true);
+            rgb->setContent(&colour[0], &colour[1], &colour[2], &colour[3], &colour[4], &colour[5], CmdRgbColor);
+            rgb->calcPosition(stack, offset);
+            rgb->start(true);
+            const QList<int> colours = rgb->buttonRow()->ids();
+            shown = {rgb, colours.isEmpty() ? nullptr : rgb->buttonRow()->button(colours.first())};
+        }
+        popup = shown.window;
+        if (!QTest::qWaitForWindowExposed(shown.window))
+            return {};
+        ScreenFit::settle();
+        return shown;
+    }
+
+    QPointer<QWidget> popup;
+    int colour[6] = {255, 255, 255, 0, 0, 0};
+
 private slots:
     // One window for every case: each goes to its page's top first.
     void initTestCase()
@@ -181,9 +211,10 @@ private slots:
 
     void cleanupTestCase() { E2eRig::endSession(session); }
 
-    // An editor a case opened goes before the next case.
+    // An editor or popup a case opened goes before the next case.
     void cleanup()
     {
+        delete popup;
         if (!editor)
             return;
         editor->closeClicked();
@@ -253,7 +284,7 @@ private slots:
         const int value = dial ? dial->value() : 0;
 
         const QPoint at = shownMiddle(w, page);
-        fingerDrag(w, at + QPoint(20, 20), at - QPoint(20, 20));
+        ScreenFit::fingerDrag(w, at + QPoint(20, 20), at - QPoint(20, 20));
         QCOMPARE(page->verticalScrollBar()->value(), scrolled);
         QVERIFY2(pageScroller.isEmpty(), "the page's scroller took the drag");
         if (dial)
@@ -288,7 +319,7 @@ private slots:
 
         const QPoint at = shownMiddle(from, page);
         const int up = qMin(150, from->mapTo(window, at).y() - 5);
-        fingerDrag(from, at, at - QPoint(0, up));
+        ScreenFit::fingerDrag(from, at, at - QPoint(0, up));
         QTRY_VERIFY(bar->value() > 0);
         QTRY_COMPARE(QScroller::scroller(page->viewport())->state(), QScroller::Inactive);
         QCOMPARE(fieldTaps.count(), 0);
@@ -339,7 +370,7 @@ private slots:
         const QPoint at = from->metaObject() == &QFrame::staticMetaObject ? bareSpot(from) : shownMiddle(from, view);
         QVERIFY(from->rect().contains(at));
         const int up = qMin(150, from->mapTo(edit, at).y() - 5);
-        fingerDrag(from, at, at - QPoint(0, up));
+        ScreenFit::fingerDrag(from, at, at - QPoint(0, up));
         QTRY_VERIFY(bar->value() > scrolled);
         QTRY_COMPARE(QScroller::scroller(view->viewport())->state(), QScroller::Inactive);
         QCOMPARE(fieldTaps.count(), 0);
@@ -379,7 +410,7 @@ private slots:
         QSignalSpy viewScroller(QScroller::scroller(view->viewport()), &QScroller::stateChanged);
 
         const QPoint at = shownMiddle(w, view);
-        fingerDrag(w, at + QPoint(20, 20), at - QPoint(20, 20));
+        ScreenFit::fingerDrag(w, at + QPoint(20, 20), at - QPoint(20, 20));
         QCOMPARE(view->verticalScrollBar()->value(), scrolled);
         QVERIFY2(viewScroller.isEmpty(), "the editor's scroller took the drag");
     }
@@ -438,6 +469,61 @@ private slots:
             QCOMPARE(fieldTaps.first().first().value<QLineEdit *>(), w);
         }
         QCOMPARE(view->verticalScrollBar()->value(), scrolled);
+    }
+
+    void popupDragMovesIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("move");
+        QTest::newRow("copy of a program, up") << "copy" << QPoint(0, -100);
+        QTest::newRow("LED colours, sideways") << "colours" << QPoint(-150, 0);
+    }
+
+    // A popup with more than it shows follows a drag on its controls, and
+    // the control the drag began on is not pressed.
+    void popupDragMovesIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, move);
+        const ScrollingPopup shown = openPopup(name);
+        QVERIFY(shown.window && shown.control);
+        auto *area = shown.window->findChild<QScrollArea *>();
+        QScrollBar *bar = move.x() != 0 ? area->horizontalScrollBar() : area->verticalScrollBar();
+        QVERIFY2(bar->maximum() > 0, "the popup shows all it holds");
+        QCOMPARE(bar->value(), 0);
+        QSignalSpy clicks(shown.control, &QAbstractButton::clicked);
+
+        const QPoint at = shownMiddle(shown.control, area);
+        ScreenFit::fingerDrag(shown.control, at, at + move);
+        QTRY_VERIFY(bar->value() > 0);
+        QTRY_COMPARE(QScroller::scroller(area->viewport())->state(), QScroller::Inactive);
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    void popupTapStillTaps_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("holdMs");
+        for (int holdMs : {0, ScreenFit::longTapMs()}) {
+            const char *how = holdMs > 0 ? "long" : "short";
+            QTest::addRow("%s tap on a program to copy to", how) << "copy" << holdMs;
+            QTest::addRow("%s tap on an LED colour", how) << "colours" << holdMs;
+        }
+    }
+
+    // In a popup that scrolls, a tap, short or long, presses its control.
+    void popupTapStillTaps()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, holdMs);
+        const ScrollingPopup shown = openPopup(name);
+        QVERIFY(shown.window && shown.control);
+        auto *area = shown.window->findChild<QScrollArea *>();
+        QVERIFY(area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0);
+        QSignalSpy clicks(shown.control, &QAbstractButton::clicked);
+
+        ScreenFit::fingerTap(shown.control, shownMiddle(shown.control, area), holdMs);
+        QTRY_COMPARE(clicks.count(), 1);
     }
 };
 
