@@ -35,9 +35,9 @@
 
 #include <memory>
 
-// The pages and rule editors taller than an 800x480 panel, filled with the
-// sample house, as a finger moves them: a drag on what they show scrolls
-// them, a tap still taps, and what takes drags itself keeps them.
+// The pages, rule editors and popups with more than an 800x480 panel shows,
+// filled with the sample house, as a finger moves them: a drag on what they
+// show scrolls them, a tap still taps, and what takes drags itself keeps them.
 class ScreenFitDragTest : public QObject
 {
     Q_OBJECT
@@ -127,13 +127,20 @@ class ScreenFitDragTest : public QObject
         return edit;
     }
 
-    // A widget of the open editor, shown whole in its view; its view.
-    QScrollArea *showInEditor(QWidget *w)
+    // A widget of the editor of a tab, opened, shown whole in the editor's
+    // view from its top; none where the editor does not open or show it.
+    QWidget *editorWidget(const QString &kind, const QString &name)
     {
-        auto *view = editor->findChild<QScrollArea *>();
+        RuleEdit *edit = openEditor(kind);
+        auto *w = edit ? edit->findChild<QWidget *>(name) : nullptr;
+        if (!w || !w->isVisible())
+            return nullptr;
+        editorView()->verticalScrollBar()->setValue(0);
         ScreenFit::scrollIntoView(w);
-        return view;
+        return w;
     }
+
+    QScrollArea *editorView() const { return editor->findChild<QScrollArea *>(); }
 
     // A point of w where no child of it lies: a drag there begins on w.
     static QPoint bareSpot(QWidget *w)
@@ -348,15 +355,11 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, start);
-        RuleEdit *edit = openEditor(kind);
-        QVERIFY(edit);
-        auto *from = edit->findChild<QWidget *>(start);
-        QVERIFY(from && from->isVisible() && from->isEnabled());
-        auto *view = edit->findChild<QScrollArea *>();
+        QWidget *from = editorWidget(kind, start);
+        QVERIFY(from && from->isEnabled());
+        QScrollArea *view = editorView();
         QScrollBar *bar = view->verticalScrollBar();
         QVERIFY2(bar->maximum() > 0, "the editor fits the screen");
-        bar->setValue(0);
-        ScreenFit::scrollIntoView(from);
         const int scrolled = bar->value();
         QVERIFY(scrolled < bar->maximum());
         QSignalSpy fieldTaps(window->findChild<TextFieldWatcher *>(), &TextFieldWatcher::fieldTapped);
@@ -369,7 +372,7 @@ private slots:
 
         const QPoint at = from->metaObject() == &QFrame::staticMetaObject ? bareSpot(from) : shownMiddle(from, view);
         QVERIFY(from->rect().contains(at));
-        const int up = qMin(150, from->mapTo(edit, at).y() - 5);
+        const int up = qMin(150, from->mapTo(editor, at).y() - 5);
         ScreenFit::fingerDrag(from, at, at - QPoint(0, up));
         QTRY_VERIFY(bar->value() > scrolled);
         QTRY_COMPARE(QScroller::scroller(view->viewport())->state(), QScroller::Inactive);
@@ -398,11 +401,9 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, target);
-        RuleEdit *edit = openEditor(kind);
-        QVERIFY(edit);
-        auto *w = edit->findChild<QWidget *>(target);
-        QVERIFY(w && w->isVisible());
-        QScrollArea *view = showInEditor(w);
+        QWidget *w = editorWidget(kind, target);
+        QVERIFY(w);
+        QScrollArea *view = editorView();
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
         if (auto *list = qobject_cast<QAbstractItemView *>(w))
             QVERIFY(list->model()->rowCount() > 1);
@@ -438,11 +439,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, target);
         QFETCH(int, holdMs);
-        RuleEdit *edit = openEditor(kind);
-        QVERIFY(edit);
-        auto *w = edit->findChild<QWidget *>(target);
-        QVERIFY(w && w->isVisible() && w->isEnabled());
-        QScrollArea *view = showInEditor(w);
+        QWidget *w = editorWidget(kind, target);
+        QVERIFY(w && w->isEnabled());
+        QScrollArea *view = editorView();
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
         const int scrolled = view->verticalScrollBar()->value();
         auto *button = qobject_cast<QAbstractButton *>(w);
