@@ -2,8 +2,8 @@
 #include "commands/cmd-param-button-row.h"
 #include "commands/cmd-param-dv-rgb.h"
 #include "common/e2e-session.h"
-#include "heating/temp-prog-mgr.h"
 #include "common/test-registry.h"
+#include "heating/temp-prog-mgr.h"
 #include "keyboard/text-field-watcher.h"
 #include "lighting/dovanta-mgr.h"
 #include "programs/copy-to-sp-ids.h"
@@ -15,6 +15,7 @@
 #include "rules/motion-edit.h"
 #include "run-folder.h"
 #include "screen-fit-checks.h"
+#include "widgets/my-pin-frame.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -87,6 +88,17 @@ class ScreenFitDragTest : public QObject
         page->verticalScrollBar()->setValue(0);
         ScreenFit::settle();
         return page;
+    }
+
+    // A widget by its name, or the first row of a list of records
+    // ("<its scroll area>/record").
+    QWidget *startWidget(const QString &name) const
+    {
+        if (!name.endsWith(QLatin1String("/record")))
+            return widget<QWidget>(name);
+        const auto *records = widget<QScrollArea>(name.section(QLatin1Char('/'), 0, 0));
+        const auto rows = records->widget()->findChildren<MyPinFrame *>();
+        return rows.isEmpty() ? nullptr : rows.first();
     }
 
     // The rule editor of a tab ("cron", "logic", "motion") as the tab opens it
@@ -307,6 +319,7 @@ private slots:
         QTest::newRow("wall panels, on a caption") << "vrm_nameLabel";
         QTest::newRow("devices, on a text field") << "dev_nameEdit_xc";
         QTest::newRow("settings, on a combo box") << "cp_mainWinMode";
+        QTest::newRow("client devices, on a record") << "cd_scrollArea/record";
     }
 
     // A drag up from a widget that has no drag of its own moves its page up
@@ -314,7 +327,7 @@ private slots:
     void dragOnContentMovesPage()
     {
         QFETCH(QString, start);
-        auto *from = widget<QWidget>(start);
+        QWidget *from = startWidget(start);
         QVERIFY(from);
         QScrollArea *page = showTopOfPage(from);
         QVERIFY(page);
