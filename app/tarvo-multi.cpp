@@ -37,8 +37,8 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/flow-layout.h"
-#include "widgets/kinetic-scroll.h"
 #include "widgets/list-rows.h"
+#include "widgets/page-scroll-watcher.h"
 #include "widgets/style.h"
 
 #include <QAbstractItemView>
@@ -134,14 +134,9 @@ MainWindow::MainWindow()
         if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && list->window() == this)
             ListRows::keepRows(list);
     }
-    // Pages taller than a small screen follow a finger, as their lists do.
-    QAbstractScrollArea *const pages[] = {
-        ui->st_pageScroll, ui->sp_pageScroll, ui->wp_pageScroll, // heating, program editor, watering
-        ui->cc_pageScroll, ui->lc_pageScroll, ui->mc_pageScroll, ui->xcp_pageScroll, ui->vrm_pageScroll,
-        ui->dv_pageScroll, ui->dev_pageScroll, ui->cd_pageScroll, ui->us_pageScroll, ui->cp_pageScroll,
-    };
-    for (QAbstractScrollArea *page : pages)
-        KineticScroll::grabPage(page);
+    // Pages, editors and popups taller than a small screen follow a finger,
+    // as their lists do.
+    new PageScrollWatcher(this);
     qRegisterMetaType<PanelActorTypes>("PanelActorTypes");
     connectComponents();
 

@@ -4,6 +4,7 @@
 #include "widgets/own-drag-guard.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QScroller>
 
 namespace KineticScroll {
@@ -25,6 +26,8 @@ void enable(QAbstractItemView *list)
 
 void grabPage(QAbstractScrollArea *page)
 {
+    if (page->viewport()->findChild<OwnDragGuard *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
     grab(page);
     new OwnDragGuard(page);
 }

@@ -12,7 +12,7 @@ void grab(QAbstractScrollArea *area);
 // A list scrolled per pixel, kinetically as grab() decides.
 void enable(QAbstractItemView *list);
 // A page taller than the screen, scrolled kinetically as grab() decides by a
-// drag on anything but what takes drags itself (OwnDragGuard).
+// drag on anything but what takes drags itself (OwnDragGuard); once only.
 void grabPage(QAbstractScrollArea *page);
 
 } // namespace KineticScroll

@@ -15,9 +15,15 @@ OwnDragGuard::OwnDragGuard(QAbstractScrollArea *page)
     page->viewport()->installEventFilter(this);
 }
 
+// A direction whose scroll bar is always off is not scrolled: a list of
+// records a few pixels wider than its area still passes a drag to its page.
 bool OwnDragGuard::hasMoreToShow(const QAbstractScrollArea *area)
 {
-    return area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+    auto scrolls = [](Qt::ScrollBarPolicy policy, const QScrollBar *bar) {
+        return policy != Qt::ScrollBarAlwaysOff && bar->maximum() > 0;
+    };
+    return scrolls(area->verticalScrollBarPolicy(), area->verticalScrollBar())
+        || scrolls(area->horizontalScrollBarPolicy(), area->horizontalScrollBar());
 }
 
 bool OwnDragGuard::takesDrag(QWidget *w)

@@ -19,8 +19,8 @@ public:
 
     // A drag on w is w's own: a dial, slider or scroll bar; a list that
     // moves its rows by a drag; a list, text or area with more than it shows
-    // (a drag there is its own scrolling or selection); an interactive
-    // graphics view (plans and editors).
+    // in a direction it scrolls (a drag there is its own scrolling or
+    // selection); an interactive graphics view (plans and editors).
     static bool takesDrag(QWidget *w);
 
 protected:

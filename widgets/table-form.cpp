@@ -3,6 +3,7 @@
 #include "core/actor-list-model.h"
 
 #include "ui_table-form.h"
+#include "widgets/kinetic-scroll.h"
 #include "widgets/popup-fader.h"
 #include "widgets/popup-support.h"
 
@@ -37,6 +38,10 @@ TableForm::TableForm(QObject *parent, QWidget *windowParent)
     // view on a press (its cell widget takes the focus, or a timer after the
     // press), so the release would land beside the row and the tick be lost.
     ui->table->setAutoScroll(false);
+    // More rows than the popup shows follow a finger, as a page does: the
+    // rows' boxes and names take no drag of their own.
+    ui->table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    KineticScroll::grabPage(ui->table);
     // A tap anywhere on a row ticks it, not only one on the small square;
     // a tap on the square ticks it through the box itself.
     connect(ui->table, &QTableWidget::cellClicked, this, [this](int row) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScroller>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -178,6 +179,31 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // More rights than the popup shows follow a drag up on them, which
+    // ticks none.
+    static void checkDragMovesRights(TableForm *choice, QStringList &problems)
+    {
+        QTableWidget *rights = choice->table();
+        QScrollBar *bar = rights->verticalScrollBar();
+        if (bar->maximum() == 0)
+            return;
+        bar->setValue(0);
+        ScreenFit::settle();
+        QList<bool> ticked;
+        for (int row = 0; row < rights->rowCount(); ++row)
+            ticked << choice->box(row)->isChecked();
+        const QPoint from(rights->viewport()->width() / 2, rights->viewport()->height() - 5);
+        ScreenFit::fingerDrag(rights->viewport(), from, from - QPoint(0, qMin(100, from.y())));
+        const bool idle = QTest::qWaitFor([rights] { return QScroller::scroller(rights->viewport())->state() == QScroller::Inactive; });
+        QList<bool> after;
+        for (int row = 0; row < rights->rowCount(); ++row)
+            after << choice->box(row)->isChecked();
+        if (!idle || bar->value() == 0 || after != ticked)
+            problems << QStringLiteral("rights: a drag up scrolls them by %1 px and ticks %2")
+                            .arg(bar->value())
+                            .arg(after == ticked ? QStringLiteral("none") : QStringLiteral("some"));
+    }
+
     void accessPagesFitTheScreen_data() { ScreenFit::screens_data(); }
 
     void accessPagesFitTheScreen()
@@ -220,6 +246,7 @@ private slots:
         QVERIFY(choice);
         QTableWidget *rights = choice->table();
         ScreenFit::settle();
+        checkDragMovesRights(choice, problems);
         ScreenFit::checkTapOnCutRow(rights, 2, QStringLiteral("rights"), problems);
         const int row = ScreenFit::cutLastRow(rights);
         QVERIFY(row > 0);

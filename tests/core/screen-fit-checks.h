@@ -392,6 +392,23 @@ inline void fingerTap(QWidget *widget, const QPoint &pos, int holdMs)
     settle();
 }
 
+// A finger put down at from of w, moved to to in small steps, and lifted;
+// the window routes it as it routes a real finger.
+inline void fingerDrag(QWidget *w, const QPoint &from, const QPoint &to)
+{
+    QWindow *handle = w->window()->windowHandle();
+    const QPoint start = w->mapTo(w->window(), from);
+    const QPoint end = w->mapTo(w->window(), to);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+    const int steps = 20;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::qWait(10);
+        QTest::mouseMove(handle, start + (end - start) * i / steps);
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
+    settle();
+}
+
 // How long a finger rests on a list before a press turns into something else
 // in Qt (a list scrolls the pressed row into view after a double click's time).
 inline int longTapMs()
