@@ -47,6 +47,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -76,6 +77,19 @@ bool floorShown(const MainWindow &window)
             return true;
     }
     return false;
+}
+
+// The simulator with options, listening on a free local port; null (said on
+// the error stream) when it cannot start.
+std::unique_ptr<SimServer> startController(const SimOptions &options)
+{
+    auto controller = std::make_unique<SimServer>(options);
+    QString error;
+    if (!controller->setUp(&error) || !controller->listen(QHostAddress::LocalHost, 0)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+        return nullptr;
+    }
+    return controller;
 }
 
 // An emptied run folder that connects to controller.
@@ -181,12 +195,9 @@ bool measureRuleMove(int rules, int rounds, const QString &runDir)
 {
     SimOptions options = E2eRig::controllerOptions();
     options.growRules = rules;
-    const auto controller = std::make_unique<SimServer>(options);
-    QString error;
-    if (!controller->setUp(&error) || !controller->listen(QHostAddress::LocalHost, 0)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+    const std::unique_ptr<SimServer> controller = startController(options);
+    if (!controller)
         return false;
-    }
     seedRunFolder(*controller, runDir);
     MainWindow window;
     window.resize(800, 480);
@@ -251,12 +262,9 @@ bool measure(int actors, int floors, int rules, const char *name, int rounds, co
     options.growFloors = floors;
     options.growRules = rules;
     options.frozenHouse = true;
-    const auto controller = std::make_unique<SimServer>(options);
-    QString error;
-    if (!controller->setUp(&error) || !controller->listen(QHostAddress::LocalHost, 0)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+    const std::unique_ptr<SimServer> controller = startController(options);
+    if (!controller)
         return false;
-    }
     std::vector<QByteArray> documents;
     qint64 bytes = 0;
     for (const QDomDocument &doc : controller->house().settings()) {

@@ -47,6 +47,23 @@ class RulesE2eTest : public QObject
 {
     Q_OBJECT
 
+    // The real window at 800x480 after its first transfer from server,
+    // showing the configuration tab named tab; null when the transfer does
+    // not end.
+    static std::unique_ptr<MainWindow> windowOnTab(const SimServer &server, const QString &tab)
+    {
+        RunFolder::write(server.serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->resize(800, 480);
+        window->show();
+        if (!QTest::qWaitFor([&window] { return E2eRig::controlsEnabled(*window); }, waitMs))
+            return nullptr;
+        window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
+            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
+        window->findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))->setCurrentWidget(window->findChild<QWidget *>(tab));
+        return window;
+    }
+
 private slots:
     // A timed rule made in the editor goes to the simulator, comes back
     // under a new id with its commands numbered, and the page shows it once.
@@ -119,15 +136,8 @@ private slots:
         QObject::connect(server.get(), &SimServer::requestReceived, server.get(), [&modified](const QDomDocument &doc) {
             modified += doc.documentElement().firstChildElement().firstChildElement().tagName() == QLatin1String("modTask");
         });
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->resize(800, 480);
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
-        window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
-            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
-        window->findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))
-            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("cc_tab")));
+        const std::unique_ptr<MainWindow> window = windowOnTab(*server, QStringLiteral("cc_tab"));
+        QVERIFY(window);
         QCoreApplication::processEvents();
 
         // Rule 1 drives circuit 3 and blind 1, both on the ground floor.
@@ -181,14 +191,8 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, table);
         std::unique_ptr<SimServer> server = E2eRig::startController();
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->resize(800, 480);
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
-        window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
-            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
-        window->findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))->setCurrentWidget(window->findChild<QWidget *>(tab));
+        const std::unique_ptr<MainWindow> window = windowOnTab(*server, tab);
+        QVERIFY(window);
         auto *rules = window->findChild<QTableWidget *>(table);
         QVERIFY(rules->isVisible());
         QVERIFY(rules->rowCount() > 0);
