@@ -10,7 +10,9 @@
 // simulator's serialisation (it shares this thread).
 //
 // A third house is the sample house with many rules and panel functions,
-// grown by the simulator as well.
+// grown by the simulator as well. In it, one timed rule moved on its tab
+// while the tab shows, beside the same move with the floor shown in the tab's
+// place: a changed rule lays out its own row, not the whole table.
 //
 // Usage: tarvo-bench-first-floor [rounds] [actors] [floors] [rules]
 #include "app/tarvo-multi.h"
@@ -20,6 +22,7 @@
 #include "core/run-folder.h"
 #include "floorplan/floor-item.h"
 #include "floorplan/main-view.h"
+#include "rules/cron-config.h"
 #include "simulator/sim-server.h"
 
 #include <QApplication>
@@ -29,10 +32,14 @@
 #include <QEventLoop>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QScrollArea>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -40,6 +47,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -71,16 +79,35 @@ bool floorShown(const MainWindow &window)
     return false;
 }
 
-// One transfer into an emptied run folder (always the same one: the client
-// keeps its folders' paths for the life of the process): milliseconds from
-// connectToQh to the first floor shown with the controls enabled.
-double clientRound(const SimServer &controller, const QString &runDir)
+// The simulator with options, listening on a free local port; null (said on
+// the error stream) when it cannot start.
+std::unique_ptr<SimServer> startController(const SimOptions &options)
+{
+    auto controller = std::make_unique<SimServer>(options);
+    QString error;
+    if (!controller->setUp(&error) || !controller->listen(QHostAddress::LocalHost, 0)) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+        return nullptr;
+    }
+    return controller;
+}
+
+// An emptied run folder that connects to controller.
+void seedRunFolder(const SimServer &controller, const QString &runDir)
 {
     QDir(runDir).removeRecursively();
     QDir().mkpath(runDir);
     QDir::setCurrent(runDir);
     RunFolder::write(controller.serverPort(), 0, {{QStringLiteral("autoStart"), 0}});
     BenchSupport::seedPictures(runDir);
+}
+
+// One transfer into an emptied run folder (always the same one: the client
+// keeps its folders' paths for the life of the process): milliseconds from
+// connectToQh to the first floor shown with the controls enabled.
+double clientRound(const SimServer &controller, const QString &runDir)
+{
+    seedRunFolder(controller, runDir);
     MainWindow window;
     window.show();
     BenchSupport::flush();
@@ -134,6 +161,99 @@ double picturesRound()
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The median milliseconds of one timed rule moved on its tab, over rounds
+// moves after a first that warms the path: the rule in row chosen, its hour
+// moved, and from the modify click to the table showing the confirmed time,
+// with the event loop's layout (and paint, unless the window holds it) after
+// it done; -1 when a move was not confirmed.
+double ruleMoveMs(CronConfig *page, const QTableWidget *table, int row, int rounds)
+{
+    std::vector<double> ms;
+    for (int round = 0; round <= rounds; ++round) {
+        page->taskClicked(row, 0);
+        page->hourUpClicked();
+        BenchSupport::flush();
+        const QString before = table->item(row, 0)->text();
+        QElapsedTimer clock;
+        clock.start();
+        page->actionAddClicked();
+        if (!waitFor([table, row, &before] { return table->item(row, 0)->text() != before; }))
+            return -1;
+        BenchSupport::flush();
+        BenchSupport::flush();
+        if (round > 0)
+            ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return BenchSupport::median(ms);
+}
+
+// One timed rule moved on its tab in the house grown to rules rules, at
+// 800x480, with the tab shown, scrolled to the rule, and with the floor shown
+// in its place; each with the window's painting held (the work of the move)
+// and drawn.
+bool measureRuleMove(int rules, int rounds, const QString &runDir)
+{
+    SimOptions options = E2eRig::controllerOptions();
+    options.growRules = rules;
+    const std::unique_ptr<SimServer> controller = startController(options);
+    if (!controller)
+        return false;
+    seedRunFolder(*controller, runDir);
+    MainWindow window;
+    window.resize(800, 480);
+    window.show();
+    window.connectToQh(1);
+    if (!waitFor([&window] { return floorShown(window); }))
+        return false;
+    auto *page = window.findChild<CronConfig *>();
+    auto *table = window.findChild<QTableWidget *>(QStringLiteral("cc_table"));
+    auto *pages = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QWidget *floor = pages->currentWidget();
+    // A rule in the middle of the table.
+    const int row = table->rowCount() / 2;
+    const auto held = [&window, page, table, row, rounds] {
+        window.setUpdatesEnabled(false);
+        const double ms = ruleMoveMs(page, table, row, rounds);
+        window.setUpdatesEnabled(true);
+        BenchSupport::flush();
+        return ms;
+    };
+
+    const double hiddenHeld = held();
+    const double hiddenDrawn = ruleMoveMs(page, table, row, rounds);
+    QElapsedTimer clock;
+    clock.start();
+    pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("configPage")));
+    window.findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))
+        ->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("cc_tab")));
+    BenchSupport::flush();
+    BenchSupport::flush();
+    const double firstShow = clock.nsecsElapsed() / 1e6;
+    window.findChild<QScrollArea *>(QStringLiteral("cc_pageScroll"))->ensureWidgetVisible(table, 0, 0);
+    table->scrollTo(table->model()->index(row, 0));
+    BenchSupport::flush();
+    const double shownHeld = held();
+    const double shownDrawn = ruleMoveMs(page, table, row, rounds);
+    pages->setCurrentWidget(floor);
+    if (hiddenHeld < 0 || hiddenDrawn < 0 || shownHeld < 0 || shownDrawn < 0) {
+        std::fprintf(stderr, "a rule's move was not confirmed in %d ms\n", waitMs);
+        return false;
+    }
+
+    const double ratio = shownHeld / hiddenHeld;
+    std::printf("one timed rule moved on its tab, sample house grown by the simulator to %d timed rules, at 800x480, "
+                "%d moves each (medians)\n",
+                table->rowCount(), rounds);
+    std::printf("  sent, confirmed and laid out, with its tab shown %10.2f ms\n", shownHeld);
+    std::printf("  the same with the floor shown in the tab's place %.2f ms\n", hiddenHeld);
+    std::printf("  ratio %.2f  (target <= 1.5: %s)\n", ratio, ratio <= 1.5 ? "met" : "MISSED");
+    std::printf("  drawn as well (the rule's row, time, description and buttons): tab shown %.2f ms, floor shown %.2f ms, "
+                "ratio %.2f\n",
+                shownDrawn, hiddenDrawn, shownDrawn / hiddenDrawn);
+    std::printf("  (the tab shown the first time, laying out every row: %.2f ms)\n", firstShow);
+    return true;
+}
+
 // Measures one house and prints its figures.
 bool measure(int actors, int floors, int rules, const char *name, int rounds, const QString &runDir)
 {
@@ -142,12 +262,9 @@ bool measure(int actors, int floors, int rules, const char *name, int rounds, co
     options.growFloors = floors;
     options.growRules = rules;
     options.frozenHouse = true;
-    const auto controller = std::make_unique<SimServer>(options);
-    QString error;
-    if (!controller->setUp(&error) || !controller->listen(QHostAddress::LocalHost, 0)) {
-        std::fprintf(stderr, "simulator: %s\n", qPrintable(error));
+    const std::unique_ptr<SimServer> controller = startController(options);
+    if (!controller)
         return false;
-    }
     std::vector<QByteArray> documents;
     qint64 bytes = 0;
     for (const QDomDocument &doc : controller->house().settings()) {
@@ -234,6 +351,8 @@ int main(int argc, char *argv[])
                                  .arg(rules / 4)
                                  .toUtf8();
     if (!measure(0, 0, rules, ruled.constData(), std::max(1, rounds / 2), run.path()))
+        return 1;
+    if (!measureRuleMove(rules, 3 * rounds, run.path()))
         return 1;
     std::printf("debug lines formatted (not written): %lld\n", static_cast<long long>(BenchSupport::debugLines));
     return 0;

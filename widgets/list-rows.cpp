@@ -12,9 +12,9 @@ int textMargin(const QAbstractItemView *view)
     return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
 }
 
-int heightFor(const QAbstractItemView *view, int rows, int rowHeight)
+int outerHeight(const QAbstractItemView *view)
 {
-    int height = 2 * view->frameWidth() + rows * rowHeight;
+    int height = 2 * view->frameWidth();
     if (const auto *table = qobject_cast<const QTableView *>(view)) {
         const QHeaderView *header = table->horizontalHeader();
         if (!header->isHidden())
@@ -23,6 +23,11 @@ int heightFor(const QAbstractItemView *view, int rows, int rowHeight)
     if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         height += view->horizontalScrollBar()->sizeHint().height();
     return height;
+}
+
+int heightFor(const QAbstractItemView *view, int rows, int rowHeight)
+{
+    return outerHeight(view) + rows * rowHeight;
 }
 
 void keepRows(QAbstractItemView *view)

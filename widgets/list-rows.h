@@ -13,9 +13,10 @@ constexpr int shownRows = 3;
 constexpr int rowHeight = 40;
 constexpr int shownChars = 10;
 
-// The height view needs to show rows rows of rowHeight pixels: its frame,
-// its header while it has one, and its horizontal scroll bar when that is
-// always shown.
+// The height view takes beside its rows: its frame, its header while it has
+// one, and its horizontal scroll bar when that is always shown.
+int outerHeight(const QAbstractItemView *view);
+// The height view needs to show rows rows of rowHeight pixels.
 int heightFor(const QAbstractItemView *view, int rows, int rowHeight);
 
 // The room an item of view keeps on either side of its text: the focus

@@ -1,14 +1,13 @@
 #include "widgets/wrapped-rows-delegate.h"
 
 #include "widgets/list-rows.h"
+#include "widgets/table-row-heights.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QListView>
 #include <QStyle>
 #include <QTableView>
 #include <QTextBoundaryFinder>
-#include <QTimer>
 
 namespace {
 
@@ -57,39 +56,13 @@ void WrappedRowsDelegate::install(QListView *list, int minRowHeight)
 
 void WrappedRowsDelegate::install(QTableView *table, int minRowHeight)
 {
-    auto *delegate = new WrappedRowsDelegate(table, minRowHeight);
-    table->setItemDelegate(delegate);
+    table->setItemDelegate(new WrappedRowsDelegate(table, minRowHeight));
     table->setWordWrap(true);
     table->setTextElideMode(Qt::ElideNone);
     QHeaderView *rows = table->verticalHeader();
     rows->setMinimumSectionSize(minRowHeight);
     rows->setDefaultSectionSize(minRowHeight);
-    // The rows are laid out again when texts or a column's width change, once
-    // for all the changes of one pass (a transfer fills thousands of rules, a
-    // page sets its widths one after another) and only while the table shows:
-    // measuring every row at each change made a large house's transfer slow.
-    delegate->rewrap = new QTimer(delegate);
-    delegate->rewrap->setSingleShot(true);
-    delegate->rewrap->setInterval(0);
-    connect(delegate->rewrap, &QTimer::timeout, delegate, [table] {
-        if (table->isVisible())
-            table->resizeRowsToContents();
-    });
-    auto later = [timer = delegate->rewrap] { timer->start(); };
-    connect(table->horizontalHeader(), &QHeaderView::sectionResized, delegate, later);
-    const QAbstractItemModel *model = table->model();
-    connect(model, &QAbstractItemModel::rowsInserted, delegate, later);
-    connect(model, &QAbstractItemModel::dataChanged, delegate, later);
-    connect(model, &QAbstractItemModel::modelReset, delegate, later);
-    connect(model, &QAbstractItemModel::layoutChanged, delegate, later);
-    table->installEventFilter(delegate);
-}
-
-bool WrappedRowsDelegate::eventFilter(QObject *watched, QEvent *event)
-{
-    if (rewrap && watched == view && event->type() == QEvent::Show)
-        rewrap->start();
-    return QStyledItemDelegate::eventFilter(watched, event);
+    new TableRowHeights(table);
 }
 
 int WrappedRowsDelegate::cellWidth(const QModelIndex &index) const
@@ -116,13 +89,14 @@ void WrappedRowsDelegate::initStyleOption(QStyleOptionViewItem *option, const QM
     option->text = breakLongWords(option->text, option->fontMetrics, textWidth(*option, index));
 }
 
-// A list asks with its own rectangle, frame and scroll bar included: the
-// text wraps at the width a row is drawn in.
+// A list asks with its own rectangle, frame and scroll bar included, a
+// table's measure of one cell with none: the text wraps at the width a row is
+// drawn in (the style wraps only in a rectangle of some height).
 QSize WrappedRowsDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    item.rect.setWidth(cellWidth(index));
+    item.rect.setSize(QSize(cellWidth(index), qMax(1, item.rect.height())));
     const QSize size = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), view);
     return QSize(qMin(size.width(), item.rect.width()), qMax(size.height(), minRowHeight));
 }

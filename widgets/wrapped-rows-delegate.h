@@ -5,7 +5,6 @@
 class QAbstractItemView;
 class QListView;
 class QTableView;
-class QTimer;
 
 // Rows of a list or table that show their whole text: a text wider than its
 // row (a table's: its column) wraps at its words onto further lines (a word
@@ -23,13 +22,13 @@ public:
     static void install(QListView *list, int minRowHeight);
     // Puts the delegate on table: its cells wrap in their columns and each
     // row is as high as its tallest cell, also after a column's width or a
-    // cell's text changes.
+    // cell's text changes; the table keeps room for three rows at their
+    // heights (TableRowHeights).
     static void install(QTableView *table, int minRowHeight);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
@@ -41,6 +40,4 @@ private:
 
     QAbstractItemView *view;
     int minRowHeight;
-    // A table's pending new layout of its rows (none for a list).
-    QTimer *rewrap = nullptr;
 };

@@ -35,6 +35,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
 // What a screen-fit check asks of the widgets a user works with on a panel:
 // lists and tables that show a few rows at a readable width, controls of a
 // finger's size, popups inside the screen.
@@ -147,6 +151,26 @@ inline void checkList(const QAbstractItemView *list, const QString &where, QStri
                             .arg(columns)
                             .arg(shown.width());
     }
+}
+
+// A table whose rows grow with their texts shows three of them whole at
+// once at their own heights, its three tallest as well.
+inline void checkGrownRowsShown(const QTableView *table, const QString &where, QStringList &problems)
+{
+    QList<int> heights;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (!table->isRowHidden(row))
+            heights << table->rowHeight(row);
+    }
+    std::sort(heights.begin(), heights.end(), std::greater<int>());
+    const int rows = qMin(ListRows::shownRows, heights.size());
+    const int needs = std::accumulate(heights.cbegin(), heights.cbegin() + rows, 0);
+    if (needs > table->viewport()->height())
+        problems << QStringLiteral("%1: %2 shows rows in %3 px, its %4 tallest rows need %5 px")
+                        .arg(where, nameOf(table))
+                        .arg(table->viewport()->height())
+                        .arg(rows)
+                        .arg(needs);
 }
 
 inline QRect spinBoxButton(const QAbstractSpinBox *box, QStyle::SubControl button)

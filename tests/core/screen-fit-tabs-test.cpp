@@ -92,13 +92,15 @@ class ScreenFitTabsTest : public QObject
     }
 
     // A rule table of tab, if it has one, reads whole: every row shows its
-    // whole texts and every column its whole title.
+    // whole texts, every column its whole title, and three rows show at once
+    // at their own heights.
     void checkRuleTable(QWidget *tab, QStringList &problems)
     {
         for (const char *name : {"cc_table", "lc_table", "mc_table"}) {
             if (auto *table = tab->findChild<QTableWidget *>(QLatin1String(name))) {
-                QVERIFY(table->rowCount() > 0);
+                QVERIFY(table->rowCount() >= ListRows::shownRows);
                 ScreenFit::checkRowTexts(table, tab->objectName(), problems);
+                ScreenFit::checkGrownRowsShown(table, tab->objectName(), problems);
                 ScreenFit::checkHeaderTexts(table, tab->objectName(), problems);
             }
         }

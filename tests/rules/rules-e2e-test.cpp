@@ -13,6 +13,7 @@
 #include "ui_main-window.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGraphicsItem>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -25,11 +26,43 @@
 
 namespace {
 const int waitMs = 20000;
-}
+
+// Counts the Escape presses that reach the widget it watches.
+class EscapeCounter : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            ++presses;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
 
 class RulesE2eTest : public QObject
 {
     Q_OBJECT
+
+    // The real window at 800x480 after its first transfer from server,
+    // showing the configuration tab named tab; null when the transfer does
+    // not end.
+    static std::unique_ptr<MainWindow> windowOnTab(const SimServer &server, const QString &tab)
+    {
+        RunFolder::write(server.serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->resize(800, 480);
+        window->show();
+        if (!QTest::qWaitFor([&window] { return E2eRig::controlsEnabled(*window); }, waitMs))
+            return nullptr;
+        window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
+            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
+        window->findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))->setCurrentWidget(window->findChild<QWidget *>(tab));
+        return window;
+    }
 
 private slots:
     // A timed rule made in the editor goes to the simulator, comes back
@@ -103,15 +136,8 @@ private slots:
         QObject::connect(server.get(), &SimServer::requestReceived, server.get(), [&modified](const QDomDocument &doc) {
             modified += doc.documentElement().firstChildElement().firstChildElement().tagName() == QLatin1String("modTask");
         });
-        RunFolder::write(server->serverPort());
-        auto window = std::make_unique<MainWindow>();
-        window->resize(800, 480);
-        window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
-        window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
-            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
-        window->findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))
-            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("cc_tab")));
+        const std::unique_ptr<MainWindow> window = windowOnTab(*server, QStringLiteral("cc_tab"));
+        QVERIFY(window);
         QCoreApplication::processEvents();
 
         // Rule 1 drives circuit 3 and blind 1, both on the ground floor.
@@ -146,6 +172,42 @@ private slots:
         QCOMPARE(plan->getCurrFloorId(), 1);
         QVERIFY(blindMarked());
         QCOMPARE(plan->currentFloorItem()->sceneBoundingRect(), fitted);
+    }
+
+    void ruleTablesTakeTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("timed rules") << QStringLiteral("cc_tab") << QStringLiteral("cc_table");
+        QTest::newRow("logic rules") << QStringLiteral("lc_tab") << QStringLiteral("lc_table");
+        QTest::newRow("motion bindings") << QStringLiteral("mc_tab") << QStringLiteral("mc_table");
+    }
+
+    // With a hardware keyboard, Tab in a rule table moves to the row's next
+    // cell, and Escape, which the table does not use, goes on to the page
+    // around it.
+    void ruleTablesTakeTheKeyboard()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, table);
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        const std::unique_ptr<MainWindow> window = windowOnTab(*server, tab);
+        QVERIFY(window);
+        auto *rules = window->findChild<QTableWidget *>(table);
+        QVERIFY(rules->isVisible());
+        QVERIFY(rules->rowCount() > 0);
+        QCoreApplication::processEvents();
+
+        rules->setFocus();
+        rules->setCurrentCell(0, 0);
+        QTest::keyClick(rules, Qt::Key_Tab);
+        QCOMPARE(rules->currentRow(), 0);
+        QCOMPARE(rules->currentColumn(), 1);
+
+        EscapeCounter page;
+        rules->parentWidget()->installEventFilter(&page);
+        QTest::keyClick(rules, Qt::Key_Escape);
+        QCOMPARE(page.presses, 1);
     }
 };
 

@@ -11,12 +11,33 @@
 #include "core/screen-fit-checks.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QtTest>
+
+namespace {
+
+// Notes each cell whose size the table asks for.
+class MeasuringDelegate : public WrappedRowsDelegate
+{
+public:
+    using WrappedRowsDelegate::WrappedRowsDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        measured << qMakePair(index.row(), index.column());
+        return WrappedRowsDelegate::sizeHint(option, index);
+    }
+
+    mutable QList<QPair<int, int>> measured;
+};
+
+} // namespace
 
 class SmallWidgetsTest : public QObject
 {
@@ -27,6 +48,7 @@ private slots:
     void pushButtonIconFollowsSize();
     void rowHeightDelegate();
     void tableRowsWrapTheirTexts();
+    void tableMeasuresOnlyWhatChanged();
     void comboRowsFollowHeight();
     void comboElidesWhatDoesNotFit_data();
     void comboElidesWhatDoesNotFit();
@@ -105,6 +127,76 @@ void SmallWidgetsTest::tableRowsWrapTheirTexts()
     QTRY_COMPARE(table.rowHeight(0), oneLine);
     ScreenFit::checkRowTexts(&table, QStringLiteral("shorter"), problems);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// A wrapped table measures a cell again only when its text or its column's
+// width changed, and only while it shows: one changed cell costs its own
+// row, not every row of a long table, and showing the table again after no
+// change measures nothing.
+void SmallWidgetsTest::tableMeasuresOnlyWhatChanged()
+{
+    const int rows = 30;
+    QTableWidget table(rows, 2);
+    WrappedRowsDelegate::install(&table, 40);
+    MeasuringDelegate delegate(&table, 40);
+    table.setItemDelegate(&delegate);
+    for (int row = 0; row < rows; ++row) {
+        table.setItem(row, 0, new QTableWidgetItem(QStringLiteral("Cyklicznie: poniedziałek, środa, godzina: 06:%1").arg(row)));
+        table.setItem(row, 1, new QTableWidgetItem(QStringLiteral("Kinkiety: Włącz")));
+    }
+    table.setColumnWidth(0, 200);
+    table.setColumnWidth(1, 300);
+    table.resize(560, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTRY_VERIFY(table.rowHeight(0) > 40);
+    const auto settled = [&delegate] {
+        ScreenFit::settle();
+        const QList<QPair<int, int>> cells = delegate.measured;
+        delegate.measured.clear();
+        return cells;
+    };
+    settled();
+
+    const QString longer = QStringLiteral("Kinkiety: Włącz, Blat: Wyłącz, Roleta salon: W górę, Taśma LED: Włącz, "
+                                          "Roleta kuchnia: W dół, Pauza: 5 s, Kinkiety: Wyłącz");
+    const int before = table.rowHeight(7);
+    table.item(7, 1)->setText(longer);
+    QCOMPARE(settled(), (QList<QPair<int, int>>{{7, 1}}));
+    QVERIFY(table.rowHeight(7) > before);
+
+    table.setColumnWidth(0, 150);
+    const QList<QPair<int, int>> narrowed = settled();
+    QCOMPARE(narrowed.size(), rows);
+    for (const auto &cell : narrowed)
+        QCOMPARE(cell.second, 0);
+
+    table.hide();
+    table.show();
+    QVERIFY(settled().isEmpty());
+
+    table.hide();
+    table.item(3, 0)->setText(QStringLiteral("Codziennie"));
+    QVERIFY(settled().isEmpty());
+    table.show();
+    QCOMPARE(settled(), (QList<QPair<int, int>>{{3, 0}}));
+
+    table.insertRow(5);
+    table.setItem(5, 0, new QTableWidgetItem(longer));
+    table.setItem(5, 1, new QTableWidgetItem(QStringLiteral("Blat: Włącz")));
+    QCOMPARE(settled(), (QList<QPair<int, int>>{{5, 0}, {5, 1}}));
+    table.removeRow(0);
+    QVERIFY(settled().isEmpty());
+    table.setColumnWidth(1, 250);
+    QCOMPARE(settled().size(), rows);
+
+    // Each row as high as measuring all its cells anew makes it.
+    QList<int> heights;
+    for (int row = 0; row < rows; ++row)
+        heights << table.rowHeight(row);
+    table.resizeRowsToContents();
+    for (int row = 0; row < rows; ++row)
+        QCOMPARE(heights.at(row), table.rowHeight(row));
 }
 
 void SmallWidgetsTest::comboRowsFollowHeight()

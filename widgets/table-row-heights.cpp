@@ -1,0 +1,188 @@
+#include "widgets/table-row-heights.h"
+
+#include "widgets/list-rows.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <numeric>
+
+TableRowHeights::TableRowHeights(QTableView *table)
+    : QObject(table)
+    , table(table)
+    , pass(new QTimer(this))
+{
+    pass->setSingleShot(true);
+    pass->setInterval(0);
+    connect(pass, &QTimer::timeout, this, &TableRowHeights::layOut);
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column) { columnResized(column); });
+    const QAbstractItemModel *model = table->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, &TableRowHeights::cellsChanged);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TableRowHeights::rowsInserted);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TableRowHeights::rowsRemoved);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &TableRowHeights::forgetAll);
+    connect(model, &QAbstractItemModel::columnsInserted, this, &TableRowHeights::forgetAll);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, &TableRowHeights::forgetAll);
+    connect(model, &QAbstractItemModel::columnsMoved, this, &TableRowHeights::forgetAll);
+    connect(model, &QAbstractItemModel::modelReset, this, &TableRowHeights::forgetAll);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TableRowHeights::forgetAll);
+    table->installEventFilter(this);
+    forgetAll();
+}
+
+// Only watches: every event goes on to the table.
+bool TableRowHeights::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table) {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (changed)
+                pass->start();
+            break;
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            forgetAll();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void TableRowHeights::cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (topLeft.parent() != table->rootIndex())
+        return;
+    if (bottomRight.row() * columns + bottomRight.column() >= heights.size()) {
+        forgetAll();
+        return;
+    }
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+            heights[row * columns + column] = -1;
+    }
+    layOutLater();
+}
+
+void TableRowHeights::rowsInserted(const QModelIndex &parent, int first, int last)
+{
+    if (parent != table->rootIndex())
+        return;
+    if (first * columns > heights.size()) {
+        forgetAll();
+        return;
+    }
+    heights.insert(first * columns, (last - first + 1) * columns, -1);
+    rowsChanged = true;
+    layOutLater();
+}
+
+// The other rows keep their heights; the room kept for three rows may change.
+void TableRowHeights::rowsRemoved(const QModelIndex &parent, int first, int last)
+{
+    if (parent != table->rootIndex())
+        return;
+    if ((last + 1) * columns > heights.size()) {
+        forgetAll();
+        return;
+    }
+    heights.remove(first * columns, (last - first + 1) * columns);
+    rowsChanged = true;
+    layOutLater();
+}
+
+void TableRowHeights::columnResized(int column)
+{
+    if (column >= columns) {
+        forgetAll();
+        return;
+    }
+    for (int at = column; at < heights.size(); at += columns)
+        heights[at] = -1;
+    layOutLater();
+}
+
+void TableRowHeights::forgetAll()
+{
+    const QAbstractItemModel *model = table->model();
+    columns = model->columnCount(table->rootIndex());
+    heights.fill(-1, model->rowCount(table->rootIndex()) * columns);
+    rowsChanged = true;
+    layOutLater();
+}
+
+void TableRowHeights::layOutLater()
+{
+    changed = true;
+    if (table->isVisible())
+        pass->start();
+}
+
+void TableRowHeights::layOut()
+{
+    if (!changed || !table->isVisible())
+        return;
+    changed = false;
+    const QAbstractItemModel *model = table->model();
+    const QModelIndex root = table->rootIndex();
+    const int rows = model->rowCount(root);
+    if (columns != model->columnCount(root) || heights.size() != rows * columns) {
+        columns = model->columnCount(root);
+        heights.fill(-1, rows * columns);
+        rowsChanged = true;
+    }
+    QVector<int> shown;
+    for (int column = 0; column < columns; ++column) {
+        if (!table->isColumnHidden(column))
+            shown << column;
+    }
+    QHeaderView *header = table->verticalHeader();
+    // The grid line below a row is the row's, as the table's own measure has it.
+    const int grid = table->showGrid() ? 1 : 0;
+    for (int row = 0; row < rows; ++row) {
+        int *cells = heights.data() + row * columns;
+        bool measured = false;
+        int tallest = 0;
+        for (int column : qAsConst(shown)) {
+            if (cells[column] < 0) {
+                cells[column] = table->sizeHintForIndex(model->index(row, column, root)).height();
+                measured = true;
+            }
+            tallest = qMax(tallest, cells[column]);
+        }
+        if (!measured)
+            continue;
+        const int height = qBound(header->minimumSectionSize(), tallest + grid, header->maximumSectionSize());
+        if (height != header->sectionSize(row)) {
+            header->resizeSection(row, height);
+            rowsChanged = true;
+        }
+    }
+    if (rowsChanged)
+        keepRowsShown();
+    rowsChanged = false;
+}
+
+// Room for the three tallest rows, so that any three rows show whole at once;
+// a table of fewer rows keeps room for rows of the default height.
+void TableRowHeights::keepRowsShown()
+{
+    std::array<int, ListRows::shownRows> tallest;
+    tallest.fill(table->verticalHeader()->defaultSectionSize());
+    const int rows = table->model()->rowCount(table->rootIndex());
+    for (int row = 0; row < rows; ++row) {
+        const int height = table->rowHeight(row);
+        if (height <= tallest.back() || table->isRowHidden(row))
+            continue;
+        tallest.back() = height;
+        std::sort(tallest.begin(), tallest.end(), std::greater<int>());
+    }
+    table->setMinimumHeight(ListRows::outerHeight(table) + std::accumulate(tallest.cbegin(), tallest.cend(), 0));
+}
