@@ -170,16 +170,7 @@ public:
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at.center());
     }
 
-    // The entries drawn lit: chosen or hovered.
-    QStringList litEntries() const
-    {
-        QStringList names;
-        for (MenuItem *entry : menu()->entries()) {
-            if (entry->isSelected() || entry->background()->isHovered())
-                names << entry->text();
-        }
-        return names;
-    }
+    QStringList litEntries() const { return E2eRig::litEntries(*window); }
 
     // The sample house's menu module: its element of entries.
     QDomElement houseMenu() const
