@@ -53,6 +53,8 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     w.histFromLabel->setBuddy(w.histFrom);
     w.histToLabel->setBuddy(w.histTo);
     messages = new MessageLine(w.message, messageMs, this);
+    // The line below the pages speaks of the page it was said on.
+    connect(w.stack, &QStackedWidget::currentChanged, messages, &MessageLine::clear);
     w.histWho->setItemDelegate(new RowHeightDelegate(w.histWho));
     w.histActivity->setItemDelegate(new RowHeightDelegate(w.histActivity));
     // The text box takes the dark list look of the page, as its lists do.
@@ -85,8 +87,10 @@ void RecordPage::clearMessage()
 
 bool RecordPage::takeReply(const QDomElement &e)
 {
+    if (intAttr(e, "error") == 0)
+        return true;
     showMessage(e.attribute(QStringLiteral("msg")));
-    return intAttr(e, "error") == 0;
+    return false;
 }
 
 int RecordPage::takeRecordReply(const QDomElement &e, const char *idName, const char *unknown)
@@ -113,7 +117,7 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
     } else {
         addRow(id);
     }
-    backToList();
+    backToList(e);
     return true;
 }
 
@@ -122,7 +126,7 @@ bool RecordPage::recordModified(const QDomElement &e, const char *idName, const 
     const int id = takeRecordReply(e, idName, unknown);
     if (id != 0) {
         rereadRecord(id, e);
-        backToList();
+        backToList(e);
     }
     return id != 0;
 }
@@ -135,15 +139,17 @@ bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const c
         deleteRecord(id);
         createList();
         w.stack->setCurrentIndex(0);
-        backToList();
+        backToList(e);
     }
     return id != 0;
 }
 
-void RecordPage::backToList()
+void RecordPage::backToList(const QDomElement &reply)
 {
     loadHistoryFilter();
     listClicked();
+    // Said on the list, where the user now is.
+    showMessage(reply.attribute(QStringLiteral("msg")));
 }
 
 void RecordPage::logDropped(const char *what, int id)

@@ -34,9 +34,10 @@ class MainWindow;
 
 // What the client-device and the users tab do alike: a stack of pages under
 // a bar of buttons (list, add, modify, delete, history), the list of records
-// with one chosen row, a message line that clears itself, a validity with its
-// end date, and the activity history searched for the chosen record. Each
-// tab keeps its records, its requests, its fields and its texts.
+// with one chosen row, a message line below the pages that clears itself, a
+// validity with its end date, and the activity history searched for the
+// chosen record. Each tab keeps its records, its requests, its fields and its
+// texts.
 class RecordPage : public QObject
 {
     Q_OBJECT
@@ -149,8 +150,9 @@ protected:
     bool recordDeleted(const QDomElement &e, const char *idName, const char *unknown);
     // The list and the history filter anew, for the records kept now.
     void showRecords();
-    // After a reply changed the records: the history filter anew, and the list.
-    void backToList();
+    // After a reply changed the records: the history filter anew, and the
+    // list with the reply's message.
+    void backToList(const QDomElement &reply);
 
     // Hands the first reply of a module to the handler of its tag; another
     // tag is logged with the text given.
@@ -170,10 +172,13 @@ protected:
         logDropped(unknown, tag);
     }
 
-    // The message line, scrolled into view and cleared again after a while.
+    // The message line below the pages, scrolled into view and cleared
+    // again after a while or when another page shows.
     void showMessage(const QString &text);
     void clearMessage();
-    // Shows the reply's message; true when the controller did what was asked.
+    // True when the controller did what was asked; a refusal's message shows
+    // on the page the user is on (the record's form, kept for a retry). What
+    // a success says shows after the page has turned (backToList).
     bool takeReply(const QDomElement &e);
     // As takeReply, for a reply about the record named by its attribute
     // idName: its id when the controller did what was asked, else 0. A

@@ -70,6 +70,10 @@ const std::vector<DomainPlug> domainPlugs = {
 // Pixels the side menu scrolls per wheel step.
 const int menuWheelStep = 60;
 
+// The menu's tab_id of the exit entry and of the pairing entry.
+const int exitTabId = -1;
+const int installTabId = -2;
+
 QString readResourceText(const QString &path)
 {
     QFile file(path);
@@ -566,11 +570,11 @@ void MainWindow::changePage(int tab_id, int f_id)
     if (mainMenu && mainMenu->itemExists(tab_id, f_id))
         mainMenu->selectItem(tab_id, f_id);
 
-    if (tab_id == -1) {
+    if (tab_id == exitTabId) {
         askClose();
         return;
     }
-    if (tab_id == -2) {
+    if (tab_id == installTabId) {
         showInstallPage();
         return;
     }
@@ -642,7 +646,7 @@ void MainWindow::cancelClose()
     qDebug() << "MainWindow::cancelClose prev_item_id:" << currTabId;
     if (!mainMenu)
         return;
-    mainMenu->selectItem(currTabId, currFloorId);
+    lightShownEntry();
     mainMenu->hoverOutExitItem();
 }
 
@@ -700,7 +704,7 @@ void MainWindow::currPageChanged(int idx)
         prevPage = idx;
     showMenuState();
     if (leftLogin)
-        lightShownEntry(idx);
+        lightShownEntry();
 }
 
 // The side menu takes taps while the controls are on and no login page holds
@@ -711,20 +715,23 @@ void MainWindow::showMenuState()
         mainMenu->setEnabled(controlEnabled && ui->stackedWidget->currentIndex() != Singleton::getInstance()->authPageIdx);
 }
 
-// A page shown without the menu (the login page giving way): the menu lights
-// the floor or page on show, not the one chosen before the login.
-void MainWindow::lightShownEntry(int idx)
+// The menu marks the entry of the page on show, whoever showed it (the login
+// page giving way, a declined quit): the floor's on the plan, the page's own,
+// the pairing entry on the install page; a page without an entry (the
+// program editor) keeps the entry it was opened from.
+void MainWindow::lightShownEntry()
 {
     if (!mainMenu)
         return;
-    if (idx == Singleton::getInstance()->mainPageIdx) {
+    const Singleton *s = Singleton::getInstance();
+    const int idx = ui->stackedWidget->currentIndex();
+    if (idx == s->mainPageIdx)
         currTabId = 0;
-        mainMenu->selectItem(currTabId, currFloorId);
-    } else if (mainMenu->itemExists(idx, 0)) {
+    else if (mainMenu->itemExists(idx, 0))
         currTabId = idx;
-        mainMenu->selectItem(idx, 0);
-    }
-    mainMenu->scrollToSelected();
+    else if (idx == s->installPageIdx && mainMenu->itemExists(installTabId, 0))
+        currTabId = installTabId;
+    mainMenu->selectItem(currTabId, currTabId == 0 ? currFloorId : 0);
 }
 
 void MainWindow::cancelQuit()

@@ -106,7 +106,7 @@ private:
     bool keyboardBeforeLogin(const QWidget *field) const;
     void showPage(int idx);
     void showMenuState();
-    void lightShownEntry(int idx);
+    void lightShownEntry();
 
     bool menuFrameShown = false;
     int menuWidth = 0;
@@ -139,7 +139,7 @@ private:
     int dayOfWeek = 0;
     QDateTime dateTime;
     bool controlEnabled = false;
-    int currTabId = 0;
+    int currTabId = 0; // the menu's tab_id of the page last chosen: 0 for a floor
     int currFloorId = 0;
     bool exitAppClicked = false;
     int prevPage = 0;

@@ -1,5 +1,6 @@
 #include "lighting/dovanta-color-editor.h"
 
+#include "core/helper.h"
 #include "core/singleton.h"
 #include "floorplan/slider-item.h"
 #include "lighting/dovanta-page-state.h"
@@ -12,6 +13,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 namespace {
 
@@ -81,6 +83,7 @@ void DovantaColorEditor::initGraphics(DvScene *scene, const QPixmap &pixmap)
         sliders.insert(m, knob);
     }
     colorText = new QGraphicsTextItem(colorBar);
+    textFont = colorText->font();
     colorBar->hide();
 }
 
@@ -151,9 +154,15 @@ void DovantaColorEditor::repositionItems()
     setSliders(rgbValues);
 }
 
+// The whole text inside the swatch: a swatch too small for the scene's font
+// takes a smaller one, never a larger one.
 void DovantaColorEditor::centreText()
 {
     const QRectF bar = colorBar->rect();
+    const qreal margin = colorText->document()->documentMargin();
+    const QFont fitted =
+        Helper::fitFontToRect(textFont, bar.adjusted(margin, margin, -margin, -margin), colorText->toPlainText(), 1.0);
+    colorText->setFont(fitted.pointSizeF() < textFont.pointSizeF() ? fitted : textFont);
     const QRectF t = colorText->boundingRect();
     colorText->setPos(bar.width() / 2 - t.width() / 2, bar.height() / 2 - t.height() / 2);
 }

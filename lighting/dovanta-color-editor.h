@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDomDocument>
+#include <QFont>
 #include <QLinearGradient>
 #include <QList>
 #include <QMap>
@@ -85,5 +86,7 @@ private:
     QMap<int, SliderItem *> sliders;
     QList<int> rgbValues{0, 0, 0};
     QGraphicsTextItem *colorText = nullptr;
+    // The scene's font, the largest the colour's text takes.
+    QFont textFont;
     int selectedChannel = -1;
 };

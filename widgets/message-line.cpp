@@ -15,11 +15,13 @@ MessageLine::MessageLine(QLabel *label, int shownMs, QObject *parent)
     timer->setSingleShot(true);
     timer->setInterval(shownMs);
     connect(timer, &QTimer::timeout, this, &MessageLine::clear);
+    clear();
 }
 
 void MessageLine::show(const QString &text)
 {
     label->setText(text);
+    label->setVisible(!text.isEmpty());
     timer->start();
     watchPlace();
     reveal();
@@ -29,6 +31,7 @@ void MessageLine::clear()
 {
     timer->stop();
     label->clear();
+    label->hide();
 }
 
 void MessageLine::watchPlace()

@@ -7,7 +7,8 @@ class QScrollArea;
 class QTimer;
 
 // The line of a page that answers what the user just did: plain text,
-// wrapped at its words, cleared after a while. A page taller than the screen
+// wrapped at its words, cleared after a while; it takes room on the page only
+// while it holds a message. A page taller than the screen
 // scrolls, and its message line may lie below the part shown: a message is
 // scrolled into view, and kept there while the page's layout makes room for
 // its lines, so that it shows where the user is looking.

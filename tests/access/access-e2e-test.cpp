@@ -80,16 +80,7 @@ struct LoginSession
     // own state tells that a transfer is done.
     bool transferred() const { return window->controlsEnabled(); }
 
-    // The side menu's entries that are lit (selected or highlighted).
-    QStringList litEntries() const
-    {
-        QStringList names;
-        for (MenuItem *entry : window->findChild<MainMenu *>()->entries()) {
-            if (entry->isSelected() || entry->background()->isHovered())
-                names << entry->text();
-        }
-        return names;
-    }
+    QStringList litEntries() const { return E2eRig::litEntries(*window); }
 
     void typePin(const QString &digits)
     {

@@ -18,8 +18,10 @@
 #include "floorplan/main-view.h"
 #include "floorplan/menu-item.h"
 #include "floorplan/vgraphics-scene.h"
+#include "heating/temp.h"
 #include "simulator/sim-server.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QSslSocket>
 #include <QStackedWidget>
@@ -140,16 +143,47 @@ public:
         return texts;
     }
 
-    // Entries of the sample house's menu module.
-    int houseMenuEntries() const
+    MenuItem *entry(const QString &text) const
+    {
+        for (MenuItem *entry : menu()->entries()) {
+            if (entry->text() == text)
+                return entry;
+        }
+        return nullptr;
+    }
+
+    // A finger's tap on the menu entry, the column first dragged far
+    // enough to show it (a failed check is the caller's to see).
+    void tapEntry(const QString &text) const
+    {
+        auto *view = widget<MGraphicsView>("menuGraphicsView");
+        QWidget *viewport = view->viewport();
+        const MenuItem *tapped = entry(text);
+        QVERIFY2(tapped, qPrintable(text));
+        QRect at = view->mapFromScene(tapped->background()->sceneBoundingRect()).boundingRect();
+        if (at.bottom() >= viewport->height())
+            menu()->bckButtonYCord(viewport->height() - 1 - at.bottom());
+        else if (at.top() < 0)
+            menu()->bckButtonYCord(-at.top());
+        at = view->mapFromScene(tapped->background()->sceneBoundingRect()).boundingRect();
+        QVERIFY2(viewport->rect().contains(at.center()), qPrintable(text));
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at.center());
+    }
+
+    QStringList litEntries() const { return E2eRig::litEntries(*window); }
+
+    // The sample house's menu module: its element of entries.
+    QDomElement houseMenu() const
     {
         for (const QDomDocument &doc : server->house().settings()) {
             const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
             if (module.attribute(QStringLiteral("name")) == QLatin1String("menu"))
-                return module.firstChildElement().childNodes().count();
+                return module.firstChildElement();
         }
-        return 0;
+        return QDomElement();
     }
+
+    int houseMenuEntries() const { return houseMenu().childNodes().count(); }
 
     std::unique_ptr<SimServer> server;
     std::unique_ptr<SimServer> second;
@@ -533,6 +567,64 @@ private slots:
         QSignalSpy connected(rig.server.get(), &SimServer::clientConnected);
         QTest::qWait(1000);
         QCOMPARE(connected.count(), 0);
+    }
+
+    void declinedQuitKeepsTheShownEntry_data()
+    {
+        QTest::addColumn<QString>("tapped");
+        QTest::addColumn<bool>("programEditor"); // opened from the page tapped
+        QTest::newRow("ground floor") << "Parter" << false;
+        QTest::newRow("another floor") << "Piętro" << false;
+        QTest::newRow("heating") << "Ogrzewanie" << false;
+        QTest::newRow("watering") << "Podlewanie" << false;
+        QTest::newRow("configuration") << "Konfiguracja" << false;
+        QTest::newRow("program editor from the heating page") << "Ogrzewanie" << true;
+        QTest::newRow("program editor from the plan") << "Poddasze" << true;
+        QTest::newRow("pairing") << "Parowanie" << false;
+    }
+
+    // An entry tapped, then "Wyjście" answered with "Anuluj": the page stays
+    // and the menu marks its entry again (the entry the page was opened from,
+    // for a page without one).
+    void declinedQuitKeepsTheShownEntry()
+    {
+        QFETCH(QString, tapped);
+        QFETCH(bool, programEditor);
+        Rig rig;
+        rig.startClient();
+        rig.window->resize(800, 480);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        // A controller may offer the pairing page in its menu too.
+        QDomElement menu = rig.houseMenu().cloneNode().toElement();
+        QDomElement pairing = menu.ownerDocument().createElement(QStringLiteral("item"));
+        for (const auto &[name, value] : {std::pair{"order_id", "8"}, {"tab_id", "-2"}, {"f_id", "0"}, {"icon_id", "7"},
+                                          {"name", "Parowanie"}})
+            pairing.setAttribute(QLatin1String(name), QString::fromUtf8(value));
+        menu.appendChild(pairing);
+        rig.window->settingsMenuConfig(menu);
+        rig.tapEntry(tapped);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(rig.litEntries(), QStringList{tapped});
+        if (programEditor)
+            rig.window->findChild<Temp *>()->showEditProgram(1, rig.stack()->currentIndex() == 0 ? 0 : 1);
+        QWidget *shown = rig.stack()->currentWidget();
+
+        rig.tapEntry(QStringLiteral("Wyjście"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(rig.litEntries(), QStringList{QStringLiteral("Wyjście")});
+        QPointer<QPushButton> cancel;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->findChild<QPushButton *>(QStringLiteral("ap1_cancelButton")))
+                cancel = w->findChild<QPushButton *>(QStringLiteral("ap1_cancelButton"));
+        }
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Anuluj"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(rig.window->isVisible());
+        QCOMPARE(rig.stack()->currentWidget(), shown);
+        QCOMPARE(rig.litEntries(), QStringList{tapped});
     }
 
     void backChainShowsTheMainPage_data()

@@ -8,6 +8,7 @@
 #include "simulator/sim-server.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -55,6 +56,17 @@ inline bool controlsEnabled(const MainWindow &window)
             return false;
     }
     return true;
+}
+
+// The side menu's entries drawn lit: chosen or highlighted.
+inline QStringList litEntries(const MainWindow &window)
+{
+    QStringList names;
+    for (MenuItem *entry : window.findChild<MainMenu *>()->entries()) {
+        if (entry->isSelected() || entry->background()->isHovered())
+            names << entry->text();
+    }
+    return names;
 }
 
 } // namespace E2eRig

@@ -8,6 +8,7 @@
 #include "widgets/my-pin-frame.h"
 #include "widgets/table-form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDomDocument>
 #include <QLabel>
@@ -20,7 +21,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 
+#include <functional>
 #include <memory>
 
 // The client-device and the users tab on the screens of the panels, logged in
@@ -202,6 +205,134 @@ private slots:
             problems << QStringLiteral("rights: a drag up scrolls them by %1 px and ticks %2")
                             .arg(bar->value())
                             .arg(after == ticked ? QStringLiteral("none") : QStringLiteral("some"));
+    }
+
+    void repliesShowWhereTheUserIs_data() { ScreenFit::screens_data(); }
+
+    // A record saved or deleted on the users or the client-device tab: the
+    // controller gets the request, and its confirmation shows whole on the
+    // list that the tab turns back to, in the part of the page shown.
+    void repliesShowWhereTheUserIs()
+    {
+        QFETCH(QSize, screen);
+        QVERIFY(loggedIn(screen));
+        struct Case
+        {
+            const char *tab;
+            const char *command;
+            QString key;
+            std::function<void()> act;
+            QString reply;
+        };
+        const auto answer = [] {
+            for (QWidget *w : QApplication::allWidgets()) {
+                const QString name = w->objectName();
+                if ((name == QLatin1String("okButton") || name == QLatin1String("ap1_okButton")) && w->isVisible()) {
+                    ScreenFit::tap(w, w->rect().center());
+                    return;
+                }
+            }
+            QFAIL("no question to answer");
+        };
+        const auto save = [this](const char *name) {
+            auto *button = widget<QPushButton>(name);
+            ScreenFit::scrollIntoView(button);
+            ScreenFit::fingerTap(button, button->rect().center(), 0);
+        };
+        const QList<Case> cases = {
+            {"us_tab", "addUser", QStringLiteral("ewa"),
+             [&] {
+                 widget<QPushButton>("us_add")->click();
+                 widget<QLineEdit>("us_nameEdit")->setText(QStringLiteral("ewa"));
+                 widget<QLineEdit>("us_passEdit")->setText(QStringLiteral("ewa2026"));
+                 widget<QLineEdit>("us_pass2Edit")->setText(QStringLiteral("ewa2026"));
+                 widget<QPushButton>("us_rightsModify")->click();
+                 TableForm *choice = window->findChild<UsersConfig *>()->choicePopup();
+                 choice->box(1)->click();
+                 choice->okButtonClicked();
+                 // The popup takes the taps until it has faded out.
+                 QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+                 save("us_saveUser");
+             },
+             QStringLiteral("Konto zostało dodane")},
+            {"us_tab", "modUser", QStringLiteral("3"),
+             [&] {
+                 tapRow(widget<QScrollArea>("us_scrollArea"), 3);
+                 widget<QPushButton>("us_mod")->click();
+                 widget<QTextEdit>("us_descEdit")->setPlainText(QStringLiteral("Syn, uczeń"));
+                 save("us_saveUser");
+             },
+             QStringLiteral("Zmiany zostały zapisane")},
+            {"us_tab", "delUser", QStringLiteral("4"),
+             [&] {
+                 tapRow(widget<QScrollArea>("us_scrollArea"), 4);
+                 widget<QPushButton>("us_del")->click();
+                 answer();
+             },
+             QStringLiteral("Konto zostało usunięte")},
+            {"cd_tab", "modDev", QStringLiteral("4"),
+             [&] {
+                 tapRow(widget<QScrollArea>("cd_scrollArea"), 4);
+                 widget<QPushButton>("cd_mod")->click();
+                 widget<QLineEdit>("cd_nameEdit")->setText(QStringLiteral("Telefon Anny"));
+                 save("cd_saveDev");
+             },
+             QStringLiteral("Zmiany zostały zapisane")},
+            {"cd_tab", "delDev", QStringLiteral("4"),
+             [&] {
+                 tapRow(widget<QScrollArea>("cd_scrollArea"), 4);
+                 widget<QPushButton>("cd_del")->click();
+                 ScreenFit::settle();
+                 answer();
+             },
+             QStringLiteral("Urządzenie zostało usunięte")},
+        };
+        QStringList problems;
+        for (const Case &c : cases) {
+            showTab(c.tab);
+            const QString prefix = QString::fromLatin1(c.tab).left(3);
+            auto *page = widget<QScrollArea>(qPrintable(prefix + QStringLiteral("pageScroll")));
+            auto *records = widget<QStackedWidget>(qPrintable(prefix + QStringLiteral("stackedWidget")));
+            const int sent = requests.size();
+            c.act();
+            if (QTest::currentTestFailed())
+                return;
+            // The controller gets the request and confirms it.
+            QVERIFY(QTest::qWaitFor([&] { return requests.size() > sent; }, 20000));
+            const QDomElement command =
+                requests.last().documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+            QCOMPARE(command.tagName(), QLatin1String(c.command));
+            const QString key = command.hasAttribute(QStringLiteral("us_name")) && command.tagName() == QLatin1String("addUser")
+                                    ? command.attribute(QStringLiteral("us_name"))
+                                    : command.attribute(prefix == QLatin1String("us_") ? QStringLiteral("us_id")
+                                                                                        : QStringLiteral("cd_id"));
+            QCOMPARE(key, c.key);
+            const auto shownLine = [&]() -> QLabel * {
+                for (QLabel *label : records->parentWidget()->findChildren<QLabel *>()) {
+                    if (label->text() == c.reply && label->isVisible())
+                        return label;
+                }
+                return nullptr;
+            };
+            if (!QTest::qWaitFor([&] { return shownLine() != nullptr; }, 5000)) {
+                problems << QStringLiteral("%1: \"%2\" does not show").arg(QLatin1String(c.command), c.reply);
+                continue;
+            }
+            ScreenFit::settle();
+            QLabel *line = shownLine();
+            QCOMPARE(records->currentIndex(), 0);
+            const QRect shown(line->mapTo(page->viewport(), QPoint(0, 0)), line->size());
+            if (!page->viewport()->rect().contains(shown))
+                problems << QStringLiteral("%1: \"%2\" lies at %3,%4 %5, the page shows %6")
+                                .arg(QLatin1String(c.command), c.reply)
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(ScreenFit::sizeText(shown.size()), ScreenFit::sizeText(page->viewport()->size()));
+            if (!ScreenFit::labelShowsText(line))
+                problems << QStringLiteral("%1: \"%2\" is cut in %3")
+                                .arg(QLatin1String(c.command), c.reply, ScreenFit::sizeText(line->size()));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void accessPagesFitTheScreen_data() { ScreenFit::screens_data(); }

@@ -5,7 +5,11 @@
 #include "commands/cmd-param-xc.h"
 #include "common/e2e-rig.h"
 #include "common/test-registry.h"
+#include "core/translation.h"
 #include "floorplan/m-graphics-view.h"
+#include "lighting/dovanta-color-editor.h"
+#include "lighting/dovanta-config.h"
+#include "lighting/dv-bar-item.h"
 #include "rules/cron-config.h"
 #include "rules/days-param.h"
 #include "rules/logic-param.h"
@@ -15,7 +19,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -170,6 +176,8 @@ private slots:
     {
         window.reset();
         controller.reset();
+        Translation::remove();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         initTestCase();
     }
 
@@ -344,6 +352,55 @@ private slots:
         }
         ScreenFit::checkShown(frame, QStringLiteral("cc_frame"), problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void ledColourTextIsWhole_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("language");
+        for (const QString &language : {QStringLiteral("pl"), QStringLiteral("en")}) {
+            for (const QSize &screen : {QSize(1280, 800), QSize(1024, 600), QSize(800, 480)})
+                QTest::addRow("%dx%d %s", screen.width(), screen.height(), qPrintable(language)) << screen << language;
+        }
+    }
+
+    // The LED & RGB tab with the house's widest colour text chosen: the
+    // text lies whole inside its swatch, and the swatch inside the view.
+    void ledColourTextIsWhole()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, language);
+        if (language != QLatin1String("pl"))
+            QVERIFY(Translation::install(language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QVERIFY(showHouse(screen));
+        widget<QStackedWidget>("stackedWidget")->setCurrentWidget(widget<QWidget>("configPage"));
+        widget<QTabWidget>("c_tabWidget")->setCurrentWidget(widget<QWidget>("dv_tab"));
+        widget<QAbstractButton>("dv_colorButton")->click();
+        auto *colours = widget<QListWidget>("dv_listWidget");
+        QVERIFY(colours->count() > 0);
+        emit colours->itemClicked(colours->item(0));
+        ScreenFit::settle();
+        const DvBarItem *swatch = window->findChild<DovantaConfig *>()->colorEditor()->swatch();
+        QGraphicsTextItem *text = nullptr;
+        for (QGraphicsItem *item : swatch->childItems())
+            text = text ? text : qgraphicsitem_cast<QGraphicsTextItem *>(item);
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), QStringLiteral("RGB(255,214,170)"));
+        const QRectF room = swatch->sceneBoundingRect();
+        const QRectF written = text->sceneBoundingRect();
+        QVERIFY2(room.contains(written), qPrintable(QStringLiteral("text %1 x %2 in a swatch %3 x %4")
+                                                        .arg(written.width())
+                                                        .arg(written.height())
+                                                        .arg(room.width())
+                                                        .arg(room.height())));
+        auto *view = widget<QGraphicsView>("dv_graphicsView");
+        const QRect seen = view->mapFromScene(room).boundingRect();
+        QVERIFY2(view->viewport()->rect().contains(seen),
+                 qPrintable(QStringLiteral("swatch at %1,%2 %3 in a view of %4")
+                                .arg(seen.x())
+                                .arg(seen.y())
+                                .arg(ScreenFit::sizeText(seen.size()), ScreenFit::sizeText(view->viewport()->size()))));
     }
 
     // A finger drag on a rule table scrolls its rows and chooses none; a tap

@@ -751,8 +751,7 @@ def applications_tab():
             button("cd_delDev", "Usuń urządzenie", MINPREF),
             hsp(40, 20),
         ], stretch=(2, 1, 1, 1, 2))),
-        (2, 0, 1, 3, label("cd_devPageText", "dev_devPageText", CENTER)),
-    ], rowstretch=(5, 0, 1), colstretch=(1, 4, 1), rowminheight=(0, 40, 0)))
+    ], rowstretch=(5, 0), colstretch=(1, 4, 1), rowminheight=(0, 40)))
 
     install_page = W("QWidget", "cd_installPage", layout=grid("gridLayout_69", [
         (0, 0, hsp(140, 20)),
@@ -799,7 +798,8 @@ def applications_tab():
                          "cd_histDevCombo"),
             pin_page,
         ]),
-    ], stretch=(1, 10)))
+        label("cd_devPageText", "dev_devPageText", CENTER),
+    ], stretch=(1, 10, 0)))
 
 
 def users_tab():
@@ -835,8 +835,7 @@ def users_tab():
             button("us_delUser", "Usuń konto", MINPREF),
             hsp(40, 20),
         ], stretch=(2, 1, 1, 1, 2)),
-        label("us_accPageText", "us_accPageText", CENTER),
-    ], stretch=(8, 1, 2)))
+    ], stretch=(8, 1)))
 
     pass_field = [EXPPREF, PASSWORD]
     pass_page = W("QWidget", "us_passPage", layout=grid("gridLayout_28", [
@@ -870,7 +869,8 @@ def users_tab():
                          "us_histUserCombo"),
             pass_page,
         ]),
-    ], stretch=(1, 10)))
+        label("us_accPageText", "us_accPageText", CENTER),
+    ], stretch=(1, 10, 0)))
 
 
 def settings_tab():

@@ -532,10 +532,6 @@
         <translation>Delete device</translation>
     </message>
     <message>
-        <source>dev_devPageText</source>
-        <translation>dev_devPageText</translation>
-    </message>
-    <message>
         <source>Otwórz port</source>
         <translation>Open port</translation>
     </message>
@@ -582,6 +578,10 @@
     <message>
         <source>Pokaż PIN'y</source>
         <translation>Show PINs</translation>
+    </message>
+    <message>
+        <source>dev_devPageText</source>
+        <translation>dev_devPageText</translation>
     </message>
     <message>
         <source>Użytkownicy</source>
@@ -636,10 +636,6 @@
         <translation>Delete account</translation>
     </message>
     <message>
-        <source>us_accPageText</source>
-        <translation>us_accPageText</translation>
-    </message>
-    <message>
         <source>Haslo dostępu</source>
         <translation>Access password</translation>
     </message>
@@ -658,6 +654,10 @@
     <message>
         <source>Pokaż hasła</source>
         <translation>Show passwords</translation>
+    </message>
+    <message>
+        <source>us_accPageText</source>
+        <translation>us_accPageText</translation>
     </message>
     <message>
         <source>Ustawienia</source>
