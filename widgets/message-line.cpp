@@ -1,5 +1,7 @@
 #include "widgets/message-line.h"
 
+#include "widgets/page-reveal.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
@@ -61,37 +63,9 @@ void MessageLine::keepInView()
         reveal();
 }
 
-namespace {
-
-// The scroll bar's value that shows the span from first to last (inclusive)
-// in shown pixels, moved as little as it takes; a span longer than what
-// shows keeps its start in view.
-int valueShowing(const QScrollBar *bar, int first, int last, int shown)
-{
-    int value = bar->value();
-    if (last + 1 > value + shown)
-        value = last + 1 - shown;
-    if (first < value)
-        value = first;
-    return value;
-}
-
-} // namespace
-
 void MessageLine::reveal()
 {
     if (!label->isVisible() || label->text().isEmpty())
         return;
-    for (QWidget *up = label->parentWidget(); up; up = up->parentWidget()) {
-        auto *scroll = qobject_cast<QScrollArea *>(up);
-        if (!scroll || !scroll->widget())
-            continue;
-        // The whole line, its last row of pixels included.
-        const QRect at(label->mapTo(scroll->widget(), QPoint(0, 0)), label->size());
-        const QSize shown = scroll->viewport()->size();
-        QScrollBar *down = scroll->verticalScrollBar();
-        down->setValue(valueShowing(down, at.top(), at.bottom(), shown.height()));
-        QScrollBar *across = scroll->horizontalScrollBar();
-        across->setValue(valueShowing(across, at.left(), at.right(), shown.width()));
-    }
+    PageReveal::showRect(label, label->rect());
 }

@@ -2,6 +2,24 @@
 
 #include <QAbstractItemView>
 #include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+// The scroll bar's value that shows the span from first to last (inclusive)
+// in shown pixels, moved as little as it takes; a span longer than what
+// shows keeps its start in view.
+int valueShowing(const QScrollBar *bar, int first, int last, int shown)
+{
+    int value = bar->value();
+    if (last + 1 > value + shown)
+        value = last + 1 - shown;
+    if (first < value)
+        value = first;
+    return value;
+}
+
+} // namespace
 
 namespace PageReveal {
 
@@ -14,9 +32,12 @@ void showRect(QWidget *inner, const QRect &rect)
         auto *area = qobject_cast<QScrollArea *>(w);
         if (!area || !area->widget() || !area->widget()->isAncestorOf(inner))
             continue;
-        // A margin of half the rectangle and a pixel reaches its last pixel too.
-        const QPoint centre = inner->mapTo(area->widget(), rect.center());
-        area->ensureVisible(centre.x(), centre.y(), rect.width() / 2 + 1, rect.height() / 2 + 1);
+        const QRect at(inner->mapTo(area->widget(), rect.topLeft()), rect.size());
+        const QSize shown = area->viewport()->size();
+        QScrollBar *down = area->verticalScrollBar();
+        down->setValue(valueShowing(down, at.top(), at.bottom(), shown.height()));
+        QScrollBar *across = area->horizontalScrollBar();
+        across->setValue(valueShowing(across, at.left(), at.right(), shown.width()));
     }
 }
 

@@ -6,7 +6,8 @@ class QRect;
 class QWidget;
 
 // What a page taller than the screen must bring into view: every scroll area
-// that holds a widget scrolls as little as it takes to show a part of it.
+// that holds a widget scrolls as little as it takes to show a part of it
+// whole (its start, where it is longer than the area shows).
 namespace PageReveal {
 
 // Shows rect (in inner's coordinates), inner scroll areas first.
