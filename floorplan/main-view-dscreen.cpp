@@ -88,7 +88,7 @@ int DScreen::rowHeight() const
 
 int DScreen::rowGap() const
 {
-    return Helper::fontHeight(appFont()) / 2;
+    return Helper::fontHeight(appFont()) / 3;
 }
 
 QPixmap DScreen::fallbackHomePicture()
@@ -183,13 +183,13 @@ void DScreen::releasePicture()
 
 // The picture takes the upper half of the screen while the list and the
 // texts leave it that much room. Otherwise it gives way to the rows, down to
-// a fifth of the screen (then the list scrolls), and below that only as far
+// a sixth of the screen (then the list scrolls), and below that only as far
 // as a house's two rows need.
 int DScreen::pictureHeight(int listHeight) const
 {
     const int room = height - textBlockHeight;
     const int wanted = qMin(height / 2, room - listHeight);
-    const int least = qMin(height / 5, room - qMin(listHeight, pairHeight()));
+    const int least = qMin(height / 6, room - qMin(listHeight, pairHeight()));
     return qMax(1, qMax(wanted, least));
 }
 

@@ -128,14 +128,14 @@ void DScreenTest::columnGivesThePictureWay_data()
     QTest::newRow("one house") << 1 << "Dom pokazowy" << refused << true;
     QTest::newRow("two houses") << 2 << "Dom pokazowy" << refused << true;
     QTest::newRow("four houses") << 4 << "Dom pokazowy" << refused << false;
-    QTest::newRow("two houses, a long reason") << 2 << "Dom pokazowy" << failure << false;
+    QTest::newRow("three houses, a long reason") << 3 << "Dom pokazowy" << failure << false;
     QTest::newRow("a name wider than the screen")
         << 1 << "Rezydencja nad jeziorem Białym w Starych Juchach, budynek gospodarczy z garażem" << refused << true;
 }
 
 // At 800x480: the picture on top, the list under
 // it and the lines under the list, centred, inside the screen. The picture
-// shrinks for the rows, not below a fifth of the screen; the list then
+// shrinks for the rows, not below a sixth of the screen; the list then
 // scrolls, but holds a house's two rows. A text wider than the screen wraps
 // inside its row.
 void DScreenTest::columnGivesThePictureWay()
@@ -157,7 +157,7 @@ void DScreenTest::columnGivesThePictureWay()
     QCOMPARE(picture.top(), 0.0);
     QVERIFY(qAbs(picture.center().x() - 400) <= 1);
     QVERIFY(qAbs(list.center().x() - 400) <= 1);
-    QVERIFY(picture.height() <= 240 && picture.height() >= 96);
+    QVERIFY(picture.height() <= 240 && picture.height() >= 80);
     // A smaller picture leaves no room unused.
     if (picture.height() < 240)
         QVERIFY2(qAbs(lines.bottom() - 480) <= 1, qPrintable(QString::number(lines.bottom())));
