@@ -416,14 +416,15 @@ void DScreen::setDScreenErrorText(QString msg)
 }
 
 // Both lines centred under the list; texts of several lines take room from
-// the picture and the list rather than leave the screen.
+// the picture and the list rather than leave the screen. The list stays
+// where the user scrolled it: the state line changes with every attempt.
 void DScreen::placeTexts()
 {
     fitTextToWidth(stateTextItem, width - 2 * textMargin);
     fitTextToWidth(errorTextItem, width - 2 * textMargin);
     errorTextItem->setY(stateTextItem->boundingRect().height());
     textBlockHeight = int(stateTextItem->boundingRect().height() + errorTextItem->boundingRect().height());
-    repositionItems();
+    layout();
 }
 
 void DScreen::resizeDScreen(int w, int h)
@@ -434,6 +435,7 @@ void DScreen::resizeDScreen(int w, int h)
         return;
     backgroundItem->setRect(0, 0, w, h);
     placeTexts();
+    scrollToDest(currentIdx);
 }
 
 void DScreen::disableButton(bool disable)

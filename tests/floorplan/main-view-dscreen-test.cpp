@@ -254,6 +254,11 @@ void DScreenTest::scrollingAndKeepingTheSelectionVisible()
     QCOMPARE(ds.listContainer()->y(), area - content);
     ds.bckButtonYCord(15);
     QCOMPARE(ds.listContainer()->y(), area - content + 15);
+    // Each attempt's state leaves the list where the user scrolled it.
+    ds.bckButtonYCord(1000);
+    ds.setDScreenText(QStringLiteral("Łącze..."));
+    ds.setDScreenErrorText(QStringLiteral("Połączenie odrzucone"));
+    QCOMPARE(ds.listContainer()->y(), 0.0);
 
     // A house chosen by either of its rows shows both of them.
     for (int idx : {1, 8, 4, 5, 2, 7}) {
