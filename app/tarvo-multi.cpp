@@ -671,6 +671,7 @@ void MainWindow::changeEvent(QEvent *event)
             actorMgr->retranslate();
         if (mainMenu)
             mainMenu->retranslate();
+        mainView->retranslate();
         if (linkState)
             mainView->setDScreenText(tr(linkState));
         emit languageChanged();

@@ -317,6 +317,8 @@ void NetManager::retranslate()
 void NetManager::clearError()
 {
     shownError = LinkText();
+    failureReported = false;
+    failureReason = LinkText();
     emit connStateError(QString());
 }
 

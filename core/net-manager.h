@@ -57,7 +57,8 @@ public slots:
     void setAutoReconnect(bool autoReconnect);
     // The error and the failure shown, if any, again in the installed language.
     void retranslate();
-    // Empties the error line, also for a later language change.
+    // Forgets the error and the failure shown: a later language change says
+    // neither again.
     void clearError();
     void socketStateChanged(QAbstractSocket::SocketState state);
     void socketError(QAbstractSocket::SocketError error);

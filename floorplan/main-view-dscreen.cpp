@@ -14,6 +14,7 @@
 #include <QTextOption>
 #include <QPainterPath>
 #include <QPen>
+#include <QtMath>
 
 namespace {
 const QColor rowColor(QStringLiteral("#474747"));
@@ -27,8 +28,11 @@ QFont appFont(int pointSize = -1)
     return font;
 }
 
-// Room the state and error lines have beside the screen's edges.
+// Room the state and error lines and the rows have beside the screen's edges.
 const int textMargin = 20;
+
+// Room a row's text keeps from the row's rounded ends.
+const int rowPadding = 16;
 
 // A reason why a connection failed can be wider than the screen: it wraps,
 // each line centred.
@@ -75,9 +79,16 @@ QString DScreen::errorText() const
     return errorTextItem ? errorTextItem->toPlainText() : QString();
 }
 
+// Rows of two lines' height: a finger hits them, and a short screen still
+// shows a house's two rows under the picture.
 int DScreen::rowHeight() const
 {
-    return 3 * Helper::fontHeight(appFont());
+    return 2 * Helper::fontHeight(appFont());
+}
+
+int DScreen::rowGap() const
+{
+    return Helper::fontHeight(appFont()) / 3;
 }
 
 QPixmap DScreen::fallbackHomePicture()
@@ -131,8 +142,6 @@ void DScreen::init()
     listContainerItem->setPen(Qt::NoPen);
     listContainerItem->setBrush(Qt::NoBrush);
     listContainerItem->setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
-    // Until the rows are in, the list window is as high as the picture.
-    listContainerItem->setRect(0, 0, 0, homePix.height() / homePix.devicePixelRatioF());
 
     textBlock = new QGraphicsRectItem(backgroundItem.data());
     textBlock->setPen(Qt::NoPen);
@@ -148,58 +157,122 @@ void DScreen::init()
     textBlockHeight = int(stateTextItem->boundingRect().height() + errorTextItem->boundingRect().height());
 
     connect(button, &SimpleButtonItem::clicked, this, &DScreen::buttonClicked);
-    repositionItems();
     fillInDest();
 }
 
-void DScreen::showHomePicture()
+void DScreen::showHomePicture(int pictureHeight)
 {
+    if (pictureHeight == pictureShownHeight)
+        return;
     const int ratio = qMax(1, Singleton::getInstance()->pixelRatio);
-    QPixmap scaled = homePix.scaledToHeight(qMax(1, height / 2) * ratio, Qt::SmoothTransformation);
+    QPixmap scaled = homePix.scaledToHeight(pictureHeight * ratio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     button->setPixmap(scaled);
+    pictureShownHeight = pictureHeight;
 }
 
 // Hidden, the screen keeps no scaled picture (a connected panel may not show
 // it for months); resizeDScreen, which each showing calls, scales it again.
 void DScreen::releasePicture()
 {
-    if (button)
-        button->setPixmap(QPixmap());
+    if (!button)
+        return;
+    button->setPixmap(QPixmap());
+    pictureShownHeight = 0;
+}
+
+// The picture takes the upper half of the screen while the list and the
+// texts leave it that much room. Otherwise it gives way to the rows, down to
+// a sixth of the screen (then the list scrolls), and below that only as far
+// as a house's two rows need.
+int DScreen::pictureHeight(int listHeight) const
+{
+    const int room = height - textBlockHeight;
+    const int wanted = qMin(height / 2, room - listHeight);
+    const int least = qMin(height / 6, room - qMin(listHeight, pairHeight()));
+    return qMax(1, qMax(wanted, least));
+}
+
+int DScreen::pairHeight() const
+{
+    return 2 * rowsHeight + 3 * rowGap();
 }
 
 void DScreen::repositionItems()
 {
     if (!backgroundItem)
         return;
-    showHomePicture();
+    layout();
+    scrollToDest(currentIdx);
+}
+
+// One column centred in the view: the picture, the list under it, the state
+// and error lines under the list. The rows are as wide as their longest text
+// needs, at least as wide as the picture and at most as wide as the screen;
+// a text wider still wraps, and every row grows to hold it.
+void DScreen::layout()
+{
+    if (!backgroundItem)
+        return;
+    const int maxWidth = qMax(1, width - 2 * textMargin);
+    int widest = 0;
+    int tallest = 0;
+    for (const DestRow &row : qAsConst(destRows)) {
+        row.text->setTextWidth(-1);
+        if (row.text->boundingRect().width() + 2 * rowPadding > maxWidth)
+            row.text->setTextWidth(qMax(1, maxWidth - 2 * rowPadding));
+        widest = qMax(widest, qCeil(row.text->boundingRect().width()));
+        tallest = qMax(tallest, qCeil(row.text->boundingRect().height()));
+    }
+    const int gap = rowGap();
+    rowsHeight = qMax(rowHeight(), tallest + gap);
+    const int rows = destRows.size();
+    const int content = rows > 0 ? rows * rowsHeight + (rows + 1) * gap : 0;
+
+    showHomePicture(pictureHeight(content));
     const QRectF b = button->boundingRect();
     const int hw = int(b.width());
     const int hh = int(b.height());
-    qDebug() << "button:" << b.size();
-    const int left = width / 2 - hw / 2;
-    button->setPos(left, 0);
+    button->setPos(width / 2 - hw / 2, 0);
 
-    int area = int((height - textBlockHeight) - hh);
-    const int containerHeight = int(listContainerItem->boundingRect().height());
-    if (area > containerHeight)
-        area = containerHeight;
-    area = qMax(0, area);
-    listItem->setRect(0, 0, hw, area);
+    rowWidth = qMin(maxWidth, qMax(hw, widest + 2 * rowPadding));
+    const int left = width / 2 - rowWidth / 2;
+    const int area = qBound(0, height - textBlockHeight - hh, content);
+    listItem->setRect(0, 0, rowWidth, area);
     listItem->setPos(left, hh);
-    listContainerItem->setRect(0, 0, hw, listContainerItem->rect().height());
-    textBlock->setRect(0, 0, hw, textBlockHeight);
-    textBlock->setPos(left, hh + area);
-
-    const int h = rowHeight();
+    listContainerItem->setRect(0, 0, rowWidth, content);
     for (const DestRow &row : qAsConst(destRows)) {
-        row.item->setRect(QRectF(0, 0, listContainerItem->rect().width(), h));
+        row.item->setRect(QRectF(0, 0, rowWidth, rowsHeight));
+        row.item->setPos(0, row.row * (rowsHeight + gap) + gap);
         const QRectF tr = row.text->boundingRect();
-        row.text->setPos(row.item->boundingRect().width() / 2 - tr.width() / 2, h / 2 - tr.height() / 2);
-        qDebug() << "rect:" << row.item->boundingRect() << "text pos:" << row.text->pos() << " rect pos:"
-                 << row.item->pos();
+        row.text->setPos(rowWidth / 2 - tr.width() / 2, rowsHeight / 2 - tr.height() / 2);
     }
-    scrollToDest(currentIdx);
+    keepListInRange();
+
+    textBlock->setRect(0, 0, rowWidth, textBlockHeight);
+    textBlock->setPos(left, hh + area);
+    const qreal stateWidth = stateTextItem->boundingRect().width();
+    stateTextItem->setX(rowWidth / 2 - stateWidth / 2);
+    errorTextItem->setX(stateWidth / 2 - errorTextItem->boundingRect().width() / 2);
+}
+
+// A row's text: the destination's name with its kind of address, or the
+// pairing entry. A record gone from the map keeps what its row said.
+QString DScreen::rowText(int idx_id, const QString &shown)
+{
+    if (idx_id == 0)
+        return tr("Dodaj profil");
+    const DestinationDataStruct *d = Singleton::getInstance()->destMap.value(idx_id);
+    if (!d)
+        return shown;
+    return d->dest_local ? tr("%1: Sieć domowa").arg(d->name) : tr("%1: Internet").arg(d->name);
+}
+
+void DScreen::retranslate()
+{
+    for (const DestRow &row : qAsConst(destRows))
+        row.text->setPlainText(rowText(row.idx_id, row.text->toPlainText()));
+    repositionItems();
 }
 
 void DScreen::fillInDest()
@@ -207,24 +280,23 @@ void DScreen::fillInDest()
     int row = 0;
     const auto &dests = Singleton::getInstance()->destMap;
     for (auto it = dests.cbegin(); it != dests.cend(); ++it) {
-        const DestinationDataStruct *d = it.value();
-        if (!d)
-            continue;
-        const QString text = d->dest_local ? tr("%1: Sieć domowa").arg(d->name) : tr("%1: Internet").arg(d->name);
-        addDest(row++, text, it.key());
+        if (it.value())
+            addDest(row++, rowText(it.key(), QString()), it.key());
     }
-    addDest(row, tr("Dodaj profil"), 0);
+    addDest(row, rowText(0, QString()), 0);
+    layout();
     destPressed(Singleton::getInstance()->destinationIdx);
+    scrollToDest(currentIdx);
 }
 
 void DScreen::addDest(int row, QString name, int idx_id)
 {
-    const int h = rowHeight();
-    auto *item = new RectItem2(QRectF(0, 0, listContainerItem->rect().width(), h), 10, 10, listContainerItem);
-    const int gap = int(item->boundingRect().height() / 2);
+    const int h = qMax(rowsHeight, rowHeight());
+    const int gap = rowGap();
+    auto *item = new RectItem2(QRectF(0, 0, rowWidth, h), 10, 10, listContainerItem);
     item->setItemId(idx_id);
     item->setBrush(QBrush(rowColor));
-    item->setPos(0, h * row + (row + 1) * gap);
+    item->setPos(0, row * (h + gap) + gap);
     connect(item, &RectItem2::pressed, this, &DScreen::destPressed);
 
     auto *text = new QGraphicsTextItem(item);
@@ -232,15 +304,10 @@ void DScreen::addDest(int row, QString name, int idx_id)
     text->setFont(appFont());
     text->setDefaultTextColor(Qt::white);
     text->setPlainText(name);
-    const QRectF tr = text->boundingRect();
-    text->setPos(item->boundingRect().width() / 2 - tr.width() / 2, h / 2 - tr.height() / 2);
 
     if (DestRow old = destRows.value(idx_id); old.item)
         delete old.item;
-    destRows.insert(idx_id, DestRow{idx_id, item, text});
-    QRectF r = listContainerItem->rect();
-    r.setHeight(h * (row + 1) + (row + 2) * gap);
-    listContainerItem->setRect(r);
+    destRows.insert(idx_id, DestRow{idx_id, row, item, text});
 }
 
 void DScreen::destPressed(int idx_id)
@@ -269,7 +336,8 @@ void DScreen::destIdxChanged(int idx_id)
         return;
     pix.setDevicePixelRatio(qMax(1, Singleton::getInstance()->pixelRatio));
     homePix = pix;
-    showHomePicture();
+    pictureShownHeight = 0;
+    layout();
     qDebug() << "DScreen::destIdxChanged button boundingRect:" << button->boundingRect();
 }
 
@@ -279,17 +347,42 @@ void DScreen::buttonClicked()
         emit connectClicked(currentIdx);
 }
 
+// The selected row comes into view together with the other row of its
+// house.
 void DScreen::scrollToDest(int idx_id)
 {
     if (idx_id < 0 || !destRows.contains(idx_id))
         return;
-    const qreal areaHeight = listItem->rect().height();
-    if (areaHeight >= listContainerItem->boundingRect().height())
-        return;
-    const RectItem2 *row = destRows.value(idx_id).item;
-    const int y = int(row->y() + 1.5 * row->boundingRect().height());
-    if (y > areaHeight)
-        listContainerItem->setY(-(y - areaHeight));
+    const qreal area = listItem->rect().height();
+    const QRectF span = houseSpan(idx_id);
+    qreal y = listContainerItem->y();
+    if (span.bottom() + y > area)
+        y = area - span.bottom();
+    if (span.top() + y < 0)
+        y = -span.top();
+    listContainerItem->setY(y);
+    keepListInRange();
+}
+
+// The rows of the house that the row belongs to, with a gap above and below.
+QRectF DScreen::houseSpan(int idx_id) const
+{
+    const auto &dests = Singleton::getInstance()->destMap;
+    const DestinationDataStruct *house = dests.value(idx_id);
+    QRectF span;
+    for (const DestRow &row : destRows) {
+        const DestinationDataStruct *d = dests.value(row.idx_id);
+        if (row.idx_id == idx_id || (house && d && d->number == house->number))
+            span |= row.item->mapRectToParent(row.item->boundingRect());
+    }
+    return span.adjusted(0, -rowGap(), 0, rowGap());
+}
+
+// The list's window never shows space above its first row or below its last.
+void DScreen::keepListInRange()
+{
+    const qreal top = qMin<qreal>(0, listItem->rect().height() - listContainerItem->rect().height());
+    listContainerItem->setY(qBound<qreal>(top, listContainerItem->y(), 0));
 }
 
 void DScreen::bckButtonYCord(int y)
@@ -322,20 +415,16 @@ void DScreen::setDScreenErrorText(QString msg)
     placeTexts();
 }
 
-// Both lines centred under the picture; texts of several lines take room
-// from the destination list rather than leave the screen.
+// Both lines centred under the list; texts of several lines take room from
+// the picture and the list rather than leave the screen. The list stays
+// where the user scrolled it: the state line changes with every attempt.
 void DScreen::placeTexts()
 {
     fitTextToWidth(stateTextItem, width - 2 * textMargin);
     fitTextToWidth(errorTextItem, width - 2 * textMargin);
-    stateTextItem->setX(textBlock->rect().width() / 2 - stateTextItem->boundingRect().width() / 2);
-    errorTextItem->setPos(stateTextItem->boundingRect().width() / 2 - errorTextItem->boundingRect().width() / 2,
-                          stateTextItem->boundingRect().height());
-    const int needed = int(stateTextItem->boundingRect().height() + errorTextItem->boundingRect().height());
-    if (needed != textBlockHeight) {
-        textBlockHeight = needed;
-        repositionItems();
-    }
+    errorTextItem->setY(stateTextItem->boundingRect().height());
+    textBlockHeight = int(stateTextItem->boundingRect().height() + errorTextItem->boundingRect().height());
+    layout();
 }
 
 void DScreen::resizeDScreen(int w, int h)
@@ -345,8 +434,8 @@ void DScreen::resizeDScreen(int w, int h)
     if (!backgroundItem)
         return;
     backgroundItem->setRect(0, 0, w, h);
-    repositionItems();
-    placeTexts(); // under the picture as it is now
+    placeTexts();
+    scrollToDest(currentIdx);
 }
 
 void DScreen::disableButton(bool disable)

@@ -23,6 +23,7 @@ public:
     struct DestRow
     {
         int idx_id = 0;
+        int row = 0; // place in the list, from the top
         RectItem2 *item = nullptr;
         QGraphicsTextItem *text = nullptr;
     };
@@ -36,6 +37,8 @@ public:
     QGraphicsRectItem *listArea() const { return listItem; }
     QGraphicsRectItem *listContainer() const { return listContainerItem; }
     SimpleButtonItem *homeButton() const { return button; }
+    QGraphicsTextItem *stateLine() const { return stateTextItem; }
+    QGraphicsTextItem *errorLine() const { return errorTextItem; }
     QString stateText() const;
     QString errorText() const;
 
@@ -56,15 +59,24 @@ public slots:
     void repositionItems();
     void destPressed(int idx_id);
     void scrollToDest(int idx_id);
+    // The rows' texts in the installed language.
+    void retranslate();
 
 signals:
     void connectClicked(int idx_id);
 
 private:
-    void showHomePicture();
+    void showHomePicture(int pictureHeight);
     void placeTexts();
+    void layout();
+    int pictureHeight(int listHeight) const;
+    int pairHeight() const;
+    QRectF houseSpan(int idx_id) const;
+    void keepListInRange();
+    static QString rowText(int idx_id, const QString &shown);
     static QPixmap fallbackHomePicture();
     int rowHeight() const;
+    int rowGap() const;
 
     int width;
     int height;
@@ -77,6 +89,9 @@ private:
     QGraphicsTextItem *stateTextItem = nullptr;
     QGraphicsTextItem *errorTextItem = nullptr;
     int textBlockHeight = 0;
+    int pictureShownHeight = 0; // what the home button's picture is scaled to, 0 for none
+    int rowWidth = 0;
+    int rowsHeight = 0; // the height of one row, as laid out
     QMap<int, DestRow> destRows;
     int currentIdx = -1;
     bool disabled = false;

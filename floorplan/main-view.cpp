@@ -404,6 +404,12 @@ void MainView::setDScreenErrorText(QString text)
         dScreen->setDScreenErrorText(text);
 }
 
+void MainView::retranslate()
+{
+    if (dScreen)
+        dScreen->retranslate();
+}
+
 void MainView::setControlEnabled(bool enabled)
 {
     qDebug() << "MainView::setControlEnabled begin" << enabled;

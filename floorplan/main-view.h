@@ -65,6 +65,8 @@ public slots:
     void createDScreen();
     void setDScreenText(QString text);
     void setDScreenErrorText(QString text);
+    // The disconnected screen's rows in the installed language.
+    void retranslate();
     void setControlEnabled(bool controlEnabled);
 
 signals:

@@ -2,6 +2,8 @@
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
+#include "floorplan/main-view-dscreen.h"
+#include "floorplan/main-view.h"
 #include "keyboard/ov-push-button.h"
 #include "keyboard/tarvo-keyboard.h"
 #include "rules/cron-config.h"
@@ -18,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -67,12 +71,6 @@ class KeyboardE2eTest : public QObject
                 scroll->ensureWidgetVisible(w);
         }
         QCoreApplication::processEvents();
-    }
-
-    TarvoKeyboard *shownKeyboard() const
-    {
-        auto *keyboard = session.window->findChild<TarvoKeyboard *>();
-        return keyboard && keyboard->isVisible() ? keyboard : nullptr;
     }
 
     void type(TarvoKeyboard *keyboard, std::initializer_list<KeyTypes> keys)
@@ -141,27 +139,49 @@ private slots:
         QTRY_VERIFY(editor.isNull());
     }
 
+    void keyboardGoesWhenTheLinkDrops_data()
+    {
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("the settings tab's field") << false;
+        QTest::newRow("a field in a window of its own") << true;
+    }
+
     // Opened on the e-mail server's field of the settings tab, the keyboard
     // goes when the link drops and the window returns to the main page; the
-    // field keeps its text.
+    // field keeps its text. A field in a window of its own, which the
+    // dropped link leaves shown, loses its keyboard all the same and keeps
+    // what was typed into it.
     void keyboardGoesWhenTheLinkDrops()
     {
+        QFETCH(bool, ownWindow);
         QVERIFY(showHouse());
-        auto *server = widget<QLineEdit>("cp_serverEdit");
-        showTabOf(server);
-        const QString before = server->text();
-        tap(server);
-        TarvoKeyboard *keyboard = shownKeyboard();
-        QVERIFY(keyboard);
+        std::unique_ptr<QWidget> window;
+        QLineEdit *field = widget<QLineEdit>("cp_serverEdit");
+        if (ownWindow) {
+            window = std::make_unique<QWidget>();
+            field = new QLineEdit(QStringLiteral("notatka"), window.get());
+            window->resize(400, 200);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        } else {
+            showTabOf(field);
+        }
+        const QString before = field->text();
+        tap(field);
+        TarvoKeyboard *keyboard = field->window()->findChild<TarvoKeyboard *>();
+        QVERIFY(keyboard && keyboard->isVisible());
         type(keyboard, {KeyX});
 
         for (QSslSocket *socket : session.server->findChildren<QSslSocket *>())
             socket->abort();
-        const int mainPage = Singleton::getInstance()->mainPageIdx;
-        QTRY_COMPARE_WITH_TIMEOUT(widget<QStackedWidget>("stackedWidget")->currentIndex(), mainPage, waitMs);
+        const DScreen *dScreen = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dScreen = session.window->findChild<MainView *>()->getDScreen()) && dScreen->shown,
+                                 waitMs);
+        QCOMPARE(widget<QStackedWidget>("stackedWidget")->currentIndex(), Singleton::getInstance()->mainPageIdx);
+        QCOMPARE(field->isVisible(), ownWindow);
         QVERIFY(!keyboard->isVisible());
         keyboard->finishEditing();
-        QCOMPARE(server->text(), before);
+        QCOMPARE(field->text(), ownWindow ? before + QLatin1Char('x') : before);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -226,20 +227,43 @@ private slots:
             QVERIFY2(!shown.contains(text), qPrintable(shown));
     }
 
-    // The first page taken from the disconnected screen clears the refusal;
-    // a change of language there does not bring it back.
+    void clearedRefusalStaysCleared_data()
+    {
+        QTest::addColumn<bool>("noAddress");
+        QTest::addColumn<QString>("polish");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("refused") << false << "Połączenie odrzucone" << "Connection refused";
+        QTest::newRow("no address") << true << "Nie podano adresu sterownika" << "No controller address is set";
+    }
+
+    // The first page taken from the disconnected screen clears the refusal
+    // and the failure of the attempt; a change of language there brings
+    // neither back.
     void clearedRefusalStaysCleared()
     {
-        RunFolder::write(closedPort());
+        QFETCH(bool, noAddress);
+        QFETCH(QString, polish);
+        QFETCH(QString, english);
+        QMap<QString, QVariant> extra;
+        if (noAddress)
+            extra.insert(QStringLiteral("destination1Int"), QString());
+        RunFolder::write(closedPort(), 0, extra);
         auto window = std::make_unique<MainWindow>();
         window->show();
-        const DScreen *dScreen = window->findChild<MainView *>()->getDScreen();
-        QTRY_COMPARE_WITH_TIMEOUT(dScreen->errorText(), QStringLiteral("Połączenie odrzucone"), waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(screenText(*window).contains(polish), qPrintable(screenText(*window)), waitMs);
+        auto *net = window->findChild<NetManager *>();
+        net->setAutoReconnect(false);
+        QSignalSpy failures(net, &NetManager::linkFailed);
+        QSignalSpy errors(net, &NetManager::connStateError);
 
         window->connectToQh(0);
+        const DScreen *dScreen = window->findChild<MainView *>()->getDScreen();
         QCOMPARE(dScreen->errorText(), QString());
         chooseLanguage(*window, QStringLiteral("en"));
         QCOMPARE(dScreen->errorText(), QString());
+        QVERIFY2(!screenText(*window).contains(english), qPrintable(screenText(*window)));
+        QCOMPARE(failures.count(), 0);
+        QCOMPARE(errors.count(), 1);
     }
 };
 

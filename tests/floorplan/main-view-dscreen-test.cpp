@@ -21,7 +21,8 @@ private slots:
     void cleanup();
     void rowsFollowTheDestinations();
     void noDestinationOnlyAddsProfile();
-    void layoutOnAnEightHundredView();
+    void columnGivesThePictureWay_data();
+    void columnGivesThePictureWay();
     void pressSelectsAndHomeConnects();
     void disabledScreenIgnoresInput();
     void scrollingAndKeepingTheSelectionVisible();
@@ -115,29 +116,67 @@ void DScreenTest::noDestinationOnlyAddsProfile()
     QCOMPARE(connectSpy.at(0).at(0).toInt(), 0);
 }
 
-void DScreenTest::layoutOnAnEightHundredView()
+void DScreenTest::columnGivesThePictureWay_data()
 {
-    addDestination(1, QStringLiteral("A"));
+    QTest::addColumn<int>("houses");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("allShown");
+    const QString refused = QStringLiteral("Połączenie odrzucone");
+    const QString failure = QStringLiteral("Nie można wczytać certyfikatu: ssl/1/cert.crt\nNie można wczytać klucza "
+                                           "prywatnego (plik lub hasło): ssl/1/key.key\nBłąd TLS: handshake");
+    QTest::newRow("one house") << 1 << "Dom pokazowy" << refused << true;
+    QTest::newRow("two houses") << 2 << "Dom pokazowy" << refused << true;
+    QTest::newRow("four houses") << 4 << "Dom pokazowy" << refused << false;
+    QTest::newRow("three houses, a long reason") << 3 << "Dom pokazowy" << failure << false;
+    QTest::newRow("a name wider than the screen")
+        << 1 << "Rezydencja nad jeziorem Białym w Starych Juchach, budynek gospodarczy z garażem" << refused << true;
+}
+
+// At 800x480: the picture on top, the list under
+// it and the lines under the list, centred, inside the screen. The picture
+// shrinks for the rows, not below a sixth of the screen; the list then
+// scrolls, but holds a house's two rows. A text wider than the screen wraps
+// inside its row.
+void DScreenTest::columnGivesThePictureWay()
+{
+    QFETCH(int, houses);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QFETCH(bool, allShown);
+    for (int n = 1; n <= houses; ++n)
+        addDestination(n, name);
     DScreen ds(nullptr, 800, 480);
     ds.init();
-    QCOMPARE(int(ds.homeButton()->boundingRect().height()), 240);
-    QCOMPARE(ds.listArea()->y(), 240.0);
-    const int hw = int(ds.homeButton()->boundingRect().width());
-    QCOMPARE(ds.homeButton()->x(), qreal(400 - hw / 2));
-    QCOMPARE(ds.listArea()->x(), ds.homeButton()->x());
-    QCOMPARE(int(ds.listArea()->rect().width()), hw);
-    // Rows are one gap apart and the container leaves one gap below.
+    ds.setDScreenText(QStringLiteral("Rozłączony"));
+    ds.setDScreenErrorText(reason);
+
+    const QRectF picture = ds.homeButton()->sceneBoundingRect();
+    const QRectF list = ds.listArea()->sceneBoundingRect();
+    const QRectF lines = ds.stateLine()->sceneBoundingRect() | ds.errorLine()->sceneBoundingRect();
+    QCOMPARE(picture.top(), 0.0);
+    QVERIFY(qAbs(picture.center().x() - 400) <= 1);
+    QVERIFY(qAbs(list.center().x() - 400) <= 1);
+    QVERIFY(picture.height() <= 240 && picture.height() >= 80);
+    // A smaller picture leaves no room unused.
+    if (picture.height() < 240)
+        QVERIFY2(qAbs(lines.bottom() - 480) <= 1, qPrintable(QString::number(lines.bottom())));
+    QCOMPARE(list.top(), picture.bottom());
+    QCOMPARE(ds.stateLine()->sceneBoundingRect().top(), list.bottom());
+    QVERIFY2(QRectF(0, 0, 800, 480).contains(lines | list), qPrintable(QStringLiteral("%1 %2").arg(lines.bottom()).arg(list.width())));
+
+    const qreal content = ds.listContainer()->rect().height();
+    QCOMPARE(list.height() >= content, allShown);
     const RectItem2 *first = ds.rows().value(1).item;
     const RectItem2 *second = ds.rows().value(2).item;
-    const qreal h = first->boundingRect().height();
-    const int gap = int(h / 2);
-    QCOMPARE(first->y(), qreal(gap));
-    QCOMPARE(second->y(), h + 2 * gap);
-    QCOMPARE(ds.listContainer()->rect().height(), 3 * h + 4 * gap);
-    QCOMPARE(first->boundingRect().width(), qreal(hw));
-    ds.resizeDScreen(1000, 600);
-    QCOMPARE(int(ds.homeButton()->boundingRect().height()), 300);
-    QCOMPARE(ds.listArea()->y(), 300.0);
+    QVERIFY(list.height() >= second->y() + second->boundingRect().height() - first->y());
+    for (const DScreen::DestRow &row : ds.rows()) {
+        const QRectF rowRect = row.item->sceneBoundingRect();
+        QVERIFY(row.item->boundingRect().contains(row.item->mapRectFromItem(row.text, row.text->boundingRect())));
+        QCOMPARE(rowRect.width(), list.width());
+        if (allShown)
+            QVERIFY(list.contains(rowRect));
+    }
 }
 
 void DScreenTest::pressSelectsAndHomeConnects()
@@ -215,6 +254,24 @@ void DScreenTest::scrollingAndKeepingTheSelectionVisible()
     QCOMPARE(ds.listContainer()->y(), area - content);
     ds.bckButtonYCord(15);
     QCOMPARE(ds.listContainer()->y(), area - content + 15);
+    // Each attempt's state leaves the list where the user scrolled it.
+    ds.bckButtonYCord(1000);
+    ds.setDScreenText(QStringLiteral("Łącze..."));
+    ds.setDScreenErrorText(QStringLiteral("Połączenie odrzucone"));
+    QCOMPARE(ds.listContainer()->y(), 0.0);
+
+    // A house chosen by either of its rows shows both of them.
+    for (int idx : {1, 8, 4, 5, 2, 7}) {
+        ds.destPressed(idx);
+        ds.scrollToDest(idx);
+        const int first = idx % 2 ? idx : idx - 1;
+        for (int shown : {first, first + 1}) {
+            const RectItem2 *houseRow = ds.rows().value(shown).item;
+            const qreal top = ds.listContainer()->y() + houseRow->y();
+            QVERIFY2(top >= 0 && top + houseRow->boundingRect().height() <= area,
+                     qPrintable(QStringLiteral("row %1 at %2 after choosing %3").arg(shown).arg(top).arg(idx)));
+        }
+    }
 }
 
 void DScreenTest::movedRowPressStillSelectsButDoesNotClick()
