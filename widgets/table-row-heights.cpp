@@ -23,6 +23,9 @@ TableRowHeights::TableRowHeights(QTableView *table)
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column) { columnResized(column); });
     const QAbstractItemModel *model = table->model();
+    // A table widget's model outlives the view part of its table and resets
+    // itself while it goes: from then on there is nothing to lay out.
+    connect(table, &QObject::destroyed, this, [this, model] { disconnect(model, nullptr, this, nullptr); });
     connect(model, &QAbstractItemModel::dataChanged, this, &TableRowHeights::cellsChanged);
     connect(model, &QAbstractItemModel::rowsInserted, this, &TableRowHeights::rowsInserted);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TableRowHeights::rowsRemoved);
