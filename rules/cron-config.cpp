@@ -289,7 +289,9 @@ void CronConfig::setWidgets()
         ui->cc_dateType->setCurrentIndex(page);
     }
     ui->cc_stackedWidget->setCurrentIndex(page);
-    ui->cc_timeEdit->setTime(data.time);
+    // The edit redraws on every set, also of the time it shows.
+    if (ui->cc_timeEdit->time() != data.time)
+        ui->cc_timeEdit->setTime(data.time);
     ui->cc_daysLabel->setText(Helper::daysToString(data.days));
     LabelLines::fit(ui->cc_daysLabel);
     ui->cc_dateLabel->setText(data.date.toString(dateFormat));
