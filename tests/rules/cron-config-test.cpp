@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
+#include <QTextDocument>
 #include <QTest>
 
 #include <memory>
@@ -147,6 +149,39 @@ private slots:
                                       "<action>%2</action></cron></taskModified>")
                            .arg(update, cmd(1, 10, 4))));
         QCOMPARE(changed, columns);
+    }
+
+    // The selected rule's description is written again only for a change:
+    // tapping the rule again leaves it (and its scroll bar) as it is.
+    void descriptionWrittenOnlyForAChange_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("tapped again") << QString() << false;
+        QTest::newRow("time moved") << "00:30" << true;
+    }
+
+    void descriptionWrittenOnlyForAChange()
+    {
+        QFETCH(QString, update);
+        QFETCH(bool, written);
+        Page p;
+        p.load(timedRule(3, "23:30"));
+        p.select(3);
+        QVERIFY(p.ui.cc_actionDesc->toPlainText().contains(QStringLiteral("23:30")));
+        QSignalSpy changes(p.ui.cc_actionDesc->document(), &QTextDocument::contentsChanged);
+        if (update.isEmpty())
+            p.select(3);
+        else
+            p.house.cronMgr.updateCronInfo(
+                cronUpdate(QStringLiteral("<taskDateModified><cron c_id=\"3\" date_type=\"1\" date=\"2026-01-05\" "
+                                          "time=\"%1\"><days><d day=\"5\"/><d day=\"1\"/></days></cron></taskDateModified>")
+                               .arg(update)));
+        QCOMPARE(!changes.isEmpty(), written);
+        QVERIFY(p.ui.cc_actionDesc->toPlainText().contains(written ? update : QStringLiteral("23:30")));
+        // A selection ended empties it.
+        p.page->cancelClicked();
+        QVERIFY(p.ui.cc_actionDesc->toPlainText().isEmpty());
     }
 
     // A cyclic rule without days cannot be sent; the picker's days come
