@@ -25,6 +25,7 @@
 #include "rules/cron-config.h"
 #include "simulator/sim-server.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -204,6 +205,16 @@ bool measureRuleMove(int rules, int rounds, const QString &runDir)
     window.show();
     window.connectToQh(1);
     if (!waitFor([&window] { return floorShown(window); }))
+        return false;
+    // The side menu's entry of the floor shown grows for a while: its frames
+    // are not the move's. Animations that run on and on are not waited for.
+    const auto settled = [&window] {
+        const QList<QAbstractAnimation *> animations = window.findChildren<QAbstractAnimation *>();
+        return std::none_of(animations.cbegin(), animations.cend(), [](const QAbstractAnimation *animation) {
+            return animation->state() == QAbstractAnimation::Running && animation->loopCount() >= 0;
+        });
+    };
+    if (!waitFor(settled))
         return false;
     auto *page = window.findChild<CronConfig *>();
     auto *table = window.findChild<QTableWidget *>(QStringLiteral("cc_table"));

@@ -243,7 +243,11 @@ void Helper::setStyleProperty(QWidget *widget, const QString &property, bool val
 {
     if (!widget)
         return;
-    widget->setProperty(property.toLocal8Bit().constData(), value);
+    const QByteArray name = property.toLocal8Bit();
+    // Polishing again restyles, relays out and redraws the widget: only for a change.
+    if (widget->property(name.constData()) == QVariant(value))
+        return;
+    widget->setProperty(name.constData(), value);
     // A widget not polished yet takes the property with its first polish:
     // polishing it here for that would cost start-up for pages not shown.
     if (!widget->testAttribute(Qt::WA_WState_Polished))

@@ -14,6 +14,7 @@
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
 #include "widgets/button-legends.h"
+#include "widgets/html-lines.h"
 #include "widgets/label-lines.h"
 #include "widgets/my-calendar.h"
 #include "widgets/row-height-delegate.h"
@@ -29,7 +30,7 @@ const QString timeFormat = QStringLiteral("hh:mm");
 
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
                        ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
-    : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId}, itemView, taskUsers,
+    : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId, ui->cc_actionDesc}, itemView, taskUsers,
                {ActorCronTask, "c_id"})
     , cronMgr(cronMgr)
     , itemModel(itemModel)
@@ -198,18 +199,15 @@ void CronConfig::displayTaskDesc(int c_id)
     const CronDataStruct *cron = cronMgr->getTask(c_id);
     if (!cron)
         return;
-    QPlainTextEdit *desc = ui->cc_actionDesc;
-    desc->clear();
-    desc->appendHtml(tr("<font color=\"green\">Data zdarzenia: </font>"));
-    desc->appendHtml(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active).toHtmlEscaped());
-    desc->appendHtml(cron->active ? QString() : tr("<font color=\"red\">Zdarzenie NIE aktywne</font>"));
-    desc->appendHtml(tr("<font color=\"green\">Akcja: </font>"));
     QString actions;
     for (const TaskCmdDataStruct &cmd : cron->actions)
         actions += CommandText::of(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
     if (cron->send_email)
         actions += tr("wyślij email: %1").arg(cron->email.toHtmlEscaped());
-    desc->appendHtml(actions);
+    description->show({tr("<font color=\"green\">Data zdarzenia: </font>"),
+                       actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active).toHtmlEscaped(),
+                       cron->active ? QString() : tr("<font color=\"red\">Zdarzenie NIE aktywne</font>"),
+                       tr("<font color=\"green\">Akcja: </font>"), actions});
 }
 
 // ------------------------------------------------------------ selection
@@ -289,7 +287,9 @@ void CronConfig::setWidgets()
         ui->cc_dateType->setCurrentIndex(page);
     }
     ui->cc_stackedWidget->setCurrentIndex(page);
-    ui->cc_timeEdit->setTime(data.time);
+    // The edit redraws on every set, also of the time it shows.
+    if (ui->cc_timeEdit->time() != data.time)
+        ui->cc_timeEdit->setTime(data.time);
     ui->cc_daysLabel->setText(Helper::daysToString(data.days));
     LabelLines::fit(ui->cc_daysLabel);
     ui->cc_dateLabel->setText(data.date.toString(dateFormat));
@@ -306,7 +306,7 @@ void CronConfig::setWidgets()
     ui->cc_actionDesc->setEnabled(false);
     ui->cc_delButton->setEnabled(false);
     table->clearSelection();
-    ui->cc_actionDesc->clear();
+    description->clear();
 }
 
 // ------------------------------------------------------------ the date in place

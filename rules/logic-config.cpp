@@ -10,6 +10,7 @@
 #include "rules/logic-mgr.h"
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
+#include "widgets/html-lines.h"
 #include "widgets/kinetic-scroll.h"
 #include "widgets/row-height-delegate.h"
 
@@ -27,7 +28,7 @@ const int actorIdRole = Qt::UserRole + 1;
 LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr, ConfigItemModel *configItemModel,
                          ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                          DovantaMgr *dovantaMgr)
-    : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId}, itemView, taskUsers,
+    : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId, ui->lc_actionDesc}, itemView, taskUsers,
                {ActorLogicTask, "l_id", QuestionPlace::OverPage, false})
     , logicMgr(logicMgr)
     , configItemModel(configItemModel)
@@ -249,22 +250,19 @@ void LogicConfig::displayTaskDesc(int l_id)
     if (!logic)
         return;
     // Names and addresses come from the controller: escaped for rich text.
-    QPlainTextEdit *desc = ui->lc_actionDesc;
-    desc->clear();
-    desc->appendHtml(tr("<font color=\"green\">Zdarzenie: </font>"));
-    desc->appendHtml(getTaskEventDesc(*logic).toHtmlEscaped());
+    QStringList lines{tr("<font color=\"green\">Zdarzenie: </font>"), getTaskEventDesc(*logic).toHtmlEscaped()};
     if (logic->active)
-        desc->appendHtml(tr("<font color=\"green\">Lista dni:</font><br>%1")
-                             .arg(getDaysListString(logic->days, logic->active).toHtmlEscaped()));
+        lines << tr("<font color=\"green\">Lista dni:</font><br>%1")
+                     .arg(getDaysListString(logic->days, logic->active).toHtmlEscaped());
     else
-        desc->appendHtml(tr("<font color=\"red\">Zdarzenie NIE aktywne</font>"));
-    desc->appendHtml(tr("<font color=\"green\">Akcja: </font>"));
+        lines << tr("<font color=\"red\">Zdarzenie NIE aktywne</font>");
+    lines << tr("<font color=\"green\">Akcja: </font>");
     QString actions;
     for (const TaskCmdDataStruct &cmd : logic->actions)
         actions += CommandText::of(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
     if (logic->send_email)
         actions += tr("wyślij email: %1").arg(logic->email.toHtmlEscaped());
-    desc->appendHtml(actions);
+    description->show(lines << actions);
 }
 
 // ------------------------------------------------------------------ editing
@@ -374,7 +372,7 @@ void LogicConfig::setWidgets()
     const bool canAdd = data.lc_type != 0 && !data.actors.isEmpty();
     ui->lc_actionAddButton->setEnabled(canAdd);
     if (!canAdd)
-        ui->lc_actionDesc->clear();
+        description->clear();
     Helper::setStyleProperty(ui->lc_actionAddButton, QStringLiteral("active"), actorsModified != 0);
     if (actorsModified) {
         ui->lc_actionEditButton->setEnabled(false);
@@ -392,7 +390,7 @@ void LogicConfig::setWidgets()
         ui->lc_actionDesc->setEnabled(false);
         ui->lc_delButton->setEnabled(false);
         table->clearSelection();
-        ui->lc_actionDesc->clear();
+        description->clear();
     }
 }
 

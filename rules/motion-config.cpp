@@ -10,6 +10,7 @@
 #include "rules/rule-lists.h"
 #include "sensors/motion-mgr.h"
 #include "ui_main-window.h"
+#include "widgets/html-lines.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -33,7 +34,7 @@ QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &t
 MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motionMgr, ConfigItemView *itemView,
                            CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                            DovantaMgr *dovantaMgr)
-    : RulePage(parent, ui, {ui->mc_tab, ui->mc_table, ui->mc_graphView, viewId}, itemView, taskUsers,
+    : RulePage(parent, ui, {ui->mc_tab, ui->mc_table, ui->mc_graphView, viewId, ui->mc_assignDesc}, itemView, taskUsers,
                {ActorMotionTask, "mc_id", QuestionPlace::OverWindow})
     , motionMgr(motionMgr)
     , circuitMgr(circuitMgr)
@@ -230,19 +231,16 @@ void MotionConfig::displayTaskDesc(int mc_id)
     if (!mc)
         return;
     // Names come from the controller: escaped for rich text.
-    QPlainTextEdit *desc = ui->mc_assignDesc;
-    desc->clear();
-    desc->appendHtml(tr("<font color=\"green\">Czujniki ruchu: </font>"));
-    desc->appendHtml(getSensorList(*mc).toHtmlEscaped());
+    QStringList lines{tr("<font color=\"green\">Czujniki ruchu: </font>"), getSensorList(*mc).toHtmlEscaped()};
     if (mc->active)
-        desc->appendHtml(tr("<font color=\"green\">Lista dni:</font><br>%1").arg(getDayList(*mc).toHtmlEscaped()));
+        lines << tr("<font color=\"green\">Lista dni:</font><br>%1").arg(getDayList(*mc).toHtmlEscaped());
     else
-        desc->appendHtml(tr("<font color=\"red\">Powiązanie NIE aktywne</font>"));
-    desc->appendHtml(tr("<font color=\"green\">Obwody elektryczne: </font>"));
+        lines << tr("<font color=\"red\">Powiązanie NIE aktywne</font>");
+    lines << tr("<font color=\"green\">Obwody elektryczne: </font>");
     QString cmds;
     for (const TaskCmdDataStruct &cmd : mc->assign)
         cmds += CommandText::of(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
-    desc->appendHtml(cmds);
+    description->show(lines << cmds);
 }
 
 // ------------------------------------------------------------------ editing
@@ -303,7 +301,7 @@ void MotionConfig::setWidgets()
         ui->mc_assignAddButton->setEnabled(true);
     } else {
         ui->mc_assignAddButton->setEnabled(false);
-        ui->mc_assignDesc->clear();
+        description->clear();
     }
     Helper::setStyleProperty(ui->mc_assignAddButton, QStringLiteral("active"), actorsModified == 1);
     if (actorsModified == 1) {
@@ -322,7 +320,7 @@ void MotionConfig::setWidgets()
         ui->mc_assignDesc->setEnabled(false);
         ui->mc_delButton->setEnabled(false);
         table->clearSelection();
-        ui->mc_assignDesc->clear();
+        description->clear();
     }
 }
 

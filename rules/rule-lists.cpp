@@ -45,8 +45,11 @@ void setRowActive(QTableWidget *table, int row, bool active)
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
     if (active)
         flags |= Qt::ItemIsEnabled;
+    // Setting flags tells the view the cell changed, even when they did not:
+    // it would measure and draw the cell again.
     for (int col = 0; col < table->columnCount(); ++col) {
-        if (QTableWidgetItem *item = table->item(row, col))
+        QTableWidgetItem *item = table->item(row, col);
+        if (item && item->flags() != flags)
             item->setFlags(flags);
     }
 }

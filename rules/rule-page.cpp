@@ -10,6 +10,7 @@
 #include "rules/rule-lists.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
+#include "widgets/html-lines.h"
 #include "widgets/wrapped-rows-delegate.h"
 
 #include <QDebug>
@@ -24,6 +25,7 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     : QObject(parent)
     , ui(ui)
     , table(widgets.table)
+    , description(new HtmlLines(widgets.desc))
     , itemView(itemView)
     , widgets(widgets)
     , taskUsers(taskUsers)

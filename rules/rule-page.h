@@ -10,7 +10,9 @@
 
 class AskPage1;
 class ConfigItemView;
+class HtmlLines;
 class MGraphicsView;
+class QPlainTextEdit;
 class QTableWidget;
 class QWidget;
 class RuleEdit;
@@ -51,7 +53,8 @@ public:
         QWidget *tab;
         QTableWidget *table;
         MGraphicsView *graphView;
-        int viewId; // the id of the view's size reports
+        int viewId;            // the id of the view's size reports
+        QPlainTextEdit *desc; // the selected rule's description
     };
 
     // The deletion question, while it is open.
@@ -108,6 +111,8 @@ protected:
 
     Ui::MainWindow *ui;
     QTableWidget *table;
+    // The description's lines: the same ones again leave it as it is.
+    HtmlLines *description;
     ConfigItemView *itemView;
     QPointer<RuleEdit> edit;
 

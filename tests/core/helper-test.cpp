@@ -312,7 +312,7 @@ private slots:
 
     // The property's style shows from the first polish on; a widget not
     // polished yet is not polished for it (start-up sets many on pages not
-    // shown), one already polished takes the change at once.
+    // shown), one already polished takes the change at once, and only a change.
     void setStyleProperty()
     {
         struct PolishCount : QProxyStyle {
@@ -337,6 +337,10 @@ private slots:
         Helper::setStyleProperty(&label, "active", false);
         QCOMPARE(label.property("active"), QVariant(false));
         QVERIFY(label.palette().color(QPalette::WindowText) != QColor(Qt::red));
+        // The value it has already restyles nothing.
+        const int polished = style.count;
+        Helper::setStyleProperty(&label, "active", false);
+        QCOMPARE(style.count, polished);
     }
 
     void sceneButtons()

@@ -15,6 +15,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTextDocument>
 #include <QTest>
 
 #include <memory>
@@ -115,6 +118,70 @@ private slots:
         QCOMPARE(p.page->buffer().days, QList<int>{2});
         QCOMPARE(p.ui.cc_actionAddButton->text(), QStringLiteral("Dodaj zdarzenie"));
         QCOMPARE(p.sent.size(), 1);
+    }
+
+    // A confirmed change of a rule reaches the table as the cells it
+    // changed: a cell that shows the same is not measured and drawn again.
+    void confirmedChangeTouchesChangedCells_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QSet<int>>("columns");
+        QTest::newRow("time moved") << "time=\"00:30\" active=\"1\"" << QSet<int>{0};
+        QTest::newRow("switched off") << "time=\"23:30\" active=\"0\"" << QSet<int>{0, 1};
+    }
+
+    void confirmedChangeTouchesChangedCells()
+    {
+        QFETCH(QString, update);
+        QFETCH(QSet<int>, columns);
+        Page p;
+        p.load(timedRule(3, "23:30"));
+        p.select(3);
+        QSet<int> changed;
+        QObject::connect(p.ui.cc_table->model(), &QAbstractItemModel::dataChanged, p.page.get(),
+                         [&changed](const QModelIndex &from, const QModelIndex &to) {
+                             for (int column = from.column(); column <= to.column(); ++column)
+                                 changed << column;
+                         });
+        p.house.cronMgr.updateCronInfo(
+            cronUpdate(QStringLiteral("<taskModified><cron c_id=\"3\" date_type=\"1\" date=\"2026-01-05\" %1 "
+                                      "send_email=\"0\" email=\"\"><days><d day=\"5\"/><d day=\"1\"/></days>"
+                                      "<action>%2</action></cron></taskModified>")
+                           .arg(update, cmd(1, 10, 4))));
+        QCOMPARE(changed, columns);
+    }
+
+    // The selected rule's description is written again only for a change:
+    // tapping the rule again leaves it (and its scroll bar) as it is.
+    void descriptionWrittenOnlyForAChange_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("tapped again") << QString() << false;
+        QTest::newRow("time moved") << "00:30" << true;
+    }
+
+    void descriptionWrittenOnlyForAChange()
+    {
+        QFETCH(QString, update);
+        QFETCH(bool, written);
+        Page p;
+        p.load(timedRule(3, "23:30"));
+        p.select(3);
+        QVERIFY(p.ui.cc_actionDesc->toPlainText().contains(QStringLiteral("23:30")));
+        QSignalSpy changes(p.ui.cc_actionDesc->document(), &QTextDocument::contentsChanged);
+        if (update.isEmpty())
+            p.select(3);
+        else
+            p.house.cronMgr.updateCronInfo(
+                cronUpdate(QStringLiteral("<taskDateModified><cron c_id=\"3\" date_type=\"1\" date=\"2026-01-05\" "
+                                          "time=\"%1\"><days><d day=\"5\"/><d day=\"1\"/></days></cron></taskDateModified>")
+                               .arg(update)));
+        QCOMPARE(!changes.isEmpty(), written);
+        QVERIFY(p.ui.cc_actionDesc->toPlainText().contains(written ? update : QStringLiteral("23:30")));
+        // A selection ended empties it.
+        p.page->cancelClicked();
+        QVERIFY(p.ui.cc_actionDesc->toPlainText().isEmpty());
     }
 
     // A cyclic rule without days cannot be sent; the picker's days come

@@ -1,4 +1,5 @@
 #include "widgets/eliding-combo-box.h"
+#include "widgets/html-lines.h"
 #include "widgets/my-combo-box.h"
 #include "widgets/my-lcd-number.h"
 #include "widgets/my-pin-frame.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -57,6 +59,7 @@ private slots:
     void pinFrameReportsReleaseAnywhere();
     void lcdNumberReportsRelease();
     void styleColours();
+    void htmlLinesWrittenForAChange();
 };
 
 void SmallWidgetsTest::pushButtonIconFollowsSize_data()
@@ -359,6 +362,29 @@ void SmallWidgetsTest::styleColours()
     QCOMPARE(style.color6, QColor(232, 198, 124));
     for (const QColor &c : {style.color1, style.color2, style.color3, style.color4, style.color5, style.color6})
         QCOMPARE(c.alpha(), 255);
+}
+
+// The same lines leave the edit untouched, unless something else changed
+// its text since: then they go in whole again.
+void SmallWidgetsTest::htmlLinesWrittenForAChange()
+{
+    QPlainTextEdit edit;
+    auto *lines = new HtmlLines(&edit);
+    QSignalSpy changes(edit.document(), &QTextDocument::contentsChanged);
+    const QStringList shown{QStringLiteral("<b>Akcja:</b>"), QStringLiteral("a &amp; b")};
+    lines->show(shown);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("Akcja:\na & b"));
+    changes.clear();
+    lines->show(shown);
+    QCOMPARE(changes.count(), 0);
+    edit.clear();
+    lines->show(shown);
+    QCOMPARE(edit.toPlainText(), QStringLiteral("Akcja:\na & b"));
+    lines->clear();
+    QVERIFY(edit.toPlainText().isEmpty());
+    changes.clear();
+    lines->clear();
+    QCOMPARE(changes.count(), 0);
 }
 
 TARVO_TEST(SmallWidgetsTest)
