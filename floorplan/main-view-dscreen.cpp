@@ -291,12 +291,10 @@ void DScreen::fillInDest()
 
 void DScreen::addDest(int row, QString name, int idx_id)
 {
-    const int h = qMax(rowsHeight, rowHeight());
-    const int gap = rowGap();
-    auto *item = new RectItem2(QRectF(0, 0, rowWidth, h), 10, 10, listContainerItem);
+    // Placed and sized by layout(), with every row's text known.
+    auto *item = new RectItem2(QRectF(), 10, 10, listContainerItem);
     item->setItemId(idx_id);
     item->setBrush(QBrush(rowColor));
-    item->setPos(0, row * (h + gap) + gap);
     connect(item, &RectItem2::pressed, this, &DScreen::destPressed);
 
     auto *text = new QGraphicsTextItem(item);

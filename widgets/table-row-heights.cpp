@@ -114,11 +114,16 @@ void TableRowHeights::columnResized(int column)
 
 void TableRowHeights::forgetAll()
 {
+    unmeasureAll();
+    layOutLater();
+}
+
+void TableRowHeights::unmeasureAll()
+{
     const QAbstractItemModel *model = table->model();
     columns = model->columnCount(table->rootIndex());
     heights.fill(-1, model->rowCount(table->rootIndex()) * columns);
     rowsChanged = true;
-    layOutLater();
 }
 
 void TableRowHeights::layOutLater()
@@ -136,11 +141,8 @@ void TableRowHeights::layOut()
     const QAbstractItemModel *model = table->model();
     const QModelIndex root = table->rootIndex();
     const int rows = model->rowCount(root);
-    if (columns != model->columnCount(root) || heights.size() != rows * columns) {
-        columns = model->columnCount(root);
-        heights.fill(-1, rows * columns);
-        rowsChanged = true;
-    }
+    if (columns != model->columnCount(root) || heights.size() != rows * columns)
+        unmeasureAll();
     QVector<int> shown;
     for (int column = 0; column < columns; ++column) {
         if (!table->isColumnHidden(column))

@@ -32,6 +32,8 @@ private:
     // Every cell is measured anew: the rows or columns moved, or the font
     // or style changed.
     void forgetAll();
+    // Every cell unmeasured, for the model's rows and columns as they are.
+    void unmeasureAll();
     // A layout runs after the changes of this pass, or when the table shows.
     void layOutLater();
     void layOut();
