@@ -145,7 +145,7 @@ void ControlPanelConfig::loadFunctionList()
     QListWidget *list = ui->vrm_functionList;
     list->clear();
     // A full list holds whatever an add in flight made.
-    addsPending = 0;
+    ownAdds.clear();
     for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
         list->addItem(newRow(f.name, f.funct_id));
     if (funct_id != 0 && !mgr->functionMap.contains(funct_id)) {
@@ -174,8 +174,9 @@ void ControlPanelConfig::loadVrmFunctions(int id)
 
 void ControlPanelConfig::clear()
 {
-    funct_id = vrm_id = selectedSlot = userFunction = addsPending = 0;
+    funct_id = vrm_id = selectedSlot = userFunction = 0;
     orderModified = nameModified = false;
+    ownAdds.clear();
     ui->vrm_functionList->clear();
     ui->vrm_vrmFunctionList->clear();
     ui->vrm_vrmCombo->clear();
@@ -346,11 +347,13 @@ void ControlPanelConfig::delFromVrmClicked()
 
 void ControlPanelConfig::addFunctionClicked()
 {
+    const QString name = tr("Nowa funkcja - nazwa");
+    const QString description = tr("Nowa funkcja - opis");
     Request request(QStringLiteral("panel"), QStringLiteral("addFunction"));
     QDomElement f = request.appendElement(QStringLiteral("function"));
-    f.setAttribute(QStringLiteral("name"), tr("Nowa funkcja - nazwa"));
-    f.setAttribute(QStringLiteral("description"), tr("Nowa funkcja - opis"));
-    ++addsPending;
+    f.setAttribute(QStringLiteral("name"), name);
+    f.setAttribute(QStringLiteral("description"), description);
+    ownAdds.sent(name, description);
     emit sendToServer(request.document());
 }
 
@@ -440,11 +443,20 @@ void ControlPanelConfig::functionAdded(int id)
     Helper::removeListItem(list, id);
     QListWidgetItem *row = newRow(mgr->getNameById(id), id);
     list->addItem(row);
-    // Only the answer to this page's own add is chosen: a function that
-    // another panel adds leaves the choice and its edits alone.
-    if (addsPending == 0)
-        return;
-    --addsPending;
+    // Only the answer to this page's own add is chosen, and only where it
+    // takes no unsaved edit away: any other add is just listed.
+    if (ownAdds.answered(mgr->getNameById(id), mgr->getDescById(id)) && !hasUnsavedEdit())
+        chooseAdded(row);
+}
+
+bool ControlPanelConfig::hasUnsavedEdit() const
+{
+    return (funct_id != 0 && nameModified) || orderModified;
+}
+
+void ControlPanelConfig::chooseAdded(QListWidgetItem *row)
+{
+    QListWidget *list = ui->vrm_functionList;
     list->setCurrentItem(row);
     PageReveal::showRow(list, list->model()->index(list->row(row), 0));
     functionItemClicked(row);
@@ -455,7 +467,15 @@ void ControlPanelConfig::functionAdded(int id)
     // Selected from the end back, the name shows from its start.
     const int length = ui->vrm_nameEdit->text().length();
     ui->vrm_nameEdit->setSelection(length, -length);
-    ui->vrm_nameEdit->setFocus(Qt::OtherFocusReason);
+    // A field the user does not see takes no keys: the page may be left
+    // while the add was on its way.
+    if (ui->vrm_nameEdit->isVisible())
+        ui->vrm_nameEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void ControlPanelConfig::forgetPendingAdds()
+{
+    ownAdds.clear();
 }
 
 void ControlPanelConfig::refreshNames(int id)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/pending-adds.h"
+
 #include <QDomDocument>
 #include <QObject>
 #include <QPointer>
@@ -37,6 +39,8 @@ public:
     int selectedVrm() const { return vrm_id; }
     // The open question, if any.
     AskPage1 *question() const;
+    // How long an add of this page's waits for its confirmation.
+    void setAddWait(int ms) { ownAdds.setWait(ms); }
 
 public slots:
     // The lists again from the model (a selection that is gone is dropped).
@@ -48,6 +52,8 @@ public slots:
     void functionRestored(int funct_id);
     void vrmUpdated(int vrm_id);
     void clear();
+    // The link dropped: no add of this page's is answered any more.
+    void forgetPendingAdds();
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -63,6 +69,10 @@ private:
     void showQuestion(const QString &title, const QString &msg1, const QString &msg2, bool deleting);
     void adjustView();
     void refreshNames(int funct_id);
+    // The user changed the chosen function's texts or the unit's order and
+    // has not saved it.
+    bool hasUnsavedEdit() const;
+    void chooseAdded(QListWidgetItem *row);
 
     void nameOrDescChanged();
     void addFunctionClicked();
@@ -94,6 +104,5 @@ private:
     bool orderModified = false;
     bool nameModified = false;
     int userFunction = 0;
-    // Adds sent and not confirmed yet.
-    int addsPending = 0;
+    PendingAdds ownAdds;
 };

@@ -15,6 +15,7 @@
 TableRowHeights::TableRowHeights(QTableView *table)
     : QObject(table)
     , table(table)
+    , followed(table->model())
     , pass(new QTimer(this))
 {
     pass->setSingleShot(true);
@@ -22,19 +23,21 @@ TableRowHeights::TableRowHeights(QTableView *table)
     connect(pass, &QTimer::timeout, this, &TableRowHeights::layOut);
     connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column) { columnResized(column); });
-    const QAbstractItemModel *model = table->model();
     // A table widget's model outlives the view part of its table and resets
     // itself while it goes: from then on there is nothing to lay out.
-    connect(table, &QObject::destroyed, this, [this, model] { disconnect(model, nullptr, this, nullptr); });
-    connect(model, &QAbstractItemModel::dataChanged, this, &TableRowHeights::cellsChanged);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &TableRowHeights::rowsInserted);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &TableRowHeights::rowsRemoved);
-    connect(model, &QAbstractItemModel::rowsMoved, this, &TableRowHeights::forgetAll);
-    connect(model, &QAbstractItemModel::columnsInserted, this, &TableRowHeights::forgetAll);
-    connect(model, &QAbstractItemModel::columnsRemoved, this, &TableRowHeights::forgetAll);
-    connect(model, &QAbstractItemModel::columnsMoved, this, &TableRowHeights::forgetAll);
-    connect(model, &QAbstractItemModel::modelReset, this, &TableRowHeights::forgetAll);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &TableRowHeights::forgetAll);
+    connect(table, &QObject::destroyed, this, [this] {
+        if (followed)
+            disconnect(followed, nullptr, this, nullptr);
+    });
+    connect(followed, &QAbstractItemModel::dataChanged, this, &TableRowHeights::cellsChanged);
+    connect(followed, &QAbstractItemModel::rowsInserted, this, &TableRowHeights::rowsInserted);
+    connect(followed, &QAbstractItemModel::rowsRemoved, this, &TableRowHeights::rowsRemoved);
+    connect(followed, &QAbstractItemModel::rowsMoved, this, &TableRowHeights::forgetAll);
+    connect(followed, &QAbstractItemModel::columnsInserted, this, &TableRowHeights::forgetAll);
+    connect(followed, &QAbstractItemModel::columnsRemoved, this, &TableRowHeights::forgetAll);
+    connect(followed, &QAbstractItemModel::columnsMoved, this, &TableRowHeights::forgetAll);
+    connect(followed, &QAbstractItemModel::modelReset, this, &TableRowHeights::forgetAll);
+    connect(followed, &QAbstractItemModel::layoutChanged, this, &TableRowHeights::forgetAll);
     table->installEventFilter(this);
     forgetAll();
 }
@@ -61,9 +64,14 @@ bool TableRowHeights::eventFilter(QObject *watched, QEvent *event)
 
 void TableRowHeights::cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
+    // Other models than a table widget's may tell of no cell in particular.
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.row() > bottomRight.row()
+        || topLeft.column() > bottomRight.column()) {
+        return;
+    }
     if (topLeft.parent() != table->rootIndex())
         return;
-    if (bottomRight.row() * columns + bottomRight.column() >= heights.size()) {
+    if (bottomRight.column() >= columns || bottomRight.row() * columns + bottomRight.column() >= heights.size()) {
         forgetAll();
         return;
     }

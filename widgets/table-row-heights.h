@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVector>
 
+class QAbstractItemModel;
 class QModelIndex;
 class QTableView;
 class QTimer;
@@ -40,6 +42,8 @@ private:
     void keepRowsShown();
 
     QTableView *table;
+    // The table may outlive it: a model deleted first is not disconnected.
+    QPointer<QAbstractItemModel> followed;
     // The measured height of each cell, row by row; unmeasured cells hold -1.
     QVector<int> heights;
     int columns = 0;

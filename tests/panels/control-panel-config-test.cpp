@@ -64,6 +64,14 @@ struct ListRig
         emit ui.vrm_vrmCombo->activated(idx);
     }
 
+    static QList<int> selectedIds(const QListWidget *list)
+    {
+        QList<int> out;
+        for (const QListWidgetItem *item : list->selectedItems())
+            out << item->data(Qt::UserRole).toInt();
+        return out;
+    }
+
     static QList<int> ids(const QListWidget *list)
     {
         QList<int> out;
@@ -83,6 +91,14 @@ struct ListRig
         return lines;
     }
 };
+
+// The controller's confirmation of an add with the texts the page sends.
+QString ownAdd(int funct_id)
+{
+    return QStringLiteral("<functionAdded><f funct_id=\"%1\" name=\"Nowa funkcja - nazwa\""
+                          " description=\"Nowa funkcja - opis\"/></functionAdded>")
+        .arg(funct_id);
+}
 
 } // namespace
 
@@ -191,29 +207,162 @@ private slots:
         delete rig.page()->question();
     }
 
-    // Only the confirmation of this page's own add chooses the new function:
-    // one that another panel adds leaves the choice and its unsaved edit.
+    void anAddTakesNoUnsavedEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("own");
+        for (const char *edit : {"name", "description", "order"}) {
+            QTest::addRow("%s, another panel's add", edit) << QString::fromLatin1(edit) << false;
+            QTest::addRow("%s, the page's own add", edit) << QString::fromLatin1(edit) << true;
+        }
+    }
+
+    // A function added while the user has an unsaved edit, by another panel
+    // or by this page, is listed and nothing else changes: the save sends
+    // what the user typed for the function they typed it for.
+    void anAddTakesNoUnsavedEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, own);
+        ListRig rig;
+        rig.chooseUnit(2);
+        // Refused: the controller never answers it.
+        if (!own)
+            rig.ui.vrm_addFunction->click();
+        rig.clickFunction(4);
+        if (edit == QLatin1String("order")) {
+            rig.ui.vrm_vrmFunctionList->setCurrentRow(2);
+            emit rig.ui.vrm_vrmFunctionList->itemClicked(rig.ui.vrm_vrmFunctionList->item(2));
+            rig.ui.vrm_functOrderUp->click();
+        } else {
+            QTest::keyClicks(edit == QLatin1String("name") ? rig.ui.vrm_nameEdit : rig.ui.vrm_descEdit,
+                             QStringLiteral(" kuchnia"));
+        }
+        if (own)
+            rig.ui.vrm_addFunction->click();
+        const int chosen = rig.page()->selectedFunction();
+        const QList<int> marked = ListRig::selectedIds(rig.ui.vrm_functionList);
+        rig.update(own ? ownAdd(10) : QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\"/></functionAdded>"));
+        QCOMPARE(ListRig::ids(rig.ui.vrm_functionList), QList<int>({3, 4, 9, 10}));
+        QCOMPARE(rig.page()->selectedFunction(), chosen);
+        QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), marked);
+        QVERIFY(!rig.ui.vrm_nameEdit->hasSelectedText());
+
+        rig.sent.clear();
+        if (edit == QLatin1String("order")) {
+            QCOMPARE(ListRig::ids(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
+            QVERIFY(rig.ui.vrm_functOrderSave->property("active").toBool());
+            rig.ui.vrm_functOrderSave->click();
+            QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(),
+                                      element(QStringLiteral("<request><module name=\"panel\"><saveFunctionOrder><vrm vrm_id=\"2\">"
+                                                             "<f funct_id=\"4\" order_id=\"1\"/><f funct_id=\"9\" order_id=\"2\"/>"
+                                                             "<f funct_id=\"4\" order_id=\"3\"/></vrm></saveFunctionOrder>"
+                                                             "</module></request>"))),
+                     QString());
+            return;
+        }
+        QVERIFY(rig.ui.vrm_saveFunction->property("active").toBool());
+        rig.ui.vrm_saveFunction->click();
+        const QString name = edit == QLatin1String("name") ? QStringLiteral("Światło kuchnia") : QStringLiteral("Światło");
+        const QString description = edit == QLatin1String("name") ? QStringLiteral("Światło opis")
+                                                                    : QStringLiteral("Światło opis kuchnia");
+        QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(),
+                                  element(QStringLiteral("<request><module name=\"panel\"><modFunction><function funct_id=\"4\""
+                                                         " name=\"%1\" description=\"%2\"/></modFunction></module></request>")
+                                              .arg(name, description))),
+                 QString());
+    }
+
+    void onlyItsOwnAddIsChosen_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("its own add answered at once") << QString();
+        QTest::newRow("another panel's add answered first") << QStringLiteral("other");
+        QTest::newRow("an add refused before") << QStringLiteral("refused");
+    }
+
+    // The confirmation of the page's own add, and only that, chooses the new
+    // function with its name ready to be typed over.
     void onlyItsOwnAddIsChosen()
     {
+        QFETCH(QString, before);
         ListRig rig;
         rig.clickFunction(4);
-        QTest::keyClicks(rig.ui.vrm_nameEdit, QStringLiteral("!"));
-        rig.update(QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\"/></functionAdded>"));
-        QCOMPARE(ListRig::ids(rig.ui.vrm_functionList), QList<int>({3, 4, 9, 10}));
-        QCOMPARE(rig.page()->selectedFunction(), 4);
-        QCOMPARE(rig.ui.vrm_nameEdit->text(), QStringLiteral("Światło!"));
-        QVERIFY(rig.ui.vrm_saveFunction->isEnabled());
-        QVERIFY(rig.ui.vrm_saveFunction->property("active").toBool());
-
+        if (before == QLatin1String("refused"))
+            rig.ui.vrm_addFunction->click();
         rig.ui.vrm_addFunction->click();
-        rig.update(QStringLiteral("<functionAdded><f funct_id=\"11\" name=\"Nowa\" description=\"d\"/></functionAdded>"));
+        if (before == QLatin1String("other")) {
+            rig.update(QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\" description=\"Nowa funkcja - opis\"/>"
+                                      "</functionAdded>"));
+            QCOMPARE(rig.page()->selectedFunction(), 4);
+            QCOMPARE(rig.ui.vrm_nameEdit->text(), QStringLiteral("Światło"));
+        }
+        rig.update(ownAdd(11));
         QCOMPARE(rig.page()->selectedFunction(), 11);
         QCOMPARE(rig.ui.vrm_functionList->currentItem()->data(Qt::UserRole).toInt(), 11);
-        QCOMPARE(rig.ui.vrm_nameEdit->selectedText(), QStringLiteral("Nowa"));
+        QCOMPARE(rig.ui.vrm_nameEdit->selectedText(), QStringLiteral("Nowa funkcja - nazwa"));
         QVERIFY(!rig.ui.vrm_saveFunction->property("active").toBool());
-        // Answered once: the next foreign add is not taken for it.
-        rig.update(QStringLiteral("<functionAdded><f funct_id=\"12\" name=\"Obca 2\"/></functionAdded>"));
+    }
+
+    void anotherPanelsAddIsNotChosen_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("nothing of its own waits") << QString();
+        QTest::newRow("its own add refused") << QStringLiteral("refused");
+        QTest::newRow("its own add answered") << QStringLiteral("answered");
+        QTest::newRow("its own add waited too long") << QStringLiteral("late");
+        QTest::newRow("a new transfer") << QStringLiteral("transfer");
+    }
+
+    // With nothing edited, a function another panel adds is listed and not
+    // chosen, also when it bears the texts of this page's add: the page's own
+    // add waits a few seconds at most, is answered once and not past a new
+    // transfer.
+    void anotherPanelsAddIsNotChosen()
+    {
+        QFETCH(QString, after);
+        ListRig rig;
+        rig.page()->setAddWait(50);
+        rig.clickFunction(4);
+        if (!after.isEmpty())
+            rig.ui.vrm_addFunction->click();
+        if (after == QLatin1String("answered")) {
+            rig.update(ownAdd(11));
+            rig.clickFunction(4);
+        } else if (after == QLatin1String("late")) {
+            QTest::qWait(100);
+        } else if (after == QLatin1String("transfer")) {
+            rig.panel->settingsControlPanelConfig(element(functionConfig()));
+        }
+        const QString foreign = after == QLatin1String("refused")
+            ? QStringLiteral("<functionAdded><f funct_id=\"12\" name=\"Obca\"/></functionAdded>")
+            : ownAdd(12);
+        rig.update(foreign);
+        QVERIFY(ListRig::ids(rig.ui.vrm_functionList).contains(12));
+        QCOMPARE(rig.page()->selectedFunction(), 4);
+        QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), QList<int>({4}));
+        QCOMPARE(rig.ui.vrm_nameEdit->text(), QStringLiteral("Światło"));
+        QVERIFY(!rig.ui.vrm_nameEdit->hasSelectedText());
+    }
+
+    // The page's own add confirmed while another page is shown: chosen, but
+    // the hidden name field takes no keys from the widget that has them.
+    void aHiddenPageTakesNoFocus()
+    {
+        ListRig rig;
+        rig.ui.c_tabWidget->setCurrentWidget(rig.ui.vrm_tab);
+        rig.ui.vrm_stackedWidget->setCurrentIndex(0);
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+        rig.clickFunction(4);
+        rig.ui.vrm_addFunction->click();
+        rig.ui.vrm_stackedWidget->setCurrentIndex(1);
+        QWidget *const focused = QApplication::focusWidget();
+        QVERIFY(focused != rig.ui.vrm_nameEdit);
+        rig.update(ownAdd(11));
         QCOMPARE(rig.page()->selectedFunction(), 11);
+        QCOMPARE(rig.ui.vrm_nameEdit->selectedText(), QStringLiteral("Nowa funkcja - nazwa"));
+        QCOMPARE(QApplication::focusWidget(), focused);
     }
 
     void unitRequests()

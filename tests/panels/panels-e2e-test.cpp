@@ -22,6 +22,7 @@
 #include "panels/pilot-mgr.h"
 #include "programs/stove-harmonogram.h"
 #include "rules/cron-config.h"
+#include "simulator/sim-server.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/info-page.h"
@@ -277,10 +278,10 @@ private slots:
     }
 
     // "Dodaj funkcję" at the smallest screen, with the on-screen keyboard
-    // on, while another function has an unsaved edit: once the controller
-    // confirms, the new function is chosen as a tap on its row would choose
-    // it (dropping the edit), in view, its name selected in the focused
-    // field so that typing replaces it; the keyboard waits for a tap.
+    // on, while another function is chosen: once the controller confirms,
+    // the new function is chosen as a tap on its row would choose it, in
+    // view, its name selected in the focused field so that typing replaces
+    // it; the keyboard waits for a tap.
     void anAddedFunctionIsChosenToBeNamed()
     {
         E2eRig::Session session;
@@ -291,8 +292,6 @@ private slots:
         QListWidget *list = ui->vrm_functionList;
         tapRow(list, list->item(0));
         QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
-        QTest::keyClicks(ui->vrm_nameEdit, QStringLiteral(" 2"));
-        QVERIFY(ui->vrm_saveFunction->property("active").toBool());
 
         QListWidgetItem *added = addFunction(ui);
         QVERIFY(added);
@@ -324,10 +323,66 @@ private slots:
         QTest::mouseClick(ui->vrm_saveFunction, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(added->text(), QStringLiteral("Brama"), waitMs);
         QVERIFY(!offersSave(ui->vrm_saveFunction));
-        // The dropped edit of the other function was never sent.
         const QList<QDomElement> saved = panelRequests(requests, QStringLiteral("modFunction"));
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().firstChildElement().attribute(QStringLiteral("funct_id")).toInt(), funct_id);
+    }
+
+    // The controller refuses the page's add (it answers nothing), the user
+    // types into a function's name, and another panel adds a function: the
+    // edit, the choice and what the save sends stay the user's. An add still
+    // in flight when the link drops is not taken for the page's own either.
+    void anotherPanelsAddLeavesTheUserEdit()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *page = window->findChild<ControlPanelConfig *>();
+        openFunctionList(window.get(), ui);
+        server->rules().addHandler(QStringLiteral("request"), QStringLiteral("panel"), QStringLiteral("addFunction"),
+                                   [](const QDomElement &) { return QList<SimReply>(); });
+        const auto otherPanelAdds = [&server = server](int funct_id, const QString &name, const QString &description) {
+            QDomDocument doc;
+            doc.setContent(QStringLiteral("<update><module name=\"panel\"><functionAdded><f funct_id=\"%1\" name=\"%2\""
+                                          " description=\"%3\" user_function=\"1\"/></functionAdded></module></update>")
+                               .arg(funct_id)
+                               .arg(name, description));
+            server->broadcast(doc);
+        };
+        ui->vrm_addFunction->click();
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(requests, QStringLiteral("addFunction")).size(), 1, waitMs);
+
+        QListWidget *list = ui->vrm_functionList;
+        QListWidgetItem *light = list->item(0);
+        const int lightId = light->data(Qt::UserRole).toInt();
+        tapRow(list, light);
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
+        QTest::keyClicks(ui->vrm_nameEdit, QStringLiteral(" kuchnia"));
+        int count = list->count();
+        otherPanelAdds(90, QStringLiteral("Obca"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
+        QCOMPARE(page->selectedFunction(), lightId);
+        QCOMPARE(list->currentItem(), light);
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu kuchnia"));
+        QVERIFY(!ui->vrm_nameEdit->hasSelectedText());
+        QTest::mouseClick(ui->vrm_saveFunction, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(light->text(), QStringLiteral("Światło salonu kuchnia"), waitMs);
+        const QList<QDomElement> saved = panelRequests(requests, QStringLiteral("modFunction"));
+        QCOMPARE(saved.size(), 1);
+        const QDomElement function = saved.first().firstChildElement();
+        QCOMPARE(function.attribute(QStringLiteral("funct_id")).toInt(), lightId);
+        QCOMPARE(function.attribute(QStringLiteral("name")), QStringLiteral("Światło salonu kuchnia"));
+
+        ui->vrm_addFunction->click();
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(requests, QStringLiteral("addFunction")).size(), 2, waitMs);
+        emit window->linkLost();
+        openFunctionList(window.get(), ui);
+        count = list->count();
+        otherPanelAdds(91, QStringLiteral("Nowa funkcja - nazwa"), QStringLiteral("Nowa funkcja - opis"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
+        QCOMPARE(page->selectedFunction(), lightId);
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu kuchnia"));
     }
 
     void aDeletedFunctionLeavesNothingChosen_data()

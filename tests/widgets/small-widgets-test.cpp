@@ -19,6 +19,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -51,6 +52,8 @@ private slots:
     void rowHeightDelegate();
     void tableRowsWrapTheirTexts();
     void tableMeasuresOnlyWhatChanged();
+    void tableOutlivesItsModel_data();
+    void tableOutlivesItsModel();
     void comboRowsFollowHeight();
     void comboElidesWhatDoesNotFit_data();
     void comboElidesWhatDoesNotFit();
@@ -200,6 +203,54 @@ void SmallWidgetsTest::tableMeasuresOnlyWhatChanged()
     table.resizeRowsToContents();
     for (int row = 0; row < rows; ++row)
         QCOMPARE(heights.at(row), table.rowHeight(row));
+}
+
+void SmallWidgetsTest::tableOutlivesItsModel_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one column") << 1;
+    QTest::newRow("three columns") << 3;
+}
+
+// A table view over a model of its owner's: a change that names no cell is
+// no change, and the model may go before the table.
+void SmallWidgetsTest::tableOutlivesItsModel()
+{
+    QFETCH(int, columns);
+    auto *model = new QStandardItemModel(4, columns);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < columns; ++column)
+            model->setItem(row, column, new QStandardItem(QStringLiteral("Roleta salon %1").arg(row)));
+    }
+    {
+        QTableView table;
+        table.setModel(model);
+        WrappedRowsDelegate::install(&table, 40);
+        MeasuringDelegate delegate(&table, 40);
+        table.setItemDelegate(&delegate);
+        table.resize(400, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        ScreenFit::settle();
+        delegate.measured.clear();
+        QList<int> heights;
+        for (int row = 0; row < model->rowCount(); ++row)
+            heights << table.rowHeight(row);
+
+        const QModelIndex cell = model->index(1, 0);
+        for (const auto &[topLeft, bottomRight] : {qMakePair(QModelIndex(), QModelIndex()), qMakePair(cell, QModelIndex()),
+                                                   qMakePair(QModelIndex(), cell)})
+            emit model->dataChanged(topLeft, bottomRight);
+        ScreenFit::settle();
+        QVERIFY(delegate.measured.isEmpty());
+        for (int row = 0; row < model->rowCount(); ++row)
+            QCOMPARE(table.rowHeight(row), heights.at(row));
+
+        model->item(2, 0)->setText(QStringLiteral("Codziennie"));
+        ScreenFit::settle();
+        QCOMPARE(delegate.measured.size(), 1);
+        delete model;
+    }
 }
 
 void SmallWidgetsTest::comboRowsFollowHeight()
