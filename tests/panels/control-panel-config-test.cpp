@@ -92,6 +92,14 @@ struct ListRig
     }
 };
 
+// Unit 2's order saved after its last slot went up one place.
+QString raisedLastSlot()
+{
+    return QStringLiteral("<request><module name=\"panel\"><saveFunctionOrder><vrm vrm_id=\"2\">"
+                          "<f funct_id=\"4\" order_id=\"1\"/><f funct_id=\"9\" order_id=\"2\"/>"
+                          "<f funct_id=\"4\" order_id=\"3\"/></vrm></saveFunctionOrder></module></request>");
+}
+
 // The controller's confirmation of an add with the texts the page sends.
 QString ownAdd(int funct_id)
 {
@@ -253,12 +261,7 @@ private slots:
             QCOMPARE(ListRig::ids(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
             QVERIFY(rig.ui.vrm_functOrderSave->property("active").toBool());
             rig.ui.vrm_functOrderSave->click();
-            QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(),
-                                      element(QStringLiteral("<request><module name=\"panel\"><saveFunctionOrder><vrm vrm_id=\"2\">"
-                                                             "<f funct_id=\"4\" order_id=\"1\"/><f funct_id=\"9\" order_id=\"2\"/>"
-                                                             "<f funct_id=\"4\" order_id=\"3\"/></vrm></saveFunctionOrder>"
-                                                             "</module></request>"))),
-                     QString());
+            QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(), element(raisedLastSlot())), QString());
             return;
         }
         QVERIFY(rig.ui.vrm_saveFunction->property("active").toBool());
@@ -399,12 +402,7 @@ private slots:
         QCOMPARE(rig.sent.size(), before);
         QVERIFY(rig.ui.vrm_functOrderSave->isEnabled());
         rig.ui.vrm_functOrderSave->click();
-        QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(),
-                                  element(QStringLiteral("<request><module name=\"panel\"><saveFunctionOrder><vrm vrm_id=\"2\">"
-                                                         "<f funct_id=\"4\" order_id=\"1\"/><f funct_id=\"9\" order_id=\"2\"/>"
-                                                         "<f funct_id=\"4\" order_id=\"3\"/></vrm></saveFunctionOrder>"
-                                                         "</module></request>"))),
-                 QString());
+        QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(), element(raisedLastSlot())), QString());
         // A drag is sent at once.
         rig.ui.vrm_vrmFunctionList->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0);
         QCOMPARE(rig.sent.size(), before + 2);
