@@ -64,7 +64,7 @@ public slots:
     void deleteTaskClicked();
     void deleteTaskOk(int c_id) override;
     void actionEditClicked();
-    void taskClicked(int row, int col);
+    void taskClicked(int row, int col) override;
     void dateTypeChanged(int idx);
     void hourUpClicked();
     void hourDownClicked();
@@ -81,6 +81,7 @@ private:
     void fillInDataStruct(CCDataStruct *buffer);
     bool copyTaskToDataStruct(int c_id);
     void markAllActors() override;
+    int chosenId() const override { return data.c_id; }
     QString getActionDesc(const CronDataStruct &cron) const;
     void displayTaskDesc(int c_id);
     void createTableWidgets(const CronDataStruct &cron, int row);

@@ -66,7 +66,7 @@ public slots:
     void deleteTaskClicked();
     void deleteTaskOk(int l_id) override;
     void actionEditClicked();
-    void taskClicked(int row, int col);
+    void taskClicked(int row, int col) override;
 
     QString getTaskEventDesc(const LogicDataStruct &logic) const;
     QString getDaysListString(const QList<int> &days, int active) const;
@@ -82,6 +82,7 @@ private:
     void setActorSelectionMode();
     void markLCActors();
     void markAllActors() override;
+    int chosenId() const override { return data.l_id; }
     void displayTaskDesc(int l_id);
     void createTableWidgets(const LogicDataStruct &logic, int row);
     void fillTable();

@@ -58,7 +58,7 @@ public slots:
     // Another installation: no rows, no sensors, no selection.
     void clear();
 
-    void taskClicked(int row, int col);
+    void taskClicked(int row, int col) override;
     void actorItemClicked(QListWidgetItem *item);
     void assignAddClicked();
     void assignEditClicked();
@@ -81,6 +81,7 @@ private:
     bool copyTaskToDataStruct(int mc_id);
     void markMotionConfigSelected();
     void markAllActors() override;
+    int chosenId() const override { return data.mc_id; }
     void openEditor(int addMode, int mc_id);
 
     MotionMgr *motionMgr;

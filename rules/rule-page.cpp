@@ -11,9 +11,13 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/html-lines.h"
+#include "widgets/key-row-watcher.h"
+#include "widgets/page-reveal.h"
 #include "widgets/wrapped-rows-delegate.h"
 
 #include <QDebug>
+#include <QItemSelectionModel>
+#include <QTableWidget>
 
 namespace {
 // A finger-high row; a rule whose texts wrap gets a higher one.
@@ -35,6 +39,7 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
         widgets.graphView->setScene(itemView->scene);
     // A rule's texts show whole: its row grows for the lines they wrap to.
     WrappedRowsDelegate::install(table, rowHeight);
+    connect(new KeyRowWatcher(table), &KeyRowWatcher::rowMarked, this, &RulePage::keyMarkedRow);
     widgets.graphView->setBackgroundBrush(Qt::black);
     widgets.graphView->setId(widgets.viewId);
     connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &RulePage::graphViewResized);
@@ -57,6 +62,20 @@ void RulePage::dropEdit()
     if (edit)
         edit->closeClicked();
     cancelClicked();
+}
+
+// A key within the chosen rule's row reloads nothing: the form keeps the
+// user's unsaved changes.
+void RulePage::keyMarkedRow(const QModelIndex &current)
+{
+    const QTableWidgetItem *item = table->item(current.row(), 0);
+    if (!item || item->data(Qt::UserRole).toInt() == chosenId())
+        return;
+    taskClicked(current.row(), current.column());
+    // Choosing marks the row from its first cell; the keyboard goes on from
+    // the cell it went to.
+    table->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    PageReveal::showRow(table, current);
 }
 
 void RulePage::editorClosed()

@@ -12,6 +12,7 @@ class AskPage1;
 class ConfigItemView;
 class HtmlLines;
 class MGraphicsView;
+class QModelIndex;
 class QPlainTextEdit;
 class QTableWidget;
 class QWidget;
@@ -70,6 +71,9 @@ signals:
 public slots:
     virtual void cancelClicked() = 0;
     virtual void deleteTaskOk(int id) = 0;
+    // A tap on a rule's row: the rule becomes the chosen one, in the form,
+    // the description and the plan's marks.
+    virtual void taskClicked(int row, int col) = 0;
     // The plan comes back to the selection's marks, fitted to this page.
     void editorClosed();
     void graphViewResized(int mg_id, int width, int height);
@@ -80,6 +84,8 @@ protected:
              const TaskUsers *taskUsers, Kind kind);
 
     virtual void markAllActors() = 0;
+    // The id of the rule the form shows, 0 while none is chosen.
+    virtual int chosenId() const = 0;
     // Fits the plan to the tab's view, unless an editor holds the plan.
     virtual void adjustView();
 
@@ -118,6 +124,8 @@ protected:
 
 private:
     void warnNoRow(const char *slot, int id) const;
+    // The row a key left marked is the chosen rule, as a tap on it makes it.
+    void keyMarkedRow(const QModelIndex &current);
 
     Widgets widgets;
     const TaskUsers *taskUsers;

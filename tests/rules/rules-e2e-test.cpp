@@ -11,10 +11,17 @@
 #include "rules/rule-lists.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
+#include "widgets/page-reveal.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QGraphicsItem>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QPointer>
@@ -41,6 +48,85 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// What a rule tab shows of its chosen rule: the form's texts and chosen list
+// items, which of its buttons take taps, and the plan's marks.
+QStringList tabState(QWidget *tab, ConfigItemView *plan)
+{
+    QStringList state;
+    for (QWidget *w : tab->findChildren<QWidget *>()) {
+        const QString name = w->objectName() + QStringLiteral(": ");
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            state << name + label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            state << name + button->text() + (button->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            state << name + combo->currentText();
+        } else if (auto *edit = qobject_cast<QDateTimeEdit *>(w)) {
+            state << name + edit->text();
+        } else if (auto *text = qobject_cast<QPlainTextEdit *>(w)) {
+            state << name + text->toPlainText();
+        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+            for (const QListWidgetItem *item : list->selectedItems())
+                state << name + item->text();
+        }
+    }
+    state << QStringLiteral("floor %1").arg(plan->getCurrFloorId());
+    for (int kind = 0; kind < ConfigItemView::KindCount; ++kind) {
+        for (const ConfigItemView::IconEntry &entry : plan->icons(ConfigItemView::IconKind(kind))) {
+            if (entry.halo && entry.halo->isVisible())
+                state << QStringLiteral("marked %1:%2").arg(kind).arg(entry.id);
+        }
+    }
+    return state;
+}
+
+int ruleOfRow(const QTableWidget *table, int row)
+{
+    return table->item(row, 0)->data(Qt::UserRole).toInt();
+}
+
+// A finger's tap on a row of a rule table, where the user sees it.
+void tapRow(QTableWidget *table, int row)
+{
+    const QModelIndex index = table->model()->index(row, 0);
+    PageReveal::showRow(table, index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
+}
+
+// The next row after row that the keyboard goes to: inactive rules' rows are
+// disabled and skipped.
+int nextEnabledRow(const QTableWidget *table, int row)
+{
+    do
+        ++row;
+    while (row < table->rowCount() && !(table->item(row, 0)->flags() & Qt::ItemIsEnabled));
+    return row;
+}
+
+// An unsaved change in the tab's form, as a user makes it: an hour later for a
+// timed rule; one watched actor less (the first one chosen) for the others.
+void changeInForm(QWidget *tab)
+{
+    if (auto *later = tab->findChild<QPushButton *>(QStringLiteral("cc_hourUp"))) {
+        QTest::mouseClick(later, Qt::LeftButton);
+        return;
+    }
+    auto *actors = tab->findChild<QListWidget *>();
+    QVERIFY(actors);
+    QVERIFY(!actors->selectedItems().isEmpty());
+    QListWidgetItem *item = actors->selectedItems().first();
+    PageReveal::showRow(actors, actors->model()->index(actors->row(item), 0));
+    QTest::mouseClick(actors->viewport(), Qt::LeftButton, Qt::NoModifier, actors->visualItemRect(item).center());
+}
+
+// Whether rect of widget inner is wholly shown, in inner and on the page.
+bool shownOnPage(const QAbstractScrollArea *page, const QWidget *inner, const QRect &rect)
+{
+    const QWidget *viewport = page->viewport();
+    return inner->rect().contains(rect)
+        && viewport->rect().contains(QRect(inner->mapTo(viewport, rect.topLeft()), rect.size()));
+}
 } // namespace
 
 class RulesE2eTest : public QObject
@@ -208,6 +294,137 @@ private slots:
         rules->parentWidget()->installEventFilter(&page);
         QTest::keyClick(rules, Qt::Key_Escape);
         QCOMPARE(page.presses, 1);
+    }
+
+    void keyboardChoosesTheMarkedRule_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("page");   // the scroll area of the tab's page
+        QTest::addColumn<QString>("change"); // the button that sends a change made in the form
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("idName"); // what names the rule in the change
+        QTest::addColumn<int>("key");
+        const struct
+        {
+            const char *name, *prefix, *change, *module, *idName;
+        } tabs[] = {{"timed rules", "cc", "cc_actionAddButton", "cron", "c_id"},
+                    {"logic rules", "lc", "lc_actionAddButton", "logic", "l_id"},
+                    {"motion bindings", "mc", "mc_assignAddButton", "motion", "mc_id"}};
+        for (const auto &t : tabs) {
+            const QString prefix = QLatin1String(t.prefix);
+            for (const auto &key : {std::make_pair("Tab across to the next row", int(Qt::Key_Tab)),
+                                    std::make_pair("Down", int(Qt::Key_Down))}) {
+                QTest::addRow("%s, %s", t.name, key.first)
+                    << prefix + QStringLiteral("_tab") << prefix + QStringLiteral("_table")
+                    << prefix + QStringLiteral("_pageScroll") << QString::fromLatin1(t.change)
+                    << QString::fromLatin1(t.module) << QString::fromLatin1(t.idName) << key.second;
+            }
+        }
+    }
+
+    // A row the keyboard moves to is the chosen rule, as a tap on it makes
+    // it: the form, the description and the plan's marks are that rule's, the
+    // row shows on the page, and a change made in the form goes to that rule.
+    void keyboardChoosesTheMarkedRule()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, table);
+        QFETCH(QString, page);
+        QFETCH(QString, change);
+        QFETCH(QString, module);
+        QFETCH(QString, idName);
+        QFETCH(int, key);
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        QList<QDomElement> changes;
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(), [&](const QDomDocument &doc) {
+            const QDomElement m = doc.documentElement().firstChildElement(QStringLiteral("module"));
+            if (m.attribute(QStringLiteral("name")) == module)
+                changes << m.firstChildElement();
+        });
+        const std::unique_ptr<MainWindow> window = windowOnTab(*server, tab);
+        QVERIFY(window);
+        QCoreApplication::processEvents();
+        auto *tabPage = window->findChild<QWidget *>(tab);
+        auto *rules = window->findChild<QTableWidget *>(table);
+        auto *plan = window->findChild<ConfigItemView *>();
+        const int from = 0;
+        const int to = nextEnabledRow(rules, from);
+        QVERIFY(to < rules->rowCount());
+
+        tapRow(rules, to);
+        QCoreApplication::processEvents();
+        const QStringList tapped = tabState(tabPage, plan);
+        tapRow(rules, from);
+        QCoreApplication::processEvents();
+        QVERIFY(tabState(tabPage, plan) != tapped);
+
+        rules->setFocus();
+        if (key == Qt::Key_Tab) {
+            rules->setCurrentCell(from, rules->columnCount() - 1);
+            QCOMPARE(rules->currentRow(), from);
+        }
+        QTest::keyClick(rules, Qt::Key(key));
+        QCOMPARE(rules->currentRow(), to);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(tabState(tabPage, plan), tapped);
+        const QModelIndexList marked = rules->selectionModel()->selectedRows();
+        QCOMPARE(marked.size(), 1);
+        QCOMPARE(marked.first().row(), to);
+        QCOMPARE(rules->currentRow(), to);
+        QVERIFY(shownOnPage(window->findChild<QScrollArea *>(page), rules->viewport(),
+                            rules->visualRect(rules->model()->index(to, 0))));
+
+        changeInForm(tabPage);
+        QTest::mouseClick(window->findChild<QPushButton *>(change), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 1, waitMs);
+        QCOMPARE(changes.first().firstChildElement().attribute(idName), QString::number(ruleOfRow(rules, to)));
+    }
+
+    void keyWithinTheChosenRowKeepsAnEdit_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("key");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            for (const auto &key : {std::make_pair("Tab", int(Qt::Key_Tab)), std::make_pair("Right", int(Qt::Key_Right))}) {
+                QTest::addRow("%s, %s", prefix, key.first)
+                    << QStringLiteral("%1_tab").arg(QLatin1String(prefix))
+                    << QStringLiteral("%1_table").arg(QLatin1String(prefix)) << key.second;
+            }
+        }
+    }
+
+    // Moving between the cells of the chosen rule's row reloads nothing: a
+    // change made in the form and not sent yet stays.
+    void keyWithinTheChosenRowKeepsAnEdit()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, table);
+        QFETCH(int, key);
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        const std::unique_ptr<MainWindow> window = windowOnTab(*server, tab);
+        QVERIFY(window);
+        QCoreApplication::processEvents();
+        auto *tabPage = window->findChild<QWidget *>(tab);
+        auto *rules = window->findChild<QTableWidget *>(table);
+        auto *plan = window->findChild<ConfigItemView *>();
+        tapRow(rules, 0);
+        QCoreApplication::processEvents();
+        const QStringList chosen = tabState(tabPage, plan);
+        changeInForm(tabPage);
+        QCoreApplication::processEvents();
+        const QStringList edited = tabState(tabPage, plan);
+        QVERIFY(edited != chosen);
+
+        rules->setFocus();
+        QCOMPARE(rules->currentColumn(), 0);
+        QTest::keyClick(rules, Qt::Key(key));
+        QCOMPARE(rules->currentRow(), 0);
+        QCOMPARE(rules->currentColumn(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(tabState(tabPage, plan), edited);
     }
 };
 

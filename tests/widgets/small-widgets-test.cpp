@@ -1,5 +1,6 @@
 #include "widgets/eliding-combo-box.h"
 #include "widgets/html-lines.h"
+#include "widgets/key-row-watcher.h"
 #include "widgets/my-combo-box.h"
 #include "widgets/my-lcd-number.h"
 #include "widgets/my-pin-frame.h"
@@ -63,6 +64,7 @@ private slots:
     void lcdNumberReportsRelease();
     void styleColours();
     void htmlLinesWrittenForAChange();
+    void keyRowWatcherHearsKeysOnly();
 };
 
 void SmallWidgetsTest::pushButtonIconFollowsSize_data()
@@ -436,6 +438,40 @@ void SmallWidgetsTest::htmlLinesWrittenForAChange()
     changes.clear();
     lines->clear();
     QCOMPARE(changes.count(), 0);
+}
+
+// A key that leaves the current cell in a marked row is told once the table
+// has moved it; a press on the rows (a tap, or the start of a finger scroll)
+// is not, and drops what a key before it had still to tell.
+void SmallWidgetsTest::keyRowWatcherHearsKeysOnly()
+{
+    qRegisterMetaType<QModelIndex>();
+    QTableWidget table(4, 2);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column)
+            table.setItem(row, column, new QTableWidgetItem(QStringLiteral("%1/%2").arg(row).arg(column)));
+    }
+    table.resize(300, 300);
+    table.show();
+    auto *watcher = new KeyRowWatcher(&table);
+    QSignalSpy told(watcher, &KeyRowWatcher::rowMarked);
+    table.setFocus();
+    table.setCurrentCell(0, 0);
+
+    QTest::keyClick(&table, Qt::Key_Down);
+    QTRY_COMPARE(told.count(), 1);
+    QCOMPARE(told.first().first().value<QModelIndex>(), table.model()->index(1, 0));
+
+    told.clear();
+    const QPoint lastRow = table.visualRect(table.model()->index(3, 0)).center();
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, lastRow);
+    QCOMPARE(table.currentRow(), 3);
+    QTest::keyClick(&table, Qt::Key_Up);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, lastRow);
+    QCoreApplication::processEvents();
+    QCOMPARE(told.count(), 0);
 }
 
 TARVO_TEST(SmallWidgetsTest)
