@@ -150,6 +150,28 @@ class RulesE2eTest : public QObject
         return window;
     }
 
+    // The main window on a rule tab, laid out, with the tab's page, its
+    // table and the shared plan.
+    struct RuleTab
+    {
+        std::unique_ptr<MainWindow> window;
+        QWidget *page;
+        QTableWidget *rules;
+        ConfigItemView *plan;
+    };
+
+    static RuleTab ruleTab(const SimServer &server, const QString &tab, const QString &table)
+    {
+        std::unique_ptr<MainWindow> window = windowOnTab(server, tab);
+        if (!window)
+            return {};
+        QCoreApplication::processEvents();
+        auto *page = window->findChild<QWidget *>(tab);
+        auto *rules = window->findChild<QTableWidget *>(table);
+        auto *plan = window->findChild<ConfigItemView *>();
+        return {std::move(window), page, rules, plan};
+    }
+
 private slots:
     // A timed rule made in the editor goes to the simulator, comes back
     // under a new id with its commands numbered, and the page shows it once.
@@ -342,12 +364,9 @@ private slots:
             if (m.attribute(QStringLiteral("name")) == module)
                 changes << m.firstChildElement();
         });
-        const std::unique_ptr<MainWindow> window = windowOnTab(*server, tab);
-        QVERIFY(window);
-        QCoreApplication::processEvents();
-        auto *tabPage = window->findChild<QWidget *>(tab);
-        auto *rules = window->findChild<QTableWidget *>(table);
-        auto *plan = window->findChild<ConfigItemView *>();
+        const RuleTab shown = ruleTab(*server, tab, table);
+        QVERIFY(shown.window);
+        const auto &[window, tabPage, rules, plan] = shown;
         const int from = 0;
         const int to = nextEnabledRow(rules, from);
         QVERIFY(to < rules->rowCount());
@@ -404,12 +423,9 @@ private slots:
         QFETCH(QString, table);
         QFETCH(int, key);
         std::unique_ptr<SimServer> server = E2eRig::startController();
-        const std::unique_ptr<MainWindow> window = windowOnTab(*server, tab);
-        QVERIFY(window);
-        QCoreApplication::processEvents();
-        auto *tabPage = window->findChild<QWidget *>(tab);
-        auto *rules = window->findChild<QTableWidget *>(table);
-        auto *plan = window->findChild<ConfigItemView *>();
+        const RuleTab shown = ruleTab(*server, tab, table);
+        QVERIFY(shown.window);
+        const auto &[window, tabPage, rules, plan] = shown;
         tapRow(rules, 0);
         QCoreApplication::processEvents();
         const QStringList chosen = tabState(tabPage, plan);
