@@ -8,13 +8,14 @@
 KeyRowWatcher::KeyRowWatcher(QAbstractItemView *view)
     : QObject(view)
     , view(view)
+    , viewport(view->viewport())
     , afterKey(new QTimer(this))
 {
     afterKey->setSingleShot(true);
     afterKey->setInterval(0);
     connect(afterKey, &QTimer::timeout, this, &KeyRowWatcher::report);
     view->installEventFilter(this);
-    view->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
 }
 
 // The filter runs before the view handles the key: the answer waits until
@@ -23,7 +24,7 @@ bool KeyRowWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view && event->type() == QEvent::KeyPress)
         afterKey->start();
-    else if (watched == view->viewport() && event->type() == QEvent::MouseButtonPress)
+    else if (watched == viewport && event->type() == QEvent::MouseButtonPress)
         afterKey->stop();
     return false;
 }

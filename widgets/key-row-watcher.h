@@ -28,5 +28,8 @@ private:
     void report();
 
     QAbstractItemView *view;
+    // Kept, not asked of the view: events still come while the view goes,
+    // when only its QWidget part is left.
+    QObject *viewport;
     QTimer *afterKey;
 };
