@@ -353,7 +353,7 @@ void ControlPanelConfig::addFunctionClicked()
     QDomElement f = request.appendElement(QStringLiteral("function"));
     f.setAttribute(QStringLiteral("name"), name);
     f.setAttribute(QStringLiteral("description"), description);
-    ownAdds.sent(name, description);
+    ownAdds.sent(name, description, ui->vrm_functionList);
     emit sendToServer(request.document());
 }
 
@@ -443,9 +443,11 @@ void ControlPanelConfig::functionAdded(int id)
     Helper::removeListItem(list, id);
     QListWidgetItem *row = newRow(mgr->getNameById(id), id);
     list->addItem(row);
-    // Only the answer to this page's own add is chosen, and only where it
-    // takes no unsaved edit away: any other add is just listed.
-    if (ownAdds.answered(mgr->getNameById(id), mgr->getDescById(id)) && !hasUnsavedEdit())
+    // Only the answer to this page's own add is chosen, and only while the
+    // user has done nothing since the tap, the list still shows and no
+    // unsaved edit would be lost: any other add is just listed.
+    const std::optional<UserInputMark> own = ownAdds.answered(mgr->getNameById(id), mgr->getDescById(id));
+    if (own && own->untouched() && !hasUnsavedEdit())
         chooseAdded(row);
 }
 
@@ -467,10 +469,7 @@ void ControlPanelConfig::chooseAdded(QListWidgetItem *row)
     // Selected from the end back, the name shows from its start.
     const int length = ui->vrm_nameEdit->text().length();
     ui->vrm_nameEdit->setSelection(length, -length);
-    // A field the user does not see takes no keys: the page may be left
-    // while the add was on its way.
-    if (ui->vrm_nameEdit->isVisible())
-        ui->vrm_nameEdit->setFocus(Qt::OtherFocusReason);
+    ui->vrm_nameEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void ControlPanelConfig::forgetPendingAdds()

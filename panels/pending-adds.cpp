@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-void PendingAdds::sent(const QString &name, const QString &description)
+void PendingAdds::sent(const QString &name, const QString &description, const QWidget *page)
 {
-    adds.append({name, description, QDeadlineTimer(waitMs)});
+    adds.append({name, description, QDeadlineTimer(waitMs), UserInputMark(page)});
 }
 
-bool PendingAdds::answered(const QString &name, const QString &description)
+std::optional<UserInputMark> PendingAdds::answered(const QString &name, const QString &description)
 {
     adds.erase(std::remove_if(adds.begin(), adds.end(), [](const Add &add) { return add.deadline.hasExpired(); }),
                adds.end());
@@ -15,9 +15,10 @@ bool PendingAdds::answered(const QString &name, const QString &description)
         return waiting.name == name && waiting.description == description;
     });
     if (add == adds.end())
-        return false;
+        return std::nullopt;
+    const UserInputMark mark = add->mark;
     adds.erase(add);
-    return true;
+    return mark;
 }
 
 void PendingAdds::clear()

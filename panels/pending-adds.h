@@ -1,8 +1,12 @@
 #pragma once
 
+#include "widgets/user-input-mark.h"
+
 #include <QDeadlineTimer>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The adds a page has sent and not yet seen confirmed, so that it can tell
 // its own confirmation from another panel's. A confirmation is the page's own
@@ -14,9 +18,11 @@ class PendingAdds
 public:
     static constexpr int defaultWaitMs = 3000;
 
-    void sent(const QString &name, const QString &description);
-    // True, and that add done with, when a waiting add sent these texts.
-    bool answered(const QString &name, const QString &description);
+    // Sent now, its answer to be shown on page.
+    void sent(const QString &name, const QString &description, const QWidget *page);
+    // The mark taken when a waiting add sent these texts, and that add done
+    // with; nothing when no waiting add sent them.
+    std::optional<UserInputMark> answered(const QString &name, const QString &description);
     void clear();
     void setWait(int ms) { waitMs = ms; }
 
@@ -26,6 +32,7 @@ private:
         QString name;
         QString description;
         QDeadlineTimer deadline;
+        UserInputMark mark;
     };
 
     QList<Add> adds;

@@ -95,6 +95,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("bad-frame"), QStringLiteral("Fault: send frame number n (default 1) with a bad length: oversize, mismatch or odd."), QStringLiteral("kind[:n]")},
         {QStringLiteral("drop-after"), QStringLiteral("Fault: close the link after n frames."), QStringLiteral("n"), QStringLiteral("-1")},
         {QStringLiteral("stall-handshake"), QStringLiteral("Fault: accept connections but never start TLS.")},
+        {QStringLiteral("reply-delay"), QStringLiteral("Fault: answer every request n milliseconds late, as over a slow link or from a busy controller."), QStringLiteral("ms"), QStringLiteral("0")},
         {QStringLiteral("login"), QStringLiteral("Who logs in: device (each client device's PIN mode decides), pin (a PIN on every device) or user (user name and password)."), QStringLiteral("mode"), QStringLiteral("device")},
     };
     parser.addOptions(options);
@@ -126,6 +127,7 @@ int main(int argc, char *argv[])
     sim.coalesce = parser.isSet(QStringLiteral("coalesce"));
     sim.dropAfterFrames = parser.value(QStringLiteral("drop-after")).toInt();
     sim.stallHandshake = parser.isSet(QStringLiteral("stall-handshake"));
+    sim.replyDelayMs = qMax(0, parser.value(QStringLiteral("reply-delay")).toInt());
     const QStringList loginModes = {QStringLiteral("device"), QStringLiteral("pin"), QStringLiteral("user")};
     sim.loginMode = loginModes.indexOf(parser.value(QStringLiteral("login")));
     if (sim.loginMode < 0) {

@@ -41,4 +41,5 @@ struct SimOptions
     int badFrameAt = 1;       // 1-based number of the frame sent with the bad length
     int dropAfterFrames = -1; // abort the link after this many frames sent
     bool stallHandshake = false; // accept TCP but never start TLS
+    int replyDelayMs = 0;     // answer every request this much later (a slow link or a busy controller)
 };

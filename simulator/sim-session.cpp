@@ -134,7 +134,8 @@ void SimSession::handleRequest(const QString &text)
             return;
         }
     }
-    for (const SimReply &reply : replies) {
+    for (SimReply &reply : replies) {
+        reply.delayMs += m_server->options().replyDelayMs;
         if (reply.delayMs > 0) {
             sendLater(reply);
             continue;

@@ -8,7 +8,9 @@
 #include "widgets/ask-page1.h"
 #include "widgets/info-page.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QtTest>
@@ -41,6 +43,15 @@ struct ListRig
     }
 
     ControlPanelConfig *page() const { return panel->config(); }
+
+    // The wall-panel tab's function list shown, as the user sees it.
+    void showList()
+    {
+        ui.stackedWidget->setCurrentWidget(ui.configPage);
+        ui.c_tabWidget->setCurrentWidget(ui.vrm_tab);
+        ui.vrm_stackedWidget->setCurrentIndex(0);
+        window.show();
+    }
 
     void update(const QString &command) { panel->updatePanelInfo(PanelFixture::update(command)); }
 
@@ -233,6 +244,7 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(bool, own);
         ListRig rig;
+        rig.showList();
         rig.chooseUnit(2);
         // Refused: the controller never answers it.
         if (!own)
@@ -290,6 +302,7 @@ private slots:
     {
         QFETCH(QString, before);
         ListRig rig;
+        rig.showList();
         rig.clickFunction(4);
         if (before == QLatin1String("refused"))
             rig.ui.vrm_addFunction->click();
@@ -325,6 +338,7 @@ private slots:
     {
         QFETCH(QString, after);
         ListRig rig;
+        rig.showList();
         rig.page()->setAddWait(50);
         rig.clickFunction(4);
         if (!after.isEmpty())
@@ -348,24 +362,50 @@ private slots:
         QVERIFY(!rig.ui.vrm_nameEdit->hasSelectedText());
     }
 
-    // The page's own add confirmed while another page is shown: chosen, but
-    // the hidden name field takes no keys from the widget that has them.
-    void aHiddenPageTakesNoFocus()
+    void aTouchSinceTheAddOnlyLists_data()
     {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("nothing") << QString() << true;
+        QTest::newRow("a tap on the chosen row") << QStringLiteral("row") << false;
+        QTest::newRow("a key in another window") << QStringLiteral("key") << false;
+        QTest::newRow("the commands page shown") << QStringLiteral("page") << false;
+    }
+
+    // The page's own add is chosen only while the user has done nothing
+    // since the tap, in any window, and the list still shows. Otherwise it
+    // is listed and the choice, the fields and the focus stay as they are,
+    // also where the tap changed nothing.
+    void aTouchSinceTheAddOnlyLists()
+    {
+        QFETCH(QString, since);
+        QFETCH(bool, chosen);
         ListRig rig;
-        rig.ui.c_tabWidget->setCurrentWidget(rig.ui.vrm_tab);
-        rig.ui.vrm_stackedWidget->setCurrentIndex(0);
-        rig.window.show();
+        rig.showList();
         QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+        QListWidget *list = rig.ui.vrm_functionList;
         rig.clickFunction(4);
         rig.ui.vrm_addFunction->click();
-        rig.ui.vrm_stackedWidget->setCurrentIndex(1);
+        QWidget other;
+        if (since == QLatin1String("row")) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->currentItem()).center());
+        } else if (since == QLatin1String("key")) {
+            other.show();
+            QTest::keyClick(&other, Qt::Key_Shift);
+        } else if (since == QLatin1String("page")) {
+            // Not by the user: the list is no longer what shows.
+            rig.ui.vrm_stackedWidget->setCurrentIndex(1);
+        }
         QWidget *const focused = QApplication::focusWidget();
         QVERIFY(focused != rig.ui.vrm_nameEdit);
         rig.update(ownAdd(11));
-        QCOMPARE(rig.page()->selectedFunction(), 11);
-        QCOMPARE(rig.ui.vrm_nameEdit->selectedText(), QStringLiteral("Nowa funkcja - nazwa"));
-        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(ListRig::ids(list), QList<int>({3, 4, 9, 11}));
+        QCOMPARE(rig.page()->selectedFunction(), chosen ? 11 : 4);
+        QCOMPARE(ListRig::selectedIds(list), QList<int>({chosen ? 11 : 4}));
+        QCOMPARE(rig.ui.vrm_nameEdit->text(), chosen ? QStringLiteral("Nowa funkcja - nazwa") : QStringLiteral("Światło"));
+        QCOMPARE(rig.ui.vrm_nameEdit->hasSelectedText(), chosen);
+        QCOMPARE(QApplication::focusWidget(), chosen ? rig.ui.vrm_nameEdit : focused);
     }
 
     void unitRequests()

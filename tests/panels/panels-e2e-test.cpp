@@ -10,7 +10,10 @@
 #include "floorplan/buttons-text-item.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/graphics-buttons.h"
+#include "floorplan/halo-item.h"
 #include "floorplan/scene-touch.h"
+#include "keyboard/key-types.h"
+#include "keyboard/ov-push-button.h"
 #include "keyboard/tarvo-keyboard.h"
 #include "lighting/circuit-mgr.h"
 #include "panels/control-panel-config.h"
@@ -35,13 +38,21 @@
 #include <QTableWidget>
 
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QScrollArea>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
 const int waitMs = 20000;
+// How late the controller answers where a test holds its answers back, as a
+// slow link or a busy controller does.
+const int lateMs = 1000;
 
 // The "panel" requests of one command the simulator received, in order.
 QList<QDomElement> panelRequests(const QList<QDomDocument> &requests, const QString &command)
@@ -56,11 +67,11 @@ QList<QDomElement> panelRequests(const QList<QDomDocument> &requests, const QStr
     return found;
 }
 
-// A function added on the list page; the page chooses it once confirmed.
+// A function added by a tap on the list page, once confirmed.
 QListWidgetItem *addFunction(Ui::MainWindow *ui)
 {
     const int before = ui->vrm_functionList->count();
-    ui->vrm_addFunction->click();
+    QTest::mouseClick(ui->vrm_addFunction, Qt::LeftButton);
     if (!QTest::qWaitFor([ui, before] { return ui->vrm_functionList->count() == before + 1; }, waitMs))
         return nullptr;
     return ui->vrm_functionList->item(before);
@@ -81,6 +92,38 @@ void tapRow(QListWidget *list, QListWidgetItem *item)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
+// A tap as the window system delivers it, to whatever lies on top at the
+// middle of the widget, brought into view first as a user brings it.
+void tap(QWidget *w, QPoint at = QPoint(-1, -1))
+{
+    if (at == QPoint(-1, -1))
+        at = w->rect().center();
+    PageReveal::showRect(w, QRect(at, QSize(1, 1)));
+    QWidget *window = w->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, at));
+    QCoreApplication::processEvents();
+}
+
+// Another tab of the configuration page tapped on its tab bar, its scroll
+// arrows tapped first until the tab shows; false when it does not.
+bool tapTab(QTabWidget *tabs, QWidget *page)
+{
+    QTabBar *bar = tabs->tabBar();
+    const int index = tabs->indexOf(page);
+    for (int taps = 0; taps < tabs->count() && !bar->rect().contains(bar->tabRect(index)); ++taps) {
+        const bool left = bar->tabRect(index).left() < 0;
+        for (QToolButton *arrow : bar->findChildren<QToolButton *>()) {
+            if (arrow->isVisible() && (arrow->arrowType() == Qt::LeftArrow) == left)
+                QTest::mouseClick(arrow, Qt::LeftButton);
+        }
+    }
+    const QRect rect = bar->tabRect(index);
+    if (!bar->rect().contains(rect))
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
+    return tabs->currentWidget() == page;
+}
+
 // Whether rect of widget inner is wholly shown in the viewport of area.
 bool shownIn(const QAbstractScrollArea *area, const QWidget *inner, const QRect &rect)
 {
@@ -92,6 +135,28 @@ bool shownIn(const QAbstractScrollArea *area, const QWidget *inner, const QRect 
 bool offersSave(const QPushButton *save)
 {
     return save->isEnabled() || save->property("active").toBool();
+}
+
+// The icons marked on the configuration plan.
+QStringList planMarks(ConfigItemView *plan)
+{
+    QStringList marks;
+    for (int kind = 0; kind < ConfigItemView::KindCount; ++kind) {
+        for (const ConfigItemView::IconEntry &entry : plan->icons(ConfigItemView::IconKind(kind))) {
+            if (entry.halo && entry.halo->isVisible())
+                marks << QStringLiteral("%1:%2").arg(kind).arg(entry.id);
+        }
+    }
+    return marks;
+}
+
+// The ids of a list's rows, in order.
+QList<int> rowIds(const QListWidget *list)
+{
+    QList<int> ids;
+    for (int row = 0; row < list->count(); ++row)
+        ids << list->item(row)->data(Qt::UserRole).toInt();
+    return ids;
 }
 
 // The chosen function deleted as a user deletes it, answering the question;
@@ -219,6 +284,7 @@ private slots:
         QVERIFY(E2eRig::startSession(session, waitMs));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
+        openFunctionList(window.get(), ui);
         QListWidgetItem *added = addFunction(ui);
         QVERIFY(added);
         const int funct_id = added->data(Qt::UserRole).toInt();
@@ -259,6 +325,7 @@ private slots:
         QVERIFY(E2eRig::startSession(session, waitMs));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
+        openFunctionList(window.get(), ui);
         QListWidgetItem *added = addFunction(ui);
         QVERIFY(added);
         typeName(ui->vrm_nameEdit, name);
@@ -278,7 +345,8 @@ private slots:
     }
 
     // "Dodaj funkcję" at the smallest screen, with the on-screen keyboard
-    // on, while another function is chosen: once the controller confirms,
+    // on, while another function is chosen, and nothing done until the
+    // controller's answer comes a second later: then
     // the new function is chosen as a tap on its row would choose it, in
     // view, its name selected in the focused field so that typing replaces
     // it; the keyboard waits for a tap.
@@ -287,12 +355,14 @@ private slots:
         E2eRig::Session session;
         QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480), {{QStringLiteral("showVKeyboard"), true}}));
         auto &[server, window, requests] = session;
+        server->options().replyDelayMs = lateMs;
         Ui::MainWindow *ui = window->parts().ui;
         openFunctionList(window.get(), ui);
         QListWidget *list = ui->vrm_functionList;
         tapRow(list, list->item(0));
         QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
 
+        // Nothing done while the answer is on its way.
         QListWidgetItem *added = addFunction(ui);
         QVERIFY(added);
         const int funct_id = added->data(Qt::UserRole).toInt();
@@ -385,6 +455,142 @@ private slots:
         QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu kuchnia"));
     }
 
+    // The answer to "Dodaj funkcję" comes a second late. Meanwhile the user
+    // chose "Światło salonu" and typed on the on-screen keyboard, which edits
+    // a copy of the field's text: the answer only lists the new function, and
+    // Enter and "Zapisz funkcje" rename the function the name was typed for.
+    void aLateAddLeavesAKeyboardRename()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480), {{QStringLiteral("showVKeyboard"), true}}));
+        auto &[server, window, requests] = session;
+        server->options().replyDelayMs = lateMs;
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *page = window->findChild<ControlPanelConfig *>();
+        openFunctionList(window.get(), ui);
+        QListWidget *list = ui->vrm_functionList;
+        const int count = list->count();
+        QListWidgetItem *light = list->item(0);
+        const int lightId = light->data(Qt::UserRole).toInt();
+
+        tap(ui->vrm_addFunction);
+        tapRow(list, light);
+        tap(ui->vrm_nameEdit);
+        auto *keyboard = window->findChild<TarvoKeyboard *>();
+        QVERIFY(keyboard && keyboard->isVisible());
+        for (KeyTypes key : {KeySpace, KeyK, KeyU, KeyC, KeyH, KeyN, KeyI, KeyA})
+            tap(keyboard->key(key));
+        QCOMPARE(keyboard->editLine()->text(), QStringLiteral("Światło salonu kuchnia"));
+        QVERIFY2(list->count() == count, "the answer came before the user was done");
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
+        QCOMPARE(page->selectedFunction(), lightId);
+        QCOMPARE(list->currentItem(), light);
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
+        QVERIFY(keyboard->isVisible());
+        QCOMPARE(keyboard->editLine()->text(), QStringLiteral("Światło salonu kuchnia"));
+
+        tap(keyboard->key(KeyEnter));
+        QVERIFY(!keyboard->isVisible());
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu kuchnia"));
+        QVERIFY(ui->vrm_saveFunction->property("active").toBool());
+        tap(ui->vrm_saveFunction);
+        QTRY_COMPARE_WITH_TIMEOUT(light->text(), QStringLiteral("Światło salonu kuchnia"), waitMs);
+        const QList<QDomElement> saved = panelRequests(requests, QStringLiteral("modFunction"));
+        QCOMPARE(saved.size(), 1);
+        const QDomElement function = saved.first().firstChildElement();
+        QCOMPARE(function.attribute(QStringLiteral("funct_id")).toInt(), lightId);
+        QCOMPARE(function.attribute(QStringLiteral("name")), QStringLiteral("Światło salonu kuchnia"));
+    }
+
+    // The answer to "Dodaj funkcję" comes a second late. Meanwhile the user
+    // opened "Aktorzy" of the chosen function and dragged its first command of
+    // the short press up below the second: the page and the order stay, and
+    // the save sends that order for that function.
+    void aLateAddLeavesAReorder()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        auto &[server, window, requests] = session;
+        server->options().replyDelayMs = lateMs;
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *page = window->findChild<ControlPanelConfig *>();
+        openFunctionList(window.get(), ui);
+        QListWidget *list = ui->vrm_functionList;
+        const int count = list->count();
+        tapRow(list, list->item(0));
+        const int lightId = page->selectedFunction();
+        QCOMPARE(lightId, 1);
+
+        tap(ui->vrm_addFunction);
+        tap(ui->vrm_devPageButton);
+        tap(ui->vrm_upShortButton);
+        QListWidget *commands = ui->vrm_commandList;
+        QCOMPARE(rowIds(commands), QList<int>({1, 2}));
+        // A drag: the press on the first row, the move the drop makes, and
+        // the release, which the drag takes (on another row: no tap).
+        QTest::mousePress(commands->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          commands->visualItemRect(commands->item(0)).center());
+        QVERIFY(commands->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
+        QTest::mouseRelease(commands->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            commands->visualItemRect(commands->item(0)).center());
+        QCOMPARE(rowIds(commands), QList<int>({2, 1}));
+        QVERIFY(ui->vrm_modCommand->property("active").toBool());
+        QVERIFY2(list->count() == count, "the answer came before the user was done");
+
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
+        QCOMPARE(page->selectedFunction(), lightId);
+        QCOMPARE(ui->vrm_stackedWidget->currentWidget(), ui->vrm_devPage);
+        QCOMPARE(rowIds(commands), QList<int>({2, 1}));
+        QVERIFY(ui->vrm_modCommand->property("active").toBool());
+        tap(ui->vrm_modCommand);
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(requests, QStringLiteral("saveCmdOrder")).size(), 1, waitMs);
+        QDomDocument order;
+        order.setContent(QStringLiteral("<saveCmdOrder><order funct_id=\"1\" button_mode=\"1\"><c cmd_id=\"2\""
+                                        " order_id=\"1\"/><c cmd_id=\"1\" order_id=\"2\"/></order></saveCmdOrder>"));
+        QCOMPARE(XmlCompare::diff(panelRequests(requests, QStringLiteral("saveCmdOrder")).first(), order.documentElement()),
+                 QString());
+    }
+
+    // The answer to "Dodaj funkcję" comes a second late. Meanwhile the user
+    // went to the timed-rule tab and chose a rule: the rule stays chosen with
+    // its marks on the shared plan and its description.
+    void aLateAddLeavesTheRuleMarks()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        auto &[server, window, requests] = session;
+        server->options().replyDelayMs = lateMs;
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *plan = window->findChild<ConfigItemView *>();
+        auto *rules = window->findChild<CronConfig *>();
+        openFunctionList(window.get(), ui);
+        QListWidget *list = ui->vrm_functionList;
+        const int count = list->count();
+        tapRow(list, list->item(0));
+        const QStringList functionMarks = planMarks(plan);
+
+        tap(ui->vrm_addFunction);
+        QVERIFY(tapTab(ui->c_tabWidget, ui->cc_tab));
+        QTableWidget *table = ui->cc_table;
+        const QModelIndex first = table->model()->index(0, 0);
+        PageReveal::showRow(table, first);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(first).center());
+        const int rule = rules->buffer().c_id;
+        QVERIFY(rule != 0);
+        const QStringList marks = planMarks(plan);
+        QVERIFY(!marks.isEmpty());
+        QVERIFY(marks != functionMarks);
+        const QString description = ui->cc_actionDesc->toPlainText();
+        QVERIFY(!description.isEmpty());
+        QVERIFY2(list->count() == count, "the answer came before the user was done");
+
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
+        QCOMPARE(ui->c_tabWidget->currentWidget(), ui->cc_tab);
+        QCOMPARE(rules->buffer().c_id, rule);
+        QCOMPARE(planMarks(plan), marks);
+        QCOMPARE(ui->cc_actionDesc->toPlainText(), description);
+    }
+
     void aDeletedFunctionLeavesNothingChosen_data()
     {
         QTest::addColumn<bool>("viaOther");
@@ -440,7 +646,7 @@ private slots:
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
         LogCapture log;
-        ui->c_tabWidget->setCurrentWidget(ui->vrm_tab);
+        openFunctionList(window.get(), ui);
         emit ui->vrm_functionList->itemClicked(ui->vrm_functionList->item(0));
         QCOMPARE(ui->vrm_buttonModeLabel->text(), QStringLiteral("Światło salonu: Wybierz przycisk"));
         QVERIFY(addFunction(ui));
