@@ -85,6 +85,17 @@ void openFunctionList(MainWindow *window, Ui::MainWindow *ui)
     QCoreApplication::processEvents();
 }
 
+// The house at the smallest screen with the function list open, the
+// controller answering every request a second late.
+bool openListAnsweringLate(E2eRig::Session &session, const QMap<QString, QVariant> &extra = {})
+{
+    if (!E2eRig::startSession(session, waitMs, QSize(800, 480), extra))
+        return false;
+    session.server->options().replyDelayMs = lateMs;
+    openFunctionList(session.window.get(), session.window->parts().ui);
+    return true;
+}
+
 // A row of a list tapped where the user sees it.
 void tapRow(QListWidget *list, QListWidgetItem *item)
 {
@@ -353,11 +364,9 @@ private slots:
     void anAddedFunctionIsChosenToBeNamed()
     {
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480), {{QStringLiteral("showVKeyboard"), true}}));
+        QVERIFY(openListAnsweringLate(session, {{QStringLiteral("showVKeyboard"), true}}));
         auto &[server, window, requests] = session;
-        server->options().replyDelayMs = lateMs;
         Ui::MainWindow *ui = window->parts().ui;
-        openFunctionList(window.get(), ui);
         QListWidget *list = ui->vrm_functionList;
         tapRow(list, list->item(0));
         QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
@@ -462,12 +471,10 @@ private slots:
     void aLateAddLeavesAKeyboardRename()
     {
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480), {{QStringLiteral("showVKeyboard"), true}}));
+        QVERIFY(openListAnsweringLate(session, {{QStringLiteral("showVKeyboard"), true}}));
         auto &[server, window, requests] = session;
-        server->options().replyDelayMs = lateMs;
         Ui::MainWindow *ui = window->parts().ui;
         auto *page = window->findChild<ControlPanelConfig *>();
-        openFunctionList(window.get(), ui);
         QListWidget *list = ui->vrm_functionList;
         const int count = list->count();
         QListWidgetItem *light = list->item(0);
@@ -509,12 +516,10 @@ private slots:
     void aLateAddLeavesAReorder()
     {
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(openListAnsweringLate(session));
         auto &[server, window, requests] = session;
-        server->options().replyDelayMs = lateMs;
         Ui::MainWindow *ui = window->parts().ui;
         auto *page = window->findChild<ControlPanelConfig *>();
-        openFunctionList(window.get(), ui);
         QListWidget *list = ui->vrm_functionList;
         const int count = list->count();
         tapRow(list, list->item(0));
@@ -557,13 +562,11 @@ private slots:
     void aLateAddLeavesTheRuleMarks()
     {
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(openListAnsweringLate(session));
         auto &[server, window, requests] = session;
-        server->options().replyDelayMs = lateMs;
         Ui::MainWindow *ui = window->parts().ui;
         auto *plan = window->findChild<ConfigItemView *>();
         auto *rules = window->findChild<CronConfig *>();
-        openFunctionList(window.get(), ui);
         QListWidget *list = ui->vrm_functionList;
         const int count = list->count();
         tapRow(list, list->item(0));
