@@ -510,9 +510,9 @@ private slots:
     }
 
     // The answer to "Dodaj funkcję" comes a second late. Meanwhile the user
-    // opened "Aktorzy" of the chosen function and dragged its first command of
-    // the short press up below the second: the page and the order stay, and
-    // the save sends that order for that function.
+    // opened "Aktorzy" of the chosen function and dragged the first command
+    // of its short up-press below the second: the page and the order stay,
+    // and the save sends that order for that function.
     void aLateAddLeavesAReorder()
     {
         E2eRig::Session session;
