@@ -27,15 +27,6 @@ namespace {
 
 const int waitMs = 20000;
 
-// A tap as the window system delivers it: to whatever lies on top at that
-// point of the widget's window.
-void tap(QWidget *w)
-{
-    QWidget *window = w->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 // The on-screen keyboard in the running window against the simulator, at the
@@ -76,7 +67,7 @@ class KeyboardE2eTest : public QObject
     void type(TarvoKeyboard *keyboard, std::initializer_list<KeyTypes> keys)
     {
         for (KeyTypes key : keys)
-            tap(keyboard->key(key));
+            E2eRig::tap(keyboard->key(key));
     }
 
     // The rule element of each timed-rule change the simulator received.
@@ -114,21 +105,21 @@ private slots:
         QCOMPARE(email->text(), QStringLiteral("jan.kowalski@example.com"));
         QVERIFY(email->isEnabled());
 
-        tap(email);
+        E2eRig::tap(email);
         TarvoKeyboard *keyboard = editor->findChild<TarvoKeyboard *>();
         QVERIFY(keyboard && keyboard->isVisible());
         QCOMPARE(keyboard->editLine()->text(), email->text());
         while (!keyboard->editLine()->text().isEmpty())
-            tap(keyboard->key(KeyBackspace));
+            E2eRig::tap(keyboard->key(KeyBackspace));
         type(keyboard, {KeyA, KeyShiftLeft, Key2, KeyShiftLeft, KeyB, KeyPeriod, KeyP, KeyL});
         QCOMPARE(keyboard->editLine()->text(), QStringLiteral("a@b.pl"));
-        tap(keyboard->editLine());
+        E2eRig::tap(keyboard->editLine());
         QVERIFY(!email->hasFocus());
-        tap(keyboard->key(KeyEnter));
+        E2eRig::tap(keyboard->key(KeyEnter));
         QVERIFY(!keyboard->isVisible());
         QCOMPARE(email->text(), QStringLiteral("a@b.pl"));
 
-        tap(editor->form().saveButton);
+        E2eRig::tap(editor->form().saveButton);
         QTRY_COMPARE_WITH_TIMEOUT(cronChanges().size(), 1, waitMs);
         const QDomElement sent = cronChanges().first();
         QCOMPARE(sent.attribute(QStringLiteral("c_id")), QStringLiteral("3"));
@@ -167,7 +158,7 @@ private slots:
             showTabOf(field);
         }
         const QString before = field->text();
-        tap(field);
+        E2eRig::tap(field);
         TarvoKeyboard *keyboard = field->window()->findChild<TarvoKeyboard *>();
         QVERIFY(keyboard && keyboard->isVisible());
         type(keyboard, {KeyX});

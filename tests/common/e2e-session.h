@@ -1,11 +1,16 @@
 #pragma once
 
 #include "common/e2e-rig.h"
+#include "floorplan/config-item-view.h"
+#include "floorplan/halo-item.h"
+#include "widgets/page-reveal.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QList>
 #include <QSize>
 #include <QTest>
+#include <QWidget>
 
 #include <memory>
 
@@ -46,6 +51,29 @@ inline void endSession(Session &session)
     session.window.reset();
     session.server.reset();
     RunFolder::write(1, 0, {{QStringLiteral("autoStart"), 0}});
+}
+
+// A finger's tap as the window system delivers it: to whatever lies on top
+// at the middle of the widget, brought into view first as a user brings it.
+inline void tap(QWidget *w)
+{
+    PageReveal::showRect(w, w->rect());
+    QWidget *window = w->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
+    QCoreApplication::processEvents();
+}
+
+// The icons marked on the configuration plan, each as "kind:id".
+inline QStringList planMarks(ConfigItemView *plan)
+{
+    QStringList marks;
+    for (int kind = 0; kind < ConfigItemView::KindCount; ++kind) {
+        for (const ConfigItemView::IconEntry &entry : plan->icons(ConfigItemView::IconKind(kind))) {
+            if (entry.halo && entry.halo->isVisible())
+                marks << QStringLiteral("%1:%2").arg(kind).arg(entry.id);
+        }
+    }
+    return marks;
 }
 
 } // namespace E2eRig

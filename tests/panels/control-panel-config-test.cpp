@@ -83,14 +83,6 @@ struct ListRig
         return out;
     }
 
-    static QList<int> ids(const QListWidget *list)
-    {
-        QList<int> out;
-        for (int row = 0; row < list->count(); ++row)
-            out << list->item(row)->data(Qt::UserRole).toInt();
-        return out;
-    }
-
     QStringList takeInfoLines()
     {
         QStringList lines;
@@ -177,7 +169,7 @@ private slots:
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.at(0).at(0).toInt(), 0);
         QVERIFY(!rig.ui.vrm_devPageButton->isEnabled());
-        QCOMPARE(ListRig::ids(rig.ui.vrm_functionList), QList<int>({4, 9}));
+        QCOMPARE(rowIds(rig.ui.vrm_functionList), QList<int>({4, 9}));
         QTest::ignoreMessage(QtWarningMsg, "ControlPanelConfig::sendFunction the function is gone, funct_id: 3");
         emit question->okClicked();
         QCOMPARE(rig.sent.size(), 1);
@@ -263,14 +255,14 @@ private slots:
         const int chosen = rig.page()->selectedFunction();
         const QList<int> marked = ListRig::selectedIds(rig.ui.vrm_functionList);
         rig.update(own ? ownAdd(10) : QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\"/></functionAdded>"));
-        QCOMPARE(ListRig::ids(rig.ui.vrm_functionList), QList<int>({3, 4, 9, 10}));
+        QCOMPARE(rowIds(rig.ui.vrm_functionList), QList<int>({3, 4, 9, 10}));
         QCOMPARE(rig.page()->selectedFunction(), chosen);
         QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), marked);
         QVERIFY(!rig.ui.vrm_nameEdit->hasSelectedText());
 
         rig.sent.clear();
         if (edit == QLatin1String("order")) {
-            QCOMPARE(ListRig::ids(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
+            QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
             QVERIFY(rig.ui.vrm_functOrderSave->property("active").toBool());
             rig.ui.vrm_functOrderSave->click();
             QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(), element(raisedLastSlot())), QString());
@@ -355,7 +347,7 @@ private slots:
             ? QStringLiteral("<functionAdded><f funct_id=\"12\" name=\"Obca\"/></functionAdded>")
             : ownAdd(12);
         rig.update(foreign);
-        QVERIFY(ListRig::ids(rig.ui.vrm_functionList).contains(12));
+        QVERIFY(rowIds(rig.ui.vrm_functionList).contains(12));
         QCOMPARE(rig.page()->selectedFunction(), 4);
         QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), QList<int>({4}));
         QCOMPARE(rig.ui.vrm_nameEdit->text(), QStringLiteral("Światło"));
@@ -400,7 +392,7 @@ private slots:
         QWidget *const focused = QApplication::focusWidget();
         QVERIFY(focused != rig.ui.vrm_nameEdit);
         rig.update(ownAdd(11));
-        QCOMPARE(ListRig::ids(list), QList<int>({3, 4, 9, 11}));
+        QCOMPARE(rowIds(list), QList<int>({3, 4, 9, 11}));
         QCOMPARE(rig.page()->selectedFunction(), chosen ? 11 : 4);
         QCOMPARE(ListRig::selectedIds(list), QList<int>({chosen ? 11 : 4}));
         QCOMPARE(rig.ui.vrm_nameEdit->text(), chosen ? QStringLiteral("Nowa funkcja - nazwa") : QStringLiteral("Światło"));
@@ -414,7 +406,7 @@ private slots:
         QCOMPARE(rig.ui.vrm_vrmCombo->count(), 3);
         QVERIFY(!rig.ui.vrm_vrmFunctionList->isEnabled());
         rig.chooseUnit(2);
-        QCOMPARE(ListRig::ids(rig.ui.vrm_vrmFunctionList), QList<int>({4, 4, 9}));
+        QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 4, 9}));
         // A function the unit holds is selected, not sent.
         rig.clickFunction(9);
         QVERIFY(rig.ui.vrm_addToVrm->isEnabled());
@@ -438,7 +430,7 @@ private slots:
                  QString());
         const int before = rig.sent.size();
         rig.ui.vrm_functOrderUp->click();
-        QCOMPARE(ListRig::ids(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
+        QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
         QCOMPARE(rig.sent.size(), before);
         QVERIFY(rig.ui.vrm_functOrderSave->isEnabled());
         rig.ui.vrm_functOrderSave->click();
@@ -455,7 +447,7 @@ private slots:
         // The unit's confirmation refills its list.
         rig.update(QStringLiteral("<vrmUpdated><v vrm_id=\"2\">") + slot(9, 1, QStringLiteral("Ciepło"))
                    + QStringLiteral("</v></vrmUpdated>"));
-        QCOMPARE(ListRig::ids(rig.ui.vrm_vrmFunctionList), QList<int>({9}));
+        QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({9}));
         QVERIFY(!rig.ui.vrm_functOrderSave->isEnabled());
         // "Wybierz Room Manager'a" empties the list and disables its buttons.
         rig.chooseUnit(0);
@@ -471,17 +463,17 @@ private slots:
         // The same documents again: every row once.
         rig.panel->settingsControlPanelConfig(element(panelConfig()));
         rig.panel->settingsControlPanelConfig(element(functionConfig()));
-        QCOMPARE(ListRig::ids(rig.ui.vrm_functionList), QList<int>({3, 4, 9}));
+        QCOMPARE(rowIds(rig.ui.vrm_functionList), QList<int>({3, 4, 9}));
         QCOMPARE(rig.ui.vrm_vrmCombo->count(), 3);
         QCOMPARE(rig.page()->selectedVrm(), 2);
-        QCOMPARE(ListRig::ids(rig.ui.vrm_vrmFunctionList), QList<int>({4, 4, 9}));
+        QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 4, 9}));
         // Another configuration: only its records, and the gone selection dropped.
         QSignalSpy selected(rig.page(), &ControlPanelConfig::functSelectedSig);
         rig.panel->settingsControlPanelConfig(element(QStringLiteral(
             "<panelConfig><f2vrm><vrm vrm_id=\"5\" name=\"Taras\"/></f2vrm></panelConfig>")));
         rig.panel->settingsControlPanelConfig(element(QStringLiteral(
             "<panelFunctionConfig><f funct_id=\"12\" name=\"Taras\"/></panelFunctionConfig>")));
-        QCOMPARE(ListRig::ids(rig.ui.vrm_functionList), QList<int>({12}));
+        QCOMPARE(rowIds(rig.ui.vrm_functionList), QList<int>({12}));
         QCOMPARE(rig.ui.vrm_vrmCombo->count(), 2);
         QCOMPARE(rig.ui.vrm_vrmCombo->itemText(1), QStringLiteral("Taras"));
         QCOMPARE(rig.page()->selectedVrm(), 0);

@@ -2,12 +2,23 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QList>
+#include <QListWidget>
 #include <QString>
 
 // Small wall-panel documents shared by the panel tests: two units (2 "Hall"
 // with function 4 in two slots and the temperature function 9; 1 "Kuchnia"
 // with function 4), three icons, and a catalogue of functions 3, 4 and 9.
 namespace PanelFixture {
+
+// The ids of a list's rows, in order.
+inline QList<int> rowIds(const QListWidget *list)
+{
+    QList<int> ids;
+    for (int row = 0; row < list->count(); ++row)
+        ids << list->item(row)->data(Qt::UserRole).toInt();
+    return ids;
+}
 
 inline QDomElement element(const QString &xml)
 {

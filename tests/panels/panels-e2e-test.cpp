@@ -10,12 +10,12 @@
 #include "floorplan/buttons-text-item.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/graphics-buttons.h"
-#include "floorplan/halo-item.h"
 #include "floorplan/scene-touch.h"
 #include "keyboard/key-types.h"
 #include "keyboard/ov-push-button.h"
 #include "keyboard/tarvo-keyboard.h"
 #include "lighting/circuit-mgr.h"
+#include "panel-fixture.h"
 #include "panels/control-panel-config.h"
 #include "panels/control-panel-mgr.h"
 #include "panels/control-panel-view.h"
@@ -103,18 +103,6 @@ void tapRow(QListWidget *list, QListWidgetItem *item)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
-// A tap as the window system delivers it, to whatever lies on top at the
-// middle of the widget, brought into view first as a user brings it.
-void tap(QWidget *w, QPoint at = QPoint(-1, -1))
-{
-    if (at == QPoint(-1, -1))
-        at = w->rect().center();
-    PageReveal::showRect(w, QRect(at, QSize(1, 1)));
-    QWidget *window = w->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, at));
-    QCoreApplication::processEvents();
-}
-
 // Another tab of the configuration page tapped on its tab bar, its scroll
 // arrows tapped first until the tab shows; false when it does not.
 bool tapTab(QTabWidget *tabs, QWidget *page)
@@ -146,28 +134,6 @@ bool shownIn(const QAbstractScrollArea *area, const QWidget *inner, const QRect 
 bool offersSave(const QPushButton *save)
 {
     return save->isEnabled() || save->property("active").toBool();
-}
-
-// The icons marked on the configuration plan.
-QStringList planMarks(ConfigItemView *plan)
-{
-    QStringList marks;
-    for (int kind = 0; kind < ConfigItemView::KindCount; ++kind) {
-        for (const ConfigItemView::IconEntry &entry : plan->icons(ConfigItemView::IconKind(kind))) {
-            if (entry.halo && entry.halo->isVisible())
-                marks << QStringLiteral("%1:%2").arg(kind).arg(entry.id);
-        }
-    }
-    return marks;
-}
-
-// The ids of a list's rows, in order.
-QList<int> rowIds(const QListWidget *list)
-{
-    QList<int> ids;
-    for (int row = 0; row < list->count(); ++row)
-        ids << list->item(row)->data(Qt::UserRole).toInt();
-    return ids;
 }
 
 // The chosen function deleted as a user deletes it, answering the question;
@@ -480,13 +446,13 @@ private slots:
         QListWidgetItem *light = list->item(0);
         const int lightId = light->data(Qt::UserRole).toInt();
 
-        tap(ui->vrm_addFunction);
+        E2eRig::tap(ui->vrm_addFunction);
         tapRow(list, light);
-        tap(ui->vrm_nameEdit);
+        E2eRig::tap(ui->vrm_nameEdit);
         auto *keyboard = window->findChild<TarvoKeyboard *>();
         QVERIFY(keyboard && keyboard->isVisible());
         for (KeyTypes key : {KeySpace, KeyK, KeyU, KeyC, KeyH, KeyN, KeyI, KeyA})
-            tap(keyboard->key(key));
+            E2eRig::tap(keyboard->key(key));
         QCOMPARE(keyboard->editLine()->text(), QStringLiteral("Światło salonu kuchnia"));
         QVERIFY2(list->count() == count, "the answer came before the user was done");
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
@@ -496,11 +462,11 @@ private slots:
         QVERIFY(keyboard->isVisible());
         QCOMPARE(keyboard->editLine()->text(), QStringLiteral("Światło salonu kuchnia"));
 
-        tap(keyboard->key(KeyEnter));
+        E2eRig::tap(keyboard->key(KeyEnter));
         QVERIFY(!keyboard->isVisible());
         QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu kuchnia"));
         QVERIFY(ui->vrm_saveFunction->property("active").toBool());
-        tap(ui->vrm_saveFunction);
+        E2eRig::tap(ui->vrm_saveFunction);
         QTRY_COMPARE_WITH_TIMEOUT(light->text(), QStringLiteral("Światło salonu kuchnia"), waitMs);
         const QList<QDomElement> saved = panelRequests(requests, QStringLiteral("modFunction"));
         QCOMPARE(saved.size(), 1);
@@ -526,11 +492,11 @@ private slots:
         const int lightId = page->selectedFunction();
         QCOMPARE(lightId, 1);
 
-        tap(ui->vrm_addFunction);
-        tap(ui->vrm_devPageButton);
-        tap(ui->vrm_upShortButton);
+        E2eRig::tap(ui->vrm_addFunction);
+        E2eRig::tap(ui->vrm_devPageButton);
+        E2eRig::tap(ui->vrm_upShortButton);
         QListWidget *commands = ui->vrm_commandList;
-        QCOMPARE(rowIds(commands), QList<int>({1, 2}));
+        QCOMPARE(PanelFixture::rowIds(commands), QList<int>({1, 2}));
         // A drag: the press on the first row, the move the drop makes, and
         // the release, which the drag takes (on another row: no tap).
         QTest::mousePress(commands->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -538,16 +504,16 @@ private slots:
         QVERIFY(commands->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
         QTest::mouseRelease(commands->viewport(), Qt::LeftButton, Qt::NoModifier,
                             commands->visualItemRect(commands->item(0)).center());
-        QCOMPARE(rowIds(commands), QList<int>({2, 1}));
+        QCOMPARE(PanelFixture::rowIds(commands), QList<int>({2, 1}));
         QVERIFY(ui->vrm_modCommand->property("active").toBool());
         QVERIFY2(list->count() == count, "the answer came before the user was done");
 
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
         QCOMPARE(page->selectedFunction(), lightId);
         QCOMPARE(ui->vrm_stackedWidget->currentWidget(), ui->vrm_devPage);
-        QCOMPARE(rowIds(commands), QList<int>({2, 1}));
+        QCOMPARE(PanelFixture::rowIds(commands), QList<int>({2, 1}));
         QVERIFY(ui->vrm_modCommand->property("active").toBool());
-        tap(ui->vrm_modCommand);
+        E2eRig::tap(ui->vrm_modCommand);
         QTRY_COMPARE_WITH_TIMEOUT(panelRequests(requests, QStringLiteral("saveCmdOrder")).size(), 1, waitMs);
         QDomDocument order;
         order.setContent(QStringLiteral("<saveCmdOrder><order funct_id=\"1\" button_mode=\"1\"><c cmd_id=\"2\""
@@ -570,9 +536,9 @@ private slots:
         QListWidget *list = ui->vrm_functionList;
         const int count = list->count();
         tapRow(list, list->item(0));
-        const QStringList functionMarks = planMarks(plan);
+        const QStringList functionMarks = E2eRig::planMarks(plan);
 
-        tap(ui->vrm_addFunction);
+        E2eRig::tap(ui->vrm_addFunction);
         QVERIFY(tapTab(ui->c_tabWidget, ui->cc_tab));
         QTableWidget *table = ui->cc_table;
         const QModelIndex first = table->model()->index(0, 0);
@@ -580,7 +546,7 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(first).center());
         const int rule = rules->buffer().c_id;
         QVERIFY(rule != 0);
-        const QStringList marks = planMarks(plan);
+        const QStringList marks = E2eRig::planMarks(plan);
         QVERIFY(!marks.isEmpty());
         QVERIFY(marks != functionMarks);
         const QString description = ui->cc_actionDesc->toPlainText();
@@ -590,7 +556,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
         QCOMPARE(ui->c_tabWidget->currentWidget(), ui->cc_tab);
         QCOMPARE(rules->buffer().c_id, rule);
-        QCOMPARE(planMarks(plan), marks);
+        QCOMPARE(E2eRig::planMarks(plan), marks);
         QCOMPARE(ui->cc_actionDesc->toPlainText(), description);
     }
 

@@ -1,5 +1,5 @@
 #include "app/tarvo-multi.h"
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
 #include "floorplan/config-item-model.h"
@@ -72,12 +72,8 @@ QStringList tabState(QWidget *tab, ConfigItemView *plan)
         }
     }
     state << QStringLiteral("floor %1").arg(plan->getCurrFloorId());
-    for (int kind = 0; kind < ConfigItemView::KindCount; ++kind) {
-        for (const ConfigItemView::IconEntry &entry : plan->icons(ConfigItemView::IconKind(kind))) {
-            if (entry.halo && entry.halo->isVisible())
-                state << QStringLiteral("marked %1:%2").arg(kind).arg(entry.id);
-        }
-    }
+    for (const QString &mark : E2eRig::planMarks(plan))
+        state << QStringLiteral("marked ") + mark;
     return state;
 }
 
