@@ -1,8 +1,18 @@
 #include "core/domain-host.h"
 
+#include "core/own-requests.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+
+DomainHost::DomainHost(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+    for (auto forget : {&DomainHost::linkLost, &DomainHost::installationReset, &DomainHost::settingsLoaded,
+                        &DomainHost::settingsUpdated})
+        connect(this, forget, this, &OwnRequests::forgetAll);
+}
 
 void DomainHost::holdForLogin()
 {

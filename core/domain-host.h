@@ -64,7 +64,9 @@ public:
     // Closes the popup and answers true when it was open; false otherwise.
     using PopupCloser = std::function<bool()>;
 
-    using QMainWindow::QMainWindow;
+    // A dropped link, a transfer and another installation forget the
+    // requests that every page still waits to see confirmed (OwnRequests).
+    explicit DomainHost(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     const Parts &parts() const { return shared; }
     // Shows a page (tab_id) or, with tab_id 0, a floor (f_id) of the main page,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/e2e-rig.h"
+#include "common/sim-client.h"
+#include "core/xml-compare.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/halo-item.h"
 #include "widgets/page-reveal.h"
@@ -75,5 +77,53 @@ inline QStringList planMarks(ConfigItemView *plan)
     }
     return marks;
 }
+
+} // namespace E2eRig
+
+namespace E2eRig {
+
+// A second panel connected to the session's simulator over TLS, as a client
+// of its own. What it sends the controller confirms to every panel, the
+// session's window included, as it does for any other panel's change.
+class AnotherPanel
+{
+public:
+    explicit AnotherPanel(Session &session)
+        : session(session)
+        , client(session.server->serverPort())
+    {
+    }
+
+    // Past its transfer, so that it may send.
+    bool connect() { return client.waitForTransfer(); }
+
+    // Sends the request and waits until the simulator has it. It is then
+    // taken out of the session's requests again: those stay what the
+    // window sent.
+    bool send(const QDomDocument &request)
+    {
+        const int before = session.requests.size();
+        client.send(request);
+        const bool arrived = QTest::qWaitFor(
+            [&] {
+                for (int i = before; i < session.requests.size(); ++i) {
+                    if (XmlCompare::diff(session.requests.at(i).documentElement(), request.documentElement()).isEmpty()) {
+                        session.requests.removeAt(i);
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10000);
+        return arrived;
+    }
+
+    // What the controller sent this panel after its transfer.
+    const QList<QDomDocument> &updates() const { return client.updates; }
+
+private:
+    Session &session;
+    SimClientSupport::SimClient client;
+};
 
 } // namespace E2eRig

@@ -1,5 +1,6 @@
 #include "common/test-registry.h"
 #include "core/domain-host.h"
+#include "core/own-requests.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -134,6 +135,33 @@ private slots:
         QVERIFY(!editor.isVisible());
         QVERIFY(host.isVisible());
         QTRY_VERIFY(question.isNull());
+    }
+
+    // A dropped link, a transfer or another installation: no answer after it
+    // is taken for a page's own.
+    void theHostForgetsWhatPagesWaitFor_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("link lost") << 0;
+        QTest::newRow("first transfer") << 1;
+        QTest::newRow("later transfer") << 2;
+        QTest::newRow("another installation") << 3;
+    }
+
+    void theHostForgetsWhatPagesWaitFor()
+    {
+        QFETCH(int, signal);
+        Host host;
+        OwnRequests requests;
+        requests.sent(QStringLiteral("modify"), {4});
+        QVERIFY(requests.waiting(QStringLiteral("modify"), {4}));
+        switch (signal) {
+        case 0: emit host.linkLost(); break;
+        case 1: emit host.settingsLoaded(); break;
+        case 2: emit host.settingsUpdated(); break;
+        default: emit host.installationReset(); break;
+        }
+        QVERIFY(!requests.answered(QStringLiteral("modify"), {4}));
     }
 };
 

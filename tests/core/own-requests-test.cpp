@@ -1,0 +1,69 @@
+#include "common/test-registry.h"
+#include "core/own-requests.h"
+
+#include <QTest>
+
+// A confirmation is a page's own only when it matches a request of the same
+// kind and key that the page sent and still waits for.
+class OwnRequestsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariantList>("key");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<bool>("forget");
+        QTest::addColumn<bool>("own");
+
+        const QVariantList sent{7, QStringLiteral("Nowa funkcja - nazwa")};
+        QTest::newRow("same kind and key") << "add" << sent << 3000 << false << true;
+        QTest::newRow("another record") << "add" << QVariantList{8, QStringLiteral("Nowa funkcja - nazwa")} << 3000
+                                        << false << false;
+        QTest::newRow("other texts") << "add" << QVariantList{7, QStringLiteral("Obca")} << 3000 << false << false;
+        QTest::newRow("another kind") << "delete" << sent << 3000 << false << false;
+        QTest::newRow("lapsed") << "add" << sent << 0 << false << false;
+        QTest::newRow("link dropped since") << "add" << sent << 3000 << true << false;
+    }
+
+    void answers()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariantList, key);
+        QFETCH(int, waitMs);
+        QFETCH(bool, forget);
+        QFETCH(bool, own);
+
+        OwnRequests requests;
+        requests.setWait(waitMs);
+        requests.sent(QStringLiteral("add"), {7, QStringLiteral("Nowa funkcja - nazwa")});
+        if (forget)
+            OwnRequests::forgetAll();
+        QCOMPARE(requests.waiting(kind, key), own);
+        QCOMPARE(requests.answered(kind, key), own);
+        // An answer takes its request: the same confirmation again is another panel's.
+        QVERIFY(!requests.answered(kind, key));
+    }
+
+    // Two requests alike wait for two answers, and a request sent after the
+    // link came back is waited for again.
+    void eachRequestTakesOneAnswer()
+    {
+        OwnRequests requests;
+        requests.sent(QStringLiteral("delete"), {3});
+        OwnRequests::forgetAll();
+        requests.sent(QStringLiteral("delete"), {3});
+        requests.sent(QStringLiteral("delete"), {3});
+        QVERIFY(requests.answered(QStringLiteral("delete"), {3}));
+        QVERIFY(requests.answered(QStringLiteral("delete"), {3}));
+        QVERIFY(!requests.answered(QStringLiteral("delete"), {3}));
+        requests.sent(QStringLiteral("delete"), {3});
+        requests.clear();
+        QVERIFY(!requests.waiting(QStringLiteral("delete"), {3}));
+    }
+};
+
+TARVO_TEST(OwnRequestsTest)
+#include "own-requests-test.moc"
