@@ -6,9 +6,6 @@
 #include "commands/cmd-param-pause.h"
 #include "commands/cmd-param-xc.h"
 #include "commands/command-text.h"
-#include "commands/command-text.h"
-#include "commands/command-text.h"
-#include "commands/command-text.h"
 #include "core/actor-types.h"
 #include "core/helper.h"
 #include "core/request.h"
@@ -26,9 +23,41 @@
 #include <QDebug>
 #include <QEvent>
 
+#include <optional>
+
 namespace {
 const int planViewId = 4;
 const QSize rowSize(100, 30);
+
+// The request kinds whose confirmations the page tells from another panel's.
+const QString addKind = QStringLiteral("addCommand");
+const QString modifyKind = QStringLiteral("modCommand");
+const QString deleteKind = QStringLiteral("delCommand");
+const QString functionKind = QStringLiteral("setFunction");
+
+// An added command is known by where it went and what it is: its
+// confirmation carries only a new cmd_id besides.
+QVariantList addedKey(int pilot_id, int channelno, int button_mode, int actor_type, int actor_id, int cmd_type,
+                      const CmdDataValues &values)
+{
+    return {pilot_id, channelno, button_mode, actor_type, actor_id, cmd_type, values.pack()};
+}
+
+// The command as the model holds it, if it does.
+std::optional<PilotCmdDataStruct> storedCommand(const PilotMgr *mgr, int pilot_id, int channelno, int button_mode,
+                                                int cmd_id)
+{
+    const auto pilot = mgr->pilotMap.constFind(pilot_id);
+    if (pilot == mgr->pilotMap.cend())
+        return std::nullopt;
+    const auto channel = pilot->channels.constFind(channelno);
+    if (channel == pilot->channels.cend())
+        return std::nullopt;
+    const PilotCmdMap *map = channel->cmdMap(button_mode);
+    if (!map || !map->contains(cmd_id))
+        return std::nullopt;
+    return map->value(cmd_id);
+}
 
 QString buttonIcon(bool active, bool left)
 {
@@ -205,15 +234,20 @@ void PilotConfig::copyChannelToDataStruct()
 
 void PilotConfig::markChannelSelected()
 {
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
     styleActiveModeButton();
     updateModeButtons();
     setModeButtons();
     ui->xcp_devList->clearSelection();
     markFunctionOnList(data.funct_id);
+    markChannelOnPlan();
+}
+
+// The plan shows the channel's function, or else the actors its commands reach.
+void PilotConfig::markChannelOnPlan()
+{
     if (!configItemView)
         return;
+    configItemView->resetItemsOnGraph();
     if (data.funct_id != 0) {
         configItemView->markItemOnGraph(ActorPanelFunction, data.funct_id);
         adjustView();
@@ -237,29 +271,43 @@ void PilotConfig::markFunctionOnList(int funct_id)
         Helper::selectListItem(ui->xcp_functionList, funct_id);
 }
 
-void PilotConfig::showModeCommands(int button_mode)
+void PilotConfig::showModeCommands()
 {
-    QListWidget *list = ui->xcp_commandList;
-    {
-        const QSignalBlocker blocker(list);
-        list->clear();
-        // The map lives in this copy: a pointer into a temporary would dangle.
-        const PilotChannelDataStruct channel =
-            pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno);
-        const PilotCmdMap *map = channel.cmdMap(button_mode);
-        if (!map && button_mode != 0)
-            qWarning() << "PilotConfig::commandsChanged unknown button_mode:" << button_mode;
-        if (map) {
-            for (const PilotCmdDataStruct &cmd : *map) {
-                auto *item = new QListWidgetItem(CommandText::of(actorMgr, cmd));
-                item->setData(Qt::UserRole, cmd.cmd_id);
-                item->setSizeHint(rowSize);
-                list->addItem(item);
-            }
-        }
-    }
+    listModeCommands();
     markOnDevList();
     markCmdType();
+}
+
+// The rows of the chosen key press again, the chosen command's row selected.
+void PilotConfig::listModeCommands()
+{
+    QListWidget *list = ui->xcp_commandList;
+    const QSignalBlocker blocker(list);
+    list->clear();
+    // The map lives in this copy: a pointer into a temporary would dangle.
+    const PilotChannelDataStruct channel = pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno);
+    const PilotCmdMap *map = channel.cmdMap(data.button_mode);
+    if (!map)
+        return;
+    for (const PilotCmdDataStruct &cmd : *map) {
+        auto *item = new QListWidgetItem(CommandText::of(actorMgr, cmd));
+        item->setData(Qt::UserRole, cmd.cmd_id);
+        item->setSizeHint(rowSize);
+        list->addItem(item);
+    }
+    if (data.cmd_id != 0)
+        Helper::selectListItem(list, data.cmd_id);
+}
+
+// No command of the list is chosen: the form waits for a row or a target.
+void PilotConfig::chooseNothing()
+{
+    data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = 0;
+    data.modified = false;
+    ui->xcp_commandList->clearSelection();
+    markOnDevList();
+    markCmdType();
+    markChannelOnPlan();
 }
 
 void PilotConfig::markOnDevList()
@@ -422,7 +470,7 @@ void PilotConfig::selectMode(int button_mode)
     if (!pilotMgr->pilotMap.value(data.pilot_id).channels.contains(data.channelno))
         return;
     styleActiveModeButton();
-    showModeCommands(button_mode);
+    showModeCommands();
     setWidgets();
 }
 
@@ -568,6 +616,11 @@ void PilotConfig::addCommandClicked()
     e.setAttribute(QStringLiteral("channelno"), data.channelno);
     e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
     request.command().appendChild(e);
+    if (data.modified)
+        ownRequests.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id});
+    else
+        ownRequests.sent(addKind, addedKey(data.pilot_id, data.channelno, data.button_mode, data.actor_type,
+                                           data.actor_id, data.cmd_type, data));
     emit sendToServer(request.document());
     data.modified = false;
     setWidgets();
@@ -585,6 +638,7 @@ void PilotConfig::deleteCommandClicked()
     e.setAttribute(QStringLiteral("channelno"), data.channelno);
     e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
     e.setAttribute(QStringLiteral("cmd_id"), data.cmd_id);
+    ownRequests.sent(deleteKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id});
     emit sendToServer(request.document());
 }
 
@@ -622,6 +676,7 @@ void PilotConfig::sendSceneSetXml(int funct_id)
     request.setAttribute(QStringLiteral("funct_id"), funct_id);
     request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
     request.setAttribute(QStringLiteral("channelno"), data.channelno);
+    ownRequests.sent(functionKind, {data.pilot_id, data.channelno, funct_id});
     emit sendToServer(request.document());
 }
 
@@ -640,8 +695,21 @@ void PilotConfig::tabIdxChanged(int idx)
 
 void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
 {
+    const bool own = ownRequests.answered(functionKind, {pilot_id, channelno, funct_id});
     if (pilot_id != data.pilot_id || channelno != data.channelno)
         return;
+    if (!own && funct_id == data.funct_id) {
+        // Another panel set the binding the channel already has: the channel
+        // takes commands as before and only lost the ones it had. A command
+        // being built stays; a chosen one is gone.
+        listModeCommands();
+        if (data.cmd_id != 0)
+            chooseNothing();
+        updateModeButtons();
+        setModeButtons();
+        setWidgets();
+        return;
+    }
     data.funct_id = funct_id;
     markFunctionOnList(funct_id);
     cancelAddCommand();
@@ -672,22 +740,44 @@ void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 
 void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
 {
+    // Asked first: an answer to a request sent from another channel is done with too.
+    const bool own = ownCommandAnswer(pilot_id, channelno, cmd_id, mode, button_mode);
     if (pilot_id != data.pilot_id || channelno != data.channelno)
         return;
     PilotChannelDataStruct *channel = nullptr;
     if (!pilotMgr->getChannelPointer(pilot_id, channelno, &channel))
         return;
-    if (button_mode != data.button_mode) {
-        updateModeButtons();
-        setModeButtons();
-        return;
+    if (button_mode == data.button_mode) {
+        if (own)
+            showOwnCommandChange(cmd_id, mode);
+        else
+            showOtherCommandChange(cmd_id, mode);
     }
-    PilotCmdDataStruct *cmd = nullptr;
-    const bool found = mode != 2 && channel->cmdMap(button_mode) && channel->cmdMap(button_mode)->contains(cmd_id)
-                       && pilotMgr->getCmdPointer(pilot_id, channelno, cmd_id, button_mode, &cmd);
-    showModeCommands(button_mode);
-    if (!found) {
-        data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = 0;
+    updateModeButtons();
+    setModeButtons();
+    setWidgets();
+}
+
+bool PilotConfig::ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
+{
+    if (mode == 2)
+        return ownRequests.answered(deleteKind, {pilot_id, channelno, button_mode, cmd_id});
+    if (mode == 3)
+        return ownRequests.answered(modifyKind, {pilot_id, channelno, button_mode, cmd_id});
+    const std::optional<PilotCmdDataStruct> cmd = storedCommand(pilotMgr, pilot_id, channelno, button_mode, cmd_id);
+    return cmd
+           && ownRequests.answered(addKind, addedKey(pilot_id, channelno, button_mode, cmd->actor_type, cmd->actor_id,
+                                                     cmd->cmd_type, *cmd));
+}
+
+// The page's own add, modify or delete on the chosen key press is done.
+void PilotConfig::showOwnCommandChange(int cmd_id, int mode)
+{
+    const std::optional<PilotCmdDataStruct> cmd =
+        mode == 2 ? std::nullopt : storedCommand(pilotMgr, data.pilot_id, data.channelno, data.button_mode, cmd_id);
+    if (!cmd) {
+        chooseNothing();
+        listModeCommands();
     } else if (mode == 1) {
         // The form stays on a new command preset like the one just added.
         static_cast<CmdDataValues &>(data) = *cmd;
@@ -695,13 +785,23 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
         data.actor_type = cmd->actor_type;
         data.cmd_type = cmd->cmd_type;
         data.cmd_id = 0;
-        markOnDevList();
-        markCmdType();
+        data.modified = false;
+        showModeCommands();
     } else {
-        Helper::selectListItem(ui->xcp_commandList, cmd_id);
         cmdSelected(cmd_id);
+        listModeCommands();
     }
-    updateModeButtons();
-    setModeButtons();
-    setWidgets();
+}
+
+// Another panel changed the chosen key press: its rows follow, and the form
+// changes only where that change took or rewrote the chosen command.
+void PilotConfig::showOtherCommandChange(int cmd_id, int mode)
+{
+    listModeCommands();
+    if (data.cmd_id == 0 || cmd_id != data.cmd_id)
+        return;
+    if (mode == 2)
+        chooseNothing();
+    else
+        cmdSelected(cmd_id);
 }

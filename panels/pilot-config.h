@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/task-cmd-data-struct.h"
+#include "core/own-requests.h"
 
 #include <QDomDocument>
 #include <QModelIndex>
@@ -51,6 +52,9 @@ struct PilotConfigData : CmdDataValues
 // rename them, bind a channel to a wall-panel function or edit the command
 // lists of its four key presses. Every change is a "pilot" request; the page
 // shows the result when the remote model reports the confirming update.
+// Only the answer to its own request does what the request was for; another
+// panel's change updates the lists, icons and names and leaves the chosen
+// command, the command being built and the edited names alone.
 class PilotConfig : public QObject
 {
     Q_OBJECT
@@ -84,8 +88,14 @@ private:
     void copyChannelToDataStruct();
     void loadFunctionList();
     void markChannelSelected();
+    void markChannelOnPlan();
     void markFunctionOnList(int funct_id);
-    void showModeCommands(int button_mode);
+    void showModeCommands();
+    void listModeCommands();
+    void chooseNothing();
+    bool ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
+    void showOwnCommandChange(int cmd_id, int mode);
+    void showOtherCommandChange(int cmd_id, int mode);
     void markOnDevList();
     void markCmdType();
     void updateModeButtons();
@@ -119,4 +129,5 @@ private:
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
     PilotConfigData data;
+    OwnRequests ownRequests;
 };

@@ -307,15 +307,24 @@ private slots:
                                                          " cmd_data=\"100x100x100x200x0x0x0\"/></addCommand></module>"
                                                          "</request>"))),
                  QString());
-        // The confirmation lists it; the form keeps the target for the next one.
+        // The confirmation lists it; the form stays on a new command like it.
         rig.pilotMgr.updatePilotInfo(pilotUpdate(QStringLiteral(
             "<cmdAdded><c cmd_id=\"1\" pilot_id=\"1\" channelno=\"2\" button_mode=\"3\" actor_type=\"180\" actor_vendor=\"0\""
-            " actor_id=\"1\" cmd_type=\"99\" cmd_data=\"100x100x100x200x0x0x5\"/></cmdAdded>")));
+            " actor_id=\"1\" cmd_type=\"99\" cmd_data=\"100x100x100x200x0x0x0\"/></cmdAdded>")));
         QCOMPARE(rig.commandRows(), QStringList({QStringLiteral("1")}));
         QCOMPARE(rig.page->state().cmd_id, 0);
         QCOMPARE(rig.page->state().actor_type, 180);
-        QCOMPARE(rig.page->state().cmd_pause, 5);
+        QCOMPARE(rig.page->state().cmd_type, 99);
         QCOMPARE(rig.ui.xcp_addCommand->text(), QStringLiteral("Dodaj komendę"));
+        QVERIFY(rig.ui.xcp_addCommand->isEnabled());
+        // A pause of other values that this page did not send is another
+        // panel's: it is listed, and the form keeps what the user built.
+        rig.pilotMgr.updatePilotInfo(pilotUpdate(QStringLiteral(
+            "<cmdAdded><c cmd_id=\"2\" pilot_id=\"1\" channelno=\"2\" button_mode=\"3\" actor_type=\"180\" actor_vendor=\"0\""
+            " actor_id=\"1\" cmd_type=\"99\" cmd_data=\"100x100x100x200x0x0x5\"/></cmdAdded>")));
+        QCOMPARE(rig.commandRows(), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+        QCOMPARE(rig.page->state().cmd_pause, 0);
+        QCOMPARE(rig.page->state().cmd_id, 0);
     }
 
     void aGatewayColourCommandNeedsAColour()
