@@ -35,7 +35,7 @@ const QString adminPass = QStringLiteral("Admin2026!");
 // screen connected to it, logged in as the administrator where the
 // controller asks, on the configuration tab given; what the window sent
 // until then is forgotten.
-bool openTab(E2eRig::Session &session, int loginMode, QWidget *(*tab)(Ui::MainWindow *))
+bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
 {
     SimOptions options = E2eRig::controllerOptions();
     options.loginMode = loginMode;
@@ -66,7 +66,7 @@ bool openTab(E2eRig::Session &session, int loginMode, QWidget *(*tab)(Ui::MainWi
                          waitMs))
         return false;
     window->changePage(s->configPageIdx, 0);
-    ui->c_tabWidget->setCurrentWidget(tab(ui));
+    ui->c_tabWidget->setCurrentWidget(window->findChild<QWidget *>(tab));
     QCoreApplication::processEvents();
     session.requests.clear();
     return true;
@@ -140,16 +140,6 @@ bool tapAndSend(E2eRig::Session &session, QPushButton *button, const QString &mo
     const int before = sentCount(session, module);
     E2eRig::tap(button);
     return QTest::qWaitFor([&] { return sentCount(session, module) > before; }, waitMs);
-}
-
-QWidget *usersPage(Ui::MainWindow *ui)
-{
-    return ui->us_tab;
-}
-
-QWidget *devicesPage(Ui::MainWindow *ui)
-{
-    return ui->cd_tab;
 }
 
 // An account as the other panel saves it: one view right, every device.
@@ -277,7 +267,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, sends);
         E2eRig::Session session;
-        QVERIFY(openTab(session, userLogin, usersPage));
+        QVERIFY(openTab(session, userLogin, QStringLiteral("us_tab")));
         Ui::MainWindow *ui = session.window->parts().ui;
         auto *users = session.window->findChild<UsersConfig *>();
         const QString module = QStringLiteral("users");
@@ -381,7 +371,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, sends);
         E2eRig::Session session;
-        QVERIFY(openTab(session, deviceLogin, devicesPage));
+        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
         Ui::MainWindow *ui = session.window->parts().ui;
         auto *devices = session.window->findChild<ClientDeviceMgr *>();
         const QString module = QStringLiteral("clientDeviceMgr");
