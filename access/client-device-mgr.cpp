@@ -22,6 +22,9 @@ const int installPage = 2;
 const int historyPage = 3;
 const int pinPage = 4;
 const int minPinLength = 4;
+// A pairing waits for someone to start the new client: the controller keeps
+// its pairing port open for minutes, not the seconds a confirmation takes.
+const int pairingWaitMs = 5 * 60 * 1000;
 
 int intAttr(const QDomElement &e, const char *name)
 {
@@ -63,9 +66,9 @@ void ClientDeviceMgr::retranslate()
 ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr *actorMgr)
     : RecordPage(parent, form), actorMgr(actorMgr)
 {
-    setUpPage({ui->cd_tab, ui->cd_stackedWidget, ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_del, ui->cd_history,
-               {ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_history, ui->cd_pinPageButton}, ui->cd_cancelDev,
-               ui->cd_delDev, ui->cd_devPageText, ui->cd_descEdit, ui->cd_validUnlimitedCheckbox, ui->cd_validToEdit,
+    setUpPage({ui->cd_tab, ui->cd_stackedWidget, ui->cd_devPage, ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_del,
+               ui->cd_history, {ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_history, ui->cd_pinPageButton},
+               ui->cd_cancelDev, ui->cd_delDev, ui->cd_devPageText, ui->cd_descEdit, ui->cd_validUnlimitedCheckbox, ui->cd_validToEdit,
                ui->cd_scrollArea, ui->cd_histDevCombo, ui->cd_histActivityCombo, ui->cd_histFromLabel,
                ui->cd_histFromEdit, ui->cd_histToLabel, ui->cd_histToEdit, ui->cd_histSearch, ui->cd_histClear,
                ui->cd_histTable},
@@ -87,6 +90,7 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
 
     setHistTableHeader();
     nameAuthModes();
+    pairings.setWait(pairingWaitMs);
 
     const QRegularExpression pinPattern(QStringLiteral("\\d{4,10}"));
     for (QLineEdit *edit : {static_cast<QLineEdit *>(ui->cd_oldPin), static_cast<QLineEdit *>(ui->cd_newPin),
@@ -218,7 +222,10 @@ void ClientDeviceMgr::deleteRecord(int cd_id)
 
 void ClientDeviceMgr::devAdded(const QDomElement &e)
 {
-    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:"))
+    // The new client answers the pairing this page opened, if any: its
+    // confirmation carries nothing that the page sent.
+    const bool own = pairings.answered(QStringLiteral("beginAddClient"), {});
+    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:", own))
         emit devicesUpdated();
 }
 
@@ -246,6 +253,13 @@ void ClientDeviceMgr::updateLastLogin(const QDomElement &e)
     dev->cd_last_login = e.attribute(QStringLiteral("cd_last_login"));
     dev->cd_version = intAttr(e, "cd_version");
     refreshRow(dev);
+    // The details page shows them too; nothing there that the user edits.
+    if (devForm.cd_id == cd_id) {
+        devForm.cd_last_login = dev->cd_last_login;
+        devForm.cd_version = dev->cd_version;
+        ui->cd_lastLog->setText(devForm.cd_last_login);
+        ui->cd_version->setText(versionText(devForm.cd_version));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -461,6 +475,17 @@ void ClientDeviceMgr::fillInCurrentData(int cd_id)
     clearMessage();
 }
 
+void ClientDeviceMgr::showSaved(int cd_id)
+{
+    fillInCurrentData(cd_id);
+    // As when the device is opened anew: a PIN typed for it as it was is
+    // dropped with the rest of the edit.
+    if (ui->cd_stackedWidget->currentWidget() == ui->cd_devPage) {
+        fillAddForm();
+        clearPinEdits();
+    }
+}
+
 void ClientDeviceMgr::fillAddForm()
 {
     if (devForm.cd_id == 0)
@@ -553,6 +578,7 @@ void ClientDeviceMgr::saveDevClicked()
         .setAttribute(QStringLiteral("cd_scale_min"), devForm.cd_scale_min)
         .setAttribute(QStringLiteral("cd_scale_max"), devForm.cd_scale_max);
     clearPinEdits();
+    ownRequests.sent(QStringLiteral("modDev"), {devForm.cd_id});
     emit sendToServer(request.document());
 }
 
@@ -577,6 +603,7 @@ void ClientDeviceMgr::okDeleteDev()
         return;
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("delDev"));
     request.setAttribute(QStringLiteral("cd_id"), devForm.cd_id);
+    ownRequests.sent(QStringLiteral("delDev"), {devForm.cd_id});
     emit sendToServer(request.document());
 }
 
@@ -585,6 +612,7 @@ void ClientDeviceMgr::okDeleteDev()
 
 void ClientDeviceMgr::openPortClicked()
 {
+    pairings.sent(QStringLiteral("beginAddClient"), {});
     emit sendToServer(Request(QStringLiteral("install"), QStringLiteral("beginAddClient")).document());
 }
 
@@ -613,6 +641,7 @@ void ClientDeviceMgr::savePin()
     request.setAttribute(QStringLiteral("pin"), pin)
         .setAttribute(QStringLiteral("oldPin"), ui->cd_oldPin->text())
         .setAttribute(QStringLiteral("cd_id"), Singleton::getInstance()->cdId);
+    ownRequests.sent(QStringLiteral("setPin"), {});
     emit sendToServer(request.document());
 }
 
@@ -625,6 +654,12 @@ void ClientDeviceMgr::cancelPin()
 
 void ClientDeviceMgr::pinUpdate(const QDomElement &e)
 {
+    // Another panel's PIN leaves what this user types alone. The controller
+    // refuses a PIN mode with this answer too.
+    const bool own = ownRequests.answered(QStringLiteral("setPin"), {})
+        || ownRequests.answered(QStringLiteral("setAuthMode"), {});
+    if (!own)
+        return;
     cancelPin();
     Helper::showInfoPage(e.attribute(QStringLiteral("msg")), ui, intAttr(e, "error"));
 }
@@ -636,11 +671,14 @@ void ClientDeviceMgr::savePinAuthMode(int idx)
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("setAuthMode"));
     request.setAttribute(QStringLiteral("pinAuthMode"), ui->cd_pinAuthMode_2->itemData(idx).toInt())
         .setAttribute(QStringLiteral("cd_id"), Singleton::getInstance()->cdId);
+    ownRequests.sent(QStringLiteral("setAuthMode"), {});
     emit sendToServer(request.document());
 }
 
 void ClientDeviceMgr::authModeUpdate(const QDomElement &)
 {
+    if (!ownRequests.answered(QStringLiteral("setAuthMode"), {}))
+        return;
     Helper::showInfoPage(tr("Tryb autoryzacji został zmieniony"), ui, 0);
 }
 

@@ -84,6 +84,7 @@ private:
 
     bool hasRecord(int cd_id) const override;
     int chosenId() const override { return devForm.cd_id; }
+    void showSaved(int cd_id) override;
     int readRecord(const QDomElement &e, const char *discarded) override;
     void rereadRecord(int cd_id, const QDomElement &e) override;
     void deleteRecord(int cd_id) override;
@@ -104,4 +105,6 @@ private:
     DevFormDataStruct devForm;
     QMap<int, QString> pinAuthModeNames;
     QPointer<AskPage> askPage;
+    // The pairing this page opened, waiting for its new client.
+    OwnRequests pairings;
 };

@@ -163,11 +163,14 @@ MyPinFrame *RecordList::addRow(int id, QList<QLabel *> *labels, int wrappedColum
         labels->append(label);
     }
     listLayout->insertWidget(listLayout->count() - 1, frame);
+    if (id == selectedId && id != 0)
+        setRowSelected(frame, true);
     return frame;
 }
 
 void RecordList::select(int id)
 {
+    selectedId = id;
     for (MyPinFrame *row : listWidget->findChildren<MyPinFrame *>(QString(), Qt::FindDirectChildrenOnly))
         setRowSelected(row, row->frameId() == id && id != 0);
 }

@@ -28,8 +28,10 @@ public:
     MyPinFrame *addRow(int id, QList<QLabel *> *labels, int wrappedColumns);
     QWidget *widget() const { return listWidget; }
     // Marks the row of that id as chosen and every other row as not; 0
-    // chooses none.
+    // chooses none. The choice outlives a rebuild: the record's new row is
+    // chosen again.
     void select(int id);
+    int selected() const { return selectedId; }
     // Marks a row as chosen or not; its labels take the row's text colour
     // again, also those restyled while it was chosen.
     static void setRowSelected(QWidget *row, bool selected);
@@ -48,4 +50,5 @@ private:
     QSpacerItem *listSpacer = nullptr;
     QStringList titles;
     QList<int> stretches;
+    int selectedId = 0;
 };

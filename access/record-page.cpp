@@ -103,7 +103,7 @@ int RecordPage::takeRecordReply(const QDomElement &e, const char *idName, const 
     return takeReply(e) ? id : 0;
 }
 
-bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded)
+bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded, bool own)
 {
     if (!takeReply(e))
         return false;
@@ -117,31 +117,61 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
     } else {
         addRow(id);
     }
-    backToList(e);
+    if (own) {
+        backToList(e);
+    } else {
+        loadHistoryFilter();
+        if (twice && id == chosenId())
+            showSaved(id);
+    }
     return true;
 }
 
 bool RecordPage::recordModified(const QDomElement &e, const char *idName, const char *unknown)
 {
+    const int asked = intAttr(e, idName);
+    const bool own = hasRecord(asked) && ownRequests.answered(e.tagName(), {asked});
     const int id = takeRecordReply(e, idName, unknown);
-    if (id != 0) {
-        rereadRecord(id, e);
+    if (id == 0)
+        return false;
+    rereadRecord(id, e);
+    if (own) {
         backToList(e);
+    } else {
+        loadHistoryFilter();
+        if (id == chosenId())
+            showSaved(id);
     }
-    return id != 0;
+    return true;
 }
 
 bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const char *unknown)
 {
+    const int asked = intAttr(e, idName);
+    const bool own = hasRecord(asked) && ownRequests.answered(e.tagName(), {asked});
     const int id = takeRecordReply(e, idName, unknown);
-    if (id != 0) {
-        clearList();
-        deleteRecord(id);
-        createList();
+    if (id == 0)
+        return false;
+    // Deleted under the user's eyes, by whichever panel: nothing is left to
+    // act on, and no other record takes its place.
+    const bool leave = own || isOnRecord(id);
+    clearList();
+    deleteRecord(id);
+    createList();
+    if (leave) {
         w.stack->setCurrentIndex(0);
         backToList(e);
+    } else {
+        loadHistoryFilter();
     }
-    return id != 0;
+    return true;
+}
+
+bool RecordPage::isOnRecord(int id) const
+{
+    const QWidget *page = w.stack->currentWidget();
+    return (w.stack->currentIndex() == 0 && list->selected() == id)
+        || (page == w.formPage && chosenId() == id);
 }
 
 void RecordPage::backToList(const QDomElement &reply)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/own-requests.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
@@ -38,6 +40,13 @@ class MainWindow;
 // validity with its end date, and the activity history searched for the
 // chosen record. Each tab keeps its records, its requests, its fields and its
 // texts.
+//
+// The controller confirms every add, change and delete to every panel. Only
+// the answer to this tab's own request turns the page back to its list; a
+// confirmation of another panel's change updates the rows and names and
+// leaves the page, the chosen record and the form being filled as they are,
+// but for the record the user is on: deleted, the page returns to its list;
+// changed, its form shows it anew as it was saved.
 class RecordPage : public QObject
 {
     Q_OBJECT
@@ -48,6 +57,8 @@ public:
     {
         QWidget *tab;
         QStackedWidget *stack;
+        // The stack's page with the chosen record's form.
+        QWidget *formPage;
         QPushButton *listButton;
         QPushButton *addButton;
         QPushButton *modButton;
@@ -128,6 +139,10 @@ protected:
     virtual bool hasRecord(int id) const = 0;
     // The record the form shows, 0 for none.
     virtual int chosenId() const = 0;
+    // Another panel changed the chosen record: what the tab keeps of it, and
+    // its form where it shows, are filled anew from the saved record, so that
+    // a save sends what the form shows.
+    virtual void showSaved(int id) = 0;
     // Reads a new record from e and keeps it in place of one with its id;
     // one with an id <= 0 is logged with the text given and dropped (0).
     virtual int readRecord(const QDomElement &e, const char *discarded) = 0;
@@ -142,10 +157,13 @@ protected:
     virtual void loadHistoryFilter() = 0;
 
     // The controller's replies about a record, each named by its attribute
-    // idName: true when the model changed and the page shows the list again.
-    // A record added twice keeps one row; a reply about a record the tab
-    // does not know is logged with the text given.
-    bool recordAdded(const QDomElement &e, const char *idName, const char *discarded);
+    // idName: true when the model changed. The tab's own answer shows the
+    // list again: an add that the tab tells its own, or a modify or delete
+    // waiting in ownRequests under the reply's tag and the record's id. Any
+    // other is another panel's (see the class comment). A record added twice
+    // keeps one row; a reply about a record the tab does not know is logged
+    // with the text given.
+    bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, bool own);
     bool recordModified(const QDomElement &e, const char *idName, const char *unknown);
     bool recordDeleted(const QDomElement &e, const char *idName, const char *unknown);
     // The list and the history filter anew, for the records kept now.
@@ -227,8 +245,14 @@ protected:
 
     Ui::MainWindow *ui;
     std::unique_ptr<RecordList> list;
+    // This tab's requests waiting for their answers, by command and key: the
+    // record's id, or for an add the texts its confirmation carries back.
+    OwnRequests ownRequests;
 
 private:
+    // The user is on the record: its row chosen on the list, or its form.
+    bool isOnRecord(int id) const;
+
     static void logDropped(const char *what, int id);
     static void logDropped(const char *what, const QString &tag);
 

@@ -67,8 +67,8 @@ QString assignedText(const QMap<int, int> &map, const QString &all, const QStrin
 UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr *clientDevices, ActorMgr *actorMgr)
     : RecordPage(parent, form), clientDevices(clientDevices), actorMgr(actorMgr)
 {
-    setUpPage({ui->us_tab, ui->us_stackedWidget, ui->us_list, ui->us_add, ui->us_mod, ui->us_del, ui->us_history,
-               {ui->us_list, ui->us_add, ui->us_mod, ui->us_history}, ui->us_cancelUser, ui->us_delUser,
+    setUpPage({ui->us_tab, ui->us_stackedWidget, ui->us_accountPage, ui->us_list, ui->us_add, ui->us_mod, ui->us_del,
+               ui->us_history, {ui->us_list, ui->us_add, ui->us_mod, ui->us_history}, ui->us_cancelUser, ui->us_delUser,
                ui->us_accPageText, ui->us_descEdit, ui->us_validUnlimitedCheckbox, ui->us_validToEdit,
                ui->us_scrollArea, ui->us_histUserCombo, ui->us_histActivityCombo, ui->us_histFromLabel,
                ui->us_histFromEdit, ui->us_histToLabel, ui->us_histToEdit, ui->us_histSearch, ui->us_histClear,
@@ -192,7 +192,10 @@ void UsersConfig::deleteRecord(int us_id)
 
 void UsersConfig::userAdded(const QDomElement &e)
 {
-    recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:");
+    // The controller keeps one account per name: the name this page's add
+    // sent tells its own answer.
+    const bool own = ownRequests.answered(e.tagName(), {e.attribute(QStringLiteral("us_name"))});
+    recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:", own);
 }
 
 void UsersConfig::userModified(const QDomElement &e)
@@ -407,6 +410,18 @@ void UsersConfig::userFrameClicked(int us_id)
     chooseRow(us_id);
 }
 
+void UsersConfig::showSaved(int us_id)
+{
+    // The choices of an open popup were made on the account as it was.
+    if (tableForm)
+        tableForm->cancelButtonClicked();
+    fillInCurrentData(us_id);
+    // As when the account is opened for modifying: the passwords typed for
+    // it as it was are dropped with the rest of the edit.
+    if (ui->us_stackedWidget->currentWidget() == ui->us_accountPage)
+        fillAddForm();
+}
+
 void UsersConfig::fillInCurrentData(int us_id)
 {
     const UserDataStruct *us = usersMap.value(us_id);
@@ -535,6 +550,10 @@ void UsersConfig::saveUserClicked()
     QDomElement rights = request.appendElement(QStringLiteral("rights"));
     for (int ri_id : assigned(userForm.rightMap))
         request.appendElement(rights, QStringLiteral("ri")).setAttribute(QStringLiteral("ri_id"), ri_id);
+    if (adding)
+        ownRequests.sent(QStringLiteral("addUser"), {ui->us_nameEdit->text()});
+    else
+        ownRequests.sent(QStringLiteral("modUser"), {userForm.us_id});
     emit sendToServer(request.document());
 }
 
@@ -561,6 +580,7 @@ void UsersConfig::okDeleteUser()
         return;
     Request request(QStringLiteral("users"), QStringLiteral("delUser"));
     request.setAttribute(QStringLiteral("us_id"), userForm.us_id);
+    ownRequests.sent(QStringLiteral("delUser"), {userForm.us_id});
     emit sendToServer(request.document());
 }
 
@@ -600,11 +620,15 @@ void UsersConfig::saveUserPassClicked()
     request.setAttribute(QStringLiteral("us_name"), s->userName)
         .setAttribute(QStringLiteral("old_us_pass"), ui->us_oldPass->text())
         .setAttribute(QStringLiteral("new_us_pass"), pass);
+    ownRequests.sent(QStringLiteral("modUserPass"), {});
     emit sendToServer(request.document());
 }
 
 void UsersConfig::modUserPass(const QDomElement &e)
 {
+    // Another user's password change leaves what this user types alone.
+    if (!ownRequests.answered(e.tagName(), {}))
+        return;
     const int error = intAttr(e, "error");
     Helper::showInfoPage(e.attribute(QStringLiteral("msg")), ui, error);
     if (error == 0)

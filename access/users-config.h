@@ -72,6 +72,7 @@ private:
     static QStringList listTitles();
     bool hasRecord(int us_id) const override;
     int chosenId() const override { return userForm.us_id; }
+    void showSaved(int us_id) override;
     int readRecord(const QDomElement &e, const char *discarded) override;
     void rereadRecord(int us_id, const QDomElement &e) override;
     void deleteRecord(int us_id) override;

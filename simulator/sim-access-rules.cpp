@@ -87,6 +87,19 @@ QDomDocument reply(const QString &root, const QString &module, const QString &ta
     return doc;
 }
 
+// A refusal, for the asking panel alone; it names the record that the
+// request named, by which the page finds the record it is about.
+SimReply refusal(const QString &module, const QDomElement &command, const QString &msg)
+{
+    QDomDocument doc = reply(QStringLiteral("update"), module, command.tagName(), msg, 1);
+    QDomElement answer = doc.documentElement().firstChildElement().firstChildElement();
+    for (const QString &id : {QStringLiteral("us_id"), QStringLiteral("cd_id")}) {
+        if (command.hasAttribute(id))
+            answer.setAttribute(id, command.attribute(id));
+    }
+    return SimReply(doc, false);
+}
+
 void appendTexts(QDomElement parent, const QString &tag, const QString &idName,
                  const QList<QPair<int, const char *>> &texts)
 {
@@ -213,17 +226,8 @@ bool SimAccessRules::handle(const void *session, const QDomDocument &request, QL
     if (!login.loggedIn || !allowed(login, name, command.tagName())) {
         qDebug().noquote() << "SimAccessRules: refused" << name << command.tagName()
                            << (login.loggedIn ? "beyond the user's rights" : "before a login");
-        if (login.loggedIn && (name == QLatin1String("users") || name == QLatin1String("clientDeviceMgr"))) {
-            QDomDocument refusal = reply(QStringLiteral("update"), name, command.tagName(),
-                                         QStringLiteral("Brak uprawnień do tej operacji"), 1);
-            // The page finds the record the refusal is about by its id.
-            QDomElement answer = refusal.documentElement().firstChildElement().firstChildElement();
-            for (const QString &id : {QStringLiteral("us_id"), QStringLiteral("cd_id")}) {
-                if (command.hasAttribute(id))
-                    answer.setAttribute(id, command.attribute(id));
-            }
-            replies->append(SimReply(refusal, false));
-        }
+        if (login.loggedIn && (name == QLatin1String("users") || name == QLatin1String("clientDeviceMgr")))
+            replies->append(refusal(name, command, QStringLiteral("Brak uprawnień do tej operacji")));
         return true;
     }
     if (name == QLatin1String("users")) {
@@ -373,7 +377,7 @@ QList<SimReply> SimAccessRules::usersRequest(Login &login, const QDomElement &co
     if (tag == QLatin1String("delUser")) {
         QDomElement us = account(us_id);
         if (us_id == adminId || us.isNull())
-            return {SimReply(reply(QStringLiteral("update"), module, tag, QStringLiteral("Nie można usunąć tego konta"), 1), false)};
+            return {refusal(module, command, QStringLiteral("Nie można usunąć tego konta"))};
         accounts.removeChild(us);
         passwords.remove(us_id);
         QDomDocument doc = reply(QStringLiteral("update"), module, tag, QStringLiteral("Konto zostało usunięte"), 0);
@@ -396,7 +400,7 @@ QList<SimReply> SimAccessRules::usersRequest(Login &login, const QDomElement &co
     else if (adding && command.attribute(QStringLiteral("us_pass")).isEmpty())
         fault = QStringLiteral("Konto musi mieć hasło");
     if (!fault.isEmpty())
-        return {SimReply(reply(QStringLiteral("update"), module, tag, fault, 1), false)};
+        return {refusal(module, command, fault)};
     int id = us_id;
     if (adding) {
         id = 0;
@@ -493,11 +497,10 @@ QList<SimReply> SimAccessRules::devicesRequest(Login &login, const QDomElement &
     }
     QDomElement dev = device(cd_id);
     if (dev.isNull() || (tag != QLatin1String("modDev") && tag != QLatin1String("delDev")))
-        return {SimReply(reply(QStringLiteral("update"), module, tag, QStringLiteral("Nie ma takiego urządzenia"), 1), false)};
+        return {refusal(module, command, QStringLiteral("Nie ma takiego urządzenia"))};
     if (tag == QLatin1String("delDev")) {
         if (cd_id == login.cd_id)
-            return {SimReply(reply(QStringLiteral("update"), module, tag,
-                                   QStringLiteral("Nie można usunąć urządzenia, na którym jesteś zalogowany"), 1), false)};
+            return {refusal(module, command, QStringLiteral("Nie można usunąć urządzenia, na którym jesteś zalogowany"))};
         devices.removeChild(dev);
         pins.remove(cd_id);
         QDomDocument doc = reply(QStringLiteral("update"), module, tag, QStringLiteral("Urządzenie zostało usunięte"), 0);

@@ -143,6 +143,45 @@ private slots:
         QCOMPARE(rig.ui.cd_scrollArea->widget()->findChildren<MyPinFrame *>().size(), 1);
     }
 
+    // Answers to another panel: a client paired through its port only joins
+    // the list, and its PIN answers leave this user's fields alone. A client
+    // paired through this page's port shows the list with it.
+    void anotherPanelsAnswersLeaveThePage()
+    {
+        AccessRig rig;
+        Singleton::getInstance()->cdId = 3;
+        rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel")) + AccessRig::device(4, QStringLiteral("Telefon")));
+        rig.devices->devFrameClicked(4);
+        rig.devices->modClicked();
+        rig.ui.cd_nameEdit->setText(QStringLiteral("Telefon Ani"));
+        rig.ui.cd_pinEdit->setText(QStringLiteral("4321"));
+        rig.ui.cd_pinEdit2->setText(QStringLiteral("4321"));
+        rig.updateDevices(QStringLiteral("<devAdded msg=\"Dodano\" error=\"0\" cd_id=\"7\" cd_type=\"3\" cd_name=\"Tablet\"/>"));
+        rig.updateDevices(QStringLiteral("<updateLastLogin cd_id=\"4\" cd_last_login=\"2026-12-16 09:00\" cd_version=\"21\"/>"));
+        QVERIFY(rig.devices->isCd(7));
+        QCOMPARE(rig.ui.cd_scrollArea->widget()->findChildren<MyPinFrame *>().size(), 3);
+        QCOMPARE(rig.ui.cd_stackedWidget->currentIndex(), 1);
+        QCOMPARE(rig.ui.cd_nameEdit->text(), QStringLiteral("Telefon Ani"));
+        QCOMPARE(rig.ui.cd_pinEdit2->text(), QStringLiteral("4321"));
+        QCOMPARE(rig.ui.cd_lastLog->text(), QStringLiteral("2026-12-16 09:00"));
+        QVERIFY(rig.ui.cd_devPageText->text().isEmpty());
+
+        rig.ui.cd_pinPageButton->click();
+        rig.ui.cd_oldPin->setText(QStringLiteral("1111"));
+        rig.ui.cd_newPin->setText(QStringLiteral("2222"));
+        rig.updateDevices(QStringLiteral("<pinUpdate msg=\"PIN zmieniony\" error=\"0\"/>"));
+        rig.updateDevices(QStringLiteral("<authModeUpdate/>"));
+        QCOMPARE(rig.ui.cd_oldPin->text(), QStringLiteral("1111"));
+        QCOMPARE(rig.ui.cd_newPin->text(), QStringLiteral("2222"));
+
+        rig.devices->addClicked();
+        rig.ui.cd_portOpenButton->click();
+        QCOMPARE(AccessRig::command(rig.devicesSent).tagName(), QStringLiteral("beginAddClient"));
+        rig.updateDevices(QStringLiteral("<devAdded msg=\"Dodano\" error=\"0\" cd_id=\"8\" cd_type=\"1\" cd_name=\"Panel\"/>"));
+        QCOMPARE(rig.ui.cd_stackedWidget->currentIndex(), 0);
+        QCOMPARE(rig.ui.cd_devPageText->text(), QStringLiteral("Dodano"));
+    }
+
     // The own PIN page: the checks, the exact requests, and the mode.
     void ownPinAndMode()
     {

@@ -153,6 +153,57 @@ private slots:
                  QStringLiteral("authOk"));
     }
 
+    // What the access pages change is confirmed to every panel, without the
+    // secrets the request carried; a refusal goes to the asking panel alone
+    // and names the record it is about.
+    void changesAreConfirmedToEveryPanel_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("attributes"); // name=value;...
+        QTest::addColumn<bool>("toAll");
+        QTest::addColumn<QString>("names"); // the id attribute the answer carries
+        const QString users = QStringLiteral("users");
+        const QString devices = QStringLiteral("clientDeviceMgr");
+        QTest::newRow("account added") << users << "addUser" << "us_id=0;us_name=ewa;us_pass=Tajne-Haslo-1;us_desc=Nowa"
+                                       << true << "us_id=5";
+        QTest::newRow("account modified with a password")
+            << users << "modUser" << "us_id=2;us_name=anna;us_pass=Tajne-Haslo-1" << true << "us_id=2";
+        QTest::newRow("account deleted") << users << "delUser" << "us_id=3" << true << "us_id=3";
+        QTest::newRow("name taken") << users << "modUser" << "us_id=2;us_name=piotr;us_pass=Tajne-Haslo-1" << false
+                                    << "us_id=2";
+        QTest::newRow("administrator's account") << users << "delUser" << "us_id=1" << false << "us_id=1";
+        QTest::newRow("device modified with a PIN") << devices << "modDev" << "cd_id=4;cd_name=Telefon;pin=97531" << true
+                                                    << "cd_id=4";
+        QTest::newRow("device deleted") << devices << "delDev" << "cd_id=4" << true << "cd_id=4";
+        QTest::newRow("own device deleted") << devices << "delDev" << "cd_id=3" << false << "cd_id=3";
+        QTest::newRow("own PIN") << devices << "setPin" << "cd_id=3;oldPin=0000;pin=97531" << false << "";
+        QTest::newRow("own password") << users << "modUserPass" << "us_name=admin;new_us_pass=Tajne-Haslo-1" << false << "";
+    }
+
+    void changesAreConfirmedToEveryPanel()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, command);
+        QFETCH(QString, attributes);
+        QFETCH(bool, toAll);
+        QFETCH(QString, names);
+        Controller controller(SimAccessRules::DeviceLogin);
+        int session = 0;
+        controller.access.handshake(&session, getDateTime(3));
+        QMap<QString, QString> values;
+        for (const QString &pair : attributes.split(QLatin1Char(';')))
+            values.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        const QList<SimReply> replies = controller.send(&session, request(module, command, values));
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies.first().toAll, toAll);
+        const QString text = replies.first().doc.toString();
+        QVERIFY2(!text.contains(QStringLiteral("Tajne-Haslo-1")) && !text.contains(QStringLiteral("97531")), qPrintable(text));
+        const QDomElement answer = replies.first().doc.documentElement().firstChildElement().firstChildElement();
+        if (!names.isEmpty())
+            QCOMPARE(answer.attribute(names.section(QLatin1Char('='), 0, 0)), names.section(QLatin1Char('='), 1));
+    }
+
     // Devices whose PIN mode asks nothing are logged in by the handshake.
     void devicesDecideByDefault()
     {

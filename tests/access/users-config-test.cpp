@@ -317,6 +317,11 @@ private slots:
                  QString());
         rig.updateUsers(QStringLiteral("<modUserPass msg=\"Zmieniono\" error=\"0\"/>"));
         QVERIFY(rig.ui.us_newPass->text().isEmpty());
+
+        // Another user's password change leaves what this user types.
+        rig.ui.us_newPass->setText(QStringLiteral("87654321"));
+        rig.updateUsers(QStringLiteral("<modUserPass msg=\"Zmieniono\" error=\"0\"/>"));
+        QCOMPARE(rig.ui.us_newPass->text(), QStringLiteral("87654321"));
     }
 
     // The history searches the picked account; one deleted since gives no search.

@@ -1,0 +1,429 @@
+#include "access/client-device-mgr.h"
+#include "access/users-config.h"
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "core/request.h"
+#include "core/singleton.h"
+#include "simulator/sim-server.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page.h"
+#include "widgets/ask-page1.h"
+#include "widgets/my-pin-frame.h"
+#include "widgets/table-form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+const int waitMs = 20000;
+const int deviceLogin = 0;
+const int userLogin = 2;
+const QString adminPass = QStringLiteral("Admin2026!");
+
+// The simulator in a login mode and the real main window at the smallest
+// screen connected to it, logged in as the administrator where the
+// controller asks, on the configuration tab given; what the window sent
+// until then is forgotten.
+bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
+{
+    SimOptions options = E2eRig::controllerOptions();
+    options.loginMode = loginMode;
+    session.server = std::make_unique<SimServer>(options);
+    QString error;
+    if (!session.server->setUp(&error) || !session.server->listen(QHostAddress::LocalHost, 0))
+        return false;
+    QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
+                     [&session](const QDomDocument &doc) { session.requests << doc; });
+    RunFolder::write(session.server->serverPort());
+    session.window = std::make_unique<MainWindow>();
+    session.window->resize(800, 480);
+    session.window->show();
+    MainWindow *window = session.window.get();
+    Ui::MainWindow *ui = window->parts().ui;
+    Singleton *s = Singleton::getInstance();
+    if (loginMode == userLogin) {
+        if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->authPageIdx; },
+                             waitMs))
+            return false;
+        ui->ap_userEdit->setText(QStringLiteral("admin"));
+        ui->ap_passEdit->setText(adminPass);
+        E2eRig::tap(ui->ap_okUserButton);
+        if (!QTest::qWaitFor([&] { return s->userRights.contains(107); }, waitMs))
+            return false;
+    }
+    if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->mainPageIdx; },
+                         waitMs))
+        return false;
+    window->changePage(s->configPageIdx, 0);
+    ui->c_tabWidget->setCurrentWidget(window->findChild<QWidget *>(tab));
+    QCoreApplication::processEvents();
+    session.requests.clear();
+    return true;
+}
+
+// The other panel, past its transfer, logged in as the administrator where
+// the controller asks, so that the controller takes its changes.
+bool connectOther(E2eRig::AnotherPanel &other, int loginMode)
+{
+    if (!other.connect())
+        return false;
+    if (loginMode != userLogin)
+        return true;
+    Request login(QStringLiteral("auth"), QStringLiteral("data"));
+    login.setAttribute(QStringLiteral("init"), 0)
+        .setAttribute(QStringLiteral("user"), QStringLiteral("admin"))
+        .setAttribute(QStringLiteral("pass"), adminPass);
+    return other.send(login.document());
+}
+
+// The last command of the module that the window sent, null when none.
+QDomElement lastSent(const E2eRig::Session &session, const QString &module)
+{
+    for (int i = session.requests.size() - 1; i >= 0; --i) {
+        const QDomElement m = session.requests.at(i).documentElement().firstChildElement(QStringLiteral("module"));
+        if (m.attribute(QStringLiteral("name")) == module)
+            return m.firstChildElement();
+    }
+    return QDomElement();
+}
+
+// The count of the module's commands that the window sent.
+int sentCount(const E2eRig::Session &session, const QString &module)
+{
+    int count = 0;
+    for (const QDomDocument &doc : session.requests) {
+        if (doc.documentElement().firstChildElement(QStringLiteral("module")).attribute(QStringLiteral("name")) == module)
+            ++count;
+    }
+    return count;
+}
+
+// "name=value;..." against the command's attributes; empty when they match.
+QString mismatch(const QDomElement &command, const QString &expected)
+{
+    QStringList wrong;
+    for (const QString &pair : expected.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        const QString value = pair.section(QLatin1Char('='), 1);
+        if (command.attribute(name) != value)
+            wrong << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(name, command.attribute(name), value);
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// The OK button of the open question of that kind, null when none is open.
+template <class Question>
+QPushButton *questionOk(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Question *>(top) && top->isVisible())
+            return top->findChild<QPushButton *>(QLatin1String(name));
+    }
+    return nullptr;
+}
+
+// Taps the button and waits until the window sent one more command of the
+// module; false when none came.
+bool tapAndSend(E2eRig::Session &session, QPushButton *button, const QString &module)
+{
+    const int before = sentCount(session, module);
+    E2eRig::tap(button);
+    return QTest::qWaitFor([&] { return sentCount(session, module) > before; }, waitMs);
+}
+
+// An account as the other panel saves it: one view right, every device.
+QDomDocument accountRequest(const QString &command, int us_id, const QString &name, const QString &desc)
+{
+    Request request(QStringLiteral("users"), command);
+    request.setAttribute(QStringLiteral("us_id"), us_id)
+        .setAttribute(QStringLiteral("us_name"), name)
+        .setAttribute(QStringLiteral("us_pass"), command == QLatin1String("addUser") ? QStringLiteral("inne-haslo") : QString())
+        .setAttribute(QStringLiteral("us_desc"), desc)
+        .setAttribute(QStringLiteral("us_active"), 1)
+        .setAttribute(QStringLiteral("us_valid_unlimited"), 1)
+        .setAttribute(QStringLiteral("us_valid_to"), QStringLiteral("2027-08-31"));
+    QDomElement devices = request.appendElement(QStringLiteral("devices"));
+    request.appendElement(devices, QStringLiteral("d")).setAttribute(QStringLiteral("cd_id"), 0);
+    QDomElement rights = request.appendElement(QStringLiteral("rights"));
+    request.appendElement(rights, QStringLiteral("ri")).setAttribute(QStringLiteral("ri_id"), 1);
+    return request.document();
+}
+
+QDomDocument deleteRequest(const QString &module, const QString &command, const QString &idName, int id)
+{
+    Request request(module, command);
+    request.setAttribute(idName, id);
+    return request.document();
+}
+
+// A device renamed by the other panel, the rest as the sample house has it.
+QDomDocument deviceRequest(int cd_id, const QString &name)
+{
+    Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("modDev"));
+    request.setAttribute(QStringLiteral("cd_id"), cd_id)
+        .setAttribute(QStringLiteral("cd_type"), 1)
+        .setAttribute(QStringLiteral("cd_name"), name)
+        .setAttribute(QStringLiteral("cd_desc"), QString())
+        .setAttribute(QStringLiteral("cd_active"), 1)
+        .setAttribute(QStringLiteral("cd_valid_unlimited"), 1)
+        .setAttribute(QStringLiteral("cd_valid_to"), QStringLiteral("2029-06-30"))
+        .setAttribute(QStringLiteral("cd_scale"), 100)
+        .setAttribute(QStringLiteral("pin_auth_mode"), 0)
+        .setAttribute(QStringLiteral("pin"), QString())
+        .setAttribute(QStringLiteral("cd_scale_min"), 50)
+        .setAttribute(QStringLiteral("cd_scale_max"), 150);
+    return request.document();
+}
+
+QString usersShown(const UsersConfig *users)
+{
+    QStringList shown;
+    for (const UserDataStruct *us : users->users())
+        shown << QStringLiteral("%1:%2:%3").arg(us->us_id).arg(us->us_name, us->us_desc);
+    return shown.join(QLatin1Char('|'));
+}
+
+QString devicesShown(const ClientDeviceMgr *devices)
+{
+    QStringList shown;
+    for (const ClientDeviceDataStruct *dev : devices->devices())
+        shown << QStringLiteral("%1:%2").arg(dev->cd_id).arg(dev->cd_name);
+    return shown.join(QLatin1Char('|'));
+}
+
+MyPinFrame *row(QWidget *list, int id)
+{
+    for (MyPinFrame *frame : list->findChildren<MyPinFrame *>()) {
+        if (frame->frameId() == id)
+            return frame;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Another panel adds, changes or deletes accounts and client devices while
+// this panel's user works on the access tabs: the controller confirms the
+// change to both. Only this page's own answers take the user back to the
+// list; another panel's change leaves the page and the form being filled as
+// they are, so that the user's next save sends what the user typed.
+class AccessOtherPanelE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        Singleton *s = Singleton::getInstance();
+        s->authMode = 0;
+        s->userRights.clear();
+        s->userName.clear();
+    }
+
+    void usersTab_data()
+    {
+        QTest::addColumn<QString>("doing");   // "add", "modify" or "choose" (a row, on the list)
+        QTest::addColumn<int>("us_id");       // the account modified or chosen
+        QTest::addColumn<QString>("change");  // the other panel's command, empty for the user's own
+        QTest::addColumn<int>("target");      // the account the other panel changes
+        QTest::addColumn<int>("page");        // the page shown after the confirmation
+        QTest::addColumn<QString>("sends");   // what the next save sends, empty for nothing chosen
+
+        const QString typed = QStringLiteral("us_id=2;us_name=anna;us_desc=Opis z tego panelu;us_pass=haslo1234");
+        QTest::newRow("other adds, user adding")
+            << "add" << 0 << "addUser" << 0 << 1 << "us_id=0;us_name=ewa;us_desc=Nowe konto;us_pass=tajne123";
+        QTest::newRow("other modifies another, user modifying") << "modify" << 2 << "modUser" << 3 << 1 << typed;
+        QTest::newRow("other deletes another, user modifying") << "modify" << 2 << "delUser" << 4 << 1 << typed;
+        QTest::newRow("other modifies the account being modified")
+            << "modify" << 3 << "modUser" << 3 << 1 << "us_id=3;us_name=piotr;us_desc=Zmienione gdzie indziej;us_pass=";
+        QTest::newRow("other deletes the account being modified") << "modify" << 3 << "delUser" << 3 << 0 << "";
+        QTest::newRow("other deletes another, a row chosen")
+            << "choose" << 2 << "delUser" << 4 << 0 << "us_id=2;us_name=anna;us_desc=Anna Kowalska;us_pass=";
+        QTest::newRow("other modifies another, a row chosen")
+            << "choose" << 2 << "modUser" << 3 << 0 << "us_id=2;us_name=anna;us_desc=Anna Kowalska;us_pass=";
+        QTest::newRow("other deletes the chosen account") << "choose" << 3 << "delUser" << 3 << 0 << "";
+        QTest::newRow("own add") << "add" << 0 << "" << 0 << 0 << "";
+        QTest::newRow("own modify") << "modify" << 2 << "" << 0 << 0 << "";
+        QTest::newRow("own delete") << "choose" << 4 << "" << 0 << 0 << "";
+    }
+
+    void usersTab()
+    {
+        QFETCH(QString, doing);
+        QFETCH(int, us_id);
+        QFETCH(QString, change);
+        QFETCH(int, target);
+        QFETCH(int, page);
+        QFETCH(QString, sends);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, userLogin, QStringLiteral("us_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        const QString module = QStringLiteral("users");
+
+        if (doing == QLatin1String("add")) {
+            E2eRig::tap(ui->us_add);
+            ui->us_nameEdit->setText(QStringLiteral("ewa"));
+            ui->us_descEdit->setPlainText(QStringLiteral("Nowe konto"));
+            ui->us_passEdit->setText(QStringLiteral("tajne123"));
+            ui->us_pass2Edit->setText(QStringLiteral("tajne123"));
+            // A view right, ticked in the rights popup.
+            E2eRig::tap(ui->us_rightsModify);
+            QVERIFY(users->choicePopup());
+            QPointer<TableForm> rights = users->choicePopup();
+            E2eRig::tap(rights->box(1));
+            E2eRig::tap(rights->table()->window()->findChild<QPushButton *>(QStringLiteral("okButton")));
+            QCOMPARE(ui->us_rightsText->toPlainText(), QStringLiteral("Widok pięter"));
+            // Gone once faded out: the form takes taps again.
+            QTRY_VERIFY_WITH_TIMEOUT(!rights || !rights->table(), waitMs);
+        } else {
+            E2eRig::tap(row(ui->us_scrollArea->widget(), us_id));
+            QVERIFY(ui->us_mod->isEnabled());
+            if (doing == QLatin1String("modify")) {
+                E2eRig::tap(ui->us_mod);
+                ui->us_descEdit->setPlainText(QStringLiteral("Opis z tego panelu"));
+                ui->us_passEdit->setText(QStringLiteral("haslo1234"));
+                ui->us_pass2Edit->setText(QStringLiteral("haslo1234"));
+            }
+        }
+
+        const QString before = usersShown(users);
+        std::unique_ptr<E2eRig::AnotherPanel> other;
+        if (change.isEmpty()) {
+            if (doing == QLatin1String("choose")) {
+                E2eRig::tap(ui->us_del);
+                QPushButton *ok = questionOk<AskPage1>("ap1_okButton");
+                QVERIFY(ok);
+                QVERIFY(tapAndSend(session, ok, module));
+            } else {
+                QVERIFY(tapAndSend(session, ui->us_saveUser, module));
+            }
+        } else {
+            other = std::make_unique<E2eRig::AnotherPanel>(session);
+            QVERIFY(connectOther(*other, userLogin));
+            const QDomDocument request = change == QLatin1String("delUser")
+                ? deleteRequest(module, change, QStringLiteral("us_id"), target)
+                : change == QLatin1String("addUser")
+                ? accountRequest(change, 0, QStringLiteral("zofia"), QStringLiteral("Konto z innego panelu"))
+                : accountRequest(change, target, target == 3 ? QStringLiteral("piotr") : QStringLiteral("gosc"),
+                                 QStringLiteral("Zmienione gdzie indziej"));
+            QVERIFY(other->send(request));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(usersShown(users) != before, waitMs);
+        QCOMPARE(ui->us_stackedWidget->currentIndex(), page);
+
+        if (sends.isEmpty()) {
+            // Nothing is chosen: nothing to modify or delete, no password kept.
+            QVERIFY(!ui->us_mod->isEnabled());
+            QVERIFY(!ui->us_del->isEnabled());
+            QVERIFY(ui->us_passEdit->text().isEmpty() && ui->us_pass2Edit->text().isEmpty());
+            return;
+        }
+        if (page == 0) {
+            QVERIFY(ui->us_mod->isEnabled());
+            E2eRig::tap(ui->us_mod);
+        }
+        QVERIFY(tapAndSend(session, ui->us_saveUser, module));
+        const QDomElement sent = lastSent(session, module);
+        QCOMPARE(sent.tagName(), us_id == 0 ? QStringLiteral("addUser") : QStringLiteral("modUser"));
+        QCOMPARE(mismatch(sent, sends), QString());
+    }
+
+    void clientDevicesTab_data()
+    {
+        QTest::addColumn<QString>("doing");  // "modify" or "choose" (a row, on the list)
+        QTest::addColumn<int>("cd_id");      // the device modified or chosen
+        QTest::addColumn<QString>("change"); // the other panel's command, empty for the user's own
+        QTest::addColumn<int>("target");     // the device the other panel changes
+        QTest::addColumn<int>("page");       // the page shown after the confirmation
+        QTest::addColumn<QString>("sends");  // what the next save sends, empty for nothing chosen
+
+        const QString typed = QStringLiteral("cd_id=4;cd_name=Telefon Ani;pin=4321");
+        QTest::newRow("other modifies another, user modifying") << "modify" << 4 << "modDev" << 6 << 1 << typed;
+        QTest::newRow("other deletes another, user modifying") << "modify" << 4 << "delDev" << 6 << 1 << typed;
+        QTest::newRow("other modifies the device being modified")
+            << "modify" << 4 << "modDev" << 4 << 1 << "cd_id=4;cd_name=Telefon Anny Kowalskiej;pin=";
+        QTest::newRow("other deletes the device being modified") << "modify" << 4 << "delDev" << 4 << 0 << "";
+        QTest::newRow("other deletes another, a row chosen")
+            << "choose" << 4 << "delDev" << 6 << 0 << "cd_id=4;cd_name=Telefon Anny;pin=";
+        QTest::newRow("other deletes the chosen device") << "choose" << 4 << "delDev" << 4 << 0 << "";
+        QTest::newRow("own modify") << "modify" << 4 << "" << 0 << 0 << "";
+        QTest::newRow("own delete") << "choose" << 6 << "" << 0 << 0 << "";
+    }
+
+    void clientDevicesTab()
+    {
+        QFETCH(QString, doing);
+        QFETCH(int, cd_id);
+        QFETCH(QString, change);
+        QFETCH(int, target);
+        QFETCH(int, page);
+        QFETCH(QString, sends);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *devices = session.window->findChild<ClientDeviceMgr *>();
+        const QString module = QStringLiteral("clientDeviceMgr");
+
+        E2eRig::tap(row(ui->cd_scrollArea->widget(), cd_id));
+        QVERIFY(ui->cd_mod->isEnabled());
+        if (doing == QLatin1String("modify")) {
+            E2eRig::tap(ui->cd_mod);
+            ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani"));
+            ui->cd_pinEdit->setText(QStringLiteral("4321"));
+            ui->cd_pinEdit2->setText(QStringLiteral("4321"));
+        }
+
+        const QString before = devicesShown(devices);
+        std::unique_ptr<E2eRig::AnotherPanel> other;
+        if (change.isEmpty()) {
+            if (doing == QLatin1String("choose")) {
+                E2eRig::tap(ui->cd_del);
+                QPushButton *ok = questionOk<AskPage>("okButton");
+                QVERIFY(ok);
+                QVERIFY(tapAndSend(session, ok, module));
+            } else {
+                QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
+            }
+        } else {
+            other = std::make_unique<E2eRig::AnotherPanel>(session);
+            QVERIFY(connectOther(*other, deviceLogin));
+            QVERIFY(other->send(change == QLatin1String("delDev")
+                                   ? deleteRequest(module, change, QStringLiteral("cd_id"), target)
+                                   : deviceRequest(target, target == 4 ? QStringLiteral("Telefon Anny Kowalskiej")
+                                                                       : QStringLiteral("Panel w pokoju gościnnym"))));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(devicesShown(devices) != before, waitMs);
+        QCOMPARE(ui->cd_stackedWidget->currentIndex(), page);
+
+        if (sends.isEmpty()) {
+            // Nothing is chosen: nothing to modify or delete, no PIN kept.
+            QVERIFY(!ui->cd_mod->isEnabled());
+            QVERIFY(!ui->cd_del->isEnabled());
+            QVERIFY(ui->cd_pinEdit->text().isEmpty() && ui->cd_pinEdit2->text().isEmpty());
+            return;
+        }
+        if (page == 0) {
+            QVERIFY(ui->cd_mod->isEnabled());
+            E2eRig::tap(ui->cd_mod);
+        }
+        QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
+        const QDomElement sent = lastSent(session, module);
+        QCOMPARE(sent.tagName(), QStringLiteral("modDev"));
+        QCOMPARE(mismatch(sent, sends), QString());
+    }
+};
+
+TARVO_TEST(AccessOtherPanelE2eTest)
+#include "other-panel-e2e-test.moc"
