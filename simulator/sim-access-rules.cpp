@@ -433,10 +433,10 @@ QList<SimReply> SimAccessRules::usersRequest(Login &login, const QDomElement &co
 // ---------------------------------------------------------------------------
 // Client devices
 
-void SimAccessRules::addPairedDevice(int cd_id, const QDomElement &client)
+QDomDocument SimAccessRules::addPairedDevice(int cd_id, const QDomElement &client)
 {
     if (devices.isNull() || cd_id <= 0)
-        return;
+        return QDomDocument();
     // The description typed on the new panel names it; the client's text is
     // untrusted, so it is cut to a name's length.
     QString name = client.attribute(QStringLiteral("desc")).simplified().left(maxPairedNameLength);
@@ -464,6 +464,13 @@ void SimAccessRules::addPairedDevice(int cd_id, const QDomElement &client)
         devices.replaceChild(dev, old);
     pins.remove(cd_id);
     qDebug().noquote() << "SimAccessRules: paired client device" << cd_id << "added";
+    QDomDocument doc = reply(QStringLiteral("update"), QStringLiteral("clientDeviceMgr"), QStringLiteral("devAdded"),
+                             QStringLiteral("Dodano urządzenie"), 0);
+    QDomElement answer = doc.documentElement().firstChildElement().firstChildElement();
+    const QDomNamedNodeMap attributes = dev.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+        answer.setAttribute(attributes.item(i).nodeName(), attributes.item(i).nodeValue());
+    return doc;
 }
 
 QList<SimReply> SimAccessRules::devicesRequest(Login &login, const QDomElement &command)

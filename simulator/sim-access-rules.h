@@ -36,8 +36,10 @@ public:
 
     // The client device that the pairing port issued a certificate to,
     // from the client's beginInstall: listed from the next transfer on (a
-    // record with the same id is replaced).
-    void addPairedDevice(int cd_id, const QDomElement &client);
+    // record with the same id is replaced). Answers the announcement of the
+    // new device that the connected panels get, or a null document when
+    // nothing was added.
+    QDomDocument addPairedDevice(int cd_id, const QDomElement &client);
 
 private:
     struct Login

@@ -105,7 +105,12 @@ void SimServer::streamTick()
 void SimServer::listDevicesPairedBy(const SimPairingServer *pairing)
 {
     connect(pairing, &SimPairingServer::clientPaired, this,
-            [this](int cd_id, const QDomElement &client) { m_access.addPairedDevice(cd_id, client); });
+            [this](int cd_id, const QDomElement &client) {
+                // Every panel connected lists the new device at once.
+                const QDomDocument added = m_access.addPairedDevice(cd_id, client);
+                if (!added.isNull())
+                    broadcast(added);
+            });
 }
 
 SimServer *SimServer::demoProject(int prjId)

@@ -1,5 +1,6 @@
 #include "access-fixture.h"
 #include "common/e2e-rig.h"
+#include "common/sim-client.h"
 #include "common/test-registry.h"
 #include "core/helper.h"
 #include "access/client-device-mgr.h"
@@ -122,6 +123,9 @@ private slots:
         connect(&pairing, &SimPairingServer::requestReceived, &pairing,
                 [&received](const QDomDocument &doc) { received << doc; });
         writeUnpairedRunFolder(pairing.serverPort(), 1);
+        // A panel already connected hears of the new device at once.
+        SimClientSupport::SimClient present(controller->serverPort());
+        QVERIFY(present.waitForTransfer());
 
         auto window = std::make_unique<MainWindow>();
         window->show();
@@ -140,6 +144,21 @@ private slots:
         QVERIFY(QTest::qWaitFor([&received] { return received.size() == 2; }, 5000));
         QCOMPARE(received.last().documentElement().firstChildElement().firstChildElement().tagName(),
                  QStringLiteral("completeConfirm"));
+        QDomElement added;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QDomDocument &update : qAsConst(present.updates)) {
+                    added = update.documentElement()
+                                .firstChildElement(QStringLiteral("module"))
+                                .firstChildElement(QStringLiteral("devAdded"));
+                    if (!added.isNull())
+                        return true;
+                }
+                return false;
+            },
+            5000));
+        QCOMPARE(added.attribute(QStringLiteral("cd_id")).toInt(), 11);
+        QCOMPARE(added.attribute(QStringLiteral("cd_name")), QStringLiteral("Panel w przedpokoju"));
 
         const QString ssl = s->sslDir + "/1/";
         QVERIFY(!(QFile::permissions(ssl + "key.key") & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));

@@ -242,8 +242,14 @@ private slots:
         QDomDocument doc;
         QVERIFY(doc.setContent(client));
         controller.access.addPairedDevice(11, doc.documentElement());
-        // Paired again under the same id: still one record.
-        controller.access.addPairedDevice(11, doc.documentElement());
+        // Paired again under the same id: still one record, announced as it is now.
+        const QDomElement announced = controller.access.addPairedDevice(11, doc.documentElement())
+                                          .documentElement()
+                                          .firstChildElement(QStringLiteral("module"))
+                                          .firstChildElement(QStringLiteral("devAdded"));
+        QCOMPARE(announced.attribute(QStringLiteral("cd_id")).toInt(), 11);
+        QCOMPARE(announced.attribute(QStringLiteral("cd_name")), name);
+        QCOMPARE(announced.attribute(QStringLiteral("error")).toInt(), 0);
         QList<QDomElement> records;
         for (const QDomDocument &settings : controller.house.settings()) {
             const QDomElement module = settings.documentElement().firstChildElement(QStringLiteral("module"));
