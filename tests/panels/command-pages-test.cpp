@@ -89,13 +89,13 @@ private slots:
         f.mgr->cmdAdded(f.element(QStringLiteral("<addCommand><cmd cmd_id=\"4\" funct_id=\"4\" button_mode=\"1\" "
                                                  "actor_type=\"10\" actor_id=\"2\" actor_vendor=\"1\" cmd_type=\"2\" "
                                                  "cmd_data=\"100x100x100x200x0x0x0\"/></addCommand>")));
-        f.dev->cmdAdded(4, 4);
+        f.dev->cmdAdded(4, 4, ButtonUpShort);
         QCOMPARE(CommandPages::ids(f.ui.vrm_commandList), (QList<int>{1, 2, 3, 4}));
         QVERIFY(f.ui.vrm_addCommand->isEnabled());
         // A confirmation for the other press adds no row here.
         f.mgr->cmdAdded(f.element(QStringLiteral("<addCommand><cmd cmd_id=\"2\" funct_id=\"4\" button_mode=\"2\" "
                                                  "actor_type=\"10\" actor_id=\"2\" actor_vendor=\"1\" cmd_type=\"2\"/></addCommand>")));
-        f.dev->cmdAdded(4, 2);
+        f.dev->cmdAdded(4, 2, ButtonDownShort);
         QCOMPARE(f.ui.vrm_commandList->count(), 4);
     }
 
@@ -137,7 +137,10 @@ private slots:
         const QDomElement command = f.sent.at(0).documentElement().firstChildElement().firstChildElement();
         f.mgr->cmdOrderChanged(f.element(QStringLiteral("<saveCmdOrder>%1</saveCmdOrder>")
                                              .arg(QStringLiteral("<order funct_id=\"4\" button_mode=\"1\">%1</order>").arg(children))));
-        f.dev->cmdOrderChanged(4, ButtonUpShort);
+        QMap<int, int> renumbered;
+        for (int i = 0; i < sentOrder.size(); ++i)
+            renumbered.insert(sentOrder.at(i), i + 1);
+        f.dev->cmdOrderChanged(4, ButtonUpShort, renumbered);
         QCOMPARE(CommandPages::ids(f.ui.vrm_commandList), (QList<int>{1, 2, 3}));
         QStringList expected;
         for (int id : sentOrder)
@@ -163,7 +166,7 @@ private slots:
         popup->findChild<QSlider *>(QStringLiteral("vrm_valueSlider"))->setValue(5);
 
         f.mgr->cmdDeleted(f.element(QStringLiteral("<delCommand><cmd cmd_id=\"1\" funct_id=\"4\" button_mode=\"1\"/></delCommand>")));
-        f.dev->cmdDeleted(4, 1);
+        f.dev->cmdDeleted(4, 1, ButtonUpShort);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!popup);
         QCOMPARE(f.dev->data().cmd_id, 0);
@@ -259,7 +262,7 @@ private slots:
         QVERIFY(f.sent.isEmpty());
         // Nothing reads a released record after the list page selects none.
         f.selectFunction(0);
-        f.dev->cmdAdded(4, 1);
+        f.dev->cmdAdded(4, 1, ButtonUpShort);
         QCOMPARE(f.dev->data().funct_id, 0);
     }
 
@@ -358,7 +361,7 @@ private slots:
         QCOMPARE(CommandPages::rows(f.ui.vrm_commandList3), (QStringList{"Okresowa 5", "Logiczna 7"}));
         f.mgr->eventCmdModified(f.element(QStringLiteral("<modEventCommand><cmd cmd_id=\"2\" funct_id=\"4\" button_mode=\"1\" "
                                                          "actor_type=\"110\" actor_id=\"5\" cmd_type=\"101\"/></modEventCommand>")));
-        f.event->eventCmdModified(4, 2);
+        f.event->eventCmdModified(4, 2, ButtonUpShort);
         QCOMPARE(CommandPages::rows(f.ui.vrm_commandList3), (QStringList{"Okresowa 5", "Okresowa 5"}));
     }
 };
