@@ -385,9 +385,10 @@ void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int butto
         return;
     }
     if (!own) {
+        // The list selects a neighbour of a selected row it loses: dropped after.
+        Helper::removeListItem(parts.commandList, cmd_id);
         if (cmd_id == buffer.cmd_id)
             dropLoadedCommand();
-        Helper::removeListItem(parts.commandList, cmd_id);
         updateButtonIcons();
         setWidgets();
         return;
