@@ -82,6 +82,7 @@ void ControlPanel::updatePanelInfo(QDomNode node)
     } else if (tag == QLatin1String("functionModified")) {
         model->functionModified(e);
         listPage->functionModified(funct_id);
+        emit functionModified(funct_id);
     } else if (tag == QLatin1String("functionAdded")) {
         model->functionAdded(e);
         listPage->functionAdded(funct_id);

@@ -95,6 +95,7 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(panel, &ControlPanel::devCmdAdded, dev, &ControlPanelConfigDev::cmdAdded);
     QObject::connect(panel, &ControlPanel::devCmdDeleted, dev, &ControlPanelConfigDev::cmdDeleted);
     QObject::connect(panel, &ControlPanel::devCmdOrderChanged, dev, &ControlPanelConfigDev::cmdOrderChanged);
+    QObject::connect(panel, &ControlPanel::functionModified, selector, &ControlPanelConfigUi::functionRenamed);
     QObject::connect(panel, &ControlPanel::functionDeleted, dev, &ControlPanelConfigDev::functionDeleted);
     QObject::connect(panel, &ControlPanel::functionRestored, dev, &ControlPanelConfigDev::functionRestored);
     QObject::connect(panel, &ControlPanel::functionRestored, temp, &ControlPanelConfigTemp::functionRestored);

@@ -179,6 +179,46 @@ private slots:
         QVERIFY(f.sent.isEmpty());
     }
 
+    void aRestoreShowsTheRestoredCommands_data()
+    {
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<int>("after");
+        QTest::newRow("the loaded command kept") << 1 << 1;
+        QTest::newRow("the loaded command gone") << 3 << 0;
+    }
+
+    // A restore, asked for here or by another panel, rewrites the press's
+    // rows: a loaded command the restore kept shows as restored, its unsaved
+    // change gone; one it took is no longer loaded.
+    void aRestoreShowsTheRestoredCommands()
+    {
+        QFETCH(int, loaded);
+        QFETCH(int, after);
+        CommandPages f;
+        f.selectFunction(4);
+        f.selector->upShortClicked();
+        f.dev->cmdItemClicked(f.ui.vrm_commandList->item(loaded - 1));
+        f.clickTarget(2);
+        QVERIFY(f.dev->data().modified);
+        f.mgr->functionRestored(f.element(QStringLiteral(
+            "<functionRestored><f funct_id=\"4\"><commands><upShortCmd>"
+            "<cmd cmd_id=\"1\" actor_type=\"10\" actor_id=\"1\" actor_vendor=\"1\" cmd_type=\"2\" cmd_data=\"\"/>"
+            "<cmd cmd_id=\"2\" actor_type=\"10\" actor_id=\"2\" actor_vendor=\"1\" cmd_type=\"1\" cmd_data=\"\"/>"
+            "</upShortCmd></commands><members/></f></functionRestored>")));
+        f.dev->functionRestored(4);
+        QCOMPARE(CommandPages::ids(f.ui.vrm_commandList), (QList<int>{1, 2}));
+        QCOMPARE(f.dev->data().cmd_id, after);
+        QCOMPARE(f.dev->data().modified, 0);
+        QVERIFY(!f.ui.vrm_modCommand->isEnabled());
+        QCOMPARE(f.ui.vrm_delCommand->isEnabled(), after != 0);
+        QCOMPARE(f.ui.vrm_commandList->selectedItems().size(), after != 0 ? 1 : 0);
+        if (after != 0) {
+            QCOMPARE(f.dev->data().actor_id, 1);
+            QCOMPARE(f.dev->data().cmd_type, CmdOff);
+            QCOMPARE(f.ui.vrm_commandCombo->currentData().toInt(), int(CmdOff));
+        }
+    }
+
     // A heading of the target list picks a kind, not an actor.
     void aHeadingIsNeverSentAsAnActor()
     {

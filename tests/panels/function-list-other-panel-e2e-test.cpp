@@ -3,6 +3,7 @@
 #include "panel-e2e-steps.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
+#include "panels/control-panel-mgr.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -148,6 +149,10 @@ private slots:
         if (naming) {
             QCOMPARE(page->selectedFunction(), field.isEmpty() ? 0 : chosen);
             QCOMPARE(ui->vrm_nameEdit->text(), field);
+            // The command pages' caption names the function as saved.
+            if (!field.isEmpty())
+                QCOMPARE(ui->vrm_buttonModeLabel->text(),
+                         window->findChild<ControlPanelMgr *>()->getNameById(chosen) + QStringLiteral(": Wybierz przycisk"));
         } else {
             QCOMPARE(page->selectedVrm(), 1);
         }
