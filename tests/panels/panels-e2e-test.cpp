@@ -15,6 +15,7 @@
 #include "keyboard/ov-push-button.h"
 #include "keyboard/tarvo-keyboard.h"
 #include "lighting/circuit-mgr.h"
+#include "panel-e2e-steps.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
 #include "panels/control-panel-mgr.h"
@@ -48,24 +49,13 @@
 #include <QToolButton>
 #include <QTest>
 
+using namespace PanelE2e;
+
 namespace {
 const int waitMs = 20000;
 // How late the controller answers where a test holds its answers back, as a
 // slow link or a busy controller does.
 const int lateMs = 1000;
-
-// The "panel" requests of one command the simulator received, in order.
-QList<QDomElement> panelRequests(const QList<QDomDocument> &requests, const QString &command)
-{
-    QList<QDomElement> found;
-    for (const QDomDocument &doc : requests) {
-        const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
-        if (module.attribute(QStringLiteral("name")) == QLatin1String("panel")
-            && module.firstChildElement().tagName() == command)
-            found << module.firstChildElement();
-    }
-    return found;
-}
 
 // A function added by a tap on the list page, once confirmed.
 QListWidgetItem *addFunction(Ui::MainWindow *ui)
@@ -77,14 +67,6 @@ QListWidgetItem *addFunction(Ui::MainWindow *ui)
     return ui->vrm_functionList->item(before);
 }
 
-// The configuration page with the wall-panel tab in front, laid out.
-void openFunctionList(MainWindow *window, Ui::MainWindow *ui)
-{
-    window->changePage(Singleton::getInstance()->configPageIdx, 0);
-    ui->c_tabWidget->setCurrentWidget(ui->vrm_tab);
-    QCoreApplication::processEvents();
-}
-
 // The house at the smallest screen with the function list open, the
 // controller answering every request a second late.
 bool openListAnsweringLate(E2eRig::Session &session, const QMap<QString, QVariant> &extra = {})
@@ -94,13 +76,6 @@ bool openListAnsweringLate(E2eRig::Session &session, const QMap<QString, QVarian
     session.server->options().replyDelayMs = lateMs;
     openFunctionList(session.window.get(), session.window->parts().ui);
     return true;
-}
-
-// A row of a list tapped where the user sees it.
-void tapRow(QListWidget *list, QListWidgetItem *item)
-{
-    PageReveal::showRow(list, list->model()->index(list->row(item), 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
 // Another tab of the configuration page tapped on its tab bar, its scroll
