@@ -411,7 +411,9 @@ void ControlPanelConfig::sendFunction(const QString &command, int id)
     }
     Request request(QStringLiteral("panel"), command);
     request.appendElement(QStringLiteral("function")).setAttribute(QStringLiteral("funct_id"), id);
-    ownRequests.sent(command, {id});
+    // A restore is answered alike from any panel; a delete is told apart.
+    if (command == QLatin1String("delFunction"))
+        ownRequests.sent(command, {id});
     emit sendToServer(request.document());
 }
 
