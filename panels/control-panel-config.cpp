@@ -157,9 +157,8 @@ void ControlPanelConfig::loadFunctionList()
         list->addItem(newRow(f.name, f.funct_id));
     if (funct_id != 0 && !mgr->functionMap.contains(funct_id))
         dropChoice();
-    else if (funct_id != 0) {
+    else if (funct_id != 0)
         Helper::selectListItem(list, funct_id);
-    }
 }
 
 void ControlPanelConfig::loadVrmFunctions(int id)
