@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 ControlPanelCommandPage::ControlPanelCommandPage(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
@@ -207,6 +208,7 @@ void ControlPanelCommandPage::deleteCommand()
 
 void ControlPanelCommandPage::requestDelete(int funct_id, ButtonModes button_mode, int cmd_id)
 {
+    ownRequests.sent(QStringLiteral("delete"), {funct_id, int(button_mode), cmd_id});
     emit sendToServer(PanelConfigRequest::deleteCommand(parts.deleteRequest, funct_id, button_mode, cmd_id));
 }
 
@@ -214,6 +216,10 @@ void ControlPanelCommandPage::sendCommand()
 {
     if (!stillHeld(buffer.modified ? buffer.cmd_id : 0))
         return;
+    if (buffer.modified)
+        ownRequests.sent(QStringLiteral("modify"), {buffer.funct_id, int(buffer.button_mode), buffer.cmd_id});
+    else
+        ownRequests.sent(QStringLiteral("add"), addKey(buffer.funct_id, buffer.button_mode, sentValues()));
     emit sendToServer(commandRequest());
 }
 
@@ -221,6 +227,7 @@ void ControlPanelCommandPage::saveCmdOrder()
 {
     if (!stillHeld(0))
         return;
+    ownRequests.sent(QStringLiteral("order"), {buffer.funct_id, int(buffer.button_mode)});
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode,
                                                     CommandPagePlan::ids(parts.commandList)));
 }
@@ -245,43 +252,148 @@ void ControlPanelCommandPage::cmdOrderModified()
     setWidgets();
 }
 
-// A confirmed command of the shown function on its row; false for another
-// function, and for one the panel model lacks (a fault, logged as in where).
-bool ControlPanelCommandPage::showConfirmed(int funct_id, int cmd_id, bool add, const char *where)
+QVariantList ControlPanelCommandPage::addKey(int funct_id, int button_mode, const QVariantList &values)
+{
+    return QVariantList{funct_id, button_mode} + values;
+}
+
+// The rows of the shown press as the panel model has them. An unsaved order
+// keeps the user's order of the commands that remain, and new ones follow in
+// the model's order. The loaded command stays loaded, under its new id where
+// the press was renumbered, while the model holds it.
+void ControlPanelCommandPage::followModel(const QMap<int, int> *renumbered)
+{
+    if (!parts.presses.contains(buffer.button_mode))
+        return;
+    QListWidget *list = parts.commandList;
+    QList<int> listed = CommandPagePlan::ids(list);
+    if (renumbered) {
+        for (int &id : listed)
+            id = renumbered->value(id, 0);
+        if (buffer.cmd_id != 0)
+            buffer.cmd_id = renumbered->value(buffer.cmd_id, 0);
+    }
+    const QList<int> held = heldIds();
+    QList<int> order;
+    if (buffer.order_modified) {
+        for (int id : qAsConst(listed)) {
+            if (held.contains(id) && !order.contains(id))
+                order << id;
+        }
+    }
+    for (int id : held) {
+        if (!order.contains(id))
+            order << id;
+    }
+    const int scrolled = list->verticalScrollBar()->value();
+    {
+        const QSignalBlocker blocker(list);
+        list->clear();
+        for (int id : qAsConst(order))
+            showCommand(id, true);
+    }
+    list->verticalScrollBar()->setValue(scrolled);
+    if (buffer.cmd_id == 0)
+        return;
+    if (QListWidgetItem *row = CommandPagePlan::row(list, buffer.cmd_id)) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentItem(row);
+    } else {
+        dropLoadedCommand();
+    }
+}
+
+// The loaded command as saved: form, buffer and edit flag together.
+void ControlPanelCommandPage::refillCommand()
+{
+    closePopup();
+    fillInCmdData(buffer.cmd_id);
+    markCmdSelected();
+}
+
+// The loaded command is gone: nothing is loaded in its place.
+void ControlPanelCommandPage::dropLoadedCommand()
+{
+    closePopup();
+    resetCmdData();
+    parts.commandList->clearSelection();
+    showTarget();
+    plan->markFunction(buffer.funct_id);
+}
+
+// The page's own add gets its row at the end, the plan showing the function,
+// and the same target and kind stay chosen for another add. Another panel's
+// add is listed.
+void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_mode, const char *where)
 {
     if (funct_id != buffer.funct_id)
-        return false;
-    if (showCommand(cmd_id, add))
-        return true;
-    qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
-    return false;
-}
-
-// An id the list shows already was replaced in the model (or belongs to the
-// other press): its row is rewritten, never doubled.
-void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, const char *where)
-{
-    if (!showConfirmed(funct_id, cmd_id, true, where))
         return;
-    plan->markFunction(funct_id);
+    const bool own =
+        ownRequests.answered(QStringLiteral("add"), addKey(funct_id, button_mode, recordValues(funct_id, cmd_id, button_mode)));
+    if (button_mode != buffer.button_mode) {
+        updateButtonIcons();
+        return;
+    }
+    if (!holdsCommand(cmd_id)) {
+        qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
+        return;
+    }
+    if (own) {
+        showCommand(cmd_id, true);
+        plan->markFunction(funct_id);
+    } else {
+        followModel();
+        // The model replaced the loaded command under its id.
+        if (cmd_id == buffer.cmd_id)
+            refillCommand();
+    }
     updateButtonIcons();
-}
-
-void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, const char *where)
-{
-    if (!showConfirmed(funct_id, cmd_id, false, where))
-        return;
-    if (cmd_id == buffer.cmd_id)
-        buffer.modified = 0;
     setWidgets();
 }
 
-// Deleted here or by another client: an open popup on that command closes
-// without writing, and the next selected row (if any) is loaded.
-void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id)
+// The page's own change is saved: its edit flag goes. Another panel's change
+// of the loaded command refills it.
+void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int button_mode, const char *where)
 {
     if (funct_id != buffer.funct_id)
         return;
+    const bool own = ownRequests.answered(QStringLiteral("modify"), {funct_id, button_mode, cmd_id});
+    if (button_mode != buffer.button_mode)
+        return;
+    if (!showCommand(cmd_id, false)) {
+        qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
+        return;
+    }
+    if (cmd_id == buffer.cmd_id) {
+        if (own)
+            buffer.modified = 0;
+        else
+            refillCommand();
+    }
+    setWidgets();
+}
+
+// The page's own delete loads the next selected row, if any. Another panel's
+// delete takes its row, and the loaded command only when it was that one.
+void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int button_mode)
+{
+    if (funct_id != buffer.funct_id)
+        return;
+    const bool own = ownRequests.answered(QStringLiteral("delete"), {funct_id, button_mode, cmd_id});
+    if (button_mode != buffer.button_mode) {
+        updateButtonIcons();
+        return;
+    }
+    if (!own) {
+        // The list selects a neighbour of a selected row it loses: dropped after.
+        Helper::removeListItem(parts.commandList, cmd_id);
+        if (cmd_id == buffer.cmd_id)
+            dropLoadedCommand();
+        updateButtonIcons();
+        setWidgets();
+        return;
+    }
+    // An open popup on that command closes without writing.
     if (cmd_id == buffer.cmd_id)
         closePopup();
     Helper::removeListItem(parts.commandList, cmd_id);
@@ -297,18 +409,32 @@ void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id)
     setWidgets();
 }
 
-void ControlPanelCommandPage::cmdOrderChanged(int funct_id, ButtonModes button_mode)
+// The page's own order shows the list as saved, nothing loaded. Another
+// panel's order renumbers the rows and the loaded command.
+void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered)
 {
+    const bool own = ownRequests.answered(QStringLiteral("order"), {funct_id, button_mode});
     if (funct_id != buffer.funct_id || button_mode != buffer.button_mode)
         return;
-    buffer.order_modified = 0;
-    closePopup();
-    showModeCommands();
+    if (own) {
+        buffer.order_modified = 0;
+        closePopup();
+        showModeCommands();
+    } else {
+        followModel(&renumbered);
+    }
     setWidgets();
 }
 
+// Restored from any panel: the rows follow, and a loaded command that the
+// restore kept shows as restored.
 void ControlPanelCommandPage::functionRestored(int funct_id)
 {
-    if (funct_id == buffer.funct_id)
-        updateButtonIcons();
+    if (funct_id != buffer.funct_id)
+        return;
+    followModel();
+    if (buffer.cmd_id != 0)
+        refillCommand();
+    updateButtonIcons();
+    setWidgets();
 }

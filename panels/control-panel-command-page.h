@@ -2,9 +2,11 @@
 
 #include "commands/button-modes.h"
 #include "core/actor-types.h"
+#include "core/own-requests.h"
 
 #include <QDomDocument>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -96,7 +98,8 @@ signals:
 public slots:
     virtual void functSelected(int funct_id);
     void buttonModeSelected(ButtonModes button_mode);
-    void cmdOrderChanged(int funct_id, ButtonModes button_mode);
+    // The commands of the press renumbered: each listed cmd_id is now its order_id.
+    void cmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered);
     void functionRestored(int funct_id);
     // The link dropped: an open parameter popup is closed without its edit.
     void closePopup();
@@ -128,11 +131,21 @@ protected:
     void requestDelete(int funct_id, ButtonModes button_mode, int cmd_id);
     void sendCommand();
     void cancelCommand();
-    void commandAdded(int funct_id, int cmd_id, const char *where);
-    void commandModified(int funct_id, int cmd_id, const char *where);
-    void commandDeleted(int funct_id, int cmd_id);
+    // The controller's confirmations. The answer to this page's own request
+    // does what the request was for; another panel's change updates the rows
+    // and leaves the loaded command, its edit and an unsaved order alone,
+    // unless it changed or took that very command.
+    void commandAdded(int funct_id, int cmd_id, int button_mode, const char *where);
+    void commandModified(int funct_id, int cmd_id, int button_mode, const char *where);
+    void commandDeleted(int funct_id, int cmd_id, int button_mode);
 
     virtual bool holdsCommand(int cmd_id) const = 0;
+    // The ids of the shown press's commands in the panel model, in list order.
+    virtual QList<int> heldIds() const = 0;
+    // What an add of the buffer sends besides the function and the press,
+    // and the same of a command of the model (empty when it holds none).
+    virtual QVariantList sentValues() const = 0;
+    virtual QVariantList recordValues(int funct_id, int cmd_id, int button_mode) const = 0;
     // Shows the command on its row (a new one where add is true and it has
     // none); false when the panel model does not hold it.
     virtual bool showCommand(int cmd_id, bool add) = 0;
@@ -168,10 +181,14 @@ protected:
 
 private:
     void saveCmdOrder();
-    bool showConfirmed(int funct_id, int cmd_id, bool add, const char *where);
+    void followModel(const QMap<int, int> *renumbered = nullptr);
+    void refillCommand();
+    void dropLoadedCommand();
+    static QVariantList addKey(int funct_id, int button_mode, const QVariantList &values);
 
     CommandPageBuffer &buffer;
     CommandPageParts parts;
     // The popup open on the buffer, if any; it deletes itself when closed.
     QPointer<CmdParamPopup> paramPopup;
+    OwnRequests ownRequests;
 };

@@ -72,6 +72,17 @@ void ControlPanelConfigDev::showRow(QListWidgetItem *row, const ControlPanelCmdD
     row->setText(describe(cmd));
 }
 
+QVariantList ControlPanelConfigDev::valuesOf(const ControlPanelCmdData &cmd) const
+{
+    return {cmd.actor_type, cmd.actor_id, cmd.actor_vendor, cmd.cmd_type, cmd.pack()};
+}
+
+QVariantList ControlPanelConfigDev::sentValues() const
+{
+    return {int(cp.actor_type), cp.actor_id, int(cp.actor_vendor), int(cp.cmd_type),
+            PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause)};
+}
+
 void ControlPanelConfigDev::settingsControlPanelReady()
 {
     ui->vrm_devList->setModel(model);
@@ -336,19 +347,19 @@ void ControlPanelConfigDev::cancelAddCommand()
     cancelCommand();
 }
 
-void ControlPanelConfigDev::cmdAdded(int funct_id, int cmd_id)
+void ControlPanelConfigDev::cmdAdded(int funct_id, int cmd_id, int button_mode)
 {
-    commandAdded(funct_id, cmd_id, "ControlPanelConfigDev::cmdAdded");
+    commandAdded(funct_id, cmd_id, button_mode, "ControlPanelConfigDev::cmdAdded");
 }
 
-void ControlPanelConfigDev::cmdModified(int funct_id, int cmd_id)
+void ControlPanelConfigDev::cmdModified(int funct_id, int cmd_id, int button_mode)
 {
-    commandModified(funct_id, cmd_id, "ControlPanelConfigDev::cmdModified");
+    commandModified(funct_id, cmd_id, button_mode, "ControlPanelConfigDev::cmdModified");
 }
 
-void ControlPanelConfigDev::cmdDeleted(int funct_id, int cmd_id)
+void ControlPanelConfigDev::cmdDeleted(int funct_id, int cmd_id, int button_mode)
 {
-    commandDeleted(funct_id, cmd_id);
+    commandDeleted(funct_id, cmd_id, button_mode);
 }
 
 // The list page selects no function right after, which resets the page.

@@ -45,9 +45,9 @@ public:
 public slots:
     void settingsControlPanelReady();
     void functSelected(int funct_id) override;
-    void cmdModified(int funct_id, int cmd_id);
-    void cmdAdded(int funct_id, int cmd_id);
-    void cmdDeleted(int funct_id, int cmd_id);
+    void cmdModified(int funct_id, int cmd_id, int button_mode);
+    void cmdAdded(int funct_id, int cmd_id, int button_mode);
+    void cmdDeleted(int funct_id, int cmd_id, int button_mode);
     void functionDeleted(int funct_id);
 
     void devItemClicked(QModelIndex idx);
@@ -60,6 +60,8 @@ public slots:
 
 private:
     void showRow(QListWidgetItem *row, const ControlPanelCmdData *cmd) const override;
+    QVariantList valuesOf(const ControlPanelCmdData &cmd) const override;
+    QVariantList sentValues() const override;
     void setWidgets() override;
     void fillInCpData(int funct_id) override;
     void fillInCmdData(int cmd_id) override;

@@ -199,6 +199,17 @@ void ControlPanelConfigEvent::showRow(QListWidgetItem *row, const ControlPanelEv
                            : QStringLiteral(":/images/icon-error.png")));
 }
 
+QVariantList ControlPanelConfigEvent::valuesOf(const ControlPanelEventCmdData &cmd) const
+{
+    return {cmd.actor_type, cmd.actor_id, cmd.cmd_type, cmd.pack()};
+}
+
+QVariantList ControlPanelConfigEvent::sentValues() const
+{
+    return {int(cp.actor_type), cp.actor_id, int(cp.cmd_type),
+            PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause)};
+}
+
 QString ControlPanelConfigEvent::createCmdDesc(const ControlPanelEventCmdData *cmd) const
 {
     switch (cmd->actor_type) {
@@ -339,19 +350,19 @@ void ControlPanelConfigEvent::cancelAddClicked()
     cancelCommand();
 }
 
-void ControlPanelConfigEvent::eventCmdAdded(int funct_id, int cmd_id)
+void ControlPanelConfigEvent::eventCmdAdded(int funct_id, int cmd_id, int button_mode)
 {
-    commandAdded(funct_id, cmd_id, "ControlPanelConfigEvent::eventCmdAdded");
+    commandAdded(funct_id, cmd_id, button_mode, "ControlPanelConfigEvent::eventCmdAdded");
 }
 
-void ControlPanelConfigEvent::eventCmdDeleted(int funct_id, int cmd_id)
+void ControlPanelConfigEvent::eventCmdDeleted(int funct_id, int cmd_id, int button_mode)
 {
-    commandDeleted(funct_id, cmd_id);
+    commandDeleted(funct_id, cmd_id, button_mode);
 }
 
-void ControlPanelConfigEvent::eventCmdModified(int funct_id, int cmd_id)
+void ControlPanelConfigEvent::eventCmdModified(int funct_id, int cmd_id, int button_mode)
 {
-    commandModified(funct_id, cmd_id, "ControlPanelConfigEvent::eventCmdModified");
+    commandModified(funct_id, cmd_id, button_mode, "ControlPanelConfigEvent::eventCmdModified");
 }
 
 void ControlPanelConfigEvent::panelTaskModified(PanelActorTypes actor_type, int actor_id)

@@ -55,9 +55,9 @@ public:
 public slots:
     void settingsControlPanelReady();
     void enterPage();
-    void eventCmdAdded(int funct_id, int cmd_id);
-    void eventCmdDeleted(int funct_id, int cmd_id);
-    void eventCmdModified(int funct_id, int cmd_id);
+    void eventCmdAdded(int funct_id, int cmd_id, int button_mode);
+    void eventCmdDeleted(int funct_id, int cmd_id, int button_mode);
+    void eventCmdModified(int funct_id, int cmd_id, int button_mode);
     void panelTaskModified(PanelActorTypes actor_type, int actor_id);
     void panelTaskDeleted(PanelActorTypes actor_type, int actor_id);
 
@@ -80,6 +80,8 @@ private:
     void dropCommand() override;
     void updateButtonIcons() override;
     void showRow(QListWidgetItem *row, const ControlPanelEventCmdData *cmd) const override;
+    QVariantList valuesOf(const ControlPanelEventCmdData &cmd) const override;
+    QVariantList sentValues() const override;
     QString createCmdDesc(const ControlPanelEventCmdData *cmd) const;
     void markOnDevList() override;
     void markTask();

@@ -136,6 +136,26 @@ void ControlPanelConfigTemp::dropCommand()
     ui->vrm_roomList->clearSelection();
 }
 
+namespace {
+QString roomList(const QList<int> &rooms)
+{
+    QStringList ids;
+    for (int room_id : rooms)
+        ids << QString::number(room_id);
+    return ids.join(QLatin1Char(','));
+}
+} // namespace
+
+QVariantList ControlPanelConfigTemp::valuesOf(const ControlPanelTempCmdData &cmd) const
+{
+    return {cmd.sp_id, roomList(cmd.rooms)};
+}
+
+QVariantList ControlPanelConfigTemp::sentValues() const
+{
+    return {cp.sp_id, roomList(cp.rooms)};
+}
+
 QString ControlPanelConfigTemp::createCmdDesc(const ControlPanelTempCmdData *cmd) const
 {
     const QString rooms = cmd->rooms.size() == 1 && roomMgr ? roomMgr->getRoomCN(cmd->rooms.first())
@@ -226,19 +246,19 @@ void ControlPanelConfigTemp::cancelAddClicked()
     cancelCommand();
 }
 
-void ControlPanelConfigTemp::tempCmdAdded(int funct_id, int cmd_id)
+void ControlPanelConfigTemp::tempCmdAdded(int funct_id, int cmd_id, int button_mode)
 {
-    commandAdded(funct_id, cmd_id, "ControlPanelConfigTemp::tempCmdAdded");
+    commandAdded(funct_id, cmd_id, button_mode, "ControlPanelConfigTemp::tempCmdAdded");
 }
 
-void ControlPanelConfigTemp::tempCmdDeleted(int funct_id, int cmd_id)
+void ControlPanelConfigTemp::tempCmdDeleted(int funct_id, int cmd_id, int button_mode)
 {
-    commandDeleted(funct_id, cmd_id);
+    commandDeleted(funct_id, cmd_id, button_mode);
 }
 
-void ControlPanelConfigTemp::tempCmdModified(int funct_id, int cmd_id)
+void ControlPanelConfigTemp::tempCmdModified(int funct_id, int cmd_id, int button_mode)
 {
-    commandModified(funct_id, cmd_id, "ControlPanelConfigTemp::tempCmdModified");
+    commandModified(funct_id, cmd_id, button_mode, "ControlPanelConfigTemp::tempCmdModified");
 }
 
 void ControlPanelConfigTemp::updateButtonIcons()

@@ -30,9 +30,9 @@ public:
 
 public slots:
     void settingsControlPanelReady();
-    void tempCmdAdded(int funct_id, int cmd_id);
-    void tempCmdDeleted(int funct_id, int cmd_id);
-    void tempCmdModified(int funct_id, int cmd_id);
+    void tempCmdAdded(int funct_id, int cmd_id, int button_mode);
+    void tempCmdDeleted(int funct_id, int cmd_id, int button_mode);
+    void tempCmdModified(int funct_id, int cmd_id, int button_mode);
 
     void roomItemClicked(QListWidgetItem *item);
     void programItemClicked(QListWidgetItem *item);
@@ -43,6 +43,8 @@ public slots:
 
 private:
     void showRow(QListWidgetItem *row, const ControlPanelTempCmdData *cmd) const override;
+    QVariantList valuesOf(const ControlPanelTempCmdData &cmd) const override;
+    QVariantList sentValues() const override;
     void setWidgets() override;
     void loadRooms();
     void loadPrograms();

@@ -40,6 +40,12 @@ void ControlPanelConfigUi::functSelected(int id)
     setLabel();
 }
 
+void ControlPanelConfigUi::functionRenamed(int id)
+{
+    if (id != 0 && id == funct_id)
+        setLabel();
+}
+
 void ControlPanelConfigUi::styleActiveModeButton(ButtonModes mode, int num)
 {
     button_mode = mode;

@@ -35,6 +35,8 @@ public slots:
     // for the upper half.
     void setButtonIcon(QPushButton *button, bool active, bool left);
     void functSelected(int funct_id);
+    // A function's name changed: the captions name the chosen one as saved.
+    void functionRenamed(int funct_id);
     // Marks the chosen press on the rocker of page num (1 devices,
     // 2 temperature, 3 events) and rewrites the captions of all three.
     void styleActiveModeButton(ButtonModes button_mode, int num);

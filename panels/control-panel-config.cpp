@@ -12,9 +12,10 @@
 #include "widgets/info-page1.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/kinetic-scroll.h"
-#include "widgets/page-reveal.h"
 
 #include <QDebug>
+
+#include <algorithm>
 
 namespace {
 const int planViewId = 5;
@@ -26,6 +27,14 @@ QListWidgetItem *newRow(const QString &name, int id)
     item->setData(Qt::UserRole, id);
     item->setSizeHint(rowSize);
     return item;
+}
+
+QList<int> rowIds(const QListWidget *list)
+{
+    QList<int> ids;
+    for (int row = 0; row < list->count(); ++row)
+        ids << list->item(row)->data(Qt::UserRole).toInt();
+    return ids;
 }
 
 QListWidgetItem *firstRow(QListWidget *list, int id)
@@ -144,19 +153,12 @@ void ControlPanelConfig::loadFunctionList()
 {
     QListWidget *list = ui->vrm_functionList;
     list->clear();
-    // A full list holds whatever an add in flight made.
-    ownAdds.clear();
     for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
         list->addItem(newRow(f.name, f.funct_id));
-    if (funct_id != 0 && !mgr->functionMap.contains(funct_id)) {
-        funct_id = 0;
-        nameModified = false;
-        setNameAndDesc(QString(), QString());
-        setWidgets();
-        emit functSelectedSig(0);
-    } else if (funct_id != 0) {
+    if (funct_id != 0 && !mgr->functionMap.contains(funct_id))
+        dropChoice();
+    else if (funct_id != 0)
         Helper::selectListItem(list, funct_id);
-    }
 }
 
 void ControlPanelConfig::loadVrmFunctions(int id)
@@ -164,11 +166,30 @@ void ControlPanelConfig::loadVrmFunctions(int id)
     const auto unit = mgr->vrmMap.constFind(id);
     if (unit == mgr->vrmMap.cend())
         return;
-    for (const ControlPanelFunctionData &slot : unit->functions) {
-        QListWidgetItem *item = newRow(slot.name, slot.funct_id);
-        ui->vrm_vrmFunctionList->addItem(item);
-        if (selectedSlot != 0 && slot.funct_id == selectedSlot)
-            item->setSelected(true);
+    QList<const ControlPanelFunctionData *> unitSlots;
+    for (const ControlPanelFunctionData &slot : unit->functions)
+        unitSlots << &slot;
+    showVrmSlots(unitSlots);
+}
+
+// The unit's rows, the selected slot's first row selected again: the arrows
+// move it on.
+void ControlPanelConfig::showVrmSlots(const QList<const ControlPanelFunctionData *> &unitSlots)
+{
+    QListWidget *list = ui->vrm_vrmFunctionList;
+    const int slot = selectedSlot;
+    list->clear();
+    selectedSlot = 0;
+    QListWidgetItem *selected = nullptr;
+    for (const ControlPanelFunctionData *f : unitSlots) {
+        QListWidgetItem *item = newRow(f->name, f->funct_id);
+        list->addItem(item);
+        if (slot != 0 && f->funct_id == slot && !selected)
+            selected = item;
+    }
+    if (selected) {
+        list->setCurrentItem(selected);
+        selectedSlot = slot;
     }
 }
 
@@ -176,7 +197,7 @@ void ControlPanelConfig::clear()
 {
     funct_id = vrm_id = selectedSlot = userFunction = 0;
     orderModified = nameModified = false;
-    ownAdds.clear();
+    ownRequests.clear();
     ui->vrm_functionList->clear();
     ui->vrm_vrmFunctionList->clear();
     ui->vrm_vrmCombo->clear();
@@ -313,7 +334,7 @@ void ControlPanelConfig::functOrderSaveClicked()
         f.setAttribute(QStringLiteral("funct_id"), list->item(row)->data(Qt::UserRole).toInt());
         f.setAttribute(QStringLiteral("order_id"), row + 1);
     }
-    emit sendToServer(request.document());
+    sendUnitRequest(request);
 }
 
 void ControlPanelConfig::addToVrmClicked()
@@ -331,7 +352,7 @@ void ControlPanelConfig::addToVrmClicked()
     QDomElement vrm = request.appendElement(QStringLiteral("vrm"));
     vrm.setAttribute(QStringLiteral("vrm_id"), vrm_id);
     vrm.setAttribute(QStringLiteral("funct_id"), funct_id);
-    emit sendToServer(request.document());
+    sendUnitRequest(request);
 }
 
 void ControlPanelConfig::delFromVrmClicked()
@@ -342,6 +363,13 @@ void ControlPanelConfig::delFromVrmClicked()
     QDomElement vrm = request.appendElement(QStringLiteral("vrm"));
     vrm.setAttribute(QStringLiteral("vrm_id"), vrm_id);
     vrm.setAttribute(QStringLiteral("funct_id"), selectedSlot);
+    sendUnitRequest(request);
+}
+
+// Every change of the unit is confirmed by the unit's slots.
+void ControlPanelConfig::sendUnitRequest(const Request &request)
+{
+    ownRequests.sent(QStringLiteral("vrm"), {vrm_id});
     emit sendToServer(request.document());
 }
 
@@ -353,7 +381,6 @@ void ControlPanelConfig::addFunctionClicked()
     QDomElement f = request.appendElement(QStringLiteral("function"));
     f.setAttribute(QStringLiteral("name"), name);
     f.setAttribute(QStringLiteral("description"), description);
-    ownAdds.sent(name, description, ui->vrm_functionList);
     emit sendToServer(request.document());
 }
 
@@ -383,6 +410,9 @@ void ControlPanelConfig::sendFunction(const QString &command, int id)
     }
     Request request(QStringLiteral("panel"), command);
     request.appendElement(QStringLiteral("function")).setAttribute(QStringLiteral("funct_id"), id);
+    // A restore is answered alike from any panel; a delete is told apart.
+    if (command == QLatin1String("delFunction"))
+        ownRequests.sent(command, {id});
     emit sendToServer(request.document());
 }
 
@@ -435,48 +465,18 @@ void ControlPanelConfig::showQuestion(const QString &title, const QString &msg1,
 
 // ------------------------------------------------------------ confirmations
 
+// Listed, whoever added it: what the user chose, typed or ordered stays.
 void ControlPanelConfig::functionAdded(int id)
 {
     if (!mgr->functionMap.contains(id))
         return;
     QListWidget *list = ui->vrm_functionList;
     Helper::removeListItem(list, id);
-    QListWidgetItem *row = newRow(mgr->getNameById(id), id);
-    list->addItem(row);
-    // Only the answer to this page's own add is chosen, and only while the
-    // user has done nothing since the tap, the list still shows and no
-    // unsaved edit would be lost: any other add is just listed.
-    const std::optional<UserInputMark> own = ownAdds.answered(mgr->getNameById(id), mgr->getDescById(id));
-    if (own && own->untouched() && !hasUnsavedEdit())
-        chooseAdded(row);
+    list->addItem(newRow(mgr->getNameById(id), id));
 }
 
-bool ControlPanelConfig::hasUnsavedEdit() const
-{
-    return (funct_id != 0 && nameModified) || orderModified;
-}
-
-void ControlPanelConfig::chooseAdded(QListWidgetItem *row)
-{
-    QListWidget *list = ui->vrm_functionList;
-    list->setCurrentItem(row);
-    PageReveal::showRow(list, list->model()->index(list->row(row), 0));
-    functionItemClicked(row);
-    // The placeholder name is there to be typed over. The field is shown
-    // last: on a page too low for both, it wins over the row. The on-screen
-    // keyboard still waits for a tap on the field.
-    PageReveal::showRect(ui->vrm_nameEdit, ui->vrm_nameEdit->rect());
-    // Selected from the end back, the name shows from its start.
-    const int length = ui->vrm_nameEdit->text().length();
-    ui->vrm_nameEdit->setSelection(length, -length);
-    ui->vrm_nameEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void ControlPanelConfig::forgetPendingAdds()
-{
-    ownAdds.clear();
-}
-
+// The rows take the saved name; the chosen function is refilled whole, so
+// that its fields, the edit flag and the save button agree.
 void ControlPanelConfig::refreshNames(int id)
 {
     const QString name = mgr->getNameById(id);
@@ -499,29 +499,59 @@ void ControlPanelConfig::functionRestored(int id)
     refreshNames(id);
 }
 
-void ControlPanelConfig::functionDeleted(int id)
+// Nothing is chosen then, and no row looks chosen either.
+void ControlPanelConfig::dropChoice()
 {
-    Helper::removeListItem(ui->vrm_functionList, id);
-    ui->vrm_stackedWidget->setCurrentIndex(0);
-    if (id == funct_id) {
-        // Nothing is chosen then, and no row looks chosen either.
-        funct_id = 0;
-        nameModified = false;
-        ui->vrm_functionList->setCurrentItem(nullptr);
-        setNameAndDesc(QString(), QString());
-        setWidgets();
-        emit functSelectedSig(0);
-    }
+    funct_id = 0;
+    nameModified = false;
+    ui->vrm_functionList->setCurrentItem(nullptr);
+    setNameAndDesc(QString(), QString());
+    setWidgets();
+    emit functSelectedSig(0);
 }
 
+// This page's own delete goes back to the list; another panel's delete only
+// takes the row, and the choice when it was the chosen function, whose
+// command pages then have nothing to show.
+void ControlPanelConfig::functionDeleted(int id)
+{
+    const bool own = ownRequests.answered(QStringLiteral("delFunction"), {id});
+    Helper::removeListItem(ui->vrm_functionList, id);
+    if (own || id == funct_id)
+        ui->vrm_stackedWidget->setCurrentIndex(0);
+    if (id == funct_id)
+        dropChoice();
+}
+
+// This page's own change of the unit shows the unit as saved. Another
+// panel's change keeps an unsaved order: the user's order of the slots that
+// remain, then the new ones in the controller's order.
 void ControlPanelConfig::vrmUpdated(int id)
 {
+    const bool own = ownRequests.answered(QStringLiteral("vrm"), {id});
     if (id != vrm_id)
         return;
-    orderModified = false;
-    const QSignalBlocker blocker(ui->vrm_vrmFunctionList->model());
-    ui->vrm_vrmFunctionList->clear();
-    loadVrmFunctions(id);
+    if (own)
+        orderModified = false;
+    const auto unit = mgr->vrmMap.constFind(id);
+    QList<const ControlPanelFunctionData *> fresh;
+    if (unit != mgr->vrmMap.cend()) {
+        for (const ControlPanelFunctionData &slot : unit->functions)
+            fresh << &slot;
+    }
+    QList<const ControlPanelFunctionData *> rows;
+    if (orderModified) {
+        const QList<int> ordered = rowIds(ui->vrm_vrmFunctionList);
+        for (int funct : ordered) {
+            const auto same = std::find_if(fresh.begin(), fresh.end(),
+                                           [funct](const ControlPanelFunctionData *f) { return f->funct_id == funct; });
+            if (same != fresh.end()) {
+                rows << *same;
+                fresh.erase(same);
+            }
+        }
+    }
+    showVrmSlots(rows + fresh);
     setWidgets();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/pending-adds.h"
+#include "core/own-requests.h"
 
 #include <QDomDocument>
 #include <QObject>
@@ -13,6 +13,8 @@ class ConfigItemView;
 class ControlPanelMgr;
 class QListWidget;
 class QListWidgetItem;
+class Request;
+struct ControlPanelFunctionData;
 
 namespace Ui {
 class MainWindow;
@@ -39,8 +41,6 @@ public:
     int selectedVrm() const { return vrm_id; }
     // The open question, if any.
     AskPage1 *question() const;
-    // How long an add of this page's waits for its confirmation.
-    void setAddWait(int ms) { ownAdds.setWait(ms); }
 
 public slots:
     // The lists again from the model (a selection that is gone is dropped).
@@ -52,8 +52,6 @@ public slots:
     void functionRestored(int funct_id);
     void vrmUpdated(int vrm_id);
     void clear();
-    // The link dropped: no add of this page's is answered any more.
-    void forgetPendingAdds();
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -63,16 +61,14 @@ private:
     void setStyles();
     void setWidgets();
     void loadVrmFunctions(int vrm_id);
+    void showVrmSlots(const QList<const ControlPanelFunctionData *> &unitSlots);
     void selectFunction(int funct_id, int slot);
     void markFunctionSelected();
     void setNameAndDesc(const QString &name, const QString &desc);
     void showQuestion(const QString &title, const QString &msg1, const QString &msg2, bool deleting);
     void adjustView();
     void refreshNames(int funct_id);
-    // The user changed the chosen function's texts or the unit's order and
-    // has not saved it.
-    bool hasUnsavedEdit() const;
-    void chooseAdded(QListWidgetItem *row);
+    void dropChoice();
 
     void nameOrDescChanged();
     void addFunctionClicked();
@@ -91,6 +87,7 @@ private:
     void vrmFunctionSelectChanged();
     void graphViewResized(int mg_id, int width, int height);
     void sendFunction(const QString &command, int funct_id);
+    void sendUnitRequest(const Request &request);
 
     Ui::MainWindow *ui;
     ControlPanelMgr *mgr;
@@ -104,5 +101,5 @@ private:
     bool orderModified = false;
     bool nameModified = false;
     int userFunction = 0;
-    PendingAdds ownAdds;
+    OwnRequests ownRequests;
 };

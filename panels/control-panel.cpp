@@ -10,6 +10,19 @@
 
 #include <QDebug>
 
+namespace {
+
+// What an order does to the ids of its press: cmd_id to order_id.
+QMap<int, int> renumbering(const QDomElement &order)
+{
+    QMap<int, int> renumbered;
+    for (QDomElement c = order.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        renumbered.insert(c.attribute(QStringLiteral("cmd_id")).toInt(), c.attribute(QStringLiteral("order_id")).toInt());
+    return renumbered;
+}
+
+} // namespace
+
 ControlPanel::ControlPanel(QObject *parent, Ui::MainWindow *ui, MainView *mainView, FloorMgr *floorMgr,
                            ControlPanelMgr *mgr, ConfigItemView *configItemView)
     : QObject(parent)
@@ -54,21 +67,22 @@ void ControlPanel::updatePanelInfo(QDomNode node)
     const int button_mode = p.attribute(QStringLiteral("button_mode")).toInt();
     if (tag == QLatin1String("modCommand")) {
         model->cmdModified(e);
-        emit devCmdModified(funct_id, cmd_id);
+        emit devCmdModified(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("addCommand")) {
         model->cmdAdded(e);
-        emit devCmdAdded(funct_id, cmd_id);
+        emit devCmdAdded(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("delCommand")) {
         model->cmdDeleted(e);
-        emit devCmdDeleted(funct_id, cmd_id);
+        emit devCmdDeleted(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("saveCmdOrder")) {
         model->cmdOrderChanged(e);
-        emit devCmdOrderChanged(funct_id, button_mode);
+        emit devCmdOrderChanged(funct_id, button_mode, renumbering(p));
     } else if (tag == QLatin1String("updateMembers")) {
         model->updateMembers(e);
     } else if (tag == QLatin1String("functionModified")) {
         model->functionModified(e);
         listPage->functionModified(funct_id);
+        emit functionModified(funct_id);
     } else if (tag == QLatin1String("functionAdded")) {
         model->functionAdded(e);
         listPage->functionAdded(funct_id);
@@ -87,25 +101,25 @@ void ControlPanel::updatePanelInfo(QDomNode node)
         panelView->vrmFunctionUpdated(vrm_id);
     } else if (tag == QLatin1String("addTempCommand")) {
         model->tempCmdAdded(e);
-        emit tempCmdAdded(funct_id, cmd_id);
+        emit tempCmdAdded(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("delTempCommand")) {
         model->tempCmdDeleted(e);
-        emit tempCmdDeleted(funct_id, cmd_id);
+        emit tempCmdDeleted(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("modTempCommand")) {
         model->tempCmdModified(e);
-        emit tempCmdModified(funct_id, cmd_id);
+        emit tempCmdModified(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("addEventCommand")) {
         model->eventCmdAdded(e);
-        emit eventCmdAdded(funct_id, cmd_id);
+        emit eventCmdAdded(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("delEventCommand")) {
         model->eventCmdDeleted(e);
-        emit eventCmdDeleted(funct_id, cmd_id);
+        emit eventCmdDeleted(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("modEventCommand")) {
         model->eventCmdModified(e);
-        emit eventCmdModified(funct_id, cmd_id);
+        emit eventCmdModified(funct_id, cmd_id, button_mode);
     } else if (tag == QLatin1String("saveEventCmdOrder")) {
         model->eventCmdOrderChanged(e);
-        emit eventCmdOrderChanged(funct_id, button_mode);
+        emit eventCmdOrderChanged(funct_id, button_mode, renumbering(p));
     } else {
         qWarning() << "ControlPanel::updatePanelInfo unknown tag:" << tag;
     }

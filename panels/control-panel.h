@@ -3,6 +3,7 @@
 #include "core/actor-types.h"
 
 #include <QDomNode>
+#include <QMap>
 #include <QObject>
 
 class ConfigItemView;
@@ -45,21 +46,25 @@ public slots:
     void tabIdxChanged(int idx);
 
 signals:
-    // For the command pages, each after the model applied the document.
+    // For the command pages, each after the model applied the document. A
+    // command is named by its function, id and press: presses share ids.
     void panelConfigRead();
-    void devCmdModified(int funct_id, int cmd_id);
-    void devCmdAdded(int funct_id, int cmd_id);
-    void devCmdDeleted(int funct_id, int cmd_id);
-    void devCmdOrderChanged(int funct_id, int button_mode);
+    void devCmdModified(int funct_id, int cmd_id, int button_mode);
+    void devCmdAdded(int funct_id, int cmd_id, int button_mode);
+    void devCmdDeleted(int funct_id, int cmd_id, int button_mode);
+    // An order renumbers the press's commands: each listed cmd_id is now its
+    // order_id.
+    void devCmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered);
+    void functionModified(int funct_id);
     void functionDeleted(int funct_id);
     void functionRestored(int funct_id);
-    void tempCmdAdded(int funct_id, int cmd_id);
-    void tempCmdDeleted(int funct_id, int cmd_id);
-    void tempCmdModified(int funct_id, int cmd_id);
-    void eventCmdAdded(int funct_id, int cmd_id);
-    void eventCmdDeleted(int funct_id, int cmd_id);
-    void eventCmdModified(int funct_id, int cmd_id);
-    void eventCmdOrderChanged(int funct_id, int button_mode);
+    void tempCmdAdded(int funct_id, int cmd_id, int button_mode);
+    void tempCmdDeleted(int funct_id, int cmd_id, int button_mode);
+    void tempCmdModified(int funct_id, int cmd_id, int button_mode);
+    void eventCmdAdded(int funct_id, int cmd_id, int button_mode);
+    void eventCmdDeleted(int funct_id, int cmd_id, int button_mode);
+    void eventCmdModified(int funct_id, int cmd_id, int button_mode);
+    void eventCmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered);
     // A rule or schedule task that event commands may target changed or went.
     void eventTaskModified(PanelActorTypes actor_type, int actor_id);
     void eventTaskDeleted(PanelActorTypes actor_type, int actor_id);

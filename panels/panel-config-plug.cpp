@@ -94,8 +94,8 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(panel, &ControlPanel::devCmdModified, dev, &ControlPanelConfigDev::cmdModified);
     QObject::connect(panel, &ControlPanel::devCmdAdded, dev, &ControlPanelConfigDev::cmdAdded);
     QObject::connect(panel, &ControlPanel::devCmdDeleted, dev, &ControlPanelConfigDev::cmdDeleted);
-    QObject::connect(panel, &ControlPanel::devCmdOrderChanged, dev,
-                     [dev](int funct_id, int button_mode) { dev->cmdOrderChanged(funct_id, ButtonModes(button_mode)); });
+    QObject::connect(panel, &ControlPanel::devCmdOrderChanged, dev, &ControlPanelConfigDev::cmdOrderChanged);
+    QObject::connect(panel, &ControlPanel::functionModified, selector, &ControlPanelConfigUi::functionRenamed);
     QObject::connect(panel, &ControlPanel::functionDeleted, dev, &ControlPanelConfigDev::functionDeleted);
     QObject::connect(panel, &ControlPanel::functionRestored, dev, &ControlPanelConfigDev::functionRestored);
     QObject::connect(panel, &ControlPanel::functionRestored, temp, &ControlPanelConfigTemp::functionRestored);
@@ -106,8 +106,7 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(panel, &ControlPanel::eventCmdAdded, event, &ControlPanelConfigEvent::eventCmdAdded);
     QObject::connect(panel, &ControlPanel::eventCmdDeleted, event, &ControlPanelConfigEvent::eventCmdDeleted);
     QObject::connect(panel, &ControlPanel::eventCmdModified, event, &ControlPanelConfigEvent::eventCmdModified);
-    QObject::connect(panel, &ControlPanel::eventCmdOrderChanged, event,
-                     [event](int funct_id, int button_mode) { event->cmdOrderChanged(funct_id, ButtonModes(button_mode)); });
+    QObject::connect(panel, &ControlPanel::eventCmdOrderChanged, event, &ControlPanelConfigEvent::cmdOrderChanged);
     QObject::connect(panel, &ControlPanel::eventTaskModified, event, &ControlPanelConfigEvent::panelTaskModified);
     QObject::connect(panel, &ControlPanel::eventTaskDeleted, event, &ControlPanelConfigEvent::panelTaskDeleted);
     QObject::connect(panel, &ControlPanel::eventPageEntered, event, &ControlPanelConfigEvent::enterPage);

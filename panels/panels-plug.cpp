@@ -90,8 +90,6 @@ void plugPanels(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, targets, &ControlPanelModel::clear);
     QObject::connect(&host, &DomainHost::installationReset, panelMgr, &ControlPanelMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, pilotMgr, &PilotMgr::clear);
-    // An add in flight when the link drops is never answered as this page's own.
-    QObject::connect(&host, &DomainHost::linkLost, listPage, &ControlPanelConfig::forgetPendingAdds);
 
     if (auto *circuits = child<CircuitMgr>(host))
         QObject::connect(circuits, &CircuitMgr::circuitNameUpdated, targets, &ControlPanelModel::circuitNameUpdated);

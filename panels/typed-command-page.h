@@ -5,6 +5,7 @@
 
 #include <QListWidgetItem>
 #include <QMap>
+#include <QVariantList>
 
 // A command page over one kind of command record (device, temperature or
 // event command): finds the page's records in the panel model and shows them
@@ -47,8 +48,24 @@ protected:
     }
 
     virtual void showRow(QListWidgetItem *row, const Cmd *cmd) const = 0;
+    // What of a record an add sends besides the function and the press.
+    virtual QVariantList valuesOf(const Cmd &cmd) const = 0;
 
     bool holdsCommand(int cmd_id) const override { return command(cmd_id) != nullptr; }
+
+    QList<int> heldIds() const override
+    {
+        const Commands *commands = modeCommands(pageBuffer().button_mode);
+        return commands ? commands->keys() : QList<int>();
+    }
+
+    QVariantList recordValues(int funct_id, int cmd_id, int button_mode) const override
+    {
+        Cmd *cmd = nullptr;
+        if (!controlPanelMgr || !(controlPanelMgr->*lookup)(funct_id, cmd_id, button_mode, &cmd))
+            return QVariantList();
+        return valuesOf(*cmd);
+    }
 
     bool showCommand(int cmd_id, bool add) override
     {

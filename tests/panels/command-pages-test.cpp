@@ -89,13 +89,13 @@ private slots:
         f.mgr->cmdAdded(f.element(QStringLiteral("<addCommand><cmd cmd_id=\"4\" funct_id=\"4\" button_mode=\"1\" "
                                                  "actor_type=\"10\" actor_id=\"2\" actor_vendor=\"1\" cmd_type=\"2\" "
                                                  "cmd_data=\"100x100x100x200x0x0x0\"/></addCommand>")));
-        f.dev->cmdAdded(4, 4);
+        f.dev->cmdAdded(4, 4, ButtonUpShort);
         QCOMPARE(CommandPages::ids(f.ui.vrm_commandList), (QList<int>{1, 2, 3, 4}));
         QVERIFY(f.ui.vrm_addCommand->isEnabled());
         // A confirmation for the other press adds no row here.
         f.mgr->cmdAdded(f.element(QStringLiteral("<addCommand><cmd cmd_id=\"2\" funct_id=\"4\" button_mode=\"2\" "
                                                  "actor_type=\"10\" actor_id=\"2\" actor_vendor=\"1\" cmd_type=\"2\"/></addCommand>")));
-        f.dev->cmdAdded(4, 2);
+        f.dev->cmdAdded(4, 2, ButtonDownShort);
         QCOMPARE(f.ui.vrm_commandList->count(), 4);
     }
 
@@ -137,7 +137,10 @@ private slots:
         const QDomElement command = f.sent.at(0).documentElement().firstChildElement().firstChildElement();
         f.mgr->cmdOrderChanged(f.element(QStringLiteral("<saveCmdOrder>%1</saveCmdOrder>")
                                              .arg(QStringLiteral("<order funct_id=\"4\" button_mode=\"1\">%1</order>").arg(children))));
-        f.dev->cmdOrderChanged(4, ButtonUpShort);
+        QMap<int, int> renumbered;
+        for (int i = 0; i < sentOrder.size(); ++i)
+            renumbered.insert(sentOrder.at(i), i + 1);
+        f.dev->cmdOrderChanged(4, ButtonUpShort, renumbered);
         QCOMPARE(CommandPages::ids(f.ui.vrm_commandList), (QList<int>{1, 2, 3}));
         QStringList expected;
         for (int id : sentOrder)
@@ -163,7 +166,7 @@ private slots:
         popup->findChild<QSlider *>(QStringLiteral("vrm_valueSlider"))->setValue(5);
 
         f.mgr->cmdDeleted(f.element(QStringLiteral("<delCommand><cmd cmd_id=\"1\" funct_id=\"4\" button_mode=\"1\"/></delCommand>")));
-        f.dev->cmdDeleted(4, 1);
+        f.dev->cmdDeleted(4, 1, ButtonUpShort);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!popup);
         QCOMPARE(f.dev->data().cmd_id, 0);
@@ -174,6 +177,46 @@ private slots:
         f.dev->deleteCommandClicked();
         f.dev->modCommandClicked();
         QVERIFY(f.sent.isEmpty());
+    }
+
+    void aRestoreShowsTheRestoredCommands_data()
+    {
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<int>("after");
+        QTest::newRow("the loaded command kept") << 1 << 1;
+        QTest::newRow("the loaded command gone") << 3 << 0;
+    }
+
+    // A restore, asked for here or by another panel, rewrites the press's
+    // rows: a loaded command the restore kept shows as restored, its unsaved
+    // change gone; one it took is no longer loaded.
+    void aRestoreShowsTheRestoredCommands()
+    {
+        QFETCH(int, loaded);
+        QFETCH(int, after);
+        CommandPages f;
+        f.selectFunction(4);
+        f.selector->upShortClicked();
+        f.dev->cmdItemClicked(f.ui.vrm_commandList->item(loaded - 1));
+        f.clickTarget(2);
+        QVERIFY(f.dev->data().modified);
+        f.mgr->functionRestored(f.element(QStringLiteral(
+            "<functionRestored><f funct_id=\"4\"><commands><upShortCmd>"
+            "<cmd cmd_id=\"1\" actor_type=\"10\" actor_id=\"1\" actor_vendor=\"1\" cmd_type=\"2\" cmd_data=\"\"/>"
+            "<cmd cmd_id=\"2\" actor_type=\"10\" actor_id=\"2\" actor_vendor=\"1\" cmd_type=\"1\" cmd_data=\"\"/>"
+            "</upShortCmd></commands><members/></f></functionRestored>")));
+        f.dev->functionRestored(4);
+        QCOMPARE(CommandPages::ids(f.ui.vrm_commandList), (QList<int>{1, 2}));
+        QCOMPARE(f.dev->data().cmd_id, after);
+        QCOMPARE(f.dev->data().modified, 0);
+        QVERIFY(!f.ui.vrm_modCommand->isEnabled());
+        QCOMPARE(f.ui.vrm_delCommand->isEnabled(), after != 0);
+        QCOMPARE(f.ui.vrm_commandList->selectedItems().size(), after != 0 ? 1 : 0);
+        if (after != 0) {
+            QCOMPARE(f.dev->data().actor_id, 1);
+            QCOMPARE(f.dev->data().cmd_type, CmdOff);
+            QCOMPARE(f.ui.vrm_commandCombo->currentData().toInt(), int(CmdOff));
+        }
     }
 
     // A heading of the target list picks a kind, not an actor.
@@ -259,7 +302,7 @@ private slots:
         QVERIFY(f.sent.isEmpty());
         // Nothing reads a released record after the list page selects none.
         f.selectFunction(0);
-        f.dev->cmdAdded(4, 1);
+        f.dev->cmdAdded(4, 1, ButtonUpShort);
         QCOMPARE(f.dev->data().funct_id, 0);
     }
 
@@ -358,7 +401,7 @@ private slots:
         QCOMPARE(CommandPages::rows(f.ui.vrm_commandList3), (QStringList{"Okresowa 5", "Logiczna 7"}));
         f.mgr->eventCmdModified(f.element(QStringLiteral("<modEventCommand><cmd cmd_id=\"2\" funct_id=\"4\" button_mode=\"1\" "
                                                          "actor_type=\"110\" actor_id=\"5\" cmd_type=\"101\"/></modEventCommand>")));
-        f.event->eventCmdModified(4, 2);
+        f.event->eventCmdModified(4, 2, ButtonUpShort);
         QCOMPARE(CommandPages::rows(f.ui.vrm_commandList3), (QStringList{"Okresowa 5", "Okresowa 5"}));
     }
 };

@@ -280,124 +280,47 @@ private slots:
                  QString());
     }
 
-    void onlyItsOwnAddIsChosen_data()
+    void anAddIsOnlyListed_data()
     {
         QTest::addColumn<QString>("before");
-        QTest::newRow("its own add answered at once") << QString();
-        QTest::newRow("another panel's add answered first") << QStringLiteral("other");
-        QTest::newRow("an add refused before") << QStringLiteral("refused");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("its own add answered at once") << QString() << true;
+        QTest::newRow("its own add after another panel's") << QStringLiteral("other") << true;
+        QTest::newRow("its own add after a refused one") << QStringLiteral("refused") << true;
+        QTest::newRow("another panel's add, nothing of its own sent") << QString() << false;
+        QTest::newRow("another panel's add with its own texts, after a new transfer") << QStringLiteral("transfer")
+                                                                                       << false;
     }
 
-    // The confirmation of the page's own add, and only that, chooses the new
-    // function with its name ready to be typed over.
-    void onlyItsOwnAddIsChosen()
+    // A function added by this page or by another panel is listed, and the
+    // function chosen, its fields and the focus stay as they were.
+    void anAddIsOnlyListed()
     {
         QFETCH(QString, before);
+        QFETCH(bool, own);
         ListRig rig;
         rig.showList();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
         rig.clickFunction(4);
+        QWidget *const focused = QApplication::focusWidget();
         if (before == QLatin1String("refused"))
             rig.ui.vrm_addFunction->click();
-        rig.ui.vrm_addFunction->click();
+        if (own || before == QLatin1String("transfer"))
+            rig.ui.vrm_addFunction->click();
         if (before == QLatin1String("other")) {
             rig.update(QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\" description=\"Nowa funkcja - opis\"/>"
                                       "</functionAdded>"));
-            QCOMPARE(rig.page()->selectedFunction(), 4);
-            QCOMPARE(rig.ui.vrm_nameEdit->text(), QStringLiteral("Światło"));
-        }
-        rig.update(ownAdd(11));
-        QCOMPARE(rig.page()->selectedFunction(), 11);
-        QCOMPARE(rig.ui.vrm_functionList->currentItem()->data(Qt::UserRole).toInt(), 11);
-        QCOMPARE(rig.ui.vrm_nameEdit->selectedText(), QStringLiteral("Nowa funkcja - nazwa"));
-        QVERIFY(!rig.ui.vrm_saveFunction->property("active").toBool());
-    }
-
-    void anotherPanelsAddIsNotChosen_data()
-    {
-        QTest::addColumn<QString>("after");
-        QTest::newRow("nothing of its own waits") << QString();
-        QTest::newRow("its own add refused") << QStringLiteral("refused");
-        QTest::newRow("its own add answered") << QStringLiteral("answered");
-        QTest::newRow("its own add waited too long") << QStringLiteral("late");
-        QTest::newRow("a new transfer") << QStringLiteral("transfer");
-    }
-
-    // With nothing edited, a function another panel adds is listed and not
-    // chosen, also when it bears the texts of this page's add: the page's own
-    // add waits a few seconds at most, is answered once and not past a new
-    // transfer.
-    void anotherPanelsAddIsNotChosen()
-    {
-        QFETCH(QString, after);
-        ListRig rig;
-        rig.showList();
-        rig.page()->setAddWait(50);
-        rig.clickFunction(4);
-        if (!after.isEmpty())
-            rig.ui.vrm_addFunction->click();
-        if (after == QLatin1String("answered")) {
-            rig.update(ownAdd(11));
-            rig.clickFunction(4);
-        } else if (after == QLatin1String("late")) {
-            QTest::qWait(100);
-        } else if (after == QLatin1String("transfer")) {
+        } else if (before == QLatin1String("transfer")) {
             rig.panel->settingsControlPanelConfig(element(functionConfig()));
         }
-        const QString foreign = after == QLatin1String("refused")
-            ? QStringLiteral("<functionAdded><f funct_id=\"12\" name=\"Obca\"/></functionAdded>")
-            : ownAdd(12);
-        rig.update(foreign);
-        QVERIFY(rowIds(rig.ui.vrm_functionList).contains(12));
+        rig.update(ownAdd(11));
+        QCOMPARE(rowIds(rig.ui.vrm_functionList).last(), 11);
         QCOMPARE(rig.page()->selectedFunction(), 4);
         QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), QList<int>({4}));
         QCOMPARE(rig.ui.vrm_nameEdit->text(), QStringLiteral("Światło"));
         QVERIFY(!rig.ui.vrm_nameEdit->hasSelectedText());
-    }
-
-    void aTouchSinceTheAddOnlyLists_data()
-    {
-        QTest::addColumn<QString>("since");
-        QTest::addColumn<bool>("chosen");
-        QTest::newRow("nothing") << QString() << true;
-        QTest::newRow("a tap on the chosen row") << QStringLiteral("row") << false;
-        QTest::newRow("a key in another window") << QStringLiteral("key") << false;
-        QTest::newRow("the commands page shown") << QStringLiteral("page") << false;
-    }
-
-    // The page's own add is chosen only while the user has done nothing
-    // since the tap, in any window, and the list still shows. Otherwise it
-    // is listed and the choice, the fields and the focus stay as they are,
-    // also where the tap changed nothing.
-    void aTouchSinceTheAddOnlyLists()
-    {
-        QFETCH(QString, since);
-        QFETCH(bool, chosen);
-        ListRig rig;
-        rig.showList();
-        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
-        QListWidget *list = rig.ui.vrm_functionList;
-        rig.clickFunction(4);
-        rig.ui.vrm_addFunction->click();
-        QWidget other;
-        if (since == QLatin1String("row")) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualItemRect(list->currentItem()).center());
-        } else if (since == QLatin1String("key")) {
-            other.show();
-            QTest::keyClick(&other, Qt::Key_Shift);
-        } else if (since == QLatin1String("page")) {
-            // Not by the user: the list is no longer what shows.
-            rig.ui.vrm_stackedWidget->setCurrentIndex(1);
-        }
-        QWidget *const focused = QApplication::focusWidget();
-        QVERIFY(focused != rig.ui.vrm_nameEdit);
-        rig.update(ownAdd(11));
-        QCOMPARE(rowIds(list), QList<int>({3, 4, 9, 11}));
-        QCOMPARE(rig.page()->selectedFunction(), chosen ? 11 : 4);
-        QCOMPARE(ListRig::selectedIds(list), QList<int>({chosen ? 11 : 4}));
-        QCOMPARE(rig.ui.vrm_nameEdit->text(), chosen ? QStringLiteral("Nowa funkcja - nazwa") : QStringLiteral("Światło"));
-        QCOMPARE(rig.ui.vrm_nameEdit->hasSelectedText(), chosen);
-        QCOMPARE(QApplication::focusWidget(), chosen ? rig.ui.vrm_nameEdit : focused);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(!rig.ui.vrm_saveFunction->property("active").toBool());
     }
 
     void unitRequests()
@@ -488,27 +411,27 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QList<int>>("args");
         QTest::newRow("addCommand") << QStringLiteral("<addCommand><cmd cmd_id=\"3\" funct_id=\"4\" button_mode=\"1\"/></addCommand>")
-                                    << QStringLiteral("devCmdAdded") << QList<int>{4, 3};
+                                    << QStringLiteral("devCmdAdded") << QList<int>{4, 3, 1};
         QTest::newRow("modCommand") << QStringLiteral("<modCommand><cmd cmd_id=\"1\" funct_id=\"4\" button_mode=\"1\"/></modCommand>")
-                                    << QStringLiteral("devCmdModified") << QList<int>{4, 1};
+                                    << QStringLiteral("devCmdModified") << QList<int>{4, 1, 1};
         QTest::newRow("delCommand") << QStringLiteral("<delCommand><cmd cmd_id=\"1\" funct_id=\"4\" button_mode=\"2\"/></delCommand>")
-                                    << QStringLiteral("devCmdDeleted") << QList<int>{4, 1};
+                                    << QStringLiteral("devCmdDeleted") << QList<int>{4, 1, 2};
         QTest::newRow("saveCmdOrder") << QStringLiteral("<saveCmdOrder><order funct_id=\"4\" button_mode=\"7\">"
                                                         "<c cmd_id=\"5\" order_id=\"1\"/></order></saveCmdOrder>")
-                                      << QStringLiteral("devCmdOrderChanged") << QList<int>{4, 7};
+                                      << QStringLiteral("devCmdOrderChanged") << QList<int>{4, 7, 5, 1};
         QTest::newRow("addTempCommand") << QStringLiteral("<addTempCommand><cmd cmd_id=\"2\" funct_id=\"9\" button_mode=\"2\"/>"
                                                           "</addTempCommand>")
-                                        << QStringLiteral("tempCmdAdded") << QList<int>{9, 2};
+                                        << QStringLiteral("tempCmdAdded") << QList<int>{9, 2, 2};
         QTest::newRow("delEventCommand") << QStringLiteral("<delEventCommand><cmd cmd_id=\"1\" funct_id=\"4\" button_mode=\"1\"/>"
                                                            "</delEventCommand>")
-                                         << QStringLiteral("eventCmdDeleted") << QList<int>{4, 1};
+                                         << QStringLiteral("eventCmdDeleted") << QList<int>{4, 1, 1};
         QTest::newRow("saveEventCmdOrder") << QStringLiteral("<saveEventCmdOrder><order funct_id=\"4\" button_mode=\"2\">"
                                                              "<c cmd_id=\"1\" order_id=\"1\"/></order></saveEventCmdOrder>")
-                                           << QStringLiteral("eventCmdOrderChanged") << QList<int>{4, 2};
+                                           << QStringLiteral("eventCmdOrderChanged") << QList<int>{4, 2, 1, 1};
         QTest::newRow("functionRestored") << QStringLiteral("<functionRestored><f funct_id=\"4\"/></functionRestored>")
                                           << QStringLiteral("functionRestored") << QList<int>{4};
         QTest::newRow("no payload gives 0") << QStringLiteral("<modEventCommand/>") << QStringLiteral("eventCmdModified")
-                                            << QList<int>{0, 0};
+                                            << QList<int>{0, 0, 0};
     }
 
     void dispatcherRelaysAfterTheModel()
@@ -517,6 +440,7 @@ private slots:
         QFETCH(QString, signal);
         QFETCH(QList<int>, args);
         ListRig rig;
+        qRegisterMetaType<QMap<int, int>>();
         QList<int> got;
         int seenCommands = -1;
         const QMetaObject *meta = rig.panel->metaObject();
@@ -533,8 +457,16 @@ private slots:
             }
             rig.update(command);
             QCOMPARE(spy.count(), 1);
-            for (const QVariant &v : spy.at(0))
-                got << v.toInt();
+            // An order's renumbering as its pairs, old id then new.
+            for (const QVariant &v : spy.at(0)) {
+                if (v.userType() == qMetaTypeId<QMap<int, int>>()) {
+                    const QMap<int, int> renumbered = v.value<QMap<int, int>>();
+                    for (auto it = renumbered.cbegin(); it != renumbered.cend(); ++it)
+                        got << it.key() << it.value();
+                } else {
+                    got << v.toInt();
+                }
+            }
         }
         QCOMPARE(got, args);
         if (signal == QLatin1String("devCmdAdded"))

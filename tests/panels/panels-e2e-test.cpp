@@ -15,6 +15,7 @@
 #include "keyboard/ov-push-button.h"
 #include "keyboard/tarvo-keyboard.h"
 #include "lighting/circuit-mgr.h"
+#include "panel-e2e-steps.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
 #include "panels/control-panel-mgr.h"
@@ -48,24 +49,13 @@
 #include <QToolButton>
 #include <QTest>
 
+using namespace PanelE2e;
+
 namespace {
 const int waitMs = 20000;
 // How late the controller answers where a test holds its answers back, as a
 // slow link or a busy controller does.
 const int lateMs = 1000;
-
-// The "panel" requests of one command the simulator received, in order.
-QList<QDomElement> panelRequests(const QList<QDomDocument> &requests, const QString &command)
-{
-    QList<QDomElement> found;
-    for (const QDomDocument &doc : requests) {
-        const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
-        if (module.attribute(QStringLiteral("name")) == QLatin1String("panel")
-            && module.firstChildElement().tagName() == command)
-            found << module.firstChildElement();
-    }
-    return found;
-}
 
 // A function added by a tap on the list page, once confirmed.
 QListWidgetItem *addFunction(Ui::MainWindow *ui)
@@ -77,14 +67,6 @@ QListWidgetItem *addFunction(Ui::MainWindow *ui)
     return ui->vrm_functionList->item(before);
 }
 
-// The configuration page with the wall-panel tab in front, laid out.
-void openFunctionList(MainWindow *window, Ui::MainWindow *ui)
-{
-    window->changePage(Singleton::getInstance()->configPageIdx, 0);
-    ui->c_tabWidget->setCurrentWidget(ui->vrm_tab);
-    QCoreApplication::processEvents();
-}
-
 // The house at the smallest screen with the function list open, the
 // controller answering every request a second late.
 bool openListAnsweringLate(E2eRig::Session &session, const QMap<QString, QVariant> &extra = {})
@@ -94,13 +76,6 @@ bool openListAnsweringLate(E2eRig::Session &session, const QMap<QString, QVarian
     session.server->options().replyDelayMs = lateMs;
     openFunctionList(session.window.get(), session.window->parts().ui);
     return true;
-}
-
-// A row of a list tapped where the user sees it.
-void tapRow(QListWidget *list, QListWidgetItem *item)
-{
-    PageReveal::showRow(list, list->model()->index(list->row(item), 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
 // Another tab of the configuration page tapped on its tab bar, its scroll
@@ -121,13 +96,6 @@ bool tapTab(QTabWidget *tabs, QWidget *page)
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
     return tabs->currentWidget() == page;
-}
-
-// Whether rect of widget inner is wholly shown in the viewport of area.
-bool shownIn(const QAbstractScrollArea *area, const QWidget *inner, const QRect &rect)
-{
-    const QWidget *viewport = area->viewport();
-    return viewport->rect().contains(QRect(inner->mapTo(viewport, rect.topLeft()), rect.size()));
 }
 
 // Whether the save button offers an edit to save, and looks so.
@@ -265,6 +233,7 @@ private slots:
         QListWidgetItem *added = addFunction(ui);
         QVERIFY(added);
         const int funct_id = added->data(Qt::UserRole).toInt();
+        emit ui->vrm_functionList->itemClicked(added);
         typeName(ui->vrm_nameEdit, QStringLiteral("Brama wjazdowa"));
         ui->vrm_saveFunction->click();
         QTRY_COMPARE_WITH_TIMEOUT(added->text(), QStringLiteral("Brama wjazdowa"), waitMs);
@@ -305,6 +274,7 @@ private slots:
         openFunctionList(window.get(), ui);
         QListWidgetItem *added = addFunction(ui);
         QVERIFY(added);
+        emit ui->vrm_functionList->itemClicked(added);
         typeName(ui->vrm_nameEdit, name);
         QVERIFY(ui->vrm_saveFunction->isEnabled());
         ui->vrm_saveFunction->click();
@@ -323,47 +293,45 @@ private slots:
 
     // "Dodaj funkcję" at the smallest screen, with the on-screen keyboard
     // on, while another function is chosen, and nothing done until the
-    // controller's answer comes a second later: then
-    // the new function is chosen as a tap on its row would choose it, in
-    // view, its name selected in the focused field so that typing replaces
-    // it; the keyboard waits for a tap.
-    void anAddedFunctionIsChosenToBeNamed()
+    // controller's answer comes a second later: the new function is listed,
+    // and the function chosen, its fields and the focus stay as they were. A
+    // tap on its row chooses it to be named.
+    void anAddedFunctionIsOnlyListed()
     {
         E2eRig::Session session;
         QVERIFY(openListAnsweringLate(session, {{QStringLiteral("showVKeyboard"), true}}));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
+        auto *page = window->findChild<ControlPanelConfig *>();
         QListWidget *list = ui->vrm_functionList;
-        tapRow(list, list->item(0));
+        QListWidgetItem *light = list->item(0);
+        tapRow(list, light);
+        const int lightId = page->selectedFunction();
         QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
 
         // Nothing done while the answer is on its way.
-        QListWidgetItem *added = addFunction(ui);
-        QVERIFY(added);
+        const int count = list->count();
+        QTest::mouseClick(ui->vrm_addFunction, Qt::LeftButton);
+        QWidget *const focused = window->focusWidget();
+        QVERIFY2(list->count() == count, "the answer came at once");
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
+        QListWidgetItem *added = list->item(count);
         const int funct_id = added->data(Qt::UserRole).toInt();
-        QCOMPARE(window->findChild<ControlPanelConfig *>()->selectedFunction(), funct_id);
-        QCOMPARE(list->currentItem(), added);
-        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>({added}));
-        const QRect row = list->visualItemRect(added);
-        QVERIFY2(list->viewport()->rect().contains(row), qPrintable(QStringLiteral("row at y %1 of a list showing 0-%2")
-                                                                        .arg(row.y())
-                                                                        .arg(list->viewport()->height())));
-        // The page, taller than the screen, shows the name field whole and
-        // the row at least half: where both do not fit, the field wins.
-        QVERIFY(shownIn(ui->vrm_pageScroll, ui->vrm_nameEdit, ui->vrm_nameEdit->rect()));
-        QVERIFY(shownIn(ui->vrm_pageScroll, list->viewport(), QRect(row.center(), QSize(1, 1))));
-        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Nowa funkcja - nazwa"));
-        QCOMPARE(ui->vrm_nameEdit->selectedText(), ui->vrm_nameEdit->text());
-        QCOMPARE(ui->vrm_descEdit->text(), QStringLiteral("Nowa funkcja - opis"));
-        QCOMPARE(window->focusWidget(), ui->vrm_nameEdit);
-        QCOMPARE(ui->vrm_buttonModeLabel->text(), QStringLiteral("Nowa funkcja - nazwa: Wybierz przycisk"));
+        QCOMPARE(added->text(), QStringLiteral("Nowa funkcja - nazwa"));
+        QCOMPARE(page->selectedFunction(), lightId);
+        QCOMPARE(list->currentItem(), light);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>({light}));
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
+        QVERIFY(!ui->vrm_nameEdit->hasSelectedText());
+        QCOMPARE(window->focusWidget(), focused);
+        QCOMPARE(ui->vrm_buttonModeLabel->text(), QStringLiteral("Światło salonu: Wybierz przycisk"));
         QVERIFY(!offersSave(ui->vrm_saveFunction));
         auto *keyboard = window->findChild<TarvoKeyboard *>();
         QVERIFY(!keyboard || !keyboard->isVisible());
 
-        // Typed where the focus is.
-        QTest::keyClicks(nullptr, QStringLiteral("Brama"));
-        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Brama"));
+        tapRow(list, added);
+        QCOMPARE(page->selectedFunction(), funct_id);
+        typeName(ui->vrm_nameEdit, QStringLiteral("Brama"));
         QVERIFY(ui->vrm_saveFunction->property("active").toBool());
         QTest::mouseClick(ui->vrm_saveFunction, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(added->text(), QStringLiteral("Brama"), waitMs);
@@ -618,7 +586,9 @@ private slots:
         openFunctionList(window.get(), ui);
         emit ui->vrm_functionList->itemClicked(ui->vrm_functionList->item(0));
         QCOMPARE(ui->vrm_buttonModeLabel->text(), QStringLiteral("Światło salonu: Wybierz przycisk"));
-        QVERIFY(addFunction(ui));
+        QListWidgetItem *added = addFunction(ui);
+        QVERIFY(added);
+        emit ui->vrm_functionList->itemClicked(added);
         QVERIFY(deleteChosenFunction(window.get(), ui));
         QVERIFY(!ui->vrm_devPageButton->isEnabled());
         const QStringList problems = log.problems().filter(QStringLiteral("ControlPanelMgr"));

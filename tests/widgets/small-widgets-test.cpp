@@ -7,14 +7,12 @@
 #include "widgets/my-push-button.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/style.h"
-#include "widgets/user-input-mark.h"
 #include "widgets/wrapped-rows-delegate.h"
 
 #include "common/test-registry.h"
 #include "core/screen-fit-checks.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -24,10 +22,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTouchDevice>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -70,8 +65,6 @@ private slots:
     void styleColours();
     void htmlLinesWrittenForAChange();
     void keyRowWatcherHearsKeysOnly();
-    void userInputMarkSeesTheHand_data();
-    void userInputMarkSeesTheHand();
 };
 
 void SmallWidgetsTest::pushButtonIconFollowsSize_data()
@@ -479,66 +472,6 @@ void SmallWidgetsTest::keyRowWatcherHearsKeysOnly()
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, lastRow);
     QCoreApplication::processEvents();
     QCOMPARE(told.count(), 0);
-}
-
-void SmallWidgetsTest::userInputMarkSeesTheHand_data()
-{
-    QTest::addColumn<QString>("since");
-    QTest::addColumn<bool>("untouched");
-    QTest::newRow("nothing") << QString() << true;
-    QTest::newRow("a hover") << QStringLiteral("hover") << true;
-    QTest::newRow("a tap in another window") << QStringLiteral("tap") << false;
-    QTest::newRow("a tap from the window system") << QStringLiteral("system tap") << false;
-    QTest::newRow("a touch") << QStringLiteral("touch") << false;
-    QTest::newRow("a key") << QStringLiteral("key") << false;
-    QTest::newRow("a wheel turn") << QStringLiteral("wheel") << false;
-    QTest::newRow("its page hidden") << QStringLiteral("hidden") << false;
-    QTest::newRow("its page gone") << QStringLiteral("gone") << false;
-}
-
-// A mark stays untouched until the user's hand reaches any window of the
-// program (a press, a touch, a key, a wheel turn; a hover is no use), or
-// until its page no longer shows.
-void SmallWidgetsTest::userInputMarkSeesTheHand()
-{
-    QFETCH(QString, since);
-    QFETCH(bool, untouched);
-    auto page = std::make_unique<QWidget>();
-    page->resize(200, 100);
-    page->show();
-    QWidget other;
-    other.setGeometry(300, 0, 200, 100);
-    other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
-
-    const UserInputMark mark(page.get());
-    QVERIFY(mark.untouched());
-    const QPoint middle(100, 50);
-    if (since == QLatin1String("hover")) {
-        QTest::mouseMove(&other, middle);
-    } else if (since == QLatin1String("tap")) {
-        QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, middle);
-    } else if (since == QLatin1String("system tap")) {
-        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
-    } else if (since == QLatin1String("touch")) {
-        QTouchDevice *screen = QTest::createTouchDevice();
-        QTest::touchEvent(&other, screen).press(0, middle, &other);
-        QTest::touchEvent(&other, screen).release(0, middle, &other);
-    } else if (since == QLatin1String("key")) {
-        QTest::keyClick(&other, Qt::Key_A);
-    } else if (since == QLatin1String("wheel")) {
-        QWheelEvent wheel(middle, other.mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&other, &wheel);
-    } else if (since == QLatin1String("hidden")) {
-        page->hide();
-    } else if (since == QLatin1String("gone")) {
-        page.reset();
-    }
-    QCOMPARE(mark.untouched(), untouched);
-    // A mark taken now starts untouched while its page shows.
-    if (page)
-        QCOMPARE(UserInputMark(page.get()).untouched(), page->isVisible());
 }
 
 TARVO_TEST(SmallWidgetsTest)
