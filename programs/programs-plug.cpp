@@ -44,6 +44,7 @@ void plugPrograms(DomainHost &host)
     auto *harmonogramMgr = new StoveHarmonogramMgr(&host, roomMgr, tempProgMgr);
     auto *harmonogram = new StoveHarmonogram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
     auto *stoveProgram = new StoveProgram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
+    editor->setOwnRequests(&stoveProgram->requests());
 
     // Requests.
     QObject::connect(stove, &Stove::setAskedTemp, temp, &Temp::setAskedTemp);
@@ -85,10 +86,13 @@ void plugPrograms(DomainHost &host)
                      [stoveProgram](int room_id, int) { stoveProgram->updateRoomMode(room_id); });
     QObject::connect(temp, &Temp::programUpdated, stove, &Stove::updateProgram);
     QObject::connect(temp, &Temp::programUpdated, stoveProgram, &StoveProgram::updateProgram);
+    QObject::connect(temp, &Temp::programUpdated, harmonogram, &StoveHarmonogram::programUpdated);
     QObject::connect(temp, &Temp::programAdded, stoveProgram, &StoveProgram::programAdded);
     QObject::connect(temp, &Temp::programAdded, harmonogram, &StoveHarmonogram::programAdded);
     QObject::connect(temp, &Temp::programDeleted, stoveProgram, &StoveProgram::programDeleted);
     QObject::connect(temp, &Temp::programDeleted, harmonogram, &StoveHarmonogram::programDeleted);
+    QObject::connect(temp, &Temp::programUpdated, editor, &StoveProgramEdit::programUpdated);
+    QObject::connect(temp, &Temp::programDeleted, editor, &StoveProgramEdit::programRemoved);
     QObject::connect(temp, &Temp::tempProgForRoomUpdated, stove,
                      [stove](int room_id, int, int) { stove->updateTempProgForRoom(room_id); });
     QObject::connect(temp, &Temp::tempProgForRoomUpdated, stoveProgram, &StoveProgram::updateTempProgForRoom);

@@ -107,6 +107,7 @@ void StoveHarmonogramMgr::taskActivated(QDomElement e)
     }
     it->sth_active = intAttr(task, "active");
     emit recordsChanged();
+    emit recordActivityChanged(sth_id);
     emit panelTaskModified(ActorHarmonogramTask, sth_id);
 }
 

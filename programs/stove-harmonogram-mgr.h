@@ -54,6 +54,8 @@ signals:
     // The records changed: lists and calendars follow.
     void recordsChanged();
     void recordModified(int sth_id);
+    // The controller switched the record on or off.
+    void recordActivityChanged(int sth_id);
     void recordDeleted(int sth_id);
     void panelTaskModified(PanelActorTypes actor_type, int actor_id);
 

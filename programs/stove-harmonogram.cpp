@@ -19,6 +19,7 @@ namespace {
 const QString tempModule = QStringLiteral("temp");
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString timeFormat = QStringLiteral("hh:mm");
+const QString modifyKind = QStringLiteral("modifyHarmonogramRecord");
 
 bool isWeekend(const QDate &date)
 {
@@ -80,6 +81,8 @@ void StoveHarmonogram::init()
 
     connect(harmonogramMgr, &StoveHarmonogramMgr::recordsChanged, this, &StoveHarmonogram::recordsChanged);
     connect(harmonogramMgr, &StoveHarmonogramMgr::recordModified, this, &StoveHarmonogram::recordModified);
+    connect(harmonogramMgr, &StoveHarmonogramMgr::recordActivityChanged, this,
+            &StoveHarmonogram::recordActivityChanged);
     connect(harmonogramMgr, &StoveHarmonogramMgr::recordDeleted, this, &StoveHarmonogram::recordDeleted);
 
     fillInSthData(0);
@@ -126,12 +129,22 @@ void StoveHarmonogram::settingsProgramsUpdated()
 
 void StoveHarmonogram::programAdded(int)
 {
-    loadProgramList();
+    reloadProgramList();
 }
 
 void StoveHarmonogram::programDeleted(int)
 {
-    loadProgramList();
+    // The working copy's program is gone: it has none chosen, as the list shows.
+    if (!tempProgMgr->progMap.contains(currentSth.sth_program))
+        currentSth.sth_program = 0;
+    reloadProgramList();
+    updateRecordsWidget();
+}
+
+void StoveHarmonogram::programUpdated(int)
+{
+    reloadProgramList();
+    updateRecordsWidget();
 }
 
 void StoveHarmonogram::loadProgramList()
@@ -142,6 +155,14 @@ void StoveHarmonogram::loadProgramList()
         HeatingListRows::addRow(ui->sth_programList, program.sp_name, program.sp_id);
 }
 
+// A program list rebuilt for a confirmed change keeps the working copy's
+// program chosen; the user's next save sends what the list shows.
+void StoveHarmonogram::reloadProgramList()
+{
+    loadProgramList();
+    Helper::selectListItem(ui->sth_programList, currentSth.sth_program);
+}
+
 void StoveHarmonogram::recordsChanged()
 {
     updateRecordsWidget();
@@ -150,10 +171,24 @@ void StoveHarmonogram::recordsChanged()
 
 void StoveHarmonogram::recordModified(int sth_id)
 {
+    const bool own = ownRequests.answered(modifyKind, {sth_id});
     if (currentSth.sth_id != sth_id)
         return;
-    currentSth.modified = 0;
-    setWidgets();
+    if (own) {
+        // Saved as the form shows it: nothing left to save.
+        currentSth.modified = 0;
+        setWidgets();
+        return;
+    }
+    // Another panel changed the record being edited: the form shows what
+    // was saved, and its save would send that.
+    showStoredRecord(sth_id);
+}
+
+void StoveHarmonogram::recordActivityChanged(int sth_id)
+{
+    if (currentSth.sth_id == sth_id)
+        showStoredRecord(sth_id);
 }
 
 void StoveHarmonogram::recordDeleted(int sth_id)
@@ -284,7 +319,13 @@ void StoveHarmonogram::selectRecord(int sth_id)
 
 void StoveHarmonogram::recordItemClicked(QListWidgetItem *item)
 {
-    fillInSthData(item->data(Qt::UserRole).toInt());
+    showStoredRecord(item->data(Qt::UserRole).toInt());
+}
+
+// The working copy becomes the stored record, every field and list showing it.
+void StoveHarmonogram::showStoredRecord(int sth_id)
+{
+    fillInSthData(sth_id);
     setCalendarDate();
     ui->sth_roomList->clearSelection();
     ui->sth_programList->clearSelection();
@@ -414,7 +455,7 @@ void StoveHarmonogram::modifyRecord()
 {
     if (currentSth.sth_id == 0 || !checkBeforeSend())
         return;
-    Request request(tempModule, QStringLiteral("modifyHarmonogramRecord"));
+    Request request(tempModule, modifyKind);
     request.setAttribute(QStringLiteral("sth_id"), currentSth.sth_id)
         .setAttribute(QStringLiteral("sth_serial"), currentSth.sth_serial)
         .setAttribute(QStringLiteral("sth_date"), currentSth.date.toString(dateFormat))
@@ -423,6 +464,7 @@ void StoveHarmonogram::modifyRecord()
         .setAttribute(QStringLiteral("sth_active"), currentSth.sth_active);
     QDomDocument doc = request.document();
     appendRooms(request.command(), doc);
+    ownRequests.sent(modifyKind, {currentSth.sth_id});
     emit sendToServer(doc);
 }
 

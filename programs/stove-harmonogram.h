@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/own-requests.h"
 #include "programs/stove-harmonogram-mgr.h"
 
 #include <QDateTime>
@@ -22,7 +23,10 @@ class MainWindow;
 // The heating page's schedule tab: the records as a list and as calendar
 // marks, and a working copy the user composes (rooms, program, date, time,
 // weekly, active) and sends as an added or changed record, or deletes.
-// Stored records change only when the controller confirms.
+// Stored records change only when the controller confirms. Another panel's
+// change updates the lists and the calendar and leaves the working copy as
+// the user left it, unless it changes or deletes the very record the working
+// copy is of.
 class StoveHarmonogram : public QObject
 {
     Q_OBJECT
@@ -49,6 +53,8 @@ public slots:
     void settingsProgramsUpdated();
     void programAdded(int sp_id);
     void programDeleted(int sp_id);
+    // A program renamed or changed: its row and the records' texts.
+    void programUpdated(int sp_id);
     void setDateTime(QDateTime time);
 
     void updateRecordsWidget();
@@ -80,9 +86,12 @@ private:
     void init();
     void setStyles();
     void loadProgramList();
+    void reloadProgramList();
     void recordsChanged();
     void recordModified(int sth_id);
+    void recordActivityChanged(int sth_id);
     void recordDeleted(int sth_id);
+    void showStoredRecord(int sth_id);
     void markModified();
     bool checkBeforeSend();
     void appendRooms(QDomElement &command, QDomDocument &doc) const;
@@ -93,6 +102,7 @@ private:
     TempProgMgr *tempProgMgr;
     StoveHarmonogramMgr *harmonogramMgr;
     StoveHarmonogramDataStruct currentSth;
+    OwnRequests ownRequests;
     QDateTime controllerTime;
     QTextCharFormat activeWeekday;   // A
     QTextCharFormat activeWeekend;   // B

@@ -1,6 +1,7 @@
 #include "programs/stove-program-edit.h"
 
 #include "core/helper.h"
+#include "core/own-requests.h"
 #include "core/request.h"
 #include "core/singleton.h"
 #include "floorplan/m-graphics-view.h"
@@ -118,8 +119,10 @@ StoveProgramEdit::StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr)
 
 StoveProgramEdit::~StoveProgramEdit()
 {
-    if (ui->sp_tempDial->style() == dialStyle)
-        ui->sp_tempDial->setStyle(nullptr);
+    // The dial may outlive the editor and must not keep its style. Under a
+    // style sheet the dial reports the sheet's style, not this one, so it is
+    // reset whatever it reports.
+    ui->sp_tempDial->setStyle(nullptr);
     delete dialStyle;
 }
 
@@ -1076,7 +1079,7 @@ void StoveProgramEdit::clearProgram()
 void StoveProgramEdit::checkProgramComplete()
 {
     programComplete = !items.isEmpty() && items.last().to >= completeFrom;
-    ui->sp_saveButton->setEnabled(programComplete);
+    ui->sp_saveButton->setEnabled(programComplete && !programGone);
     if (!completeText)
         return;
     completeText->setDefaultTextColor(programComplete ? Qt::darkBlue : Qt::red);
@@ -1088,6 +1091,9 @@ void StoveProgramEdit::checkProgramComplete()
 
 void StoveProgramEdit::showEmpty(int back_to_page)
 {
+    editing = true;
+    programGone = false;
+    ui->sp_copyButton->setEnabled(true);
     this->back_to_page = back_to_page;
     spIds.clear();
     clearProgram();
@@ -1099,6 +1105,9 @@ void StoveProgramEdit::showEmpty(int back_to_page)
 
 void StoveProgramEdit::loadProgram(int sp_id, int back_to_page)
 {
+    editing = true;
+    programGone = false;
+    ui->sp_copyButton->setEnabled(true);
     this->back_to_page = back_to_page;
     spIds.clear();
     clearProgram();
@@ -1135,6 +1144,8 @@ void StoveProgramEdit::displayProgram()
 
 void StoveProgramEdit::saveProgram()
 {
+    if (programGone)
+        return;
     if (ui->sp_nameEdit->text().isEmpty()) {
         InfoPage1::showOver(ui->centralWidget, tr("Podaj nazwę programu"), tr("Podaj nazwę programu temperatury"));
         return;
@@ -1152,6 +1163,12 @@ void StoveProgramEdit::saveProgram()
         }
         createProgramXml(target, tempProgMgr->getProgramName(target));
     }
+    leave();
+}
+
+void StoveProgramEdit::leave()
+{
+    editing = false;
     emit closeProgram(back_to_page, 0);
 }
 
@@ -1170,7 +1187,8 @@ bool StoveProgramEdit::finalCheck()
 
 void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
 {
-    Request request(QStringLiteral("temp"), sp_id != 0 ? QStringLiteral("changeProgram") : QStringLiteral("addProgram"));
+    const QString kind = sp_id != 0 ? QStringLiteral("changeProgram") : QStringLiteral("addProgram");
+    Request request(QStringLiteral("temp"), kind);
     QDomElement program = request.appendElement(QStringLiteral("program"));
     program.setAttribute(QStringLiteral("sp_name"), sp_name);
     program.setAttribute(QStringLiteral("sp_strict"), ui->sp_strictCheckbox->isChecked() ? 1 : 0);
@@ -1183,6 +1201,9 @@ void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
         seq.setAttribute(QStringLiteral("askedTemp"), items.at(i).askedTemp);
         seq.setAttribute(QStringLiteral("num"), i);
     }
+    // A new program is known by its name until the controller gives it an id.
+    if (ownRequests)
+        ownRequests->sent(kind, {sp_id != 0 ? QVariant(sp_id) : QVariant(sp_name)});
     emit sendProgramXml(request.document());
 }
 
@@ -1205,5 +1226,26 @@ void StoveProgramEdit::cancelClicked()
 {
     if (copyToSpIds)
         copyToSpIds->close();
-    emit closeProgram(back_to_page, 0);
+    leave();
+}
+
+void StoveProgramEdit::programUpdated(int sp_id)
+{
+    if (ownRequests && ownRequests->answered(QStringLiteral("changeProgram"), {sp_id}))
+        return;
+    if (!editing || programGone || sp_id == 0 || sp_id != this->sp_id)
+        return;
+    // Another panel saved the program being edited: the editor shows it as
+    // saved, name and segments alike, and a save sends that.
+    clearProgram();
+    displayProgram();
+}
+
+void StoveProgramEdit::programRemoved(int sp_id)
+{
+    if (!editing || sp_id == 0 || sp_id != this->sp_id)
+        return;
+    programGone = true;
+    ui->sp_copyButton->setEnabled(false);
+    checkProgramComplete();
 }

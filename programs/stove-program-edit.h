@@ -18,6 +18,7 @@ class GraphicsEllipseItem;
 class GraphicsLineItem;
 class GraphicsScene;
 class MGraphicsView;
+class OwnRequests;
 class QGraphicsLineItem;
 class QGraphicsTextItem;
 class TempProgMgr;
@@ -77,6 +78,8 @@ struct ProgEditInterItemStruct
 // and down and ends sideways, dial and buttons for the selected one), names
 // it, and saves it as addProgram or changeProgram, optionally copied to
 // other programs. A segment keeps the model's values until it is moved.
+// Another panel's save of the program being edited shows the program as
+// saved; its deletion leaves nothing to save to.
 class StoveProgramEdit : public QObject
 {
     Q_OBJECT
@@ -105,6 +108,8 @@ public:
     bool hasLayout() const { return X.scale > 0 && Y.scale > 0; }
     // The axes with their ticks and labels exist (from the first sizing on).
     bool graphPrepared() const { return X.line != nullptr; }
+    // The requests it sends are the program tab's own (the tab opens it).
+    void setOwnRequests(OwnRequests *requests) { ownRequests = requests; }
 
 signals:
     void sendProgramXml(QDomDocument xml);
@@ -163,6 +168,10 @@ public slots:
     void setCopyToSpIdsList(QList<int> list);
     void cancelClicked();
 
+    // The controller's confirmations of programs changed or deleted.
+    void programUpdated(int sp_id);
+    void programRemoved(int sp_id);
+
 private:
     void setStyles();
     void initVariables();
@@ -181,6 +190,7 @@ private:
     int degreeLabelStep() const;
     int hourLabelStep() const;
     void placeCompleteText();
+    void leave();
 
     Ui::MainWindow *ui;
     TempProgMgr *tempProgMgr;
@@ -206,4 +216,7 @@ private:
     QList<int> spIds;
     QPointer<CopyToSpIds> copyToSpIds;
     QList<QMetaObject::Connection> gaugeConnections;
+    OwnRequests *ownRequests = nullptr;
+    bool editing = false; // between opening and saving or cancelling
+    bool programGone = false; // deleted by another panel while edited
 };

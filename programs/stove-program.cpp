@@ -23,6 +23,10 @@ namespace {
 const int previewThickness = 6;
 // Code of the page the editor returns to: the heating page.
 const int backToStovePage = 1;
+// The requests' own names.
+const QString addKind = QStringLiteral("addProgram");
+const QString deleteKind = QStringLiteral("deleteProgram");
+const QString assignKind = QStringLiteral("setTempProg");
 } // namespace
 
 StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
@@ -54,6 +58,7 @@ void StoveProgram::init()
     connect(ui->stp_programList, &QListWidget::itemClicked, this, &StoveProgram::programItemClicked);
     connect(ui->stp_saveSelectedProgram, &QPushButton::clicked, this, &StoveProgram::saveProgramSelected);
     initProgGraph();
+    manageProgramButtons();
 }
 
 void StoveProgram::setStyles()
@@ -131,19 +136,32 @@ void StoveProgram::loadRoomList()
     HeatingListRows::fillHeatedRooms(ui->stp_roomList, roomMgr, "StoveProgram::settingsRoomsReady");
 }
 
+void StoveProgram::loadProgramList()
+{
+    const QSignalBlocker blocker(ui->stp_programList);
+    ui->stp_programList->clear();
+    for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
+        HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);
+}
+
 void StoveProgram::settingsProgramsReady()
 {
-    {
-        const QSignalBlocker blocker(ui->stp_programList);
-        ui->stp_programList->clear();
-        for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap)) {
-            HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);
-            if (currentSpId == 0)
-                currentSpId = program.sp_id;
-        }
-    }
+    loadProgramList();
+    if (currentSpId == 0 && ui->stp_programList->count() > 0)
+        currentSpId = ui->stp_programList->item(0)->data(Qt::UserRole).toInt();
     if (currentSpId != 0)
         selectProgram(currentSpId);
+    manageProgramButtons();
+}
+
+// The rows again for another panel's change: the chosen program stays
+// chosen, or none when none was, and its preview stays as drawn.
+void StoveProgram::showProgramRows()
+{
+    loadProgramList();
+    if (currentSpId != 0)
+        updateProgramListWidget(currentSpId);
+    manageProgramButtons();
 }
 
 void StoveProgram::settingsProgramsUpdated()
@@ -151,20 +169,29 @@ void StoveProgram::settingsProgramsUpdated()
     settingsProgramsReady();
 }
 
-void StoveProgram::programAdded(int)
+void StoveProgram::programAdded(int sp_id)
 {
-    settingsProgramsReady();
+    if (ownRequests.answered(addKind, {tempProgMgr->progMap.value(sp_id).sp_name}))
+        settingsProgramsReady();
+    else
+        showProgramRows();
 }
 
 void StoveProgram::programDeleted(int sp_id)
 {
+    const bool own = ownRequests.answered(deleteKind, {sp_id});
     if (sp_id == currentSpId) {
         deleteProgramTimeGauge();
         deleteProgramGraph();
         currentSpId = 0;
     }
-    settingsProgramsReady();
-    selectProgram(currentSpId);
+    if (own) {
+        // The first program is chosen in place of the one this tab deleted.
+        settingsProgramsReady();
+        selectProgram(currentSpId);
+    } else {
+        showProgramRows();
+    }
     manageSaveButton();
 }
 
@@ -199,13 +226,22 @@ void StoveProgram::updateProgramName(int sp_id, const QString &sp_name)
 void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
 {
     Q_UNUSED(sp_seq)
+    const bool own = ownRequests.answered(assignKind, {room_id, sp_id});
     if (room_id != currentRoomId)
         return;
     if (!tempProgMgr->progMap.contains(sp_id)) {
         qWarning() << "StoveProgram::updateTempProgForRoom there is no program sp_id:" << sp_id;
         return;
     }
-    selectProgram(sp_id);
+    if (own) {
+        selectProgram(sp_id);
+    } else if (currentSpId != 0) {
+        // Another panel's choice for the room: the program chosen here stays,
+        // drawn as the room's own or as another.
+        deleteProgramTimeGauge();
+        deleteProgramGraph();
+        setProgramGraph(currentSpId);
+    }
     manageSaveButton();
 }
 
@@ -291,6 +327,7 @@ void StoveProgram::selectProgram(int sp_id)
     deleteProgramTimeGauge();
     deleteProgramGraph();
     setProgramGraph(sp_id);
+    manageProgramButtons();
 }
 
 void StoveProgram::updateProgramListWidget(int sp_id)
@@ -355,12 +392,21 @@ void StoveProgram::manageSaveButton()
     ui->stp_saveSelectedProgram->setEnabled(enabled);
 }
 
+// Editing and deleting act on the chosen program.
+void StoveProgram::manageProgramButtons()
+{
+    ui->stp_editProgram->setEnabled(currentSpId != 0);
+    ui->stp_delProgram->setEnabled(currentSpId != 0);
+}
+
 void StoveProgram::saveProgramSelected()
 {
     const QListWidgetItem *item = ui->stp_programList->currentItem();
     if (!item || currentRoomId == 0)
         return;
-    emit setTempProg(currentRoomId, item->data(Qt::UserRole).toInt());
+    const int sp_id = item->data(Qt::UserRole).toInt();
+    ownRequests.sent(assignKind, {currentRoomId, sp_id});
+    emit setTempProg(currentRoomId, sp_id);
 }
 
 void StoveProgram::showAddProgramForm()
@@ -418,8 +464,10 @@ void StoveProgram::showQuestion(const QString &title, const QString &msg1, const
 
 void StoveProgram::delStoveProgramOk()
 {
-    if (currentSpId != 0)
-        emit deleteProgram(currentSpId);
+    if (currentSpId == 0)
+        return;
+    ownRequests.sent(deleteKind, {currentSpId});
+    emit deleteProgram(currentSpId);
 }
 
 void StoveProgram::clear()
@@ -431,4 +479,5 @@ void StoveProgram::clear()
     ui->stp_roomList->clear();
     ui->stp_programList->clear();
     ui->stp_saveSelectedProgram->setEnabled(false);
+    manageProgramButtons();
 }

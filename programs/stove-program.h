@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/own-requests.h"
+
 #include <functional>
 #include <optional>
 
@@ -25,7 +27,9 @@ class MainWindow;
 // temperature programs, a preview of the chosen program for the chosen room,
 // assigning a program to a room, and the doors to adding, editing and
 // deleting programs. Changes leave as requests; the lists follow the
-// controller's updates.
+// controller's updates. Another panel's change updates the rows and the
+// preview it concerns; the chosen room and program stay, and a program
+// deleted elsewhere leaves none chosen.
 class StoveProgram : public QObject
 {
     Q_OBJECT
@@ -40,6 +44,9 @@ public:
     DrawProgram *painter() const { return drawProgram; }
     QGraphicsRectItem *background() const { return backgroundItem; }
     bool graphDrawn() const { return programDrawn; }
+    // What the tab and the program editor it opens have sent: to the user
+    // they are one page, whose new program is its own.
+    OwnRequests &requests() { return ownRequests; }
     // The name of the wall-panel function that uses it; nothing when none does.
     using PanelUsage = std::function<std::optional<QString>(int id)>;
     void setPanelUsage(PanelUsage usage) { panelUsage = std::move(usage); }
@@ -93,6 +100,9 @@ private:
     void initProgGraph();
     void prepareProgGraph();
     void setGraphSize(int width, int height);
+    void loadProgramList();
+    void showProgramRows();
+    void manageProgramButtons();
 
     Ui::MainWindow *ui;
     RoomMgr *roomMgr;
@@ -111,4 +121,5 @@ private:
     QGraphicsRectItem *backgroundItem = nullptr;
     DrawProgram *drawProgram = nullptr;
     QTime timeOfDay;
+    OwnRequests ownRequests;
 };

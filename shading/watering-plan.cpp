@@ -329,6 +329,8 @@ void WateringPlan::savePlan()
     for (QListWidgetItem *item : ui->wp_days->selectedItems())
         plan.days.append(item->data(Qt::UserRole).toInt());
     const QDomDocument doc = ShadingRequest::plan(plan);
+    if (!addMode)
+        ownRequests.sent(QStringLiteral("savePlan"), {plan.w_id});
     emit sendToServer(doc);
     qDebug().noquote() << "WateringPlan::savePlan" << doc.toString(1);
     // A changed plan stays chosen in the editor, where the page was; the
@@ -375,6 +377,7 @@ void WateringPlan::planAdded(int w_id)
 
 void WateringPlan::planModified(int w_id)
 {
+    const bool own = ownRequests.answered(QStringLiteral("savePlan"), {w_id});
     const auto it = mgr->schedMap.constFind(w_id);
     if (currWzId == 0 || it == mgr->schedMap.constEnd())
         return;
@@ -392,7 +395,10 @@ void WateringPlan::planModified(int w_id)
         return;
     }
     planLabels.value(w_id)->setText(mgr->getScheduleLongString(w_id));
-    if (w_id == currWId) {
+    // The page's own save: the editor shows what it sent, or what the user
+    // entered since. Another panel's change of the plan being edited: the
+    // editor shows the plan as saved, and a save sends that.
+    if (w_id == currWId && !own) {
         clearEditPlan();
         displayEditPlan();
     }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QDomDocument>
 
+#include "core/own-requests.h"
 #include "widgets/ask-page1.h"
 
 
@@ -21,7 +22,9 @@ class MainWindow;
 // The watering plan page: the zones, the plans of the zone shown as rows,
 // the last log lines of its valves and an editor for one plan. It sends new,
 // changed and deleted plans and changes its rows only when the controller
-// confirms them.
+// confirms them. Another panel's change updates the rows it concerns; the
+// editor keeps what the user entered unless that panel changed or deleted
+// the very plan being edited.
 class WateringPlan : public QObject
 {
     Q_OBJECT
@@ -87,4 +90,5 @@ private:
     int currWzId = 0;
     bool addMode = false;
     bool editMode = false;
+    OwnRequests ownRequests;
 };

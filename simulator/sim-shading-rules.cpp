@@ -2,7 +2,8 @@
 // told to move reports that it moves (work 1 up, 2 down) at once and that it
 // rests at its end a few seconds later; stop and release leave it part-way.
 // Valve switches and plan edits are confirmed at once and a log line of the
-// valve follows a little later.
+// valve follows a little later; a change or deletion of a plan that is not
+// there is refused (no answer).
 #include "simulator/sim-rule-table.h"
 
 #include "core/next-free-key.h"
@@ -33,7 +34,9 @@ struct ShadingState
     QMap<int, Motor> windows;
     QMap<int, int> valveZone;
     QMap<int, QStringList> logs;
-    QMap<int, bool> planIds; // every watering plan's id, sent or made
+    // Every watering plan's id the house had or the simulator made, and
+    // whether the plan is still there: a deleted plan's id is not given again.
+    QMap<int, bool> planIds;
     SimClock clock;
 };
 
@@ -240,11 +243,17 @@ SimRuleTable::Registration shadingRules([](SimRuleTable &table) {
     });
     table.addHandler(request, watering, QStringLiteral("savePlan"), [state](const QDomElement &c) {
         const QDomElement plan = c.firstChildElement(QStringLiteral("plan"));
+        if (!state->planIds.value(intAttr(plan, "w_id")))
+            return QList<SimReply>();
         return withZoneLog(state, planUpdate(QStringLiteral("planModified"), plan, intAttr(plan, "w_id")),
                            intAttr(plan, "wz_id"), QStringLiteral("zmieniono plan"));
     });
     table.addHandler(request, watering, QStringLiteral("deletePlan"), [state](const QDomElement &c) {
         const QDomElement plan = c.firstChildElement(QStringLiteral("plan"));
+        const int w_id = intAttr(plan, "w_id");
+        if (!state->planIds.value(w_id))
+            return QList<SimReply>();
+        state->planIds.insert(w_id, false);
         return withZoneLog(state, planUpdate(QStringLiteral("planDeleted"), plan, intAttr(plan, "w_id")),
                            intAttr(plan, "wz_id"), QStringLiteral("usunięto plan"));
     });

@@ -193,6 +193,31 @@ private slots:
         QCOMPARE(iconOf(2), ok);
     }
 
+    // The controller switching off the record being edited (a wall panel's
+    // doing): the form shows the record as it now is, with nothing to save,
+    // so that a save never puts back the activity it had; another record's
+    // switch leaves the edit alone.
+    void activityChangedWhileEditing()
+    {
+        ScheduleRig rig;
+        rig.load(record(5, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("06:30"), {1})
+                 + record(6, 1, 2, 1, QStringLiteral("2027-03-02"), QStringLiteral("07:30"), {2}));
+        rig.tab.recordItemClicked(rig.row(rig.ui.sth_recordList, 5));
+        rig.ui.sth_serialBox->click();
+        rig.mgr.taskActivated(element(QStringLiteral("<taskActivated><t sth_id=\"6\" active=\"0\"/></taskActivated>")));
+        QVERIFY(rig.ui.sth_serialBox->isChecked());
+        QVERIFY(rig.ui.sth_modifyButton->isEnabled());
+        rig.mgr.taskActivated(element(QStringLiteral("<taskActivated><t sth_id=\"5\" active=\"0\"/></taskActivated>")));
+        QCOMPARE(rig.tab.workingCopy().sth_active, 0);
+        QCOMPARE(rig.tab.workingCopy().sth_serial, 0);
+        QVERIFY(!rig.ui.sth_activeBox->isChecked());
+        QVERIFY(!rig.ui.sth_serialBox->isChecked());
+        QVERIFY(!rig.ui.sth_modifyButton->isEnabled());
+        QVERIFY(rig.row(rig.ui.sth_recordList, 5)->isSelected());
+        QVERIFY(rig.row(rig.ui.sth_roomList, 1)->isSelected());
+        QVERIFY(rig.row(rig.ui.sth_programList, 1)->isSelected());
+    }
+
     // Loading a weekly record selects the next date on its weekday, today
     // included; a one-off record its own date.
     void chosenDateOfALoadedRecord_data()

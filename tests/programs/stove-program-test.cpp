@@ -241,12 +241,14 @@ private slots:
         QCOMPARE(edit.at(0), (QVariantList{0, 1}));
     }
 
-    // The deleted program leaves the list and the first one is chosen.
+    // The program this tab deleted leaves the list and the first one is
+    // chosen.
     void deletedProgramLeavesTheList()
     {
         ListRig rig;
         rig.tab.showConfigForRoom(1);
         rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 3));
+        rig.tab.delStoveProgramOk();
         rig.programs.programDeleted(3);
         rig.tab.programDeleted(3);
         QCOMPARE(rig.ui.stp_programList->count(), 2);

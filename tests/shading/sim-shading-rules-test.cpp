@@ -83,6 +83,19 @@ private slots:
                      "<update><module name=\"watering\"><planDeleted><plan w_id=\"7\" wz_id=\"2\"/></planDeleted>"
                      "</module></update>")),
                  QString());
+        // A plan no longer there is neither changed nor deleted again, and
+        // its id is not given to the next one.
+        QVERIFY(ask(QStringLiteral("<watering><savePlan><plan w_id=\"7\" wz_id=\"2\" starttime=\"07:00\""
+                                   " duration=\"5\" active=\"1\"><days/></plan></savePlan></watering>"))
+                    .isEmpty());
+        QVERIFY(ask(QStringLiteral("<watering><deletePlan><plan w_id=\"7\" wz_id=\"2\"/></deletePlan></watering>"))
+                    .isEmpty());
+        QVERIFY(ask(QStringLiteral("<watering><deletePlan><plan w_id=\"99\" wz_id=\"2\"/></deletePlan></watering>"))
+                    .isEmpty());
+        const QList<SimReply> next = ask(QStringLiteral(
+            "<watering><newPlan><plan wz_id=\"2\" starttime=\"08:00\" duration=\"5\" active=\"1\"><days/></plan>"
+            "</newPlan></watering>"));
+        QCOMPARE(update(next.at(0)).firstChildElement().attribute(QStringLiteral("w_id")), QStringLiteral("8"));
     }
 
 private:

@@ -1,0 +1,287 @@
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "core/net-manager.h"
+#include "core/singleton.h"
+#include "core/xml-compare.h"
+#include "heating/program-graph-item.h"
+#include "heating/temp-prog-mgr.h"
+#include "programs/stove-program-edit.h"
+#include "programs/stove-program.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+#include "widgets/page-reveal.h"
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+const int waitMs = 20000;
+
+QListWidgetItem *row(QListWidget *list, int id)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toInt() == id)
+            return list->item(i);
+    }
+    return nullptr;
+}
+
+// <request><module name="temp">command</module></request>
+QDomDocument tempRequest(const QString &command)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<request><module name=\"temp\">%1</module></request>").arg(command));
+    return doc;
+}
+
+// A program as the editor sends it: segments "from/to/askedTemp" in order.
+QString program(const QString &command, int sp_id, const QString &name, const QStringList &segments)
+{
+    QString xml = QStringLiteral("<%1><program sp_name=\"%2\" sp_strict=\"0\" sp_id=\"%3\"><programData>")
+                      .arg(command, name)
+                      .arg(sp_id);
+    for (int num = 0; num < segments.size(); ++num) {
+        const QStringList s = segments.at(num).split(QLatin1Char('/'));
+        xml += QStringLiteral("<spSeq from=\"%1\" to=\"%2\" askedTemp=\"%3\" num=\"%4\"/>")
+                   .arg(s.at(0), s.at(1), s.at(2))
+                   .arg(num);
+    }
+    return xml + QStringLiteral("</programData></program></%1>").arg(command);
+}
+
+// The user's steps on the heating page and the program editor:
+// "room:<room_id>" and "program:<sp_id>" tap a row of the program tab's
+// lists, "tap:<objectName>" a button, "ok" the open question's OK,
+// "segment:<i>" the bar of the editor's segment i, "append" the editor's
+// graph near its end (a segment to the day's end), "type:<objectName>:<text>"
+// types into a field in place of its text.
+bool userSteps(MainWindow *window, const QStringList &steps)
+{
+    Ui::MainWindow *ui = window->parts().ui;
+    auto *editor = window->findChild<StoveProgramEdit *>();
+    for (const QString &step : steps) {
+        const QString what = step.section(QLatin1Char(':'), 0, 0);
+        const QString arg = step.section(QLatin1Char(':'), 1, 1);
+        if (what == QLatin1String("tap")) {
+            auto *widget = ui->stackedWidget->findChild<QWidget *>(arg);
+            if (!widget || !widget->isEnabled())
+                return false;
+            E2eRig::tap(widget);
+            if (arg == QLatin1String("stp_editProgram") || arg == QLatin1String("stp_addProgram")) {
+                if (!QTest::qWaitFor([editor] { return editor->hasLayout(); }, waitMs))
+                    return false;
+            }
+        } else if (what == QLatin1String("ok")) {
+            AskPage1 *question = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *ask = qobject_cast<AskPage1 *>(top); ask && ask->isVisible())
+                    question = ask;
+            }
+            if (!question)
+                return false;
+            E2eRig::tap(question->findChild<QPushButton *>(QStringLiteral("ap1_okButton")));
+        } else if (what == QLatin1String("segment") || what == QLatin1String("append")) {
+            QGraphicsView *view = ui->sp_graphicsView;
+            QPointF at;
+            if (what == QLatin1String("segment")) {
+                if (arg.toInt() >= editor->itemCount())
+                    return false;
+                at = editor->item(arg.toInt()).line->sceneBoundingRect().center();
+            } else {
+                // Past the day's last second: the segment ends the day.
+                at = QPointF(editor->time2XCord(QTime(23, 59, 59)) + 3, editor->temp2YCord(200));
+            }
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(at));
+        } else if (what == QLatin1String("type")) {
+            auto *field = ui->stackedWidget->findChild<QLineEdit *>(arg);
+            if (!field)
+                return false;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, step.section(QLatin1Char(':'), 2));
+        } else {
+            QListWidget *list = what == QLatin1String("room") ? ui->stp_roomList : ui->stp_programList;
+            QListWidgetItem *item = row(list, arg.toInt());
+            if (!item)
+                return false;
+            PageReveal::showRow(list, list->model()->index(list->row(item), 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+        }
+    }
+    return true;
+}
+
+// The program tab shows its chosen program, with the buttons that act on it,
+// and every program under its name.
+void checkTabShowsChoice(MainWindow *window, int chosen)
+{
+    Ui::MainWindow *ui = window->parts().ui;
+    const TempProgMgr *programs = window->findChild<TempProgMgr *>();
+    QCOMPARE(window->findChild<StoveProgram *>()->currentProgram(), chosen);
+    QList<int> selected;
+    for (QListWidgetItem *item : ui->stp_programList->selectedItems())
+        selected << item->data(Qt::UserRole).toInt();
+    QCOMPARE(selected, chosen ? QList<int>{chosen} : QList<int>());
+    QCOMPARE(ui->stp_editProgram->isEnabled(), chosen != 0);
+    QCOMPARE(ui->stp_delProgram->isEnabled(), chosen != 0);
+    QCOMPARE(ui->stp_programList->count(), programs->progMap.size());
+    for (const TempProgDataStruct &program : programs->progMap)
+        QCOMPARE(row(ui->stp_programList, program.sp_id)->text(), programs->getProgramCN(program.sp_id));
+}
+
+} // namespace
+
+// The heating page's program tab and its program editor while another panel
+// assigns, changes, adds and deletes programs: the controller confirms to
+// every panel, and the page tells its own answers from the other panel's.
+class ProgramPanelsE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void confirmedChanges_data()
+    {
+        // What another panel did before, the user's steps, what another panel
+        // does then (nothing: the user's own request is answered), and the
+        // confirmation the window hears last.
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("sent");
+
+        const QString choose = QStringLiteral("stp_saveSelectedProgram");
+        const QString saveEdit = QStringLiteral("sp_saveButton");
+        const QString updated = QStringLiteral("updateProgram");
+        // Room 1 runs program 1; the user chooses program 3 for it.
+        const QStringList choose3{QStringLiteral("program:3")};
+        const QString assign3 = QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"3\"/>");
+        // Program 6, "Weekend": 19.0 until 8:00, 21.5 until 23:00, then 19.0;
+        // the user raises its day by a tenth in the editor.
+        const QStringList edit6{QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram"),
+                                QStringLiteral("segment:1"), QStringLiteral("tap:sp_tempUp")};
+        const QString weekendRaised =
+            program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend"),
+                    {QStringLiteral("00:00:00/08:00:00/190"), QStringLiteral("08:00:00/23:00:00/216"),
+                     QStringLiteral("23:00:00/23:59:59/190")});
+        const QStringList winter{QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/205")};
+
+        const QString none;
+        const QString deleted = QStringLiteral("deleteProgram");
+        const QString delete6 = QStringLiteral("<deleteProgram sp_id=\"6\"/>");
+        const QString guest = program(QStringLiteral("addProgram"), 0, QStringLiteral("Gość"), winter);
+        const QString bathroomWinter =
+            program(QStringLiteral("changeProgram"), 3, QStringLiteral("Łazienka zimą"), winter);
+        const QString weekendWinter =
+            program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"), winter);
+
+        QTest::newRow("the room given another program: the choice stays")
+            << none << choose3 << QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"2\"/>")
+            << QStringLiteral("setTempProg") << 3 << choose << assign3;
+        QTest::newRow("the chosen program deleted: none chosen")
+            << none << QStringList{QStringLiteral("program:6")} << delete6 << deleted << 0
+            << QStringLiteral("stp_delProgram") << none;
+        QTest::newRow("another program deleted: the choice stays")
+            << none << choose3 << delete6 << deleted << 3 << choose << assign3;
+        QTest::newRow("a program added: the choice stays")
+            << none << choose3 << guest << QStringLiteral("addProgram") << 3 << choose << assign3;
+        QTest::newRow("the chosen program renamed: the choice stays")
+            << none << choose3 << bathroomWinter << updated << 3 << choose << assign3;
+        QTest::newRow("the program being edited saved: the editor shows it as saved")
+            << none << edit6 << weekendWinter << updated << 6 << saveEdit << weekendWinter;
+        QTest::newRow("another program saved while editing: the edit stays")
+            << none << edit6 << bathroomWinter << updated << 6 << saveEdit << weekendRaised;
+        QTest::newRow("the program being edited deleted: nothing to save to")
+            << none << edit6 << delete6 << deleted << 0 << saveEdit << none;
+
+        // The page's own answers.
+        QTest::newRow("own choice: the room's new program chosen")
+            << none << (choose3 + QStringList{QStringLiteral("tap:stp_saveSelectedProgram")}) << none
+            << QStringLiteral("setTempProg") << 3 << choose << none;
+        QTest::newRow("own deletion: the first program chosen")
+            << guest
+            << QStringList{QStringLiteral("program:7"), QStringLiteral("tap:stp_delProgram"), QStringLiteral("ok")}
+            << none << deleted << 1 << choose << none;
+        QTest::newRow("own save in the editor: back on the tab, the program chosen")
+            << none << (edit6 + QStringList{QStringLiteral("tap:sp_saveButton")}) << none << updated << 6 << choose
+            << QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"6\"/>");
+        QTest::newRow("own new program: listed, the choice stays")
+            << none
+            << QStringList{QStringLiteral("tap:stp_addProgram"), QStringLiteral("append"),
+                           QStringLiteral("type:sp_nameEdit:Dla gosci"), QStringLiteral("tap:sp_saveButton")}
+            << none << QStringLiteral("addProgram") << 1 << choose << none;
+    }
+
+    // The user's steps, then another panel's request (or, without one, the
+    // page's own) confirmed to the window: the tab's choice and rows, and
+    // what the user's next tap sends.
+    void confirmedChanges()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QStringList, before);
+        QFETCH(QString, other);
+        QFETCH(QString, heard);
+        QFETCH(int, chosen);
+        QFETCH(QString, save);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        // Opened from the side menu, the page shows the first room, 1.
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->findChild<StoveProgram *>()->currentRoom(), 1);
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+
+        QStringList updates;
+        QObject context;
+        connect(window->parts().net, &NetManager::updateTempInfo, &context,
+                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        if (!setup.isEmpty()) {
+            QVERIFY(panel.send(tempRequest(setup)));
+            QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty(), waitMs);
+            updates.clear();
+        }
+        QVERIFY(userSteps(window.get(), before));
+        if (!other.isEmpty())
+            QVERIFY(panel.send(tempRequest(other)));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+
+        checkTabShowsChoice(window.get(), chosen);
+        if (QTest::currentTestFailed())
+            return;
+        requests.clear();
+        E2eRig::tap(ui->stackedWidget->findChild<QPushButton *>(save));
+        const auto moduleRequests = [&session] {
+            QList<QDomDocument> found;
+            for (const QDomDocument &doc : qAsConst(session.requests)) {
+                const QDomElement module = doc.documentElement().firstChildElement();
+                if (module.attribute(QStringLiteral("name")) == QLatin1String("temp"))
+                    found << doc;
+            }
+            return found;
+        };
+        if (sent.isEmpty()) {
+            QTest::qWait(100);
+            QCOMPARE(moduleRequests().size(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(moduleRequests().size(), 1, waitMs);
+        QCOMPARE(XmlCompare::diff(moduleRequests().first(), tempRequest(sent).toString()), QString());
+    }
+};
+
+TARVO_TEST(ProgramPanelsE2eTest)
+#include "program-panels-e2e-test.moc"

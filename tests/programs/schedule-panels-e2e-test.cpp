@@ -1,0 +1,256 @@
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "core/net-manager.h"
+#include "core/singleton.h"
+#include "core/xml-compare.h"
+#include "programs/stove-harmonogram-mgr.h"
+#include "programs/stove-harmonogram.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+#include "widgets/page-reveal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+
+const int waitMs = 20000;
+
+QListWidgetItem *row(QListWidget *list, int id)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toInt() == id)
+            return list->item(i);
+    }
+    return nullptr;
+}
+
+QSet<int> selectedIds(QListWidget *list)
+{
+    QSet<int> ids;
+    for (QListWidgetItem *item : list->selectedItems())
+        ids << item->data(Qt::UserRole).toInt();
+    return ids;
+}
+
+// <request><module name="temp">command</module></request>
+QDomDocument tempRequest(const QString &command)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<request><module name=\"temp\">%1</module></request>").arg(command));
+    return doc;
+}
+
+// A record as the schedule's requests and updates carry it.
+QString record(const QString &tag, int sth_id, int active, int program, int serial, const QString &date,
+               const QString &time, const QList<int> &rooms)
+{
+    QString xml = QStringLiteral("<%1 %2sth_active=\"%3\" sth_program=\"%4\" sth_serial=\"%5\" sth_date=\"%6\" "
+                                 "sth_time=\"%7\"><rooms>")
+                      .arg(tag, sth_id ? QStringLiteral("sth_id=\"%1\" ").arg(sth_id) : QString())
+                      .arg(active)
+                      .arg(program)
+                      .arg(serial)
+                      .arg(date, time);
+    for (int room_id : rooms)
+        xml += QStringLiteral("<r room_id=\"%1\"/>").arg(room_id);
+    return xml + QStringLiteral("</rooms></%1>").arg(tag);
+}
+
+// The user's steps on the schedule tab: "record:<sth_id>", "room:<room_id>"
+// and "program:<sp_id>" tap a row of the record, room or program list,
+// "tap:<objectName>" a button or box, "ok" the open question's OK.
+bool userSteps(Ui::MainWindow *ui, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString what = step.section(QLatin1Char(':'), 0, 0);
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        if (what == QLatin1String("tap")) {
+            auto *widget = ui->stovePage->findChild<QWidget *>(arg);
+            if (!widget || !widget->isEnabled())
+                return false;
+            E2eRig::tap(widget);
+        } else if (what == QLatin1String("ok")) {
+            AskPage1 *question = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *ask = qobject_cast<AskPage1 *>(top); ask && ask->isVisible())
+                    question = ask;
+            }
+            if (!question)
+                return false;
+            E2eRig::tap(question->findChild<QPushButton *>(QStringLiteral("ap1_okButton")));
+        } else {
+            QListWidget *list = what == QLatin1String("record") ? ui->sth_recordList
+                                : what == QLatin1String("room") ? ui->sth_roomList
+                                                                : ui->sth_programList;
+            QListWidgetItem *item = row(list, arg.toInt());
+            if (!item)
+                return false;
+            PageReveal::showRow(list, list->model()->index(list->row(item), 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+        }
+    }
+    return true;
+}
+
+// The tab shows its working copy, and offers to save it only when changed.
+void checkFormShowsWorkingCopy(Ui::MainWindow *ui, const StoveHarmonogramDataStruct &copy)
+{
+    QCOMPARE(selectedIds(ui->sth_recordList), copy.sth_id ? QSet<int>{copy.sth_id} : QSet<int>());
+    QCOMPARE(selectedIds(ui->sth_programList), copy.sth_program ? QSet<int>{copy.sth_program} : QSet<int>());
+    QCOMPARE(selectedIds(ui->sth_roomList), QSet<int>(copy.rooms.cbegin(), copy.rooms.cend()));
+    QCOMPARE(ui->sth_dateLabel->text(), copy.date.toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(ui->sth_timeEdit->time(), copy.time);
+    QCOMPARE(ui->sth_activeBox->isChecked(), copy.sth_active != 0);
+    QCOMPARE(ui->sth_serialBox->isChecked(), copy.sth_serial != 0);
+    QCOMPARE(ui->sth_modifyButton->isEnabled(), copy.sth_id != 0 && copy.modified != 0);
+    QCOMPARE(ui->sth_deleteButton->isEnabled(), copy.sth_id != 0);
+    QCOMPARE(ui->sth_addButton->isEnabled(), copy.sth_id == 0);
+}
+
+} // namespace
+
+// The heating schedule tab while another panel changes the schedule and the
+// programs: the controller confirms to every panel, and the tab tells its own
+// answers from the other panel's changes.
+class SchedulePanelsE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Singleton::getInstance()->locale = QLocale(QLocale::Polish); }
+
+    void confirmedChanges_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("sent");
+
+        const QString modify = QStringLiteral("modifyHarmonogramRecord");
+        const QString add = QStringLiteral("addHarmonogramRecord");
+        const QString modifyButton = QStringLiteral("sth_modifyButton");
+        const QString addButton = QStringLiteral("sth_addButton");
+        // Record 3: once, 2027-02-14 09:00, inactive, program 5, rooms 6 7 8;
+        // the user switches it on.
+        const QStringList editRecord3{QStringLiteral("record:3"), QStringLiteral("tap:sth_activeBox")};
+        const QString record3Active =
+            record(modify, 3, 1, 5, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8});
+        // A new weekly record for room 4 on program 3, at the date and time shown.
+        const QStringList newRecord{QStringLiteral("room:4"), QStringLiteral("program:3"),
+                                    QStringLiteral("tap:sth_serialBox")};
+        const QString newRecordSent = record(add, 0, 1, 3, 1, QStringLiteral("{date}"), QStringLiteral("{time}"), {4});
+
+        QTest::newRow("another record changed: the edit stays")
+            << editRecord3
+            << record(modify, 4, 1, 2, 1, QStringLiteral("2024-01-10"), QStringLiteral("23:00"), {4, 6}) << modify
+            << 3 << QStringList() << modifyButton << record3Active;
+        QTest::newRow("the record being edited changed: the form shows it as saved")
+            << editRecord3
+            << record(modify, 3, 0, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6}) << modify << 3
+            << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
+            << record(modify, 3, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6});
+        QTest::newRow("the record being edited deleted: none chosen")
+            << editRecord3 << QStringLiteral("<delHarmonogramRecord sth_id=\"3\"/>")
+            << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString();
+        QTest::newRow("a record added while composing one: the new one stays")
+            << newRecord << record(add, 0, 1, 1, 0, QStringLiteral("2027-05-05"), QStringLiteral("06:00"), {1}) << add
+            << 0 << QStringList() << addButton << newRecordSent;
+        QTest::newRow("a program added while composing: its program stays chosen")
+            << newRecord
+            << QStringLiteral("<addProgram><program sp_name=\"Gość\" sp_strict=\"0\" sp_id=\"0\"><programData>"
+                              "<spSeq from=\"00:00:00\" to=\"23:59:59\" askedTemp=\"200\" num=\"0\"/>"
+                              "</programData></program></addProgram>")
+            << QStringLiteral("addProgram") << 0 << QStringList() << addButton << newRecordSent;
+        QTest::newRow("its program deleted while composing: none chosen, nothing sent")
+            << QStringList{QStringLiteral("room:4"), QStringLiteral("program:6"), QStringLiteral("tap:sth_serialBox")}
+            << QStringLiteral("<deleteProgram sp_id=\"6\"/>") << QStringLiteral("deleteProgram") << 0 << QStringList()
+            << addButton << QString();
+
+        // The tab's own answers.
+        QTest::newRow("own change: saved as the form shows it")
+            << (editRecord3 + QStringList{QStringLiteral("tap:sth_modifyButton")}) << QString() << modify << 3
+            << QStringList() << modifyButton << QString();
+        QTest::newRow("own deletion: a new record")
+            << QStringList{QStringLiteral("record:3"), QStringLiteral("tap:sth_deleteButton"), QStringLiteral("ok")}
+            << QString() << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString();
+        QTest::newRow("own addition: the record listed, the new one kept")
+            << (newRecord + QStringList{QStringLiteral("tap:sth_addButton")}) << QString() << add << 0
+            << QStringList() << addButton << newRecordSent;
+    }
+
+    // The user's steps, then another panel's request (or, without one, the
+    // tab's own) confirmed to the window: the form shows what a save would
+    // send, and the user's next tap sends what they chose.
+    void confirmedChanges()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, other);
+        QFETCH(QString, heard);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, after);
+        QFETCH(QString, save);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *tab = window->findChild<StoveHarmonogram *>();
+        QVERIFY(tab);
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        ui->st_tabWidget->setCurrentWidget(ui->sth_harmonogramTab);
+        QCoreApplication::processEvents();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+
+        QStringList updates;
+        QObject context;
+        connect(window->parts().net, &NetManager::updateTempInfo, &context,
+                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        QVERIFY(userSteps(ui, before));
+        const QString date = ui->sth_dateLabel->text();
+        const QString time = ui->sth_timeEdit->time().toString(QStringLiteral("hh:mm"));
+        if (!other.isEmpty())
+            QVERIFY(panel.send(tempRequest(other)));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+
+        QCOMPARE(tab->workingCopy().sth_id, chosen);
+        checkFormShowsWorkingCopy(ui, tab->workingCopy());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(userSteps(ui, after));
+        requests.clear();
+        E2eRig::tap(ui->stovePage->findChild<QPushButton *>(save));
+        const auto scheduleRequests = [&session] {
+            QList<QDomDocument> found;
+            for (const QDomDocument &doc : qAsConst(session.requests)) {
+                if (doc.documentElement().firstChildElement().firstChildElement().tagName().contains(
+                        QLatin1String("Harmonogram")))
+                    found << doc;
+            }
+            return found;
+        };
+        if (sent.isEmpty()) {
+            QTest::qWait(100);
+            QCOMPARE(scheduleRequests().size(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(scheduleRequests().size(), 1, waitMs);
+        sent.replace(QStringLiteral("{date}"), date).replace(QStringLiteral("{time}"), time);
+        QCOMPARE(XmlCompare::diff(scheduleRequests().first(), tempRequest(sent).toString()), QString());
+    }
+};
+
+TARVO_TEST(SchedulePanelsE2eTest)
+#include "schedule-panels-e2e-test.moc"

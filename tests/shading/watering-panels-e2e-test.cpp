@@ -1,0 +1,232 @@
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "core/net-manager.h"
+#include "core/singleton.h"
+#include "core/xml-compare.h"
+#include "shading/plan-frame.h"
+#include "shading/watering-mgr.h"
+#include "shading/watering-plan.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+#include "widgets/page-reveal.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const int waitMs = 20000;
+// The controller answering late: the user acts again before the answer.
+const int lateMs = 1000;
+
+// <request><module name="watering">command</module></request>
+QDomDocument wateringRequest(const QString &command)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<request><module name=\"watering\">%1</module></request>").arg(command));
+    return doc;
+}
+
+// A plan as the plan page sends it: starttime, duration, the damp, rain and
+// active flags and the days.
+QString plan(const QString &command, int w_id, int wz_id, const QString &start, int duration, int damp, int rain,
+             int active, const QList<int> &days)
+{
+    QString xml = QStringLiteral("<%1><plan %2wz_id=\"%3\" starttime=\"%4\" duration=\"%5\" check_damp_sensor=\"%6\" "
+                                 "check_rain_sensor=\"%7\" active=\"%8\"><days>")
+                      .arg(command, w_id ? QStringLiteral("w_id=\"%1\" ").arg(w_id) : QString())
+                      .arg(wz_id)
+                      .arg(start)
+                      .arg(duration)
+                      .arg(damp)
+                      .arg(rain)
+                      .arg(active);
+    for (int day : days)
+        xml += QStringLiteral("<d num=\"%1\"/>").arg(day);
+    return xml + QStringLiteral("</days></plan></%1>").arg(command);
+}
+
+// The user's steps on the plan page: "plan:<w_id>" taps the plan's row,
+// "day:<n>" the row of week day n, "tap:<objectName>" a button or box, "ok"
+// the open question's OK.
+bool userSteps(MainWindow *window, const QStringList &steps)
+{
+    Ui::MainWindow *ui = window->parts().ui;
+    auto *page = window->findChild<WateringPlan *>();
+    for (const QString &step : steps) {
+        const QString what = step.section(QLatin1Char(':'), 0, 0);
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        if (what == QLatin1String("tap")) {
+            auto *widget = ui->wateringPlanPage->findChild<QWidget *>(arg);
+            if (!widget || !widget->isEnabled())
+                return false;
+            E2eRig::tap(widget);
+        } else if (what == QLatin1String("plan")) {
+            PlanFrame *frame = page->rows().value(arg.toInt());
+            if (!frame)
+                return false;
+            E2eRig::tap(frame);
+        } else if (what == QLatin1String("day")) {
+            QListWidgetItem *item = ui->wp_days->item(arg.toInt() - 1);
+            PageReveal::showRow(ui->wp_days, ui->wp_days->model()->index(arg.toInt() - 1, 0));
+            QTest::mouseClick(ui->wp_days->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui->wp_days->visualItemRect(item).center());
+        } else {
+            AskPage1 *question = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *ask = qobject_cast<AskPage1 *>(top); ask && ask->isVisible())
+                    question = ask;
+            }
+            if (!question)
+                return false;
+            E2eRig::tap(question->findChild<QPushButton *>(QStringLiteral("ap1_okButton")));
+        }
+    }
+    return true;
+}
+
+// The rows are the shown zone's plans, each with its text, and only the
+// chosen one is marked.
+void checkRowsAndChoice(MainWindow *window, int chosen)
+{
+    auto *page = window->findChild<WateringPlan *>();
+    const WateringMgr *mgr = window->findChild<WateringMgr *>();
+    QCOMPARE(page->currentPlan(), chosen);
+    QSet<int> plans;
+    for (const WateringScheduleStruct &plan : mgr->schedMap) {
+        if (plan.wz_id == page->currentZone())
+            plans << plan.w_id;
+    }
+    QCOMPARE(QSet<int>(page->rows().keyBegin(), page->rows().keyEnd()), plans);
+    for (auto it = page->rows().cbegin(); it != page->rows().cend(); ++it) {
+        QCOMPARE(page->rowText(it.key()), mgr->getScheduleLongString(it.key()));
+        QCOMPARE(it.value()->property("selected").toBool(), it.key() == chosen);
+    }
+    QCOMPARE(window->parts().ui->wp_delete->isEnabled(), chosen != 0);
+}
+
+} // namespace
+
+// The watering plan page while another panel adds, changes and deletes the
+// zone's plans: the controller confirms to every panel, and the page tells
+// its own answers from the other panel's changes.
+class WateringPanelsE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void confirmedChanges_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("sent");
+
+        const QString save = QStringLiteral("savePlan");
+        const QString saveButton = QStringLiteral("wp_save");
+        const QString modified = QStringLiteral("planModified");
+        const QString deleted = QStringLiteral("planDeleted");
+        // Plan 1 of the lawn: 06:00 for 20 minutes on days 1, 3, 5, with both
+        // sensors, active; the user switches it off.
+        const QStringList edit1{QStringLiteral("plan:1"), QStringLiteral("tap:wp_active")};
+        const QString plan1Off = plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 1, 0, {1, 3, 5});
+        // A new plan for Wednesday with the rain sensor.
+        const QStringList newPlan{QStringLiteral("tap:wp_add"), QStringLiteral("day:3"),
+                                  QStringLiteral("tap:wp_rainSensor")};
+
+        QTest::newRow("another plan saved: the edit stays")
+            << edit1 << plan(save, 2, 1, QStringLiteral("22:00"), 15, 0, 1, 1, {2, 4}) << modified << false << 1
+            << saveButton << plan1Off;
+        QTest::newRow("the plan being edited saved: the editor shows it as saved")
+            << edit1 << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4}) << modified << false << 1
+            << saveButton << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4});
+        QTest::newRow("the plan being edited deleted: none chosen")
+            << edit1 << QStringLiteral("<deletePlan><plan w_id=\"1\" wz_id=\"1\"/></deletePlan>") << deleted << false
+            << 0 << saveButton << QString();
+        QTest::newRow("another plan deleted: the edit stays")
+            << edit1 << QStringLiteral("<deletePlan><plan w_id=\"5\" wz_id=\"1\"/></deletePlan>") << deleted << false
+            << 1 << saveButton << plan1Off;
+        QTest::newRow("a plan added while adding one: the new one stays")
+            << newPlan << plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("05:00"), 10, 0, 0, 1, {7})
+            << QStringLiteral("planAdded") << false << 0 << saveButton
+            << plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("00:00"), 1, 0, 1, 1, {3});
+
+        // The page's own answers.
+        QTest::newRow("own save answered late: what the user entered since stays")
+            << (edit1 + QStringList{QStringLiteral("tap:wp_save"), QStringLiteral("tap:wp_rainSensor")}) << QString()
+            << modified << true << 1 << saveButton
+            << plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 0, 0, {1, 3, 5});
+        QTest::newRow("own new plan: listed, none chosen")
+            << (newPlan + QStringList{QStringLiteral("tap:wp_save")}) << QString() << QStringLiteral("planAdded")
+            << false << 0 << saveButton << QString();
+        QTest::newRow("own deletion: the row gone, none chosen")
+            << QStringList{QStringLiteral("plan:5"), QStringLiteral("tap:wp_delete"), QStringLiteral("ok")}
+            << QString() << deleted << false << 0 << QStringLiteral("wp_delete") << QString();
+    }
+
+    // The user's steps, then another panel's request (or, without one, the
+    // page's own) confirmed to the window: the rows and the chosen plan, and
+    // what the user's next tap sends.
+    void confirmedChanges()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, other);
+        QFETCH(QString, heard);
+        QFETCH(bool, late);
+        QFETCH(int, chosen);
+        QFETCH(QString, save);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->findChild<WateringPlan *>()->currentZone(), 1);
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        if (late)
+            server->options().replyDelayMs = lateMs;
+
+        QStringList updates;
+        QObject context;
+        connect(window->parts().net, &NetManager::updateWateringInfo, &context,
+                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        QVERIFY(userSteps(window.get(), before));
+        if (!other.isEmpty())
+            QVERIFY(panel.send(wateringRequest(other)));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+
+        checkRowsAndChoice(window.get(), chosen);
+        if (QTest::currentTestFailed())
+            return;
+        requests.clear();
+        E2eRig::tap(ui->wateringPlanPage->findChild<QPushButton *>(save));
+        const auto moduleRequests = [&session] {
+            QList<QDomDocument> found;
+            for (const QDomDocument &doc : qAsConst(session.requests)) {
+                const QDomElement module = doc.documentElement().firstChildElement();
+                if (module.attribute(QStringLiteral("name")) == QLatin1String("watering"))
+                    found << doc;
+            }
+            return found;
+        };
+        if (sent.isEmpty()) {
+            QTest::qWait(100);
+            QCOMPARE(moduleRequests().size(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(moduleRequests().size(), 1, waitMs);
+        QCOMPARE(XmlCompare::diff(moduleRequests().first(), wateringRequest(sent).toString()), QString());
+    }
+};
+
+TARVO_TEST(WateringPanelsE2eTest)
+#include "watering-panels-e2e-test.moc"
