@@ -302,7 +302,8 @@ void ControlPanelConfig::moveSlot(int step)
     const int target = row + step;
     if (row < 0 || target < 0 || target >= list->count())
         return;
-    const QSignalBlocker blocker(list->model());
+    // The view hears the take and the insert: with the model's signals
+    // blocked it would go on drawing the rows as they were.
     QListWidgetItem *item = list->takeItem(row);
     list->insertItem(target, item);
     list->setCurrentItem(item);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -376,6 +377,28 @@ private slots:
         rig.chooseUnit(0);
         QCOMPARE(rig.ui.vrm_vrmFunctionList->count(), 0);
         QVERIFY(!rig.ui.vrm_vrmFunctionList->isEnabled());
+    }
+
+    // The arrows move the row on the screen too: what the window shows of
+    // the list is the list drawn anew, with no row left as it was.
+    void theArrowsRedrawTheUnitsRows()
+    {
+        ListRig rig;
+        rig.showList();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        rig.chooseUnit(2);
+        QListWidget *list = rig.ui.vrm_vrmFunctionList;
+        list->setCurrentRow(2);
+        emit list->itemClicked(list->item(2));
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QRect area(list->viewport()->mapTo(&rig.window, QPoint()), list->viewport()->size());
+            return rig.window.screen()->grabWindow(rig.window.winId()).copy(area).toImage();
+        };
+        onScreen();
+        rig.ui.vrm_functOrderUp->click();
+        QCOMPARE(PanelFixture::rowIds(list), QList<int>({4, 9, 4}));
+        QCOMPARE(onScreen(), list->viewport()->grab().toImage());
     }
 
     void aNewInstallationIsListedOnce()
