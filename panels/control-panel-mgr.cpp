@@ -349,6 +349,21 @@ void ControlPanelMgr::functionModified(QDomElement er)
     }
     funct->name = textAttr(p, "name");
     funct->description = textAttr(p, "description");
+    renameSlots(*funct);
+}
+
+// The units' slots carry the function's texts too: a unit chosen later lists
+// it as it is named now.
+void ControlPanelMgr::renameSlots(const ControlPanelFunctionData &funct)
+{
+    for (ControlPanelVrmData &vrm : vrmMap) {
+        for (ControlPanelFunctionData &slot : vrm.functions) {
+            if (slot.funct_id == funct.funct_id) {
+                slot.name = funct.name;
+                slot.description = funct.description;
+            }
+        }
+    }
 }
 
 void ControlPanelMgr::functionAdded(QDomElement er)
@@ -390,6 +405,7 @@ void ControlPanelMgr::functionRestored(QDomElement er)
     loadCommands(&restored, p.firstChildElement(QStringLiteral("commands")));
     appendMembers(&restored, p.firstChildElement(QStringLiteral("members")).firstChildElement());
     *funct = restored;
+    renameSlots(restored);
 }
 
 void ControlPanelMgr::vrmUpdated(QDomElement er)

@@ -89,6 +89,7 @@ signals:
     void settingsControlPanelReady();
 
 private:
+    void renameSlots(const ControlPanelFunctionData &funct);
     static void loadCommands(ControlPanelFunctionData *funct, const QDomElement &commands);
     static void readCommand(ControlPanelCmdData *cmd, const QDomElement &e);
     static void readTempCommand(ControlPanelTempCmdData *cmd, const QDomElement &e);

@@ -86,6 +86,7 @@ void ControlPanel::updatePanelInfo(QDomNode node)
     } else if (tag == QLatin1String("functionAdded")) {
         model->functionAdded(e);
         listPage->functionAdded(funct_id);
+        emit functionAdded(funct_id);
     } else if (tag == QLatin1String("functionDeleted")) {
         model->functionDeleted(e);
         listPage->functionDeleted(funct_id);

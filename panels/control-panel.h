@@ -56,6 +56,7 @@ signals:
     // order_id.
     void devCmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered);
     void functionModified(int funct_id);
+    void functionAdded(int funct_id);
     void functionDeleted(int funct_id);
     void functionRestored(int funct_id);
     void tempCmdAdded(int funct_id, int cmd_id, int button_mode);

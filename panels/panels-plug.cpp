@@ -63,6 +63,9 @@ void plugPanels(DomainHost &host)
     QObject::connect(pilotMgr, &PilotMgr::pilotNameChanged, pilotConfig, &PilotConfig::pilotNameChanged);
     QObject::connect(pilotMgr, &PilotMgr::channelNameChanged, pilotConfig, &PilotConfig::channelNameChanged);
     QObject::connect(pilotMgr, &PilotMgr::commandsChanged, pilotConfig, &PilotConfig::commandsChanged);
+    for (void (ControlPanel::*changed)(int) : {&ControlPanel::functionAdded, &ControlPanel::functionModified,
+                                                &ControlPanel::functionRestored, &ControlPanel::functionDeleted})
+        QObject::connect(panel, changed, pilotConfig, &PilotConfig::functionsChanged);
 
     // Every transfer builds the icons, the targets and the remote page again
     // from the models, so nothing of an earlier configuration is left.

@@ -22,6 +22,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QScrollBar>
 
 #include <optional>
 
@@ -180,6 +181,22 @@ void PilotConfig::loadFunctionList()
         item->setSizeHint(rowSize);
         ui->xcp_functionList->addItem(item);
     }
+}
+
+void PilotConfig::functionsChanged()
+{
+    QListWidget *list = ui->xcp_functionList;
+    const int scroll = list->verticalScrollBar()->value();
+    {
+        const QSignalBlocker blocker(list);
+        loadFunctionList();
+    }
+    if (!panelMgr->functionMap.contains(data.selectedFunction))
+        data.selectedFunction = 0;
+    if (data.selectedFunction != 0)
+        Helper::selectListItem(list, data.selectedFunction);
+    list->verticalScrollBar()->setValue(scroll);
+    setWidgets();
 }
 
 void PilotConfig::clear()

@@ -74,6 +74,10 @@ public slots:
     void channelNameChanged(int pilot_id, int channelno, QString name);
     void commandsChanged(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
     void cmdParamClosed(bool modified);
+    // A wall-panel function was added, renamed, restored or deleted, here or
+    // on another panel: the function list follows, its choice kept while the
+    // function is there.
+    void functionsChanged();
 
 signals:
     void sendToServer(QDomDocument xml);

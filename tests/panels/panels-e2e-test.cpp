@@ -218,7 +218,27 @@ private slots:
 
         QCOMPARE(ui->xcp_pilotCombo->count(), 3);
         QCOMPARE(ui->xcp_pilotCombo->itemText(1), QStringLiteral("Pilot salon"));
-        QCOMPARE(ui->xcp_functionList->count(), 7);
+        // The remotes page offers the new function at once, and follows its
+        // rename and deletion with the function chosen there kept.
+        QListWidget *remoteFunctions = ui->xcp_functionList;
+        QCOMPARE(remoteFunctions->count(), 8);
+        QCOMPARE(remoteFunctions->item(7)->text(), QStringLiteral("Nowa funkcja - nazwa"));
+        const int chosen = remoteFunctions->item(1)->data(Qt::UserRole).toInt();
+        remoteFunctions->setCurrentRow(1);
+        emit remoteFunctions->itemClicked(remoteFunctions->item(1));
+        const int funct_id = added->data(Qt::UserRole).toInt();
+        typeName(ui->vrm_nameEdit, QStringLiteral("Brama"));
+        ui->vrm_saveFunction->click();
+        QTRY_COMPARE_WITH_TIMEOUT(remoteFunctions->item(7)->text(), QStringLiteral("Brama"), waitMs);
+        QCOMPARE(PanelFixture::rowIds(remoteFunctions).at(7), funct_id);
+        QCOMPARE(remoteFunctions->selectedItems().value(0)->data(Qt::UserRole).toInt(), chosen);
+        // The unit's slot is named anew too: chosen again, the unit lists it so.
+        const int other = ui->vrm_vrmCombo->findData(1);
+        ui->vrm_vrmCombo->setCurrentIndex(other);
+        emit ui->vrm_vrmCombo->activated(other);
+        ui->vrm_vrmCombo->setCurrentIndex(idx);
+        emit ui->vrm_vrmCombo->activated(idx);
+        QCOMPARE(ui->vrm_vrmFunctionList->item(2)->text(), QStringLiteral("Brama"));
     }
 
     // A function a user added and named is theirs from its confirmation on:
