@@ -9,6 +9,7 @@
 #include "core/actor-directory.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
+#include "floorplan/plan-page-view.h"
 #include "floorplan/vgraphics-scene.h"
 #include "ui_main-window.h"
 
@@ -19,29 +20,30 @@ void DeviceView::circuitOnOffType(int lc_id, int *onOffType, int *onOffTime) con
     *onOffTime = circuit ? circuit->on_off_time : 1;
 }
 
+// The page's marks and fit reach the shared plan while its view is shown,
+// and again whenever it is shown.
 void DeviceView::attachPlan()
 {
+    planView = new PlanPageView(ui->dev_graphView, configItemView);
     if (configItemView)
         ui->dev_graphView->setScene(configItemView->scene);
 }
 
 void DeviceView::resetPlanMarks()
 {
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    planView->clear();
 }
 
 void DeviceView::markOnPlan(PanelActorTypes actor_type, int actor_id)
 {
-    if (configItemView)
-        configItemView->markItemOnGraph(actor_type, actor_id);
+    planView->mark(actor_type, actor_id);
 }
 
 // The whole current floor, when the plan shows one.
 void DeviceView::fitPlan()
 {
     if (configItemView && configItemView->getCurrFloorId() != 0)
-        configItemView->setFloorScale(ui->dev_graphView->viewport()->size(), true, nullptr);
+        planView->fit();
 }
 
 void DeviceView::showPlanHint()

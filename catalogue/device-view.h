@@ -12,6 +12,7 @@ class ActorMgr;
 class ConfigItemView;
 class DeviceMgr;
 class DeviceViewModel;
+class PlanPageView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,7 @@ private:
     Ui::MainWindow *ui;
     DeviceViewModel *model;
     ConfigItemView *configItemView;
+    PlanPageView *planView = nullptr; // the page's marks and fit on the plan
     DeviceMgr *deviceMgr;
     ActorMgr *actorMgr;
     const ActorDirectory *actors;

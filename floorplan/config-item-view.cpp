@@ -408,6 +408,15 @@ void ConfigItemView::showFloor(int f_id)
         it.value()->setVisible(it.key() == f_id);
 }
 
+void ConfigItemView::switchFloor(int f_id)
+{
+    ensureBuilt();
+    if (!floors.contains(f_id))
+        return;
+    showFloor(f_id);
+    currFloorId = f_id;
+}
+
 int ConfigItemView::getCurrFloorId()
 {
     ensureBuilt();

@@ -83,6 +83,8 @@ public slots:
     void clear();
     HaloItem *addHaloItem(QRectF rect, QGraphicsItem *item);
     void showFloor(int f_id);
+    // The floor becomes the current one, shown; an unknown floor changes nothing.
+    void switchFloor(int f_id);
     int getCurrFloorId();
     QGraphicsItem *currentFloorItem();
     void setFloorScale(QSize size, bool minimal, QGraphicsItem *item);

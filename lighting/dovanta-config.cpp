@@ -410,6 +410,7 @@ void DovantaConfig::saveClicked()
 
 void DovantaConfig::saveOrder()
 {
+    ownRequests.sent(QStringLiteral("order"), {state.dvMode});
     QList<int> ids;
     for (int row = 0; row < ui->dv_listWidget->count(); ++row)
         ids.append(ui->dv_listWidget->item(row)->data(rowRole).toInt());
@@ -424,6 +425,7 @@ void DovantaConfig::saveOrder()
 void DovantaConfig::saveRgbColor()
 {
     const QList<int> rgb = color->values();
+    ownRequests.sent(QStringLiteral("save"), {state.dvMode, state.currentColorId});
     emit sendToServer(DovantaRequest::saveRgbColor(state.currentColorId, ui->dv_nameEdit->text(), rgb));
     if (state.testCircuitId != 0)
         emit sendToServer(DovantaRequest::rgbColor(state.testCircuitId, rgb));
@@ -431,6 +433,7 @@ void DovantaConfig::saveRgbColor()
 
 void DovantaConfig::saveLedProgram()
 {
+    ownRequests.sent(QStringLiteral("save"), {state.dvMode, state.currentProgId});
     emit sendToServer(DovantaRequest::saveLedProgram(state.currentProgId, ui->dv_nameEdit->text(),
                                                      graph->ledBaseValue(), graph->ledSteps()));
     if (state.testCircuitId != 0) {
@@ -441,6 +444,7 @@ void DovantaConfig::saveLedProgram()
 
 void DovantaConfig::saveRgbProgram()
 {
+    ownRequests.sent(QStringLiteral("save"), {state.dvMode, state.currentProgId});
     emit sendToServer(DovantaRequest::saveRgbProgram(state.currentProgId, ui->dv_nameEdit->text(),
                                                      graph->rgbBaseValues(), graph->rgbSteps()));
     if (state.testCircuitId != 0) {
@@ -518,6 +522,8 @@ void DovantaConfig::itemDeleted(int mode, int id)
         if (ui->dv_listWidget->item(row)->data(rowRole).toInt() == id)
             delete ui->dv_listWidget->takeItem(row);
     }
+    // The item shown went: none is shown in its place. Another item shown
+    // stays chosen in the list.
     int &current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
     if (current == id) {
         graph->hideItems();
@@ -525,8 +531,9 @@ void DovantaConfig::itemDeleted(int mode, int id)
         ui->dv_nameEdit->clear();
         current = 0;
         state.currentPointId = -2;
+        state.modified = 0;
+        ui->dv_listWidget->clearSelection();
     }
-    ui->dv_listWidget->clearSelection();
     setWidgets();
 }
 
@@ -548,6 +555,10 @@ void DovantaConfig::rgbColorDeleted(int color_id)
 void DovantaConfig::orderModified(int mode)
 {
     if (mode != state.dvMode)
+        return;
+    // Another panel's order leaves an order the user has not saved yet: the
+    // next save sends it.
+    if (!ownRequests.answered(QStringLiteral("order"), {mode}) && state.orderModified)
         return;
     loadList();
     const int current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
@@ -583,9 +594,13 @@ void DovantaConfig::itemSaved(int mode, int id)
 {
     if (mode != state.dvMode)
         return;
+    // The shown item shows what was saved, by this panel or another; only
+    // this page's own save also ends an unsaved order, which it sent with it.
+    const bool own = ownRequests.answered(QStringLiteral("save"), {mode, id});
     const int current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
     if (current == id) {
-        state.orderModified = 0;
+        if (own)
+            state.orderModified = 0;
         showCurrent();
     }
     for (int row = 0; row < ui->dv_listWidget->count(); ++row) {

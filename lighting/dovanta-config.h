@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/own-requests.h"
 #include "lighting/dovanta-page-state.h"
 #include "widgets/ask-page1.h"
 
@@ -25,6 +26,12 @@ class MainWindow;
 // programs, adds, deletes, reorders and renames them, opens the chosen one in
 // the editor and saves it, optionally playing it on a test circuit. It edits
 // nothing itself: the lists follow the controller's confirming updates.
+//
+// The controller confirms every change to every panel: a saved item or order
+// is this page's own answer only when the page sent that save and still waits
+// for it. Another panel's change updates the rows it concerns; the item shown,
+// its unsaved edit and an unsaved order stay, except that the shown item,
+// saved by another panel, shows what was saved.
 class DovantaConfig : public QObject
 {
     Q_OBJECT
@@ -107,4 +114,5 @@ private:
     DovantaColorEditor *color;
     QTimer *testTimer;
     QPointer<AskPage1> askPage;
+    OwnRequests ownRequests;
 };

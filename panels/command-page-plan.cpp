@@ -4,6 +4,7 @@
 #include "core/helper.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
+#include "floorplan/plan-page-view.h"
 #include "floorplan/vgraphics-scene.h"
 #include "widgets/kinetic-scroll.h"
 
@@ -14,6 +15,7 @@
 CommandPagePlan::CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int mg_id)
     : view(view)
     , configItemView(plan)
+    , pageView(new PlanPageView(view, plan))
     , id(mg_id)
 {
     view->setId(mg_id);
@@ -28,8 +30,7 @@ CommandPagePlan::CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int 
 
 void CommandPagePlan::fit() const
 {
-    if (configItemView)
-        configItemView->setFloorScale(view->viewport()->size(), true, nullptr);
+    pageView->fit();
 }
 
 void CommandPagePlan::resized(int mg_id) const
@@ -47,14 +48,12 @@ void CommandPagePlan::markFunction(int funct_id) const
 
 void CommandPagePlan::mark(int actor_type, int actor_id) const
 {
-    if (configItemView)
-        configItemView->markItemOnGraph(actor_type, actor_id);
+    pageView->mark(actor_type, actor_id);
 }
 
 void CommandPagePlan::clearExceptPanels() const
 {
-    if (configItemView)
-        configItemView->resetItemsExceptPanel();
+    pageView->clearExceptPanels();
 }
 
 void CommandPagePlan::prepareList(QAbstractItemView *list, int elideMode)

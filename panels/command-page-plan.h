@@ -4,13 +4,15 @@
 
 class ConfigItemView;
 class MGraphicsView;
+class PlanPageView;
 class QAbstractItemView;
 class QListWidget;
 class QListWidgetItem;
 class QObject;
 
 // What the three command pages of a panel function share: their view of the
-// one configuration plan, and their lists' scrolling.
+// one configuration plan, and their lists' scrolling. A page's marks and fit
+// reach the plan while its view is shown, and again whenever it is shown.
 class CommandPagePlan
 {
 public:
@@ -39,5 +41,6 @@ public:
 private:
     MGraphicsView *view;
     ConfigItemView *configItemView;
+    PlanPageView *pageView;
     int id;
 };

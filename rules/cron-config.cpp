@@ -8,6 +8,7 @@
 #include "core/singleton.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
+#include "floorplan/plan-page-view.h"
 #include "rules/cron-edit.h"
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
@@ -160,9 +161,15 @@ void CronConfig::updateTask(int c_id)
     RuleLists::setRowActive(table, row, cron->active);
     if (data.c_id != c_id)
         return;
-    // The selected rule changed at the controller: show what it holds now.
-    dateModified = 0;
-    copyTaskToDataStruct(c_id);
+    if (answeredChange(QStringLiteral("modTaskDate"), c_id) && !sameDate(sentDate)) {
+        // This page's own change, and the user changed the date again since
+        // it was sent: that stays, to be sent next.
+        dateModified = 1;
+    } else {
+        // The rule as saved, by this page or another panel.
+        dateModified = 0;
+        copyTaskToDataStruct(c_id);
+    }
     displayTaskDesc(c_id);
     markAllActors();
     setWidgets();
@@ -245,6 +252,12 @@ bool CronConfig::copyTaskToDataStruct(int c_id)
     return true;
 }
 
+bool CronConfig::sameDate(const CCDataStruct &other) const
+{
+    return data.date_type == other.date_type && data.date == other.date && data.time == other.time
+        && data.days == other.days;
+}
+
 void CronConfig::fillInDataStruct(CCDataStruct *buffer)
 {
     *buffer = CCDataStruct();
@@ -264,8 +277,8 @@ void CronConfig::markAllActors()
 // Also without a floor shown: the plan keeps this page's size for its hint and panning.
 void CronConfig::adjustView()
 {
-    if (itemView && !edit)
-        itemView->setFloorScale(ui->cc_graphView->viewport()->size(), true, nullptr);
+    if (itemView)
+        plan->fit();
 }
 
 void CronConfig::cancelClicked()
@@ -273,8 +286,7 @@ void CronConfig::cancelClicked()
     dateModified = 0;
     fillInDataStruct(&data);
     table->clearSelection();
-    if (itemView)
-        itemView->resetItemsOnGraph();
+    clearMarks();
     setWidgets();
 }
 
@@ -397,6 +409,8 @@ void CronConfig::actionAddClicked()
         QDomDocument doc = request.document();
         RuleXml::writeDays(doc, cron, data.days);
         emit sendToServer(request.document());
+        sentChange(QStringLiteral("modTaskDate"), data.c_id);
+        sentDate = data;
         return;
     }
     openEditor(1, 0);

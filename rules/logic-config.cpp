@@ -296,13 +296,9 @@ void LogicConfig::actorItemClicked(QListWidgetItem *item)
         actorsModified = 0;
     }
     qDebug() << "LogicConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actors;
-    if (itemView) {
-        itemView->resetItemsOnGraph();
-        setWidgets();
-        markActors(data.actor_type, data.actors);
-    } else {
-        setWidgets();
-    }
+    clearMarks();
+    markActors(data.actor_type, data.actors);
+    setWidgets();
     adjustView();
 }
 
@@ -362,8 +358,7 @@ void LogicConfig::cancelClicked()
     data.lc_type = lc_type;
     table->clearSelection();
     ui->lc_actorList->clearSelection();
-    if (itemView)
-        itemView->resetItemsOnGraph();
+    clearMarks();
     setWidgets();
 }
 
@@ -409,6 +404,8 @@ void LogicConfig::actionAddClicked()
         RuleLists::appendIds(request, logic, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
                              data.actors);
         emit sendToServer(request.document());
+        sentChange(QStringLiteral("modTaskActor"), data.l_id);
+        sentActors = data;
         return;
     }
     openEditor(1, 0);
@@ -485,10 +482,17 @@ void LogicConfig::updateTask(int l_id)
     table->item(row, 2)->setText(getActionDesc(*logic));
     RuleLists::setRowActive(table, row, logic->active);
     if (data.l_id == l_id) {
-        // The selection follows what the controller confirmed.
-        actorsModified = 0;
-        copyTaskToDataStruct(l_id);
-        markLCActors();
+        if (answeredChange(QStringLiteral("modTaskActor"), l_id)
+            && (data.actor_type != sentActors.actor_type || data.actors != sentActors.actors)) {
+            // This page's own change, and the user picked other actors since
+            // it was sent: they stay, to be sent next.
+            actorsModified = 1;
+        } else {
+            // The rule as saved, by this page or another panel.
+            actorsModified = 0;
+            copyTaskToDataStruct(l_id);
+            markLCActors();
+        }
         displayTaskDesc(l_id);
         markAllActors();
         setWidgets();

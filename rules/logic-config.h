@@ -94,5 +94,6 @@ private:
     DovantaMgr *dovantaMgr;
 
     LCDataStruct data;
+    LCDataStruct sentActors; // the buffer as its last modTaskActor sent it
     int actorsModified = 0;
 };

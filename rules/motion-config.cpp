@@ -287,11 +287,9 @@ void MotionConfig::actorItemClicked(QListWidgetItem *item)
     if (data.mc_id != 0)
         actorsModified = 1;
     qDebug() << "MotionConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actorIds;
-    if (itemView)
-        itemView->resetItemsOnGraph();
+    clearMarks();
+    markActors(data.actor_type, data.actorIds);
     setWidgets();
-    if (itemView)
-        markActors(data.actor_type, data.actorIds);
     adjustView();
 }
 
@@ -339,6 +337,8 @@ void MotionConfig::assignAddClicked()
         RuleLists::appendIds(request, motion, QStringLiteral("actors"), QStringLiteral("a"),
                              QStringLiteral("actor_id"), data.actorIds);
         emit sendToServer(request.document());
+        sentChange(QStringLiteral("modTaskActor"), data.mc_id);
+        sentSensors = data;
         return;
     }
     openEditor(1, 0);
@@ -366,8 +366,7 @@ void MotionConfig::cancelClicked()
     fillInDataStruct();
     table->clearSelection();
     ui->mc_actorList->clearSelection();
-    if (itemView)
-        itemView->resetItemsOnGraph();
+    clearMarks();
     setWidgets();
 }
 
@@ -435,10 +434,18 @@ void MotionConfig::updateTask(int mc_id)
     table->item(row, 2)->setText(getCircuitList(*motion));
     RuleLists::setRowActive(table, row, motion->active);
     if (data.mc_id == mc_id) {
-        // The selection follows what the controller confirmed.
-        actorsModified = 0;
-        copyTaskToDataStruct(mc_id);
-        markMotionConfigSelected();
+        if (answeredChange(QStringLiteral("modTaskActor"), mc_id)
+            && (data.actor_type != sentSensors.actor_type || data.actorIds != sentSensors.actorIds)) {
+            // This page's own change, and the user picked other sensors since
+            // it was sent: they stay, to be sent next.
+            actorsModified = 1;
+            markAllActors();
+        } else {
+            // The binding as saved, by this page or another panel.
+            actorsModified = 0;
+            copyTaskToDataStruct(mc_id);
+            markMotionConfigSelected();
+        }
         displayTaskDesc(mc_id);
         setWidgets();
         adjustView();

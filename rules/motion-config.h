@@ -90,5 +90,6 @@ private:
     DovantaMgr *dovantaMgr;
 
     MCDataStruct data;
+    MCDataStruct sentSensors; // the buffer as its last modTaskActor sent it
     int actorsModified = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/task-users.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
+#include "floorplan/plan-page-view.h"
 #include "floorplan/vgraphics-scene.h"
 #include "rules/rule-edit.h"
 #include "rules/rule-lists.h"
@@ -31,6 +32,7 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     , table(widgets.table)
     , description(new HtmlLines(widgets.desc))
     , itemView(itemView)
+    , plan(new PlanPageView(widgets.graphView, itemView))
     , widgets(widgets)
     , taskUsers(taskUsers)
     , kind(kind)
@@ -81,6 +83,7 @@ void RulePage::keyMarkedRow(const QModelIndex &current)
 void RulePage::editorClosed()
 {
     edit = nullptr;
+    plan->holdFor(nullptr);
     markAllActors();
     adjustView();
 }
@@ -105,30 +108,30 @@ void RulePage::tabIdxChanged(int idx)
 
 void RulePage::adjustView()
 {
-    if (itemView && !edit && itemView->getCurrFloorId() != 0)
-        itemView->setFloorScale(widgets.graphView->viewport()->size(), true, nullptr);
+    if (itemView && itemView->getCurrFloorId() != 0)
+        plan->fit();
 }
 
 // While an editor is open the shared plan is the editor's: it shows the
 // editor's marks at the editor's scale until it has closed.
 bool RulePage::clearMarks()
 {
-    if (!itemView || edit)
+    if (!itemView)
         return false;
-    itemView->resetItemsOnGraph();
+    plan->clear();
     return true;
 }
 
 void RulePage::markActors(int actorType, const QList<int> &ids)
 {
     for (int id : ids)
-        itemView->markItemOnGraph(actorType, id);
+        plan->mark(actorType, id);
 }
 
 void RulePage::markTargets(const QMap<int, TaskCmdDataStruct> &cmds)
 {
     for (const TaskCmdDataStruct &cmd : cmds)
-        itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
+        plan->mark(cmd.actor_type, cmd.actor_id);
 }
 
 int RulePage::appendRow(int id)
@@ -143,6 +146,7 @@ int RulePage::appendRow(int id)
 void RulePage::placeEditor(RuleEdit *editor)
 {
     edit = editor;
+    plan->holdFor(editor);
     connect(editor, &RuleEdit::sendToServer, this, &RulePage::sendToServer);
     connect(editor, &RuleEdit::closed, this, &RulePage::editorClosed);
     editor->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
@@ -156,12 +160,24 @@ bool RulePage::removeRule(int id, bool selected)
         return false;
     }
     table->removeRow(row);
-    table->clearSelection();
     if (selected) {
         closeQuestion();
         cancelClicked();
     }
+    // The table marks the chosen rule's row, and none while none is chosen.
+    if (getRowById(chosenId()) < 0)
+        table->clearSelection();
     return true;
+}
+
+void RulePage::sentChange(const QString &request, int id)
+{
+    ownRequests.sent(request, {id});
+}
+
+bool RulePage::answeredChange(const QString &request, int id)
+{
+    return ownRequests.answered(request, {id});
 }
 
 void RulePage::warnNoRow(const char *slot, int id) const

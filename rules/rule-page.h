@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actor-types.h"
+#include "core/own-requests.h"
 
 #include <QDomDocument>
 #include <QList>
@@ -12,6 +13,7 @@ class AskPage1;
 class ConfigItemView;
 class HtmlLines;
 class MGraphicsView;
+class PlanPageView;
 class QModelIndex;
 class QPlainTextEdit;
 class QTableWidget;
@@ -30,6 +32,13 @@ class MainWindow;
 // and deleting: refused while a wall-panel function runs the rule, else asked
 // in one question whose OK calls deleteTaskOk. A tab keeps its buffer, its
 // table's texts, its requests and its editor kind.
+//
+// The controller confirms every change to every panel. A confirmed change of
+// the chosen rule is this page's own answer to its change in place only when
+// the page sent that change and still waits for it (answeredChange). Any
+// confirmed change of the chosen rule, this page's own, its editor's or
+// another panel's, shows the rule as it was saved, unless the user changed
+// it in place again since the page's own change was sent.
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -89,8 +98,8 @@ protected:
     // Fits the plan to the tab's view, unless an editor holds the plan.
     virtual void adjustView();
 
-    // Clears the plan's marks; false, and nothing cleared, while there is no
-    // plan or an editor holds it.
+    // Clears the plan's marks; false while there is no plan. While the tab is
+    // not shown, or an editor holds the plan, the marks wait for the tab.
     bool clearMarks();
     void markActors(int actorType, const QList<int> &ids);
     void markTargets(const QMap<int, TaskCmdDataStruct> &cmds);
@@ -99,9 +108,17 @@ protected:
     // shows it already.
     int appendRow(int id);
     // The row of a rule the model dropped goes; were it the selected rule,
-    // its question closes and the selection ends. False when the table lacks
-    // the rule (logged).
+    // its question closes and the selection ends, and no other rule is chosen
+    // in its place; else the chosen rule's row stays marked. False when the
+    // table lacks the rule (logged).
     bool removeRule(int id, bool selected);
+
+    // The page sent request, a change of rule id in place (modTaskDate,
+    // modTaskActor).
+    void sentChange(const QString &request, int id);
+    // Whether the confirmed change of rule id answers such a change of that
+    // rule that is still waited for (it is then done with).
+    bool answeredChange(const QString &request, int id);
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads and starts it.
@@ -121,6 +138,8 @@ protected:
     HtmlLines *description;
     ConfigItemView *itemView;
     QPointer<RuleEdit> edit;
+    // The tab's view of the shared plan: its marks and fit.
+    PlanPageView *plan;
 
 private:
     void warnNoRow(const char *slot, int id) const;
@@ -131,4 +150,5 @@ private:
     const TaskUsers *taskUsers;
     Kind kind;
     QPointer<AskPage1> ask;
+    OwnRequests ownRequests;
 };

@@ -435,6 +435,10 @@ private slots:
         Rig rig;
         rig.startClient();
         QTRY_VERIFY_WITH_TIMEOUT(rig.controlsEnabled(), waitMs);
+        // Only the page shown moves the plan's marks.
+        rig.widget<QStackedWidget>("stackedWidget")->setCurrentWidget(rig.widget<QWidget>("configPage"));
+        rig.widget<QTabWidget>("c_tabWidget")->setCurrentWidget(rig.widget<QWidget>("dev_tab"));
+        QCoreApplication::processEvents();
         auto *plan = rig.window->findChild<ConfigItemView *>();
         QCOMPARE(rig.widget<MGraphicsView>("dev_graphView")->scene(), plan->scene);
         QCOMPARE(plan->getCurrFloorId(), 1);

@@ -1,5 +1,6 @@
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "rule-tab-rig.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
 #include "floorplan/config-item-model.h"
@@ -31,6 +32,9 @@
 
 #include <memory>
 
+using RuleTabRig::tabState;
+using RuleTabRig::tapRow;
+
 namespace {
 const int waitMs = 20000;
 
@@ -49,45 +53,9 @@ protected:
     }
 };
 
-// What a rule tab shows of its chosen rule: the form's texts and chosen list
-// items, which of its buttons take taps, and the plan's marks.
-QStringList tabState(QWidget *tab, ConfigItemView *plan)
-{
-    QStringList state;
-    for (QWidget *w : tab->findChildren<QWidget *>()) {
-        const QString name = w->objectName() + QStringLiteral(": ");
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            state << name + label->text();
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            state << name + button->text() + (button->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            state << name + combo->currentText();
-        } else if (auto *edit = qobject_cast<QDateTimeEdit *>(w)) {
-            state << name + edit->text();
-        } else if (auto *text = qobject_cast<QPlainTextEdit *>(w)) {
-            state << name + text->toPlainText();
-        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-            for (const QListWidgetItem *item : list->selectedItems())
-                state << name + item->text();
-        }
-    }
-    state << QStringLiteral("floor %1").arg(plan->getCurrFloorId());
-    for (const QString &mark : E2eRig::planMarks(plan))
-        state << QStringLiteral("marked ") + mark;
-    return state;
-}
-
 int ruleOfRow(const QTableWidget *table, int row)
 {
     return table->item(row, 0)->data(Qt::UserRole).toInt();
-}
-
-// A finger's tap on a row of a rule table, where the user sees it.
-void tapRow(QTableWidget *table, int row)
-{
-    const QModelIndex index = table->model()->index(row, 0);
-    PageReveal::showRow(table, index);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(index).center());
 }
 
 // The next row after row that the keyboard goes to: inactive rules' rows are

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+
+class ConfigItemView;
+class MGraphicsView;
+
+// One configuration page's view of the plan that the configuration pages
+// share. The plan is one scene, so a page that is not shown must not move the
+// marks, the floor or the zoom of the plan the user is looking at: what a page
+// marks and fits is kept here and applied at once only while its view is on
+// screen (and no editor holds the plan), and applied again whenever its view
+// comes on screen, over what the other pages left there.
+class PlanPageView : public QObject
+{
+public:
+    PlanPageView(MGraphicsView *view, ConfigItemView *plan);
+
+    ConfigItemView *plan() const { return configPlan; }
+    // The page's marks and zoom go to the plan now: its view is on screen and
+    // no editor holds the plan.
+    bool applies() const;
+    // An editor over the page holds the plan until it goes (or is given
+    // null): the page's marks wait until then.
+    void holdFor(QObject *editor);
+
+    void clear();
+    // Every mark but the wall panels'.
+    void clearExceptPanels();
+    void mark(int actor_type, int actor_id);
+    // The floor shown, fitted whole into the page's view.
+    void fit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Reset { None, ExceptPanels, All };
+
+    void apply();
+    void keepFloor();
+
+    MGraphicsView *view;
+    ConfigItemView *configPlan;
+    QPointer<QObject> holder;
+    // The page's plan, as its calls since the last clear left it.
+    Reset reset = Reset::None;
+    QList<QPair<int, int>> marks;
+    int floor = 0;
+    bool fitted = false;
+};

@@ -1,0 +1,260 @@
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "lighting/dovanta-config.h"
+#include "lighting/dovanta-mgr.h"
+#include "ui_main-window.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+const int waitMs = 20000;
+
+QDomDocument request(const QString &command)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<request><module name=\"dovanta\">%1</module></request>").arg(command));
+    return doc;
+}
+
+QList<int> rowIds(const QListWidget *list)
+{
+    QList<int> ids;
+    for (int row = 0; row < list->count(); ++row)
+        ids << list->item(row)->data(Qt::UserRole).toInt();
+    return ids;
+}
+
+enum class Change { Renamed, Deleted, Added, ShownSaved, ShownDeleted, OwnSave };
+
+// The real window at 800x480 on the LED && RGB tab, showing the colours.
+struct Rig
+{
+    E2eRig::Session session;
+    Ui::MainWindow *ui = nullptr;
+    DovantaConfig *page = nullptr;
+    DovantaMgr *mgr = nullptr;
+
+    bool start()
+    {
+        if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+            return false;
+        ui = session.window->parts().ui;
+        page = session.window->findChild<DovantaConfig *>();
+        mgr = session.window->findChild<DovantaMgr *>();
+        ui->stackedWidget->setCurrentWidget(ui->configPage);
+        ui->c_tabWidget->setCurrentWidget(ui->dv_tab);
+        QCoreApplication::processEvents();
+        E2eRig::tap(ui->dv_colorButton);
+        return page->pageState().dvMode == DovantaPageState::ColorMode;
+    }
+
+    ~Rig() { E2eRig::endSession(session); }
+
+    void tapRow(int id)
+    {
+        QListWidget *list = ui->dv_listWidget;
+        const int row = rowIds(list).indexOf(id);
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+        QCoreApplication::processEvents();
+    }
+    QList<int> chosenRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex &index : ui->dv_listWidget->selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    }
+    // The page's requests of command, from index from.
+    QList<QDomElement> sent(const QString &command, int from = 0) const
+    {
+        QList<QDomElement> found;
+        for (int i = from; i < session.requests.size(); ++i) {
+            const QDomElement e = session.requests.at(i).documentElement().firstChildElement().firstChildElement(command);
+            if (!e.isNull())
+                found << e;
+        }
+        return found;
+    }
+};
+} // namespace
+
+// Another panel's changes of the gateway's colours, confirmed to every panel,
+// against the colour the user has open on the LED && RGB tab; and the tab's
+// own save.
+class DovantaOtherPanelE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void changeWhileAColourIsEdited_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("another colour renamed")
+            << int(Change::Renamed)
+            << QStringLiteral("<saveRgbColor name=\"Róż\" color_id=\"3\" rgb_value0=\"250\" rgb_value1=\"10\" rgb_value2=\"90\"/>");
+        QTest::newRow("another colour deleted") << int(Change::Deleted) << QStringLiteral("<delRgbColor color_id=\"3\"/>");
+        QTest::newRow("colour added") << int(Change::Added) << QStringLiteral("<addRgbColor/>");
+    }
+
+    // The user opened colour 2 and typed a new name; another panel renames,
+    // deletes or adds another colour. Its row follows; colour 2 stays open
+    // and chosen in the list with the typed name, and Save sends it.
+    void changeWhileAColourIsEdited()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, command);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.tapRow(2);
+        QCOMPARE(rig.page->pageState().currentColorId, 2);
+        rig.ui->dv_nameEdit->setFocus();
+        rig.ui->dv_nameEdit->selectAll();
+        QTest::keyClicks(rig.ui->dv_nameEdit, QStringLiteral("Poranek"));
+        QVERIFY(rig.page->pageState().modified);
+        const QList<int> ids = rowIds(rig.ui->dv_listWidget);
+
+        E2eRig::AnotherPanel other(rig.session);
+        QVERIFY(other.connect());
+        QVERIFY(other.send(request(command)));
+        switch (Change(change)) {
+        case Change::Renamed:
+            QTRY_COMPARE_WITH_TIMEOUT(rig.ui->dv_listWidget->item(ids.indexOf(3))->text(), QStringLiteral("Róż"), waitMs);
+            break;
+        case Change::Deleted:
+            QTRY_VERIFY_WITH_TIMEOUT(!rowIds(rig.ui->dv_listWidget).contains(3), waitMs);
+            break;
+        default:
+            QTRY_COMPARE_WITH_TIMEOUT(rig.ui->dv_listWidget->count(), ids.size() + 1, waitMs);
+            break;
+        }
+        QCoreApplication::processEvents();
+
+        QCOMPARE(rig.page->pageState().currentColorId, 2);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), QStringLiteral("Poranek"));
+        QCOMPARE(rig.chosenRows(), QList<int>{rowIds(rig.ui->dv_listWidget).indexOf(2)});
+        QVERIFY(rig.ui->dv_saveButton->isEnabled());
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveRgbColor")).size(), 1, waitMs);
+        const QDomElement save = rig.sent(QStringLiteral("saveRgbColor")).first();
+        QCOMPARE(save.attribute(QStringLiteral("color_id")), QStringLiteral("2"));
+        QCOMPARE(save.attribute(QStringLiteral("name")), QStringLiteral("Poranek"));
+    }
+
+    void shownColourChanged_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("saved by another panel") << int(Change::ShownSaved);
+        QTest::newRow("saved by this page") << int(Change::OwnSave);
+        QTest::newRow("deleted by another panel") << int(Change::ShownDeleted);
+    }
+
+    // The open colour, edited and not saved, is saved or deleted. Saved, by
+    // another panel or by the user, the page shows it as saved, with nothing
+    // left to save. Deleted, no colour is open and none is chosen in its place.
+    void shownColourChanged()
+    {
+        QFETCH(int, change);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.tapRow(2);
+        rig.ui->dv_nameEdit->setFocus();
+        rig.ui->dv_nameEdit->selectAll();
+        QTest::keyClicks(rig.ui->dv_nameEdit, QStringLiteral("Poranek"));
+        E2eRig::AnotherPanel other(rig.session);
+        QVERIFY(other.connect());
+        switch (Change(change)) {
+        case Change::ShownSaved:
+            QVERIFY(other.send(request(QStringLiteral("<saveRgbColor name=\"Wieczór\" color_id=\"2\" rgb_value0=\"1\" "
+                                                      "rgb_value1=\"2\" rgb_value2=\"3\"/>"))));
+            QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorName(2), QStringLiteral("Wieczór"), waitMs);
+            break;
+        case Change::OwnSave:
+            E2eRig::tap(rig.ui->dv_saveButton);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorName(2), QStringLiteral("Poranek"), waitMs);
+            break;
+        default:
+            QVERIFY(other.send(request(QStringLiteral("<delRgbColor color_id=\"2\"/>"))));
+            QTRY_VERIFY_WITH_TIMEOUT(!rowIds(rig.ui->dv_listWidget).contains(2), waitMs);
+            break;
+        }
+        QCoreApplication::processEvents();
+
+        QVERIFY(!rig.page->pageState().modified);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+        if (Change(change) == Change::ShownDeleted) {
+            QCOMPARE(rig.page->pageState().currentColorId, 0);
+            QVERIFY(rig.chosenRows().isEmpty());
+            QVERIFY(!rig.ui->dv_delButton->isEnabled());
+            QVERIFY(rig.ui->dv_nameEdit->text().isEmpty());
+            return;
+        }
+        QCOMPARE(rig.page->pageState().currentColorId, 2);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), rig.mgr->getRgbColorName(2));
+        QCOMPARE(rig.chosenRows(), QList<int>{rowIds(rig.ui->dv_listWidget).indexOf(2)});
+    }
+
+    void orderWhileTheUsersIsUnsaved_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("another panel's order") << false;
+        QTest::newRow("this page's order") << true;
+    }
+
+    // The user moved colour 2 to the top and has not saved the order. Another
+    // panel's order leaves the user's in the list, and Save sends it; the
+    // page's own saved order comes back with nothing left to save.
+    void orderWhileTheUsersIsUnsaved()
+    {
+        QFETCH(bool, own);
+        Rig rig;
+        QVERIFY(rig.start());
+        QListWidget *list = rig.ui->dv_listWidget;
+        rig.tapRow(2);
+        E2eRig::tap(rig.ui->dv_upButton);
+        QList<int> users = rowIds(list);
+        QCOMPARE(users.indexOf(2), 0);
+        QVERIFY(rig.page->pageState().orderModified);
+
+        if (own) {
+            E2eRig::tap(rig.ui->dv_saveButton);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), users, waitMs);
+            QCoreApplication::processEvents();
+            QVERIFY(!rig.page->pageState().orderModified);
+            QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+            QCOMPARE(rowIds(list), users);
+            QCOMPARE(rig.chosenRows(), QList<int>{0});
+            return;
+        }
+        QList<int> reversed = rig.mgr->getRgbColorList();
+        std::reverse(reversed.begin(), reversed.end());
+        QString order;
+        for (int i = 0; i < reversed.size(); ++i)
+            order += QStringLiteral("<o color_id=\"%1\" order_id=\"%2\"/>").arg(reversed.at(i)).arg(i + 1);
+        E2eRig::AnotherPanel other(rig.session);
+        QVERIFY(other.connect());
+        QVERIFY(other.send(request(QStringLiteral("<saveColorOrder>%1</saveColorOrder>").arg(order))));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), reversed, waitMs);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(rowIds(list), users);
+        QCOMPARE(rig.chosenRows(), QList<int>{0});
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 1, waitMs);
+        QList<int> sentOrder;
+        const QDomElement sent = rig.sent(QStringLiteral("saveColorOrder")).first();
+        for (QDomElement o = sent.firstChildElement(); !o.isNull(); o = o.nextSiblingElement())
+            sentOrder << o.attribute(QStringLiteral("color_id")).toInt();
+        QCOMPARE(sentOrder, users);
+    }
+};
+
+TARVO_TEST(DovantaOtherPanelE2eTest)
+#include "dovanta-other-panel-e2e-test.moc"

@@ -1,0 +1,468 @@
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "rule-tab-rig.h"
+#include "rules/cron-config.h"
+#include "rules/logic-config.h"
+#include "rules/motion-config.h"
+#include "rules/rule-edit.h"
+#include "rules/rule-lists.h"
+#include "ui_main-window.h"
+#include "widgets/ask-page1.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using RuleTabRig::tabState;
+using RuleTabRig::tapRow;
+
+namespace {
+const int waitMs = 20000;
+
+QDomDocument document(const QString &xml)
+{
+    QDomDocument doc;
+    if (!doc.setContent(xml))
+        qFatal("bad request: %s", qPrintable(xml));
+    return doc;
+}
+
+QDomDocument request(const QString &module, const QString &command)
+{
+    return document(QStringLiteral("<request><module name=\"%1\">%2</module></request>").arg(module, command));
+}
+
+// One rule tab of the sample house: the rule the user chooses and another
+// one, and what changes them in place.
+struct Tab
+{
+    QString prefix;     // "cc": the form's widget names
+    QString module;     // "cron"
+    QString idName;     // "c_id"
+    QString change;     // the in-place change's request, "modTaskDate"
+    QString sendButton; // the button that sends it
+    QString editButton; // opens the editor on the chosen rule
+    int chosen;         // a rule the user chooses
+    int other;          // a rule another panel changes
+
+    QString tabName() const { return prefix + QStringLiteral("_tab"); }
+    QString tableName() const { return prefix + QStringLiteral("_table"); }
+    // Another panel's in-place change of rule id.
+    QDomDocument changeOf(int id) const
+    {
+        if (module == QLatin1String("cron"))
+            return request(module, QStringLiteral("<modTaskDate><cron c_id=\"%1\" date_type=\"1\" date=\"2026-01-01\" "
+                                                  "time=\"05:05\"><days><d day=\"3\"/></days></cron></modTaskDate>")
+                                       .arg(id));
+        const QString rule = module == QLatin1String("logic") ? QStringLiteral("logic") : QStringLiteral("motion");
+        return request(module, QStringLiteral("<modTaskActor><%1 %2=\"%3\" actor_type=\"60\"><actors><a actor_id=\"4\"/>"
+                                              "</actors></%1></modTaskActor>")
+                                    .arg(rule, idName)
+                                    .arg(id));
+    }
+    QDomDocument deletionOf(int id) const
+    {
+        return request(module, QStringLiteral("<delTask><task %1=\"%2\"/></delTask>").arg(idName).arg(id));
+    }
+};
+
+const Tab timed{QStringLiteral("cc"), QStringLiteral("cron"), QStringLiteral("c_id"), QStringLiteral("modTaskDate"),
+                QStringLiteral("cc_actionAddButton"), QStringLiteral("cc_actionEditButton"), 1, 2};
+// Rule 5 watches motion sensor 2 of five, rule 3 a temperature sensor.
+const Tab logic{QStringLiteral("lc"), QStringLiteral("logic"), QStringLiteral("l_id"), QStringLiteral("modTaskActor"),
+                QStringLiteral("lc_actionAddButton"), QStringLiteral("lc_actionEditButton"), 5, 3};
+// Binding 1 watches sensor 2, binding 3 sensors 2 and 3.
+const Tab motion{QStringLiteral("mc"), QStringLiteral("motion"), QStringLiteral("mc_id"), QStringLiteral("modTaskActor"),
+                 QStringLiteral("mc_assignAddButton"), QStringLiteral("mc_assignEditButton"), 1, 3};
+
+Tab tabNamed(const QString &prefix)
+{
+    for (const Tab &tab : {timed, logic, motion}) {
+        if (tab.prefix == prefix)
+            return tab;
+    }
+    qFatal("no tab %s", qPrintable(prefix));
+    return {};
+}
+
+// What a change of the chosen rule sends: the time and days of a timed
+// rule, the watched actors of the others.
+QStringList sentValues(const QDomElement &command)
+{
+    const QDomElement rule = command.firstChildElement();
+    QStringList values;
+    if (rule.hasAttribute(QStringLiteral("time")))
+        values << rule.attribute(QStringLiteral("time"));
+    const QDomElement list = rule.firstChildElement(rule.hasAttribute(QStringLiteral("time")) ? QStringLiteral("days")
+                                                                                              : QStringLiteral("actors"));
+    for (QDomElement e = list.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        values << e.attribute(e.hasAttribute(QStringLiteral("day")) ? QStringLiteral("day") : QStringLiteral("actor_id"));
+    return values;
+}
+
+// The real window at 800x480 on a rule tab, and another panel.
+struct Rig
+{
+    E2eRig::Session session;
+    Tab tab;
+    QWidget *page = nullptr;
+    QTableWidget *rules = nullptr;
+    ConfigItemView *plan = nullptr;
+    std::unique_ptr<E2eRig::AnotherPanel> other;
+
+    bool start(const Tab &on)
+    {
+        tab = on;
+        if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+            return false;
+        MainWindow *window = session.window.get();
+        window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
+            ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
+        page = window->findChild<QWidget *>(tab.tabName());
+        window->findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        rules = window->findChild<QTableWidget *>(tab.tableName());
+        plan = window->findChild<ConfigItemView *>();
+        other = std::make_unique<E2eRig::AnotherPanel>(session);
+        return other->connect();
+    }
+
+    ~Rig() { E2eRig::endSession(session); }
+
+    template <class T>
+    T *find(const QString &name) const
+    {
+        return session.window->findChild<T *>(name);
+    }
+
+    int rowOf(int id) const { return RuleLists::rowById(rules, id); }
+    QString textOf(int id) const
+    {
+        const int row = rowOf(id);
+        return row < 0 ? QString() : rules->item(row, 0)->text() + rules->item(row, 1)->text();
+    }
+    // A tap on the rule's row: true once it is the chosen rule.
+    bool choose(int id) { return tapRow(rules, rowOf(id)) && chosenId() == id; }
+    QList<int> chosenRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex &index : rules->selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    }
+
+    int chosenId() const
+    {
+        MainWindow *window = session.window.get();
+        if (tab.prefix == QLatin1String("cc"))
+            return window->findChild<CronConfig *>()->buffer().c_id;
+        if (tab.prefix == QLatin1String("lc"))
+            return window->findChild<LogicConfig *>()->buffer().l_id;
+        return window->findChild<MotionConfig *>()->buffer().mc_id;
+    }
+    RulePage *rulePage() const
+    {
+        MainWindow *window = session.window.get();
+        if (tab.prefix == QLatin1String("cc"))
+            return window->findChild<CronConfig *>();
+        if (tab.prefix == QLatin1String("lc"))
+            return window->findChild<LogicConfig *>();
+        return window->findChild<MotionConfig *>();
+    }
+    bool changed() const
+    {
+        MainWindow *window = session.window.get();
+        if (tab.prefix == QLatin1String("cc"))
+            return window->findChild<CronConfig *>()->isDateModified();
+        if (tab.prefix == QLatin1String("lc"))
+            return window->findChild<LogicConfig *>()->isActorsModified();
+        return window->findChild<MotionConfig *>()->isActorsModified();
+    }
+
+    // An unsaved change in the form, as a user makes it: an hour later for a
+    // timed rule; one more watched sensor (the first not watched yet) for the
+    // others.
+    void changeInForm()
+    {
+        if (tab.prefix == QLatin1String("cc")) {
+            E2eRig::tap(find<QPushButton>(QStringLiteral("cc_hourUp")));
+            return;
+        }
+        auto *actors = page->findChild<QListWidget *>();
+        const int idRole = tab.prefix == QLatin1String("lc") ? Qt::UserRole + 1 : Qt::UserRole;
+        for (int i = 0; i < actors->count(); ++i) {
+            QListWidgetItem *item = actors->item(i);
+            if (item->isSelected() || item->data(idRole).toInt() <= 0)
+                continue;
+            PageReveal::showRow(actors, actors->model()->index(i, 0));
+            QTest::mouseClick(actors->viewport(), Qt::LeftButton, Qt::NoModifier, actors->visualItemRect(item).center());
+            return;
+        }
+        QFAIL("no sensor left to pick");
+    }
+
+    // The requests of the tab's module that the window sent, from index from.
+    QList<QDomElement> sent(int from = 0) const
+    {
+        QList<QDomElement> commands;
+        for (int i = from; i < session.requests.size(); ++i) {
+            const QDomElement module = session.requests.at(i).documentElement().firstChildElement(QStringLiteral("module"));
+            if (module.attribute(QStringLiteral("name")) == tab.module)
+                commands << module.firstChildElement();
+        }
+        return commands;
+    }
+
+    // Taps the button that sends the in-place change; the change it sent.
+    QDomElement sendChange()
+    {
+        const int before = sent().size();
+        E2eRig::tap(find<QPushButton>(tab.sendButton));
+        if (!QTest::qWaitFor([&] { return sent().size() > before; }, waitMs))
+            return QDomElement();
+        return sent().last();
+    }
+};
+
+enum class Change { Modify, Delete, Add };
+
+} // namespace
+
+// Another panel's change, confirmed to every panel, against what the user has
+// chosen and changed on a rule tab; and the tab's own changes.
+class RuleTabsOtherPanelE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anotherRulesChangeLeavesTheEdit_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("change");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s, modified", prefix) << QString::fromLatin1(prefix) << int(Change::Modify);
+            QTest::addRow("%s, deleted", prefix) << QString::fromLatin1(prefix) << int(Change::Delete);
+        }
+        QTest::addRow("cc, added") << QStringLiteral("cc") << int(Change::Add);
+    }
+
+    // Another panel changes, deletes or adds another rule while the user has
+    // chosen a rule and changed it in place: its row follows, and the chosen
+    // rule, its row, the change, the description and the plan's marks stay,
+    // so that the user's next tap sends the user's change of that rule.
+    void anotherRulesChangeLeavesTheEdit()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, change);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        rig.changeInForm();
+        QVERIFY(rig.changed());
+        const QStringList edited = tabState(rig.page, rig.plan);
+        const int rowCount = rig.rules->rowCount();
+        const QString otherText = rig.textOf(rig.tab.other);
+
+        switch (Change(change)) {
+        case Change::Modify:
+            QVERIFY(rig.other->send(rig.tab.changeOf(rig.tab.other)));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.other) != otherText, waitMs);
+            break;
+        case Change::Delete:
+            QVERIFY(rig.other->send(rig.tab.deletionOf(rig.tab.other)));
+            QTRY_COMPARE_WITH_TIMEOUT(rig.rules->rowCount(), rowCount - 1, waitMs);
+            break;
+        case Change::Add:
+            QVERIFY(rig.other->send(request(QStringLiteral("cron"),
+                                            QStringLiteral("<addTask><cron c_id=\"0\" date_type=\"1\" date=\"2026-01-01\" "
+                                                           "time=\"09:15\" active=\"1\" send_email=\"0\" email=\"\"><days>"
+                                                           "<d day=\"2\"/></days><action><cmd cmd_id=\"1\" cmd_type=\"1\" "
+                                                           "actor_id=\"2\" actor_type=\"10\" actor_vendor=\"1\" cmd_data="
+                                                           "\"100x100x100x200x0x0x0\"/></action></cron></addTask>"))));
+            QTRY_COMPARE_WITH_TIMEOUT(rig.rules->rowCount(), rowCount + 1, waitMs);
+            break;
+        }
+        QCoreApplication::processEvents();
+
+        QCOMPARE(tabState(rig.page, rig.plan), edited);
+        QCOMPARE(rig.chosenId(), rig.tab.chosen);
+        QCOMPARE(rig.chosenRows(), QList<int>{rig.rowOf(rig.tab.chosen)});
+        QVERIFY(rig.changed());
+        const QDomElement sent = rig.sendChange();
+        QCOMPARE(sent.tagName(), rig.tab.change);
+        QCOMPARE(sent.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
+    }
+
+    void chosenRuleChanged_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("own");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s, by another panel", prefix) << QString::fromLatin1(prefix) << false;
+            QTest::addRow("%s, by this page", prefix) << QString::fromLatin1(prefix) << true;
+        }
+    }
+
+    // The chosen rule, changed in place and not sent, is changed by another
+    // panel: the tab shows it as saved, whole, as choosing it again shows it
+    // (form, change flag, description, marks). The tab's own change, once
+    // confirmed, shows the same way.
+    void chosenRuleChanged()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, own);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        rig.changeInForm();
+        const QString text = rig.textOf(rig.tab.chosen);
+        if (own)
+            QVERIFY(!rig.sendChange().isNull());
+        else
+            QVERIFY(rig.other->send(rig.tab.changeOf(rig.tab.chosen)));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QCoreApplication::processEvents();
+
+        const QStringList shown = tabState(rig.page, rig.plan);
+        QVERIFY(!rig.changed());
+        QCOMPARE(rig.chosenId(), rig.tab.chosen);
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QCoreApplication::processEvents();
+        QCOMPARE(shown, tabState(rig.page, rig.plan));
+    }
+
+    void changedAgainBeforeTheOwnAnswer_data()
+    {
+        QTest::addColumn<QString>("tab");
+        for (const char *prefix : {"cc", "lc", "mc"})
+            QTest::addRow("%s", prefix) << QString::fromLatin1(prefix);
+    }
+
+    // The user sends a change of the chosen rule and changes it again before
+    // the controller confirms the first: the confirmation leaves the second
+    // change in the form, still to be sent, and the next tap sends it.
+    void changedAgainBeforeTheOwnAnswer()
+    {
+        QFETCH(QString, tab);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        rig.changeInForm();
+        const QString text = rig.textOf(rig.tab.chosen);
+        const QDomElement first = rig.sendChange();
+        QVERIFY(!first.isNull());
+        rig.changeInForm();
+        const QStringList edited = tabState(rig.page, rig.plan);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QCoreApplication::processEvents();
+
+        QVERIFY(rig.changed());
+        QCOMPARE(tabState(rig.page, rig.plan).filter(QStringLiteral("Button")), edited.filter(QStringLiteral("Button")));
+        const QDomElement second = rig.sendChange();
+        QCOMPARE(second.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
+        QVERIFY(sentValues(second) != sentValues(first));
+    }
+
+    void chosenRuleDeleted_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("own");
+        for (const char *prefix : {"cc", "lc", "mc"})
+            QTest::addRow("%s, by another panel", prefix) << QString::fromLatin1(prefix) << false;
+        QTest::addRow("cc, by this page") << QStringLiteral("cc") << true;
+    }
+
+    // The chosen rule is deleted, by another panel or by the user: no rule is
+    // chosen any more, none in its place, and the buttons that act on a chosen
+    // rule take no taps.
+    void chosenRuleDeleted()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, own);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        // A wall-panel function runs timed rule 1: the user deletes another.
+        const int rule = own ? rig.tab.other : rig.tab.chosen;
+        QVERIFY(rig.choose(rule));
+        rig.changeInForm();
+        const int rowCount = rig.rules->rowCount();
+        if (own) {
+            E2eRig::tap(rig.find<QPushButton>(rig.tab.prefix + QStringLiteral("_delButton")));
+            AskPage1 *question = rig.session.window->findChild<CronConfig *>()->question();
+            QVERIFY(question);
+            question->findChild<QPushButton *>(QStringLiteral("ap1_okButton"))->click();
+        } else {
+            QVERIFY(rig.other->send(rig.tab.deletionOf(rule)));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.rules->rowCount(), rowCount - 1, waitMs);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(rig.chosenId(), 0);
+        QVERIFY(rig.chosenRows().isEmpty());
+        QVERIFY(!rig.changed());
+        QVERIFY(!rig.find<QPushButton>(rig.tab.prefix + QStringLiteral("_delButton"))->isEnabled());
+        QVERIFY(!rig.find<QPushButton>(rig.tab.editButton)->isEnabled());
+        QVERIFY(E2eRig::planMarks(rig.plan).isEmpty());
+    }
+
+    void openEditorOnAChangedRule_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("deleted");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s, deleted", prefix) << QString::fromLatin1(prefix) << true;
+            QTest::addRow("%s, changed", prefix) << QString::fromLatin1(prefix) << false;
+        }
+    }
+
+    // The editor is open on the chosen rule when another panel deletes or
+    // changes that rule. A save of a deleted rule sends nothing; a save of a
+    // changed one sends what the user has in the editor, for that rule.
+    void openEditorOnAChangedRule()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, deleted);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        E2eRig::tap(rig.find<QPushButton>(rig.tab.editButton));
+        QPointer<RuleEdit> editor = rig.session.window->findChild<RuleEdit *>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        const QList<TaskCmdDataStruct> commands = editor->commandList();
+        const int rowCount = rig.rules->rowCount();
+        const QString text = rig.textOf(rig.tab.chosen);
+        if (deleted) {
+            QVERIFY(rig.other->send(rig.tab.deletionOf(rig.tab.chosen)));
+            QTRY_COMPARE_WITH_TIMEOUT(rig.rules->rowCount(), rowCount - 1, waitMs);
+        } else {
+            QVERIFY(rig.other->send(rig.tab.changeOf(rig.tab.chosen)));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(editor);
+        QCOMPARE(editor->commandList().size(), commands.size());
+
+        // What the editor sends leaves at once, through the page.
+        QList<QDomDocument> saves;
+        QObject::connect(rig.rulePage(), &RulePage::sendToServer, editor, [&saves](const QDomDocument &doc) { saves << doc; });
+        QTest::mouseClick(editor->form().saveButton, Qt::LeftButton);
+        if (deleted) {
+            QVERIFY(saves.isEmpty());
+            QVERIFY(editor && editor->isVisible());
+            return;
+        }
+        QCOMPARE(saves.size(), 1);
+        const QDomElement save = saves.first().documentElement().firstChildElement().firstChildElement();
+        QCOMPARE(save.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(save.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
+    }
+};
+
+TARVO_TEST(RuleTabsOtherPanelE2eTest)
+#include "rule-tabs-other-panel-e2e-test.moc"
