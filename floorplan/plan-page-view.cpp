@@ -51,6 +51,20 @@ void PlanPageView::clearExceptPanels()
     keepFloor();
 }
 
+void PlanPageView::clearPanels()
+{
+    // What the page marks is then all in its list: shown again, the plan is
+    // cleared whole and the list marked anew.
+    reset = Reset::All;
+    marks.erase(std::remove_if(marks.begin(), marks.end(),
+                               [](const QPair<int, int> &mark) { return mark.first == ActorPanelIcon; }),
+                marks.end());
+    if (!applies())
+        return;
+    configPlan->resetPanelItems();
+    keepFloor();
+}
+
 void PlanPageView::mark(int actor_type, int actor_id)
 {
     marks.append(qMakePair(actor_type, actor_id));

@@ -30,6 +30,8 @@ public:
     void clear();
     // Every mark but the wall panels'.
     void clearExceptPanels();
+    // The wall panels' marks alone.
+    void clearPanels();
     void mark(int actor_type, int actor_id);
     // The floor shown, fitted whole into the page's view.
     void fit();

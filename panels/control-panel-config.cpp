@@ -5,6 +5,7 @@
 #include "core/request.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
+#include "floorplan/plan-page-view.h"
 #include "floorplan/vgraphics-scene.h"
 #include "panels/control-panel-mgr.h"
 #include "ui_main-window.h"
@@ -79,8 +80,10 @@ ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, Cont
             &ControlPanelConfig::graphViewResized);
 
     ui->vrm_graphView->setId(planViewId);
-    if (configItemView)
+    if (configItemView) {
         ui->vrm_graphView->setScene(configItemView->scene);
+        plan = new PlanPageView(ui->vrm_graphView, configItemView);
+    }
     ui->vrm_graphView->setBackgroundBrush(Qt::black);
     ui->vrm_vrmFunctionList->setDragEnabled(true);
     ui->vrm_vrmFunctionList->setDragDropMode(QAbstractItemView::InternalMove);
@@ -250,12 +253,12 @@ void ControlPanelConfig::vrmIndexChanged(int idx)
     selectedSlot = 0;
     vrm_id = ui->vrm_vrmCombo->itemData(idx).toInt();
     ui->vrm_vrmFunctionList->clear();
-    if (configItemView)
-        configItemView->resetPanelItems();
+    if (plan)
+        plan->clearPanels();
     if (vrm_id != 0) {
         loadVrmFunctions(vrm_id);
-        if (configItemView)
-            configItemView->markItemOnGraph(ActorPanelIcon, vrm_id);
+        if (plan)
+            plan->mark(ActorPanelIcon, vrm_id);
         adjustView();
     }
     setWidgets();
@@ -263,10 +266,10 @@ void ControlPanelConfig::vrmIndexChanged(int idx)
 
 void ControlPanelConfig::markFunctionSelected()
 {
-    if (!configItemView)
+    if (!plan)
         return;
-    configItemView->resetItemsExceptPanel();
-    configItemView->markItemOnGraph(ActorPanelFunction, funct_id);
+    plan->clearExceptPanels();
+    plan->mark(ActorPanelFunction, funct_id);
 }
 
 void ControlPanelConfig::setNameAndDesc(const QString &name, const QString &desc)
@@ -277,8 +280,8 @@ void ControlPanelConfig::setNameAndDesc(const QString &name, const QString &desc
 
 void ControlPanelConfig::adjustView()
 {
-    if (configItemView)
-        configItemView->setFloorScale(ui->vrm_graphView->viewport()->size(), true, nullptr);
+    if (plan)
+        plan->fit();
 }
 
 void ControlPanelConfig::graphViewResized(int mg_id, int, int)

@@ -10,6 +10,7 @@
 
 class AskPage1;
 class ConfigItemView;
+class PlanPageView;
 class ControlPanelMgr;
 class QListWidget;
 class QListWidgetItem;
@@ -92,6 +93,8 @@ private:
     Ui::MainWindow *ui;
     ControlPanelMgr *mgr;
     ConfigItemView *configItemView;
+    // The page's marks and zoom reach the shared plan while the page shows.
+    PlanPageView *plan = nullptr;
     RuleUsage cronUsage;
     RuleUsage logicUsage;
     QPointer<AskPage1> askPage;

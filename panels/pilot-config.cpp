@@ -11,6 +11,7 @@
 #include "core/request.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
+#include "floorplan/plan-page-view.h"
 #include "floorplan/vgraphics-scene.h"
 #include "lighting/dovanta-mgr.h"
 #include "panels/control-panel-mgr.h"
@@ -80,8 +81,10 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
-    if (configItemView)
+    if (configItemView) {
         ui->xcp_graphView->setScene(configItemView->scene);
+        plan = new PlanPageView(ui->xcp_graphView, configItemView);
+    }
     ui->xcp_graphView->setBackgroundBrush(Qt::black);
     ui->xcp_graphView->setId(planViewId);
 
@@ -202,8 +205,8 @@ void PilotConfig::functionsChanged()
 void PilotConfig::clear()
 {
     ui->xcp_devList->clearSelection();
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    if (plan)
+        plan->clear();
     ui->xcp_pilotCombo->setCurrentIndex(0);
     ui->xcp_commandList->clear();
     resetData();
@@ -262,11 +265,11 @@ void PilotConfig::markChannelSelected()
 // The plan shows the channel's function, or else the actors its commands reach.
 void PilotConfig::markChannelOnPlan()
 {
-    if (!configItemView)
+    if (!plan)
         return;
-    configItemView->resetItemsOnGraph();
+    plan->clear();
     if (data.funct_id != 0) {
-        configItemView->markItemOnGraph(ActorPanelFunction, data.funct_id);
+        plan->mark(ActorPanelFunction, data.funct_id);
         adjustView();
         return;
     }
@@ -274,7 +277,7 @@ void PilotConfig::markChannelOnPlan()
         pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno).members;
     for (auto it = members.cbegin(); it != members.cend(); ++it) {
         for (int id : it.value()) {
-            configItemView->markItemOnGraph(it.key(), id);
+            plan->mark(it.key(), id);
             adjustView();
         }
     }
@@ -401,8 +404,8 @@ void PilotConfig::styleActiveModeButton()
 
 void PilotConfig::adjustView()
 {
-    if (configItemView)
-        configItemView->setFloorScale(ui->xcp_graphView->viewport()->size(), true, nullptr);
+    if (plan)
+        plan->fit();
 }
 
 void PilotConfig::graphViewResized(int mg_id, int, int)
@@ -509,9 +512,9 @@ void PilotConfig::cmdSelected(int cmd_id)
     data.actor_id = cmd->actor_id;
     data.cmd_type = cmd->cmd_type;
     data.modified = false;
-    if (configItemView) {
-        configItemView->resetItemsOnGraph();
-        configItemView->markItemOnGraph(data.actor_type, data.actor_id);
+    if (plan) {
+        plan->clear();
+        plan->mark(data.actor_type, data.actor_id);
     }
     markOnDevList();
     markCmdType();
@@ -529,13 +532,13 @@ void PilotConfig::devItemClicked(const QModelIndex &idx)
     data.actor_id = idx.data(ActorListModel::ActorIdRole).toInt();
     data.actor_vendor = idx.data(ActorListModel::VendorRole).toInt();
     markCmdType();
-    if (configItemView)
-        configItemView->resetItemsOnGraph();
+    if (plan)
+        plan->clear();
     if (data.cmd_id != 0)
         data.modified = true;
     setWidgets();
-    if (data.actor_id != 0 && configItemView) {
-        configItemView->markItemOnGraph(data.actor_type, data.actor_id);
+    if (data.actor_id != 0 && plan) {
+        plan->mark(data.actor_type, data.actor_id);
         adjustView();
     }
 }
@@ -546,9 +549,9 @@ void PilotConfig::functionItemClicked(QListWidgetItem *item)
         return;
     cancelAddCommand();
     const int funct_id = item->data(Qt::UserRole).toInt();
-    if (configItemView) {
-        configItemView->resetItemsOnGraph();
-        configItemView->markItemOnGraph(ActorPanelFunction, funct_id);
+    if (plan) {
+        plan->clear();
+        plan->mark(ActorPanelFunction, funct_id);
     }
     data.selectedFunction = funct_id;
     setWidgets();

@@ -10,6 +10,7 @@
 
 class ActorMgr;
 class ConfigItemView;
+class PlanPageView;
 class ControlPanelMgr;
 class ControlPanelModel;
 class DovantaMgr;
@@ -129,6 +130,8 @@ private:
     PilotMgr *pilotMgr;
     ControlPanelModel *targets;
     ConfigItemView *configItemView;
+    // The page's marks and zoom reach the shared plan while the page shows.
+    PlanPageView *plan = nullptr;
     ControlPanelMgr *panelMgr;
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;

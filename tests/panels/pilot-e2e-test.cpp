@@ -4,7 +4,9 @@
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "core/xml-compare.h"
+#include "floorplan/config-item-view.h"
 #include "panels/pilot-config.h"
+#include "rules/rule-lists.h"
 #include "ui_main-window.h"
 #include "widgets/page-reveal.h"
 
@@ -14,6 +16,9 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QGraphicsItem>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -415,6 +420,45 @@ private slots:
         QCOMPARE(XmlCompare::diff(rig.session.requests.last().documentElement(),
                                   pilotRequest(sent).documentElement()),
                  QString());
+    }
+
+    // The user chose a command of a remote, went to the timed rules and chose
+    // one there; another panel deletes the remote's command. The remotes
+    // page, not shown, leaves the marks and the zoom of the plan the user
+    // looks at.
+    void aHiddenRemotesPageLeavesThePlan()
+    {
+        RemotesRig rig;
+        QVERIFY(rig.start());
+        for (const QString &step : toPress + QStringList{QStringLiteral("row:1")})
+            QVERIFY2(rig.run(step), qPrintable(step));
+        Ui::MainWindow *ui = rig.ui;
+        auto *plan = rig.session.window->findChild<ConfigItemView *>();
+        const QStringList remoteMarks = E2eRig::planMarks(plan);
+        ui->c_tabWidget->setCurrentWidget(ui->cc_tab);
+        QCoreApplication::processEvents();
+        QTableWidget *rules = ui->cc_table;
+        const QModelIndex rule = rules->model()->index(RuleLists::rowById(rules, 2), 0);
+        PageReveal::showRow(rules, rule);
+        QSignalSpy clicked(rules, &QTableWidget::cellClicked);
+        QTest::mouseClick(rules->viewport(), Qt::LeftButton, {}, rules->visualRect(rule).center());
+        QVERIFY(!clicked.isEmpty() || clicked.wait(waitMs));
+        const auto shown = [plan] {
+            QStringList seen = E2eRig::planMarks(plan);
+            seen << QString::number(plan->getCurrFloorId());
+            if (QGraphicsItem *floor = plan->currentFloorItem())
+                seen << QStringLiteral("%1 %2 %3").arg(floor->transform().m11()).arg(floor->x()).arg(floor->y());
+            return seen;
+        };
+        const QStringList looking = shown();
+        QVERIFY(E2eRig::planMarks(plan) != remoteMarks);
+
+        const int before = rig.pilotUpdates;
+        const QDomDocument deletion = pilotRequest(deleteCommand(1));
+        QVERIFY(rig.otherPanel->send(deletion));
+        QVERIFY(rig.answered(deletion, before));
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(), looking);
     }
 };
 
