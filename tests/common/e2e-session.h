@@ -2,6 +2,7 @@
 
 #include "common/e2e-rig.h"
 #include "common/sim-client.h"
+#include "core/net-manager.h"
 #include "core/xml-compare.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/halo-item.h"
@@ -118,6 +119,24 @@ inline void checkTapSends(Session &session, QWidget *button, const QString &modu
     QTRY_COMPARE_WITH_TIMEOUT(found().size(), 1, waitMs);
     QCOMPARE(XmlCompare::diff(found().first(), moduleRequest(module, command).toString()), QString());
 }
+
+// The command of every update of one module the window hears, in order, so
+// that a test waits for a confirmation, its own or another panel's.
+class HeardUpdates
+{
+public:
+    template<typename Signal>
+    HeardUpdates(MainWindow *window, Signal moduleUpdate)
+    {
+        QObject::connect(window->parts().net, moduleUpdate, &context,
+                         [this](const QDomNode &module) { commands << module.firstChildElement().tagName(); });
+    }
+
+    QStringList commands;
+
+private:
+    QObject context;
+};
 
 // A row of a list tapped where the user sees it.
 inline void tapRow(QListWidget *list, QListWidgetItem *item)

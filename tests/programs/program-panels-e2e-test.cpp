@@ -218,19 +218,16 @@ private slots:
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
 
-        QStringList updates;
-        QObject context;
-        connect(window->parts().net, &NetManager::updateTempInfo, &context,
-                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::updateTempInfo);
         if (!setup.isEmpty()) {
             QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), setup)));
-            QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty(), waitMs);
-            updates.clear();
+            QTRY_VERIFY_WITH_TIMEOUT(!updates.commands.isEmpty(), waitMs);
+            updates.commands.clear();
         }
         QVERIFY(userSteps(window.get(), before));
         if (!other.isEmpty())
             QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), other)));
-        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
 
         checkTabShowsChoice(window.get(), chosen);
         if (QTest::currentTestFailed())

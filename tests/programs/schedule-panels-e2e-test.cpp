@@ -187,16 +187,13 @@ private slots:
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
 
-        QStringList updates;
-        QObject context;
-        connect(window->parts().net, &NetManager::updateTempInfo, &context,
-                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::updateTempInfo);
         QVERIFY(userSteps(ui, before));
         const QString date = ui->sth_dateLabel->text();
         const QString time = ui->sth_timeEdit->time().toString(QStringLiteral("hh:mm"));
         if (!other.isEmpty())
             QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), other)));
-        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
 
         QCOMPARE(tab->workingCopy().sth_id, chosen);
         checkFormShowsWorkingCopy(ui, tab->workingCopy());

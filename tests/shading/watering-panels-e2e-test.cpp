@@ -174,14 +174,11 @@ private slots:
         if (late)
             server->options().replyDelayMs = lateMs;
 
-        QStringList updates;
-        QObject context;
-        connect(window->parts().net, &NetManager::updateWateringInfo, &context,
-                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::updateWateringInfo);
         QVERIFY(userSteps(window.get(), before));
         if (!other.isEmpty())
             QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("watering"), other)));
-        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
 
         checkRowsAndChoice(window.get(), chosen);
         if (QTest::currentTestFailed())
