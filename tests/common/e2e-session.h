@@ -2,18 +2,24 @@
 
 #include "common/e2e-rig.h"
 #include "common/sim-client.h"
+#include "core/net-manager.h"
 #include "core/xml-compare.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/halo-item.h"
+#include "widgets/ask-page1.h"
 #include "widgets/page-reveal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QList>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace E2eRig {
@@ -63,6 +69,94 @@ inline void tap(QWidget *w)
     QWidget *window = w->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
     QCoreApplication::processEvents();
+}
+
+// <request><module name="module">command</module></request>
+inline QDomDocument moduleRequest(const QString &module, const QString &command)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<request><module name=\"%1\">%2</module></request>").arg(module, command));
+    return doc;
+}
+
+// Tells which of the window's requests a check counts.
+using RequestFilter = std::function<bool(const QDomDocument &)>;
+
+// The window's requests the filter counts, in order.
+inline QList<QDomDocument> requestsOf(const Session &session, const RequestFilter &counted)
+{
+    QList<QDomDocument> found;
+    for (const QDomDocument &doc : session.requests) {
+        if (counted(doc))
+            found << doc;
+    }
+    return found;
+}
+
+// The window's requests to the module, in order.
+inline QList<QDomDocument> requestsOfModule(const Session &session, const QString &module)
+{
+    return requestsOf(session, [module](const QDomDocument &doc) {
+        return doc.documentElement().firstChildElement(QStringLiteral("module")).attribute(QStringLiteral("name"))
+            == module;
+    });
+}
+
+// Taps the button and checks what reaches the controller among the window's
+// requests since they were cleared: with no command, none that counts (the
+// module's, unless the filter says otherwise) within a moment; with one,
+// exactly one, the module's request with that command.
+inline void checkTapSends(Session &session, QWidget *button, const QString &module, const QString &command,
+                          int waitMs, const RequestFilter &counted = {})
+{
+    const auto found = [&] { return counted ? requestsOf(session, counted) : requestsOfModule(session, module); };
+    tap(button);
+    if (command.isEmpty()) {
+        QTest::qWait(200);
+        QCOMPARE(found().size(), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(found().size(), 1, waitMs);
+    QCOMPARE(XmlCompare::diff(found().first(), moduleRequest(module, command).toString()), QString());
+}
+
+// The command of every update of one module the window hears, in order, so
+// that a test waits for a confirmation, its own or another panel's.
+class HeardUpdates
+{
+public:
+    template<typename Signal>
+    HeardUpdates(MainWindow *window, Signal moduleUpdate)
+    {
+        QObject::connect(window->parts().net, moduleUpdate, &context,
+                         [this](const QDomNode &module) { commands << module.firstChildElement().tagName(); });
+    }
+
+    QStringList commands;
+
+private:
+    QObject context;
+};
+
+// A row of a list tapped where the user sees it.
+inline void tapRow(QListWidget *list, QListWidgetItem *item)
+{
+    PageReveal::showRow(list, list->model()->index(list->row(item), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+}
+
+// Taps the OK of the question shown; false when none shows.
+inline bool tapQuestionOk()
+{
+    AskPage1 *question = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *ask = qobject_cast<AskPage1 *>(top); ask && ask->isVisible())
+            question = ask;
+    }
+    if (!question)
+        return false;
+    tap(question->findChild<QPushButton *>(QStringLiteral("ap1_okButton")));
+    return true;
 }
 
 // The icons marked on the configuration plan, each as "kind:id".

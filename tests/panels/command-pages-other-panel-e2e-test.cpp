@@ -1,5 +1,4 @@
 #include "common/test-registry.h"
-#include "core/xml-compare.h"
 #include "panel-e2e-steps.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config-dev.h"
@@ -179,10 +178,9 @@ private slots:
         QFETCH(int, loaded);
         QFETCH(QString, sent);
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnFunctionList(session, waitMs));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
-        openFunctionList(window.get(), ui);
         tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, 7));
         const ShownPage shown = shownPage(window.get(), ui, page);
         E2eRig::tap(shown.pageButton);
@@ -244,14 +242,7 @@ private slots:
         }
 
         requests.clear();
-        E2eRig::tap(next);
-        if (sent.isEmpty()) {
-            QTest::qWait(200);
-            QCOMPARE(panelRequests(requests).size(), 0);
-            return;
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(requests).size(), 1, waitMs);
-        QCOMPARE(XmlCompare::diff(panelRequests(requests).first(), panelRequest(sent).documentElement()), QString());
+        E2eRig::checkTapSends(session, next, QStringLiteral("panel"), sent, waitMs);
     }
 };
 

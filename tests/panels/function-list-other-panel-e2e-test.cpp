@@ -1,5 +1,4 @@
 #include "common/test-registry.h"
-#include "core/xml-compare.h"
 #include "panel-e2e-steps.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
@@ -103,11 +102,10 @@ private slots:
         QFETCH(bool, offered);
         QFETCH(QString, sent);
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnFunctionList(session, waitMs));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
         auto *page = window->findChild<ControlPanelConfig *>();
-        openFunctionList(window.get(), ui);
         QListWidget *units = ui->vrm_vrmFunctionList;
         const bool naming = setup.startsWith(QLatin1String("name"));
         QPushButton *save = naming ? ui->vrm_saveFunction : ui->vrm_functOrderSave;
@@ -164,14 +162,7 @@ private slots:
             E2eRig::tap(ui->vrm_listPageButton);
         if (setup == QLatin1String("slot"))
             E2eRig::tap(ui->vrm_functOrderDown);
-        E2eRig::tap(save);
-        if (sent.isEmpty()) {
-            QTest::qWait(200);
-            QCOMPARE(panelRequests(requests).size(), 0);
-            return;
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(requests).size(), 1, waitMs);
-        QCOMPARE(XmlCompare::diff(panelRequests(requests).first(), panelRequest(sent).documentElement()), QString());
+        E2eRig::checkTapSends(session, save, QStringLiteral("panel"), sent, waitMs);
     }
 };
 

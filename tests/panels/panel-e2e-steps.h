@@ -2,10 +2,10 @@
 
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/list-rows.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "ui_main-window.h"
-#include "widgets/page-reveal.h"
 
 #include <QDomDocument>
 #include <QListWidget>
@@ -28,24 +28,10 @@ inline QList<QDomElement> panelRequests(const QList<QDomDocument> &requests, con
     return found;
 }
 
-// The "panel" requests the simulator received, in order.
-inline QList<QDomElement> panelRequests(const QList<QDomDocument> &requests)
-{
-    QList<QDomElement> found;
-    for (const QDomDocument &doc : requests) {
-        const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
-        if (module.attribute(QStringLiteral("name")) == QLatin1String("panel"))
-            found << doc.documentElement();
-    }
-    return found;
-}
-
 // A "panel" request with one command element.
 inline QDomDocument panelRequest(const QString &command)
 {
-    QDomDocument doc;
-    doc.setContent(QStringLiteral("<request><module name=\"panel\">%1</module></request>").arg(command));
-    return doc;
+    return E2eRig::moduleRequest(QStringLiteral("panel"), command);
 }
 
 // The configuration page with the wall-panel tab in front, laid out.
@@ -56,22 +42,18 @@ inline void openFunctionList(MainWindow *window, Ui::MainWindow *ui)
     QCoreApplication::processEvents();
 }
 
-// A row of a list tapped where the user sees it.
-inline void tapRow(QListWidget *list, QListWidgetItem *item)
+// The house at the smallest screen, the function list open; true once the
+// first transfer is done within waitMs.
+inline bool startOnFunctionList(E2eRig::Session &session, int waitMs)
 {
-    PageReveal::showRow(list, list->model()->index(list->row(item), 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+    if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+        return false;
+    openFunctionList(session.window.get(), session.window->parts().ui);
+    return true;
 }
 
-// The first row whose role-256 id is id.
-inline QListWidgetItem *rowOf(const QListWidget *list, int id)
-{
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toInt() == id)
-            return list->item(row);
-    }
-    return nullptr;
-}
+using E2eRig::tapRow;
+using ListRows::rowOf;
 
 // Counts the "panel" updates that reach the window, so that a test waits
 // for the confirmation of a change, its own or another panel's.

@@ -368,11 +368,10 @@ private slots:
     void anotherPanelsAddLeavesTheUserEdit()
     {
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnFunctionList(session, waitMs));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
         auto *page = window->findChild<ControlPanelConfig *>();
-        openFunctionList(window.get(), ui);
         server->rules().addHandler(QStringLiteral("request"), QStringLiteral("panel"), QStringLiteral("addFunction"),
                                    [](const QDomElement &) { return QList<SimReply>(); });
         const auto otherPanelAdds = [&server = server](int funct_id, const QString &name, const QString &description) {
@@ -562,10 +561,9 @@ private slots:
     {
         QFETCH(bool, viaOther);
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnFunctionList(session, waitMs));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
-        openFunctionList(window.get(), ui);
         QListWidget *list = ui->vrm_functionList;
         QListWidgetItem *added = addFunction(ui);
         QVERIFY(added);

@@ -1,18 +1,15 @@
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/list-rows.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
-#include "core/xml-compare.h"
 #include "heating/program-graph-item.h"
 #include "heating/temp-prog-mgr.h"
 #include "programs/stove-program-edit.h"
 #include "programs/stove-program.h"
 #include "ui_main-window.h"
-#include "widgets/ask-page1.h"
-#include "widgets/page-reveal.h"
 
-#include <QApplication>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,23 +20,6 @@
 namespace {
 
 const int waitMs = 20000;
-
-QListWidgetItem *row(QListWidget *list, int id)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->data(Qt::UserRole).toInt() == id)
-            return list->item(i);
-    }
-    return nullptr;
-}
-
-// <request><module name="temp">command</module></request>
-QDomDocument tempRequest(const QString &command)
-{
-    QDomDocument doc;
-    doc.setContent(QStringLiteral("<request><module name=\"temp\">%1</module></request>").arg(command));
-    return doc;
-}
 
 // A program as the editor sends it: segments "from/to/askedTemp" in order.
 QString program(const QString &command, int sp_id, const QString &name, const QStringList &segments)
@@ -79,14 +59,8 @@ bool userSteps(MainWindow *window, const QStringList &steps)
                     return false;
             }
         } else if (what == QLatin1String("ok")) {
-            AskPage1 *question = nullptr;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (auto *ask = qobject_cast<AskPage1 *>(top); ask && ask->isVisible())
-                    question = ask;
-            }
-            if (!question)
+            if (!E2eRig::tapQuestionOk())
                 return false;
-            E2eRig::tap(question->findChild<QPushButton *>(QStringLiteral("ap1_okButton")));
         } else if (what == QLatin1String("segment") || what == QLatin1String("append")) {
             QGraphicsView *view = ui->sp_graphicsView;
             QPointF at;
@@ -108,11 +82,10 @@ bool userSteps(MainWindow *window, const QStringList &steps)
             QTest::keyClicks(field, step.section(QLatin1Char(':'), 2));
         } else {
             QListWidget *list = what == QLatin1String("room") ? ui->stp_roomList : ui->stp_programList;
-            QListWidgetItem *item = row(list, arg.toInt());
+            QListWidgetItem *item = ListRows::rowOf(list, arg.toInt());
             if (!item)
                 return false;
-            PageReveal::showRow(list, list->model()->index(list->row(item), 0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+            E2eRig::tapRow(list, item);
         }
     }
     return true;
@@ -133,7 +106,7 @@ void checkTabShowsChoice(MainWindow *window, int chosen)
     QCOMPARE(ui->stp_delProgram->isEnabled(), chosen != 0);
     QCOMPARE(ui->stp_programList->count(), programs->progMap.size());
     for (const TempProgDataStruct &program : programs->progMap)
-        QCOMPARE(row(ui->stp_programList, program.sp_id)->text(), programs->getProgramCN(program.sp_id));
+        QCOMPARE(ListRows::rowOf(ui->stp_programList, program.sp_id)->text(), programs->getProgramCN(program.sp_id));
 }
 
 } // namespace
@@ -245,41 +218,23 @@ private slots:
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
 
-        QStringList updates;
-        QObject context;
-        connect(window->parts().net, &NetManager::updateTempInfo, &context,
-                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::updateTempInfo);
         if (!setup.isEmpty()) {
-            QVERIFY(panel.send(tempRequest(setup)));
-            QTRY_VERIFY_WITH_TIMEOUT(!updates.isEmpty(), waitMs);
-            updates.clear();
+            QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), setup)));
+            QTRY_VERIFY_WITH_TIMEOUT(!updates.commands.isEmpty(), waitMs);
+            updates.commands.clear();
         }
         QVERIFY(userSteps(window.get(), before));
         if (!other.isEmpty())
-            QVERIFY(panel.send(tempRequest(other)));
-        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+            QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), other)));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
 
         checkTabShowsChoice(window.get(), chosen);
         if (QTest::currentTestFailed())
             return;
         requests.clear();
-        E2eRig::tap(ui->stackedWidget->findChild<QPushButton *>(save));
-        const auto moduleRequests = [&session] {
-            QList<QDomDocument> found;
-            for (const QDomDocument &doc : qAsConst(session.requests)) {
-                const QDomElement module = doc.documentElement().firstChildElement();
-                if (module.attribute(QStringLiteral("name")) == QLatin1String("temp"))
-                    found << doc;
-            }
-            return found;
-        };
-        if (sent.isEmpty()) {
-            QTest::qWait(100);
-            QCOMPARE(moduleRequests().size(), 0);
-            return;
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(moduleRequests().size(), 1, waitMs);
-        QCOMPARE(XmlCompare::diff(moduleRequests().first(), tempRequest(sent).toString()), QString());
+        E2eRig::checkTapSends(session, ui->stackedWidget->findChild<QPushButton *>(save), QStringLiteral("temp"), sent,
+                              waitMs);
     }
 };
 

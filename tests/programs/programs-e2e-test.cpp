@@ -1,5 +1,6 @@
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/list-rows.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
 #include "core/singleton.h"
@@ -24,15 +25,6 @@
 namespace {
 
 const int waitMs = 20000;
-
-QListWidgetItem *row(QListWidget *list, int id)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->data(Qt::UserRole).toInt() == id)
-            return list->item(i);
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -71,8 +63,8 @@ private slots:
         QCOMPARE(stove->currentRoom(), firstRoom);
         QCOMPARE(list->currentRoom(), firstRoom);
         QVERIFY(roomList->item(0)->isSelected());
-        list->roomItemClicked(row(roomList, 1));
-        list->programItemClicked(row(programList, 6));
+        list->roomItemClicked(ListRows::rowOf(roomList, 1));
+        list->programItemClicked(ListRows::rowOf(programList, 6));
         window->findChild<QPushButton *>(QStringLiteral("stp_editProgram"))->click();
         QCOMPARE(pages->currentIndex(), Singleton::getInstance()->progEditPageIdx);
         QCOMPARE(editor->programId(), 6);
@@ -93,8 +85,8 @@ private slots:
             if (num != 1)
                 QCOMPARE(after.value(num).askedTemp, before.value(num).askedTemp);
         }
-        QCOMPARE(row(programList, 6)->text(), QStringLiteral("Weekend"));
-        QVERIFY(row(programList, 6)->isSelected());
+        QCOMPARE(ListRows::rowOf(programList, 6)->text(), QStringLiteral("Weekend"));
+        QVERIFY(ListRows::rowOf(programList, 6)->isSelected());
         QVERIFY(list->graphDrawn());
 
         // A dropped link leaves the editor without sending its edits.
@@ -138,16 +130,16 @@ private slots:
         auto *calendar = window->findChild<QCalendarWidget *>(QStringLiteral("sth_calendarWidget"));
         auto *tab = window->findChild<StoveHarmonogram *>();
         QCOMPARE(records->count(), 4);
-        row(rooms, 6)->setSelected(true);
+        ListRows::rowOf(rooms, 6)->setSelected(true);
         tab->roomItemClicked();
-        tab->programItemClicked(row(programs, 2));
+        tab->programItemClicked(ListRows::rowOf(programs, 2));
         const QDate date = QDate::currentDate().addDays(3);
         tab->calendarDateClicked(date);
         window->findChild<QPushButton *>(QStringLiteral("sth_addButton"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(records->count(), 5, waitMs);
         QVERIFY(schedule->records().contains(5));
         QCOMPARE(schedule->records().value(5).rooms, QList<int>{6});
-        QVERIFY(row(records, 5)->text().contains(QStringLiteral("\"Ekonomiczny\"")));
+        QVERIFY(ListRows::rowOf(records, 5)->text().contains(QStringLiteral("\"Ekonomiczny\"")));
         QCOMPARE(calendar->dateTextFormat(date).background().color(), QColor(QStringLiteral("#ffa200")));
     }
 };

@@ -1,16 +1,13 @@
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/list-rows.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
-#include "core/xml-compare.h"
 #include "programs/stove-harmonogram-mgr.h"
 #include "programs/stove-harmonogram.h"
 #include "ui_main-window.h"
-#include "widgets/ask-page1.h"
-#include "widgets/page-reveal.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -23,29 +20,12 @@ namespace {
 
 const int waitMs = 20000;
 
-QListWidgetItem *row(QListWidget *list, int id)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->data(Qt::UserRole).toInt() == id)
-            return list->item(i);
-    }
-    return nullptr;
-}
-
 QSet<int> selectedIds(QListWidget *list)
 {
     QSet<int> ids;
     for (QListWidgetItem *item : list->selectedItems())
         ids << item->data(Qt::UserRole).toInt();
     return ids;
-}
-
-// <request><module name="temp">command</module></request>
-QDomDocument tempRequest(const QString &command)
-{
-    QDomDocument doc;
-    doc.setContent(QStringLiteral("<request><module name=\"temp\">%1</module></request>").arg(command));
-    return doc;
 }
 
 // A record as the schedule's requests and updates carry it.
@@ -78,23 +58,16 @@ bool userSteps(Ui::MainWindow *ui, const QStringList &steps)
                 return false;
             E2eRig::tap(widget);
         } else if (what == QLatin1String("ok")) {
-            AskPage1 *question = nullptr;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (auto *ask = qobject_cast<AskPage1 *>(top); ask && ask->isVisible())
-                    question = ask;
-            }
-            if (!question)
+            if (!E2eRig::tapQuestionOk())
                 return false;
-            E2eRig::tap(question->findChild<QPushButton *>(QStringLiteral("ap1_okButton")));
         } else {
             QListWidget *list = what == QLatin1String("record") ? ui->sth_recordList
                                 : what == QLatin1String("room") ? ui->sth_roomList
                                                                 : ui->sth_programList;
-            QListWidgetItem *item = row(list, arg.toInt());
+            QListWidgetItem *item = ListRows::rowOf(list, arg.toInt());
             if (!item)
                 return false;
-            PageReveal::showRow(list, list->model()->index(list->row(item), 0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+            E2eRig::tapRow(list, item);
         }
     }
     return true;
@@ -214,16 +187,13 @@ private slots:
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
 
-        QStringList updates;
-        QObject context;
-        connect(window->parts().net, &NetManager::updateTempInfo, &context,
-                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::updateTempInfo);
         QVERIFY(userSteps(ui, before));
         const QString date = ui->sth_dateLabel->text();
         const QString time = ui->sth_timeEdit->time().toString(QStringLiteral("hh:mm"));
         if (!other.isEmpty())
-            QVERIFY(panel.send(tempRequest(other)));
-        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+            QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), other)));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
 
         QCOMPARE(tab->workingCopy().sth_id, chosen);
         checkFormShowsWorkingCopy(ui, tab->workingCopy());
@@ -231,24 +201,14 @@ private slots:
             return;
         QVERIFY(userSteps(ui, after));
         requests.clear();
-        E2eRig::tap(ui->stovePage->findChild<QPushButton *>(save));
-        const auto scheduleRequests = [&session] {
-            QList<QDomDocument> found;
-            for (const QDomDocument &doc : qAsConst(session.requests)) {
-                if (doc.documentElement().firstChildElement().firstChildElement().tagName().contains(
-                        QLatin1String("Harmonogram")))
-                    found << doc;
-            }
-            return found;
-        };
-        if (sent.isEmpty()) {
-            QTest::qWait(100);
-            QCOMPARE(scheduleRequests().size(), 0);
-            return;
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(scheduleRequests().size(), 1, waitMs);
         sent.replace(QStringLiteral("{date}"), date).replace(QStringLiteral("{time}"), time);
-        QCOMPARE(XmlCompare::diff(scheduleRequests().first(), tempRequest(sent).toString()), QString());
+        // The schedule's requests only: the tab's save of a record.
+        const auto scheduleRequest = [](const QDomDocument &doc) {
+            return doc.documentElement().firstChildElement().firstChildElement().tagName().contains(
+                QLatin1String("Harmonogram"));
+        };
+        E2eRig::checkTapSends(session, ui->stovePage->findChild<QPushButton *>(save), QStringLiteral("temp"), sent,
+                              waitMs, scheduleRequest);
     }
 };
 

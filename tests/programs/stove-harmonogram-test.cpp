@@ -1,3 +1,4 @@
+#include "common/list-rows.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
 #include "core/xml-compare.h"
@@ -62,15 +63,6 @@ struct ScheduleRig : ProgramsRig
         mgr.settingsStoveHarmonogramConfig(
             element(QStringLiteral("<stoveHarmonogramConfig>%1</stoveHarmonogramConfig>").arg(records)));
     }
-
-    QListWidgetItem *row(QListWidget *list, int id)
-    {
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->data(Qt::UserRole).toInt() == id)
-                return list->item(i);
-        }
-        return nullptr;
-    }
 };
 
 } // namespace
@@ -116,7 +108,7 @@ private slots:
         QCOMPARE(rig.mgr.records().value(3).sth_active, 0);
         QCOMPARE(panel.count(), 1);
         QCOMPARE(panel.at(0).at(1).toInt(), 3);
-        QCOMPARE(rig.row(rig.ui.sth_recordList, 3)->icon().cacheKey() != 0, true);
+        QCOMPARE(ListRows::rowOf(rig.ui.sth_recordList, 3)->icon().cacheKey() != 0, true);
 
         rig.mgr.recordAdded(element(QStringLiteral("<addHarmonogramRecord sth_id=\"0\"/>")));
         rig.mgr.recordRemoved(element(QStringLiteral("<delHarmonogramRecord sth_id=\"9\"/>")));
@@ -183,7 +175,7 @@ private slots:
         rig.load(record(1, 1, 1, 0, QStringLiteral("2027-01-01"), QStringLiteral("06:30"), {1})
                  + record(2, 0, 1, 0, QStringLiteral("2027-01-02"), QStringLiteral("06:30"), {1}));
         auto iconOf = [&rig, size](int sth_id) {
-            return rig.row(rig.ui.sth_recordList, sth_id)->icon().pixmap(size).toImage();
+            return ListRows::rowOf(rig.ui.sth_recordList, sth_id)->icon().pixmap(size).toImage();
         };
         QCOMPARE(iconOf(1), ok);
         QCOMPARE(iconOf(2), error);
@@ -202,7 +194,7 @@ private slots:
         ScheduleRig rig;
         rig.load(record(5, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("06:30"), {1})
                  + record(6, 1, 2, 1, QStringLiteral("2027-03-02"), QStringLiteral("07:30"), {2}));
-        rig.tab.recordItemClicked(rig.row(rig.ui.sth_recordList, 5));
+        rig.tab.recordItemClicked(ListRows::rowOf(rig.ui.sth_recordList, 5));
         rig.ui.sth_serialBox->click();
         rig.mgr.taskActivated(element(QStringLiteral("<taskActivated><t sth_id=\"6\" active=\"0\"/></taskActivated>")));
         QVERIFY(rig.ui.sth_serialBox->isChecked());
@@ -213,9 +205,9 @@ private slots:
         QVERIFY(!rig.ui.sth_activeBox->isChecked());
         QVERIFY(!rig.ui.sth_serialBox->isChecked());
         QVERIFY(!rig.ui.sth_modifyButton->isEnabled());
-        QVERIFY(rig.row(rig.ui.sth_recordList, 5)->isSelected());
-        QVERIFY(rig.row(rig.ui.sth_roomList, 1)->isSelected());
-        QVERIFY(rig.row(rig.ui.sth_programList, 1)->isSelected());
+        QVERIFY(ListRows::rowOf(rig.ui.sth_recordList, 5)->isSelected());
+        QVERIFY(ListRows::rowOf(rig.ui.sth_roomList, 1)->isSelected());
+        QVERIFY(ListRows::rowOf(rig.ui.sth_programList, 1)->isSelected());
     }
 
     // Loading a weekly record selects the next date on its weekday, today
@@ -238,13 +230,13 @@ private slots:
         QFETCH(QDate, selected);
         ScheduleRig rig;
         rig.load(record(5, 1, 2, serial, date, QStringLiteral("06:30"), {2}));
-        rig.tab.recordItemClicked(rig.row(rig.ui.sth_recordList, 5));
+        rig.tab.recordItemClicked(ListRows::rowOf(rig.ui.sth_recordList, 5));
         QCOMPARE(rig.ui.sth_calendarWidget->selectedDate(), selected);
         QCOMPARE(rig.ui.sth_dateLabel->text(), date);
         QCOMPARE(rig.ui.sth_serialBox->isChecked(), serial == 1);
-        QVERIFY(rig.row(rig.ui.sth_roomList, 2)->isSelected());
-        QVERIFY(!rig.row(rig.ui.sth_roomList, 1)->isSelected());
-        QVERIFY(rig.row(rig.ui.sth_programList, 2)->isSelected());
+        QVERIFY(ListRows::rowOf(rig.ui.sth_roomList, 2)->isSelected());
+        QVERIFY(!ListRows::rowOf(rig.ui.sth_roomList, 1)->isSelected());
+        QVERIFY(ListRows::rowOf(rig.ui.sth_programList, 2)->isSelected());
     }
 
     // The buttons of a loaded record: add off, save only after a change
@@ -257,7 +249,7 @@ private slots:
         QVERIFY(rig.ui.sth_addButton->isEnabled());
         QVERIFY(!rig.ui.sth_modifyButton->isEnabled());
         QVERIFY(!rig.ui.sth_deleteButton->isEnabled());
-        rig.tab.recordItemClicked(rig.row(rig.ui.sth_recordList, 5));
+        rig.tab.recordItemClicked(ListRows::rowOf(rig.ui.sth_recordList, 5));
         QVERIFY(!rig.ui.sth_addButton->isEnabled());
         QVERIFY(!rig.ui.sth_modifyButton->isEnabled());
         QVERIFY(rig.ui.sth_deleteButton->isEnabled());
@@ -297,7 +289,7 @@ private slots:
             return std::nullopt;
         });
         rig.load(record(5, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("06:30"), {1}));
-        rig.tab.recordItemClicked(rig.row(rig.ui.sth_recordList, 5));
+        rig.tab.recordItemClicked(ListRows::rowOf(rig.ui.sth_recordList, 5));
         rig.ui.sth_deleteButton->click();
         QString text;
         for (InfoPage *page : rig.window.findChildren<InfoPage *>()) {
@@ -318,12 +310,12 @@ private slots:
         QSignalSpy sent(&rig.tab, &StoveHarmonogram::sendToServer);
         rig.ui.sth_addButton->click();
         QCOMPARE(sent.count(), 0);
-        QListWidgetItem *kitchen = rig.row(rig.ui.sth_roomList, 2);
+        QListWidgetItem *kitchen = ListRows::rowOf(rig.ui.sth_roomList, 2);
         kitchen->setSelected(true);
         rig.tab.roomItemClicked();
         rig.ui.sth_addButton->click();
         QCOMPARE(sent.count(), 0);
-        rig.tab.programItemClicked(rig.row(rig.ui.sth_programList, 1));
+        rig.tab.programItemClicked(ListRows::rowOf(rig.ui.sth_programList, 1));
         rig.tab.calendarDateClicked(QDate(2026, 12, 24));
         rig.ui.sth_timeEdit->setTime(QTime(21, 15));
         rig.tab.timeChanged(QTime(21, 15));

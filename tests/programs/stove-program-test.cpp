@@ -1,3 +1,4 @@
+#include "common/list-rows.h"
 #include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
@@ -37,15 +38,6 @@ struct ListRig : ProgramsRig
         tab.settingsRoomsReady();
     }
 
-    QListWidgetItem *row(QListWidget *list, int id)
-    {
-        for (int i = 0; i < list->count(); ++i) {
-            if (list->item(i)->data(Qt::UserRole).toInt() == id)
-                return list->item(i);
-        }
-        return nullptr;
-    }
-
     // The text of the information popup shown last, closing it.
     QString takeInfoText()
     {
@@ -72,8 +64,8 @@ private slots:
     {
         ListRig rig;
         QCOMPARE(rig.ui.stp_programList->count(), 3);
-        QCOMPARE(rig.row(rig.ui.stp_programList, 2)->text(), QStringLiteral("Stały [Niezmienny]"));
-        QCOMPARE(rig.row(rig.ui.stp_roomList, 1)->text(), QStringLiteral("&lt;i&gt;Salon"));
+        QCOMPARE(ListRows::rowOf(rig.ui.stp_programList, 2)->text(), QStringLiteral("Stały [Niezmienny]"));
+        QCOMPARE(ListRows::rowOf(rig.ui.stp_roomList, 1)->text(), QStringLiteral("&lt;i&gt;Salon"));
         QSignalSpy room(&rig.tab, &StoveProgram::setCurrentRoomId);
         rig.tab.showConfigForRoom(1);
         QCOMPARE(room.count(), 1);
@@ -81,9 +73,9 @@ private slots:
         QVERIFY(rig.tab.graphDrawn());
         QCOMPARE(rig.tab.background()->brush().color(), QColor(QStringLiteral("#d2dae1")));
         QVERIFY(!rig.ui.stp_saveSelectedProgram->isEnabled());
-        rig.row(rig.ui.stp_programList, 3)->setSelected(true);
-        rig.ui.stp_programList->setCurrentItem(rig.row(rig.ui.stp_programList, 3));
-        rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 3));
+        ListRows::rowOf(rig.ui.stp_programList, 3)->setSelected(true);
+        rig.ui.stp_programList->setCurrentItem(ListRows::rowOf(rig.ui.stp_programList, 3));
+        rig.tab.programItemClicked(ListRows::rowOf(rig.ui.stp_programList, 3));
         QVERIFY(rig.ui.stp_saveSelectedProgram->isEnabled());
         QCOMPARE(rig.tab.background()->brush().color(), QColor(158, 150, 131));
         QSignalSpy assign(&rig.tab, &StoveProgram::setTempProg);
@@ -171,7 +163,7 @@ private slots:
         LogCapture log;
         rig.tab.settingsProgramsUpdated();
         rig.tab.settingsRoomsUpdated();
-        rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 2));
+        rig.tab.programItemClicked(ListRows::rowOf(rig.ui.stp_programList, 2));
         rig.tab.updateProgram(2);
         QVERIFY(!rig.tab.graphDrawn());
         QCOMPARE(rig.tab.currentProgram(), 2);
@@ -197,7 +189,7 @@ private slots:
                  qPrintable(refusal));
         QVERIFY2(!refusal.contains(QStringLiteral("Data:")), qPrintable(refusal));
         QCOMPARE(deleted.count(), 0);
-        rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 3));
+        rig.tab.programItemClicked(ListRows::rowOf(rig.ui.stp_programList, 3));
         rig.tab.delStoveProgramOk();
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(deleted.at(0).at(0).toInt(), 3);
@@ -214,7 +206,7 @@ private slots:
             return std::nullopt;
         });
         QSignalSpy deleted(&rig.tab, &StoveProgram::deleteProgram);
-        rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 3));
+        rig.tab.programItemClicked(ListRows::rowOf(rig.ui.stp_programList, 3));
         rig.ui.stp_delProgram->click();
         const QString refusal = rig.takeInfoText();
         QVERIFY2(refusal.contains(QStringLiteral("\"<b>Wieczór\" Wirtualnego Room Managera")), qPrintable(refusal));
@@ -247,7 +239,7 @@ private slots:
     {
         ListRig rig;
         rig.tab.showConfigForRoom(1);
-        rig.tab.programItemClicked(rig.row(rig.ui.stp_programList, 3));
+        rig.tab.programItemClicked(ListRows::rowOf(rig.ui.stp_programList, 3));
         rig.tab.delStoveProgramOk();
         rig.programs.programDeleted(3);
         rig.tab.programDeleted(3);

@@ -3,15 +3,11 @@
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
-#include "core/xml-compare.h"
 #include "shading/plan-frame.h"
 #include "shading/watering-mgr.h"
 #include "shading/watering-plan.h"
 #include "ui_main-window.h"
-#include "widgets/ask-page1.h"
-#include "widgets/page-reveal.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -21,14 +17,6 @@ namespace {
 const int waitMs = 20000;
 // The controller answering late: the user acts again before the answer.
 const int lateMs = 1000;
-
-// <request><module name="watering">command</module></request>
-QDomDocument wateringRequest(const QString &command)
-{
-    QDomDocument doc;
-    doc.setContent(QStringLiteral("<request><module name=\"watering\">%1</module></request>").arg(command));
-    return doc;
-}
 
 // A plan as the plan page sends it: starttime, duration, the damp, rain and
 // active flags and the days.
@@ -70,19 +58,10 @@ bool userSteps(MainWindow *window, const QStringList &steps)
                 return false;
             E2eRig::tap(frame);
         } else if (what == QLatin1String("day")) {
-            QListWidgetItem *item = ui->wp_days->item(arg.toInt() - 1);
-            PageReveal::showRow(ui->wp_days, ui->wp_days->model()->index(arg.toInt() - 1, 0));
-            QTest::mouseClick(ui->wp_days->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              ui->wp_days->visualItemRect(item).center());
+            E2eRig::tapRow(ui->wp_days, ui->wp_days->item(arg.toInt() - 1));
         } else {
-            AskPage1 *question = nullptr;
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (auto *ask = qobject_cast<AskPage1 *>(top); ask && ask->isVisible())
-                    question = ask;
-            }
-            if (!question)
+            if (!E2eRig::tapQuestionOk())
                 return false;
-            E2eRig::tap(question->findChild<QPushButton *>(QStringLiteral("ap1_okButton")));
         }
     }
     return true;
@@ -195,36 +174,18 @@ private slots:
         if (late)
             server->options().replyDelayMs = lateMs;
 
-        QStringList updates;
-        QObject context;
-        connect(window->parts().net, &NetManager::updateWateringInfo, &context,
-                [&updates](const QDomNode &module) { updates << module.firstChildElement().tagName(); });
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::updateWateringInfo);
         QVERIFY(userSteps(window.get(), before));
         if (!other.isEmpty())
-            QVERIFY(panel.send(wateringRequest(other)));
-        QTRY_VERIFY_WITH_TIMEOUT(updates.contains(heard), waitMs);
+            QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("watering"), other)));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
 
         checkRowsAndChoice(window.get(), chosen);
         if (QTest::currentTestFailed())
             return;
         requests.clear();
-        E2eRig::tap(ui->wateringPlanPage->findChild<QPushButton *>(save));
-        const auto moduleRequests = [&session] {
-            QList<QDomDocument> found;
-            for (const QDomDocument &doc : qAsConst(session.requests)) {
-                const QDomElement module = doc.documentElement().firstChildElement();
-                if (module.attribute(QStringLiteral("name")) == QLatin1String("watering"))
-                    found << doc;
-            }
-            return found;
-        };
-        if (sent.isEmpty()) {
-            QTest::qWait(100);
-            QCOMPARE(moduleRequests().size(), 0);
-            return;
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(moduleRequests().size(), 1, waitMs);
-        QCOMPARE(XmlCompare::diff(moduleRequests().first(), wateringRequest(sent).toString()), QString());
+        E2eRig::checkTapSends(session, ui->wateringPlanPage->findChild<QPushButton *>(save), QStringLiteral("watering"),
+                              sent, waitMs);
     }
 };
 
