@@ -7,9 +7,9 @@ namespace {
 quint64 generation = 0;
 } // namespace
 
-void OwnRequests::sent(const QString &kind, const QVariantList &key)
+void OwnRequests::sent(const QString &kind, const QVariantList &key, const QVariant &madeFrom)
 {
-    requests.append({kind, key, QDeadlineTimer(waitMs), generation});
+    requests.append({kind, key, madeFrom, QDeadlineTimer(waitMs), generation});
 }
 
 int OwnRequests::find(const QString &kind, const QVariantList &key) const
@@ -23,11 +23,14 @@ int OwnRequests::find(const QString &kind, const QVariantList &key) const
     return -1;
 }
 
-bool OwnRequests::answered(const QString &kind, const QVariantList &key)
+bool OwnRequests::answered(const QString &kind, const QVariantList &key, QVariant *madeFrom)
 {
     const int found = find(kind, key);
-    if (found >= 0)
+    if (found >= 0) {
+        if (madeFrom)
+            *madeFrom = requests.at(found).madeFrom;
         requests.removeAt(found);
+    }
     // What lapsed is done with too, so that the list stays short.
     requests.erase(std::remove_if(requests.begin(), requests.end(),
                                   [](const Request &request) {

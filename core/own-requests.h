@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 // The requests a page has sent and still waits to see confirmed, so that it
@@ -14,19 +15,28 @@
 // is another panel's: it updates the lists and names it concerns and leaves
 // what the user is on alone.
 //
-// The controller confirms within a second and answers no refused request,
-// so a request waits a few seconds at most. A dropped link or a transfer
-// forgets every page's waiting requests (forgetAll, called by the window):
-// an answer after them is never taken for a page's own.
+// A request waits for its answer as long as the link holds, however slow the
+// controller is: the wait ends with its answer (or the controller's refusal
+// of it, where the controller answers one), a dropped link, a transfer or
+// another installation (forgetAll, called by the window). Only a request
+// that nothing ever answers lapses, after minutes, so that a change another
+// panel makes much later is not taken for it.
+//
+// A page may keep with a request what it was made from (the form's values,
+// the record shown): its own answer does what the request was for only
+// while the page still shows that. When the user has gone on to another
+// record, or changed this one again, the answer updates the lists and the
+// user's newer work stays, unsaved.
 class OwnRequests
 {
 public:
-    static constexpr int defaultWaitMs = 3000;
+    static constexpr int defaultWaitMs = 5 * 60 * 1000;
 
-    void sent(const QString &kind, const QVariantList &key);
+    void sent(const QString &kind, const QVariantList &key, const QVariant &madeFrom = QVariant());
     // True, and that request done with, when a waiting request of this kind
-    // was sent with this key.
-    bool answered(const QString &kind, const QVariantList &key);
+    // was sent with this key; madeFrom, where given, then gets what the page
+    // kept with it.
+    bool answered(const QString &kind, const QVariantList &key, QVariant *madeFrom = nullptr);
     // Whether such a request waits, leaving it waiting.
     bool waiting(const QString &kind, const QVariantList &key) const;
     void clear();
@@ -41,6 +51,7 @@ private:
     {
         QString kind;
         QVariantList key;
+        QVariant madeFrom;
         QDeadlineTimer deadline;
         quint64 generation;
     };

@@ -63,6 +63,26 @@ private slots:
         requests.clear();
         QVERIFY(!requests.waiting(QStringLiteral("delete"), {3}));
     }
+
+    // What a page kept with each request comes back with its answer, the
+    // earlier request's first; a request kept with nothing gives nothing.
+    void answerGivesWhatTheRequestWasMadeFrom()
+    {
+        OwnRequests requests;
+        requests.sent(QStringLiteral("modify"), {5}, QStringLiteral("Kuchnia"));
+        requests.sent(QStringLiteral("modify"), {5}, QStringLiteral("Kuchnia 2"));
+        requests.sent(QStringLiteral("delete"), {5});
+        QVariant madeFrom;
+        QVERIFY(requests.answered(QStringLiteral("modify"), {5}, &madeFrom));
+        QCOMPARE(madeFrom.toString(), QStringLiteral("Kuchnia"));
+        QVERIFY(requests.answered(QStringLiteral("modify"), {5}, &madeFrom));
+        QCOMPARE(madeFrom.toString(), QStringLiteral("Kuchnia 2"));
+        QVERIFY(requests.answered(QStringLiteral("delete"), {5}, &madeFrom));
+        QVERIFY(!madeFrom.isValid());
+        madeFrom = 1;
+        QVERIFY(!requests.answered(QStringLiteral("modify"), {5}, &madeFrom));
+        QCOMPARE(madeFrom.toInt(), 1);
+    }
 };
 
 TARVO_TEST(OwnRequestsTest)
