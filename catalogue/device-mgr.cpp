@@ -226,6 +226,7 @@ void DeviceMgr::deviceUpdated(const QDomElement &element)
     if (!dev)
         return;
     readDispErr(device.firstChildElement(QStringLiteral("dispErr")), dev);
+    emit deviceSaved(static_cast<PanelActorTypes>(actor_type), actor_id);
     emit deviceStatusUpdated(static_cast<PanelActorTypes>(actor_type), actor_id);
 }
 

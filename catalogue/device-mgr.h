@@ -27,6 +27,9 @@ public:
 signals:
     void settingsDeviceReady();
     void deviceStatusUpdated(PanelActorTypes actor_type, int actor_id);
+    // The controller confirmed a save of the device's settings, by any
+    // panel; its status update follows.
+    void deviceSaved(PanelActorTypes actor_type, int actor_id);
 
 public slots:
     void settingsDeviceConfig(QDomNode node);

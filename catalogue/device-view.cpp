@@ -18,6 +18,8 @@
 
 namespace {
 
+const QString saveKind = QStringLiteral("deviceUpdate");
+
 bool isGateway(int actor_type)
 {
     return actor_type == ActorXcGateway || actor_type == ActorDvGateway;
@@ -89,6 +91,7 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
             &DeviceView::devDataChanged);
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &DeviceView::tabIdxChanged);
     connect(updateTimer, &QTimer::timeout, this, &DeviceView::updateTimerTimeout);
+    connect(deviceMgr, &DeviceMgr::deviceSaved, this, &DeviceView::deviceSaved);
 
     updateTimer->setSingleShot(true);
     updateTimer->setInterval(2500);
@@ -120,6 +123,7 @@ void DeviceView::clearDevice()
     devData = DevData();
     updateTimer->stop();
     resetPlanMarks();
+    setEdited(false);
     setWidgets();
 }
 
@@ -175,7 +179,7 @@ void DeviceView::devItemClicked(QModelIndex idx)
         return;
     markOnPlan(shownType(), devData.actor_id);
     adjustView(shownType(), devData.actor_id);
-    Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), false);
+    setEdited(false);
     fillInWidgets();
     sendRefreshReq();
 }
@@ -350,7 +354,13 @@ void DeviceView::timeDownClicked()
 
 void DeviceView::devDataChanged()
 {
-    Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), true);
+    setEdited(true);
+}
+
+void DeviceView::setEdited(bool edited)
+{
+    this->edited = edited;
+    Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), edited);
 }
 
 void DeviceView::setMessage(const QString &msg, bool active, QPushButton *button)
@@ -372,23 +382,71 @@ void DeviceView::errorButtonClicked()
 
 // ---------------------------------------------------------------- replies
 
+bool DeviceView::isShown(PanelActorTypes actor_type, int actor_id) const
+{
+    return devData.actor_id != 0 && devData.actor_type == actor_type && devData.actor_id == actor_id;
+}
+
 void DeviceView::deviceStatusUpdated(PanelActorTypes actor_type, int actor_id)
 {
-    if (devData.actor_id == 0 || devData.actor_type != actor_type || devData.actor_id != actor_id)
+    if (!isShown(actor_type, actor_id))
         return;
     setMessage(tr("Aktualizuj"), false, ui->dev_updateButton);
     setMessage(tr("Sprawdź"), false, ui->dev_statusButton);
-    Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), false);
     showDeviceStatus(actor_type, actor_id);
     setErrorList(actor_type, actor_id);
     ui->dev_list->updateGeometry();
+    // A status says nothing of the user's unsaved choices: they stay.
+    if (edited)
+        return;
     if (devData.actor_vendor == VendorXComfort && !isGateway(actor_type))
         setDispXcErrTypes(actor_type, static_cast<DeviceTypes>(devData.xc_dev_type));
     else if (devData.actor_vendor == VendorDovanta && !isGateway(actor_type))
         setDispDvErrTypes(actor_type, static_cast<DvDevTypes>(devData.dv_dev_type));
 }
 
+void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
+{
+    QVariant madeFrom;
+    const bool own = ownRequests.answered(saveKind, {int(actor_type), actor_id}, &madeFrom);
+    if (!isShown(actor_type, actor_id))
+        return;
+    if (own && formValues() == madeFrom) {
+        // Saved as the form shows it; the status update that follows shows
+        // the choices as the controller keeps them.
+        setEdited(false);
+        return;
+    }
+    // Changed again after this page's save: the newer change stays, to be saved.
+    if (own && edited)
+        return;
+    // Another panel saved the device shown, or the form shows it as it was
+    // before this page's save: the form shows what was saved, and its save
+    // would send that.
+    showSavedDevice();
+}
+
+void DeviceView::showSavedDevice()
+{
+    if (devData.actor_type == ActorDimmer || devData.actor_type == ActorRgb)
+        circuitOnOffType(devData.actor_id, &devData.onOffType, &devData.onOffTime);
+    setEdited(false);
+    setWidgets();
+    fillInWidgets();
+}
+
 // ---------------------------------------------------------------- requests
+
+QVariant DeviceView::formValues() const
+{
+    QVariantList chosen;
+    const QListWidget *list = ui->dev_errorDisplayWidget;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            chosen << list->item(row)->data(ActorListModel::IdRole);
+    }
+    return QVariantList{requestName(), onOffTypeCombo->currentIndex(), ui->dev_onOffTime->value(), chosen};
+}
 
 void DeviceView::appendDispErr(Request &request) const
 {
@@ -493,6 +551,7 @@ void DeviceView::saveClicked()
     default:
         break;
     }
+    ownRequests.sent(saveKind, {devData.actor_type, devData.actor_id}, formValues());
     emit sendToServer(request.document());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actor-types.h"
+#include "core/own-requests.h"
 #include "catalogue/device-data.h"
 
 #include <QDomDocument>
@@ -28,6 +29,10 @@ class MainWindow;
 // details of the device chosen, its display-error choices and last actions,
 // and the requests that rename, configure, refresh and check a device in the
 // controller module of its family ("device", "dovanta", "wago").
+// The form is a working copy: the page's own save, however late confirmed,
+// marks it saved only while it still holds what was sent; another panel's
+// save of the device shown refills it whole, and a save of another device
+// leaves it alone.
 class DeviceView : public QObject
 {
     Q_OBJECT
@@ -59,6 +64,7 @@ private slots:
     void timeUpClicked();
     void timeDownClicked();
     void updateTimerTimeout();
+    void deviceSaved(PanelActorTypes actor_type, int actor_id);
 
 private:
     void setStyles();
@@ -72,6 +78,12 @@ private:
     void setErrorList(PanelActorTypes actor_type, int actor_id);
     void setMessage(const QString &msg, bool active, QPushButton *button);
     void adjustView(PanelActorTypes actor_type, int actor_id);
+    bool isShown(PanelActorTypes actor_type, int actor_id) const;
+    void setEdited(bool edited);
+    void showSavedDevice();
+    // What a save of the form sends: name, switching mode and time, and
+    // the display errors chosen.
+    QVariant formValues() const;
 
     // Requests: one command element in the module of the device's family.
     QString requestModule() const;
@@ -98,6 +110,8 @@ private:
     ActorMgr *actorMgr;
     const ActorDirectory *actors;
     DevData devData;
+    bool edited = false; // the form holds changes not saved yet
+    OwnRequests ownRequests;
     int viewId = 10;
     QTimer *updateTimer;
     QLineEdit *nameEdit;

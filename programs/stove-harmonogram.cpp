@@ -25,6 +25,16 @@ bool isWeekend(const QDate &date)
 {
     return date.dayOfWeek() >= Qt::Saturday;
 }
+
+// What a save of the working copy sends, to tell later whether the form
+// still shows it.
+QVariant sentValues(const StoveHarmonogramDataStruct &sth)
+{
+    QVariantList rooms;
+    for (int room_id : sth.rooms)
+        rooms << room_id;
+    return QVariantList{sth.sth_id, sth.sth_serial, sth.date, sth.time, sth.sth_program, sth.sth_active, rooms};
+}
 } // namespace
 
 StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
@@ -171,17 +181,24 @@ void StoveHarmonogram::recordsChanged()
 
 void StoveHarmonogram::recordModified(int sth_id)
 {
-    const bool own = ownRequests.answered(modifyKind, {sth_id});
+    QVariant madeFrom;
+    const bool own = ownRequests.answered(modifyKind, {sth_id}, &madeFrom);
     if (currentSth.sth_id != sth_id)
         return;
-    if (own) {
+    if (own && sentValues(currentSth) == madeFrom) {
         // Saved as the form shows it: nothing left to save.
         currentSth.modified = 0;
         setWidgets();
         return;
     }
-    // Another panel changed the record being edited: the form shows what
-    // was saved, and its save would send that.
+    if (own && currentSth.modified) {
+        // Changed again after the save: the newer change stays, to be saved.
+        setWidgets();
+        return;
+    }
+    // Another panel changed the record being edited, or the form shows it
+    // as it was before this tab's save: the form shows what was saved, and
+    // its save would send that.
     showStoredRecord(sth_id);
 }
 
@@ -464,7 +481,7 @@ void StoveHarmonogram::modifyRecord()
         .setAttribute(QStringLiteral("sth_active"), currentSth.sth_active);
     QDomDocument doc = request.document();
     appendRooms(request.command(), doc);
-    ownRequests.sent(modifyKind, {currentSth.sth_id});
+    ownRequests.sent(modifyKind, {currentSth.sth_id}, sentValues(currentSth));
     emit sendToServer(doc);
 }
 

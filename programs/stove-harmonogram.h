@@ -26,7 +26,8 @@ class MainWindow;
 // Stored records change only when the controller confirms. Another panel's
 // change updates the lists and the calendar and leaves the working copy as
 // the user left it, unless it changes or deletes the very record the working
-// copy is of.
+// copy is of. The tab's own save, however late confirmed, marks the copy
+// saved only while it still holds what was sent.
 class StoveHarmonogram : public QObject
 {
     Q_OBJECT

@@ -1140,6 +1140,7 @@ void StoveProgramEdit::displayProgram()
     updateMinX();
     unsetGauges();
     checkProgramComplete();
+    openedProgram = shownProgram();
 }
 
 void StoveProgramEdit::saveProgram()
@@ -1231,14 +1232,27 @@ void StoveProgramEdit::cancelClicked()
 
 void StoveProgramEdit::programUpdated(int sp_id)
 {
-    if (ownRequests && ownRequests->answered(QStringLiteral("changeProgram"), {sp_id}))
-        return;
+    const bool own = ownRequests && ownRequests->answered(QStringLiteral("changeProgram"), {sp_id});
     if (!editing || programGone || sp_id == 0 || sp_id != this->sp_id)
         return;
-    // Another panel saved the program being edited: the editor shows it as
-    // saved, name and segments alike, and a save sends that.
+    // A save closes the editor: this editor's own answer finds the program
+    // opened again since, as it was before that save. Changed since, the
+    // user's newer change stays, to be saved.
+    if (own && shownProgram() != openedProgram)
+        return;
+    // Another panel saved the program being edited, or this editor did and
+    // it shows the program unchanged since it was opened: the editor shows
+    // it as saved, name and segments alike, and a save sends that.
     clearProgram();
     displayProgram();
+}
+
+QVariant StoveProgramEdit::shownProgram() const
+{
+    QVariantList segments;
+    for (const ProgEditItemStruct &item : items)
+        segments << QVariantList{item.to, item.askedTemp};
+    return QVariantList{ui->sp_nameEdit->text(), ui->sp_strictCheckbox->isChecked(), segments};
 }
 
 void StoveProgramEdit::programRemoved(int sp_id)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QTime>
+#include <QVariant>
 #include <QVector>
 
 class DialAskedStyle;
@@ -191,6 +192,9 @@ private:
     int hourLabelStep() const;
     void placeCompleteText();
     void leave();
+    // The name, strict flag and segments shown, to tell whether the user
+    // changed them.
+    QVariant shownProgram() const;
 
     Ui::MainWindow *ui;
     TempProgMgr *tempProgMgr;
@@ -219,4 +223,5 @@ private:
     OwnRequests *ownRequests = nullptr;
     bool editing = false; // between opening and saving or cancelling
     bool programGone = false; // deleted by another panel while edited
+    QVariant openedProgram;   // shownProgram() as the program was opened
 };

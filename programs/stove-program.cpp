@@ -233,11 +233,12 @@ void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
         qWarning() << "StoveProgram::updateTempProgForRoom there is no program sp_id:" << sp_id;
         return;
     }
-    if (own) {
+    if (own && currentSpId == sp_id) {
         selectProgram(sp_id);
     } else if (currentSpId != 0) {
-        // Another panel's choice for the room: the program chosen here stays,
-        // drawn as the room's own or as another.
+        // Another panel's choice for the room, or this tab's own after the
+        // user chose another program: the program chosen here stays, drawn
+        // as the room's own or as another.
         deleteProgramTimeGauge();
         deleteProgramGraph();
         setProgramGraph(currentSpId);

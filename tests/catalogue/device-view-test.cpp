@@ -295,6 +295,25 @@ private slots:
         QCOMPARE(ui->dev_updateButton->text(), QStringLiteral("Aktualizuję..."));
     }
 
+    // A status reply says nothing of what the user chose and did not save
+    // yet: the choices stay, marked unsaved, and a save sends them.
+    void statusLeavesUnsavedChoices()
+    {
+        choose(158, 9);
+        QListWidget *list = ui->dev_errorDisplayWidget;
+        list->item(4)->setSelected(true);
+        feed(deviceMgr.get(), QStringLiteral("<xcDeviceStatus actor_type=\"158\" actor_id=\"9\" last_value=\"3\""
+                                             " last_date=\"d2\"><dispErr><er disp_err_id=\"2\"/></dispErr>"
+                                             "</xcDeviceStatus>"));
+        QCOMPARE(ui->dev_lastDate_xc->text(), QStringLiteral("3 (d2)"));
+        QVERIFY(active(ui->dev_saveButton));
+        ui->dev_saveButton->click();
+        QCOMPARE(lastSent(), canonical(QStringLiteral(
+                                 "<request><module name=\"device\"><deviceUpdate actor_type=\"158\" actor_id=\"9\" name=\"Nieznany hrv\""
+                                 " usbno=\"1\" dp=\"40\" onofftype=\"0\"><dispErr><er disp_err_id=\"2\"/><er disp_err_id=\"7\"/>"
+                                 "<er disp_err_id=\"9\"/></dispErr></deviceUpdate></module></request>")));
+    }
+
     void saveXcWithoutDisplayErrors()
     {
         choose(20, 5);

@@ -20,6 +20,8 @@
 namespace {
 
 const int waitMs = 20000;
+// Beyond the few seconds an answer was once waited for.
+const int lateMs = 3500;
 
 // A program as the editor sends it: segments "from/to/askedTemp" in order.
 QString program(const QString &command, int sp_id, const QString &name, const QStringList &segments)
@@ -131,6 +133,7 @@ private slots:
         QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("sent");
+        QTest::addColumn<bool>("late");
 
         const QString choose = QStringLiteral("stp_saveSelectedProgram");
         const QString saveEdit = QStringLiteral("sp_saveButton");
@@ -159,39 +162,65 @@ private slots:
 
         QTest::newRow("the room given another program: the choice stays")
             << none << choose3 << QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"2\"/>")
-            << QStringLiteral("setTempProg") << 3 << choose << assign3;
+            << QStringLiteral("setTempProg") << 3 << choose << assign3 << false;
         QTest::newRow("the chosen program deleted: none chosen")
             << none << QStringList{QStringLiteral("program:6")} << delete6 << deleted << 0
-            << QStringLiteral("stp_delProgram") << none;
+            << QStringLiteral("stp_delProgram") << none << false;
         QTest::newRow("another program deleted: the choice stays")
-            << none << choose3 << delete6 << deleted << 3 << choose << assign3;
+            << none << choose3 << delete6 << deleted << 3 << choose << assign3 << false;
         QTest::newRow("a program added: the choice stays")
-            << none << choose3 << guest << QStringLiteral("addProgram") << 3 << choose << assign3;
+            << none << choose3 << guest << QStringLiteral("addProgram") << 3 << choose << assign3 << false;
         QTest::newRow("the chosen program renamed: the choice stays")
-            << none << choose3 << bathroomWinter << updated << 3 << choose << assign3;
+            << none << choose3 << bathroomWinter << updated << 3 << choose << assign3 << false;
         QTest::newRow("the program being edited saved: the editor shows it as saved")
-            << none << edit6 << weekendWinter << updated << 6 << saveEdit << weekendWinter;
+            << none << edit6 << weekendWinter << updated << 6 << saveEdit << weekendWinter << false;
         QTest::newRow("another program saved while editing: the edit stays")
-            << none << edit6 << bathroomWinter << updated << 6 << saveEdit << weekendRaised;
+            << none << edit6 << bathroomWinter << updated << 6 << saveEdit << weekendRaised << false;
         QTest::newRow("the program being edited deleted: nothing to save to")
-            << none << edit6 << delete6 << deleted << 0 << saveEdit << none;
+            << none << edit6 << delete6 << deleted << 0 << saveEdit << none << false;
 
         // The page's own answers.
         QTest::newRow("own choice: the room's new program chosen")
             << none << (choose3 + QStringList{QStringLiteral("tap:stp_saveSelectedProgram")}) << none
-            << QStringLiteral("setTempProg") << 3 << choose << none;
+            << QStringLiteral("setTempProg") << 3 << choose << none << false;
         QTest::newRow("own deletion: the first program chosen")
             << guest
             << QStringList{QStringLiteral("program:7"), QStringLiteral("tap:stp_delProgram"), QStringLiteral("ok")}
-            << none << deleted << 1 << choose << none;
+            << none << deleted << 1 << choose << none << false;
         QTest::newRow("own save in the editor: back on the tab, the program chosen")
             << none << (edit6 + QStringList{QStringLiteral("tap:sp_saveButton")}) << none << updated << 6 << choose
-            << QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"6\"/>");
+            << QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"6\"/>") << false;
         QTest::newRow("own new program: listed, the choice stays")
             << none
             << QStringList{QStringLiteral("tap:stp_addProgram"), QStringLiteral("append"),
                            QStringLiteral("type:sp_nameEdit:Dla gosci"), QStringLiteral("tap:sp_saveButton")}
-            << none << QStringLiteral("addProgram") << 1 << choose << none;
+            << none << QStringLiteral("addProgram") << 1 << choose << none << false;
+
+        // However late the page's own answer comes, it does what its request
+        // was for only while the page shows what the request was made from.
+        for (const bool late : {false, true}) {
+            QTest::addRow("own choice%s, another program chosen since: that choice stays",
+                          late ? " answered late" : "")
+                << none
+                << (choose3 + QStringList{QStringLiteral("tap:stp_saveSelectedProgram"), QStringLiteral("program:6")})
+                << none << QStringLiteral("setTempProg") << 6 << choose
+                << QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"6\"/>") << late;
+            QTest::addRow("own save in the editor%s, the program opened again: shown as saved",
+                          late ? " answered late" : "")
+                << none
+                << (edit6 + QStringList{QStringLiteral("tap:sp_saveButton"), QStringLiteral("tap:stp_editProgram")})
+                << none << updated << 6 << saveEdit << weekendRaised << late;
+        }
+        QTest::newRow("own save in the editor answered late, changed again in it since: the newer change stays")
+            << none
+            << (edit6 + QStringList{QStringLiteral("tap:sp_saveButton"), QStringLiteral("tap:stp_editProgram"),
+                                    QStringLiteral("segment:1"), QStringLiteral("tap:sp_tempUp"),
+                                    QStringLiteral("tap:sp_tempUp")})
+            << none << updated << 6 << saveEdit
+            << program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend"),
+                       {QStringLiteral("00:00:00/08:00:00/190"), QStringLiteral("08:00:00/23:00:00/217"),
+                        QStringLiteral("23:00:00/23:59:59/190")})
+            << true;
     }
 
     // The user's steps, then another panel's request (or, without one, the
@@ -206,6 +235,7 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(QString, save);
         QFETCH(QString, sent);
+        QFETCH(bool, late);
 
         E2eRig::Session session;
         QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
@@ -224,6 +254,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!updates.commands.isEmpty(), waitMs);
             updates.commands.clear();
         }
+        if (late)
+            server->options().replyDelayMs = lateMs;
         QVERIFY(userSteps(window.get(), before));
         if (!other.isEmpty())
             QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), other)));

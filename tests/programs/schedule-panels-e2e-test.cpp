@@ -19,6 +19,8 @@
 namespace {
 
 const int waitMs = 20000;
+// Beyond the few seconds an answer was once waited for.
+const int lateMs = 3500;
 
 QSet<int> selectedIds(QListWidget *list)
 {
@@ -109,6 +111,7 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("sent");
+        QTest::addColumn<bool>("late");
 
         const QString modify = QStringLiteral("modifyHarmonogramRecord");
         const QString add = QStringLiteral("addHarmonogramRecord");
@@ -127,39 +130,59 @@ private slots:
         QTest::newRow("another record changed: the edit stays")
             << editRecord3
             << record(modify, 4, 1, 2, 1, QStringLiteral("2024-01-10"), QStringLiteral("23:00"), {4, 6}) << modify
-            << 3 << QStringList() << modifyButton << record3Active;
+            << 3 << QStringList() << modifyButton << record3Active << false;
         QTest::newRow("the record being edited changed: the form shows it as saved")
             << editRecord3
             << record(modify, 3, 0, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6}) << modify << 3
             << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
-            << record(modify, 3, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6});
+            << record(modify, 3, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6}) << false;
         QTest::newRow("the record being edited deleted: none chosen")
             << editRecord3 << QStringLiteral("<delHarmonogramRecord sth_id=\"3\"/>")
-            << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString();
+            << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString() << false;
         QTest::newRow("a record added while composing one: the new one stays")
             << newRecord << record(add, 0, 1, 1, 0, QStringLiteral("2027-05-05"), QStringLiteral("06:00"), {1}) << add
-            << 0 << QStringList() << addButton << newRecordSent;
+            << 0 << QStringList() << addButton << newRecordSent << false;
         QTest::newRow("a program added while composing: its program stays chosen")
             << newRecord
             << QStringLiteral("<addProgram><program sp_name=\"Gość\" sp_strict=\"0\" sp_id=\"0\"><programData>"
                               "<spSeq from=\"00:00:00\" to=\"23:59:59\" askedTemp=\"200\" num=\"0\"/>"
                               "</programData></program></addProgram>")
-            << QStringLiteral("addProgram") << 0 << QStringList() << addButton << newRecordSent;
+            << QStringLiteral("addProgram") << 0 << QStringList() << addButton << newRecordSent << false;
         QTest::newRow("its program deleted while composing: none chosen, nothing sent")
             << QStringList{QStringLiteral("room:4"), QStringLiteral("program:6"), QStringLiteral("tap:sth_serialBox")}
             << QStringLiteral("<deleteProgram sp_id=\"6\"/>") << QStringLiteral("deleteProgram") << 0 << QStringList()
-            << addButton << QString();
+            << addButton << QString() << false;
 
         // The tab's own answers.
-        QTest::newRow("own change: saved as the form shows it")
-            << (editRecord3 + QStringList{QStringLiteral("tap:sth_modifyButton")}) << QString() << modify << 3
-            << QStringList() << modifyButton << QString();
+        // However late the answer to a change comes, it marks the form saved
+        // only while the form shows what was sent; the user's newer work stays.
+        const QStringList saveRecord3 = editRecord3 + QStringList{QStringLiteral("tap:sth_modifyButton")};
+        for (const bool late : {false, true}) {
+            const char *when = late ? ", answered late" : "";
+            QTest::addRow("own change%s: saved as the form shows it", when)
+                << saveRecord3 << QString() << modify << 3 << QStringList() << modifyButton << QString() << late;
+            QTest::addRow("own change%s, the user on another record: its edit stays", when)
+                << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("tap:sth_activeBox")})
+                << QString() << modify << 4 << QStringList() << modifyButton
+                << record(modify, 4, 0, 2, 1, QStringLiteral("2024-01-10"), QStringLiteral("22:00"), {4, 6}) << late;
+            QTest::addRow("own change%s, the record opened again: shown as saved", when)
+                << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("record:3")}) << QString()
+                << modify << 3 << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
+                << record(modify, 3, 0, 5, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8})
+                << late;
+            QTest::addRow("own change%s, changed again since: the newer change stays unsaved", when)
+                << (saveRecord3 + QStringList{QStringLiteral("program:1")}) << QString() << modify << 3
+                << QStringList() << modifyButton
+                << record(modify, 3, 1, 1, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8})
+                << late;
+        }
         QTest::newRow("own deletion: a new record")
             << QStringList{QStringLiteral("record:3"), QStringLiteral("tap:sth_deleteButton"), QStringLiteral("ok")}
-            << QString() << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString();
+            << QString() << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString()
+            << false;
         QTest::newRow("own addition: the record listed, the new one kept")
             << (newRecord + QStringList{QStringLiteral("tap:sth_addButton")}) << QString() << add << 0
-            << QStringList() << addButton << newRecordSent;
+            << QStringList() << addButton << newRecordSent << false;
     }
 
     // The user's steps, then another panel's request (or, without one, the
@@ -174,6 +197,7 @@ private slots:
         QFETCH(QStringList, after);
         QFETCH(QString, save);
         QFETCH(QString, sent);
+        QFETCH(bool, late);
 
         E2eRig::Session session;
         QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
@@ -186,6 +210,8 @@ private slots:
         QCoreApplication::processEvents();
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
+        if (late)
+            server->options().replyDelayMs = lateMs;
 
         E2eRig::HeardUpdates updates(window.get(), &NetManager::updateTempInfo);
         QVERIFY(userSteps(ui, before));
