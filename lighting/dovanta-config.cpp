@@ -146,6 +146,7 @@ void DovantaConfig::showMode(int mode)
     graph->hideItems();
     color->hideItems();
     state.dvMode = mode;
+    ++choices;
     loadList();
     state.currentColorId = 0;
     state.currentProgId = 0;
@@ -182,6 +183,7 @@ QString DovantaConfig::itemName(int mode, int id) const
 
 void DovantaConfig::loadList()
 {
+    ++listLoads;
     const QSignalBlocker blocker(ui->dv_listWidget);
     ui->dv_listWidget->clear();
     QList<int> ids;
@@ -274,6 +276,7 @@ void DovantaConfig::dvItemClicked(QListWidgetItem *item)
         state.currentColorId = id;
     else
         state.currentProgId = id;
+    ++choices;
     showCurrent();
     setWidgets();
 }
@@ -400,17 +403,24 @@ void DovantaConfig::saveClicked()
         saveOrder();
     if (!state.modified)
         return;
-    if (state.dvMode == DovantaPageState::ColorMode)
-        saveRgbColor();
-    else if (state.dvMode == DovantaPageState::LedMode)
-        saveLedProgram();
-    else if (state.dvMode == DovantaPageState::RgbMode)
-        saveRgbProgram();
+    const QDomDocument save = itemSave();
+    const int id = state.dvMode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
+    ownRequests.sent(QStringLiteral("save"), {state.dvMode, id}, QVariantList{choices, save.toString(), listShown()});
+    emit sendToServer(save);
+    testSaved();
+}
+
+QVariant DovantaConfig::listShown() const
+{
+    QVariantList ids;
+    for (int row = 0; row < ui->dv_listWidget->count(); ++row)
+        ids.append(ui->dv_listWidget->item(row)->data(rowRole).toInt());
+    return QVariantList{listLoads, ids};
 }
 
 void DovantaConfig::saveOrder()
 {
-    ownRequests.sent(QStringLiteral("order"), {state.dvMode});
+    ownRequests.sent(QStringLiteral("order"), {state.dvMode}, listShown());
     QList<int> ids;
     for (int row = 0; row < ui->dv_listWidget->count(); ++row)
         ids.append(ui->dv_listWidget->item(row)->data(rowRole).toInt());
@@ -422,35 +432,30 @@ void DovantaConfig::saveOrder()
         emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveRgbOrder"), QStringLiteral("prog_id"), ids));
 }
 
-void DovantaConfig::saveRgbColor()
+QDomDocument DovantaConfig::itemSave() const
 {
-    const QList<int> rgb = color->values();
-    ownRequests.sent(QStringLiteral("save"), {state.dvMode, state.currentColorId});
-    emit sendToServer(DovantaRequest::saveRgbColor(state.currentColorId, ui->dv_nameEdit->text(), rgb));
-    if (state.testCircuitId != 0)
-        emit sendToServer(DovantaRequest::rgbColor(state.testCircuitId, rgb));
+    const QString name = ui->dv_nameEdit->text();
+    if (state.dvMode == DovantaPageState::ColorMode)
+        return DovantaRequest::saveRgbColor(state.currentColorId, name, color->values());
+    if (state.dvMode == DovantaPageState::LedMode)
+        return DovantaRequest::saveLedProgram(state.currentProgId, name, graph->ledBaseValue(), graph->ledSteps());
+    return DovantaRequest::saveRgbProgram(state.currentProgId, name, graph->rgbBaseValues(), graph->rgbSteps());
 }
 
-void DovantaConfig::saveLedProgram()
+// A colour plays at once; a program starts from dark once the circuit got it.
+void DovantaConfig::testSaved()
 {
-    ownRequests.sent(QStringLiteral("save"), {state.dvMode, state.currentProgId});
-    emit sendToServer(DovantaRequest::saveLedProgram(state.currentProgId, ui->dv_nameEdit->text(),
-                                                     graph->ledBaseValue(), graph->ledSteps()));
-    if (state.testCircuitId != 0) {
+    if (state.testCircuitId == 0)
+        return;
+    if (state.dvMode == DovantaPageState::ColorMode) {
+        emit sendToServer(DovantaRequest::rgbColor(state.testCircuitId, color->values()));
+        return;
+    }
+    if (state.dvMode == DovantaPageState::LedMode)
         emit sendToServer(DovantaRequest::dimmerValue(state.testCircuitId, 0));
-        testTimer->start();
-    }
-}
-
-void DovantaConfig::saveRgbProgram()
-{
-    ownRequests.sent(QStringLiteral("save"), {state.dvMode, state.currentProgId});
-    emit sendToServer(DovantaRequest::saveRgbProgram(state.currentProgId, ui->dv_nameEdit->text(),
-                                                     graph->rgbBaseValues(), graph->rgbSteps()));
-    if (state.testCircuitId != 0) {
+    else
         emit sendToServer(DovantaRequest::rgbColor(state.testCircuitId, {0, 0, 0}));
-        testTimer->start();
-    }
+    testTimer->start();
 }
 
 void DovantaConfig::startProgramTimeout()
@@ -554,11 +559,17 @@ void DovantaConfig::rgbColorDeleted(int color_id)
 
 void DovantaConfig::orderModified(int mode)
 {
+    QVariant sent;
+    const bool own = ownRequests.answered(QStringLiteral("order"), {mode}, &sent);
     if (mode != state.dvMode)
         return;
     // Another panel's order leaves an order the user has not saved yet: the
-    // next save sends it.
-    if (!ownRequests.answered(QStringLiteral("order"), {mode}) && state.orderModified)
+    // next save sends it. So does the page's own, however late, when the
+    // user has moved rows again since it was sent; a list loaded anew since
+    // shows no order of the user's.
+    const QVariantList sentIn = sent.toList();
+    const bool newerOrder = !own || (sentIn.value(0) == listLoads && sent != listShown());
+    if (state.orderModified && newerOrder)
         return;
     loadList();
     const int current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
@@ -592,16 +603,25 @@ void DovantaConfig::rgbOrderModified()
 
 void DovantaConfig::itemSaved(int mode, int id)
 {
+    QVariant madeFrom;
+    const bool own = ownRequests.answered(QStringLiteral("save"), {mode, id}, &madeFrom);
     if (mode != state.dvMode)
         return;
-    // The shown item shows what was saved, by this panel or another; only
-    // this page's own save also ends an unsaved order, which it sent with it.
-    const bool own = ownRequests.answered(QStringLiteral("save"), {mode, id});
+    // The shown item shows what was saved, by this panel or another, except
+    // that the page's own answer, however late, leaves a change the user made
+    // since on the item chosen when it was sent: that stays, to be saved
+    // next. Only the page's own save ends an unsaved order, which it sent with
+    // it, while the list still shows that order.
+    const QVariantList sent = madeFrom.toList();
+    const bool stayed = own && sent.value(0) == choices;
     const int current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
     if (current == id) {
-        if (own)
+        if (stayed && sent.value(2) == listShown())
             state.orderModified = 0;
-        showCurrent();
+        if (stayed && state.modified && itemSave().toString() != sent.value(1).toString())
+            setWidgets();
+        else
+            showCurrent();
     }
     for (int row = 0; row < ui->dv_listWidget->count(); ++row) {
         QListWidgetItem *item = ui->dv_listWidget->item(row);

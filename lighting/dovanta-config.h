@@ -29,9 +29,11 @@ class MainWindow;
 //
 // The controller confirms every change to every panel: a saved item or order
 // is this page's own answer only when the page sent that save and still waits
-// for it. Another panel's change updates the rows it concerns; the item shown,
-// its unsaved edit and an unsaved order stay, except that the shown item,
-// saved by another panel, shows what was saved.
+// for it, however late it comes. Another panel's change updates the rows it
+// concerns; the item shown, its unsaved edit and an unsaved order stay, except
+// that the shown item, saved by another panel, shows what was saved. The
+// page's own answer does the same, except that an edit or an order the user
+// made since the save, on the item and list shown then, stays unsaved.
 class DovantaConfig : public QObject
 {
     Q_OBJECT
@@ -96,9 +98,12 @@ private:
     QString itemName(int mode, int id) const;
     void moveRow(int delta);
     void saveOrder();
-    void saveRgbColor();
-    void saveLedProgram();
-    void saveRgbProgram();
+    // The save of the shown item as the page holds it.
+    QDomDocument itemSave() const;
+    // Plays what was saved on the test circuit, if one is chosen.
+    void testSaved();
+    // The list's ids in the order shown, with the list's load.
+    QVariant listShown() const;
     void pointUpValue();
     void pointDownValue();
     void pointValueChanged();
@@ -115,4 +120,9 @@ private:
     QTimer *testTimer;
     QPointer<AskPage1> askPage;
     OwnRequests ownRequests;
+    // Bumped by every choice of an item or a list by the user, and by every
+    // load of the list from the model: a request was made from what the page
+    // shows only while they have not changed since.
+    int choices = 0;
+    int listLoads = 0;
 };

@@ -159,9 +159,10 @@ void CronConfig::updateTask(int c_id)
     table->item(row, 0)->setText(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active));
     table->item(row, 1)->setText(getActionDesc(*cron));
     RuleLists::setRowActive(table, row, cron->active);
+    const bool keep = keepsNewerChange(QStringLiteral("modTaskDate"), c_id, dateModified != 0, shownDate());
     if (data.c_id != c_id)
         return;
-    if (answeredChange(QStringLiteral("modTaskDate"), c_id) && !sameDate(sentDate)) {
+    if (keep) {
         // This page's own change, and the user changed the date again since
         // it was sent: that stays, to be sent next.
         dateModified = 1;
@@ -227,6 +228,7 @@ void CronConfig::taskClicked(int row, int col)
     const int c_id = item->data(Qt::UserRole).toInt();
     table->selectRow(row);
     dateModified = 0;
+    choiceMade();
     qDebug() << "CronConfig::taskClicked row:" << row << " col:" << col << " c_id:" << c_id;
     if (!copyTaskToDataStruct(c_id))
         return;
@@ -252,10 +254,9 @@ bool CronConfig::copyTaskToDataStruct(int c_id)
     return true;
 }
 
-bool CronConfig::sameDate(const CCDataStruct &other) const
+QVariant CronConfig::shownDate() const
 {
-    return data.date_type == other.date_type && data.date == other.date && data.time == other.time
-        && data.days == other.days;
+    return QVariantList{data.date_type, data.date, data.time, variants(data.days)};
 }
 
 void CronConfig::fillInDataStruct(CCDataStruct *buffer)
@@ -284,6 +285,7 @@ void CronConfig::adjustView()
 void CronConfig::cancelClicked()
 {
     dateModified = 0;
+    choiceMade();
     fillInDataStruct(&data);
     table->clearSelection();
     clearMarks();
@@ -409,8 +411,7 @@ void CronConfig::actionAddClicked()
         QDomDocument doc = request.document();
         RuleXml::writeDays(doc, cron, data.days);
         emit sendToServer(request.document());
-        sentChange(QStringLiteral("modTaskDate"), data.c_id);
-        sentDate = data;
+        sentChange(QStringLiteral("modTaskDate"), data.c_id, shownDate());
         return;
     }
     openEditor(1, 0);

@@ -80,8 +80,8 @@ private:
     void setWidgets();
     void fillInDataStruct(CCDataStruct *buffer);
     bool copyTaskToDataStruct(int c_id);
-    // The buffer holds other's date kind, date, time and days.
-    bool sameDate(const CCDataStruct &other) const;
+    // The buffer's date kind, date, time and days: what modTaskDate sends.
+    QVariant shownDate() const;
     void markAllActors() override;
     int chosenId() const override { return data.c_id; }
     QString getActionDesc(const CronDataStruct &cron) const;
@@ -97,7 +97,6 @@ private:
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
     CCDataStruct data;
-    CCDataStruct sentDate; // the buffer as its last modTaskDate sent it
     int dateModified = 0;
     QPointer<MyCalendar> calendar;
     QPointer<DaysParam> daysParam;

@@ -310,6 +310,7 @@ void LogicConfig::taskClicked(int row, int col)
     const int l_id = item->data(idRole).toInt();
     table->selectRow(row);
     actorsModified = 0;
+    choiceMade();
     qDebug() << "LogicConfig::taskClicked row:" << row << " col:" << col << " l_id:" << l_id;
     if (!copyTaskToDataStruct(l_id))
         return;
@@ -353,6 +354,7 @@ void LogicConfig::markAllActors()
 void LogicConfig::cancelClicked()
 {
     actorsModified = 0;
+    choiceMade();
     const int lc_type = data.lc_type;
     fillInDataStruct();
     data.lc_type = lc_type;
@@ -389,6 +391,11 @@ void LogicConfig::setWidgets()
     }
 }
 
+QVariant LogicConfig::shownActors() const
+{
+    return QVariantList{data.actor_type, variants(data.actors)};
+}
+
 void LogicConfig::actionAddClicked()
 {
     if (actorsModified && data.l_id != 0) {
@@ -404,8 +411,7 @@ void LogicConfig::actionAddClicked()
         RuleLists::appendIds(request, logic, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
                              data.actors);
         emit sendToServer(request.document());
-        sentChange(QStringLiteral("modTaskActor"), data.l_id);
-        sentActors = data;
+        sentChange(QStringLiteral("modTaskActor"), data.l_id, shownActors());
         return;
     }
     openEditor(1, 0);
@@ -481,9 +487,9 @@ void LogicConfig::updateTask(int l_id)
     table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
     table->item(row, 2)->setText(getActionDesc(*logic));
     RuleLists::setRowActive(table, row, logic->active);
+    const bool keep = keepsNewerChange(QStringLiteral("modTaskActor"), l_id, actorsModified != 0, shownActors());
     if (data.l_id == l_id) {
-        if (answeredChange(QStringLiteral("modTaskActor"), l_id)
-            && (data.actor_type != sentActors.actor_type || data.actors != sentActors.actors)) {
+        if (keep) {
             // This page's own change, and the user picked other actors since
             // it was sent: they stay, to be sent next.
             actorsModified = 1;

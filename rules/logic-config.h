@@ -73,6 +73,8 @@ public slots:
     QString getActionDesc(const LogicDataStruct &logic) const;
 
 private:
+    // The buffer's watched kind and actors: what modTaskActor sends.
+    QVariant shownActors() const;
     void setTableHeaders();
     void setWidgets();
     void fillInDataStruct();
@@ -94,6 +96,5 @@ private:
     DovantaMgr *dovantaMgr;
 
     LCDataStruct data;
-    LCDataStruct sentActors; // the buffer as its last modTaskActor sent it
     int actorsModified = 0;
 };

@@ -252,6 +252,7 @@ void MotionConfig::taskClicked(int row, int col)
         return;
     const int mc_id = item->data(idRole).toInt();
     table->selectRow(row);
+    choiceMade();
     qDebug() << "MotionConfig::taskClicked row:" << row << " col:" << col << " mc_id:" << mc_id;
     if (!copyTaskToDataStruct(mc_id))
         return;
@@ -322,6 +323,11 @@ void MotionConfig::setWidgets()
     }
 }
 
+QVariant MotionConfig::shownSensors() const
+{
+    return QVariantList{data.actor_type, variants(data.actorIds)};
+}
+
 void MotionConfig::assignAddClicked()
 {
     if (actorsModified == 1 && data.mc_id != 0) {
@@ -337,8 +343,7 @@ void MotionConfig::assignAddClicked()
         RuleLists::appendIds(request, motion, QStringLiteral("actors"), QStringLiteral("a"),
                              QStringLiteral("actor_id"), data.actorIds);
         emit sendToServer(request.document());
-        sentChange(QStringLiteral("modTaskActor"), data.mc_id);
-        sentSensors = data;
+        sentChange(QStringLiteral("modTaskActor"), data.mc_id, shownSensors());
         return;
     }
     openEditor(1, 0);
@@ -363,6 +368,7 @@ void MotionConfig::openEditor(int addMode, int mc_id)
 void MotionConfig::cancelClicked()
 {
     actorsModified = 0;
+    choiceMade();
     fillInDataStruct();
     table->clearSelection();
     ui->mc_actorList->clearSelection();
@@ -433,9 +439,9 @@ void MotionConfig::updateTask(int mc_id)
     table->item(row, 1)->setText(getDayList(*motion));
     table->item(row, 2)->setText(getCircuitList(*motion));
     RuleLists::setRowActive(table, row, motion->active);
+    const bool keep = keepsNewerChange(QStringLiteral("modTaskActor"), mc_id, actorsModified != 0, shownSensors());
     if (data.mc_id == mc_id) {
-        if (answeredChange(QStringLiteral("modTaskActor"), mc_id)
-            && (data.actor_type != sentSensors.actor_type || data.actorIds != sentSensors.actorIds)) {
+        if (keep) {
             // This page's own change, and the user picked other sensors since
             // it was sent: they stay, to be sent next.
             actorsModified = 1;

@@ -71,6 +71,8 @@ public slots:
     QString getCircuitList(const MotionLightDataStruct &mc) const;
 
 private:
+    // The buffer's sensor kind and sensors: what modTaskActor sends.
+    QVariant shownSensors() const;
     void loadSensorList();
     void loadTaskRows();
     void createTableWidgets(const MotionLightDataStruct &motion, int row);
@@ -90,6 +92,5 @@ private:
     DovantaMgr *dovantaMgr;
 
     MCDataStruct data;
-    MCDataStruct sentSensors; // the buffer as its last modTaskActor sent it
     int actorsModified = 0;
 };

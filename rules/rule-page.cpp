@@ -170,14 +170,26 @@ bool RulePage::removeRule(int id, bool selected)
     return true;
 }
 
-void RulePage::sentChange(const QString &request, int id)
+void RulePage::sentChange(const QString &request, int id, const QVariant &values)
 {
-    ownRequests.sent(request, {id});
+    ownRequests.sent(request, {id}, QVariantList{choices, values});
 }
 
-bool RulePage::answeredChange(const QString &request, int id)
+bool RulePage::keepsNewerChange(const QString &request, int id, bool modified, const QVariant &values)
 {
-    return ownRequests.answered(request, {id});
+    QVariant madeFrom;
+    if (!ownRequests.answered(request, {id}, &madeFrom))
+        return false;
+    const QVariantList sent = madeFrom.toList();
+    return modified && id == chosenId() && sent.value(0) == choices && sent.value(1) != values;
+}
+
+QVariantList RulePage::variants(const QList<int> &ids)
+{
+    QVariantList list;
+    for (int id : ids)
+        list << id;
+    return list;
 }
 
 void RulePage::warnNoRow(const char *slot, int id) const

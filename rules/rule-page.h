@@ -34,11 +34,12 @@ class MainWindow;
 // table's texts, its requests and its editor kind.
 //
 // The controller confirms every change to every panel. A confirmed change of
-// the chosen rule is this page's own answer to its change in place only when
-// the page sent that change and still waits for it (answeredChange). Any
+// a rule is this page's own answer to its change in place only when the page
+// sent that change and still waits for it, however late it comes. Any
 // confirmed change of the chosen rule, this page's own, its editor's or
-// another panel's, shows the rule as it was saved, unless the user changed
-// it in place again since the page's own change was sent.
+// another panel's, shows the rule as it was saved, unless it is the page's
+// own answer while the user, still on the rule chosen when it was sent, has
+// changed it in place again: that newer change stays, to be sent next.
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -114,11 +115,19 @@ protected:
     bool removeRule(int id, bool selected);
 
     // The page sent request, a change of rule id in place (modTaskDate,
-    // modTaskActor).
-    void sentChange(const QString &request, int id);
-    // Whether the confirmed change of rule id answers such a change of that
-    // rule that is still waited for (it is then done with).
-    bool answeredChange(const QString &request, int id);
+    // modTaskActor), with values, what the form showed of it.
+    void sentChange(const QString &request, int id, const QVariant &values);
+    // For every confirmed change of rule id, so that the page's own answer is
+    // done with also when the user has gone on to another rule: true when it
+    // answers such a change that the page still waits for while the user is
+    // on the rule chosen when it was sent, and has changed it in place
+    // (modified) to values other than those sent since. The form then keeps
+    // that newer change; else it shows the rule as saved.
+    bool keepsNewerChange(const QString &request, int id, bool modified, const QVariant &values);
+    // A rule, or none, is chosen (the same one again too): the form shows
+    // the rule as saved, not what a change sent earlier was made from.
+    void choiceMade() { ++choices; }
+    static QVariantList variants(const QList<int> &ids);
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads and starts it.
@@ -151,4 +160,5 @@ private:
     Kind kind;
     QPointer<AskPage1> ask;
     OwnRequests ownRequests;
+    int choices = 0;
 };

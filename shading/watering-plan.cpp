@@ -194,6 +194,7 @@ void WateringPlan::planClicked(int w_id)
 {
     qDebug() << "WateringPlan::planClicked w_id:" << w_id;
     currWId = w_id;
+    ++choices;
     for (PlanFrame *frame : qAsConst(planFrames)) {
         Helper::setStyleProperty(frame, QStringLiteral("selected"), frame->planId() == currWId);
         // The row's text takes the chosen row's colour too.
@@ -330,7 +331,7 @@ void WateringPlan::savePlan()
         plan.days.append(item->data(Qt::UserRole).toInt());
     const QDomDocument doc = ShadingRequest::plan(plan);
     if (!addMode)
-        ownRequests.sent(QStringLiteral("savePlan"), {plan.w_id});
+        ownRequests.sent(QStringLiteral("savePlan"), {plan.w_id}, choices);
     emit sendToServer(doc);
     qDebug().noquote() << "WateringPlan::savePlan" << doc.toString(1);
     // A changed plan stays chosen in the editor, where the page was; the
@@ -377,7 +378,11 @@ void WateringPlan::planAdded(int w_id)
 
 void WateringPlan::planModified(int w_id)
 {
-    const bool own = ownRequests.answered(QStringLiteral("savePlan"), {w_id});
+    // The page's own answer, however late, only while the plan it saved has
+    // stayed chosen: chosen again since, the editor shows the plan as stored
+    // before the save, and the answer refills it as another panel's would.
+    QVariant savedAt;
+    const bool own = ownRequests.answered(QStringLiteral("savePlan"), {w_id}, &savedAt) && savedAt == choices;
     const auto it = mgr->schedMap.constFind(w_id);
     if (currWzId == 0 || it == mgr->schedMap.constEnd())
         return;

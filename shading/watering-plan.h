@@ -24,7 +24,8 @@ class MainWindow;
 // changed and deleted plans and changes its rows only when the controller
 // confirms them. Another panel's change updates the rows it concerns; the
 // editor keeps what the user entered unless that panel changed or deleted
-// the very plan being edited.
+// the very plan being edited. The answer to the page's own save, however
+// late, leaves the editor as it is while the saved plan has stayed chosen.
 class WateringPlan : public QObject
 {
     Q_OBJECT
@@ -91,4 +92,6 @@ private:
     bool addMode = false;
     bool editMode = false;
     OwnRequests ownRequests;
+    // Bumped by every choice of a plan, or of none.
+    int choices = 0;
 };

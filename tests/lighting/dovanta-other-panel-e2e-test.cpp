@@ -14,6 +14,8 @@
 
 namespace {
 const int waitMs = 20000;
+// A controller answering later than a page once waited for its answer.
+const int lateMs = 3500;
 
 QDomDocument request(const QString &command)
 {
@@ -31,6 +33,8 @@ QList<int> rowIds(const QListWidget *list)
 }
 
 enum class Change { Renamed, Deleted, Added, ShownSaved, ShownDeleted, OwnSave };
+// What the user does after saving, before the controller's answer.
+enum class Then { ChangesAgain, ChoosesAnother, ChoosesAnotherAndBack, ShowsAnotherList, OtherPanelsOrderLater };
 
 // The real window at 800x480 on the LED && RGB tab, showing the colours.
 struct Rig
@@ -55,6 +59,30 @@ struct Rig
     }
 
     ~Rig() { E2eRig::endSession(session); }
+
+    void typeName(const QString &text, bool append)
+    {
+        ui->dv_nameEdit->setFocus();
+        if (append)
+            ui->dv_nameEdit->end(false);
+        else
+            ui->dv_nameEdit->selectAll();
+        QTest::keyClicks(ui->dv_nameEdit, text);
+    }
+    // The user chooses the list's last colour and moves it up a row.
+    void moveLastUp()
+    {
+        tapRow(rowIds(ui->dv_listWidget).last());
+        E2eRig::tap(ui->dv_upButton);
+    }
+    QList<int> sentOrder() const
+    {
+        QList<int> ids;
+        const QDomElement order = sent(QStringLiteral("saveColorOrder")).last();
+        for (QDomElement o = order.firstChildElement(); !o.isNull(); o = o.nextSiblingElement())
+            ids << o.attribute(QStringLiteral("color_id")).toInt();
+        return ids;
+    }
 
     void tapRow(int id)
     {
@@ -199,6 +227,148 @@ private slots:
         QCOMPARE(rig.page->pageState().currentColorId, 2);
         QCOMPARE(rig.ui->dv_nameEdit->text(), rig.mgr->getRgbColorName(2));
         QCOMPARE(rig.chosenRows(), QList<int>{rowIds(rig.ui->dv_listWidget).indexOf(2)});
+    }
+
+    void ownSaveAnswer_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("then");
+        QTest::newRow("changed again, answered at once") << 0 << int(Then::ChangesAgain);
+        QTest::newRow("changed again, answered late") << lateMs << int(Then::ChangesAgain);
+        QTest::newRow("on another colour, answered late") << lateMs << int(Then::ChoosesAnother);
+        QTest::newRow("back on the colour, answered late") << lateMs << int(Then::ChoosesAnotherAndBack);
+    }
+
+    // The user saves colour 2 under a new name and, before the controller's
+    // answer, however late, types more of the name, or goes on to colour 3
+    // and types its name, or goes on to colour 3 and back to colour 2. The
+    // answer leaves the newer name, unsaved, and Save sends it; leaves colour
+    // 3 and its typed name; or shows colour 2, chosen anew, as saved.
+    void ownSaveAnswer()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(int, then);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.tapRow(2);
+        rig.typeName(QStringLiteral("Poranek"), false);
+        rig.session.server->options().replyDelayMs = delayMs;
+        E2eRig::tap(rig.ui->dv_saveButton);
+        int shown = 2;
+        QString name = QStringLiteral("Poranek");
+        switch (Then(then)) {
+        case Then::ChangesAgain:
+            rig.typeName(QStringLiteral(" i noc"), true);
+            name = QStringLiteral("Poranek i noc");
+            break;
+        case Then::ChoosesAnother:
+            rig.tapRow(3);
+            rig.typeName(QStringLiteral("Zmierzch"), false);
+            shown = 3;
+            name = QStringLiteral("Zmierzch");
+            break;
+        default:
+            rig.tapRow(3);
+            rig.tapRow(2);
+            break;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorName(2), QStringLiteral("Poranek"), waitMs);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(rig.page->pageState().currentColorId, shown);
+        QCOMPARE(rig.chosenRows(), QList<int>{rowIds(rig.ui->dv_listWidget).indexOf(shown)});
+        QCOMPARE(rig.ui->dv_nameEdit->text(), name);
+        if (Then(then) == Then::ChoosesAnotherAndBack) {
+            QVERIFY(!rig.page->pageState().modified);
+            QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+            return;
+        }
+        QVERIFY(rig.page->pageState().modified);
+        rig.session.server->options().replyDelayMs = 0;
+        const int saves = rig.sent(QStringLiteral("saveRgbColor")).size();
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveRgbColor")).size(), saves + 1, waitMs);
+        const QDomElement save = rig.sent(QStringLiteral("saveRgbColor")).last();
+        QCOMPARE(save.attribute(QStringLiteral("color_id")), QString::number(shown));
+        QCOMPARE(save.attribute(QStringLiteral("name")), name);
+    }
+
+    void ownOrderAnswer_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("then");
+        QTest::newRow("moved again, answered at once") << 0 << int(Then::ChangesAgain);
+        QTest::newRow("moved again, answered late") << lateMs << int(Then::ChangesAgain);
+        QTest::newRow("the LED programs shown and the colours again, answered late")
+            << lateMs << int(Then::ShowsAnotherList);
+        QTest::newRow("answered on the LED programs, another panel's order later")
+            << lateMs << int(Then::OtherPanelsOrderLater);
+    }
+
+    // The user moves colour 2 to the top and saves the order; before the
+    // controller's answer, however late, the user moves another colour, or
+    // looks at the LED programs and comes back to the colours. The answer
+    // leaves the newer order, unsaved, and Save sends it; or, the colours
+    // listed anew, shows the saved order with nothing to save. An answer that
+    // came while the LED programs were shown is done with: another panel's
+    // later order leaves the user's unsaved one.
+    void ownOrderAnswer()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(int, then);
+        Rig rig;
+        QVERIFY(rig.start());
+        QListWidget *list = rig.ui->dv_listWidget;
+        rig.tapRow(2);
+        E2eRig::tap(rig.ui->dv_upButton);
+        const QList<int> saved = rowIds(list);
+        rig.session.server->options().replyDelayMs = delayMs;
+        E2eRig::tap(rig.ui->dv_saveButton);
+
+        if (Then(then) == Then::OtherPanelsOrderLater) {
+            E2eRig::tap(rig.ui->dv_ledButton);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), saved, waitMs);
+            E2eRig::tap(rig.ui->dv_colorButton);
+            rig.moveLastUp();
+            const QList<int> users = rowIds(list);
+            QList<int> reversed = saved;
+            std::reverse(reversed.begin(), reversed.end());
+            QString order;
+            for (int i = 0; i < reversed.size(); ++i)
+                order += QStringLiteral("<o color_id=\"%1\" order_id=\"%2\"/>").arg(reversed.at(i)).arg(i + 1);
+            rig.session.server->options().replyDelayMs = 0;
+            E2eRig::AnotherPanel other(rig.session);
+            QVERIFY(other.connect());
+            QVERIFY(other.send(request(QStringLiteral("<saveColorOrder>%1</saveColorOrder>").arg(order))));
+            QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), reversed, waitMs);
+            QCoreApplication::processEvents();
+            QCOMPARE(rowIds(list), users);
+            QVERIFY(rig.page->pageState().orderModified);
+            E2eRig::tap(rig.ui->dv_saveButton);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 2, waitMs);
+            QCOMPARE(rig.sentOrder(), users);
+            return;
+        }
+        if (Then(then) == Then::ShowsAnotherList) {
+            E2eRig::tap(rig.ui->dv_ledButton);
+            E2eRig::tap(rig.ui->dv_colorButton);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), saved, waitMs);
+            QCoreApplication::processEvents();
+            QCOMPARE(rowIds(list), saved);
+            QVERIFY(!rig.page->pageState().orderModified);
+            return;
+        }
+        rig.moveLastUp();
+        const QList<int> users = rowIds(list);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), saved, waitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(rowIds(list), users);
+        QVERIFY(rig.page->pageState().orderModified);
+        QVERIFY(rig.ui->dv_saveButton->isEnabled());
+        rig.session.server->options().replyDelayMs = 0;
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 2, waitMs);
+        QCOMPARE(rig.sentOrder(), users);
     }
 
     void orderWhileTheUsersIsUnsaved_data()

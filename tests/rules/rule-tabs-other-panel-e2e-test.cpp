@@ -23,6 +23,8 @@ using RuleTabRig::tapRow;
 
 namespace {
 const int waitMs = 20000;
+// A controller answering later than a page once waited for its answer.
+const int lateMs = 3500;
 
 QDomDocument document(const QString &xml)
 {
@@ -230,6 +232,8 @@ struct Rig
 };
 
 enum class Change { Modify, Delete, Add };
+// Where the user went after sending a change of the chosen rule.
+enum class GoneOn { ToAnother, AndBack, ThenOtherPanel };
 
 } // namespace
 
@@ -339,21 +343,27 @@ private slots:
     void changedAgainBeforeTheOwnAnswer_data()
     {
         QTest::addColumn<QString>("tab");
-        for (const char *prefix : {"cc", "lc", "mc"})
-            QTest::addRow("%s", prefix) << QString::fromLatin1(prefix);
+        QTest::addColumn<int>("delayMs");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s", prefix) << QString::fromLatin1(prefix) << 0;
+            QTest::addRow("%s, answered late", prefix) << QString::fromLatin1(prefix) << lateMs;
+        }
     }
 
     // The user sends a change of the chosen rule and changes it again before
-    // the controller confirms the first: the confirmation leaves the second
-    // change in the form, still to be sent, and the next tap sends it.
+    // the controller confirms the first, however late: the confirmation
+    // leaves the second change in the form, still to be sent, and the next
+    // tap sends it.
     void changedAgainBeforeTheOwnAnswer()
     {
         QFETCH(QString, tab);
+        QFETCH(int, delayMs);
         Rig rig;
         QVERIFY(rig.start(tabNamed(tab)));
         QVERIFY(rig.choose(rig.tab.chosen));
         rig.changeInForm();
         const QString text = rig.textOf(rig.tab.chosen);
+        rig.session.server->options().replyDelayMs = delayMs;
         const QDomElement first = rig.sendChange();
         QVERIFY(!first.isNull());
         rig.changeInForm();
@@ -366,6 +376,77 @@ private slots:
         const QDomElement second = rig.sendChange();
         QCOMPARE(second.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
         QVERIFY(sentValues(second) != sentValues(first));
+    }
+
+    void ownAnswerAfterGoingOn_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("then");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s, on another rule", prefix) << QString::fromLatin1(prefix) << int(GoneOn::ToAnother);
+            QTest::addRow("%s, back on the rule", prefix) << QString::fromLatin1(prefix) << int(GoneOn::AndBack);
+            QTest::addRow("%s, then another panel's change", prefix)
+                << QString::fromLatin1(prefix) << int(GoneOn::ThenOtherPanel);
+        }
+    }
+
+    // The user sends a change of the chosen rule and goes on to another rule
+    // before the controller's late answer. On the other rule, changed in
+    // place, the answer leaves that rule and its change: the next tap sends
+    // it. Back on the rule, chosen anew from its copy as it was before the
+    // save, the answer shows the rule as saved, with nothing to send. An
+    // answer that came while the user was on the other rule is done with: a
+    // later change of the rule by another panel shows as that panel's.
+    void ownAnswerAfterGoingOn()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, then);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        rig.changeInForm();
+        const QString text = rig.textOf(rig.tab.chosen);
+        rig.session.server->options().replyDelayMs = lateMs;
+        QVERIFY(!rig.sendChange().isNull());
+        QVERIFY(rig.choose(rig.tab.other));
+
+        switch (GoneOn(then)) {
+        case GoneOn::ToAnother: {
+            rig.changeInForm();
+            const QStringList edited = tabState(rig.page, rig.plan);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+            QCoreApplication::processEvents();
+            QCOMPARE(tabState(rig.page, rig.plan), edited);
+            QCOMPARE(rig.chosenId(), rig.tab.other);
+            QVERIFY(rig.changed());
+            const QDomElement sent = rig.sendChange();
+            QCOMPARE(sent.tagName(), rig.tab.change);
+            QCOMPARE(sent.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.other));
+            return;
+        }
+        case GoneOn::AndBack:
+            QVERIFY(rig.choose(rig.tab.chosen));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+            break;
+        case GoneOn::ThenOtherPanel: {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+            rig.session.server->options().replyDelayMs = 0;
+            QVERIFY(rig.choose(rig.tab.chosen));
+            rig.changeInForm();
+            const QString saved = rig.textOf(rig.tab.chosen);
+            QVERIFY(rig.other->send(rig.tab.changeOf(rig.tab.chosen)));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != saved, waitMs);
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+
+        const QStringList shown = tabState(rig.page, rig.plan);
+        QVERIFY(!rig.changed());
+        QCOMPARE(rig.chosenId(), rig.tab.chosen);
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QCoreApplication::processEvents();
+        QCOMPARE(shown, tabState(rig.page, rig.plan));
     }
 
     void chosenRuleDeleted_data()

@@ -15,8 +15,9 @@
 namespace {
 
 const int waitMs = 20000;
-// The controller answering late: the user acts again before the answer.
-const int lateMs = 1000;
+// The controller answering late, later than a page once waited for its
+// answer: the user acts again before the answer, which is still the page's.
+const int lateMs = 3500;
 
 // A plan as the plan page sends it: starttime, duration, the damp, rain and
 // active flags and the days.
@@ -137,10 +138,18 @@ private slots:
             << plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("00:00"), 1, 0, 1, 1, {3});
 
         // The page's own answers.
+        const QStringList save1 = edit1 + QStringList{QStringLiteral("tap:wp_save")};
+        QTest::newRow("own save: the editor shows the plan as saved")
+            << save1 << QString() << modified << false << 1 << saveButton << plan1Off;
         QTest::newRow("own save answered late: what the user entered since stays")
-            << (edit1 + QStringList{QStringLiteral("tap:wp_save"), QStringLiteral("tap:wp_rainSensor")}) << QString()
-            << modified << true << 1 << saveButton
-            << plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 0, 0, {1, 3, 5});
+            << (save1 + QStringList{QStringLiteral("tap:wp_rainSensor")}) << QString() << modified << true << 1
+            << saveButton << plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 0, 0, {1, 3, 5});
+        QTest::newRow("own save answered late, on another plan: its edit stays")
+            << (save1 + QStringList{QStringLiteral("plan:2"), QStringLiteral("tap:wp_active")}) << QString() << modified
+            << true << 2 << saveButton << plan(save, 2, 1, QStringLiteral("21:30"), 15, 0, 1, 0, {2, 4, 6, 7});
+        QTest::newRow("own save answered late, back on the plan: the editor shows it as saved")
+            << (save1 + QStringList{QStringLiteral("plan:2"), QStringLiteral("plan:1")}) << QString() << modified << true
+            << 1 << saveButton << plan1Off;
         QTest::newRow("own new plan: listed, none chosen")
             << (newPlan + QStringList{QStringLiteral("tap:wp_save")}) << QString() << QStringLiteral("planAdded")
             << false << 0 << saveButton << QString();
