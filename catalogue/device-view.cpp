@@ -92,6 +92,7 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &DeviceView::tabIdxChanged);
     connect(updateTimer, &QTimer::timeout, this, &DeviceView::updateTimerTimeout);
     connect(deviceMgr, &DeviceMgr::deviceSaved, this, &DeviceView::deviceSaved);
+    connect(model, &QAbstractItemModel::dataChanged, this, &DeviceView::devicesRenamed);
 
     updateTimer->setSingleShot(true);
     updateTimer->setInterval(2500);
@@ -238,21 +239,27 @@ void DeviceView::fillInWidgets()
         nameEdit->setText(deviceMgr->getGatewayName(type, id));
         descLabel->setText(deviceMgr->getGatewayDesc(type, id));
     } else if (devData.actor_vendor == VendorXComfort) {
-        nameEdit->setText(actorMgr->getDeviceName(id, type, devData.channelno));
+        nameEdit->setText(shownName());
         descLabel->setText(actorMgr->getXcDeviceDesc(id, type, static_cast<DeviceTypes>(devData.xc_dev_type),
                                                      devData.channelno, devData.usbno, devData.dp));
         setDispXcErrTypes(type, static_cast<DeviceTypes>(devData.xc_dev_type));
     } else if (devData.actor_vendor == VendorDovanta) {
-        nameEdit->setText(actorMgr->getDeviceName(id, type, 0));
+        nameEdit->setText(shownName());
         descLabel->setText(actorMgr->getDvDeviceDesc(id, type, static_cast<DvDevTypes>(devData.dv_dev_type),
                                                      devData.slave_id, devData.addr));
         setDispDvErrTypes(type, static_cast<DvDevTypes>(devData.dv_dev_type));
     } else if (devData.actor_vendor == VendorWago) {
-        nameEdit->setText(actorMgr->getDeviceName(id, type, 0));
+        nameEdit->setText(shownName());
         descLabel->setText(actorMgr->getWgDeviceDesc(id, type, devData.position));
     }
     showDeviceStatus(type, id);
     setErrorList(type, id);
+}
+
+QString DeviceView::shownName() const
+{
+    const int channelno = devData.actor_vendor == VendorXComfort ? devData.channelno : 0;
+    return actorMgr->getDeviceName(devData.actor_id, shownType(), channelno);
 }
 
 void DeviceView::showDeviceStatus(PanelActorTypes actor_type, int actor_id)
@@ -424,6 +431,21 @@ void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
     // before this page's save: the form shows what was saved, and its save
     // would send that.
     showSavedDevice();
+}
+
+void DeviceView::devicesRenamed(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    // The user's unsaved name stays; the next save sends it.
+    if (edited)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex idx = model->index(row, 0);
+        const auto type = static_cast<PanelActorTypes>(idx.data(ActorListModel::ActorTypeRole).toInt());
+        if (isShown(type, idx.data(ActorListModel::ActorIdRole).toInt())) {
+            nameEdit->setText(shownName());
+            return;
+        }
+    }
 }
 
 void DeviceView::showSavedDevice()

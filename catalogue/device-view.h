@@ -65,6 +65,9 @@ private slots:
     void timeDownClicked();
     void updateTimerTimeout();
     void deviceSaved(PanelActorTypes actor_type, int actor_id);
+    // A device renamed anywhere: the form follows the device shown unless
+    // it holds unsaved changes.
+    void devicesRenamed(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 private:
     void setStyles();
@@ -81,6 +84,7 @@ private:
     bool isShown(PanelActorTypes actor_type, int actor_id) const;
     void setEdited(bool edited);
     void showSavedDevice();
+    QString shownName() const;
     // What a save of the form sends: name, switching mode and time, and
     // the display errors chosen.
     QVariant formValues() const;

@@ -1,22 +1,141 @@
 // Device changes sent from the devices page ("deviceUpdate" in the modules
-// "device", "dovanta" and "wago"): the controller confirms each with a
+// "device", "dovanta" and "wago"). The controller renames the actor behind
+// the device and announces it in the actor's own module, as any rename; it
+// stores a dimmer's or RGB circuit's switching mode and time and announces
+// the circuit as it now holds it; then it confirms the change with a
 // "deviceUpdated" settings document naming the device and the display-error
-// kinds it now reports, which are the ones the request chose.
+// kinds it now reports, which are the ones the request chose. Every panel
+// hears all of them, in this order, so that the confirmation finds the name
+// and the mode already known.
 #include "simulator/sim-rule-table.h"
+
+#include "core/actor-types.h"
 
 namespace {
 
-QList<SimReply> confirmDeviceUpdate(const QDomElement &command)
+// Where a rename of one kind of actor is announced: the update element in
+// the actor's module, with the id and name either on it or on its one
+// record element.
+struct NameUpdate
+{
+    int actor_type;
+    const char *module;
+    const char *update;
+    const char *record; // nullptr: the update element carries the id and name
+    const char *idAttr;
+    const char *nameAttr;
+};
+
+const NameUpdate nameUpdates[] = {
+    {ActorCircuit, "light", "updateLightStatus", "circuit", "lc_id", "name"},
+    {ActorDimmer, "light", "updateLightStatus", "circuit", "lc_id", "name"},
+    {ActorRgb, "light", "updateLightStatus", "circuit", "lc_id", "name"},
+    {ActorJalo, "jalo", "updateJaloName", nullptr, "j_id", "name"},
+    {ActorWindowMotor, "window", "updateWindowMotorName", nullptr, "wm_id", "name"},
+    {ActorWindowSensor, "window", "updateWindowSensorName", nullptr, "ws_id", "name"},
+    {ActorValve, "watering", "updateValveName", "v", "v_id", "name"},
+    {ActorRadiator, "temp", "updateRadiatorName", nullptr, "r_id", "name"},
+    {ActorMotionSensor, "motion", "motionSensorNameUpdate", nullptr, "ms_id", "name"},
+    {ActorTempSensor, "temp", "updateTempSensorName", nullptr, "sensor_id", "name"},
+    {ActorKontrakton, "stateMachine", "updateKontraktonName", nullptr, "k_id", "name"},
+    {ActorHeatZone, "temp", "updateHeatZoneName", nullptr, "hz_id", "name"},
+    {ActorHrv, "temp", "updateHrvName", nullptr, "hrv_id", "name"},
+    {ActorHumiditySensor, "temp", "updateHumidityName", nullptr, "hs_id", "name"},
+    {ActorCounter, "counter", "updateCounterName", nullptr, "ct_id", "ct_name"},
+};
+
+// A light update's entry of type 6 is a circuit's new name.
+const int lightNameEntry = 6;
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// <root><module name="module"><command/></module></root>; the command element.
+QDomElement moduleDoc(QDomDocument &doc, const QString &root, const QString &module, const QString &command)
+{
+    QDomElement top = doc.createElement(root);
+    doc.appendChild(top);
+    QDomElement m = doc.createElement(QStringLiteral("module"));
+    m.setAttribute(QStringLiteral("name"), module);
+    top.appendChild(m);
+    QDomElement e = doc.createElement(command);
+    m.appendChild(e);
+    return e;
+}
+
+QList<SimReply> renameActor(const QDomElement &command)
+{
+    const QString name = QStringLiteral("name");
+    if (!command.hasAttribute(name))
+        return {};
+    const int actor_type = command.attribute(QStringLiteral("actor_type")).toInt();
+    for (const NameUpdate &kind : nameUpdates) {
+        if (kind.actor_type != actor_type)
+            continue;
+        SimReply reply;
+        QDomElement e = moduleDoc(reply.doc, QStringLiteral("update"), latin(kind.module), latin(kind.update));
+        if (kind.record) {
+            QDomElement record = reply.doc.createElement(latin(kind.record));
+            e.appendChild(record);
+            e = record;
+        }
+        e.setAttribute(latin(kind.idAttr), command.attribute(QStringLiteral("actor_id")));
+        if (QLatin1String(kind.module) == QLatin1String("light"))
+            e.setAttribute(QStringLiteral("type"), lightNameEntry);
+        e.setAttribute(latin(kind.nameAttr), command.attribute(name));
+        return {reply};
+    }
+    return {};
+}
+
+QDomElement houseCircuit(const QList<QDomDocument> &house, const QString &lc_id)
+{
+    for (const QDomDocument &doc : house) {
+        const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
+        if (module.attribute(QStringLiteral("name")) != QLatin1String("light"))
+            continue;
+        const QDomElement circuits = module.firstChildElement(QStringLiteral("circuitsConfig"))
+                                         .firstChildElement(QStringLiteral("circuits"));
+        for (QDomElement c = circuits.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            if (c.attribute(QStringLiteral("lc_id")) == lc_id)
+                return c;
+        }
+    }
+    return QDomElement();
+}
+
+// The circuit as the house holds it (its state stays as it is), with the
+// switching mode and time the request chose; the client reads the mode of
+// a dimmer or RGB circuit from it.
+QList<SimReply> setSwitching(const QList<QDomDocument> &house, const QDomElement &command)
+{
+    const QString onofftype = QStringLiteral("onofftype");
+    const int actor_type = command.attribute(QStringLiteral("actor_type")).toInt();
+    if ((actor_type != ActorDimmer && actor_type != ActorRgb) || !command.hasAttribute(onofftype))
+        return {};
+    const QDomElement circuit = houseCircuit(house, command.attribute(QStringLiteral("actor_id")));
+    if (circuit.isNull())
+        return {};
+    SimReply reply;
+    QDomElement update = moduleDoc(reply.doc, QStringLiteral("settings"), QStringLiteral("light"),
+                                   QStringLiteral("circuitsUpdate"));
+    QDomElement copy = reply.doc.importNode(circuit, true).toElement();
+    copy.setAttribute(onofftype, command.attribute(onofftype));
+    const QString time = command.attribute(QStringLiteral("dimmer_time"));
+    if (!time.isEmpty())
+        copy.setAttribute(actor_type == ActorRgb ? QStringLiteral("rgb_time") : QStringLiteral("dimmer_time"), time);
+    update.appendChild(copy);
+    return {reply};
+}
+
+SimReply confirmDeviceUpdate(const QDomElement &command)
 {
     SimReply reply;
     QDomDocument &doc = reply.doc;
-    QDomElement settings = doc.createElement(QStringLiteral("settings"));
-    doc.appendChild(settings);
-    QDomElement module = doc.createElement(QStringLiteral("module"));
-    module.setAttribute(QStringLiteral("name"), QStringLiteral("device"));
-    settings.appendChild(module);
-    QDomElement updated = doc.createElement(QStringLiteral("deviceUpdated"));
-    module.appendChild(updated);
+    QDomElement updated = moduleDoc(doc, QStringLiteral("settings"), QStringLiteral("device"),
+                                    QStringLiteral("deviceUpdated"));
     QDomElement device = doc.createElement(QStringLiteral("device"));
     device.setAttribute(QStringLiteral("actor_type"), command.attribute(QStringLiteral("actor_type")));
     device.setAttribute(QStringLiteral("actor_id"), command.attribute(QStringLiteral("actor_id")));
@@ -30,13 +149,21 @@ QList<SimReply> confirmDeviceUpdate(const QDomElement &command)
         copy.setAttribute(QStringLiteral("disp_err_id"), er.attribute(QStringLiteral("disp_err_id")));
         dispErr.appendChild(copy);
     }
-    return {reply};
+    return reply;
 }
 
 SimRuleTable::Registration deviceRules([](SimRuleTable &table) {
+    // The house's documents are shared, not copied: the handler sees the
+    // circuits' state as the simulator keeps it.
+    const QList<QDomDocument> house = table.house();
+    const auto update = [house](const QDomElement &command) {
+        QList<SimReply> replies = renameActor(command);
+        replies << setSwitching(house, command);
+        replies << confirmDeviceUpdate(command);
+        return replies;
+    };
     for (const char *module : {"device", "dovanta", "wago"})
-        table.addHandler(QStringLiteral("request"), QString::fromLatin1(module), QStringLiteral("deviceUpdate"),
-                         confirmDeviceUpdate);
+        table.addHandler(QStringLiteral("request"), latin(module), QStringLiteral("deviceUpdate"), update);
 });
 
 } // namespace

@@ -96,6 +96,7 @@ private slots:
         QTest::addColumn<QList<int>>("errors");
         QTest::addColumn<bool>("edited");
         QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("listed"); // the motion sensor's row in the device list
 
         // The motion sensor "Ruch salon" (data point 10) reports kinds 2 and
         // 4; the user renames it and adds kind 3.
@@ -104,26 +105,30 @@ private slots:
 
         QTest::newRow("another device saved: the edit stays")
             << edit << deviceUpdate(20, 1, QStringLiteral("Żyrandol"), 1, 1, {}) << false
-            << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << true << editSent;
+            << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << true << editSent << QStringLiteral("Ruch salon");
         QTest::newRow("the device being edited saved: the form shows it as saved")
             << edit << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {5}) << false
             << QStringLiteral("Ruch salon") << QList<int>{5} << false
-            << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {5});
+            << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {5}) << QStringLiteral("Ruch salon");
+        QTest::newRow("the device being edited renamed: the form and the list show the new name")
+            << edit << deviceUpdate(60, 1, QStringLiteral("Ruch w salonie"), 10, 0, {2, 4}) << false
+            << QStringLiteral("Ruch w salonie") << QList<int>{2, 4} << false
+            << deviceUpdate(60, 1, QStringLiteral("Ruch w salonie"), 10, 0, {2, 4}) << QStringLiteral("Ruch w salonie");
 
         const QStringList save = edit + QStringList{QStringLiteral("save")};
         for (const bool late : {false, true}) {
             const char *when = late ? ", answered late" : "";
             QTest::addRow("own save%s: saved as the form shows it", when)
                 << save << QString() << late << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << false
-                << editSent;
+                << editSent << QStringLiteral("Ruch salon 2");
             QTest::addRow("own save%s, changed again since: the newer change stays unsaved", when)
                 << (save + QStringList{QStringLiteral("error:5")}) << QString() << late
                 << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4, 5} << true
-                << deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {2, 3, 4, 5});
+                << deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {2, 3, 4, 5}) << QStringLiteral("Ruch salon 2");
             QTest::addRow("own save%s, the user on another device: its edit stays", when)
                 << (save + QStringList{QStringLiteral("device:20/1"), QStringLiteral("name: 3")}) << QString()
                 << late << QStringLiteral("Żyrandol 3") << QList<int>{1} << true
-                << deviceUpdate(20, 1, QStringLiteral("Żyrandol 3"), 1, 1, {1});
+                << deviceUpdate(20, 1, QStringLiteral("Żyrandol 3"), 1, 1, {1}) << QStringLiteral("Ruch salon 2");
         }
     }
 
@@ -139,6 +144,7 @@ private slots:
         QFETCH(QList<int>, errors);
         QFETCH(bool, edited);
         QFETCH(QString, sent);
+        QFETCH(QString, listed);
 
         E2eRig::Session session;
         QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
@@ -163,12 +169,51 @@ private slots:
         QCOMPARE(ui->dev_nameEdit_xc->text(), name);
         QCOMPARE(chosenErrors(ui->dev_errorDisplayWidget), errors);
         QCOMPARE(ui->dev_saveButton->property("active").toBool(), edited);
+        QCOMPARE(window->findChild<DeviceViewModel *>()->getItemName(ActorMotionSensor, 1), listed);
         requests.clear();
         const auto saves = [](const QDomDocument &doc) {
             return doc.documentElement().firstChildElement().firstChildElement().tagName()
                    == QLatin1String("deviceUpdate");
         };
         E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("device"), sent, waitMs, saves);
+    }
+
+    // The controller renames the motion sensor shown on its own: the list
+    // follows, and so does the form unless the user typed a name.
+    void renamedOnItsOwn_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("form unchanged: it shows the new name") << QStringList() << QStringLiteral("Ruch w salonie") << false;
+        QTest::newRow("name typed: the typing stays")
+            << QStringList{QStringLiteral("name: 2")} << QStringLiteral("Ruch salon 2") << true;
+    }
+
+    void renamedOnItsOwn()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, name);
+        QFETCH(bool, edited);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        ui->stackedWidget->setCurrentWidget(ui->configPage);
+        ui->c_tabWidget->setCurrentWidget(ui->dev_tab);
+        QCoreApplication::processEvents();
+        QVERIFY(userSteps(window.get(), QStringList{QStringLiteral("device:60/1")} + before));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+
+        QDomDocument rename;
+        QVERIFY(rename.setContent(QStringLiteral("<update><module name=\"motion\"><motionSensorNameUpdate ms_id=\"1\" "
+                                                 "name=\"Ruch w salonie\"/></module></update>")));
+        server->broadcast(rename);
+        auto *rows = window->findChild<DeviceViewModel *>();
+        QTRY_COMPARE_WITH_TIMEOUT(rows->getItemName(ActorMotionSensor, 1), QStringLiteral("Ruch w salonie"), waitMs);
+        QCOMPARE(ui->dev_nameEdit_xc->text(), name);
+        QCOMPARE(ui->dev_saveButton->property("active").toBool(), edited);
     }
 };
 

@@ -59,6 +59,7 @@ private slots:
                     datapoints.insert({dev.actor_type, dev.actor_id});
             }
         }
+        rules.setHouse(house.settings());
         rules.installRegistered();
         QVERIFY2(rules.loadDirectory(sourcePath(QStringLiteral("simulator/house/rules")), &error), qPrintable(error));
     }
@@ -148,11 +149,85 @@ private slots:
                       .arg(module)),
             &known);
         QVERIFY(known);
-        QCOMPARE(replies.size(), 1);
+        QVERIFY(!replies.isEmpty());
+        QVERIFY(replies.last().toAll);
         QSignalSpy updated(devices.get(), &DeviceMgr::deviceStatusUpdated);
-        devices->settingsDeviceConfig(moduleOf(replies.first().doc));
+        devices->settingsDeviceConfig(moduleOf(replies.last().doc));
         QCOMPARE(updated.count(), 1);
         QCOMPARE(devices->getDispErr(ActorMotionSensor, 1), (QList<int>{3, 5}));
+    }
+
+    // Every panel hears the actor's new name in its own module's update,
+    // before the confirmation, so that the confirmation finds it known.
+    void deviceUpdateRenamesTheActorFirst_data()
+    {
+        QTest::addColumn<int>("actorType");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("record"); // empty: the update element
+        QTest::addColumn<QString>("idAttr");
+        QTest::addColumn<QString>("nameAttr");
+        QTest::newRow("switch") << 10 << "light" << "updateLightStatus" << "circuit" << "lc_id" << "name";
+        QTest::newRow("motion sensor") << 60 << "motion" << "motionSensorNameUpdate" << "" << "ms_id" << "name";
+        QTest::newRow("blind") << 30 << "jalo" << "updateJaloName" << "" << "j_id" << "name";
+        QTest::newRow("valve") << 1 << "watering" << "updateValveName" << "v" << "v_id" << "name";
+        QTest::newRow("radiator") << 152 << "temp" << "updateRadiatorName" << "" << "r_id" << "name";
+        QTest::newRow("reed contact") << 161 << "stateMachine" << "updateKontraktonName" << "" << "k_id" << "name";
+        QTest::newRow("meter") << 175 << "counter" << "updateCounterName" << "" << "ct_id" << "ct_name";
+    }
+
+    void deviceUpdateRenamesTheActorFirst()
+    {
+        QFETCH(int, actorType);
+        QFETCH(QString, module);
+        QFETCH(QString, update);
+        QFETCH(QString, record);
+        QFETCH(QString, idAttr);
+        QFETCH(QString, nameAttr);
+        bool known = false;
+        const QList<SimReply> replies = rules.answer(
+            parse(QStringLiteral("<request><module name=\"device\"><deviceUpdate actor_type=\"%1\" actor_id=\"3\" "
+                                 "name=\"Nowa nazwa\" usbno=\"1\" dp=\"3\" onofftype=\"0\"><dispErr/></deviceUpdate>"
+                                 "</module></request>").arg(actorType)),
+            &known);
+        QVERIFY(known);
+        QCOMPARE(replies.size(), 2);
+        QVERIFY(replies.first().toAll);
+        const QDomElement renamed = moduleOf(replies.first().doc);
+        QCOMPARE(replies.first().doc.documentElement().tagName(), QStringLiteral("update"));
+        QCOMPARE(renamed.attribute(QStringLiteral("name")), module);
+        QDomElement e = renamed.firstChildElement();
+        QCOMPARE(e.tagName(), update);
+        if (!record.isEmpty())
+            e = e.firstChildElement(record);
+        QCOMPARE(e.attribute(idAttr), QStringLiteral("3"));
+        QCOMPARE(e.attribute(nameAttr), QStringLiteral("Nowa nazwa"));
+        if (module == QLatin1String("light"))
+            QCOMPARE(e.attribute(QStringLiteral("type")), QStringLiteral("6"));
+        QCOMPARE(moduleOf(replies.last().doc).firstChildElement().tagName(), QStringLiteral("deviceUpdated"));
+    }
+
+    // A dimmer's switching mode and time reach every panel as the circuit
+    // the controller now holds, its state unchanged, before the confirmation.
+    void deviceUpdateAnnouncesSwitchingMode()
+    {
+        bool known = false;
+        const QList<SimReply> replies = rules.answer(
+            parse(QStringLiteral("<request><module name=\"dovanta\"><deviceUpdate actor_type=\"20\" actor_id=\"1\" "
+                                 "name=\"Żyrandol\" onofftype=\"0\" dimmer_time=\"7\"><dispErr/></deviceUpdate>"
+                                 "</module></request>")),
+            &known);
+        QVERIFY(known);
+        QCOMPARE(replies.size(), 3);
+        const QDomElement circuit = moduleOf(replies.at(1).doc).firstChildElement(QStringLiteral("circuitsUpdate"))
+                                        .firstChildElement(QStringLiteral("circuit"));
+        QVERIFY(replies.at(1).toAll);
+        QCOMPARE(moduleOf(replies.at(1).doc).attribute(QStringLiteral("name")), QStringLiteral("light"));
+        QCOMPARE(circuit.attribute(QStringLiteral("lc_id")), QStringLiteral("1"));
+        QCOMPARE(circuit.attribute(QStringLiteral("onofftype")), QStringLiteral("0"));
+        QCOMPARE(circuit.attribute(QStringLiteral("dimmer_time")), QStringLiteral("7"));
+        QCOMPARE(circuit.attribute(QStringLiteral("dimmer_val")), QStringLiteral("60"));
+        QCOMPARE(moduleOf(replies.last().doc).firstChildElement().tagName(), QStringLiteral("deviceUpdated"));
     }
 };
 

@@ -71,6 +71,22 @@ private slots:
             << "<module name=\"device\"><deviceUpdate actor_type=\"20\" actor_id=\"1\"><dispErr><er disp_err_id=\"3\"/>"
                "</dispErr></deviceUpdate></module>"
             << "device" << "datapointConfig/dp[actor_type=20,actor_id=1]/dispErr/er@disp_err_id" << "3";
+        QTest::newRow("device's circuit renamed")
+            << "<module name=\"device\"><deviceUpdate actor_type=\"10\" actor_id=\"2\" name=\"Kinkiety przy oknie\" "
+               "usbno=\"1\" dp=\"2\" onofftype=\"0\"><dispErr/></deviceUpdate></module>"
+            << "light" << "circuitsConfig/circuits/circuit[lc_id=2]@name" << "Kinkiety przy oknie";
+        QTest::newRow("device's motion sensor renamed")
+            << "<module name=\"device\"><deviceUpdate actor_type=\"60\" actor_id=\"1\" name=\"Ruch w salonie\" "
+               "usbno=\"1\" dp=\"10\" onofftype=\"0\"><dispErr/></deviceUpdate></module>"
+            << "motion" << "motionConfig/sensors/sensor[ms_id=1]@name" << "Ruch w salonie";
+        QTest::newRow("device's dimmer switching mode")
+            << "<module name=\"device\"><deviceUpdate actor_type=\"20\" actor_id=\"1\" name=\"Żyrandol\" "
+               "usbno=\"1\" dp=\"1\" onofftype=\"0\"><dispErr/></deviceUpdate></module>"
+            << "light" << "circuitsConfig/circuits/circuit[lc_id=1]@onofftype" << "0";
+        QTest::newRow("device's dimmer switching time")
+            << "<module name=\"dovanta\"><deviceUpdate actor_type=\"20\" actor_id=\"1\" name=\"Żyrandol\" "
+               "onofftype=\"1\" dimmer_time=\"6\"><dispErr/></deviceUpdate></module>"
+            << "light" << "circuitsConfig/circuits/circuit[lc_id=1]@dimmer_time" << "6";
         QTest::newRow("e-mail account")
             << "<module name=\"server\"><saveEmailCfg login=\"anna.kowalska\" pass=\"sekret\" server=\"smtp.example.org\" "
                "test=\"\"/></module>"
