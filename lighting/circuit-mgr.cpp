@@ -133,13 +133,19 @@ void CircuitMgr::settingsCircuitsUpdate(QDomNode node)
             continue;
         it->status = intAttr(e, QStringLiteral("status"));
         it->prog_id = intAttr(e, QStringLiteral("prog_id"));
+        // A switching time comes only with a device's save: an update
+        // without one keeps the time stored.
         if (it->dimmer) {
             it->dimmer_val = intAttr(e, QStringLiteral("dimmer_val"));
             it->onofftype = intAttr(e, QStringLiteral("onofftype"));
+            if (e.hasAttribute(QStringLiteral("dimmer_time")))
+                it->dimmer_time = intAttr(e, QStringLiteral("dimmer_time"));
         }
         if (it->rgb) {
             it->rgb_val = {intAttr(e, QStringLiteral("rgb_val0")), intAttr(e, QStringLiteral("rgb_val1")), intAttr(e, QStringLiteral("rgb_val2"))};
             it->onofftype = intAttr(e, QStringLiteral("onofftype"));
+            if (e.hasAttribute(QStringLiteral("rgb_time")))
+                it->rgb_time = intAttr(e, QStringLiteral("rgb_time"));
         }
     }
 }

@@ -139,7 +139,8 @@ private slots:
             "<c lc_id=\"1\" status=\"1\" prog_id=\"0\" dimmer_val=\"77\" onofftype=\"3\"/>"
             "<c lc_id=\"99\" status=\"1\"/>"
             "<c lc_id=\"2\" status=\"0\" prog_id=\"0\" dimmer_val=\"20\" onofftype=\"2\" dimmer=\"0\"/>"
-            "<c lc_id=\"3\" status=\"1\" prog_id=\"4\" rgb_val0=\"1\" rgb_val1=\"2\" rgb_val2=\"3\" onofftype=\"1\"/>"
+            "<c lc_id=\"3\" status=\"1\" prog_id=\"4\" rgb_val0=\"1\" rgb_val1=\"2\" rgb_val2=\"3\" onofftype=\"1\""
+            " rgb_time=\"9\"/>"
             "</circuitsUpdate>")));
         QCOMPARE(mgr.circuits().value(1).status, 1);
         QCOMPARE(mgr.circuits().value(1).dimmer_val, 0);
@@ -149,6 +150,9 @@ private slots:
         QCOMPARE(mgr.circuits().value(2).dimmer_upt, 100);
         QCOMPARE(mgr.circuits().value(3).rgb_val, (QList<int>{1, 2, 3}));
         QCOMPARE(mgr.circuits().value(3).prog_id, 4);
+        // A switching time given is taken; none given keeps the stored one.
+        QCOMPARE(mgr.circuits().value(3).rgb_time, 9);
+        QCOMPARE(mgr.circuits().value(2).dimmer_time, 7);
         QVERIFY(!mgr.circuits().contains(99));
     }
 
