@@ -217,9 +217,11 @@ void ControlPanelCommandPage::sendCommand()
     if (!stillHeld(buffer.modified ? buffer.cmd_id : 0))
         return;
     if (buffer.modified)
-        ownRequests.sent(QStringLiteral("modify"), {buffer.funct_id, int(buffer.button_mode), buffer.cmd_id});
+        ownRequests.sent(QStringLiteral("modify"), {buffer.funct_id, int(buffer.button_mode), buffer.cmd_id},
+                         shownCommand());
     else
-        ownRequests.sent(QStringLiteral("add"), addKey(buffer.funct_id, buffer.button_mode, sentValues()));
+        ownRequests.sent(QStringLiteral("add"), addKey(buffer.funct_id, buffer.button_mode, sentValues()),
+                         shownCommand());
     emit sendToServer(commandRequest());
 }
 
@@ -227,9 +229,15 @@ void ControlPanelCommandPage::saveCmdOrder()
 {
     if (!stillHeld(0))
         return;
-    ownRequests.sent(QStringLiteral("order"), {buffer.funct_id, int(buffer.button_mode)});
-    emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode,
-                                                    CommandPagePlan::ids(parts.commandList)));
+    const QList<int> ids = CommandPagePlan::ids(parts.commandList);
+    ownRequests.sent(QStringLiteral("order"), {buffer.funct_id, int(buffer.button_mode)},
+                     QVariantList{shownCommand(), listedIds(ids)});
+    emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
+}
+
+QVariantList ControlPanelCommandPage::shownCommand() const
+{
+    return QVariantList{buffer.funct_id, int(buffer.button_mode), buffer.cmd_id} + sentValues();
 }
 
 void ControlPanelCommandPage::cancelCommand()
@@ -257,15 +265,25 @@ QVariantList ControlPanelCommandPage::addKey(int funct_id, int button_mode, cons
     return QVariantList{funct_id, button_mode} + values;
 }
 
+QVariantList ControlPanelCommandPage::listedIds(const QList<int> &ids)
+{
+    QVariantList listed;
+    for (int id : ids)
+        listed << id;
+    return listed;
+}
+
 // The rows of the shown press as the panel model has them. An unsaved order
 // keeps the user's order of the commands that remain, and new ones follow in
 // the model's order. The loaded command stays loaded, under its new id where
-// the press was renumbered, while the model holds it.
+// the press was renumbered, while the model holds it; an order that left it
+// out took it, as a delete does.
 void ControlPanelCommandPage::followModel(const QMap<int, int> *renumbered)
 {
     if (!parts.presses.contains(buffer.button_mode))
         return;
     QListWidget *list = parts.commandList;
+    const bool loaded = buffer.cmd_id != 0;
     QList<int> listed = CommandPagePlan::ids(list);
     if (renumbered) {
         for (int &id : listed)
@@ -293,14 +311,22 @@ void ControlPanelCommandPage::followModel(const QMap<int, int> *renumbered)
             showCommand(id, true);
     }
     list->verticalScrollBar()->setValue(scrolled);
-    if (buffer.cmd_id == 0)
+    if (!loaded)
         return;
-    if (QListWidgetItem *row = CommandPagePlan::row(list, buffer.cmd_id)) {
-        const QSignalBlocker blocker(list);
-        list->setCurrentItem(row);
-    } else {
+    if (CommandPagePlan::row(list, buffer.cmd_id))
+        selectLoadedRow();
+    else
         dropLoadedCommand();
-    }
+}
+
+void ControlPanelCommandPage::selectLoadedRow()
+{
+    QListWidget *list = parts.commandList;
+    const QSignalBlocker blocker(list);
+    if (QListWidgetItem *row = CommandPagePlan::row(list, buffer.cmd_id))
+        list->setCurrentItem(row);
+    else
+        list->clearSelection();
 }
 
 // The loaded command as saved: form, buffer and edit flag together.
@@ -321,15 +347,16 @@ void ControlPanelCommandPage::dropLoadedCommand()
     plan->markFunction(buffer.funct_id);
 }
 
-// The page's own add gets its row at the end, the plan showing the function,
-// and the same target and kind stay chosen for another add. Another panel's
-// add is listed.
+// The page's own add, while the page still builds that command, gets its
+// row at the end, the plan showing the function, and the same target and
+// kind stay chosen for another add. Any other add is listed.
 void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_mode, const char *where)
 {
     if (funct_id != buffer.funct_id)
         return;
-    const bool own =
-        ownRequests.answered(QStringLiteral("add"), addKey(funct_id, button_mode, recordValues(funct_id, cmd_id, button_mode)));
+    QVariant madeFrom;
+    const bool own = ownRequests.answered(
+        QStringLiteral("add"), addKey(funct_id, button_mode, recordValues(funct_id, cmd_id, button_mode)), &madeFrom);
     if (button_mode != buffer.button_mode) {
         updateButtonIcons();
         return;
@@ -338,7 +365,7 @@ void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_
         qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
         return;
     }
-    if (own) {
+    if (own && madeFrom == QVariant(shownCommand())) {
         showCommand(cmd_id, true);
         plan->markFunction(funct_id);
     } else {
@@ -351,13 +378,16 @@ void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_
     setWidgets();
 }
 
-// The page's own change is saved: its edit flag goes. Another panel's change
-// of the loaded command refills it.
+// The page's own change of the loaded command, the form still showing what
+// was sent, is saved: its edit flag goes. A change the user made after the
+// save stays in the form, unsaved, for the next save. Any other change of the
+// loaded command refills it as saved.
 void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int button_mode, const char *where)
 {
     if (funct_id != buffer.funct_id)
         return;
-    const bool own = ownRequests.answered(QStringLiteral("modify"), {funct_id, button_mode, cmd_id});
+    QVariant madeFrom;
+    const bool own = ownRequests.answered(QStringLiteral("modify"), {funct_id, button_mode, cmd_id}, &madeFrom);
     if (button_mode != buffer.button_mode)
         return;
     if (!showCommand(cmd_id, false)) {
@@ -365,16 +395,18 @@ void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int butt
         return;
     }
     if (cmd_id == buffer.cmd_id) {
-        if (own)
+        if (own && madeFrom == QVariant(shownCommand()))
             buffer.modified = 0;
-        else
+        else if (!own || !buffer.modified)
             refillCommand();
     }
     setWidgets();
 }
 
-// The page's own delete loads the next selected row, if any. Another panel's
-// delete takes its row, and the loaded command only when it was that one.
+// The page's own delete of the loaded command loads the next selected row,
+// if any. Any other delete (the page's own too, once the user went on to
+// another command) takes its row, and the loaded command only when it was
+// that one.
 void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int button_mode)
 {
     if (funct_id != buffer.funct_id)
@@ -384,18 +416,20 @@ void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int butto
         updateButtonIcons();
         return;
     }
-    if (!own) {
-        // The list selects a neighbour of a selected row it loses: dropped after.
+    if (!own || cmd_id != buffer.cmd_id) {
+        // The list makes a neighbour of the row it loses current: only the
+        // loaded command's row stays selected.
         Helper::removeListItem(parts.commandList, cmd_id);
         if (cmd_id == buffer.cmd_id)
             dropLoadedCommand();
+        else
+            selectLoadedRow();
         updateButtonIcons();
         setWidgets();
         return;
     }
     // An open popup on that command closes without writing.
-    if (cmd_id == buffer.cmd_id)
-        closePopup();
+    closePopup();
     Helper::removeListItem(parts.commandList, cmd_id);
     const QList<QListWidgetItem *> selected = parts.commandList->selectedItems();
     if (!selected.isEmpty()) {
@@ -409,15 +443,20 @@ void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int butto
     setWidgets();
 }
 
-// The page's own order shows the list as saved, nothing loaded. Another
-// panel's order renumbers the rows and the loaded command.
+// The page's own order, while the page still shows what it was sent from,
+// shows the list as saved, nothing loaded. Rows moved after it was sent stay
+// in the user's order, unsaved; a command loaded or changed after it stays.
+// Any other order renumbers the rows and the loaded command.
 void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered)
 {
-    const bool own = ownRequests.answered(QStringLiteral("order"), {funct_id, button_mode});
+    QVariant madeFrom;
+    const bool own = ownRequests.answered(QStringLiteral("order"), {funct_id, button_mode}, &madeFrom);
     if (funct_id != buffer.funct_id || button_mode != buffer.button_mode)
         return;
-    if (own) {
+    const QVariantList listed = listedIds(CommandPagePlan::ids(parts.commandList));
+    if (own && madeFrom.toList().value(1) == QVariant(listed))
         buffer.order_modified = 0;
+    if (own && madeFrom == QVariant(QVariantList{shownCommand(), listed})) {
         closePopup();
         showModeCommands();
     } else {

@@ -132,9 +132,13 @@ protected:
     void sendCommand();
     void cancelCommand();
     // The controller's confirmations. The answer to this page's own request
-    // does what the request was for; another panel's change updates the rows
-    // and leaves the loaded command, its edit and an unsaved order alone,
-    // unless it changed or took that very command.
+    // does what the request was for while the page still shows what the
+    // request was made from (that function and press, that loaded command or
+    // the command being built, with the values sent); a change made after
+    // the save stays, unsaved. Any other answer, late ones after the user
+    // went on included, is taken as another panel's change: it updates the
+    // rows and leaves the loaded command, its edit and an unsaved order
+    // alone, unless it changed or took that very command.
     void commandAdded(int funct_id, int cmd_id, int button_mode, const char *where);
     void commandModified(int funct_id, int cmd_id, int button_mode, const char *where);
     void commandDeleted(int funct_id, int cmd_id, int button_mode);
@@ -181,10 +185,16 @@ protected:
 
 private:
     void saveCmdOrder();
+    // What the page shows, that a request is made from: the function, the
+    // press, the loaded command (0 while one is built) and the form's values.
+    QVariantList shownCommand() const;
     void followModel(const QMap<int, int> *renumbered = nullptr);
     void refillCommand();
+    // The loaded command's row, and no other, selected.
+    void selectLoadedRow();
     void dropLoadedCommand();
     static QVariantList addKey(int funct_id, int button_mode, const QVariantList &values);
+    static QVariantList listedIds(const QList<int> &ids);
 
     CommandPageBuffer &buffer;
     CommandPageParts parts;

@@ -370,11 +370,25 @@ void ControlPanelConfig::delFromVrmClicked()
     sendUnitRequest(request);
 }
 
-// Every change of the unit is confirmed by the unit's slots.
+// Every change of the unit is confirmed by the unit's slots. The order of
+// the rows it was sent from tells a later move from what was sent.
 void ControlPanelConfig::sendUnitRequest(const Request &request)
 {
-    ownRequests.sent(QStringLiteral("vrm"), {vrm_id});
+    ownRequests.sent(QStringLiteral("vrm"), {vrm_id}, listedIds());
     emit sendToServer(request.document());
+}
+
+QVariantList ControlPanelConfig::listedIds() const
+{
+    QVariantList ids;
+    for (int id : rowIds(ui->vrm_vrmFunctionList))
+        ids << id;
+    return ids;
+}
+
+QVariantList ControlPanelConfig::shownTexts() const
+{
+    return {ui->vrm_nameEdit->text(), ui->vrm_descEdit->text()};
 }
 
 void ControlPanelConfig::addFunctionClicked()
@@ -402,6 +416,7 @@ void ControlPanelConfig::saveFunctionClicked()
     f.setAttribute(QStringLiteral("funct_id"), funct_id);
     f.setAttribute(QStringLiteral("name"), ui->vrm_nameEdit->text());
     f.setAttribute(QStringLiteral("description"), ui->vrm_descEdit->text());
+    ownRequests.sent(QStringLiteral("modFunction"), {funct_id}, shownTexts());
     emit sendToServer(request.document());
 }
 
@@ -414,9 +429,10 @@ void ControlPanelConfig::sendFunction(const QString &command, int id)
     }
     Request request(QStringLiteral("panel"), command);
     request.appendElement(QStringLiteral("function")).setAttribute(QStringLiteral("funct_id"), id);
-    // A restore is answered alike from any panel; a delete is told apart.
-    if (command == QLatin1String("delFunction"))
-        ownRequests.sent(command, {id});
+    // A delete is answered alike from any panel; a restore keeps a name
+    // typed after it was sent.
+    if (command == QLatin1String("restoreFunction"))
+        ownRequests.sent(command, {id}, shownTexts());
     emit sendToServer(request.document());
 }
 
@@ -480,27 +496,31 @@ void ControlPanelConfig::functionAdded(int id)
 }
 
 // The rows take the saved name; the chosen function is refilled whole, so
-// that its fields, the edit flag and the save button agree.
-void ControlPanelConfig::refreshNames(int id)
+// that its fields, the edit flag and the save button agree. Only a name or
+// description typed after this page's own save or restore of that function
+// stays, unsaved, for the next save.
+void ControlPanelConfig::refreshNames(int id, const QString &request)
 {
+    QVariant sentTexts;
+    const bool own = ownRequests.answered(request, {id}, &sentTexts);
     const QString name = mgr->getNameById(id);
     Helper::setListItemText(ui->vrm_functionList, id, name, false, true);
     Helper::setListItemText(ui->vrm_vrmFunctionList, id, name, false, true);
-    if (id == funct_id) {
-        nameModified = false;
-        setNameAndDesc(name, mgr->getDescById(id));
-        setWidgets();
-    }
+    if (id != funct_id || (own && nameModified && sentTexts != QVariant(shownTexts())))
+        return;
+    nameModified = false;
+    setNameAndDesc(name, mgr->getDescById(id));
+    setWidgets();
 }
 
 void ControlPanelConfig::functionModified(int id)
 {
-    refreshNames(id);
+    refreshNames(id, QStringLiteral("modFunction"));
 }
 
 void ControlPanelConfig::functionRestored(int id)
 {
-    refreshNames(id);
+    refreshNames(id, QStringLiteral("restoreFunction"));
 }
 
 // Nothing is chosen then, and no row looks chosen either.
@@ -514,28 +534,30 @@ void ControlPanelConfig::dropChoice()
     emit functSelectedSig(0);
 }
 
-// This page's own delete goes back to the list; another panel's delete only
-// takes the row, and the choice when it was the chosen function, whose
-// command pages then have nothing to show.
+// The delete of the chosen function, from this page or another panel, goes
+// back to the list with nothing chosen: its command pages have nothing to
+// show. Any other delete, this page's own once the user chose another
+// function, only takes the row.
 void ControlPanelConfig::functionDeleted(int id)
 {
-    const bool own = ownRequests.answered(QStringLiteral("delFunction"), {id});
     Helper::removeListItem(ui->vrm_functionList, id);
-    if (own || id == funct_id)
-        ui->vrm_stackedWidget->setCurrentIndex(0);
-    if (id == funct_id)
-        dropChoice();
+    if (id != funct_id)
+        return;
+    ui->vrm_stackedWidget->setCurrentIndex(0);
+    dropChoice();
 }
 
-// This page's own change of the unit shows the unit as saved. Another
-// panel's change keeps an unsaved order: the user's order of the slots that
-// remain, then the new ones in the controller's order.
+// This page's own change of the unit shows the unit as saved, unless the
+// user moved its rows after it was sent. Any other change keeps an unsaved
+// order: the user's order of the slots that remain, then the new ones in the
+// controller's order.
 void ControlPanelConfig::vrmUpdated(int id)
 {
-    const bool own = ownRequests.answered(QStringLiteral("vrm"), {id});
+    QVariant sentFrom;
+    const bool own = ownRequests.answered(QStringLiteral("vrm"), {id}, &sentFrom);
     if (id != vrm_id)
         return;
-    if (own)
+    if (own && sentFrom == QVariant(listedIds()))
         orderModified = false;
     const auto unit = mgr->vrmMap.constFind(id);
     QList<const ControlPanelFunctionData *> fresh;

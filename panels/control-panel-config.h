@@ -68,7 +68,10 @@ private:
     void setNameAndDesc(const QString &name, const QString &desc);
     void showQuestion(const QString &title, const QString &msg1, const QString &msg2, bool deleting);
     void adjustView();
-    void refreshNames(int funct_id);
+    void refreshNames(int funct_id, const QString &request);
+    // The unit's rows, and the name and description fields, as shown.
+    QVariantList listedIds() const;
+    QVariantList shownTexts() const;
     void dropChoice();
 
     void nameOrDescChanged();

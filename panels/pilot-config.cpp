@@ -36,6 +36,8 @@ const QString addKind = QStringLiteral("addCommand");
 const QString modifyKind = QStringLiteral("modCommand");
 const QString deleteKind = QStringLiteral("delCommand");
 const QString functionKind = QStringLiteral("setFunction");
+const QString pilotNameKind = QStringLiteral("setPilotName");
+const QString channelNameKind = QStringLiteral("setChannelName");
 
 // An added command is known by where it went and what it is: its
 // confirmation carries only a new cmd_id besides.
@@ -637,10 +639,11 @@ void PilotConfig::addCommandClicked()
     e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
     request.command().appendChild(e);
     if (data.modified)
-        ownRequests.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id});
+        ownRequests.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id}, shownCommand());
     else
         ownRequests.sent(addKind, addedKey(data.pilot_id, data.channelno, data.button_mode, data.actor_type,
-                                           data.actor_id, data.cmd_type, data));
+                                           data.actor_id, data.cmd_type, data),
+                         shownCommand());
     emit sendToServer(request.document());
     data.modified = false;
     setWidgets();
@@ -675,15 +678,17 @@ void PilotConfig::cancelAddCommand()
 void PilotConfig::setNameClicked()
 {
     if (data.pilotNameEdited) {
-        Request request(QStringLiteral("pilot"), QStringLiteral("setPilotName"));
+        Request request(QStringLiteral("pilot"), pilotNameKind);
         request.setAttribute(QStringLiteral("name"), data.pilotName);
         request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
+        ownRequests.sent(pilotNameKind, {data.pilot_id}, data.pilotName);
         emit sendToServer(request.document());
     } else if (data.channelNameEdited) {
-        Request request(QStringLiteral("pilot"), QStringLiteral("setChannelName"));
+        Request request(QStringLiteral("pilot"), channelNameKind);
         request.setAttribute(QStringLiteral("name"), data.channelName);
         request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
         request.setAttribute(QStringLiteral("channelno"), data.channelno);
+        ownRequests.sent(channelNameKind, {data.pilot_id, data.channelno}, data.channelName);
         emit sendToServer(request.document());
     } else {
         qWarning() << "PilotConfig::setNameClicked unknown mode";
@@ -737,12 +742,16 @@ void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
     setWidgets();
 }
 
+// A name typed after this page's own save of it stays, to be saved next;
+// any other rename of the remote shown puts the saved name in the field.
 void PilotConfig::pilotNameChanged(int pilot_id, QString name)
 {
+    QVariant sentName;
+    const bool own = ownRequests.answered(pilotNameKind, {pilot_id}, &sentName);
     const int idx = ui->xcp_pilotCombo->findData(pilot_id);
     if (idx > 0)
         ui->xcp_pilotCombo->setItemText(idx, name);
-    if (pilot_id != data.pilot_id)
+    if (pilot_id != data.pilot_id || (own && data.pilotNameEdited && data.pilotName != sentName.toString()))
         return;
     data.pilotName = name;
     data.pilotNameEdited = false;
@@ -751,25 +760,37 @@ void PilotConfig::pilotNameChanged(int pilot_id, QString name)
 
 void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 {
-    if (pilot_id != data.pilot_id || channelno != data.channelno)
+    QVariant sentName;
+    const bool own = ownRequests.answered(channelNameKind, {pilot_id, channelno}, &sentName);
+    if (pilot_id != data.pilot_id || channelno != data.channelno
+        || (own && data.channelNameEdited && data.channelName != sentName.toString()))
         return;
     data.channelName = name;
     data.channelNameEdited = false;
     setWidgets();
 }
 
+// The page's own change does what it was for while the form still shows what
+// it was sent from (for a delete, that command chosen). A change of the
+// chosen command that the user made after its save stays, unsaved. Any other
+// change, a late own one after the user went on included, is shown as
+// another panel's.
 void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
 {
     // Asked first: an answer to a request sent from another channel is done with too.
-    const bool own = ownCommandAnswer(pilot_id, channelno, cmd_id, mode, button_mode);
+    QVariant madeFrom;
+    const bool own = ownCommandAnswer(pilot_id, channelno, cmd_id, mode, button_mode, &madeFrom);
     if (pilot_id != data.pilot_id || channelno != data.channelno)
         return;
     PilotChannelDataStruct *channel = nullptr;
     if (!pilotMgr->getChannelPointer(pilot_id, channelno, &channel))
         return;
     if (button_mode == data.button_mode) {
-        if (own)
+        const bool shown = mode == 2 ? cmd_id == data.cmd_id : madeFrom == QVariant(shownCommand());
+        if (own && shown)
             showOwnCommandChange(cmd_id, mode);
+        else if (own && mode == 3 && cmd_id == data.cmd_id && data.modified)
+            listModeCommands();
         else
             showOtherCommandChange(cmd_id, mode);
     }
@@ -778,16 +799,24 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
     setWidgets();
 }
 
-bool PilotConfig::ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
+bool PilotConfig::ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode,
+                                   QVariant *madeFrom)
 {
     if (mode == 2)
         return ownRequests.answered(deleteKind, {pilot_id, channelno, button_mode, cmd_id});
     if (mode == 3)
-        return ownRequests.answered(modifyKind, {pilot_id, channelno, button_mode, cmd_id});
+        return ownRequests.answered(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, madeFrom);
     const std::optional<PilotCmdDataStruct> cmd = storedCommand(pilotMgr, pilot_id, channelno, button_mode, cmd_id);
     return cmd
            && ownRequests.answered(addKind, addedKey(pilot_id, channelno, button_mode, cmd->actor_type, cmd->actor_id,
-                                                     cmd->cmd_type, *cmd));
+                                                     cmd->cmd_type, *cmd),
+                                   madeFrom);
+}
+
+QVariantList PilotConfig::shownCommand() const
+{
+    return {data.pilot_id, data.channelno, data.button_mode, data.cmd_id, data.actor_type,
+            data.actor_id, data.actor_vendor, data.cmd_type, data.pack()};
 }
 
 // The page's own add, modify or delete on the chosen key press is done.

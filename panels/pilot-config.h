@@ -53,9 +53,11 @@ struct PilotConfigData : CmdDataValues
 // rename them, bind a channel to a wall-panel function or edit the command
 // lists of its four key presses. Every change is a "pilot" request; the page
 // shows the result when the remote model reports the confirming update.
-// Only the answer to its own request does what the request was for; another
-// panel's change updates the lists, icons and names and leaves the chosen
-// command, the command being built and the edited names alone.
+// Only the answer to its own request does what the request was for, while
+// the form still shows what the request was made from; a change made after
+// the save stays, unsaved. Another panel's change updates the lists, icons
+// and names and leaves the chosen command, the command being built and the
+// edited names alone.
 class PilotConfig : public QObject
 {
     Q_OBJECT
@@ -98,7 +100,11 @@ private:
     void showModeCommands();
     void listModeCommands();
     void chooseNothing();
-    bool ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
+    bool ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode, QVariant *madeFrom);
+    // What the form shows, that a command request is made from: the remote,
+    // channel and press, the chosen command (0 while one is built), its
+    // target, kind and values.
+    QVariantList shownCommand() const;
     void showOwnCommandChange(int cmd_id, int mode);
     void showOtherCommandChange(int cmd_id, int mode);
     void markOnDevList();

@@ -4,6 +4,7 @@
 #include "panels/control-panel-config-dev.h"
 #include "panels/control-panel-config-event.h"
 #include "panels/control-panel-config-temp.h"
+#include "simulator/sim-server.h"
 
 #include <QComboBox>
 #include <QListView>
@@ -13,6 +14,9 @@ using namespace PanelE2e;
 
 namespace {
 const int waitMs = 20000;
+// Beyond the three seconds that a page once waited for its own answer: a
+// slow link or a busy controller.
+const int lateMs = 3500;
 
 // The command pages' widgets that a test taps, and the page's edit buffer.
 struct ShownPage
@@ -23,6 +27,8 @@ struct ShownPage
     QPushButton *save;
     QPushButton *remove;
     QPushButton *add;
+    QPushButton *cancel;
+    QComboBox *kinds;
     const CommandPageBuffer *buffer;
 };
 
@@ -30,12 +36,15 @@ ShownPage shownPage(MainWindow *window, Ui::MainWindow *ui, const QString &page)
 {
     if (page == QLatin1String("event"))
         return {ui->vrm_eventPageButton, ui->vrm_upShortButton3, ui->vrm_commandList3, ui->vrm_modEvent,
-                ui->vrm_delEvent, ui->vrm_addEvent, &window->findChild<ControlPanelConfigEvent *>()->data()};
+                ui->vrm_delEvent,        ui->vrm_addEvent,       ui->vrm_cancelAddEvent, ui->vrm_eventCmdCombo,
+                &window->findChild<ControlPanelConfigEvent *>()->data()};
     if (page == QLatin1String("temp"))
         return {ui->vrm_tempPageButton, ui->vrm_upShortButton2, ui->vrm_commandList2, ui->vrm_modProgram,
-                ui->vrm_delProgram, ui->vrm_addProgram, &window->findChild<ControlPanelConfigTemp *>()->data()};
+                ui->vrm_delProgram,     ui->vrm_addProgram,     ui->vrm_cancelAddProgram, nullptr,
+                &window->findChild<ControlPanelConfigTemp *>()->data()};
     return {ui->vrm_devPageButton, ui->vrm_upShortButton, ui->vrm_commandList, ui->vrm_modCommand,
-            ui->vrm_delCommand, ui->vrm_addCommand, &window->findChild<ControlPanelConfigDev *>()->data()};
+            ui->vrm_delCommand,    ui->vrm_addCommand,    ui->vrm_cancelAddCommand, ui->vrm_commandCombo,
+            &window->findChild<ControlPanelConfigDev *>()->data()};
 }
 
 // The device list's row of a target.
@@ -48,6 +57,111 @@ QModelIndex targetRow(const QAbstractItemModel *targets, int actor_type, int act
     }
     return QModelIndex();
 }
+
+// A command page of function 7 ("Goście") open on its up-short press in the
+// real window against the simulator. Steps are short texts, so that a table
+// reads as what the user does.
+struct PressRig
+{
+    E2eRig::Session session;
+    Ui::MainWindow *ui = nullptr;
+    QString page;
+    ShownPage shown{};
+
+    bool open(const QString &pageName)
+    {
+        if (!startOnFunctionList(session, waitMs))
+            return false;
+        page = pageName;
+        ui = session.window->parts().ui;
+        tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, 7));
+        shown = shownPage(session.window.get(), ui, page);
+        E2eRig::tap(shown.pageButton);
+        E2eRig::tap(shown.upShort);
+        return shown.list->count() > 0;
+    }
+
+    // "save", "delete", "add", "cancel".
+    QPushButton *button(const QString &name) const
+    {
+        if (name == QLatin1String("delete"))
+            return shown.remove;
+        if (name == QLatin1String("add"))
+            return shown.add;
+        if (name == QLatin1String("cancel"))
+            return shown.cancel;
+        return shown.save;
+    }
+
+    // One step: "load:<cmd_id>" (its row tapped), "kind:<cmd_type>" (picked
+    // in the command combo), "edit" (the loaded command changed: devices
+    // switched off, events deactivated, temperature program 2), "order" (the
+    // first row dragged to the end), "compose" (the hall's light to be
+    // switched on), or a button tapped ("cancel"). False when it cannot be
+    // done.
+    bool run(const QString &step)
+    {
+        QListWidget *list = shown.list;
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        if (step.startsWith(QLatin1String("load:"))) {
+            QListWidgetItem *row = rowOf(list, arg.toInt());
+            if (!row)
+                return false;
+            tapRow(list, row);
+            return shown.buffer->cmd_id == arg.toInt();
+        }
+        if (step.startsWith(QLatin1String("kind:"))) {
+            const int idx = shown.kinds->findData(arg.toInt());
+            shown.kinds->setCurrentIndex(idx);
+            return idx >= 0;
+        }
+        if (step == QLatin1String("edit")) {
+            if (page == QLatin1String("dev"))
+                return run(QStringLiteral("kind:%1").arg(int(CmdOff)));
+            if (page == QLatin1String("event"))
+                return run(QStringLiteral("kind:%1").arg(int(CmdTaskDeactivate)));
+            tapRow(ui->vrm_programList, rowOf(ui->vrm_programList, 2));
+            return shown.buffer->modified;
+        }
+        if (step == QLatin1String("order"))
+            return list->model()->moveRow(QModelIndex(), 0, QModelIndex(), list->count()) && shown.buffer->order_modified;
+        if (step == QLatin1String("compose")) {
+            const QModelIndex hall = targetRow(ui->vrm_devList->model(), ActorCircuit, 8);
+            if (!hall.isValid())
+                return false;
+            PageReveal::showRow(ui->vrm_devList, hall);
+            QTest::mouseClick(ui->vrm_devList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui->vrm_devList->visualRect(hall).center());
+            return run(QStringLiteral("kind:%1").arg(int(CmdOn)));
+        }
+        E2eRig::tap(button(step));
+        return true;
+    }
+
+    // The setup of a row: "edit" (the first command loaded and changed),
+    // "loaded" (the first command loaded), "order", "compose".
+    bool prepare(const QString &setup)
+    {
+        if (setup == QLatin1String("edit"))
+            return run(QStringLiteral("load:1")) && run(setup);
+        if (setup == QLatin1String("loaded"))
+            return run(QStringLiteral("load:1"));
+        return run(setup);
+    }
+
+    // The rows' ids, the command loaded and its row selected, and delete and
+    // add lit only where a command is loaded or built.
+    void checkShown(const QList<int> &rows, int loaded, bool building) const
+    {
+        QListWidget *list = shown.list;
+        QCOMPARE(PanelFixture::rowIds(list), rows);
+        QCOMPARE(shown.buffer->cmd_id, loaded);
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        QCOMPARE(selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt(), loaded);
+        QCOMPARE(shown.remove->isEnabled(), loaded != 0);
+        QCOMPARE(shown.add->isEnabled(), building);
+    }
+};
 
 QString devCommand(const QString &tag, int cmd_id, int actor_id, int cmd_type, int button_mode = 1)
 {
@@ -81,8 +195,10 @@ QString order(const QString &tag, const QList<int> &ids)
 // the commands of the same function: the command loaded, its unsaved change
 // and an unsaved order stay, so that the next tap sends what the user chose;
 // another panel's change of the loaded command shows it as saved, and its
-// delete leaves nothing loaded. The page's own answers do what its requests
-// were for.
+// delete, or its order that leaves the command out, leaves nothing loaded.
+// The page's own answers do what its requests were for, however late they
+// come, while the page still shows what they were sent from; what the user
+// went on to, or changed again, meanwhile stays.
 class CommandPagesOtherPanelE2eTest : public QObject
 {
     Q_OBJECT
@@ -91,10 +207,7 @@ private slots:
     void theUsersWorkStays_data()
     {
         // The page of function 7 ("Goście") and its up-short press, and what
-        // the user did there: "edit", the first command loaded and changed
-        // (devices: switched off; events: deactivated; temperature: program
-        // 2); "order", the first row dragged to the end; "loaded", the first
-        // command loaded; "compose", the hall's light to be switched on.
+        // the user did there (PressRig::prepare).
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("setup");
         // The user's own tap: "save", "delete", "add"; or the other panel's
@@ -141,6 +254,12 @@ private slots:
         QTest::newRow("devices: another panel's order, an unsaved order")
             << "dev" << "order" << "" << order(QStringLiteral("saveCmdOrder"), {5, 4, 3, 2, 1})
             << QList<int>{4, 3, 2, 1, 5} << 0 << order(QStringLiteral("saveCmdOrder"), {4, 3, 2, 1, 5});
+        QTest::newRow("devices: another panel's order that leaves out the loaded command")
+            << "dev" << "edit" << "" << order(QStringLiteral("saveCmdOrder"), {5, 4, 3, 2}) << QList<int>{1, 2, 3, 4}
+            << 0 << "";
+        QTest::newRow("devices: another panel's order that leaves out the loaded command, no edit")
+            << "dev" << "loaded" << "" << order(QStringLiteral("saveCmdOrder"), {2, 3}) << QList<int>{1, 2} << 0
+            << "";
         QTest::newRow("devices: its own delete")
             << "dev" << "loaded" << "delete" << "" << QList<int>{2, 3, 4, 5} << 2
             << deleted(QStringLiteral("delCommand"), 2);
@@ -152,6 +271,9 @@ private slots:
             << "dev" << "order" << "save" << "" << QList<int>{1, 2, 3, 4, 5} << 0 << "";
         QTest::newRow("events: another panel's delete of the loaded command")
             << "event" << "edit" << "" << deleted(QStringLiteral("delEventCommand"), 1) << QList<int>{2, 3} << 0 << "";
+        QTest::newRow("events: another panel's order that leaves out the loaded command")
+            << "event" << "edit" << "" << order(QStringLiteral("saveEventCmdOrder"), {3, 2}) << QList<int>{1, 2} << 0
+            << "";
         QTest::newRow("events: another panel's change of another command")
             << "event" << "edit" << ""
             << "<modEventCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"3\" actor_type=\"120\" actor_id=\"2\""
@@ -177,61 +299,30 @@ private slots:
         QFETCH(QList<int>, rows);
         QFETCH(int, loaded);
         QFETCH(QString, sent);
-        E2eRig::Session session;
-        QVERIFY(startOnFunctionList(session, waitMs));
-        auto &[server, window, requests] = session;
-        Ui::MainWindow *ui = window->parts().ui;
-        tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, 7));
-        const ShownPage shown = shownPage(window.get(), ui, page);
-        E2eRig::tap(shown.pageButton);
-        E2eRig::tap(shown.upShort);
-        QListWidget *list = shown.list;
-        QVERIFY(list->count() > 0);
+        PressRig rig;
+        QVERIFY(rig.open(page));
+        QVERIFY2(rig.prepare(setup), qPrintable(setup));
+        QPushButton *next = rig.button(setup == QLatin1String("loaded")    ? QStringLiteral("delete")
+                                       : setup == QLatin1String("compose") ? QStringLiteral("add")
+                                                                           : QStringLiteral("save"));
 
-        if (setup == QLatin1String("edit") || setup == QLatin1String("loaded")) {
-            tapRow(list, list->item(0));
-            QCOMPARE(shown.buffer->cmd_id, 1);
-        }
-        if (setup == QLatin1String("edit")) {
-            if (page == QLatin1String("dev"))
-                ui->vrm_commandCombo->setCurrentIndex(ui->vrm_commandCombo->findData(int(CmdOff)));
-            else if (page == QLatin1String("event"))
-                ui->vrm_eventCmdCombo->setCurrentIndex(ui->vrm_eventCmdCombo->findData(int(CmdTaskDeactivate)));
-            else
-                tapRow(ui->vrm_programList, rowOf(ui->vrm_programList, 2));
-            QVERIFY(shown.buffer->modified);
-        } else if (setup == QLatin1String("order")) {
-            QVERIFY(list->model()->moveRow(QModelIndex(), 0, QModelIndex(), list->count()));
-            QVERIFY(shown.buffer->order_modified);
-        } else if (setup == QLatin1String("compose")) {
-            const QModelIndex hall = targetRow(ui->vrm_devList->model(), ActorCircuit, 8);
-            QVERIFY(hall.isValid());
-            PageReveal::showRow(ui->vrm_devList, hall);
-            QTest::mouseClick(ui->vrm_devList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              ui->vrm_devList->visualRect(hall).center());
-            ui->vrm_commandCombo->setCurrentIndex(ui->vrm_commandCombo->findData(int(CmdOn)));
-        }
-        QPushButton *next = setup == QLatin1String("loaded")    ? shown.remove
-                            : setup == QLatin1String("compose") ? shown.add
-                                                                : shown.save;
-
-        PanelUpdates updates(window.get());
+        MainWindow *window = rig.session.window.get();
+        PanelUpdates updates(window);
         const int before = updates.count();
-        E2eRig::AnotherPanel otherPanel(session);
+        E2eRig::AnotherPanel otherPanel(rig.session);
         if (own.isEmpty()) {
             QVERIFY(otherPanel.connect());
             QVERIFY(otherPanel.send(panelRequest(other)));
         } else {
-            E2eRig::tap(next);
+            E2eRig::tap(rig.button(own));
         }
         // A device command's change is followed by the function's members.
         QVERIFY(updates.waitUntil(before + (page == QLatin1String("dev") ? 2 : 1), waitMs));
 
-        QCOMPARE(PanelFixture::rowIds(list), rows);
-        QCOMPARE(shown.buffer->cmd_id, loaded);
-        const QList<QListWidgetItem *> selected = list->selectedItems();
-        QCOMPARE(selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt(), loaded);
-        QCOMPARE(shown.remove->isEnabled(), loaded != 0);
+        rig.checkShown(rows, loaded, setup == QLatin1String("compose"));
+        if (QTest::currentTestFailed())
+            return;
+        Ui::MainWindow *ui = rig.ui;
         if (setup == QLatin1String("edit") && own.isEmpty() && loaded != 0 && sent.isEmpty()) {
             // Refilled as saved: the target and kind the other panel saved.
             const CpDevData &dev = window->findChild<ControlPanelConfigDev *>()->data();
@@ -241,8 +332,105 @@ private slots:
                      QModelIndexList({targetRow(ui->vrm_devList->model(), ActorCircuit, 2)}));
         }
 
-        requests.clear();
-        E2eRig::checkTapSends(session, next, QStringLiteral("panel"), sent, waitMs);
+        rig.session.requests.clear();
+        E2eRig::checkTapSends(rig.session, next, QStringLiteral("panel"), sent, waitMs);
+    }
+
+    void aLateOwnAnswerLeavesWhatTheUserWentOn_data()
+    {
+        // The devices page of function 7 and its up-short press, what the
+        // user did there (PressRig::prepare), and the own tap whose answer
+        // comes late.
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("own");
+        // What the user does before the answer comes (PressRig::run).
+        QTest::addColumn<QStringList>("then");
+        // After the answer: the rows' ids, the command loaded, and whether
+        // a command is being built (add lit) and the save is offered.
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<bool>("building");
+        QTest::addColumn<bool>("offered");
+        // The next tap ("save", "delete", "add") and what it sends; empty:
+        // nothing.
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("sent");
+
+        const QStringList editSecond{QStringLiteral("load:2"), QStringLiteral("kind:%1").arg(int(CmdDimOff))};
+        const auto secondOff = [](int cmd_id) {
+            return QStringLiteral("<modCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"%1\" actor_type=\"20\""
+                                  " actor_id=\"7\" actor_vendor=\"2\" cmd_type=\"%2\" cmd_data=\"180x255x255x500x0x0x0\"/>"
+                                  "</modCommand>")
+                .arg(cmd_id)
+                .arg(int(CmdDimOff));
+        };
+        QTest::newRow("its change")
+            << "edit" << "save" << QStringList() << QList<int>{1, 2, 3, 4, 5} << 1 << false << false << "save" << "";
+        QTest::newRow("its change, changed again")
+            << "edit" << "save" << QStringList{QStringLiteral("kind:%1").arg(int(CmdOn))} << QList<int>{1, 2, 3, 4, 5}
+            << 1 << false << true << "save" << devCommand(QStringLiteral("modCommand"), 1, 8, 1);
+        QTest::newRow("its change, changed again and back")
+            << "edit" << "save"
+            << QStringList{QStringLiteral("kind:%1").arg(int(CmdOn)), QStringLiteral("kind:%1").arg(int(CmdOff))}
+            << QList<int>{1, 2, 3, 4, 5} << 1 << false << false << "save" << "";
+        QTest::newRow("its delete")
+            << "loaded" << "delete" << QStringList() << QList<int>{2, 3, 4, 5} << 2 << false << false << "delete"
+            << deleted(QStringLiteral("delCommand"), 2);
+        QTest::newRow("its delete, another command changed")
+            << "loaded" << "delete" << editSecond << QList<int>{2, 3, 4, 5} << 2 << false << true << "save"
+            << secondOff(2);
+        QTest::newRow("its delete, another command being built")
+            << "loaded" << "delete" << QStringList{QStringLiteral("cancel"), QStringLiteral("compose")}
+            << QList<int>{2, 3, 4, 5} << 0 << true << false << "add"
+            << devCommand(QStringLiteral("addCommand"), 0, 8, 1);
+        QTest::newRow("its order")
+            << "order" << "save" << QStringList() << QList<int>{1, 2, 3, 4, 5} << 0 << false << false << "save" << "";
+        QTest::newRow("its order, rows moved again")
+            << "order" << "save" << QStringList{QStringLiteral("order")} << QList<int>{2, 3, 4, 5, 1} << 0 << false
+            << true << "save" << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1});
+        QTest::newRow("its order, a command changed")
+            << "order" << "save" << editSecond << QList<int>{1, 2, 3, 4, 5} << 1 << false << true << "save"
+            << secondOff(1);
+        QTest::newRow("its add, a command changed")
+            << "compose" << "add" << editSecond << QList<int>{1, 2, 3, 4, 5, 6} << 2 << false << true << "save"
+            << secondOff(2);
+    }
+
+    // The controller answers the page's own tap later than the three
+    // seconds a page once waited.
+    void aLateOwnAnswerLeavesWhatTheUserWentOn()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, own);
+        QFETCH(QStringList, then);
+        QFETCH(QList<int>, rows);
+        QFETCH(int, loaded);
+        QFETCH(bool, building);
+        QFETCH(bool, offered);
+        QFETCH(QString, next);
+        QFETCH(QString, sent);
+        PressRig rig;
+        QVERIFY(rig.open(QStringLiteral("dev")));
+        QVERIFY2(rig.prepare(setup), qPrintable(setup));
+
+        PanelUpdates updates(rig.session.window.get());
+        const int before = updates.count();
+        rig.session.server->options().replyDelayMs = lateMs;
+        E2eRig::tap(rig.button(own));
+        for (const QString &step : qAsConst(then))
+            QVERIFY2(rig.run(step), qPrintable(step));
+        QVERIFY2(updates.count() == before, "the answer came before the user was done");
+        // A device command's change is followed by the function's members.
+        QVERIFY(updates.waitUntil(before + 2, waitMs));
+        rig.session.server->options().replyDelayMs = 0;
+
+        rig.checkShown(rows, loaded, building);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(rig.shown.save->isEnabled(), offered);
+        QCOMPARE(rig.shown.save->property("active").toBool(), offered);
+        rig.session.requests.clear();
+        E2eRig::checkTapSends(rig.session, rig.button(next), QStringLiteral("panel"), sent, waitMs);
     }
 };
 

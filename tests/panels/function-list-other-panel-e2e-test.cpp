@@ -3,6 +3,7 @@
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
 #include "panels/control-panel-mgr.h"
+#include "simulator/sim-server.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +14,127 @@ using namespace PanelE2e;
 
 namespace {
 const int waitMs = 20000;
+// Beyond the three seconds that a page once waited for its own answer: a
+// slow link or a busy controller.
+const int lateMs = 3500;
+
+// The function list page of the real window against the simulator. Steps
+// are short texts, so that a table reads as what the user does.
+struct ListRig
+{
+    E2eRig::Session session;
+    Ui::MainWindow *ui = nullptr;
+    ControlPanelConfig *page = nullptr;
+    bool naming = false;
+
+    bool start()
+    {
+        if (!startOnFunctionList(session, waitMs))
+            return false;
+        ui = session.window->parts().ui;
+        page = session.window->findChild<ControlPanelConfig *>();
+        return true;
+    }
+
+    // What the user did first: typed " kuchnia" into the name of the chosen
+    // function ("name"), then opened "Aktorzy" ("namePage"); raised the last
+    // slot of unit 1 (functions 1, 2, 5) to [1, 5, 2] ("order"); or chose
+    // the unit's second slot ("slot").
+    bool prepare(const QString &setup, int chosen)
+    {
+        QListWidget *units = ui->vrm_vrmFunctionList;
+        naming = setup.startsWith(QLatin1String("name"));
+        if (naming) {
+            tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, chosen));
+            QTest::keyClicks(ui->vrm_nameEdit, QStringLiteral(" kuchnia"));
+            if (setup == QLatin1String("namePage"))
+                E2eRig::tap(ui->vrm_devPageButton);
+            return page->selectedFunction() == chosen;
+        }
+        const int idx = ui->vrm_vrmCombo->findData(1);
+        ui->vrm_vrmCombo->setCurrentIndex(idx);
+        emit ui->vrm_vrmCombo->activated(idx);
+        if (PanelFixture::rowIds(units) != QList<int>({1, 2, 5}))
+            return false;
+        tapRow(units, units->item(setup == QLatin1String("order") ? 2 : 1));
+        if (setup == QLatin1String("order"))
+            return run(QStringLiteral("up")) && PanelFixture::rowIds(units) == QList<int>({1, 5, 2});
+        return true;
+    }
+
+    // The save button of what the user edits: the name's or the order's.
+    QPushButton *save() const { return naming ? ui->vrm_saveFunction : ui->vrm_functOrderSave; }
+
+    // One step: "type:<text>" (typed at the end of the name), "up" (the
+    // selected slot raised), "choose:<funct_id>" (the function's row
+    // tapped), "page" ("Aktorzy" opened), or a tap of the user's own:
+    // "save", "add", "orderSave", "delete" (its question answered OK).
+    bool run(const QString &step)
+    {
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        if (step.startsWith(QLatin1String("type:"))) {
+            QTest::keyClicks(ui->vrm_nameEdit, arg);
+            return true;
+        }
+        if (step.startsWith(QLatin1String("choose:"))) {
+            tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, arg.toInt()));
+            return page->selectedFunction() == arg.toInt();
+        }
+        const QMap<QString, QPushButton *> buttons = {{QStringLiteral("up"), ui->vrm_functOrderUp},
+                                                      {QStringLiteral("page"), ui->vrm_devPageButton},
+                                                      {QStringLiteral("save"), ui->vrm_saveFunction},
+                                                      {QStringLiteral("add"), ui->vrm_addFunction},
+                                                      {QStringLiteral("orderSave"), ui->vrm_functOrderSave},
+                                                      {QStringLiteral("delete"), ui->vrm_deleteFunction}};
+        QPushButton *button = buttons.value(step);
+        if (!button || !button->isEnabled())
+            return false;
+        E2eRig::tap(button);
+        return step != QLatin1String("delete") || E2eRig::tapQuestionOk();
+    }
+
+    // The page shown, the function chosen with its name field, and whether
+    // the save button offers a save, lit alike.
+    void checkShown(bool listShown, int chosen, const QString &field, bool offered) const
+    {
+        QCOMPARE(ui->vrm_stackedWidget->currentWidget() == ui->vrm_listPage, listShown);
+        if (naming) {
+            QCOMPARE(page->selectedFunction(), chosen);
+            QCOMPARE(ui->vrm_nameEdit->text(), field);
+        } else {
+            QCOMPARE(page->selectedVrm(), 1);
+        }
+        QCOMPARE(save()->isEnabled(), offered);
+        QCOMPARE(save()->property("active").toBool(), offered);
+    }
+
+    // What the next tap on the save button sends, from the list page
+    // ("slot": the down arrow first); empty: nothing.
+    void checkSaveSends(const QString &setup, const QString &sent)
+    {
+        session.requests.clear();
+        if (ui->vrm_stackedWidget->currentWidget() != ui->vrm_listPage)
+            E2eRig::tap(ui->vrm_listPageButton);
+        if (setup == QLatin1String("slot"))
+            E2eRig::tap(ui->vrm_functOrderDown);
+        E2eRig::checkTapSends(session, save(), QStringLiteral("panel"), sent, waitMs);
+    }
+};
+
+QString unitOrder(const QList<int> &ids)
+{
+    QString f;
+    for (int i = 0; i < ids.size(); ++i)
+        f += QStringLiteral("<f funct_id=\"%1\" order_id=\"%2\"/>").arg(ids.at(i)).arg(i + 1);
+    return QStringLiteral("<saveFunctionOrder><vrm vrm_id=\"1\">%1</vrm></saveFunctionOrder>").arg(f);
+}
+
+QString rename(const QString &name)
+{
+    return QStringLiteral("<modFunction><function funct_id=\"1\" name=\"%1\" description=\"Światło salonu\"/>"
+                          "</modFunction>")
+        .arg(name);
+}
 } // namespace
 
 // The function list page of the wall-panel tab while another panel changes
@@ -26,10 +148,7 @@ class FunctionListOtherPanelE2eTest : public QObject
 private slots:
     void theUsersWorkStays_data()
     {
-        // What the user did: typed into the name of function 1 ("name"),
-        // then opened "Aktorzy" ("namePage"); raised the last slot of unit 1
-        // (functions 1, 2, 5) to [1, 5, 2] ("order"); or chose the unit's
-        // second slot ("slot").
+        // What the user did (ListRig::prepare), on function chosen.
         QTest::addColumn<QString>("setup");
         QTest::addColumn<int>("chosen");
         // The tap of the user's own: "save", "add", "orderSave"; or the
@@ -45,14 +164,8 @@ private slots:
         // first); empty: nothing.
         QTest::addColumn<QString>("sent");
 
-        const QString typed = QStringLiteral("<modFunction><function funct_id=\"1\" name=\"Światło salonu kuchnia\""
-                                             " description=\"Światło salonu\"/></modFunction>");
-        const auto order = [](const QList<int> &ids) {
-            QString f;
-            for (int i = 0; i < ids.size(); ++i)
-                f += QStringLiteral("<f funct_id=\"%1\" order_id=\"%2\"/>").arg(ids.at(i)).arg(i + 1);
-            return QStringLiteral("<saveFunctionOrder><vrm vrm_id=\"1\">%1</vrm></saveFunctionOrder>").arg(f);
-        };
+        const QString typed = rename(QStringLiteral("Światło salonu kuchnia"));
+        const auto order = unitOrder;
         const QString light = QStringLiteral("Światło salonu kuchnia");
 
         QTest::newRow("another panel's add")
@@ -101,68 +214,98 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, offered);
         QFETCH(QString, sent);
-        E2eRig::Session session;
-        QVERIFY(startOnFunctionList(session, waitMs));
-        auto &[server, window, requests] = session;
-        Ui::MainWindow *ui = window->parts().ui;
-        auto *page = window->findChild<ControlPanelConfig *>();
-        QListWidget *units = ui->vrm_vrmFunctionList;
-        const bool naming = setup.startsWith(QLatin1String("name"));
-        QPushButton *save = naming ? ui->vrm_saveFunction : ui->vrm_functOrderSave;
+        ListRig rig;
+        QVERIFY(rig.start());
+        QVERIFY2(rig.prepare(setup, chosen), qPrintable(setup));
 
-        if (naming) {
-            tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, chosen));
-            QCOMPARE(page->selectedFunction(), chosen);
-            QTest::keyClicks(ui->vrm_nameEdit, QStringLiteral(" kuchnia"));
-            if (setup == QLatin1String("namePage"))
-                E2eRig::tap(ui->vrm_devPageButton);
-        } else {
-            const int idx = ui->vrm_vrmCombo->findData(1);
-            ui->vrm_vrmCombo->setCurrentIndex(idx);
-            emit ui->vrm_vrmCombo->activated(idx);
-            QCOMPARE(PanelFixture::rowIds(units), QList<int>({1, 2, 5}));
-            tapRow(units, units->item(setup == QLatin1String("order") ? 2 : 1));
-            if (setup == QLatin1String("order")) {
-                E2eRig::tap(ui->vrm_functOrderUp);
-                QCOMPARE(PanelFixture::rowIds(units), QList<int>({1, 5, 2}));
-            }
-        }
-
-        PanelUpdates updates(window.get());
+        PanelUpdates updates(rig.session.window.get());
         const int before = updates.count();
-        if (own == QLatin1String("save"))
-            E2eRig::tap(ui->vrm_saveFunction);
-        else if (own == QLatin1String("add"))
-            E2eRig::tap(ui->vrm_addFunction);
-        else if (own == QLatin1String("orderSave"))
-            E2eRig::tap(ui->vrm_functOrderSave);
-        E2eRig::AnotherPanel otherPanel(session);
+        if (!own.isEmpty())
+            QVERIFY2(rig.run(own), qPrintable(own));
+        E2eRig::AnotherPanel otherPanel(rig.session);
         if (!other.isEmpty()) {
             QVERIFY(otherPanel.connect());
             QVERIFY(otherPanel.send(panelRequest(other)));
         }
         QVERIFY(updates.waitUntil(before + 1, waitMs));
 
-        QCOMPARE(ui->vrm_stackedWidget->currentWidget() == ui->vrm_listPage, listShown);
-        if (naming) {
-            QCOMPARE(page->selectedFunction(), field.isEmpty() ? 0 : chosen);
-            QCOMPARE(ui->vrm_nameEdit->text(), field);
-            // The command pages' caption names the function as saved.
-            if (!field.isEmpty())
-                QCOMPARE(ui->vrm_buttonModeLabel->text(),
-                         window->findChild<ControlPanelMgr *>()->getNameById(chosen) + QStringLiteral(": Wybierz przycisk"));
-        } else {
-            QCOMPARE(page->selectedVrm(), 1);
-        }
-        QCOMPARE(save->isEnabled(), offered);
-        QCOMPARE(save->property("active").toBool(), offered);
+        rig.checkShown(listShown, field.isEmpty() ? 0 : chosen, field, offered);
+        // The command pages' caption names the function as saved.
+        if (rig.naming && !field.isEmpty())
+            QCOMPARE(rig.ui->vrm_buttonModeLabel->text(),
+                     rig.session.window->findChild<ControlPanelMgr *>()->getNameById(chosen)
+                         + QStringLiteral(": Wybierz przycisk"));
+        if (QTest::currentTestFailed())
+            return;
+        rig.checkSaveSends(setup, sent);
+    }
 
-        requests.clear();
-        if (!listShown)
-            E2eRig::tap(ui->vrm_listPageButton);
-        if (setup == QLatin1String("slot"))
-            E2eRig::tap(ui->vrm_functOrderDown);
-        E2eRig::checkTapSends(session, save, QStringLiteral("panel"), sent, waitMs);
+    void aLateOwnAnswerLeavesWhatTheUserWentOn_data()
+    {
+        // What the user did (ListRig::prepare), on function chosen, and the
+        // tap of the user's own whose answer comes late.
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("own");
+        // What the user does before the answer comes (ListRig::run).
+        QTest::addColumn<QStringList>("then");
+        // After the answer: the list page shows, the function chosen and its
+        // name field, and whether the save button offers a save.
+        QTest::addColumn<bool>("listShown");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("offered");
+        // What the next tap on the save button sends; empty: nothing.
+        QTest::addColumn<QString>("sent");
+
+        const QString light = QStringLiteral("Światło salonu");
+        QTest::newRow("its rename, typed again")
+            << "name" << 1 << "save" << QStringList{QStringLiteral("type: 2")} << true << 1
+            << QStringLiteral("Światło salonu kuchnia 2") << true << rename(QStringLiteral("Światło salonu kuchnia 2"));
+        QTest::newRow("its rename, another function chosen")
+            << "name" << 1 << "save" << QStringList{QStringLiteral("choose:3")} << true << 3
+            << QStringLiteral("Kuchnia") << false << "";
+        QTest::newRow("its order, moved again")
+            << "order" << 0 << "orderSave" << QStringList{QStringLiteral("up")} << true << 0 << "" << true
+            << unitOrder({5, 1, 2});
+        QTest::newRow("its delete")
+            << "name" << 7 << "delete" << QStringList() << true << 0 << "" << false << "";
+        QTest::newRow("its delete, another function opened")
+            << "name" << 7 << "delete" << QStringList{QStringLiteral("choose:1"), QStringLiteral("page")} << false << 1
+            << light << false << "";
+    }
+
+    // The controller answers the page's own tap later than the three
+    // seconds a page once waited.
+    void aLateOwnAnswerLeavesWhatTheUserWentOn()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, chosen);
+        QFETCH(QString, own);
+        QFETCH(QStringList, then);
+        QFETCH(bool, listShown);
+        QFETCH(int, selected);
+        QFETCH(QString, field);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+        ListRig rig;
+        QVERIFY(rig.start());
+        QVERIFY2(rig.prepare(setup, chosen), qPrintable(setup));
+
+        PanelUpdates updates(rig.session.window.get());
+        const int before = updates.count();
+        rig.session.server->options().replyDelayMs = lateMs;
+        QVERIFY2(rig.run(own), qPrintable(own));
+        for (const QString &step : qAsConst(then))
+            QVERIFY2(rig.run(step), qPrintable(step));
+        QVERIFY2(updates.count() == before, "the answer came before the user was done");
+        QVERIFY(updates.waitUntil(before + 1, waitMs));
+        rig.session.server->options().replyDelayMs = 0;
+
+        rig.checkShown(listShown, selected, field, offered);
+        if (QTest::currentTestFailed())
+            return;
+        rig.checkSaveSends(setup, sent);
     }
 };
 

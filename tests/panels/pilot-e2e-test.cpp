@@ -7,6 +7,7 @@
 #include "floorplan/config-item-view.h"
 #include "panels/pilot-config.h"
 #include "rules/rule-lists.h"
+#include "simulator/sim-server.h"
 #include "ui_main-window.h"
 #include "widgets/page-reveal.h"
 
@@ -24,6 +25,9 @@
 namespace {
 
 const int waitMs = 20000;
+// Beyond the three seconds that a page once waited for its own answer: a
+// slow link or a busy controller.
+const int lateMs = 3500;
 
 QDomDocument pilotRequest(const QString &command)
 {
@@ -88,6 +92,10 @@ struct RemotesRig
     Ui::MainWindow *ui = nullptr;
     QList<QDomDocument> pageSent; // what the page sent, at once
     int pilotUpdates = 0;
+    // The updates that the late answers of the page's requests bring, and
+    // the count before the first of them was asked for.
+    int lateUpdates = 0;
+    int lateBefore = 0;
 
     bool start()
     {
@@ -108,13 +116,18 @@ struct RemotesRig
         return true;
     }
 
-    // The window has every "pilot" update that the controller sends for the
-    // request: a command change comes with the channel's members.
-    bool answered(const QDomDocument &request, int before)
+    // The "pilot" updates that the controller sends for the request: a
+    // command change comes with the channel's members.
+    static int updatesFor(const QDomDocument &request)
     {
         const QString tag = request.documentElement().firstChildElement().firstChildElement().tagName();
-        const int updates = tag.endsWith(QLatin1String("Command")) ? 2 : 1;
-        return QTest::qWaitFor([&] { return pilotUpdates >= before + updates; }, waitMs);
+        return tag.endsWith(QLatin1String("Command")) ? 2 : 1;
+    }
+
+    // The window has every "pilot" update that the controller sends for the request.
+    bool answered(const QDomDocument &request, int before)
+    {
+        return QTest::qWaitFor([&] { return pilotUpdates >= before + updatesFor(request); }, waitMs);
     }
 
     QPushButton *button(const QString &text) const
@@ -177,7 +190,9 @@ struct RemotesRig
     // One step: "remote:<pilot_id>", "channel:<no>", "press:<button_mode>",
     // "row:<cmd_id>", "target:<actor_type>:<actor_id>", "command:<cmd_type>",
     // "remote name:<text>", "channel name:<text>", "function:<funct_id>",
-    // "tap:<button text>" (the page's own request answered), or
+    // "tap:<button text>" (the page's own request answered), "late
+    // tap:<button text>" (the page's own request, answered late), "answer"
+    // (the late answers come; false when one came before), or
     // "other:<request>" (another panel's request answered).
     bool run(const QString &step)
     {
@@ -224,6 +239,27 @@ struct RemotesRig
                 return false;
             E2eRig::tap(tapped);
             return pageSent.size() == sent + 1 && answered(pageSent.last(), before);
+        }
+        if (verb == QLatin1String("late tap")) {
+            QPushButton *tapped = button(arg);
+            const int sent = pageSent.size();
+            if (!tapped || !tapped->isEnabled())
+                return false;
+            if (lateUpdates == 0)
+                lateBefore = pilotUpdates;
+            session.server->options().replyDelayMs = lateMs;
+            E2eRig::tap(tapped);
+            if (pageSent.size() != sent + 1)
+                return false;
+            lateUpdates += updatesFor(pageSent.last());
+            return true;
+        }
+        if (verb == QLatin1String("answer")) {
+            const bool early = pilotUpdates != lateBefore;
+            const bool came = QTest::qWaitFor([&] { return pilotUpdates >= lateBefore + lateUpdates; }, waitMs);
+            session.server->options().replyDelayMs = 0;
+            lateUpdates = 0;
+            return !early && came;
         }
         if (verb == QLatin1String("other")) {
             const QDomDocument request = pilotRequest(arg);
@@ -337,6 +373,30 @@ private slots:
             << QStringList{QStringLiteral("row=-"), QStringLiteral("rows=2"), QStringLiteral("Dodaj komendę=off")}
             << QStringLiteral("Usuń komendę") << QString();
 
+        // The page's own answers, late: what the user went on to, or changed
+        // again, meanwhile stays.
+        const QString answer = QStringLiteral("answer");
+        QTest::newRow("own add answered late")
+            << (toPress + QStringList{lightOn3, on, QStringLiteral("late tap:Dodaj komendę"), answer})
+            << QStringList{QStringLiteral("row=-"), QStringLiteral("rows=1,2"), QStringLiteral("target=10:3")}
+            << QStringLiteral("Dodaj komendę") << command("addCommand", 0, 3, 1);
+        QTest::newRow("own add answered late while another command is built")
+            << (toPress
+                + QStringList{lightOn3, on, QStringLiteral("late tap:Dodaj komendę"), QStringLiteral("target:10:2"),
+                              answer})
+            << QStringList{QStringLiteral("row=-"), QStringLiteral("rows=1,2"), QStringLiteral("target=10:2")}
+            << QStringLiteral("Dodaj komendę") << command("addCommand", 0, 2, 1);
+        QTest::newRow("own modify answered late after another change")
+            << (QStringList{secondCommand} + toPress
+                + QStringList{QStringLiteral("row:2"), off, QStringLiteral("late tap:Modyfikuj komendę"), on, answer})
+            << QStringList{QStringLiteral("row=2"), QStringLiteral("command=1"), QStringLiteral("Modyfikuj komendę=on")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 2, 2, 1);
+        QTest::newRow("own delete answered late while another command is changed")
+            << (QStringList{secondCommand} + toPress
+                + QStringList{chooseFirst, QStringLiteral("late tap:Usuń komendę"), QStringLiteral("row:2"), off, answer})
+            << QStringList{QStringLiteral("row=2"), QStringLiteral("rows=2"), QStringLiteral("command=2")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 2, 2, 2);
+
         // Functions bound to channels.
         QTest::newRow("another binds another channel while a command is built")
             << (toPress + QStringList{lightOn3, on, other(setFunction(4, 2))}) << QStringList{QStringLiteral("rows=1")}
@@ -389,6 +449,17 @@ private slots:
                            QStringLiteral("tap:Zapisz nazwę")}
             << QStringList{QStringLiteral("remote 1=Pilot kuchnia"), QStringLiteral("Zapisz nazwę=off")}
             << QStringLiteral("Zapisz nazwę") << QString();
+        QTest::newRow("own rename answered late after more typing")
+            << QStringList{QStringLiteral("remote:1"), QStringLiteral("remote name:Pilot kuchnia"),
+                           QStringLiteral("late tap:Zapisz nazwę"), QStringLiteral("remote name:Pilot kuchnia 2"), answer}
+            << QStringList{QStringLiteral("remote 1=Pilot kuchnia"), QStringLiteral("remote name=Pilot kuchnia 2"),
+                           QStringLiteral("Zapisz nazwę=on")}
+            << QStringLiteral("Zapisz nazwę") << pilotName(1, QStringLiteral("Pilot kuchnia 2"));
+        QTest::newRow("own channel rename answered late after more typing")
+            << QStringList{QStringLiteral("remote:1"), QStringLiteral("channel:2"), QStringLiteral("channel name:Sień"),
+                           QStringLiteral("late tap:Zapisz nazwę"), QStringLiteral("channel name:Sień 2"), answer}
+            << QStringList{QStringLiteral("channel name=Sień 2"), QStringLiteral("Zapisz nazwę=on")}
+            << QStringLiteral("Zapisz nazwę") << channelName(2, QStringLiteral("Sień 2"));
     }
 
     void theNextTapSendsTheUsersChoice()

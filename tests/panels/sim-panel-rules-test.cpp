@@ -87,6 +87,31 @@ private slots:
                  QString());
     }
 
+    // An order that leaves a command out: the press keeps only the listed
+    // commands, under their new ids.
+    void anOrderKeepsOnlyTheListedCommands()
+    {
+        const auto deletion = [this](int cmd_id) {
+            return ask(QStringLiteral("<panel><delCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"%1\"/>"
+                                      "</delCommand></panel>")
+                           .arg(cmd_id));
+        };
+        const QList<SimReply> ordered = ask(QStringLiteral(
+            "<panel><saveCmdOrder><order funct_id=\"7\" button_mode=\"1\"><c cmd_id=\"5\" order_id=\"1\"/>"
+            "<c cmd_id=\"4\" order_id=\"2\"/><c cmd_id=\"3\" order_id=\"3\"/><c cmd_id=\"2\" order_id=\"4\"/>"
+            "</order></saveCmdOrder></panel>"));
+        QCOMPARE(ordered.size(), 2);
+        QCOMPARE(update(ordered.first()).tagName(), QStringLiteral("saveCmdOrder"));
+        // The hall's light, command 1 left out, is no member any more.
+        QCOMPARE(XmlCompare::diff(update(ordered.at(1)),
+                                  element(QStringLiteral("<updateMembers><f funct_id=\"7\"><m actor_type=\"20\" actor_id=\"14\"/>"
+                                                         "<m actor_type=\"25\" actor_id=\"6\"/><m actor_type=\"20\""
+                                                         " actor_id=\"7\"/></f></updateMembers>"))),
+                 QString());
+        QVERIFY(deletion(5).isEmpty());
+        QCOMPARE(deletion(4).size(), 2);
+    }
+
 private:
     static QDomElement element(const QString &xml)
     {
