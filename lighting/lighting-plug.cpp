@@ -1,5 +1,6 @@
 #include "lighting/lighting-plug.h"
 
+#include "catalogue/device-view-model.h"
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
@@ -79,6 +80,9 @@ void plugLighting(DomainHost &host)
     if (parts.configItemModel)
         QObject::connect(circuitMgr, &CircuitMgr::circuitNameUpdated, parts.configItemModel,
                          &ConfigItemModel::circuitNameUpdated);
+    if (parts.deviceViewModel)
+        QObject::connect(circuitMgr, &CircuitMgr::circuitNameUpdated, parts.deviceViewModel,
+                         &DeviceViewModel::circuitNameUpdated);
 
     if (ActorDirectory *actors = parts.actors) {
         actors->addSource(circuitMgr, {ActorCircuit, ActorDimmer, ActorRgb, ActorCircuitGroup, ActorDimmerGroup,

@@ -122,6 +122,9 @@ QList<SimReply> setSwitching(const QList<QDomDocument> &house, const QDomElement
     QDomElement update = moduleDoc(reply.doc, QStringLiteral("settings"), QStringLiteral("light"),
                                    QStringLiteral("circuitsUpdate"));
     QDomElement copy = reply.doc.importNode(circuit, true).toElement();
+    // The rename sent before it is not in the house yet.
+    if (command.hasAttribute(QStringLiteral("name")))
+        copy.setAttribute(QStringLiteral("name"), command.attribute(QStringLiteral("name")));
     copy.setAttribute(onofftype, command.attribute(onofftype));
     const QString time = command.attribute(QStringLiteral("dimmer_time"));
     if (!time.isEmpty())

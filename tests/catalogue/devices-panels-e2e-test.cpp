@@ -178,20 +178,34 @@ private slots:
         E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("device"), sent, waitMs, saves);
     }
 
-    // The controller renames the motion sensor shown on its own: the list
-    // follows, and so does the form unless the user typed a name.
+    // The controller renames the device shown on its own, in the module of
+    // the actor behind it: the list follows, and so does the form unless the
+    // user typed a name.
     void renamedOnItsOwn_data()
     {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("rename");
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("edited");
-        QTest::newRow("form unchanged: it shows the new name") << QStringList() << QStringLiteral("Ruch w salonie") << false;
-        QTest::newRow("name typed: the typing stays")
-            << QStringList{QStringLiteral("name: 2")} << QStringLiteral("Ruch salon 2") << true;
+
+        const QString motion = QStringLiteral("<update><module name=\"motion\"><motionSensorNameUpdate ms_id=\"1\" "
+                                              "name=\"Ruch w salonie\"/></module></update>");
+        const QString dimmer = QStringLiteral("<update><module name=\"light\"><updateLightStatus><circuit lc_id=\"1\" "
+                                              "type=\"6\" name=\"Ruch w salonie\"/></updateLightStatus></module></update>");
+        QTest::newRow("motion sensor, form unchanged: it shows the new name")
+            << QStringLiteral("60/1") << motion << QStringList() << QStringLiteral("Ruch w salonie") << false;
+        QTest::newRow("motion sensor, name typed: the typing stays")
+            << QStringLiteral("60/1") << motion << QStringList{QStringLiteral("name: 2")}
+            << QStringLiteral("Ruch salon 2") << true;
+        QTest::newRow("dimmer, form unchanged: it shows the new name")
+            << QStringLiteral("20/1") << dimmer << QStringList() << QStringLiteral("Ruch w salonie") << false;
     }
 
     void renamedOnItsOwn()
     {
+        QFETCH(QString, device);
+        QFETCH(QString, rename);
         QFETCH(QStringList, before);
         QFETCH(QString, name);
         QFETCH(bool, edited);
@@ -203,15 +217,16 @@ private slots:
         ui->stackedWidget->setCurrentWidget(ui->configPage);
         ui->c_tabWidget->setCurrentWidget(ui->dev_tab);
         QCoreApplication::processEvents();
-        QVERIFY(userSteps(window.get(), QStringList{QStringLiteral("device:60/1")} + before));
+        QVERIFY(userSteps(window.get(), QStringList{QStringLiteral("device:") + device} + before));
         QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
 
-        QDomDocument rename;
-        QVERIFY(rename.setContent(QStringLiteral("<update><module name=\"motion\"><motionSensorNameUpdate ms_id=\"1\" "
-                                                 "name=\"Ruch w salonie\"/></module></update>")));
-        server->broadcast(rename);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(rename));
+        server->broadcast(doc);
         auto *rows = window->findChild<DeviceViewModel *>();
-        QTRY_COMPARE_WITH_TIMEOUT(rows->getItemName(ActorMotionSensor, 1), QStringLiteral("Ruch w salonie"), waitMs);
+        const auto actor = static_cast<PanelActorTypes>(device.section(QLatin1Char('/'), 0, 0).toInt());
+        const int id = device.section(QLatin1Char('/'), 1).toInt();
+        QTRY_COMPARE_WITH_TIMEOUT(rows->getItemName(actor, id), QStringLiteral("Ruch w salonie"), waitMs);
         QCOMPARE(ui->dev_nameEdit_xc->text(), name);
         QCOMPARE(ui->dev_saveButton->property("active").toBool(), edited);
     }
