@@ -44,11 +44,13 @@ private slots:
     {
         QTest::addColumn<int>("delay");        // the controller's reply delay
         QTest::addColumn<QString>("doing");    // "modify" account 2 or "add" one
-        QTest::addColumn<QString>("then");     // what the user does before the answer comes
+        // What the user does before the answer comes: "wait", "type" on in
+        // the form, or go to "another form" or "another row" (account 3).
+        QTest::addColumn<QString>("then");
         QTest::addColumn<int>("page");         // the page shown after the answer
         QTest::addColumn<QString>("message");  // the message line then
         QTest::addColumn<QString>("command");  // what the next save sends, empty for nothing chosen
-        QTest::addColumn<QString>("sends");
+        QTest::addColumn<QString>("sends");    // and with which attributes
 
         QTest::newRow("own save") << 0 << "modify" << "wait" << 0 << "Zmiany zostały zapisane" << "" << "";
         QTest::newRow("own save, late") << lateMs << "modify" << "wait" << 0 << "Zmiany zostały zapisane" << "" << "";
@@ -124,7 +126,10 @@ private slots:
     void clientDevicesTab_data()
     {
         QTest::addColumn<int>("delay");       // the controller's reply delay
-        QTest::addColumn<QString>("then");    // what the user does before the answer comes
+        // What the user does before the answer comes: "wait", "type" on or
+        // a "pin" in the form, or go to "another form" or "another row"
+        // (device 6).
+        QTest::addColumn<QString>("then");
         QTest::addColumn<int>("page");        // the page shown after the answer
         QTest::addColumn<QString>("message"); // the message line then
         QTest::addColumn<QString>("sends");   // what the next save sends, empty for nothing chosen
@@ -234,7 +239,9 @@ private slots:
 
     void pairing_data()
     {
-        QTest::addColumn<QString>("then");    // where the user goes after opening the pairing port
+        // Where the user goes after opening the pairing port: "stay", or to
+        // "another form" or "another row" (device 4), or the "history".
+        QTest::addColumn<QString>("then");
         QTest::addColumn<int>("page");        // the page shown once a new client is paired
         QTest::addColumn<QString>("message"); // the message line then
         QTest::addColumn<QString>("sends");   // what the next save sends, empty for nothing chosen
