@@ -22,8 +22,8 @@ const int installPage = 2;
 const int historyPage = 3;
 const int pinPage = 4;
 const int minPinLength = 4;
-// A pairing waits for someone to start the new client: the controller keeps
-// its pairing port open for minutes, not the seconds a confirmation takes.
+// A pairing waits for someone to start the new client while the controller
+// keeps its pairing port open.
 const int pairingWaitMs = 5 * 60 * 1000;
 
 int intAttr(const QDomElement &e, const char *name)
@@ -223,9 +223,13 @@ void ClientDeviceMgr::deleteRecord(int cd_id)
 void ClientDeviceMgr::devAdded(const QDomElement &e)
 {
     // The new client answers the pairing this page opened, if any: its
-    // confirmation carries nothing that the page sent.
-    const bool own = pairings.answered(QStringLiteral("beginAddClient"), {});
-    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:", own))
+    // confirmation carries nothing that the page sent. Only the pairing page
+    // turns to the list with it; a user gone on from there to another device
+    // or page stays, and the new client is listed.
+    const bool paired = pairings.answered(QStringLiteral("beginAddClient"), {});
+    const OwnAnswer answer =
+        paired && ui->cd_stackedWidget->currentIndex() == installPage ? OwnAnswer::AsSent : OwnAnswer::Elsewhere;
+    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:", answer))
         emit devicesUpdated();
 }
 
@@ -564,6 +568,13 @@ void ClientDeviceMgr::saveDevClicked()
         return;
     if (devForm.cd_scale != dev->cd_scale)
         showMessage(tr("Proszę czekać serwer zmienia rozdzielczość obrazów..."));
+    const QDomDocument request = devRequest();
+    clearPinEdits();
+    sendFromPage(QStringLiteral("modDev"), {devForm.cd_id}, request);
+}
+
+QDomDocument ClientDeviceMgr::devRequest() const
+{
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("modDev"));
     request.setAttribute(QStringLiteral("cd_id"), devForm.cd_id)
         .setAttribute(QStringLiteral("cd_type"), devForm.cd_type)
@@ -574,12 +585,15 @@ void ClientDeviceMgr::saveDevClicked()
         .setAttribute(QStringLiteral("cd_valid_to"), ui->cd_validToEdit->date().toString(QStringLiteral("yyyy-MM-dd")))
         .setAttribute(QStringLiteral("cd_scale"), devForm.cd_scale)
         .setAttribute(QStringLiteral("pin_auth_mode"), devForm.pin_auth_mode)
-        .setAttribute(QStringLiteral("pin"), pin)
+        .setAttribute(QStringLiteral("pin"), ui->cd_pinEdit->text())
         .setAttribute(QStringLiteral("cd_scale_min"), devForm.cd_scale_min)
         .setAttribute(QStringLiteral("cd_scale_max"), devForm.cd_scale_max);
-    clearPinEdits();
-    ownRequests.sent(QStringLiteral("modDev"), {devForm.cd_id});
-    emit sendToServer(request.document());
+    return request.document();
+}
+
+QString ClientDeviceMgr::formState() const
+{
+    return devRequest().toString();
 }
 
 void ClientDeviceMgr::delClicked()
@@ -603,7 +617,6 @@ void ClientDeviceMgr::okDeleteDev()
         return;
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("delDev"));
     request.setAttribute(QStringLiteral("cd_id"), devForm.cd_id);
-    ownRequests.sent(QStringLiteral("delDev"), {devForm.cd_id});
     emit sendToServer(request.document());
 }
 
@@ -641,7 +654,7 @@ void ClientDeviceMgr::savePin()
     request.setAttribute(QStringLiteral("pin"), pin)
         .setAttribute(QStringLiteral("oldPin"), ui->cd_oldPin->text())
         .setAttribute(QStringLiteral("cd_id"), Singleton::getInstance()->cdId);
-    ownRequests.sent(QStringLiteral("setPin"), {});
+    ownRequests.sent(QStringLiteral("setPin"), {}, pinDigest());
     emit sendToServer(request.document());
 }
 
@@ -652,15 +665,24 @@ void ClientDeviceMgr::cancelPin()
     ui->cd_newPin2->clear();
 }
 
+QByteArray ClientDeviceMgr::pinDigest() const
+{
+    return digest({ui->cd_oldPin->text(), ui->cd_newPin->text(), ui->cd_newPin2->text()});
+}
+
 void ClientDeviceMgr::pinUpdate(const QDomElement &e)
 {
     // Another panel's PIN leaves what this user types alone. The controller
     // refuses a PIN mode with this answer too.
-    const bool own = ownRequests.answered(QStringLiteral("setPin"), {})
-        || ownRequests.answered(QStringLiteral("setAuthMode"), {});
+    QVariant madeFrom;
+    const bool own = ownRequests.answered(QStringLiteral("setPin"), {}, &madeFrom)
+        || ownRequests.answered(QStringLiteral("setAuthMode"), {}, &madeFrom);
     if (!own)
         return;
-    cancelPin();
+    // However late, the user learns what became of the PIN asked for; a PIN
+    // typed anew since stays for the next save.
+    if (madeFrom.toByteArray() == pinDigest())
+        cancelPin();
     Helper::showInfoPage(e.attribute(QStringLiteral("msg")), ui, intAttr(e, "error"));
 }
 
@@ -671,7 +693,7 @@ void ClientDeviceMgr::savePinAuthMode(int idx)
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("setAuthMode"));
     request.setAttribute(QStringLiteral("pinAuthMode"), ui->cd_pinAuthMode_2->itemData(idx).toInt())
         .setAttribute(QStringLiteral("cd_id"), Singleton::getInstance()->cdId);
-    ownRequests.sent(QStringLiteral("setAuthMode"), {});
+    ownRequests.sent(QStringLiteral("setAuthMode"), {}, pinDigest());
     emit sendToServer(request.document());
 }
 

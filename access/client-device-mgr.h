@@ -81,6 +81,11 @@ private:
     void pinUpdate(const QDomElement &e);
     void authModeUpdate(const QDomElement &e);
     void histSearchResult(const QDomElement &e);
+    // The details page's modDev as its save sends it.
+    QDomDocument devRequest() const;
+    QString formState() const override;
+    // The own PIN page's three edits.
+    QByteArray pinDigest() const;
 
     bool hasRecord(int cd_id) const override;
     int chosenId() const override { return devForm.cd_id; }

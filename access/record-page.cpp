@@ -8,6 +8,7 @@
 #include "widgets/message-line.h"
 #include "widgets/row-height-delegate.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QHeaderView>
 
@@ -55,6 +56,7 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     messages = new MessageLine(w.message, messageMs, this);
     // The line below the pages speaks of the page it was said on.
     connect(w.stack, &QStackedWidget::currentChanged, messages, &MessageLine::clear);
+    connect(w.stack, &QStackedWidget::currentChanged, this, [this] { ++shown; });
     w.histWho->setItemDelegate(new RowHeightDelegate(w.histWho));
     w.histActivity->setItemDelegate(new RowHeightDelegate(w.histActivity));
     // The text box takes the dark list look of the page, as its lists do.
@@ -103,7 +105,36 @@ int RecordPage::takeRecordReply(const QDomElement &e, const char *idName, const 
     return takeReply(e) ? id : 0;
 }
 
-bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded, bool own)
+void RecordPage::sendFromPage(const QString &kind, const QVariantList &key, const QDomDocument &request)
+{
+    ownRequests.sent(kind, key, QVariantList{shown, digest({formState()})});
+    emit sendToServer(request);
+}
+
+RecordPage::OwnAnswer RecordPage::ownAnswer(const QString &kind, const QVariantList &key)
+{
+    QVariant madeFrom;
+    if (!ownRequests.answered(kind, key, &madeFrom))
+        return OwnAnswer::Elsewhere;
+    const QVariantList sentFrom = madeFrom.toList();
+    if (sentFrom.value(0).toInt() != shown)
+        return OwnAnswer::Elsewhere;
+    return sentFrom.value(1).toByteArray() == digest({formState()}) ? OwnAnswer::AsSent : OwnAnswer::ChangedSince;
+}
+
+QByteArray RecordPage::digest(const QStringList &texts)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &text : texts) {
+        const QByteArray bytes = text.toUtf8();
+        // Each text's length first: two texts never read as another two.
+        hash.addData(QByteArray::number(bytes.size()) + ':');
+        hash.addData(bytes);
+    }
+    return hash.result();
+}
+
+bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded, OwnAnswer answer)
 {
     if (!takeReply(e))
         return false;
@@ -117,12 +148,12 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
     } else {
         addRow(id);
     }
-    if (own) {
+    if (answer == OwnAnswer::AsSent) {
         backToList(e);
     } else {
         loadHistoryFilter();
-        if (twice && id == chosenId())
-            showSaved(id);
+        if (answer == OwnAnswer::Elsewhere && twice && id == chosenId())
+            refill(id);
     }
     return true;
 }
@@ -130,31 +161,38 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
 bool RecordPage::recordModified(const QDomElement &e, const char *idName, const char *unknown)
 {
     const int asked = intAttr(e, idName);
-    const bool own = hasRecord(asked) && ownRequests.answered(e.tagName(), {asked});
+    const OwnAnswer answer = hasRecord(asked) ? ownAnswer(e.tagName(), {asked}) : OwnAnswer::Elsewhere;
     const int id = takeRecordReply(e, idName, unknown);
     if (id == 0)
         return false;
     rereadRecord(id, e);
-    if (own) {
+    if (answer == OwnAnswer::AsSent) {
         backToList(e);
     } else {
         loadHistoryFilter();
-        if (id == chosenId())
-            showSaved(id);
+        // Changed since its save, the form keeps what the user typed last:
+        // the next save sends it.
+        if (answer == OwnAnswer::Elsewhere && id == chosenId())
+            refill(id);
     }
     return true;
 }
 
+void RecordPage::refill(int id)
+{
+    ++shown;
+    showSaved(id);
+}
+
 bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const char *unknown)
 {
-    const int asked = intAttr(e, idName);
-    const bool own = hasRecord(asked) && ownRequests.answered(e.tagName(), {asked});
     const int id = takeRecordReply(e, idName, unknown);
     if (id == 0)
         return false;
-    // Deleted under the user's eyes, by whichever panel: nothing is left to
-    // act on, and no other record takes its place.
-    const bool leave = own || isOnRecord(id);
+    // Deleted under the user's eyes, by this panel or another: nothing is
+    // left to act on, and no other record takes its place. A user gone on
+    // to another record stays there.
+    const bool leave = isOnRecord(id);
     clearList();
     deleteRecord(id);
     createList();
@@ -203,6 +241,8 @@ void RecordPage::showRecords()
 
 void RecordPage::showPage(int page, QPushButton *button)
 {
+    // The page is filled anew, even where it shows already.
+    ++shown;
     w.stack->setCurrentIndex(page);
     markButton(button);
 }

@@ -2,6 +2,7 @@
 
 #include "core/own-requests.h"
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
@@ -42,11 +43,14 @@ class MainWindow;
 // texts.
 //
 // The controller confirms every add, change and delete to every panel. Only
-// the answer to this tab's own request turns the page back to its list; a
-// confirmation of another panel's change updates the rows and names and
-// leaves the page, the chosen record and the form being filled as they are,
-// but for the record the user is on: deleted, the page returns to its list;
-// changed, its form shows it anew as it was saved.
+// the answer to this tab's own request, while the page still shows the form
+// it was sent from, turns the page back to its list; the form changed since
+// stays as the user left it, for the next save. Any other confirmation (of
+// another panel's change, or of an own request after the user went on to
+// another page or record) updates the rows and names and leaves the page,
+// the chosen record and the form being filled as they are, but for the
+// record the user is on: deleted, the page returns to its list; changed, its
+// form shows it anew as it was saved.
 class RecordPage : public QObject
 {
     Q_OBJECT
@@ -156,14 +160,31 @@ protected:
     virtual void addRow(int id) = 0;
     virtual void loadHistoryFilter() = 0;
 
+    // Where the answer to a request finds the page: not its own, or the user
+    // gone on to another page or record since (Elsewhere); on the form it was
+    // sent from, as sent (AsSent) or changed since (ChangedSince).
+    enum class OwnAnswer { Elsewhere, AsSent, ChangedSince };
+
+    // The form's next save as it would be sent (its request's text), so that
+    // an answer tells whether the user changed the form after a save.
+    virtual QString formState() const = 0;
+    // Sends a request made from the page shown, to wait in ownRequests under
+    // its kind and key with what the page showed.
+    void sendFromPage(const QString &kind, const QVariantList &key, const QDomDocument &request);
+    // The answer to a request sent by sendFromPage, done with.
+    OwnAnswer ownAnswer(const QString &kind, const QVariantList &key);
+    // A digest of texts, kept with a request in their place: the passwords
+    // and PINs among them are not kept twice.
+    static QByteArray digest(const QStringList &texts);
+
     // The controller's replies about a record, each named by its attribute
-    // idName: true when the model changed. The tab's own answer shows the
-    // list again: an add that the tab tells its own, or a modify or delete
-    // waiting in ownRequests under the reply's tag and the record's id. Any
-    // other is another panel's (see the class comment). A record added twice
-    // keeps one row; a reply about a record the tab does not know is logged
-    // with the text given.
-    bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, bool own);
+    // idName: true when the model changed. An add answered AsSent, a modify
+    // sent under the reply's tag and the record's id and answered AsSent,
+    // and a delete of the record the user is on show the list again with the
+    // reply's message. Any other leaves the page (see the class comment). A
+    // record added twice keeps one row; a reply about a record the tab does
+    // not know is logged with the text given.
+    bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, OwnAnswer answer);
     bool recordModified(const QDomElement &e, const char *idName, const char *unknown);
     bool recordDeleted(const QDomElement &e, const char *idName, const char *unknown);
     // The list and the history filter anew, for the records kept now.
@@ -252,6 +273,9 @@ protected:
 private:
     // The user is on the record: its row chosen on the list, or its form.
     bool isOnRecord(int id) const;
+    // Another panel's save of the chosen record, or an own one found after
+    // the user went on: what the tab keeps of it, and its form, anew.
+    void refill(int id);
 
     static void logDropped(const char *what, int id);
     static void logDropped(const char *what, const QString &tag);
@@ -259,4 +283,7 @@ private:
     Widgets w = {};
     HistorySearch search;
     MessageLine *messages = nullptr;
+    // Counts what the page has shown: another page, or a form filled anew,
+    // makes what a waiting request was sent from no longer shown.
+    int shown = 0;
 };

@@ -194,8 +194,25 @@ void UsersConfig::userAdded(const QDomElement &e)
 {
     // The controller keeps one account per name: the name this page's add
     // sent tells its own answer.
-    const bool own = ownRequests.answered(e.tagName(), {e.attribute(QStringLiteral("us_name"))});
-    recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:", own);
+    const OwnAnswer answer = ownAnswer(e.tagName(), {e.attribute(QStringLiteral("us_name"))});
+    if (recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:", answer) && answer == OwnAnswer::ChangedSince)
+        editAdded(intAttr(e, "us_id"));
+}
+
+void UsersConfig::editAdded(int us_id)
+{
+    const UserDataStruct *us = usersMap.value(us_id);
+    if (!us)
+        return;
+    // The user typed on after adding: the form goes on as the new account's,
+    // as typed, so that its next save changes that account.
+    userForm.us_id = us_id;
+    userForm.addMode = 0;
+    userForm.us_name = us->us_name;
+    ui->us_saveUser->setText(tr("Zapisz zmiany"));
+    ui->us_nameEdit->setEnabled(false);
+    ui->us_delUser->setEnabled(true);
+    markButton(ui->us_mod);
 }
 
 void UsersConfig::userModified(const QDomElement &e)
@@ -536,6 +553,21 @@ void UsersConfig::saveUserClicked()
     const bool adding = userForm.addMode == 1;
     if (!checkInput(adding))
         return;
+    if (!adding) {
+        sendFromPage(QStringLiteral("modUser"), {userForm.us_id}, accountRequest());
+        return;
+    }
+    const QString name = ui->us_nameEdit->text();
+    // An earlier add of this name was refused (a refusal does not name it)
+    // or is never answered: this one takes its place.
+    while (ownRequests.answered(QStringLiteral("addUser"), {name})) {
+    }
+    sendFromPage(QStringLiteral("addUser"), {name}, accountRequest());
+}
+
+QDomDocument UsersConfig::accountRequest() const
+{
+    const bool adding = userForm.addMode == 1;
     Request request(QStringLiteral("users"), adding ? QStringLiteral("addUser") : QStringLiteral("modUser"));
     request.setAttribute(QStringLiteral("us_id"), adding ? 0 : userForm.us_id)
         .setAttribute(QStringLiteral("us_name"), ui->us_nameEdit->text())
@@ -550,11 +582,12 @@ void UsersConfig::saveUserClicked()
     QDomElement rights = request.appendElement(QStringLiteral("rights"));
     for (int ri_id : assigned(userForm.rightMap))
         request.appendElement(rights, QStringLiteral("ri")).setAttribute(QStringLiteral("ri_id"), ri_id);
-    if (adding)
-        ownRequests.sent(QStringLiteral("addUser"), {ui->us_nameEdit->text()});
-    else
-        ownRequests.sent(QStringLiteral("modUser"), {userForm.us_id});
-    emit sendToServer(request.document());
+    return request.document();
+}
+
+QString UsersConfig::formState() const
+{
+    return accountRequest().toString();
 }
 
 void UsersConfig::delClicked()
@@ -580,7 +613,6 @@ void UsersConfig::okDeleteUser()
         return;
     Request request(QStringLiteral("users"), QStringLiteral("delUser"));
     request.setAttribute(QStringLiteral("us_id"), userForm.us_id);
-    ownRequests.sent(QStringLiteral("delUser"), {userForm.us_id});
     emit sendToServer(request.document());
 }
 
@@ -620,18 +652,26 @@ void UsersConfig::saveUserPassClicked()
     request.setAttribute(QStringLiteral("us_name"), s->userName)
         .setAttribute(QStringLiteral("old_us_pass"), ui->us_oldPass->text())
         .setAttribute(QStringLiteral("new_us_pass"), pass);
-    ownRequests.sent(QStringLiteral("modUserPass"), {});
+    ownRequests.sent(QStringLiteral("modUserPass"), {}, passDigest());
     emit sendToServer(request.document());
+}
+
+QByteArray UsersConfig::passDigest() const
+{
+    return digest({ui->us_oldPass->text(), ui->us_newPass->text(), ui->us_newPass2->text()});
 }
 
 void UsersConfig::modUserPass(const QDomElement &e)
 {
     // Another user's password change leaves what this user types alone.
-    if (!ownRequests.answered(e.tagName(), {}))
+    QVariant madeFrom;
+    if (!ownRequests.answered(e.tagName(), {}, &madeFrom))
         return;
+    // However late, the user learns what became of the password asked for;
+    // one typed anew since stays for the next save.
     const int error = intAttr(e, "error");
     Helper::showInfoPage(e.attribute(QStringLiteral("msg")), ui, error);
-    if (error == 0)
+    if (error == 0 && madeFrom.toByteArray() == passDigest())
         clearUserPassForm();
 }
 

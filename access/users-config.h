@@ -64,6 +64,12 @@ private:
     void userAdded(const QDomElement &e);
     void userModified(const QDomElement &e);
     void userDeleted(const QDomElement &e);
+    void editAdded(int us_id);
+    // The account form's addUser or modUser as its save sends it.
+    QDomDocument accountRequest() const;
+    QString formState() const override;
+    // The own password page's three edits.
+    QByteArray passDigest() const;
     void modUserPass(const QDomElement &e);
     void histSearchResult(const QDomElement &e);
     void createAllCdMap();

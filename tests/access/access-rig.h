@@ -3,13 +3,31 @@
 #include "access/auth-page.h"
 #include "access/client-device-mgr.h"
 #include "access/users-config.h"
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "core/frame-codec.h"
+#include "core/helper.h"
+#include "core/request.h"
 #include "core/singleton.h"
+#include "simulator/sim-pairing-server.h"
+#include "simulator/sim-server.h"
 #include "ui_main-window.h"
+#include "widgets/info-page.h"
+#include "widgets/my-pin-frame.h"
+#include "widgets/table-form.h"
 
+#include <QApplication>
 #include <QDomDocument>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QString>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(QDomDocument)
 
@@ -104,3 +122,225 @@ private:
         return devices;
     }
 };
+
+// The steps of the end-to-end tests of the access tabs: the real main window
+// against the simulator.
+namespace AccessE2e {
+
+constexpr int waitMs = 20000;
+constexpr int deviceLogin = 0;
+constexpr int userLogin = 2;
+inline const QString adminPass = QStringLiteral("Admin2026!");
+
+// The simulator in a login mode and the real main window at the smallest
+// screen connected to it, logged in as the administrator where the
+// controller asks, on the configuration tab given; what the window sent
+// until then is forgotten.
+inline bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
+{
+    SimOptions options = E2eRig::controllerOptions();
+    options.loginMode = loginMode;
+    session.server = std::make_unique<SimServer>(options);
+    QString error;
+    if (!session.server->setUp(&error) || !session.server->listen(QHostAddress::LocalHost, 0))
+        return false;
+    QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
+                     [&session](const QDomDocument &doc) { session.requests << doc; });
+    RunFolder::write(session.server->serverPort());
+    session.window = std::make_unique<MainWindow>();
+    session.window->resize(800, 480);
+    session.window->show();
+    MainWindow *window = session.window.get();
+    Ui::MainWindow *ui = window->parts().ui;
+    Singleton *s = Singleton::getInstance();
+    if (loginMode == userLogin) {
+        if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->authPageIdx; },
+                             waitMs))
+            return false;
+        ui->ap_userEdit->setText(QStringLiteral("admin"));
+        ui->ap_passEdit->setText(adminPass);
+        E2eRig::tap(ui->ap_okUserButton);
+        if (!QTest::qWaitFor([&] { return s->userRights.contains(107); }, waitMs))
+            return false;
+    }
+    if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->mainPageIdx; },
+                         waitMs))
+        return false;
+    window->changePage(s->configPageIdx, 0);
+    ui->c_tabWidget->setCurrentWidget(window->findChild<QWidget *>(tab));
+    QCoreApplication::processEvents();
+    session.requests.clear();
+    return true;
+}
+
+// The other panel, past its transfer, logged in as the administrator where
+// the controller asks, so that the controller takes its changes.
+inline bool connectOther(E2eRig::AnotherPanel &other, int loginMode)
+{
+    if (!other.connect())
+        return false;
+    if (loginMode != userLogin)
+        return true;
+    Request login(QStringLiteral("auth"), QStringLiteral("data"));
+    login.setAttribute(QStringLiteral("init"), 0)
+        .setAttribute(QStringLiteral("user"), QStringLiteral("admin"))
+        .setAttribute(QStringLiteral("pass"), adminPass);
+    return other.send(login.document());
+}
+
+// The last command of the module that the window sent, null when none.
+inline QDomElement lastSent(const E2eRig::Session &session, const QString &module)
+{
+    for (int i = session.requests.size() - 1; i >= 0; --i) {
+        const QDomElement m = session.requests.at(i).documentElement().firstChildElement(QStringLiteral("module"));
+        if (m.attribute(QStringLiteral("name")) == module)
+            return m.firstChildElement();
+    }
+    return QDomElement();
+}
+
+// The count of the module's commands that the window sent.
+inline int sentCount(const E2eRig::Session &session, const QString &module)
+{
+    int count = 0;
+    for (const QDomDocument &doc : session.requests) {
+        if (doc.documentElement().firstChildElement(QStringLiteral("module")).attribute(QStringLiteral("name")) == module)
+            ++count;
+    }
+    return count;
+}
+
+// "name=value;..." against the command's attributes; empty when they match.
+inline QString mismatch(const QDomElement &command, const QString &expected)
+{
+    QStringList wrong;
+    for (const QString &pair : expected.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        const QString value = pair.section(QLatin1Char('='), 1);
+        if (command.attribute(name) != value)
+            wrong << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(name, command.attribute(name), value);
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// The OK button of the open question of that kind, null when none is open.
+template <class Question>
+inline QPushButton *questionOk(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Question *>(top) && top->isVisible())
+            return top->findChild<QPushButton *>(QLatin1String(name));
+    }
+    return nullptr;
+}
+
+// Taps the button and waits until the window sent one more command of the
+// module; false when none came.
+inline bool tapAndSend(E2eRig::Session &session, QPushButton *button, const QString &module)
+{
+    const int before = sentCount(session, module);
+    E2eRig::tap(button);
+    return QTest::qWaitFor([&] { return sentCount(session, module) > before; }, waitMs);
+}
+
+// The accounts as the model keeps them, "id:name:description|...".
+inline QString usersShown(const UsersConfig *users)
+{
+    QStringList shown;
+    for (const UserDataStruct *us : users->users())
+        shown << QStringLiteral("%1:%2:%3").arg(us->us_id).arg(us->us_name, us->us_desc);
+    return shown.join(QLatin1Char('|'));
+}
+
+// The devices as the model keeps them, "id:name|...".
+inline QString devicesShown(const ClientDeviceMgr *devices)
+{
+    QStringList shown;
+    for (const ClientDeviceDataStruct *dev : devices->devices())
+        shown << QStringLiteral("%1:%2").arg(dev->cd_id).arg(dev->cd_name);
+    return shown.join(QLatin1Char('|'));
+}
+
+// The list's row of the record with that id, null when none.
+inline MyPinFrame *row(QWidget *list, int id)
+{
+    for (MyPinFrame *frame : list->findChildren<MyPinFrame *>()) {
+        if (frame->frameId() == id)
+            return frame;
+    }
+    return nullptr;
+}
+
+// The account form of a new account, filled: name, description, password
+// and the floors' view right ticked in the rights popup; false when the
+// popup did not open or close.
+inline bool fillNewAccount(Ui::MainWindow *ui, UsersConfig *users, const QString &name, const QString &desc)
+{
+    E2eRig::tap(ui->us_add);
+    ui->us_nameEdit->setText(name);
+    ui->us_descEdit->setPlainText(desc);
+    ui->us_passEdit->setText(QStringLiteral("tajne123"));
+    ui->us_pass2Edit->setText(QStringLiteral("tajne123"));
+    E2eRig::tap(ui->us_rightsModify);
+    QPointer<TableForm> rights = users->choicePopup();
+    if (!rights)
+        return false;
+    E2eRig::tap(rights->box(1));
+    E2eRig::tap(rights->table()->window()->findChild<QPushButton *>(QStringLiteral("okButton")));
+    // Gone once faded out: the form takes taps again.
+    return ui->us_rightsText->toPlainText() == QStringLiteral("Widok pięter")
+        && QTest::qWaitFor([&rights] { return !rights || !rights->table(); }, waitMs);
+}
+
+// The texts of the information popups shown, closing them.
+inline QString takeInfoText(MainWindow *window)
+{
+    QString text;
+    for (InfoPage *page : window->findChildren<InfoPage *>()) {
+        for (QLabel *label : page->findChildren<QLabel *>())
+            text += label->text();
+        delete page;
+    }
+    return text;
+}
+
+// The controller's pairing port beside the session's simulator: a client
+// paired there is announced to every panel connected.
+inline std::unique_ptr<SimPairingServer> openPairingPort(E2eRig::Session &session)
+{
+    SimPairingServer::Options options;
+    options.issuerDir = RunFolder::sourceDir() + QStringLiteral("/simulator/pki/issuer");
+    options.houseDir = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
+    options.controllerPort = session.server->serverPort();
+    auto pairing = std::make_unique<SimPairingServer>(options);
+    if (!pairing->listen(QHostAddress::LocalHost, 0))
+        return nullptr;
+    session.server->listDevicesPairedBy(pairing.get());
+    return pairing;
+}
+
+// A new tablet named desc pairs at that port, as a new client starts its
+// installation; true once the controller registered it.
+inline bool pairNewClient(SimPairingServer *pairing, const QString &desc)
+{
+    bool paired = false;
+    QObject context;
+    QObject::connect(pairing, &SimPairingServer::clientPaired, &context, [&paired] { paired = true; });
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, pairing->serverPort());
+    if (!socket.waitForConnected(waitMs))
+        return false;
+    QDomDocument doc = Helper::createModuleDoc(QStringLiteral("install"), QStringLiteral("install"));
+    QDomElement begin = doc.createElement(QStringLiteral("beginInstall"));
+    doc.documentElement().firstChildElement(QStringLiteral("module")).appendChild(begin);
+    QDomElement client = doc.createElement(QStringLiteral("client"));
+    client.setAttribute(QStringLiteral("desc"), desc);
+    client.setAttribute(QStringLiteral("cd_type"), 3);
+    client.setAttribute(QStringLiteral("cd_version"), 20);
+    client.setAttribute(QStringLiteral("passphrase"), QStringLiteral("tablet-pass"));
+    begin.appendChild(client);
+    socket.write(FrameCodec::encode(doc.toString(1)));
+    return QTest::qWaitFor([&paired] { return paired; }, waitMs);
+}
+
+} // namespace AccessE2e

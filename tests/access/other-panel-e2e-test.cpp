@@ -1,3 +1,4 @@
+#include "access-rig.h"
 #include "access/client-device-mgr.h"
 #include "access/users-config.h"
 #include "app/tarvo-multi.h"
@@ -10,12 +11,10 @@
 #include "widgets/ask-page.h"
 #include "widgets/ask-page1.h"
 #include "widgets/my-pin-frame.h"
-#include "widgets/table-form.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -26,121 +25,7 @@
 
 namespace {
 
-const int waitMs = 20000;
-const int deviceLogin = 0;
-const int userLogin = 2;
-const QString adminPass = QStringLiteral("Admin2026!");
-
-// The simulator in a login mode and the real main window at the smallest
-// screen connected to it, logged in as the administrator where the
-// controller asks, on the configuration tab given; what the window sent
-// until then is forgotten.
-bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
-{
-    SimOptions options = E2eRig::controllerOptions();
-    options.loginMode = loginMode;
-    session.server = std::make_unique<SimServer>(options);
-    QString error;
-    if (!session.server->setUp(&error) || !session.server->listen(QHostAddress::LocalHost, 0))
-        return false;
-    QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
-                     [&session](const QDomDocument &doc) { session.requests << doc; });
-    RunFolder::write(session.server->serverPort());
-    session.window = std::make_unique<MainWindow>();
-    session.window->resize(800, 480);
-    session.window->show();
-    MainWindow *window = session.window.get();
-    Ui::MainWindow *ui = window->parts().ui;
-    Singleton *s = Singleton::getInstance();
-    if (loginMode == userLogin) {
-        if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->authPageIdx; },
-                             waitMs))
-            return false;
-        ui->ap_userEdit->setText(QStringLiteral("admin"));
-        ui->ap_passEdit->setText(adminPass);
-        E2eRig::tap(ui->ap_okUserButton);
-        if (!QTest::qWaitFor([&] { return s->userRights.contains(107); }, waitMs))
-            return false;
-    }
-    if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->mainPageIdx; },
-                         waitMs))
-        return false;
-    window->changePage(s->configPageIdx, 0);
-    ui->c_tabWidget->setCurrentWidget(window->findChild<QWidget *>(tab));
-    QCoreApplication::processEvents();
-    session.requests.clear();
-    return true;
-}
-
-// The other panel, past its transfer, logged in as the administrator where
-// the controller asks, so that the controller takes its changes.
-bool connectOther(E2eRig::AnotherPanel &other, int loginMode)
-{
-    if (!other.connect())
-        return false;
-    if (loginMode != userLogin)
-        return true;
-    Request login(QStringLiteral("auth"), QStringLiteral("data"));
-    login.setAttribute(QStringLiteral("init"), 0)
-        .setAttribute(QStringLiteral("user"), QStringLiteral("admin"))
-        .setAttribute(QStringLiteral("pass"), adminPass);
-    return other.send(login.document());
-}
-
-// The last command of the module that the window sent, null when none.
-QDomElement lastSent(const E2eRig::Session &session, const QString &module)
-{
-    for (int i = session.requests.size() - 1; i >= 0; --i) {
-        const QDomElement m = session.requests.at(i).documentElement().firstChildElement(QStringLiteral("module"));
-        if (m.attribute(QStringLiteral("name")) == module)
-            return m.firstChildElement();
-    }
-    return QDomElement();
-}
-
-// The count of the module's commands that the window sent.
-int sentCount(const E2eRig::Session &session, const QString &module)
-{
-    int count = 0;
-    for (const QDomDocument &doc : session.requests) {
-        if (doc.documentElement().firstChildElement(QStringLiteral("module")).attribute(QStringLiteral("name")) == module)
-            ++count;
-    }
-    return count;
-}
-
-// "name=value;..." against the command's attributes; empty when they match.
-QString mismatch(const QDomElement &command, const QString &expected)
-{
-    QStringList wrong;
-    for (const QString &pair : expected.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString name = pair.section(QLatin1Char('='), 0, 0);
-        const QString value = pair.section(QLatin1Char('='), 1);
-        if (command.attribute(name) != value)
-            wrong << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(name, command.attribute(name), value);
-    }
-    return wrong.join(QStringLiteral("; "));
-}
-
-// The OK button of the open question of that kind, null when none is open.
-template <class Question>
-QPushButton *questionOk(const char *name)
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Question *>(top) && top->isVisible())
-            return top->findChild<QPushButton *>(QLatin1String(name));
-    }
-    return nullptr;
-}
-
-// Taps the button and waits until the window sent one more command of the
-// module; false when none came.
-bool tapAndSend(E2eRig::Session &session, QPushButton *button, const QString &module)
-{
-    const int before = sentCount(session, module);
-    E2eRig::tap(button);
-    return QTest::qWaitFor([&] { return sentCount(session, module) > before; }, waitMs);
-}
+using namespace AccessE2e;
 
 // An account as the other panel saves it: one view right, every device.
 QDomDocument accountRequest(const QString &command, int us_id, const QString &name, const QString &desc)
@@ -184,31 +69,6 @@ QDomDocument deviceRequest(int cd_id, const QString &name)
         .setAttribute(QStringLiteral("cd_scale_min"), 50)
         .setAttribute(QStringLiteral("cd_scale_max"), 150);
     return request.document();
-}
-
-QString usersShown(const UsersConfig *users)
-{
-    QStringList shown;
-    for (const UserDataStruct *us : users->users())
-        shown << QStringLiteral("%1:%2:%3").arg(us->us_id).arg(us->us_name, us->us_desc);
-    return shown.join(QLatin1Char('|'));
-}
-
-QString devicesShown(const ClientDeviceMgr *devices)
-{
-    QStringList shown;
-    for (const ClientDeviceDataStruct *dev : devices->devices())
-        shown << QStringLiteral("%1:%2").arg(dev->cd_id).arg(dev->cd_name);
-    return shown.join(QLatin1Char('|'));
-}
-
-MyPinFrame *row(QWidget *list, int id)
-{
-    for (MyPinFrame *frame : list->findChildren<MyPinFrame *>()) {
-        if (frame->frameId() == id)
-            return frame;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -273,20 +133,7 @@ private slots:
         const QString module = QStringLiteral("users");
 
         if (doing == QLatin1String("add")) {
-            E2eRig::tap(ui->us_add);
-            ui->us_nameEdit->setText(QStringLiteral("ewa"));
-            ui->us_descEdit->setPlainText(QStringLiteral("Nowe konto"));
-            ui->us_passEdit->setText(QStringLiteral("tajne123"));
-            ui->us_pass2Edit->setText(QStringLiteral("tajne123"));
-            // A view right, ticked in the rights popup.
-            E2eRig::tap(ui->us_rightsModify);
-            QVERIFY(users->choicePopup());
-            QPointer<TableForm> rights = users->choicePopup();
-            E2eRig::tap(rights->box(1));
-            E2eRig::tap(rights->table()->window()->findChild<QPushButton *>(QStringLiteral("okButton")));
-            QCOMPARE(ui->us_rightsText->toPlainText(), QStringLiteral("Widok pięter"));
-            // Gone once faded out: the form takes taps again.
-            QTRY_VERIFY_WITH_TIMEOUT(!rights || !rights->table(), waitMs);
+            QVERIFY(fillNewAccount(ui, users, QStringLiteral("ewa"), QStringLiteral("Nowe konto")));
         } else {
             E2eRig::tap(row(ui->us_scrollArea->widget(), us_id));
             QVERIFY(ui->us_mod->isEnabled());

@@ -322,6 +322,15 @@ private slots:
         rig.ui.us_newPass->setText(QStringLiteral("87654321"));
         rig.updateUsers(QStringLiteral("<modUserPass msg=\"Zmieniono\" error=\"0\"/>"));
         QCOMPARE(rig.ui.us_newPass->text(), QStringLiteral("87654321"));
+
+        // A password typed again before the answer stays for the next save.
+        rig.ui.us_newPass2->setText(QStringLiteral("87654321"));
+        rig.users->saveUserPassClicked();
+        QCOMPARE(rig.usersSent.size(), 3);
+        rig.ui.us_newPass->setText(QStringLiteral("11223344"));
+        rig.updateUsers(QStringLiteral("<modUserPass msg=\"Zmieniono\" error=\"0\"/>"));
+        QCOMPARE(rig.ui.us_newPass->text(), QStringLiteral("11223344"));
+        QCOMPARE(rig.ui.us_newPass2->text(), QStringLiteral("87654321"));
     }
 
     // The history searches the picked account; one deleted since gives no search.

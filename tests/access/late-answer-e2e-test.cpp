@@ -1,0 +1,307 @@
+#include "access-rig.h"
+#include "access/client-device-mgr.h"
+#include "access/users-config.h"
+#include "common/e2e-session.h"
+#include "common/test-registry.h"
+#include "ui_main-window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace AccessE2e;
+
+namespace {
+
+// Beyond the few seconds after which an answer used to count as another
+// panel's change.
+const int lateMs = 3500;
+
+} // namespace
+
+// A controller that answers late, or a client paired while the user works
+// on: the page's own answer takes the user back to the list with its
+// message only while the page still shows the form it was sent from, as it
+// was sent. A form changed since, another record's form, another row or
+// another page stay as the user left them, so that the next save sends what
+// the user sees.
+class AccessLateAnswerE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        Singleton *s = Singleton::getInstance();
+        s->authMode = 0;
+        s->userRights.clear();
+        s->userName.clear();
+    }
+
+    void usersTab_data()
+    {
+        QTest::addColumn<int>("delay");        // the controller's reply delay
+        QTest::addColumn<QString>("doing");    // "modify" account 2 or "add" one
+        // What the user does before the answer comes: "wait", "type" on in
+        // the form, or go to "another form" or "another row" (account 3).
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("page");         // the page shown after the answer
+        QTest::addColumn<QString>("message");  // the message line then
+        QTest::addColumn<QString>("command");  // what the next save sends, empty for nothing chosen
+        QTest::addColumn<QString>("sends");    // and with which attributes
+
+        QTest::newRow("own save") << 0 << "modify" << "wait" << 0 << "Zmiany zostały zapisane" << "" << "";
+        QTest::newRow("own save, late") << lateMs << "modify" << "wait" << 0 << "Zmiany zostały zapisane" << "" << "";
+        QTest::newRow("own add") << 0 << "add" << "wait" << 0 << "Konto zostało dodane" << "" << "";
+        QTest::newRow("own add, late") << lateMs << "add" << "wait" << 0 << "Konto zostało dodane" << "" << "";
+        QTest::newRow("late, typed on in the form")
+            << lateMs << "modify" << "type" << 1 << "" << "modUser" << "us_id=2;us_name=anna;us_desc=Dopisane po zapisie";
+        QTest::newRow("late, typed on in the new account's form")
+            << lateMs << "add" << "type" << 1 << "" << "modUser" << "us_id=5;us_name=ewa;us_desc=Dopisane po zapisie";
+        QTest::newRow("late, on another account's form")
+            << lateMs << "modify" << "another form" << 1 << "" << "modUser" << "us_id=3;us_desc=Opis Piotra";
+        QTest::newRow("late, another account chosen")
+            << lateMs << "modify" << "another row" << 0 << "" << "modUser" << "us_id=3;us_name=piotr";
+        QTest::newRow("late add, on another account's form")
+            << lateMs << "add" << "another form" << 1 << "" << "modUser" << "us_id=3;us_desc=Opis Piotra";
+    }
+
+    void usersTab()
+    {
+        QFETCH(int, delay);
+        QFETCH(QString, doing);
+        QFETCH(QString, then);
+        QFETCH(int, page);
+        QFETCH(QString, message);
+        QFETCH(QString, command);
+        QFETCH(QString, sends);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, userLogin, QStringLiteral("us_tab")));
+        session.server->options().replyDelayMs = delay;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        QWidget *list = ui->us_scrollArea->widget();
+        const QString module = QStringLiteral("users");
+
+        if (doing == QLatin1String("add")) {
+            QVERIFY(fillNewAccount(ui, users, QStringLiteral("ewa"), QStringLiteral("Nowe konto")));
+        } else {
+            E2eRig::tap(row(list, 2));
+            E2eRig::tap(ui->us_mod);
+            ui->us_descEdit->setPlainText(QStringLiteral("Opis z tego panelu"));
+        }
+        const QString before = usersShown(users);
+        QVERIFY(tapAndSend(session, ui->us_saveUser, module));
+        if (then == QLatin1String("type")) {
+            ui->us_descEdit->setPlainText(QStringLiteral("Dopisane po zapisie"));
+        } else if (then != QLatin1String("wait")) {
+            E2eRig::tap(ui->us_list);
+            E2eRig::tap(row(list, 3));
+            if (then == QLatin1String("another form")) {
+                E2eRig::tap(ui->us_mod);
+                ui->us_descEdit->setPlainText(QStringLiteral("Opis Piotra"));
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(usersShown(users) != before, waitMs);
+        QCOMPARE(ui->us_stackedWidget->currentIndex(), page);
+        QCOMPARE(ui->us_accPageText->text(), message);
+
+        if (command.isEmpty()) {
+            // Nothing is chosen: nothing to modify or delete, no password kept.
+            QVERIFY(!ui->us_mod->isEnabled());
+            QVERIFY(!ui->us_del->isEnabled());
+            QVERIFY(ui->us_passEdit->text().isEmpty() && ui->us_pass2Edit->text().isEmpty());
+            return;
+        }
+        if (page == 0)
+            E2eRig::tap(ui->us_mod);
+        QVERIFY(tapAndSend(session, ui->us_saveUser, module));
+        const QDomElement sent = lastSent(session, module);
+        QCOMPARE(sent.tagName(), command);
+        QCOMPARE(mismatch(sent, sends), QString());
+    }
+
+    void clientDevicesTab_data()
+    {
+        QTest::addColumn<int>("delay");       // the controller's reply delay
+        // What the user does before the answer comes: "wait", "type" on or
+        // a "pin" in the form, or go to "another form" or "another row"
+        // (device 6).
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("page");        // the page shown after the answer
+        QTest::addColumn<QString>("message"); // the message line then
+        QTest::addColumn<QString>("sends");   // what the next save sends, empty for nothing chosen
+
+        QTest::newRow("own save") << 0 << "wait" << 0 << "Zmiany zostały zapisane" << "";
+        QTest::newRow("own save, late") << lateMs << "wait" << 0 << "Zmiany zostały zapisane" << "";
+        QTest::newRow("late, typed on in the form")
+            << lateMs << "type" << 1 << "" << "cd_id=4;cd_name=Telefon Ani w kuchni;pin=";
+        QTest::newRow("late, a PIN typed since") << lateMs << "pin" << 1 << "" << "cd_id=4;cd_name=Telefon Ani;pin=5678";
+        QTest::newRow("late, on another device's form")
+            << lateMs << "another form" << 1 << "" << "cd_id=6;cd_name=Panel na piętrze";
+        QTest::newRow("late, another device chosen") << lateMs << "another row" << 0 << "" << "cd_id=6";
+    }
+
+    void clientDevicesTab()
+    {
+        QFETCH(int, delay);
+        QFETCH(QString, then);
+        QFETCH(int, page);
+        QFETCH(QString, message);
+        QFETCH(QString, sends);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
+        session.server->options().replyDelayMs = delay;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *devices = session.window->findChild<ClientDeviceMgr *>();
+        QWidget *list = ui->cd_scrollArea->widget();
+        const QString module = QStringLiteral("clientDeviceMgr");
+
+        E2eRig::tap(row(list, 4));
+        E2eRig::tap(ui->cd_mod);
+        ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani"));
+        const QString before = devicesShown(devices);
+        QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
+        if (then == QLatin1String("type")) {
+            ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani w kuchni"));
+        } else if (then == QLatin1String("pin")) {
+            ui->cd_pinEdit->setText(QStringLiteral("5678"));
+            ui->cd_pinEdit2->setText(QStringLiteral("5678"));
+        } else if (then != QLatin1String("wait")) {
+            E2eRig::tap(ui->cd_list);
+            E2eRig::tap(row(list, 6));
+            if (then == QLatin1String("another form")) {
+                E2eRig::tap(ui->cd_mod);
+                ui->cd_nameEdit->setText(QStringLiteral("Panel na piętrze"));
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(devicesShown(devices) != before, waitMs);
+        QCOMPARE(ui->cd_stackedWidget->currentIndex(), page);
+        QCOMPARE(ui->cd_devPageText->text(), message);
+
+        if (sends.isEmpty()) {
+            // Nothing is chosen: nothing to modify or delete, no PIN kept.
+            QVERIFY(!ui->cd_mod->isEnabled());
+            QVERIFY(!ui->cd_del->isEnabled());
+            QVERIFY(ui->cd_pinEdit->text().isEmpty() && ui->cd_pinEdit2->text().isEmpty());
+            return;
+        }
+        if (page == 0)
+            E2eRig::tap(ui->cd_mod);
+        QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
+        const QDomElement sent = lastSent(session, module);
+        QCOMPARE(sent.tagName(), QStringLiteral("modDev"));
+        QCOMPARE(mismatch(sent, sends), QString());
+    }
+
+    void ownPin_data()
+    {
+        QTest::addColumn<int>("delay");      // the controller's reply delay
+        QTest::addColumn<bool>("typedOn");   // a new PIN typed again before the answer
+        QTest::addColumn<QString>("newPin"); // the new PIN's edit after the answer
+
+        QTest::newRow("own PIN") << 0 << false << "";
+        QTest::newRow("own PIN, late") << lateMs << false << "";
+        QTest::newRow("own PIN, late, typed again since") << lateMs << true << "9876";
+    }
+
+    // However late, the user learns what became of the PIN; one typed
+    // again since stays for the next save.
+    void ownPin()
+    {
+        QFETCH(int, delay);
+        QFETCH(bool, typedOn);
+        QFETCH(QString, newPin);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
+        session.server->options().replyDelayMs = delay;
+        Ui::MainWindow *ui = session.window->parts().ui;
+
+        E2eRig::tap(ui->cd_pinPageButton);
+        // The sample house's kitchen tablet, this client.
+        ui->cd_oldPin->setText(QStringLiteral("1357"));
+        ui->cd_newPin->setText(QStringLiteral("2468"));
+        ui->cd_newPin2->setText(QStringLiteral("2468"));
+        QVERIFY(tapAndSend(session, ui->cd_savePin, QStringLiteral("clientDeviceMgr")));
+        QCOMPARE(lastSent(session, QStringLiteral("clientDeviceMgr")).tagName(), QStringLiteral("setPin"));
+        if (typedOn) {
+            ui->cd_newPin->setText(QStringLiteral("9876"));
+            ui->cd_newPin2->setText(QStringLiteral("9876"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!session.window->findChildren<InfoPage *>().isEmpty(), waitMs);
+        QCOMPARE(takeInfoText(session.window.get()), QStringLiteral("PIN został zmieniony"));
+        QCOMPARE(ui->cd_newPin->text(), newPin);
+        QCOMPARE(ui->cd_newPin2->text(), newPin);
+        QCOMPARE(ui->cd_oldPin->text(), typedOn ? QStringLiteral("1357") : QString());
+    }
+
+    void pairing_data()
+    {
+        // Where the user goes after opening the pairing port: "stay", or to
+        // "another form" or "another row" (device 4), or the "history".
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("page");        // the page shown once a new client is paired
+        QTest::addColumn<QString>("message"); // the message line then
+        QTest::addColumn<QString>("sends");   // what the next save sends, empty for nothing chosen
+
+        QTest::newRow("on the pairing page") << "stay" << 0 << "Dodano urządzenie" << "";
+        QTest::newRow("on another device's form") << "another form" << 1 << "" << "cd_id=4;cd_name=Telefon Ani";
+        QTest::newRow("another device chosen") << "another row" << 0 << "" << "cd_id=4;cd_name=Telefon Anny";
+        QTest::newRow("on the history") << "history" << 3 << "" << "";
+    }
+
+    // A client paired while the pairing port this page opened is open: only
+    // the pairing page turns to the list with it; once the user went on,
+    // the new client is only listed.
+    void pairing()
+    {
+        QFETCH(QString, then);
+        QFETCH(int, page);
+        QFETCH(QString, message);
+        QFETCH(QString, sends);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
+        std::unique_ptr<SimPairingServer> pairing = openPairingPort(session);
+        QVERIFY(pairing);
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *devices = session.window->findChild<ClientDeviceMgr *>();
+        QWidget *list = ui->cd_scrollArea->widget();
+        const QString module = QStringLiteral("clientDeviceMgr");
+
+        E2eRig::tap(ui->cd_add);
+        QVERIFY(tapAndSend(session, ui->cd_portOpenButton, QStringLiteral("install")));
+        QTRY_VERIFY_WITH_TIMEOUT(!ui->cd_installFeedback->text().isEmpty(), waitMs);
+        if (then == QLatin1String("history")) {
+            E2eRig::tap(ui->cd_history);
+        } else if (then != QLatin1String("stay")) {
+            E2eRig::tap(ui->cd_list);
+            E2eRig::tap(row(list, 4));
+            if (then == QLatin1String("another form")) {
+                E2eRig::tap(ui->cd_mod);
+                ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani"));
+            }
+        }
+        QVERIFY(pairNewClient(pairing.get(), QStringLiteral("Tablet w garażu")));
+        QTRY_VERIFY_WITH_TIMEOUT(devicesShown(devices).contains(QStringLiteral("Tablet w garażu")), waitMs);
+        QVERIFY(row(list, 11));
+        QCOMPARE(ui->cd_stackedWidget->currentIndex(), page);
+        QCOMPARE(ui->cd_devPageText->text(), message);
+
+        if (sends.isEmpty()) {
+            QVERIFY(!ui->cd_mod->isEnabled());
+            QVERIFY(!ui->cd_del->isEnabled());
+            return;
+        }
+        if (page == 0)
+            E2eRig::tap(ui->cd_mod);
+        QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
+        const QDomElement sent = lastSent(session, module);
+        QCOMPARE(sent.tagName(), QStringLiteral("modDev"));
+        QCOMPARE(mismatch(sent, sends), QString());
+    }
+};
+
+TARVO_TEST(AccessLateAnswerE2eTest)
+#include "late-answer-e2e-test.moc"
