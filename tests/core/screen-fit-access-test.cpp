@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScroller>
@@ -384,7 +385,10 @@ private slots:
         const int ri_id = rights->item(row, 0)->data(Qt::UserRole).toInt();
         const bool ticked = choice->box(row)->isChecked();
         ScreenFit::fingerTap(rights->viewport(), ScreenFit::rowSpots(rights, row).first().second, 0);
-        choice->popupWindow()->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        const QPointer<QWidget> popup = choice->popupWindow();
+        popup->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        // The popup holds the window until it has faded out, as a finger would wait.
+        QTRY_VERIFY_WITH_TIMEOUT(!popup || !popup->isVisible(), 5000);
         widget<QPushButton>("us_saveUser")->click();
         QVERIFY(QTest::qWaitFor([this] { return !sentRights().isEmpty(); }, 20000));
         QCOMPARE(sentRights().contains(ri_id), !ticked);
