@@ -132,6 +132,15 @@ constexpr int deviceLogin = 0;
 constexpr int userLogin = 2;
 inline const QString adminPass = QStringLiteral("Admin2026!");
 
+// What a test's login left in the process-wide state goes, for the next test.
+inline void forgetLogin()
+{
+    Singleton *s = Singleton::getInstance();
+    s->authMode = 0;
+    s->userRights.clear();
+    s->userName.clear();
+}
+
 // The simulator in a login mode and the real main window at the smallest
 // screen connected to it, logged in as the administrator where the
 // controller asks, on the configuration tab given; what the window sent

@@ -34,10 +34,7 @@ class AccessLateAnswerE2eTest : public QObject
 private slots:
     void cleanup()
     {
-        Singleton *s = Singleton::getInstance();
-        s->authMode = 0;
-        s->userRights.clear();
-        s->userName.clear();
+        AccessE2e::forgetLogin();
     }
 
     void usersTab_data()

@@ -5,7 +5,6 @@
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/request.h"
-#include "core/singleton.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page.h"
@@ -85,10 +84,7 @@ class AccessOtherPanelE2eTest : public QObject
 private slots:
     void cleanup()
     {
-        Singleton *s = Singleton::getInstance();
-        s->authMode = 0;
-        s->userRights.clear();
-        s->userName.clear();
+        AccessE2e::forgetLogin();
     }
 
     void usersTab_data()
