@@ -35,6 +35,18 @@ QString deviceUpdate(int actor_type, int actor_id, const QString &name, int dp, 
     return xml + QStringLiteral("</dispErr></deviceUpdate>");
 }
 
+// The real window at the smallest screen, on the devices tab.
+bool openDevicesTab(E2eRig::Session &session)
+{
+    if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+        return false;
+    Ui::MainWindow *ui = session.window->parts().ui;
+    ui->stackedWidget->setCurrentWidget(ui->configPage);
+    ui->c_tabWidget->setCurrentWidget(ui->dev_tab);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 QList<int> chosenErrors(QListWidget *list)
 {
     QList<int> ids;
@@ -147,12 +159,9 @@ private slots:
         QFETCH(QString, listed);
 
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(openDevicesTab(session));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
-        ui->stackedWidget->setCurrentWidget(ui->configPage);
-        ui->c_tabWidget->setCurrentWidget(ui->dev_tab);
-        QCoreApplication::processEvents();
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
         QVERIFY(userSteps(window.get(), {QStringLiteral("device:60/1")}));
@@ -211,12 +220,9 @@ private slots:
         QFETCH(bool, edited);
 
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(openDevicesTab(session));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
-        ui->stackedWidget->setCurrentWidget(ui->configPage);
-        ui->c_tabWidget->setCurrentWidget(ui->dev_tab);
-        QCoreApplication::processEvents();
         QVERIFY(userSteps(window.get(), QStringList{QStringLiteral("device:") + device} + before));
         QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
 
