@@ -50,6 +50,15 @@ void OwnRequests::clear()
     requests.clear();
 }
 
+QVariantList OwnRequests::idList(const QList<int> &ids)
+{
+    QVariantList list;
+    list.reserve(ids.size());
+    for (int id : ids)
+        list << id;
+    return list;
+}
+
 void OwnRequests::forgetAll()
 {
     ++generation;

@@ -42,6 +42,9 @@ public:
     void clear();
     void setWait(int ms) { waitMs = ms; }
 
+    // Ids as a key, or as part of what a request was made from.
+    static QVariantList idList(const QList<int> &ids);
+
     // The link dropped or a transfer came: nothing that any page sent
     // before is waited for any more.
     static void forgetAll();

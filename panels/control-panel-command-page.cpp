@@ -231,7 +231,7 @@ void ControlPanelCommandPage::saveCmdOrder()
         return;
     const QList<int> ids = CommandPagePlan::ids(parts.commandList);
     ownRequests.sent(QStringLiteral("order"), {buffer.funct_id, int(buffer.button_mode)},
-                     QVariantList{shownCommand(), listedIds(ids)});
+                     QVariantList{shownCommand(), OwnRequests::idList(ids)});
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
 }
 
@@ -263,14 +263,6 @@ void ControlPanelCommandPage::cmdOrderModified()
 QVariantList ControlPanelCommandPage::addKey(int funct_id, int button_mode, const QVariantList &values)
 {
     return QVariantList{funct_id, button_mode} + values;
-}
-
-QVariantList ControlPanelCommandPage::listedIds(const QList<int> &ids)
-{
-    QVariantList listed;
-    for (int id : ids)
-        listed << id;
-    return listed;
 }
 
 // The rows of the shown press as the panel model has them. An unsaved order
@@ -453,7 +445,7 @@ void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, con
     const bool own = ownRequests.answered(QStringLiteral("order"), {funct_id, button_mode}, &madeFrom);
     if (funct_id != buffer.funct_id || button_mode != buffer.button_mode)
         return;
-    const QVariantList listed = listedIds(CommandPagePlan::ids(parts.commandList));
+    const QVariantList listed = OwnRequests::idList(CommandPagePlan::ids(parts.commandList));
     if (own && madeFrom.toList().value(1) == QVariant(listed))
         buffer.order_modified = 0;
     if (own && madeFrom == QVariant(QVariantList{shownCommand(), listed})) {

@@ -194,7 +194,6 @@ private:
     void selectLoadedRow();
     void dropLoadedCommand();
     static QVariantList addKey(int funct_id, int button_mode, const QVariantList &values);
-    static QVariantList listedIds(const QList<int> &ids);
 
     CommandPageBuffer &buffer;
     CommandPageParts parts;

@@ -380,10 +380,7 @@ void ControlPanelConfig::sendUnitRequest(const Request &request)
 
 QVariantList ControlPanelConfig::listedIds() const
 {
-    QVariantList ids;
-    for (int id : rowIds(ui->vrm_vrmFunctionList))
-        ids << id;
-    return ids;
+    return OwnRequests::idList(rowIds(ui->vrm_vrmFunctionList));
 }
 
 QVariantList ControlPanelConfig::shownTexts() const

@@ -30,10 +30,8 @@ bool isWeekend(const QDate &date)
 // still shows it.
 QVariant sentValues(const StoveHarmonogramDataStruct &sth)
 {
-    QVariantList rooms;
-    for (int room_id : sth.rooms)
-        rooms << room_id;
-    return QVariantList{sth.sth_id, sth.sth_serial, sth.date, sth.time, sth.sth_program, sth.sth_active, rooms};
+    return QVariantList{sth.sth_id, sth.sth_serial, sth.date, sth.time,
+                        sth.sth_program, sth.sth_active, OwnRequests::idList(sth.rooms)};
 }
 } // namespace
 

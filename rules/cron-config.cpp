@@ -256,7 +256,7 @@ bool CronConfig::copyTaskToDataStruct(int c_id)
 
 QVariant CronConfig::shownDate() const
 {
-    return QVariantList{data.date_type, data.date, data.time, variants(data.days)};
+    return QVariantList{data.date_type, data.date, data.time, OwnRequests::idList(data.days)};
 }
 
 void CronConfig::fillInDataStruct(CCDataStruct *buffer)

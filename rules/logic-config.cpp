@@ -393,7 +393,7 @@ void LogicConfig::setWidgets()
 
 QVariant LogicConfig::shownActors() const
 {
-    return QVariantList{data.actor_type, variants(data.actors)};
+    return QVariantList{data.actor_type, OwnRequests::idList(data.actors)};
 }
 
 void LogicConfig::actionAddClicked()

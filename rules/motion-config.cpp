@@ -325,7 +325,7 @@ void MotionConfig::setWidgets()
 
 QVariant MotionConfig::shownSensors() const
 {
-    return QVariantList{data.actor_type, variants(data.actorIds)};
+    return QVariantList{data.actor_type, OwnRequests::idList(data.actorIds)};
 }
 
 void MotionConfig::assignAddClicked()

@@ -184,14 +184,6 @@ bool RulePage::keepsNewerChange(const QString &request, int id, bool modified, c
     return modified && id == chosenId() && sent.value(0) == choices && sent.value(1) != values;
 }
 
-QVariantList RulePage::variants(const QList<int> &ids)
-{
-    QVariantList list;
-    for (int id : ids)
-        list << id;
-    return list;
-}
-
 void RulePage::warnNoRow(const char *slot, int id) const
 {
     const QByteArray text = QByteArray(metaObject()->className()) + "::" + slot + " can't find row for " + kind.idName + ':';

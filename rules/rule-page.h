@@ -127,7 +127,6 @@ protected:
     // A rule, or none, is chosen (the same one again too): the form shows
     // the rule as saved, not what a change sent earlier was made from.
     void choiceMade() { ++choices; }
-    static QVariantList variants(const QList<int> &ids);
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads and starts it.
