@@ -5,37 +5,58 @@
 namespace {
 // Bumped by forgetAll: a request sent in an earlier generation waits no more.
 quint64 generation = 0;
+
+bool agree(const QVariantMap &sent, const QVariantMap &confirmed)
+{
+    for (auto it = confirmed.cbegin(); it != confirmed.cend(); ++it) {
+        const auto same = sent.constFind(it.key());
+        if (same != sent.cend() && same.value() != it.value())
+            return false;
+    }
+    return true;
+}
 } // namespace
 
-void OwnRequests::sent(const QString &kind, const QVariantList &key, const QVariant &madeFrom)
+void OwnRequests::sent(const QString &kind, const QVariantList &key, const QVariant &madeFrom,
+                       const QVariantMap &fields)
 {
-    requests.append({kind, key, madeFrom, QDeadlineTimer(waitMs), generation});
+    requests.append({kind, key, madeFrom, fields, QDeadlineTimer(waitMs), generation});
 }
 
-int OwnRequests::find(const QString &kind, const QVariantList &key) const
+bool OwnRequests::live(const Request &request) const
+{
+    return request.generation == generation && !request.deadline.hasExpired();
+}
+
+int OwnRequests::find(const QString &kind, const QVariantList &key, const QVariantMap &confirmed) const
 {
     for (int i = 0; i < requests.size(); ++i) {
         const Request &request = requests.at(i);
-        if (request.generation == generation && !request.deadline.hasExpired() && request.kind == kind
-            && request.key == key)
+        if (live(request) && request.kind == kind && request.key == key && agree(request.fields, confirmed))
             return i;
     }
     return -1;
 }
 
-bool OwnRequests::answered(const QString &kind, const QVariantList &key, QVariant *madeFrom)
+bool OwnRequests::answered(const QString &kind, const QVariantList &key, QVariant *madeFrom,
+                           const QVariantMap &confirmed)
 {
-    const int found = find(kind, key);
+    const int found = find(kind, key, confirmed);
     if (found >= 0) {
         if (madeFrom)
             *madeFrom = requests.at(found).madeFrom;
         requests.removeAt(found);
+    } else {
+        // Another panel's change of that record: what this page sent before
+        // it is no longer what the record holds.
+        for (Request &request : requests) {
+            if (request.kind == kind && request.key == key)
+                request.overtaken = true;
+        }
     }
     // What lapsed is done with too, so that the list stays short.
     requests.erase(std::remove_if(requests.begin(), requests.end(),
-                                  [](const Request &request) {
-                                      return request.generation != generation || request.deadline.hasExpired();
-                                  }),
+                                  [this](const Request &request) { return !live(request); }),
                    requests.end());
     return found >= 0;
 }
@@ -43,6 +64,16 @@ bool OwnRequests::answered(const QString &kind, const QVariantList &key, QVarian
 bool OwnRequests::waiting(const QString &kind, const QVariantList &key) const
 {
     return find(kind, key) >= 0;
+}
+
+QVariant OwnRequests::pending(const QString &kind, const QVariantList &key) const
+{
+    for (int i = requests.size() - 1; i >= 0; --i) {
+        const Request &request = requests.at(i);
+        if (live(request) && request.kind == kind && request.key == key)
+            return request.overtaken ? QVariant() : request.madeFrom;
+    }
+    return QVariant();
 }
 
 void OwnRequests::clear()

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 // The requests a page has sent and still waits to see confirmed, so that it
 // tells the answer to its own request from another panel's change. The
@@ -22,23 +23,38 @@
 // that nothing ever answers lapses, after minutes, so that a change another
 // panel makes much later is not taken for it.
 //
-// A page may keep with a request what it was made from (the form's values,
-// the record shown): its own answer does what the request was for only
-// while the page still shows that. When the user has gone on to another
-// record, or changed this one again, the answer updates the lists and the
-// user's newer work stays, unsaved.
+// A page may keep with a request what it was made from (the record and the
+// values sent): its own answer does what the request was for only while the
+// form on that record still shows what was sent, however the user got back
+// to it. A form that shows something else keeps it, marked unsaved.
+//
+// A request may also name the values it sent, by field: a confirmation of
+// the same record is then the page's own only when it carries the same
+// values on every field both name. The controller may refuse a change
+// without a word; the next confirmation of that record, with other values,
+// is another panel's change and no answer to the refused request. After it
+// the record holds those values, so pending() no longer offers what was
+// sent before it.
 class OwnRequests
 {
 public:
     static constexpr int defaultWaitMs = 5 * 60 * 1000;
 
-    void sent(const QString &kind, const QVariantList &key, const QVariant &madeFrom = QVariant());
+    void sent(const QString &kind, const QVariantList &key, const QVariant &madeFrom = QVariant(),
+              const QVariantMap &fields = QVariantMap());
     // True, and that request done with, when a waiting request of this kind
-    // was sent with this key; madeFrom, where given, then gets what the page
-    // kept with it.
-    bool answered(const QString &kind, const QVariantList &key, QVariant *madeFrom = nullptr);
+    // was sent with this key and agrees with the confirmed fields; madeFrom,
+    // where given, then gets what the page kept with it.
+    bool answered(const QString &kind, const QVariantList &key, QVariant *madeFrom = nullptr,
+                  const QVariantMap &confirmed = QVariantMap());
     // Whether such a request waits, leaving it waiting.
     bool waiting(const QString &kind, const QVariantList &key) const;
+    // What the latest waiting request of this kind and key was made from,
+    // unless a confirmation of that record with other values came after it;
+    // invalid when there is none. A form opened on a record while its save
+    // is on its way opens from this, never from what the record held before
+    // the save.
+    QVariant pending(const QString &kind, const QVariantList &key) const;
     void clear();
     void setWait(int ms) { waitMs = ms; }
 
@@ -55,11 +71,15 @@ private:
         QString kind;
         QVariantList key;
         QVariant madeFrom;
+        QVariantMap fields;
         QDeadlineTimer deadline;
         quint64 generation;
+        // A confirmation of the record with other values came after it.
+        bool overtaken = false;
     };
 
-    int find(const QString &kind, const QVariantList &key) const;
+    bool live(const Request &request) const;
+    int find(const QString &kind, const QVariantList &key, const QVariantMap &confirmed = QVariantMap()) const;
 
     QList<Request> requests;
     int waitMs = defaultWaitMs;

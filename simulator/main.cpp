@@ -96,6 +96,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("drop-after"), QStringLiteral("Fault: close the link after n frames."), QStringLiteral("n"), QStringLiteral("-1")},
         {QStringLiteral("stall-handshake"), QStringLiteral("Fault: accept connections but never start TLS.")},
         {QStringLiteral("reply-delay"), QStringLiteral("Fault: answer every request n milliseconds late, as over a slow link or from a busy controller."), QStringLiteral("ms"), QStringLiteral("0")},
+        {QStringLiteral("unanswered"), QStringLiteral("Fault: leave the next n requests with this command unanswered, as a controller that refuses a change without a word (repeatable; n defaults to 1)."), QStringLiteral("command[:n]")},
         {QStringLiteral("login"), QStringLiteral("Who logs in: device (each client device's PIN mode decides), pin (a PIN on every device) or user (user name and password)."), QStringLiteral("mode"), QStringLiteral("device")},
     };
     parser.addOptions(options);
@@ -128,6 +129,16 @@ int main(int argc, char *argv[])
     sim.dropAfterFrames = parser.value(QStringLiteral("drop-after")).toInt();
     sim.stallHandshake = parser.isSet(QStringLiteral("stall-handshake"));
     sim.replyDelayMs = qMax(0, parser.value(QStringLiteral("reply-delay")).toInt());
+    for (const QString &unanswered : parser.values(QStringLiteral("unanswered"))) {
+        const QString command = unanswered.section(QLatin1Char(':'), 0, 0);
+        const QString count = unanswered.section(QLatin1Char(':'), 1);
+        const int n = count.isEmpty() ? 1 : count.toInt();
+        if (command.isEmpty() || n <= 0) {
+            std::fprintf(stderr, "tarvo-sim: --unanswered wants command[:n], not %s\n", qPrintable(unanswered));
+            return 2;
+        }
+        sim.leaveUnanswered[command] += n;
+    }
     const QStringList loginModes = {QStringLiteral("device"), QStringLiteral("pin"), QStringLiteral("user")};
     sim.loginMode = loginModes.indexOf(parser.value(QStringLiteral("login")));
     if (sim.loginMode < 0) {

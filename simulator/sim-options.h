@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 // How a simulated controller behaves, including the faults tests inject.
@@ -42,4 +43,8 @@ struct SimOptions
     int dropAfterFrames = -1; // abort the link after this many frames sent
     bool stallHandshake = false; // accept TCP but never start TLS
     int replyDelayMs = 0;     // answer every request this much later (a slow link or a busy controller)
+    // Requests left unanswered, as a controller that refuses a change
+    // without a word: the next n requests whose command element has this
+    // tag are logged and change nothing.
+    QHash<QString, int> leaveUnanswered;
 };

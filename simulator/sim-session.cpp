@@ -123,6 +123,10 @@ void SimSession::handleRequest(const QString &text)
         startDemoProject(root);
         return;
     }
+    if (leftUnanswered(root)) {
+        qDebug() << "SimSession: request left unanswered";
+        return;
+    }
     // Logins, rights and the access pages come first: a request beyond the
     // connection's login never reaches the rules.
     QList<SimReply> replies;
@@ -147,6 +151,19 @@ void SimSession::handleRequest(const QString &text)
             send({reply.doc});
         }
     }
+}
+
+bool SimSession::leftUnanswered(const QDomElement &root)
+{
+    const QDomElement module = root.firstChildElement(QStringLiteral("module"));
+    const QString command = (module.isNull() ? root.firstChildElement() : module.firstChildElement()).tagName();
+    QHash<QString, int> &left = m_server->options().leaveUnanswered;
+    const auto it = left.find(command);
+    if (it == left.end() || it.value() <= 0)
+        return false;
+    if (--it.value() == 0)
+        left.erase(it);
+    return true;
 }
 
 // The project's pictures and start, then its settings as to a controller's

@@ -48,6 +48,8 @@ private:
     QString nowTick() const; // the controller's time as the client reads it
     void logPeer();
     void startDemoProject(const QDomElement &request);
+    // Takes one of the requests the options leave unanswered, if this is one.
+    bool leftUnanswered(const QDomElement &root);
 
     SimServer *m_server;     // the server the client connected to
     SimServer *m_controller; // the one serving its house: a demo project's own, else m_server

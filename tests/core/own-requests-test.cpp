@@ -83,6 +83,62 @@ private slots:
         QVERIFY(!requests.answered(QStringLiteral("modify"), {5}, &madeFrom));
         QCOMPARE(madeFrom.toInt(), 1);
     }
+
+    // A confirmation of the record is the page's own only when it carries
+    // what was sent on every field both name; fields only one side names
+    // decide nothing.
+    void answerConfirmsTheValuesSent_data()
+    {
+        QTest::addColumn<QVariantMap>("confirmed");
+        QTest::addColumn<bool>("own");
+
+        QTest::newRow("same values") << QVariantMap{{"name", "Kuchnia"}, {"time", 60}} << true;
+        QTest::newRow("fewer fields") << QVariantMap{{"name", "Kuchnia"}} << true;
+        QTest::newRow("a field not sent") << QVariantMap{{"name", "Kuchnia"}, {"mode", 2}} << true;
+        QTest::newRow("no fields") << QVariantMap() << true;
+        QTest::newRow("another value") << QVariantMap{{"name", "Salon"}, {"time", 60}} << false;
+    }
+
+    void answerConfirmsTheValuesSent()
+    {
+        QFETCH(QVariantMap, confirmed);
+        QFETCH(bool, own);
+
+        OwnRequests requests;
+        requests.sent(QStringLiteral("modify"), {5}, QStringLiteral("form"),
+                      QVariantMap{{"name", "Kuchnia"}, {"time", 60}});
+        QVariant madeFrom;
+        QCOMPARE(requests.answered(QStringLiteral("modify"), {5}, &madeFrom, confirmed), own);
+        QCOMPARE(madeFrom.toString(), own ? QStringLiteral("form") : QString());
+    }
+
+    // A form opened on a record while its save is on its way opens from the
+    // latest save; once the record is confirmed with other values (another
+    // panel's change after a silent refusal), or the save is answered, it
+    // opens from the record again. A late answer of the save is still its own.
+    void pendingIsTheLatestSaveNotOvertaken()
+    {
+        OwnRequests requests;
+        const QString modify = QStringLiteral("modify");
+        QVERIFY(!requests.pending(modify, {5}).isValid());
+        requests.sent(modify, {5}, QStringLiteral("first"), QVariantMap{{"name", "A"}});
+        requests.sent(modify, {5}, QStringLiteral("second"), QVariantMap{{"name", "B"}});
+        requests.sent(modify, {6}, QStringLiteral("other record"), QVariantMap{{"name", "C"}});
+        QCOMPARE(requests.pending(modify, {5}).toString(), QStringLiteral("second"));
+        QVERIFY(!requests.pending(QStringLiteral("delete"), {5}).isValid());
+
+        QVERIFY(!requests.answered(modify, {5}, nullptr, QVariantMap{{"name", "Z"}}));
+        QVERIFY(!requests.pending(modify, {5}).isValid());
+        QCOMPARE(requests.pending(modify, {6}).toString(), QStringLiteral("other record"));
+
+        QVariant madeFrom;
+        QVERIFY(requests.answered(modify, {5}, &madeFrom, QVariantMap{{"name", "B"}}));
+        QCOMPARE(madeFrom.toString(), QStringLiteral("second"));
+        requests.sent(modify, {5}, QStringLiteral("third"), QVariantMap{{"name", "D"}});
+        QCOMPARE(requests.pending(modify, {5}).toString(), QStringLiteral("third"));
+        OwnRequests::forgetAll();
+        QVERIFY(!requests.pending(modify, {5}).isValid());
+    }
 };
 
 TARVO_TEST(OwnRequestsTest)

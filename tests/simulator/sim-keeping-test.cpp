@@ -153,6 +153,37 @@ private slots:
             QCOMPARE(after.attribute(attribute), expected);
         }
     }
+
+    // A request left unanswered, as a controller that refuses a change
+    // without a word, changes nothing and confirms nothing; the next one of
+    // its kind is answered and kept as usual.
+    void unansweredRequestChangesNothing()
+    {
+        SimServer server(SimClientSupport::sampleHouse());
+        QString error;
+        QVERIFY2(server.setUp(&error), qPrintable(error));
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        server.options().leaveUnanswered[QStringLiteral("circuitClicked")] = 1;
+        const QString path = QStringLiteral("circuitsConfig/circuits/circuit[lc_id=3]");
+        const QDomDocument click =
+            SimTestSupport::parse(QStringLiteral("<request><module name=\"light\"><circuitClicked lc_id=\"3\"/></module></request>"));
+        {
+            SimClient saving(server.serverPort());
+            QVERIFY(saving.waitForTransfer());
+            const QString before = locate(saving.transfer, QStringLiteral("light"), path).attribute(QStringLiteral("status"));
+            saving.send(click);
+            QTest::qWait(300);
+            QVERIFY(saving.updates.isEmpty());
+            QVERIFY(server.options().leaveUnanswered.isEmpty());
+            saving.send(click);
+            QVERIFY(saving.waitForUpdates(1));
+            saving.close();
+            QTRY_COMPARE_WITH_TIMEOUT(server.sessionCount(), 0, 20000);
+            SimClient next(server.serverPort());
+            QVERIFY(next.waitForTransfer());
+            QVERIFY(locate(next.transfer, QStringLiteral("light"), path).attribute(QStringLiteral("status")) != before);
+        }
+    }
 };
 
 TARVO_TEST(SimKeepingTest)
