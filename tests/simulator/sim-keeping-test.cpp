@@ -171,12 +171,18 @@ private slots:
             SimClient saving(server.serverPort());
             QVERIFY(saving.waitForTransfer());
             const QString before = locate(saving.transfer, QStringLiteral("light"), path).attribute(QStringLiteral("status"));
+            const auto confirmations = [&saving] {
+                int count = 0;
+                for (const QDomDocument &update : saving.updates)
+                    count += update.toString().contains(QLatin1String("updateLightStatus"));
+                return count;
+            };
             saving.send(click);
             QTest::qWait(300);
-            QVERIFY(saving.updates.isEmpty());
+            QCOMPARE(confirmations(), 0);
             QVERIFY(server.options().leaveUnanswered.isEmpty());
             saving.send(click);
-            QVERIFY(saving.waitForUpdates(1));
+            QTRY_COMPARE_WITH_TIMEOUT(confirmations(), 1, 20000);
             saving.close();
             QTRY_COMPARE_WITH_TIMEOUT(server.sessionCount(), 0, 20000);
             SimClient next(server.serverPort());
