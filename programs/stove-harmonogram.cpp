@@ -154,6 +154,30 @@ void StoveHarmonogram::settingsProgramsReady()
 void StoveHarmonogram::settingsProgramsUpdated()
 {
     loadProgramList();
+    followTransfer();
+}
+
+// After a later transfer (a reconnection, perhaps to a controller changed
+// meanwhile) the working copy's record shows what the controller sent,
+// unless the user changed it, which stays marked unsaved; its program gone,
+// none is chosen. The rebuilt lists show the copy again.
+void StoveHarmonogram::followTransfer()
+{
+    if (!tempProgMgr->progMap.contains(currentSth.sth_program))
+        currentSth.sth_program = 0;
+    const auto it = harmonogramMgr->records().constFind(currentSth.sth_id);
+    if (currentSth.sth_id != 0 && it != harmonogramMgr->records().constEnd()) {
+        const QVariantMap shown = recordValues(currentSth);
+        if (shown == shownAsStored) {
+            showStoredRecord(currentSth.sth_id);
+            return;
+        }
+        currentSth.modified = shown == recordValues(*it) ? 0 : 1;
+    } else if (currentSth.sth_id != 0) {
+        cancelRecord();
+        return;
+    }
+    showWorkingCopy();
 }
 
 void StoveHarmonogram::programAdded(int)
@@ -377,6 +401,11 @@ void StoveHarmonogram::showStoredRecord(int sth_id, bool asSent)
         currentSth.modified = 1;
         shownAsStored = recordValues(currentSth);
     }
+    showWorkingCopy();
+}
+
+void StoveHarmonogram::showWorkingCopy()
+{
     setCalendarDate();
     ui->sth_roomList->clearSelection();
     ui->sth_programList->clearSelection();

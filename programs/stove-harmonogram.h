@@ -96,6 +96,9 @@ private:
     void recordDeleted(int sth_id);
     // asSent: a record whose change this tab sent shows what was sent.
     void showStoredRecord(int sth_id, bool asSent = false);
+    // The lists, calendar and fields show the working copy.
+    void showWorkingCopy();
+    void followTransfer();
     void markModified();
     bool checkBeforeSend();
     void appendRooms(QDomElement &command, QDomDocument &doc) const;
