@@ -236,6 +236,20 @@ private slots:
                 << none << updated << 3 << saveEdit
                 << program(QStringLiteral("changeProgram"), 3, QStringLiteral("Łazienka12"), bathroom, 1) << late;
         }
+        // A new program saved; before the answer the editor opens for the
+        // next one: it stays an add of what the user typed.
+        for (const bool late : {false, true}) {
+            QTest::addRow("own new program%s, another typed since: added as typed", late ? " answered late" : "")
+                << none
+                << QStringList{QStringLiteral("tap:stp_addProgram"), QStringLiteral("append"),
+                               QStringLiteral("type:sp_nameEdit:Dla gosci"), QStringLiteral("tap:sp_saveButton"),
+                               QStringLiteral("tap:stp_addProgram"), QStringLiteral("append"),
+                               QStringLiteral("type:sp_nameEdit:Noc")}
+                << none << QStringLiteral("addProgram") << 1 << saveEdit
+                << program(QStringLiteral("addProgram"), 0, QStringLiteral("Noc"),
+                           {QStringLiteral("00:00:00/23:59:59/200")})
+                << late;
+        }
         // Opened again before the answer, the editor shows the raised day, and
         // the user raises it further.
         QTest::newRow("own save in the editor answered late, changed again in it since: the newer change stays")
