@@ -148,7 +148,8 @@ private slots:
             << false;
         QTest::newRow("the record being edited deleted: none chosen")
             << editRecord3 << QStringLiteral("<delHarmonogramRecord sth_id=\"3\"/>")
-            << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString() << false << false;
+            << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString() << false
+            << false;
         QTest::newRow("a record added while composing one: the new one stays")
             << newRecord << record(add, 0, 1, 1, 0, QStringLiteral("2027-05-05"), QStringLiteral("06:00"), {1}) << add
             << 0 << QStringList() << addButton << newRecordSent << false << false;
@@ -170,11 +171,13 @@ private slots:
         for (const bool late : {false, true}) {
             const char *when = late ? ", answered late" : "";
             QTest::addRow("own change%s: saved as the form shows it", when)
-                << saveRecord3 << QString() << modify << 3 << QStringList() << modifyButton << QString() << late << false;
+                << saveRecord3 << QString() << modify << 3 << QStringList() << modifyButton << QString() << late
+                << false;
             QTest::addRow("own change%s, the user on another record: its edit stays", when)
                 << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("tap:sth_activeBox")})
                 << QString() << modify << 4 << QStringList() << modifyButton
-                << record(modify, 4, 0, 2, 1, QStringLiteral("2024-01-10"), QStringLiteral("22:00"), {4, 6}) << late << false;
+                << record(modify, 4, 0, 2, 1, QStringLiteral("2024-01-10"), QStringLiteral("22:00"), {4, 6}) << late
+                << false;
             QTest::addRow("own change%s, the record opened again: shown as saved", when)
                 << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("record:3")}) << QString()
                 << modify << 3 << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
