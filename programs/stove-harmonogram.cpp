@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 const QString tempModule = QStringLiteral("temp");
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
@@ -26,12 +28,31 @@ bool isWeekend(const QDate &date)
     return date.dayOfWeek() >= Qt::Saturday;
 }
 
-// What a save of the working copy sends, to tell later whether the form
-// still shows it.
-QVariant sentValues(const StoveHarmonogramDataStruct &sth)
+// A record's values as a save sends them, by the names its confirmation
+// carries them under, to tell whether the form shows what was sent or what
+// the controller holds.
+QVariantMap recordValues(const StoveHarmonogramDataStruct &sth)
 {
-    return QVariantList{sth.sth_id, sth.sth_serial, sth.date, sth.time,
-                        sth.sth_program, sth.sth_active, OwnRequests::idList(sth.rooms)};
+    QList<int> rooms = sth.rooms;
+    std::sort(rooms.begin(), rooms.end());
+    return {{QStringLiteral("sth_serial"), sth.sth_serial},
+            {QStringLiteral("sth_date"), sth.date.toString(dateFormat)},
+            {QStringLiteral("sth_time"), sth.time.toString(timeFormat)},
+            {QStringLiteral("sth_program"), sth.sth_program},
+            {QStringLiteral("sth_active"), sth.sth_active},
+            {QStringLiteral("rooms"), OwnRequests::idList(rooms)}};
+}
+
+void applyValues(const QVariantMap &values, StoveHarmonogramDataStruct *sth)
+{
+    sth->sth_serial = values.value(QStringLiteral("sth_serial")).toInt();
+    sth->date = QDate::fromString(values.value(QStringLiteral("sth_date")).toString(), dateFormat);
+    sth->time = QTime::fromString(values.value(QStringLiteral("sth_time")).toString(), timeFormat);
+    sth->sth_program = values.value(QStringLiteral("sth_program")).toInt();
+    sth->sth_active = values.value(QStringLiteral("sth_active")).toInt();
+    sth->rooms.clear();
+    for (const QVariant &room_id : values.value(QStringLiteral("rooms")).toList())
+        sth->rooms.append(room_id.toInt());
 }
 } // namespace
 
@@ -133,6 +154,30 @@ void StoveHarmonogram::settingsProgramsReady()
 void StoveHarmonogram::settingsProgramsUpdated()
 {
     loadProgramList();
+    followTransfer();
+}
+
+// After a later transfer (a reconnection, perhaps to a controller changed
+// meanwhile) the working copy's record shows what the controller sent,
+// unless the user changed it, which stays marked unsaved; its program gone,
+// none is chosen. The rebuilt lists show the copy again.
+void StoveHarmonogram::followTransfer()
+{
+    if (!tempProgMgr->progMap.contains(currentSth.sth_program))
+        currentSth.sth_program = 0;
+    const auto it = harmonogramMgr->records().constFind(currentSth.sth_id);
+    if (currentSth.sth_id != 0 && it != harmonogramMgr->records().constEnd()) {
+        const QVariantMap shown = recordValues(currentSth);
+        if (shown == shownAsStored) {
+            showStoredRecord(currentSth.sth_id);
+            return;
+        }
+        currentSth.modified = shown == recordValues(*it) ? 0 : 1;
+    } else if (currentSth.sth_id != 0) {
+        cancelRecord();
+        return;
+    }
+    showWorkingCopy();
 }
 
 void StoveHarmonogram::programAdded(int)
@@ -179,25 +224,31 @@ void StoveHarmonogram::recordsChanged()
 
 void StoveHarmonogram::recordModified(int sth_id)
 {
+    // The tab's own answer only when the record carries what was sent: a
+    // controller may refuse a change without a word, and another panel's
+    // change of the record then comes in its place.
+    const auto it = harmonogramMgr->records().constFind(sth_id);
+    const QVariantMap stored = it != harmonogramMgr->records().constEnd() ? recordValues(*it) : QVariantMap();
     QVariant madeFrom;
-    const bool own = ownRequests.answered(modifyKind, {sth_id}, &madeFrom);
+    const bool own = ownRequests.answered(modifyKind, {sth_id}, &madeFrom, stored);
     if (currentSth.sth_id != sth_id)
         return;
-    if (own && sentValues(currentSth) == madeFrom) {
+    const QVariantMap shown = recordValues(currentSth);
+    if (shown == stored || (own && shown == madeFrom.toMap())) {
         // Saved as the form shows it: nothing left to save.
         currentSth.modified = 0;
         setWidgets();
         return;
     }
-    if (own && currentSth.modified) {
-        // Changed again after the save: the newer change stays, to be saved.
-        setWidgets();
+    if (!own && shown == shownAsStored) {
+        // Another panel changed the record while the form showed it as
+        // opened or saved: the form shows what the controller holds.
+        showStoredRecord(sth_id);
         return;
     }
-    // Another panel changed the record being edited, or the form shows it
-    // as it was before this tab's save: the form shows what was saved, and
-    // its save would send that.
-    showStoredRecord(sth_id);
+    // The user changed it since: the change stays, to be saved.
+    currentSth.modified = 1;
+    setWidgets();
 }
 
 void StoveHarmonogram::recordActivityChanged(int sth_id)
@@ -334,13 +385,27 @@ void StoveHarmonogram::selectRecord(int sth_id)
 
 void StoveHarmonogram::recordItemClicked(QListWidgetItem *item)
 {
-    showStoredRecord(item->data(Qt::UserRole).toInt());
+    showStoredRecord(item->data(Qt::UserRole).toInt(), true);
 }
 
 // The working copy becomes the stored record, every field and list showing it.
-void StoveHarmonogram::showStoredRecord(int sth_id)
+void StoveHarmonogram::showStoredRecord(int sth_id, bool asSent)
 {
     fillInSthData(sth_id);
+    // While this tab's change of the record is on its way, the form opens
+    // on what was sent, unsaved until confirmed: the model holds the record
+    // from before the change.
+    const QVariant sent = asSent && currentSth.sth_id != 0 ? ownRequests.pending(modifyKind, {sth_id}) : QVariant();
+    if (sent.isValid()) {
+        applyValues(sent.toMap(), &currentSth);
+        currentSth.modified = 1;
+        shownAsStored = recordValues(currentSth);
+    }
+    showWorkingCopy();
+}
+
+void StoveHarmonogram::showWorkingCopy()
+{
     setCalendarDate();
     ui->sth_roomList->clearSelection();
     ui->sth_programList->clearSelection();
@@ -363,6 +428,7 @@ void StoveHarmonogram::fillInSthData(int sth_id)
         currentSth.date = controllerTime.date();
     }
     currentSth.modified = 0;
+    shownAsStored = recordValues(currentSth);
 }
 
 // The calendar marks the date that the date label shows: a new record's
@@ -479,7 +545,9 @@ void StoveHarmonogram::modifyRecord()
         .setAttribute(QStringLiteral("sth_active"), currentSth.sth_active);
     QDomDocument doc = request.document();
     appendRooms(request.command(), doc);
-    ownRequests.sent(modifyKind, {currentSth.sth_id}, sentValues(currentSth));
+    const QVariantMap sent = recordValues(currentSth);
+    ownRequests.sent(modifyKind, {currentSth.sth_id}, sent, sent);
+    shownAsStored = sent;
     emit sendToServer(doc);
 }
 

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QTextCharFormat>
+#include <QVariantMap>
 
 class QListWidgetItem;
 class RoomMgr;
@@ -25,9 +26,10 @@ class MainWindow;
 // weekly, active) and sends as an added or changed record, or deletes.
 // Stored records change only when the controller confirms. Another panel's
 // change updates the lists and the calendar and leaves the working copy as
-// the user left it, unless it changes or deletes the very record the working
-// copy is of. The tab's own save, however late confirmed, marks the copy
-// saved only while it still holds what was sent.
+// the user left it, unless it deletes the very record the working copy is
+// of, or changes it while the copy shows it as opened or saved. A record
+// opened while the tab's change of it is on its way shows what was sent.
+// The copy is marked unsaved until it shows what the controller holds.
 class StoveHarmonogram : public QObject
 {
     Q_OBJECT
@@ -92,7 +94,11 @@ private:
     void recordModified(int sth_id);
     void recordActivityChanged(int sth_id);
     void recordDeleted(int sth_id);
-    void showStoredRecord(int sth_id);
+    // asSent: a record whose change this tab sent shows what was sent.
+    void showStoredRecord(int sth_id, bool asSent = false);
+    // The lists, calendar and fields show the working copy.
+    void showWorkingCopy();
+    void followTransfer();
     void markModified();
     bool checkBeforeSend();
     void appendRooms(QDomElement &command, QDomDocument &doc) const;
@@ -104,6 +110,10 @@ private:
     StoveHarmonogramMgr *harmonogramMgr;
     StoveHarmonogramDataStruct currentSth;
     OwnRequests ownRequests;
+    // The working copy's values as it was opened, refilled or last sent:
+    // another panel's change of the record refills a copy that still
+    // shows them.
+    QVariantMap shownAsStored;
     QDateTime controllerTime;
     QTextCharFormat activeWeekday;   // A
     QTextCharFormat activeWeekend;   // B

@@ -42,6 +42,12 @@ const int timeStepSecs = 60;
 const QTime completeFrom(23, 59, 0);
 const QTime lastSecond(23, 59, 59);
 const QString timeFormat = QStringLiteral("HH:mm:ss");
+const QString changeKind = QStringLiteral("changeProgram");
+const QString addKind = QStringLiteral("addProgram");
+// A program's values by the names its confirmation carries them under.
+const QString nameField = QStringLiteral("sp_name");
+const QString strictField = QStringLiteral("sp_strict");
+const QString segmentsField = QStringLiteral("programData");
 
 int handleRadius()
 {
@@ -1118,29 +1124,43 @@ void StoveProgramEdit::loadProgram(int sp_id, int back_to_page)
 void StoveProgramEdit::displayProgram()
 {
     qDebug() << "StoveProgramEdit::displayProgram sp_id:" << sp_id;
-    const auto it = tempProgMgr->progMap.constFind(sp_id);
-    if (it == tempProgMgr->progMap.constEnd()) {
-        ui->sp_nameEdit->clear();
-        ui->sp_strictCheckbox->setChecked(false);
-    } else {
-        ui->sp_nameEdit->setText(it->sp_name);
-        ui->sp_strictCheckbox->setChecked(it->sp_strict != 0);
-        QTime previous(0, 0);
-        for (const TempProgSeqStruct &seq : it->programData) {
-            // Each segment starts where the last ended; one that would not
-            // end later than that has no span and cannot be drawn or dragged.
-            if (!seq.to.isValid() || seq.to <= previous) {
-                qWarning() << "StoveProgramEdit::displayProgram skipped num:" << seq.num << " to:" << seq.to;
-                continue;
-            }
-            appendSegment(previous, seq.to, qBound(minAskedTemp, seq.askedTemp, maxAskedTemp));
-            previous = seq.to;
-        }
+    // While this page's save of the program is on its way, the editor shows
+    // what was sent: the model still holds the program from before it.
+    const QVariant sent = ownRequests ? ownRequests->pending(changeKind, {sp_id}) : QVariant();
+    const QVariantMap values = sent.isValid() ? sent.toMap() : programValues(tempProgMgr, sp_id);
+    ui->sp_nameEdit->setText(values.value(nameField).toString());
+    ui->sp_strictCheckbox->setChecked(values.value(strictField).toInt() != 0);
+    QTime previous(0, 0);
+    for (const QVariant &segment : values.value(segmentsField).toList()) {
+        const QVariantList seq = segment.toList();
+        const QTime to = seq.value(0).toTime();
+        appendSegment(previous, to, seq.value(1).toInt());
+        previous = to;
     }
     updateMinX();
     unsetGauges();
     checkProgramComplete();
     openedProgram = shownProgram();
+}
+
+QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_id)
+{
+    const auto it = programs->progMap.constFind(sp_id);
+    if (it == programs->progMap.constEnd())
+        return QVariantMap();
+    QVariantList segments;
+    QTime previous(0, 0);
+    for (const TempProgSeqStruct &seq : it->programData) {
+        // Each segment starts where the last ended; one that would not
+        // end later than that has no span and cannot be drawn or dragged.
+        if (!seq.to.isValid() || seq.to <= previous) {
+            qWarning() << "StoveProgramEdit::programValues skipped num:" << seq.num << " to:" << seq.to;
+            continue;
+        }
+        segments << QVariant(QVariantList{seq.to, qBound(minAskedTemp, seq.askedTemp, maxAskedTemp)});
+        previous = seq.to;
+    }
+    return {{nameField, it->sp_name}, {strictField, it->sp_strict != 0 ? 1 : 0}, {segmentsField, segments}};
 }
 
 void StoveProgramEdit::saveProgram()
@@ -1188,13 +1208,13 @@ bool StoveProgramEdit::finalCheck()
 
 void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
 {
-    const QString kind = sp_id != 0 ? QStringLiteral("changeProgram") : QStringLiteral("addProgram");
+    const QString kind = sp_id != 0 ? changeKind : addKind;
     Request request(QStringLiteral("temp"), kind);
     QDomElement program = request.appendElement(QStringLiteral("program"));
-    program.setAttribute(QStringLiteral("sp_name"), sp_name);
-    program.setAttribute(QStringLiteral("sp_strict"), ui->sp_strictCheckbox->isChecked() ? 1 : 0);
+    program.setAttribute(nameField, sp_name);
+    program.setAttribute(strictField, ui->sp_strictCheckbox->isChecked() ? 1 : 0);
     program.setAttribute(QStringLiteral("sp_id"), sp_id);
-    QDomElement data = request.appendElement(program, QStringLiteral("programData"));
+    QDomElement data = request.appendElement(program, segmentsField);
     for (int i = 0; i < items.size(); ++i) {
         QDomElement seq = request.appendElement(data, QStringLiteral("spSeq"));
         seq.setAttribute(QStringLiteral("from"), items.at(i).from.toString(timeFormat));
@@ -1203,8 +1223,11 @@ void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
         seq.setAttribute(QStringLiteral("num"), i);
     }
     // A new program is known by its name until the controller gives it an id.
-    if (ownRequests)
-        ownRequests->sent(kind, {sp_id != 0 ? QVariant(sp_id) : QVariant(sp_name)});
+    if (ownRequests) {
+        QVariantMap values = shownProgram();
+        values.insert(nameField, sp_name);
+        ownRequests->sent(kind, {sp_id != 0 ? QVariant(sp_id) : QVariant(sp_name)}, values, values);
+    }
     emit sendProgramXml(request.document());
 }
 
@@ -1232,27 +1255,29 @@ void StoveProgramEdit::cancelClicked()
 
 void StoveProgramEdit::programUpdated(int sp_id)
 {
-    const bool own = ownRequests && ownRequests->answered(QStringLiteral("changeProgram"), {sp_id});
+    QVariant sentFrom;
+    const bool own = ownRequests
+        && ownRequests->answered(changeKind, {sp_id}, &sentFrom, programValues(tempProgMgr, sp_id));
     if (!editing || programGone || sp_id == 0 || sp_id != this->sp_id)
         return;
-    // A save closes the editor: this editor's own answer finds the program
-    // opened again since, as it was before that save. Changed since, the
-    // user's newer change stays, to be saved.
-    if (own && shownProgram() != openedProgram)
+    // This editor's own answer shows the program as saved while the editor
+    // shows what was sent; another panel's change refills it while it shows
+    // the program as it was opened. Otherwise the user changed it since: the
+    // change stays, and a save sends it.
+    if (shownProgram() != (own ? sentFrom.toMap() : openedProgram))
         return;
-    // Another panel saved the program being edited, or this editor did and
-    // it shows the program unchanged since it was opened: the editor shows
-    // it as saved, name and segments alike, and a save sends that.
     clearProgram();
     displayProgram();
 }
 
-QVariant StoveProgramEdit::shownProgram() const
+QVariantMap StoveProgramEdit::shownProgram() const
 {
     QVariantList segments;
     for (const ProgEditItemStruct &item : items)
-        segments << QVariantList{item.to, item.askedTemp};
-    return QVariantList{ui->sp_nameEdit->text(), ui->sp_strictCheckbox->isChecked(), segments};
+        segments << QVariant(QVariantList{item.to, item.askedTemp});
+    return {{nameField, ui->sp_nameEdit->text()},
+            {strictField, ui->sp_strictCheckbox->isChecked() ? 1 : 0},
+            {segmentsField, segments}};
 }
 
 void StoveProgramEdit::programRemoved(int sp_id)

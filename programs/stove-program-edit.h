@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QTime>
 #include <QVariant>
+#include <QVariantMap>
 #include <QVector>
 
 class DialAskedStyle;
@@ -79,8 +80,9 @@ struct ProgEditInterItemStruct
 // and down and ends sideways, dial and buttons for the selected one), names
 // it, and saves it as addProgram or changeProgram, optionally copied to
 // other programs. A segment keeps the model's values until it is moved.
-// Another panel's save of the program being edited shows the program as
-// saved; its deletion leaves nothing to save to.
+// A program opened while its save is on its way shows what was sent.
+// Another panel's save of the program being edited refills the editor while
+// the user has not changed it; its deletion leaves nothing to save to.
 class StoveProgramEdit : public QObject
 {
     Q_OBJECT
@@ -111,6 +113,10 @@ public:
     bool graphPrepared() const { return X.line != nullptr; }
     // The requests it sends are the program tab's own (the tab opens it).
     void setOwnRequests(OwnRequests *requests) { ownRequests = requests; }
+    // A stored program as the editor shows it and a save sends it, by the
+    // names its confirmation carries (the segments as their ends and asked
+    // temperatures); empty when there is no such program.
+    static QVariantMap programValues(const TempProgMgr *programs, int sp_id);
 
 signals:
     void sendProgramXml(QDomDocument xml);
@@ -192,9 +198,9 @@ private:
     int hourLabelStep() const;
     void placeCompleteText();
     void leave();
-    // The name, strict flag and segments shown, to tell whether the user
-    // changed them.
-    QVariant shownProgram() const;
+    // The name, strict flag and segments shown, as programValues gives
+    // them, to tell whether the user changed them.
+    QVariantMap shownProgram() const;
 
     Ui::MainWindow *ui;
     TempProgMgr *tempProgMgr;
@@ -223,5 +229,5 @@ private:
     OwnRequests *ownRequests = nullptr;
     bool editing = false; // between opening and saving or cancelling
     bool programGone = false; // deleted by another panel while edited
-    QVariant openedProgram;   // shownProgram() as the program was opened
+    QVariantMap openedProgram; // shownProgram() as the program was opened or refilled
 };

@@ -7,6 +7,7 @@
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 #include "programs/heating-list-rows.h"
+#include "programs/stove-program-edit.h"
 #include "programs/stove-harmonogram-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
@@ -171,7 +172,10 @@ void StoveProgram::settingsProgramsUpdated()
 
 void StoveProgram::programAdded(int sp_id)
 {
-    if (ownRequests.answered(addKind, {tempProgMgr->progMap.value(sp_id).sp_name}))
+    // The tab's own add only when the program carries what was sent: another
+    // panel may add a program of the same name.
+    if (ownRequests.answered(addKind, {tempProgMgr->progMap.value(sp_id).sp_name}, nullptr,
+                             StoveProgramEdit::programValues(tempProgMgr, sp_id)))
         settingsProgramsReady();
     else
         showProgramRows();

@@ -15,6 +15,28 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+const QString saveKind = QStringLiteral("savePlan");
+const QString timeFormat = QStringLiteral("hh:mm");
+// A plan's values by the names its confirmation carries them under.
+const QString zoneField = QStringLiteral("wz_id");
+const QString startField = QStringLiteral("starttime");
+const QString durationField = QStringLiteral("duration");
+const QString activeField = QStringLiteral("active");
+const QString dampField = QStringLiteral("check_damp_sensor");
+const QString rainField = QStringLiteral("check_rain_sensor");
+const QString daysField = QStringLiteral("days");
+
+QVariantMap planValues(int wz_id, const QList<int> &days, const QString &start, int duration, bool active,
+                       bool damp, bool rain)
+{
+    return {{zoneField, wz_id}, {daysField, OwnRequests::idList(days)}, {startField, start},
+            {durationField, duration}, {activeField, active}, {dampField, damp}, {rainField, rain}};
+}
+} // namespace
+
 WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent)
     : QObject(parent)
     , ui(ui)
@@ -194,7 +216,6 @@ void WateringPlan::planClicked(int w_id)
 {
     qDebug() << "WateringPlan::planClicked w_id:" << w_id;
     currWId = w_id;
-    ++choices;
     for (PlanFrame *frame : qAsConst(planFrames)) {
         Helper::setStyleProperty(frame, QStringLiteral("selected"), frame->planId() == currWId);
         // The row's text takes the chosen row's colour too.
@@ -261,18 +282,51 @@ void WateringPlan::clearEditPlan()
 void WateringPlan::displayEditPlan()
 {
     qDebug() << "WateringPlan::displayEditPlan currWId:" << currWId;
-    const auto it = mgr->schedMap.constFind(currWId);
-    if (it == mgr->schedMap.constEnd())
+    // While this page's save of the plan is on its way, the editor shows what
+    // was sent: the model still holds the plan from before it.
+    const QVariant sent = ownRequests.pending(saveKind, {currWId});
+    const QVariantMap plan = sent.isValid() ? sent.toMap() : storedPlan(currWId);
+    if (plan.isEmpty())
         return;
-    for (int d : it->days) {
-        if (QListWidgetItem *item = ui->wp_days->item(d - 1); item && d >= 1 && d <= 7)
+    for (const QVariant &d : plan.value(daysField).toList()) {
+        if (QListWidgetItem *item = ui->wp_days->item(d.toInt() - 1))
             item->setSelected(true);
     }
-    ui->wp_startTime->setTime(QTime::fromString(it->starttime, QStringLiteral("hh:mm")));
-    ui->wp_durationTime->setValue(it->duration);
-    ui->wp_active->setChecked(it->active);
-    ui->wp_dampSensor->setChecked(it->check_damp_sensor);
-    ui->wp_rainSensor->setChecked(it->check_rain_sensor);
+    ui->wp_startTime->setTime(QTime::fromString(plan.value(startField).toString(), timeFormat));
+    ui->wp_durationTime->setValue(plan.value(durationField).toInt());
+    ui->wp_active->setChecked(plan.value(activeField).toBool());
+    ui->wp_dampSensor->setChecked(plan.value(dampField).toBool());
+    ui->wp_rainSensor->setChecked(plan.value(rainField).toBool());
+    openedPlan = shownPlan();
+}
+
+QVariantMap WateringPlan::storedPlan(int w_id) const
+{
+    const auto it = mgr->schedMap.constFind(w_id);
+    if (it == mgr->schedMap.constEnd())
+        return QVariantMap();
+    // As the editor would show it: days of the week once each, a time it can
+    // read, a duration within its range.
+    QList<int> days;
+    for (int d : it->days) {
+        if (d >= 1 && d <= ui->wp_days->count() && !days.contains(d))
+            days.append(d);
+    }
+    std::sort(days.begin(), days.end());
+    const QTime start = QTime::fromString(it->starttime, timeFormat);
+    return planValues(it->wz_id, days, start.isValid() ? start.toString(timeFormat) : QStringLiteral("00:00"),
+                      qBound(ui->wp_durationTime->minimum(), it->duration, ui->wp_durationTime->maximum()),
+                      it->active, it->check_damp_sensor, it->check_rain_sensor);
+}
+
+QVariantMap WateringPlan::shownPlan() const
+{
+    QList<int> days;
+    for (QListWidgetItem *item : ui->wp_days->selectedItems())
+        days.append(item->data(Qt::UserRole).toInt());
+    std::sort(days.begin(), days.end());
+    return planValues(currWzId, days, ui->wp_startTime->time().toString(timeFormat), ui->wp_durationTime->value(),
+                      ui->wp_active->isChecked(), ui->wp_dampSensor->isChecked(), ui->wp_rainSensor->isChecked());
 }
 
 void WateringPlan::alterButtons()
@@ -321,17 +375,22 @@ void WateringPlan::savePlan()
         leaveEditing();
         return;
     }
+    const QVariantMap shown = shownPlan();
     plan.wz_id = currWzId;
-    plan.starttime = ui->wp_startTime->time().toString(QStringLiteral("hh:mm"));
-    plan.duration = ui->wp_durationTime->value();
-    plan.checkDamp = ui->wp_dampSensor->isChecked();
-    plan.checkRain = ui->wp_rainSensor->isChecked();
-    plan.active = ui->wp_active->isChecked();
-    for (QListWidgetItem *item : ui->wp_days->selectedItems())
-        plan.days.append(item->data(Qt::UserRole).toInt());
+    plan.starttime = shown.value(startField).toString();
+    plan.duration = shown.value(durationField).toInt();
+    plan.checkDamp = shown.value(dampField).toBool();
+    plan.checkRain = shown.value(rainField).toBool();
+    plan.active = shown.value(activeField).toBool();
+    for (const QVariant &d : shown.value(daysField).toList())
+        plan.days.append(d.toInt());
     const QDomDocument doc = ShadingRequest::plan(plan);
-    if (!addMode)
-        ownRequests.sent(QStringLiteral("savePlan"), {plan.w_id}, choices);
+    if (!addMode) {
+        ownRequests.sent(saveKind, {plan.w_id}, shown, shown);
+        // The editor now shows what was sent: the user's next change is
+        // told from that.
+        openedPlan = shown;
+    }
     emit sendToServer(doc);
     qDebug().noquote() << "WateringPlan::savePlan" << doc.toString(1);
     // A changed plan stays chosen in the editor, where the page was; the
@@ -378,11 +437,11 @@ void WateringPlan::planAdded(int w_id)
 
 void WateringPlan::planModified(int w_id)
 {
-    // The page's own answer, however late, only while the plan it saved has
-    // stayed chosen: chosen again since, the editor shows the plan as stored
-    // before the save, and the answer refills it as another panel's would.
-    QVariant savedAt;
-    const bool own = ownRequests.answered(QStringLiteral("savePlan"), {w_id}, &savedAt) && savedAt == choices;
+    // The page's own answer only when the plan carries what was sent: a
+    // controller may refuse a save without a word, and another panel's
+    // change of the plan then comes in its place.
+    QVariant sentFrom;
+    const bool own = ownRequests.answered(saveKind, {w_id}, &sentFrom, storedPlan(w_id));
     const auto it = mgr->schedMap.constFind(w_id);
     if (currWzId == 0 || it == mgr->schedMap.constEnd())
         return;
@@ -400,10 +459,11 @@ void WateringPlan::planModified(int w_id)
         return;
     }
     planLabels.value(w_id)->setText(mgr->getScheduleLongString(w_id));
-    // The page's own save: the editor shows what it sent, or what the user
-    // entered since. Another panel's change of the plan being edited: the
-    // editor shows the plan as saved, and a save sends that.
-    if (w_id == currWId && !own) {
+    // The page's own answer shows the plan as saved while the editor shows
+    // what was sent; another panel's change refills the editor while it
+    // shows the plan as opened or last saved. Otherwise the user changed it
+    // since: the change stays, and a save sends it.
+    if (w_id == currWId && shownPlan() == (own ? sentFrom.toMap() : openedPlan)) {
         clearEditPlan();
         displayEditPlan();
     }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QDomDocument>
+#include <QVariantMap>
 
 #include "core/own-requests.h"
 #include "widgets/ask-page1.h"
@@ -23,9 +24,10 @@ class MainWindow;
 // the last log lines of its valves and an editor for one plan. It sends new,
 // changed and deleted plans and changes its rows only when the controller
 // confirms them. Another panel's change updates the rows it concerns; the
-// editor keeps what the user entered unless that panel changed or deleted
-// the very plan being edited. The answer to the page's own save, however
-// late, leaves the editor as it is while the saved plan has stayed chosen.
+// editor keeps what the user entered unless that panel deleted the very plan
+// being edited, or changed it while the editor showed it as opened or saved.
+// A plan opened while its save is on its way shows what was sent; the
+// answer to that save, however late, leaves what the user changed since.
 class WateringPlan : public QObject
 {
     Q_OBJECT
@@ -79,6 +81,10 @@ private:
     void removeRow(int w_id);
     void fillLog(int wz_id);
     void leaveEditing();
+    // A plan's values as the editor shows them and a save sends them, by
+    // the names its confirmation carries; empty when there is no such plan.
+    QVariantMap storedPlan(int w_id) const;
+    QVariantMap shownPlan() const;
 
     Ui::MainWindow *ui;
     WateringMgr *mgr;
@@ -92,6 +98,6 @@ private:
     bool addMode = false;
     bool editMode = false;
     OwnRequests ownRequests;
-    // Bumped by every choice of a plan, or of none.
-    int choices = 0;
+    // What the editor showed when the plan was opened, refilled or saved.
+    QVariantMap openedPlan;
 };

@@ -24,10 +24,12 @@ const int waitMs = 20000;
 const int lateMs = 3500;
 
 // A program as the editor sends it: segments "from/to/askedTemp" in order.
-QString program(const QString &command, int sp_id, const QString &name, const QStringList &segments)
+QString program(const QString &command, int sp_id, const QString &name, const QStringList &segments,
+                int strict = 0)
 {
-    QString xml = QStringLiteral("<%1><program sp_name=\"%2\" sp_strict=\"0\" sp_id=\"%3\"><programData>")
+    QString xml = QStringLiteral("<%1><program sp_name=\"%2\" sp_strict=\"%3\" sp_id=\"%4\"><programData>")
                       .arg(command, name)
+                      .arg(strict)
                       .arg(sp_id);
     for (int num = 0; num < segments.size(); ++num) {
         const QStringList s = segments.at(num).split(QLatin1Char('/'));
@@ -43,7 +45,8 @@ QString program(const QString &command, int sp_id, const QString &name, const QS
 // lists, "tap:<objectName>" a button, "ok" the open question's OK,
 // "segment:<i>" the bar of the editor's segment i, "append" the editor's
 // graph near its end (a segment to the day's end), "type:<objectName>:<text>"
-// types into a field in place of its text.
+// types into a field in place of its text, "typeOn:<objectName>:<text>"
+// after it.
 bool userSteps(MainWindow *window, const QStringList &steps)
 {
     Ui::MainWindow *ui = window->parts().ui;
@@ -75,12 +78,16 @@ bool userSteps(MainWindow *window, const QStringList &steps)
                 at = QPointF(editor->time2XCord(QTime(23, 59, 59)) + 3, editor->temp2YCord(200));
             }
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(at));
-        } else if (what == QLatin1String("type")) {
+        } else if (what == QLatin1String("type") || what == QLatin1String("typeOn")) {
             auto *field = ui->stackedWidget->findChild<QLineEdit *>(arg);
             if (!field)
                 return false;
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(field, Qt::Key_Backspace);
+            if (what == QLatin1String("type")) {
+                QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(field, Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(field, Qt::Key_End);
+            }
             QTest::keyClicks(field, step.section(QLatin1Char(':'), 2));
         } else {
             QListWidget *list = what == QLatin1String("room") ? ui->stp_roomList : ui->stp_programList;
@@ -173,7 +180,10 @@ private slots:
         QTest::newRow("the chosen program renamed: the choice stays")
             << none << choose3 << bathroomWinter << updated << 3 << choose << assign3 << false;
         QTest::newRow("the program being edited saved: the editor shows it as saved")
-            << none << edit6 << weekendWinter << updated << 6 << saveEdit << weekendWinter << false;
+            << none << QStringList{QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram")}
+            << weekendWinter << updated << 6 << saveEdit << weekendWinter << false;
+        QTest::newRow("the program being edited saved, changed in the editor: the user's change stays")
+            << none << edit6 << weekendWinter << updated << 6 << saveEdit << weekendRaised << false;
         QTest::newRow("another program saved while editing: the edit stays")
             << none << edit6 << bathroomWinter << updated << 6 << saveEdit << weekendRaised << false;
         QTest::newRow("the program being edited deleted: nothing to save to")
@@ -211,6 +221,37 @@ private slots:
                 << (edit6 + QStringList{QStringLiteral("tap:sp_saveButton"), QStringLiteral("tap:stp_editProgram")})
                 << none << updated << 6 << saveEdit << weekendRaised << late;
         }
+        // Program 3, "Łazienka", renamed and saved; opened again before the
+        // answer, it shows the new name, and the next save keeps it.
+        const QStringList bathroom{QStringLiteral("00:00:00/05:00:00/190"), QStringLiteral("05:00:00/09:00:00/240"),
+                                   QStringLiteral("09:00:00/17:00:00/200"), QStringLiteral("17:00:00/23:00:00/235"),
+                                   QStringLiteral("23:00:00/23:59:59/190")};
+        for (const bool late : {false, true}) {
+            QTest::addRow("own rename in the editor%s, opened again and made strict: both sent",
+                          late ? " answered late" : "")
+                << none
+                << QStringList{QStringLiteral("program:3"), QStringLiteral("tap:stp_editProgram"),
+                               QStringLiteral("typeOn:sp_nameEdit:12"), QStringLiteral("tap:sp_saveButton"),
+                               QStringLiteral("tap:stp_editProgram"), QStringLiteral("tap:sp_strictCheckbox")}
+                << none << updated << 3 << saveEdit
+                << program(QStringLiteral("changeProgram"), 3, QStringLiteral("Łazienka12"), bathroom, 1) << late;
+        }
+        // A new program saved; before the answer the editor opens for the
+        // next one: it stays an add of what the user typed.
+        for (const bool late : {false, true}) {
+            QTest::addRow("own new program%s, another typed since: added as typed", late ? " answered late" : "")
+                << none
+                << QStringList{QStringLiteral("tap:stp_addProgram"), QStringLiteral("append"),
+                               QStringLiteral("type:sp_nameEdit:Dla gosci"), QStringLiteral("tap:sp_saveButton"),
+                               QStringLiteral("tap:stp_addProgram"), QStringLiteral("append"),
+                               QStringLiteral("type:sp_nameEdit:Noc")}
+                << none << QStringLiteral("addProgram") << 1 << saveEdit
+                << program(QStringLiteral("addProgram"), 0, QStringLiteral("Noc"),
+                           {QStringLiteral("00:00:00/23:59:59/200")})
+                << late;
+        }
+        // Opened again before the answer, the editor shows the raised day, and
+        // the user raises it further.
         QTest::newRow("own save in the editor answered late, changed again in it since: the newer change stays")
             << none
             << (edit6 + QStringList{QStringLiteral("tap:sp_saveButton"), QStringLiteral("tap:stp_editProgram"),
@@ -218,7 +259,7 @@ private slots:
                                     QStringLiteral("tap:sp_tempUp")})
             << none << updated << 6 << saveEdit
             << program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend"),
-                       {QStringLiteral("00:00:00/08:00:00/190"), QStringLiteral("08:00:00/23:00:00/217"),
+                       {QStringLiteral("00:00:00/08:00:00/190"), QStringLiteral("08:00:00/23:00:00/218"),
                         QStringLiteral("23:00:00/23:59:59/190")})
             << true;
     }

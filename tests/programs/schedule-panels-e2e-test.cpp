@@ -112,6 +112,8 @@ private slots:
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<bool>("late");
+        // The controller leaves the tab's change of a record unanswered.
+        QTest::addColumn<bool>("unanswered");
 
         const QString modify = QStringLiteral("modifyHarmonogramRecord");
         const QString add = QStringLiteral("addHarmonogramRecord");
@@ -130,28 +132,37 @@ private slots:
         QTest::newRow("another record changed: the edit stays")
             << editRecord3
             << record(modify, 4, 1, 2, 1, QStringLiteral("2024-01-10"), QStringLiteral("23:00"), {4, 6}) << modify
-            << 3 << QStringList() << modifyButton << record3Active << false;
+            << 3 << QStringList() << modifyButton << record3Active << false << false;
+        // Another panel's change of record 3: once, 2027-03-01 10:15,
+        // inactive, program 1, room 6.
+        const QString record3Elsewhere =
+            record(modify, 3, 0, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6});
+        const QString record3ElsewhereActive =
+            record(modify, 3, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6});
         QTest::newRow("the record being edited changed: the form shows it as saved")
-            << editRecord3
-            << record(modify, 3, 0, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6}) << modify << 3
-            << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
-            << record(modify, 3, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6}) << false;
+            << QStringList{QStringLiteral("record:3")} << record3Elsewhere << modify << 3
+            << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton << record3ElsewhereActive << false
+            << false;
+        QTest::newRow("the record being edited changed, changed in the form: the user's change stays unsaved")
+            << editRecord3 << record3Elsewhere << modify << 3 << QStringList() << modifyButton << record3Active << false
+            << false;
         QTest::newRow("the record being edited deleted: none chosen")
             << editRecord3 << QStringLiteral("<delHarmonogramRecord sth_id=\"3\"/>")
-            << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString() << false;
+            << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString() << false
+            << false;
         QTest::newRow("a record added while composing one: the new one stays")
             << newRecord << record(add, 0, 1, 1, 0, QStringLiteral("2027-05-05"), QStringLiteral("06:00"), {1}) << add
-            << 0 << QStringList() << addButton << newRecordSent << false;
+            << 0 << QStringList() << addButton << newRecordSent << false << false;
         QTest::newRow("a program added while composing: its program stays chosen")
             << newRecord
             << QStringLiteral("<addProgram><program sp_name=\"Gość\" sp_strict=\"0\" sp_id=\"0\"><programData>"
                               "<spSeq from=\"00:00:00\" to=\"23:59:59\" askedTemp=\"200\" num=\"0\"/>"
                               "</programData></program></addProgram>")
-            << QStringLiteral("addProgram") << 0 << QStringList() << addButton << newRecordSent << false;
+            << QStringLiteral("addProgram") << 0 << QStringList() << addButton << newRecordSent << false << false;
         QTest::newRow("its program deleted while composing: none chosen, nothing sent")
             << QStringList{QStringLiteral("room:4"), QStringLiteral("program:6"), QStringLiteral("tap:sth_serialBox")}
             << QStringLiteral("<deleteProgram sp_id=\"6\"/>") << QStringLiteral("deleteProgram") << 0 << QStringList()
-            << addButton << QString() << false;
+            << addButton << QString() << false << false;
 
         // The tab's own answers.
         // However late the answer to a change comes, it marks the form saved
@@ -160,29 +171,53 @@ private slots:
         for (const bool late : {false, true}) {
             const char *when = late ? ", answered late" : "";
             QTest::addRow("own change%s: saved as the form shows it", when)
-                << saveRecord3 << QString() << modify << 3 << QStringList() << modifyButton << QString() << late;
+                << saveRecord3 << QString() << modify << 3 << QStringList() << modifyButton << QString() << late
+                << false;
             QTest::addRow("own change%s, the user on another record: its edit stays", when)
                 << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("tap:sth_activeBox")})
                 << QString() << modify << 4 << QStringList() << modifyButton
-                << record(modify, 4, 0, 2, 1, QStringLiteral("2024-01-10"), QStringLiteral("22:00"), {4, 6}) << late;
+                << record(modify, 4, 0, 2, 1, QStringLiteral("2024-01-10"), QStringLiteral("22:00"), {4, 6}) << late
+                << false;
             QTest::addRow("own change%s, the record opened again: shown as saved", when)
                 << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("record:3")}) << QString()
                 << modify << 3 << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
                 << record(modify, 3, 0, 5, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8})
-                << late;
+                << late << false;
             QTest::addRow("own change%s, changed again since: the newer change stays unsaved", when)
                 << (saveRecord3 + QStringList{QStringLiteral("program:1")}) << QString() << modify << 3
                 << QStringList() << modifyButton
                 << record(modify, 3, 1, 1, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8})
-                << late;
+                << late << false;
+            // Opened again before the answer, the record shows what was sent.
+            QTest::addRow("own change%s, the record opened again and changed: both changes sent", when)
+                << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("record:3"),
+                                              QStringLiteral("program:1")})
+                << QString() << modify << 3 << QStringList() << modifyButton
+                << record(modify, 3, 1, 1, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8})
+                << late << false;
+            // The controller refused the change without a word; another
+            // panel's change of the record is no answer to it.
+            QTest::addRow("own change never answered, then another panel's%s: the form shows what is stored",
+                          late ? ", answered late" : "")
+                << saveRecord3 << record3Elsewhere << modify << 3 << QStringList{QStringLiteral("tap:sth_activeBox")}
+                << modifyButton << record3ElsewhereActive << late << true;
         }
+        QTest::newRow("own change never answered, changed since, then another panel's: the user's change stays")
+            << (saveRecord3 + QStringList{QStringLiteral("program:1")}) << record3Elsewhere << modify << 3
+            << QStringList() << modifyButton
+            << record(modify, 3, 1, 1, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8}) << false
+            << true;
+        QTest::newRow("own change never answered, opened again, then another panel's: the form shows what is stored")
+            << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("record:3")}) << record3Elsewhere
+            << modify << 3 << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
+            << record3ElsewhereActive << false << true;
         QTest::newRow("own deletion: a new record")
             << QStringList{QStringLiteral("record:3"), QStringLiteral("tap:sth_deleteButton"), QStringLiteral("ok")}
             << QString() << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString()
-            << false;
+            << false << false;
         QTest::newRow("own addition: the record listed, the new one kept")
             << (newRecord + QStringList{QStringLiteral("tap:sth_addButton")}) << QString() << add << 0
-            << QStringList() << addButton << newRecordSent << false;
+            << QStringList() << addButton << newRecordSent << false << false;
     }
 
     // The user's steps, then another panel's request (or, without one, the
@@ -198,6 +233,7 @@ private slots:
         QFETCH(QString, save);
         QFETCH(QString, sent);
         QFETCH(bool, late);
+        QFETCH(bool, unanswered);
 
         E2eRig::Session session;
         QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
@@ -212,6 +248,8 @@ private slots:
         QVERIFY(panel.connect());
         if (late)
             server->options().replyDelayMs = lateMs;
+        if (unanswered)
+            server->options().leaveUnanswered[QStringLiteral("modifyHarmonogramRecord")] = 1;
 
         E2eRig::HeardUpdates updates(window.get(), &NetManager::updateTempInfo);
         QVERIFY(userSteps(ui, before));

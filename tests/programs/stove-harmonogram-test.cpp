@@ -1,5 +1,6 @@
 #include "common/list-rows.h"
 #include "common/test-registry.h"
+#include "core/own-requests.h"
 #include "core/singleton.h"
 #include "core/xml-compare.h"
 #include "heating/heating-fixture.h"
@@ -18,6 +19,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 using HeatingFixture::element;
 using HeatingFixture::programXml;
@@ -276,6 +279,66 @@ private slots:
         QCOMPARE(rig.tab.workingCopy().sth_id, 0);
         QVERIFY(rig.ui.sth_addButton->isEnabled());
         QVERIFY(!rig.ui.sth_deleteButton->isEnabled());
+    }
+
+    // A later transfer (a reconnection to a controller changed meanwhile):
+    // the record being edited shows what the controller sent, unless the
+    // user changed it, which stays unsaved; a save lost with the link is
+    // shown as the controller holds the record.
+    void transferFollowed_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("active");
+        QTest::addColumn<bool>("unsaved");
+
+        QTest::newRow("unchanged: as sent") << QStringList() << 2 << QTime(7, 0) << 1 << false;
+        QTest::newRow("changed by the user: the change stays")
+            << QStringList{QStringLiteral("active")} << 1 << QTime(6, 30) << 0 << true;
+        QTest::newRow("saved, the link lost before the answer: as sent")
+            << QStringList{QStringLiteral("active"), QStringLiteral("save")} << 2 << QTime(7, 0) << 1 << false;
+    }
+
+    void transferFollowed()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, program);
+        QFETCH(QTime, time);
+        QFETCH(int, active);
+        QFETCH(bool, unsaved);
+
+        ScheduleRig rig;
+        rig.load(record(5, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("06:30"), {1}));
+        rig.tab.recordItemClicked(ListRows::rowOf(rig.ui.sth_recordList, 5));
+        for (const QString &step : steps) {
+            if (step == QLatin1String("active"))
+                rig.ui.sth_activeBox->click();
+            else
+                rig.ui.sth_modifyButton->click();
+        }
+        OwnRequests::forgetAll();
+        rig.load(record(5, 1, 2, 0, QStringLiteral("2027-03-01"), QStringLiteral("07:00"), {1, 2}));
+        rig.tab.settingsRoomsUpdated();
+        rig.tab.settingsProgramsUpdated();
+
+        const StoveHarmonogramDataStruct &copy = rig.tab.workingCopy();
+        QCOMPARE(copy.sth_id, 5);
+        QCOMPARE(copy.sth_program, program);
+        QCOMPARE(copy.time, time);
+        QCOMPARE(copy.sth_active, active);
+        QCOMPARE(rig.ui.sth_timeEdit->time(), time);
+        QCOMPARE(rig.ui.sth_activeBox->isChecked(), active != 0);
+        QCOMPARE(rig.ui.sth_modifyButton->isEnabled(), unsaved);
+        QList<int> chosenPrograms;
+        for (QListWidgetItem *item : rig.ui.sth_programList->selectedItems())
+            chosenPrograms << item->data(Qt::UserRole).toInt();
+        QCOMPARE(chosenPrograms, QList<int>{program});
+        QList<int> chosenRooms;
+        for (QListWidgetItem *item : rig.ui.sth_roomList->selectedItems())
+            chosenRooms << item->data(Qt::UserRole).toInt();
+        std::sort(chosenRooms.begin(), chosenRooms.end());
+        QCOMPARE(chosenRooms, copy.rooms);
     }
 
     // A record that a wall-panel function's event command targets is not

@@ -10,6 +10,8 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QTest>
 
 namespace {
@@ -39,8 +41,9 @@ QString plan(const QString &command, int w_id, int wz_id, const QString &start, 
 }
 
 // The user's steps on the plan page: "plan:<w_id>" taps the plan's row,
-// "day:<n>" the row of week day n, "tap:<objectName>" a button or box, "ok"
-// the open question's OK.
+// "day:<n>" the row of week day n, "tap:<objectName>" a button or box,
+// "minutes:<n>" and "start:<hh:mm>" spin the duration and the start time to
+// that value, "ok" the open question's OK.
 bool userSteps(MainWindow *window, const QStringList &steps)
 {
     Ui::MainWindow *ui = window->parts().ui;
@@ -60,6 +63,14 @@ bool userSteps(MainWindow *window, const QStringList &steps)
             E2eRig::tap(frame);
         } else if (what == QLatin1String("day")) {
             E2eRig::tapRow(ui->wp_days, ui->wp_days->item(arg.toInt() - 1));
+        } else if (what == QLatin1String("minutes")) {
+            if (!ui->wp_durationTime->isEnabled())
+                return false;
+            ui->wp_durationTime->setValue(arg.toInt());
+        } else if (what == QLatin1String("start")) {
+            if (!ui->wp_startTime->isEnabled())
+                return false;
+            ui->wp_startTime->setTime(QTime::fromString(arg, QStringLiteral("hh:mm")));
         } else {
             if (!E2eRig::tapQuestionOk())
                 return false;
@@ -124,8 +135,11 @@ private slots:
             << edit1 << plan(save, 2, 1, QStringLiteral("22:00"), 15, 0, 1, 1, {2, 4}) << modified << false << 1
             << saveButton << plan1Off;
         QTest::newRow("the plan being edited saved: the editor shows it as saved")
+            << QStringList{QStringLiteral("plan:1")} << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4})
+            << modified << false << 1 << saveButton << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4});
+        QTest::newRow("the plan being edited saved, changed in the editor: the user's change stays")
             << edit1 << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4}) << modified << false << 1
-            << saveButton << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4});
+            << saveButton << plan1Off;
         QTest::newRow("the plan being edited deleted: none chosen")
             << edit1 << QStringLiteral("<deletePlan><plan w_id=\"1\" wz_id=\"1\"/></deletePlan>") << deleted << false
             << 0 << saveButton << QString();
@@ -150,6 +164,16 @@ private slots:
         QTest::newRow("own save answered late, back on the plan: the editor shows it as saved")
             << (save1 + QStringList{QStringLiteral("plan:2"), QStringLiteral("plan:1")}) << QString() << modified << true
             << 1 << saveButton << plan1Off;
+        // Tapped again before the answer, the plan's row shows what was sent;
+        // what the user sets then stays.
+        for (const bool late : {false, true}) {
+            QTest::addRow("own save%s, the row tapped again and a new start set: both sent",
+                          late ? " answered late" : "")
+                << QStringList{QStringLiteral("plan:1"), QStringLiteral("minutes:21"), QStringLiteral("tap:wp_save"),
+                               QStringLiteral("plan:1"), QStringLiteral("start:07:00")}
+                << QString() << modified << late << 1 << saveButton
+                << plan(save, 1, 1, QStringLiteral("07:00"), 21, 1, 1, 1, {1, 3, 5});
+        }
         QTest::newRow("own new plan: listed, none chosen")
             << (newPlan + QStringList{QStringLiteral("tap:wp_save")}) << QString() << QStringLiteral("planAdded")
             << false << 0 << saveButton << QString();

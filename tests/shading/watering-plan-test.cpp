@@ -228,13 +228,20 @@ void WateringPlanTest::confirmationsChangeTheRows()
     page->planAdded(1);
     QCOMPARE(page->rows().size(), 3);
 
-    // The plan being edited changes: the editor shows the stored values.
+    // The plan being edited changes: the editor shows the stored values
+    // while the user has not changed it, and keeps the user's change after.
     page->planClicked(4);
-    ui.wp_durationTime->setValue(50);
     mgr->planModified(element(QStringLiteral(
         "<p w_id=\"4\" wz_id=\"1\" active=\"1\" starttime=\"08:15\" duration=\"30\"><days><d num=\"2\"/></days></p>")));
     page->planModified(4);
     QCOMPARE(ui.wp_durationTime->value(), 30);
+    QCOMPARE(ui.wp_startTime->time(), QTime(8, 15));
+    QCOMPARE(page->rowText(4), mgr->getScheduleLongString(4));
+    ui.wp_durationTime->setValue(50);
+    mgr->planModified(element(QStringLiteral(
+        "<p w_id=\"4\" wz_id=\"1\" active=\"1\" starttime=\"09:00\" duration=\"35\"><days><d num=\"2\"/></days></p>")));
+    page->planModified(4);
+    QCOMPARE(ui.wp_durationTime->value(), 50);
     QCOMPARE(ui.wp_startTime->time(), QTime(8, 15));
     QCOMPARE(page->rowText(4), mgr->getScheduleLongString(4));
 
