@@ -509,7 +509,8 @@ void ClientDeviceMgr::fillAddForm()
     ui->cd_nameEdit->setText(devForm.cd_name);
     ui->cd_descEdit->setPlainText(devForm.cd_desc);
     ui->cd_devActiveCheckbox->setChecked(devForm.cd_active != 0);
-    showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to);
+    showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to,
+                 !pendingSave(QStringLiteral("modDev"), {devForm.cd_id}).isNull());
     ui->cd_devScaleBox->setValue(devForm.cd_scale);
     ui->cd_devScaleBox->setMinimum(devForm.cd_scale_min);
     ui->cd_devScaleBox->setMaximum(devForm.cd_scale_max);

@@ -385,11 +385,11 @@ QString RecordPage::validityText(int active, int validUnlimited, const QString &
     return text;
 }
 
-void RecordPage::showValidity(int validUnlimited, const QString &validTo)
+void RecordPage::showValidity(int validUnlimited, const QString &validTo, bool asSent)
 {
     w.validUnlimited->setChecked(validUnlimited != 0);
     w.validTo->setEnabled(validUnlimited == 0);
-    if (validUnlimited == 0)
+    if (validUnlimited == 0 || asSent)
         w.validTo->setDate(Helper::dateFromText(validTo, QStringLiteral("yyyy-MM-dd")));
 }
 

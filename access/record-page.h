@@ -275,8 +275,10 @@ protected:
     // an error where the record is not valid.
     static QString validityText(int active, int validUnlimited, const QString &validTo, const ValidityTexts &texts,
                                 QWidget *widget);
-    // The form's validity fields for a record.
-    void showValidity(int validUnlimited, const QString &validTo);
+    // The form's validity fields for a record. A form opened from a save on
+    // its way shows the date sent with it even where it is unlimited, as the
+    // save sends the date either way.
+    void showValidity(int validUnlimited, const QString &validTo, bool asSent = false);
     static void showPlainly(const QList<QLineEdit *> &edits, bool plain);
 
     void setHistoryHeader(const QStringList &titles);

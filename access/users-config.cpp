@@ -495,7 +495,7 @@ void UsersConfig::fillAddForm()
     ui->us_nameEdit->setText(us->us_name);
     ui->us_descEdit->setPlainText(us->us_desc);
     ui->us_userActiveCheckbox->setChecked(us->us_active != 0);
-    showValidity(us->us_valid_unlimited, us->us_valid_to);
+    showValidity(us->us_valid_unlimited, us->us_valid_to, us == &sent);
     ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
     ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
     ui->us_passEdit->clear();

@@ -43,7 +43,8 @@ private slots:
         QTest::addColumn<QString>("doing");    // "modify" account 2 or "add" one
         // What the user does before the answer comes: "wait", "type" on in
         // the form, go to "another form" or "another row" (account 3), open
-        // the same account again from the list ("reopen") and type on there
+        // the same account again from the list ("reopen"), after another
+        // account's form ("reopen after another") or to type on there
         // ("reopen, type"), or type the "next account" in the add form.
         QTest::addColumn<QString>("then");
         QTest::addColumn<int>("page");         // the page shown after the answer
@@ -72,6 +73,8 @@ private slots:
             << "us_id=3;us_desc=Opis Piotra";
         QTest::newRow("late, the account opened again")
             << lateMs << "modify" << "reopen" << 0 << "Zmiany zostały zapisane" << "" << "";
+        QTest::newRow("late, the account opened again after another one")
+            << lateMs << "modify" << "reopen after another" << 0 << "Zmiany zostały zapisane" << "" << "";
         QTest::newRow("late, typed on in the account opened again")
             << lateMs << "modify" << "reopen, type" << 1 << "" << "modUser"
             << "us_id=2;us_name=anna;us_desc=Dopisane po zapisie;us_pass=";
@@ -113,6 +116,12 @@ private slots:
             ui->us_passEdit->setText(QStringLiteral("haslo-oli"));
             ui->us_pass2Edit->setText(QStringLiteral("haslo-oli"));
         } else if (then.startsWith(QLatin1String("reopen"))) {
+            if (then.endsWith(QLatin1String("another"))) {
+                // A dated account's form leaves its date in the shared edit.
+                E2eRig::tap(ui->us_list);
+                E2eRig::tap(row(list, 3));
+                E2eRig::tap(ui->us_mod);
+            }
             E2eRig::tap(ui->us_list);
             E2eRig::tap(row(list, 2));
             E2eRig::tap(ui->us_mod);
