@@ -228,7 +228,7 @@ void ClientDeviceMgr::devAdded(const QDomElement &e)
     // or page stays, and the new client is listed.
     const bool paired = pairings.answered(QStringLiteral("beginAddClient"), {});
     const OwnAnswer answer =
-        paired && ui->cd_stackedWidget->currentIndex() == installPage ? OwnAnswer::AsSent : OwnAnswer::Elsewhere;
+        paired && ui->cd_stackedWidget->currentIndex() == installPage ? OwnAnswer::AsSent : OwnAnswer::Other;
     if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:", answer))
         emit devicesUpdated();
 }
@@ -476,6 +476,18 @@ void ClientDeviceMgr::fillInCurrentData(int cd_id)
     devForm.cd_last_login = dev->cd_last_login;
     devForm.cd_type = dev->cd_type;
     devForm.cd_version = dev->cd_version;
+    // A save of the device on its way: the form opens from what it sent.
+    const QDomDocument saving = pendingSave(QStringLiteral("modDev"), {cd_id});
+    if (!saving.isNull()) {
+        const QDomElement sent = commandOf(saving);
+        devForm.cd_name = sent.attribute(QStringLiteral("cd_name"));
+        devForm.cd_desc = sent.attribute(QStringLiteral("cd_desc"));
+        devForm.cd_active = intAttr(sent, "cd_active");
+        devForm.cd_valid_unlimited = intAttr(sent, "cd_valid_unlimited");
+        devForm.cd_valid_to = sent.attribute(QStringLiteral("cd_valid_to"));
+        devForm.cd_scale = intAttr(sent, "cd_scale");
+        devForm.pin_auth_mode = intAttr(sent, "pin_auth_mode");
+    }
     clearMessage();
 }
 
@@ -497,7 +509,8 @@ void ClientDeviceMgr::fillAddForm()
     ui->cd_nameEdit->setText(devForm.cd_name);
     ui->cd_descEdit->setPlainText(devForm.cd_desc);
     ui->cd_devActiveCheckbox->setChecked(devForm.cd_active != 0);
-    showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to);
+    showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to,
+                 !pendingSave(QStringLiteral("modDev"), {devForm.cd_id}).isNull());
     ui->cd_devScaleBox->setValue(devForm.cd_scale);
     ui->cd_devScaleBox->setMinimum(devForm.cd_scale_min);
     ui->cd_devScaleBox->setMaximum(devForm.cd_scale_max);
@@ -570,7 +583,7 @@ void ClientDeviceMgr::saveDevClicked()
         showMessage(tr("Proszę czekać serwer zmienia rozdzielczość obrazów..."));
     const QDomDocument request = devRequest();
     clearPinEdits();
-    sendFromPage(QStringLiteral("modDev"), {devForm.cd_id}, request);
+    sendForm(QStringLiteral("modDev"), {devForm.cd_id}, devForm.cd_id, request);
 }
 
 QDomDocument ClientDeviceMgr::devRequest() const
@@ -591,9 +604,21 @@ QDomDocument ClientDeviceMgr::devRequest() const
     return request.document();
 }
 
-QString ClientDeviceMgr::formState() const
+QStringList ClientDeviceMgr::formFields() const
 {
-    return devRequest().toString();
+    return {QStringLiteral("cd_name"), QStringLiteral("cd_desc"), QStringLiteral("cd_active"),
+            QStringLiteral("cd_valid_unlimited"), QStringLiteral("cd_valid_to"), QStringLiteral("cd_scale"),
+            QStringLiteral("pin_auth_mode")};
+}
+
+QString ClientDeviceMgr::secretName() const
+{
+    return QStringLiteral("pin");
+}
+
+QStringList ClientDeviceMgr::secretTexts() const
+{
+    return {ui->cd_pinEdit->text(), ui->cd_pinEdit2->text()};
 }
 
 void ClientDeviceMgr::delClicked()

@@ -83,7 +83,10 @@ private:
     void histSearchResult(const QDomElement &e);
     // The details page's modDev as its save sends it.
     QDomDocument devRequest() const;
-    QString formState() const override;
+    QDomDocument formRequest() const override { return devRequest(); }
+    QStringList formFields() const override;
+    QString secretName() const override;
+    QStringList secretTexts() const override;
     // The own PIN page's three edits.
     QByteArray pinDigest() const;
 

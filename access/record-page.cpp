@@ -12,11 +12,29 @@
 #include <QDebug>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 int intAttr(const QDomElement &e, const char *name)
 {
     return e.attribute(QLatin1String(name)).toInt();
+}
+
+// A command's tag, attributes and children, comparing equal however the
+// attributes are ordered.
+QVariantMap contents(const QDomElement &e)
+{
+    QVariantMap map;
+    const QDomNamedNodeMap attributes = e.attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+        map.insert(QLatin1Char('@') + attributes.item(i).nodeName(), attributes.item(i).nodeValue());
+    QVariantList children;
+    for (QDomElement child = e.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        children << contents(child);
+    map.insert(QStringLiteral("tag"), e.tagName());
+    map.insert(QStringLiteral("children"), children);
+    return map;
 }
 
 } // namespace
@@ -56,7 +74,6 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     messages = new MessageLine(w.message, messageMs, this);
     // The line below the pages speaks of the page it was said on.
     connect(w.stack, &QStackedWidget::currentChanged, messages, &MessageLine::clear);
-    connect(w.stack, &QStackedWidget::currentChanged, this, [this] { ++shown; });
     w.histWho->setItemDelegate(new RowHeightDelegate(w.histWho));
     w.histActivity->setItemDelegate(new RowHeightDelegate(w.histActivity));
     // The text box takes the dark list look of the page, as its lists do.
@@ -105,21 +122,81 @@ int RecordPage::takeRecordReply(const QDomElement &e, const char *idName, const 
     return takeReply(e) ? id : 0;
 }
 
-void RecordPage::sendFromPage(const QString &kind, const QVariantList &key, const QDomDocument &request)
+QDomDocument RecordPage::withoutSecret(const QDomDocument &request) const
 {
-    ownRequests.sent(kind, key, QVariantList{shown, digest({formState()})});
+    QDomDocument copy;
+    copy.setContent(request.toString(-1));
+    commandOf(copy).removeAttribute(secretName());
+    return copy;
+}
+
+void RecordPage::sendForm(const QString &kind, const QVariantList &key, int id, const QDomDocument &request)
+{
+    const QDomDocument sent = withoutSecret(request);
+    const QDomElement command = commandOf(sent);
+    QVariantMap fields;
+    for (const QString &name : formFields()) {
+        if (command.hasAttribute(name))
+            fields.insert(name, command.attribute(name));
+    }
+    const QVariantMap madeFrom{{QStringLiteral("id"), id},
+                               {QStringLiteral("request"), sent.toString(-1)},
+                               {QStringLiteral("secret"), digest(secretTexts())}};
+    ownRequests.sent(kind, key, madeFrom, fields);
     emit sendToServer(request);
 }
 
-RecordPage::OwnAnswer RecordPage::ownAnswer(const QString &kind, const QVariantList &key)
+QDomDocument RecordPage::pendingSave(const QString &kind, const QVariantList &key) const
 {
+    const QVariant madeFrom = ownRequests.pending(kind, key);
+    QDomDocument request;
+    if (!madeFrom.isValid() || !request.setContent(madeFrom.toMap().value(QStringLiteral("request")).toString()))
+        return QDomDocument();
+    return request;
+}
+
+QDomElement RecordPage::commandOf(const QDomDocument &request)
+{
+    return request.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+}
+
+bool RecordPage::formOn(int id) const
+{
+    return w.stack->currentWidget() == w.formPage && chosenId() == id;
+}
+
+bool RecordPage::formShows(const QVariantMap &madeFrom) const
+{
+    QDomDocument sent;
+    if (!sent.setContent(madeFrom.value(QStringLiteral("request")).toString())
+        || contents(commandOf(sent)) != contents(commandOf(withoutSecret(formRequest()))))
+        return false;
+    const QStringList secrets = secretTexts();
+    return digest(secrets) == madeFrom.value(QStringLiteral("secret")).toByteArray()
+        || std::all_of(secrets.cbegin(), secrets.cend(), [](const QString &text) { return text.isEmpty(); });
+}
+
+RecordPage::OwnAnswer RecordPage::ownAnswer(const QString &kind, const QVariantList &key, const QDomElement &reply)
+{
+    QVariantMap confirmed;
+    const QDomNamedNodeMap attributes = reply.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QString name = attributes.item(i).nodeName();
+        if (name != QLatin1String("msg") && name != QLatin1String("error"))
+            confirmed.insert(name, attributes.item(i).nodeValue());
+    }
+    // Taken before the answer: another panel's change makes it void.
+    const QVariantMap waited = ownRequests.pending(kind, key).toMap();
     QVariant madeFrom;
-    if (!ownRequests.answered(kind, key, &madeFrom))
+    if (!ownRequests.answered(kind, key, &madeFrom, confirmed)) {
+        const bool changedSince = !waited.isEmpty() && formOn(waited.value(QStringLiteral("id")).toInt())
+            && !formShows(waited);
+        return changedSince ? OwnAnswer::Overtaken : OwnAnswer::Other;
+    }
+    const QVariantMap sent = madeFrom.toMap();
+    if (!formOn(sent.value(QStringLiteral("id")).toInt()))
         return OwnAnswer::Elsewhere;
-    const QVariantList sentFrom = madeFrom.toList();
-    if (sentFrom.value(0).toInt() != shown)
-        return OwnAnswer::Elsewhere;
-    return sentFrom.value(1).toByteArray() == digest({formState()}) ? OwnAnswer::AsSent : OwnAnswer::ChangedSince;
+    return formShows(sent) ? OwnAnswer::AsSent : OwnAnswer::ChangedSince;
 }
 
 QByteArray RecordPage::digest(const QStringList &texts)
@@ -150,38 +227,36 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
     }
     if (answer == OwnAnswer::AsSent) {
         backToList(e);
-    } else {
-        loadHistoryFilter();
-        if (answer == OwnAnswer::Elsewhere && twice && id == chosenId())
-            refill(id);
+        return true;
     }
+    loadHistoryFilter();
+    // The add is done whatever the user went on to: the page says so where
+    // the user is.
+    if (answer == OwnAnswer::Elsewhere || answer == OwnAnswer::ChangedSince)
+        showMessage(e.attribute(QStringLiteral("msg")));
+    if ((answer == OwnAnswer::Other || answer == OwnAnswer::Elsewhere) && twice && id == chosenId())
+        showSaved(id);
     return true;
 }
 
 bool RecordPage::recordModified(const QDomElement &e, const char *idName, const char *unknown)
 {
     const int asked = intAttr(e, idName);
-    const OwnAnswer answer = hasRecord(asked) ? ownAnswer(e.tagName(), {asked}) : OwnAnswer::Elsewhere;
+    const OwnAnswer answer = hasRecord(asked) ? ownAnswer(e.tagName(), {asked}, e) : OwnAnswer::Other;
     const int id = takeRecordReply(e, idName, unknown);
     if (id == 0)
         return false;
     rereadRecord(id, e);
     if (answer == OwnAnswer::AsSent) {
         backToList(e);
-    } else {
-        loadHistoryFilter();
-        // Changed since its save, the form keeps what the user typed last:
-        // the next save sends it.
-        if (answer == OwnAnswer::Elsewhere && id == chosenId())
-            refill(id);
+        return true;
     }
+    loadHistoryFilter();
+    // Changed since its save, the form keeps what the user typed last: the
+    // next save sends it.
+    if ((answer == OwnAnswer::Other || answer == OwnAnswer::Elsewhere) && id == chosenId())
+        showSaved(id);
     return true;
-}
-
-void RecordPage::refill(int id)
-{
-    ++shown;
-    showSaved(id);
 }
 
 bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const char *unknown)
@@ -241,8 +316,6 @@ void RecordPage::showRecords()
 
 void RecordPage::showPage(int page, QPushButton *button)
 {
-    // The page is filled anew, even where it shows already.
-    ++shown;
     w.stack->setCurrentIndex(page);
     markButton(button);
 }
@@ -312,11 +385,11 @@ QString RecordPage::validityText(int active, int validUnlimited, const QString &
     return text;
 }
 
-void RecordPage::showValidity(int validUnlimited, const QString &validTo)
+void RecordPage::showValidity(int validUnlimited, const QString &validTo, bool asSent)
 {
     w.validUnlimited->setChecked(validUnlimited != 0);
     w.validTo->setEnabled(validUnlimited == 0);
-    if (validUnlimited == 0)
+    if (validUnlimited == 0 || asSent)
         w.validTo->setDate(Helper::dateFromText(validTo, QStringLiteral("yyyy-MM-dd")));
 }
 

@@ -42,15 +42,19 @@ class MainWindow;
 // chosen record. Each tab keeps its records, its requests, its fields and its
 // texts.
 //
-// The controller confirms every add, change and delete to every panel. Only
-// the answer to this tab's own request, while the page still shows the form
-// it was sent from, turns the page back to its list; the form changed since
-// stays as the user left it, for the next save. Any other confirmation (of
+// The controller confirms every add, change and delete to every panel. What
+// a save was made from is the record and the values sent: its own answer
+// turns the page back to its list only while the form on that record shows
+// what was sent, however the user got back to it; a form that shows
+// something else keeps it for the next save. A form opened on a record while
+// its save is on its way opens from what was sent. An answer is the page's
+// own only when it confirms the values sent; any other confirmation (of
 // another panel's change, or of an own request after the user went on to
 // another page or record) updates the rows and names and leaves the page,
 // the chosen record and the form being filled as they are, but for the
 // record the user is on: deleted, the page returns to its list; changed, its
-// form shows it anew as it was saved.
+// form shows it anew as it was saved, unless the form was changed since a
+// save of it that this page still waits for.
 class RecordPage : public QObject
 {
     Q_OBJECT
@@ -160,19 +164,36 @@ protected:
     virtual void addRow(int id) = 0;
     virtual void loadHistoryFilter() = 0;
 
-    // Where the answer to a request finds the page: not its own, or the user
-    // gone on to another page or record since (Elsewhere); on the form it was
-    // sent from, as sent (AsSent) or changed since (ChangedSince).
-    enum class OwnAnswer { Elsewhere, AsSent, ChangedSince };
+    // Where the answer to a request finds the page. Another panel's change
+    // (Other), or one that came while this page's save of that record waits
+    // and the form on it was changed since the save (Overtaken: the form
+    // keeps the user's change). The page's own answer: the user gone on to
+    // another page or record since (Elsewhere), or on the form it was sent
+    // from, or on that record's form again, showing what was sent (AsSent) or
+    // changed since (ChangedSince).
+    enum class OwnAnswer { Other, Overtaken, Elsewhere, AsSent, ChangedSince };
 
-    // The form's next save as it would be sent (its request's text), so that
-    // an answer tells whether the user changed the form after a save.
-    virtual QString formState() const = 0;
-    // Sends a request made from the page shown, to wait in ownRequests under
-    // its kind and key with what the page showed.
-    void sendFromPage(const QString &kind, const QVariantList &key, const QDomDocument &request);
-    // The answer to a request sent by sendFromPage, done with.
-    OwnAnswer ownAnswer(const QString &kind, const QVariantList &key);
+    // The form's save as its button would send it now.
+    virtual QDomDocument formRequest() const = 0;
+    // The attributes of the save that the form sets, by which a confirmation
+    // is told to carry what was sent; never a password or PIN.
+    virtual QStringList formFields() const = 0;
+    // The save's attribute with a password or PIN, and the texts of the
+    // edits that hold it: kept with a request only as a digest.
+    virtual QString secretName() const = 0;
+    virtual QStringList secretTexts() const = 0;
+    // Sends the form's save of the record id (0 for an add), to wait in
+    // ownRequests under its kind and key with what it was made from.
+    void sendForm(const QString &kind, const QVariantList &key, int id, const QDomDocument &request);
+    // The answer to a request sent by sendForm, done with when it is the
+    // page's own.
+    OwnAnswer ownAnswer(const QString &kind, const QVariantList &key, const QDomElement &reply);
+    // The latest save of that kind and key that waits for its answer,
+    // without its password or PIN; null when none waits. A form opened on
+    // the record opens from it.
+    QDomDocument pendingSave(const QString &kind, const QVariantList &key) const;
+    // A request's command element.
+    static QDomElement commandOf(const QDomDocument &request);
     // A digest of texts, kept with a request in their place: the passwords
     // and PINs among them are not kept twice.
     static QByteArray digest(const QStringList &texts);
@@ -181,7 +202,8 @@ protected:
     // idName: true when the model changed. An add answered AsSent, a modify
     // sent under the reply's tag and the record's id and answered AsSent,
     // and a delete of the record the user is on show the list again with the
-    // reply's message. Any other leaves the page (see the class comment). A
+    // reply's message; the page's own add answered otherwise says so where
+    // the user is. Any other leaves the page (see the class comment). A
     // record added twice keeps one row; a reply about a record the tab does
     // not know is logged with the text given.
     bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, OwnAnswer answer);
@@ -253,8 +275,10 @@ protected:
     // an error where the record is not valid.
     static QString validityText(int active, int validUnlimited, const QString &validTo, const ValidityTexts &texts,
                                 QWidget *widget);
-    // The form's validity fields for a record.
-    void showValidity(int validUnlimited, const QString &validTo);
+    // The form's validity fields for a record. A form opened from a save on
+    // its way shows the date sent with it even where it is unlimited, as the
+    // save sends the date either way.
+    void showValidity(int validUnlimited, const QString &validTo, bool asSent = false);
     static void showPlainly(const QList<QLineEdit *> &edits, bool plain);
 
     void setHistoryHeader(const QStringList &titles);
@@ -273,9 +297,13 @@ protected:
 private:
     // The user is on the record: its row chosen on the list, or its form.
     bool isOnRecord(int id) const;
-    // Another panel's save of the chosen record, or an own one found after
-    // the user went on: what the tab keeps of it, and its form, anew.
-    void refill(int id);
+    // The form of the record shows, or for 0 the form of a new one.
+    bool formOn(int id) const;
+    // The form shows what a save was made from: the values sent, and the
+    // password or PIN sent or none (a form opened again leaves it empty).
+    bool formShows(const QVariantMap &madeFrom) const;
+    // The save's command without its password or PIN.
+    QDomDocument withoutSecret(const QDomDocument &request) const;
 
     static void logDropped(const char *what, int id);
     static void logDropped(const char *what, const QString &tag);
@@ -283,7 +311,4 @@ private:
     Widgets w = {};
     HistorySearch search;
     MessageLine *messages = nullptr;
-    // Counts what the page has shown: another page, or a form filled anew,
-    // makes what a waiting request was sent from no longer shown.
-    int shown = 0;
 };

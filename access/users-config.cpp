@@ -194,8 +194,12 @@ void UsersConfig::userAdded(const QDomElement &e)
 {
     // The controller keeps one account per name: the name this page's add
     // sent tells its own answer.
-    const OwnAnswer answer = ownAnswer(e.tagName(), {e.attribute(QStringLiteral("us_name"))});
-    if (recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:", answer) && answer == OwnAnswer::ChangedSince)
+    const QString name = e.attribute(QStringLiteral("us_name"));
+    const OwnAnswer answer = ownAnswer(e.tagName(), {name}, e);
+    // A form typed on since the add becomes the new account's edit only
+    // while it still names that account: another name stays an add.
+    if (recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:", answer) && answer == OwnAnswer::ChangedSince
+        && ui->us_nameEdit->text() == name)
         editAdded(intAttr(e, "us_id"));
 }
 
@@ -204,8 +208,8 @@ void UsersConfig::editAdded(int us_id)
     const UserDataStruct *us = usersMap.value(us_id);
     if (!us)
         return;
-    // The user typed on after adding: the form goes on as the new account's,
-    // as typed, so that its next save changes that account.
+    // The user typed on after adding, under the same name: the form goes on
+    // as the new account's, as typed, so that its next save changes it.
     userForm.us_id = us_id;
     userForm.addMode = 0;
     userForm.us_name = us->us_name;
@@ -439,9 +443,23 @@ void UsersConfig::showSaved(int us_id)
         fillAddForm();
 }
 
-void UsersConfig::fillInCurrentData(int us_id)
+const UserDataStruct *UsersConfig::openedAs(int us_id, UserDataStruct *sent) const
 {
     const UserDataStruct *us = usersMap.value(us_id);
+    const QDomDocument saving = pendingSave(QStringLiteral("modUser"), {us_id});
+    if (!us || saving.isNull())
+        return us;
+    // The save names the account and its values as the controller's reply
+    // does.
+    readUserStruct(sent, commandOf(saving));
+    sent->us_id = us_id;
+    return sent;
+}
+
+void UsersConfig::fillInCurrentData(int us_id)
+{
+    UserDataStruct sent;
+    const UserDataStruct *us = openedAs(us_id, &sent);
     if (us_id != 0 && us) {
         userForm = {us_id, 0, us->us_name, us->devices, us->rights};
         ui->us_saveUser->setText(tr("Zapisz zmiany"));
@@ -470,13 +488,14 @@ void UsersConfig::clearAddForm()
 
 void UsersConfig::fillAddForm()
 {
-    const UserDataStruct *us = usersMap.value(userForm.us_id);
+    UserDataStruct sent;
+    const UserDataStruct *us = openedAs(userForm.us_id, &sent);
     if (!us)
         return;
     ui->us_nameEdit->setText(us->us_name);
     ui->us_descEdit->setPlainText(us->us_desc);
     ui->us_userActiveCheckbox->setChecked(us->us_active != 0);
-    showValidity(us->us_valid_unlimited, us->us_valid_to);
+    showValidity(us->us_valid_unlimited, us->us_valid_to, us == &sent);
     ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
     ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
     ui->us_passEdit->clear();
@@ -554,7 +573,7 @@ void UsersConfig::saveUserClicked()
     if (!checkInput(adding))
         return;
     if (!adding) {
-        sendFromPage(QStringLiteral("modUser"), {userForm.us_id}, accountRequest());
+        sendForm(QStringLiteral("modUser"), {userForm.us_id}, userForm.us_id, accountRequest());
         return;
     }
     const QString name = ui->us_nameEdit->text();
@@ -562,7 +581,7 @@ void UsersConfig::saveUserClicked()
     // or is never answered: this one takes its place.
     while (ownRequests.answered(QStringLiteral("addUser"), {name})) {
     }
-    sendFromPage(QStringLiteral("addUser"), {name}, accountRequest());
+    sendForm(QStringLiteral("addUser"), {name}, 0, accountRequest());
 }
 
 QDomDocument UsersConfig::accountRequest() const
@@ -585,9 +604,20 @@ QDomDocument UsersConfig::accountRequest() const
     return request.document();
 }
 
-QString UsersConfig::formState() const
+QStringList UsersConfig::formFields() const
 {
-    return accountRequest().toString();
+    return {QStringLiteral("us_name"), QStringLiteral("us_desc"), QStringLiteral("us_active"),
+            QStringLiteral("us_valid_unlimited"), QStringLiteral("us_valid_to")};
+}
+
+QString UsersConfig::secretName() const
+{
+    return QStringLiteral("us_pass");
+}
+
+QStringList UsersConfig::secretTexts() const
+{
+    return {ui->us_passEdit->text(), ui->us_pass2Edit->text()};
 }
 
 void UsersConfig::delClicked()

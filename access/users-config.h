@@ -67,7 +67,14 @@ private:
     void editAdded(int us_id);
     // The account form's addUser or modUser as its save sends it.
     QDomDocument accountRequest() const;
-    QString formState() const override;
+    QDomDocument formRequest() const override { return accountRequest(); }
+    QStringList formFields() const override;
+    QString secretName() const override;
+    QStringList secretTexts() const override;
+    // The account as its form opens: as this page's save of it on its way
+    // sent it (read into sent), else as the controller keeps it; null when
+    // there is none.
+    const UserDataStruct *openedAs(int us_id, UserDataStruct *sent) const;
     // The own password page's three edits.
     QByteArray passDigest() const;
     void modUserPass(const QDomElement &e);

@@ -42,7 +42,10 @@ private slots:
         QTest::addColumn<int>("delay");        // the controller's reply delay
         QTest::addColumn<QString>("doing");    // "modify" account 2 or "add" one
         // What the user does before the answer comes: "wait", "type" on in
-        // the form, or go to "another form" or "another row" (account 3).
+        // the form, go to "another form" or "another row" (account 3), open
+        // the same account again from the list ("reopen"), after another
+        // account's form ("reopen after another") or to type on there
+        // ("reopen, type"), or type the "next account" in the add form.
         QTest::addColumn<QString>("then");
         QTest::addColumn<int>("page");         // the page shown after the answer
         QTest::addColumn<QString>("message");  // the message line then
@@ -56,13 +59,25 @@ private slots:
         QTest::newRow("late, typed on in the form")
             << lateMs << "modify" << "type" << 1 << "" << "modUser" << "us_id=2;us_name=anna;us_desc=Dopisane po zapisie";
         QTest::newRow("late, typed on in the new account's form")
-            << lateMs << "add" << "type" << 1 << "" << "modUser" << "us_id=5;us_name=ewa;us_desc=Dopisane po zapisie";
+            << lateMs << "add" << "type" << 1 << "Konto zostało dodane" << "modUser"
+            << "us_id=5;us_name=ewa;us_desc=Dopisane po zapisie";
+        QTest::newRow("late add, the next account typed")
+            << lateMs << "add" << "next account" << 1 << "Konto zostało dodane" << "addUser"
+            << "us_id=0;us_name=ola;us_desc=Konto Oli;us_pass=haslo-oli";
         QTest::newRow("late, on another account's form")
             << lateMs << "modify" << "another form" << 1 << "" << "modUser" << "us_id=3;us_desc=Opis Piotra";
         QTest::newRow("late, another account chosen")
             << lateMs << "modify" << "another row" << 0 << "" << "modUser" << "us_id=3;us_name=piotr";
         QTest::newRow("late add, on another account's form")
-            << lateMs << "add" << "another form" << 1 << "" << "modUser" << "us_id=3;us_desc=Opis Piotra";
+            << lateMs << "add" << "another form" << 1 << "Konto zostało dodane" << "modUser"
+            << "us_id=3;us_desc=Opis Piotra";
+        QTest::newRow("late, the account opened again")
+            << lateMs << "modify" << "reopen" << 0 << "Zmiany zostały zapisane" << "" << "";
+        QTest::newRow("late, the account opened again after another one")
+            << lateMs << "modify" << "reopen after another" << 0 << "Zmiany zostały zapisane" << "" << "";
+        QTest::newRow("late, typed on in the account opened again")
+            << lateMs << "modify" << "reopen, type" << 1 << "" << "modUser"
+            << "us_id=2;us_name=anna;us_desc=Dopisane po zapisie;us_pass=";
     }
 
     void usersTab()
@@ -88,11 +103,34 @@ private slots:
             E2eRig::tap(row(list, 2));
             E2eRig::tap(ui->us_mod);
             ui->us_descEdit->setPlainText(QStringLiteral("Opis z tego panelu"));
+            ui->us_passEdit->setText(QStringLiteral("haslo1234"));
+            ui->us_pass2Edit->setText(QStringLiteral("haslo1234"));
         }
         const QString before = usersShown(users);
         QVERIFY(tapAndSend(session, ui->us_saveUser, module));
         if (then == QLatin1String("type")) {
             ui->us_descEdit->setPlainText(QStringLiteral("Dopisane po zapisie"));
+        } else if (then == QLatin1String("next account")) {
+            ui->us_nameEdit->setText(QStringLiteral("ola"));
+            ui->us_descEdit->setPlainText(QStringLiteral("Konto Oli"));
+            ui->us_passEdit->setText(QStringLiteral("haslo-oli"));
+            ui->us_pass2Edit->setText(QStringLiteral("haslo-oli"));
+        } else if (then.startsWith(QLatin1String("reopen"))) {
+            if (then.endsWith(QLatin1String("another"))) {
+                // A dated account's form leaves its date in the shared edit.
+                E2eRig::tap(ui->us_list);
+                E2eRig::tap(row(list, 3));
+                E2eRig::tap(ui->us_mod);
+            }
+            E2eRig::tap(ui->us_list);
+            E2eRig::tap(row(list, 2));
+            E2eRig::tap(ui->us_mod);
+            // Opened from what was sent, its password not kept.
+            QCOMPARE(ui->us_descEdit->toPlainText(), QStringLiteral("Opis z tego panelu"));
+            QVERIFY(ui->us_passEdit->text().isEmpty());
+            QCOMPARE(usersShown(users), before);
+            if (then.endsWith(QLatin1String("type")))
+                ui->us_descEdit->setPlainText(QStringLiteral("Dopisane po zapisie"));
         } else if (then != QLatin1String("wait")) {
             E2eRig::tap(ui->us_list);
             E2eRig::tap(row(list, 3));
@@ -124,8 +162,9 @@ private slots:
     {
         QTest::addColumn<int>("delay");       // the controller's reply delay
         // What the user does before the answer comes: "wait", "type" on or
-        // a "pin" in the form, or go to "another form" or "another row"
-        // (device 6).
+        // a "pin" in the form, go to "another form" or "another row" (device
+        // 6), or open the same device again from the list ("reopen") and
+        // type on there ("reopen, type").
         QTest::addColumn<QString>("then");
         QTest::addColumn<int>("page");        // the page shown after the answer
         QTest::addColumn<QString>("message"); // the message line then
@@ -139,6 +178,9 @@ private slots:
         QTest::newRow("late, on another device's form")
             << lateMs << "another form" << 1 << "" << "cd_id=6;cd_name=Panel na piętrze";
         QTest::newRow("late, another device chosen") << lateMs << "another row" << 0 << "" << "cd_id=6";
+        QTest::newRow("late, the device opened again") << lateMs << "reopen" << 0 << "Zmiany zostały zapisane" << "";
+        QTest::newRow("late, typed on in the device opened again")
+            << lateMs << "reopen, type" << 1 << "" << "cd_id=4;cd_name=Telefon Ani w kuchni;cd_scale=121;pin=";
     }
 
     void clientDevicesTab()
@@ -160,8 +202,20 @@ private slots:
         E2eRig::tap(ui->cd_mod);
         ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani"));
         const QString before = devicesShown(devices);
+        if (then.startsWith(QLatin1String("reopen")))
+            E2eRig::tap(ui->cd_devResUp);
         QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
-        if (then == QLatin1String("type")) {
+        if (then.startsWith(QLatin1String("reopen"))) {
+            E2eRig::tap(ui->cd_list);
+            E2eRig::tap(row(list, 4));
+            E2eRig::tap(ui->cd_mod);
+            // Opened from what was sent.
+            QCOMPARE(ui->cd_nameEdit->text(), QStringLiteral("Telefon Ani"));
+            QCOMPARE(ui->cd_devScaleBox->value(), 121);
+            QCOMPARE(devicesShown(devices), before);
+            if (then.endsWith(QLatin1String("type")))
+                ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani w kuchni"));
+        } else if (then == QLatin1String("type")) {
             ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani w kuchni"));
         } else if (then == QLatin1String("pin")) {
             ui->cd_pinEdit->setText(QStringLiteral("5678"));

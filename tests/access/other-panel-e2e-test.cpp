@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -69,6 +70,9 @@ QDomDocument deviceRequest(int cd_id, const QString &name)
         .setAttribute(QStringLiteral("cd_scale_max"), 150);
     return request.document();
 }
+
+// Beyond the user's next steps.
+const int lateMs = 3500;
 
 } // namespace
 
@@ -264,6 +268,145 @@ private slots:
         QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.tagName(), QStringLiteral("modDev"));
+        QCOMPARE(mismatch(sent, sends), QString());
+    }
+
+    void sameNameAddedTwice_data()
+    {
+        QTest::addColumn<int>("delay");        // the controller's reply delay
+        QTest::addColumn<bool>("typedOn");     // a description typed after this panel's add was sent
+        QTest::addColumn<bool>("sent");        // this panel's add reached the controller
+        QTest::addColumn<QString>("message");  // the message line once both are answered
+        QTest::addColumn<QString>("desc");     // the description the form shows then
+
+        QTest::newRow("the other panel's add answered first")
+            << 0 << false << false << "Podana nazwa użytkownika jest już zajęta" << "Nowe konto";
+        QTest::newRow("both adds on their way")
+            << lateMs << false << true << "Nazwa użytkownika jest już zajęta" << "Nowe konto";
+        QTest::newRow("both adds on their way, typed on")
+            << lateMs << true << true << "Nazwa użytkownika jest już zajęta" << "Dopisane po zapisie";
+    }
+
+    // The other panel adds "yan", and this panel's user adds "yan" a moment
+    // later: the other panel's confirmation carries other values than this
+    // panel sent, so it is no answer to this panel's add. The form stays this
+    // user's add, never the other account's edit, and its next tap changes
+    // nobody's account.
+    void sameNameAddedTwice()
+    {
+        QFETCH(int, delay);
+        QFETCH(bool, typedOn);
+        QFETCH(bool, sent);
+        QFETCH(QString, message);
+        QFETCH(QString, desc);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, userLogin, QStringLiteral("us_tab")));
+        session.server->options().replyDelayMs = delay;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        const QString module = QStringLiteral("users");
+
+        QVERIFY(fillNewAccount(ui, users, QStringLiteral("yan"), QStringLiteral("Nowe konto")));
+        E2eRig::AnotherPanel other(session);
+        QVERIFY(connectOther(other, userLogin));
+        QVERIFY(other.send(accountRequest(QStringLiteral("addUser"), 0, QStringLiteral("yan"),
+                                          QStringLiteral("Konto z innego panelu"))));
+        if (!sent)
+            QTRY_VERIFY_WITH_TIMEOUT(users->getUserByName(QStringLiteral("yan")) != 0, waitMs);
+        const int before = sentCount(session, module);
+        E2eRig::tap(ui->us_saveUser);
+        QCOMPARE(sentCount(session, module), before + (sent ? 1 : 0));
+        if (typedOn)
+            ui->us_descEdit->setPlainText(QStringLiteral("Dopisane po zapisie"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->us_accPageText->text(), message, waitMs);
+        QVERIFY(users->getUserByName(QStringLiteral("yan")) != 0);
+
+        QCOMPARE(ui->us_stackedWidget->currentIndex(), 1);
+        QCOMPARE(ui->us_saveUser->text(), QStringLiteral("Dodaj konto"));
+        QVERIFY(ui->us_nameEdit->isEnabled());
+        QCOMPARE(ui->us_nameEdit->text(), QStringLiteral("yan"));
+        QCOMPARE(ui->us_descEdit->toPlainText(), desc);
+        // The name is taken: the next tap sends nothing; under another name
+        // it adds what the user typed.
+        E2eRig::tap(ui->us_saveUser);
+        QCOMPARE(sentCount(session, module), before + (sent ? 1 : 0));
+        QCOMPARE(ui->us_accPageText->text(), QStringLiteral("Podana nazwa użytkownika jest już zajęta"));
+        ui->us_nameEdit->setText(QStringLiteral("jan"));
+        QVERIFY(tapAndSend(session, ui->us_saveUser, module));
+        const QDomElement add = lastSent(session, module);
+        QCOMPARE(add.tagName(), QStringLiteral("addUser"));
+        QCOMPARE(mismatch(add, QStringLiteral("us_id=0;us_name=jan;us_desc=%1;us_pass=tajne123").arg(desc)), QString());
+    }
+
+    void saveNeverAnswered_data()
+    {
+        QTest::addColumn<QString>("tab");   // "users" (account 3) or "devices" (device 4)
+        QTest::addColumn<bool>("typedOn");  // the form changed after the save
+        QTest::addColumn<QString>("shows"); // the form's description or name after the other panel's change
+        QTest::addColumn<QString>("sends"); // what the next save sends
+
+        QTest::newRow("account, as sent")
+            << "users" << false << "Zmienione gdzie indziej" << "us_id=3;us_desc=Zmienione gdzie indziej";
+        QTest::newRow("account, typed on") << "users" << true << "Dopisane po zapisie" << "us_id=3;us_desc=Dopisane po zapisie";
+        QTest::newRow("device, as sent")
+            << "devices" << false << "Telefon Anny Kowalskiej" << "cd_id=4;cd_name=Telefon Anny Kowalskiej";
+        QTest::newRow("device, typed on") << "devices" << true << "Telefon Ani w kuchni" << "cd_id=4;cd_name=Telefon Ani w kuchni";
+    }
+
+    // The controller refuses a save without a word; then another panel
+    // changes the same record. That confirmation carries other values than
+    // were sent: no success, no return to the list. The form that still
+    // showed what was sent shows what the controller holds; one changed
+    // since keeps the user's change for the next save.
+    void saveNeverAnswered()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, typedOn);
+        QFETCH(QString, shows);
+        QFETCH(QString, sends);
+        const bool accounts = tab == QLatin1String("users");
+        E2eRig::Session session;
+        QVERIFY(openTab(session, accounts ? userLogin : deviceLogin,
+                        accounts ? QStringLiteral("us_tab") : QStringLiteral("cd_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        const QString module = accounts ? QStringLiteral("users") : QStringLiteral("clientDeviceMgr");
+        QPushButton *save = accounts ? ui->us_saveUser : ui->cd_saveDev;
+        QLabel *message = accounts ? ui->us_accPageText : ui->cd_devPageText;
+        QStackedWidget *stack = accounts ? ui->us_stackedWidget : ui->cd_stackedWidget;
+        // The text the test edits: the account's description, the device's name.
+        auto shown = [&] { return accounts ? ui->us_descEdit->toPlainText() : ui->cd_nameEdit->text(); };
+        auto type = [&](const QString &text) {
+            if (accounts)
+                ui->us_descEdit->setPlainText(text);
+            else
+                ui->cd_nameEdit->setText(text);
+        };
+
+        E2eRig::tap(row((accounts ? ui->us_scrollArea : ui->cd_scrollArea)->widget(), accounts ? 3 : 4));
+        E2eRig::tap(accounts ? ui->us_mod : ui->cd_mod);
+        type(accounts ? QStringLiteral("Opis z tego panelu") : QStringLiteral("Telefon Ani"));
+        session.server->options().leaveUnanswered[accounts ? QStringLiteral("modUser") : QStringLiteral("modDev")] = 1;
+        QVERIFY(tapAndSend(session, save, module));
+        if (typedOn)
+            type(accounts ? QStringLiteral("Dopisane po zapisie") : QStringLiteral("Telefon Ani w kuchni"));
+
+        E2eRig::AnotherPanel other(session);
+        QVERIFY(connectOther(other, accounts ? userLogin : deviceLogin));
+        QVERIFY(other.send(accounts ? accountRequest(QStringLiteral("modUser"), 3, QStringLiteral("piotr"),
+                                                     QStringLiteral("Zmienione gdzie indziej"))
+                                    : deviceRequest(4, QStringLiteral("Telefon Anny Kowalskiej"))));
+        auto *users = session.window->findChild<UsersConfig *>();
+        auto *devices = session.window->findChild<ClientDeviceMgr *>();
+        QTRY_VERIFY_WITH_TIMEOUT(accounts ? usersShown(users).contains(QStringLiteral("Zmienione gdzie indziej"))
+                                          : devicesShown(devices).contains(QStringLiteral("Telefon Anny Kowalskiej")),
+                                 waitMs);
+        QCOMPARE(stack->currentIndex(), 1);
+        QCOMPARE(message->text(), QString());
+        QCOMPARE(shown(), shows);
+
+        QVERIFY(tapAndSend(session, save, module));
+        const QDomElement sent = lastSent(session, module);
+        QCOMPARE(sent.tagName(), accounts ? QStringLiteral("modUser") : QStringLiteral("modDev"));
         QCOMPARE(mismatch(sent, sends), QString());
     }
 };
