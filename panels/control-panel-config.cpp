@@ -159,10 +159,13 @@ void ControlPanelConfig::loadFunctionList()
     list->clear();
     for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
         list->addItem(newRow(f.name, f.funct_id));
-    if (funct_id != 0 && !mgr->functionMap.contains(funct_id))
+    // A chosen function the controller no longer has goes as its delete does.
+    if (funct_id != 0 && !mgr->functionMap.contains(funct_id)) {
+        ui->vrm_stackedWidget->setCurrentIndex(0);
         dropChoice();
-    else if (funct_id != 0)
+    } else if (funct_id != 0) {
         Helper::selectListItem(list, funct_id);
+    }
 }
 
 void ControlPanelConfig::loadVrmFunctions(int id)

@@ -130,8 +130,10 @@ private slots:
         QCOMPARE(ui->vrm_devPageButton->isEnabled(), chosen != 0);
         QCOMPARE(ui->xcp_pilotName->text(), remote);
         QCOMPARE(ui->xcp_pilotCombo->currentText(), remote);
-        if (chosen == 0)
+        if (chosen == 0) {
+            QCOMPARE(ui->vrm_stackedWidget->currentWidget(), ui->vrm_listPage);
             return;
+        }
         if (ui->vrm_stackedWidget->currentWidget() == ui->vrm_listPage)
             E2eRig::tap(ui->vrm_devPageButton);
         QCOMPARE(PanelFixture::rowIds(ui->vrm_commandList), rows);
