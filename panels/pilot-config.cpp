@@ -541,7 +541,8 @@ void PilotConfig::cmdSelected(int cmd_id)
         data.actor_id = sent.at(5).toInt();
         data.actor_vendor = sent.at(6).toInt();
         data.cmd_type = sent.at(7).toInt();
-        static_cast<CmdDataValues &>(data) = CmdDataValues::unpack(sent.at(8).toString(), CmdDataValues::Parts::ExactlySeven);
+        static_cast<CmdDataValues &>(data) =
+            CmdDataValues::unpack(sent.at(8).toString(), CmdDataValues::Parts::ExactlySeven);
     }
     if (plan) {
         plan->clear();

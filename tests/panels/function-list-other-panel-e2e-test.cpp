@@ -326,8 +326,9 @@ private slots:
         QTest::addColumn<bool>("offered");
         QTest::addColumn<QString>("sent");
         QTest::newRow("nothing") << QStringList() << QStringLiteral("Salon") << false << "";
-        QTest::newRow("typed on") << QStringList{QStringLiteral("type: 2")} << QStringLiteral("Światło salonu kuchnia 2")
-                                  << true << rename(QStringLiteral("Światło salonu kuchnia 2"));
+        QTest::newRow("typed on") << QStringList{QStringLiteral("type: 2")}
+                                  << QStringLiteral("Światło salonu kuchnia 2") << true
+                                  << rename(QStringLiteral("Światło salonu kuchnia 2"));
     }
 
     // The controller refuses the rename without a word: another panel's

@@ -69,7 +69,8 @@ private slots:
             << 7 << QStringLiteral("Goście 2") << QList<int>{1, 2, 3, 4, 5} << hallCommand(2, int(CmdOff))
             << QStringLiteral("Pilot salon");
         QTest::newRow("a command deleted")
-            << QStringList{QStringLiteral("<delCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"3\"/></delCommand>")}
+            << QStringList{QStringLiteral(
+                   "<delCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"3\"/></delCommand>")}
             << 7 << QStringLiteral("Goście") << QList<int>{1, 2, 4, 5} << hallCommand(8, int(CmdOff))
             << QStringLiteral("Pilot salon");
         QTest::newRow("the function deleted, the remote renamed")

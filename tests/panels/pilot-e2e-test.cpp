@@ -412,12 +412,14 @@ private slots:
         const QStringList reopened{QStringLiteral("press:2"), QStringLiteral("press:1"), chooseFirst};
         QTest::newRow("own modify, the command opened again")
             << (toPress + QStringList{chooseFirst, off, QStringLiteral("tap:Modyfikuj komendę")} + reopened)
-            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"), QStringLiteral("Modyfikuj komendę=off")}
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"),
+                           QStringLiteral("Modyfikuj komendę=off")}
             << QStringLiteral("Usuń komendę") << deleteCommand(1);
         QTest::newRow("own modify answered late, the command opened again")
             << (toPress + QStringList{chooseFirst, off, QStringLiteral("late tap:Modyfikuj komendę")} + reopened
                 + QStringList{answer})
-            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"), QStringLiteral("Modyfikuj komendę=off")}
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"),
+                           QStringLiteral("Modyfikuj komendę=off")}
             << QStringLiteral("Usuń komendę") << deleteCommand(1);
         QTest::newRow("own modify answered late, the command opened again and changed")
             << (toPress + QStringList{chooseFirst, off, QStringLiteral("late tap:Modyfikuj komendę")} + reopened
