@@ -97,7 +97,8 @@ struct PressRig
     // in the command combo), "edit" (the loaded command changed: devices
     // switched off, events deactivated, temperature program 2), "order" (the
     // first row dragged to the end), "target:<lc_id>" (that light circuit
-    // tapped on the device list), "compose" (the hall's light to be switched
+    // tapped on the device list), "room:<room_id>" (that room tapped on the
+    // temperature page), "compose" (the hall's light to be switched
     // on), or a button tapped ("cancel"). False when it cannot be done.
     bool run(const QString &step)
     {
@@ -125,6 +126,13 @@ struct PressRig
         }
         if (step == QLatin1String("order"))
             return list->model()->moveRow(QModelIndex(), 0, QModelIndex(), list->count()) && shown.buffer->order_modified;
+        if (step.startsWith(QLatin1String("room:"))) {
+            QListWidgetItem *room = rowOf(ui->vrm_roomList, arg.toInt());
+            if (!room)
+                return false;
+            tapRow(ui->vrm_roomList, room);
+            return true;
+        }
         if (step.startsWith(QLatin1String("target:"))) {
             const QModelIndex target = targetRow(ui->vrm_devList->model(), ActorCircuit, arg.toInt());
             if (!target.isValid())
@@ -448,8 +456,9 @@ private slots:
         QTest::addColumn<QStringList>("then");
         // Another panel's request after that, if any.
         QTest::addColumn<QString>("other");
-        // Then, with the first command loaded: its target (-1: not looked
-        // at), its kind, and whether its save is offered.
+        // Then, with the first command loaded: its target (on the
+        // temperature page its program; -1: not looked at), its kind, and
+        // whether its save is offered.
         QTest::addColumn<int>("actor");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("offered");
@@ -478,8 +487,12 @@ private slots:
             << "<modEventCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"110\" actor_id=\"1\""
                " cmd_type=\"101\" cmd_data=\"100x100x100x200x0x0x0\"/></modEventCommand>"
             << -1 << int(CmdTaskActivate) << false << "";
-        QTest::newRow("events: opened again before its answer")
-            << "event" << false << lateMs << reopened << "" << -1 << int(CmdTaskDeactivate) << false << "";
+        QTest::newRow("temperature: opened again before its answer, changed again")
+            << "temp" << false << lateMs
+            << QStringList{QStringLiteral("cancel"), QStringLiteral("load:1"), QStringLiteral("room:1")} << "" << 2 << 0
+            << true
+            << "<modTempCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" sp_id=\"2\"><rooms><r room_id=\"3\"/>"
+               "<r room_id=\"1\"/></rooms></cmd></modTempCommand>";
     }
 
     // A save that waits for its answer: a command opened again shows what
@@ -501,7 +514,10 @@ private slots:
         QVERIFY(rig.prepare(QStringLiteral("edit")));
 
         const bool devices = page == QLatin1String("dev");
-        const QString tag = devices ? QStringLiteral("modCommand") : QStringLiteral("modEventCommand");
+        const bool temperature = page == QLatin1String("temp");
+        const QString tag = devices       ? QStringLiteral("modCommand")
+                            : temperature ? QStringLiteral("modTempCommand")
+                                          : QStringLiteral("modEventCommand");
         // A device command's change is followed by the function's members.
         const int perChange = devices ? 2 : 1;
         const int ownUpdates = unanswered ? 0 : perChange;
@@ -529,12 +545,19 @@ private slots:
             QVERIFY(updates.waitUntil(before + ownUpdates + perChange, waitMs));
         }
 
-        rig.checkShown(devices ? QList<int>{1, 2, 3, 4, 5} : QList<int>{1, 2, 3}, 1, false);
+        rig.checkShown(devices ? QList<int>{1, 2, 3, 4, 5} : temperature ? QList<int>{1} : QList<int>{1, 2, 3}, 1,
+                       false);
         if (QTest::currentTestFailed())
             return;
-        if (actor >= 0)
-            QCOMPARE(rig.session.window->findChild<ControlPanelConfigDev *>()->data().actor_id, actor);
-        QCOMPARE(rig.shown.kinds->currentData().toInt(), kind);
+        MainWindow *window = rig.session.window.get();
+        if (temperature) {
+            QCOMPARE(window->findChild<ControlPanelConfigTemp *>()->data().sp_id, actor);
+            const QList<QListWidgetItem *> programs = rig.ui->vrm_programList->selectedItems();
+            QCOMPARE(programs.isEmpty() ? 0 : programs.first()->data(Qt::UserRole).toInt(), actor);
+        } else if (actor >= 0)
+            QCOMPARE(window->findChild<ControlPanelConfigDev *>()->data().actor_id, actor);
+        if (rig.shown.kinds)
+            QCOMPARE(rig.shown.kinds->currentData().toInt(), kind);
         QCOMPARE(rig.shown.save->isEnabled(), offered);
         QCOMPARE(rig.shown.save->property("active").toBool(), offered);
         rig.session.requests.clear();
