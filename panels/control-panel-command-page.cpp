@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 ControlPanelCommandPage::ControlPanelCommandPage(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                                                  ControlPanelConfigUi *configUi, ConfigItemView *configItemView,
                                                  ActorMgr *actorMgr, CommandPageBuffer &buffer,
@@ -142,9 +144,50 @@ void ControlPanelCommandPage::cmdItemClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    fillInCmdData(item->data(Qt::UserRole).toInt());
+    loadCommand(item->data(Qt::UserRole).toInt());
     markCmdSelected();
     setWidgets();
+}
+
+void ControlPanelCommandPage::loadCommand(int cmd_id)
+{
+    fillInCmdData(cmd_id);
+    if (cmd_id == 0 || buffer.cmd_id != cmd_id)
+        return;
+    const QVariantList sent = ownRequests.pending(QStringLiteral("modify"), modifyKey(cmd_id)).toList();
+    if (sent.size() <= 3)
+        return;
+    fillInValues(sent.mid(3));
+    buffer.modified = sentValues() != recordValues(buffer.funct_id, cmd_id, buffer.button_mode);
+}
+
+void ControlPanelCommandPage::markSavedWhenHeld()
+{
+    if (buffer.modified && buffer.cmd_id != 0
+        && sentValues() == recordValues(buffer.funct_id, buffer.cmd_id, buffer.button_mode))
+        buffer.modified = 0;
+}
+
+QVariantMap ControlPanelCommandPage::fieldsOf(const QVariantList &values) const
+{
+    const QStringList names = valueNames();
+    QVariantMap fields;
+    for (int i = 0; i < names.size() && i < values.size(); ++i)
+        fields.insert(names.at(i), values.at(i));
+    return fields;
+}
+
+QVariantList ControlPanelCommandPage::modifyKey(int cmd_id) const
+{
+    return {buffer.funct_id, int(buffer.button_mode), cmd_id};
+}
+
+void ControlPanelCommandPage::tellGone(int cmd_id)
+{
+    qWarning().nospace() << metaObject()->className() << " nothing to save: function " << buffer.funct_id
+                         << " press " << int(buffer.button_mode) << " command " << cmd_id << " is gone";
+    Helper::showInfoPage(cmd_id != 0 && function() ? tr("Tej komendy już nie ma") : tr("Tej funkcji już nie ma"), ui,
+                         1);
 }
 
 // The popup edits a copy of the buffer's values; OK writes them back, and the
@@ -201,8 +244,12 @@ void ControlPanelCommandPage::saveChanges()
 
 void ControlPanelCommandPage::deleteCommand()
 {
-    if (buffer.cmd_id == 0 || !stillHeld(buffer.cmd_id))
+    if (buffer.cmd_id == 0)
         return;
+    if (!stillHeld(buffer.cmd_id)) {
+        tellGone(buffer.cmd_id);
+        return;
+    }
     requestDelete(buffer.funct_id, buffer.button_mode, buffer.cmd_id);
 }
 
@@ -214,11 +261,13 @@ void ControlPanelCommandPage::requestDelete(int funct_id, ButtonModes button_mod
 
 void ControlPanelCommandPage::sendCommand()
 {
-    if (!stillHeld(buffer.modified ? buffer.cmd_id : 0))
+    const int cmd_id = buffer.modified ? buffer.cmd_id : 0;
+    if (!stillHeld(cmd_id)) {
+        tellGone(cmd_id);
         return;
+    }
     if (buffer.modified)
-        ownRequests.sent(QStringLiteral("modify"), {buffer.funct_id, int(buffer.button_mode), buffer.cmd_id},
-                         shownCommand());
+        ownRequests.sent(QStringLiteral("modify"), modifyKey(buffer.cmd_id), shownCommand(), fieldsOf(sentValues()));
     else
         ownRequests.sent(QStringLiteral("add"), addKey(buffer.funct_id, buffer.button_mode, sentValues()),
                          shownCommand());
@@ -227,11 +276,14 @@ void ControlPanelCommandPage::sendCommand()
 
 void ControlPanelCommandPage::saveCmdOrder()
 {
-    if (!stillHeld(0))
+    if (!stillHeld(0)) {
+        tellGone(0);
         return;
+    }
     const QList<int> ids = CommandPagePlan::ids(parts.commandList);
     ownRequests.sent(QStringLiteral("order"), {buffer.funct_id, int(buffer.button_mode)},
-                     QVariantList{shownCommand(), OwnRequests::idList(ids)});
+                     QVariantList{shownCommand(), OwnRequests::idList(ids)},
+                     {{QStringLiteral("order"), OwnRequests::idList(ids)}});
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
 }
 
@@ -372,14 +424,20 @@ void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_
 
 // The page's own change of the loaded command, the form still showing what
 // was sent, is saved: its edit flag goes. A change the user made after the
-// save stays in the form, unsaved, for the next save. Any other change of the
-// loaded command refills it as saved.
+// save stays in the form, unsaved, for the next save. A confirmation with
+// other values than this page sent is another panel's change (the controller
+// may refuse a change without a word): it refills the loaded command as
+// saved, unless the user changed it since this page's save, which then stays,
+// unsaved. The edit flag goes whenever the form shows what the controller holds.
 void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int button_mode, const char *where)
 {
     if (funct_id != buffer.funct_id)
         return;
+    const QVariantList key{funct_id, button_mode, cmd_id};
+    const QVariant waited = ownRequests.pending(QStringLiteral("modify"), key);
     QVariant madeFrom;
-    const bool own = ownRequests.answered(QStringLiteral("modify"), {funct_id, button_mode, cmd_id}, &madeFrom);
+    const bool own = ownRequests.answered(QStringLiteral("modify"), key, &madeFrom,
+                                          fieldsOf(recordValues(funct_id, cmd_id, button_mode)));
     if (button_mode != buffer.button_mode)
         return;
     if (!showCommand(cmd_id, false)) {
@@ -387,10 +445,14 @@ void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int butt
         return;
     }
     if (cmd_id == buffer.cmd_id) {
-        if (own && madeFrom == QVariant(shownCommand()))
+        const QVariant shown(shownCommand());
+        const bool changedSince = buffer.modified && (own ? madeFrom : waited).isValid()
+                                  && (own ? madeFrom : waited) != shown;
+        if (own && madeFrom == shown)
             buffer.modified = 0;
-        else if (!own || !buffer.modified)
+        else if (!changedSince)
             refillCommand();
+        markSavedWhenHeld();
     }
     setWidgets();
 }
@@ -441,8 +503,13 @@ void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int butto
 // Any other order renumbers the rows and the loaded command.
 void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered)
 {
+    // The order confirmed: the old ids by their new places.
+    QList<int> confirmed = renumbered.keys();
+    std::sort(confirmed.begin(), confirmed.end(),
+              [&renumbered](int a, int b) { return renumbered.value(a) < renumbered.value(b); });
     QVariant madeFrom;
-    const bool own = ownRequests.answered(QStringLiteral("order"), {funct_id, button_mode}, &madeFrom);
+    const bool own = ownRequests.answered(QStringLiteral("order"), {funct_id, button_mode}, &madeFrom,
+                                          {{QStringLiteral("order"), OwnRequests::idList(confirmed)}});
     if (funct_id != buffer.funct_id || button_mode != buffer.button_mode)
         return;
     const QVariantList listed = OwnRequests::idList(CommandPagePlan::ids(parts.commandList));

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -150,6 +151,11 @@ protected:
     // and the same of a command of the model (empty when it holds none).
     virtual QVariantList sentValues() const = 0;
     virtual QVariantList recordValues(int funct_id, int cmd_id, int button_mode) const = 0;
+    // The names of those values, as the controller's confirmation carries
+    // them, so that an answer is told by the values it confirms.
+    virtual QStringList valueNames() const = 0;
+    // The buffer takes values as sentValues gives them.
+    virtual void fillInValues(const QVariantList &values) = 0;
     // Shows the command on its row (a new one where add is true and it has
     // none); false when the panel model does not hold it.
     virtual bool showCommand(int cmd_id, bool add) = 0;
@@ -189,6 +195,16 @@ private:
     // press, the loaded command (0 while one is built) and the form's values.
     QVariantList shownCommand() const;
     void followModel(const QMap<int, int> *renumbered = nullptr);
+    // The command loaded from the model, or from what this page's save of it
+    // that is on its way sent; marked unsaved while that differs from what
+    // the controller holds.
+    void loadCommand(int cmd_id);
+    // The edit flag goes when the form shows what the controller holds.
+    void markSavedWhenHeld();
+    QVariantMap fieldsOf(const QVariantList &values) const;
+    QVariantList modifyKey(int cmd_id) const;
+    // A save or delete that finds its command or function gone tells the user.
+    void tellGone(int cmd_id);
     void refillCommand();
     // The loaded command's row, and no other, selected.
     void selectLoadedRow();

@@ -62,6 +62,8 @@ private:
     void showRow(QListWidgetItem *row, const ControlPanelCmdData *cmd) const override;
     QVariantList valuesOf(const ControlPanelCmdData &cmd) const override;
     QVariantList sentValues() const override;
+    QStringList valueNames() const override;
+    void fillInValues(const QVariantList &values) override;
     void setWidgets() override;
     void fillInCpData(int funct_id) override;
     void fillInCmdData(int cmd_id) override;

@@ -210,6 +210,27 @@ QVariantList ControlPanelConfigEvent::sentValues() const
             PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause)};
 }
 
+QStringList ControlPanelConfigEvent::valueNames() const
+{
+    return {QStringLiteral("actor_type"), QStringLiteral("actor_id"), QStringLiteral("cmd_type"),
+            QStringLiteral("cmd_data")};
+}
+
+void ControlPanelConfigEvent::fillInValues(const QVariantList &values)
+{
+    cp.actor_type = PanelActorTypes(values.value(0).toInt());
+    cp.actor_id = values.value(1).toInt();
+    cp.cmd_type = PanelCmdTypes(values.value(2).toInt());
+    const CmdDataValues sent = CmdDataValues::unpack(values.value(3).toString());
+    cp.v1 = sent.v1;
+    cp.v2 = sent.v2;
+    cp.v3 = sent.v3;
+    cp.cmd_time = sent.cmd_time;
+    cp.cmd_program = sent.cmd_program;
+    cp.cmd_color = sent.cmd_color;
+    cp.cmd_pause = sent.cmd_pause;
+}
+
 QString ControlPanelConfigEvent::createCmdDesc(const ControlPanelEventCmdData *cmd) const
 {
     switch (cmd->actor_type) {

@@ -82,6 +82,8 @@ private:
     void showRow(QListWidgetItem *row, const ControlPanelEventCmdData *cmd) const override;
     QVariantList valuesOf(const ControlPanelEventCmdData &cmd) const override;
     QVariantList sentValues() const override;
+    QStringList valueNames() const override;
+    void fillInValues(const QVariantList &values) override;
     QString createCmdDesc(const ControlPanelEventCmdData *cmd) const;
     void markOnDevList() override;
     void markTask();

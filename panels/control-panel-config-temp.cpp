@@ -156,6 +156,19 @@ QVariantList ControlPanelConfigTemp::sentValues() const
     return {cp.sp_id, roomList(cp.rooms)};
 }
 
+QStringList ControlPanelConfigTemp::valueNames() const
+{
+    return {QStringLiteral("sp_id"), QStringLiteral("rooms")};
+}
+
+void ControlPanelConfigTemp::fillInValues(const QVariantList &values)
+{
+    cp.sp_id = values.value(0).toInt();
+    cp.rooms.clear();
+    for (const QString &room : values.value(1).toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        cp.rooms << room.toInt();
+}
+
 QString ControlPanelConfigTemp::createCmdDesc(const ControlPanelTempCmdData *cmd) const
 {
     const QString rooms = cmd->rooms.size() == 1 && roomMgr ? roomMgr->getRoomCN(cmd->rooms.first())

@@ -45,6 +45,8 @@ private:
     void showRow(QListWidgetItem *row, const ControlPanelTempCmdData *cmd) const override;
     QVariantList valuesOf(const ControlPanelTempCmdData &cmd) const override;
     QVariantList sentValues() const override;
+    QStringList valueNames() const override;
+    void fillInValues(const QVariantList &values) override;
     void setWidgets() override;
     void loadRooms();
     void loadPrograms();

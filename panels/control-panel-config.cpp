@@ -141,10 +141,11 @@ void ControlPanelConfig::loadVrmList()
     // The chosen unit stays chosen while the installation still has it.
     const int idx = combo->findData(vrm_id);
     combo->setCurrentIndex(qMax(idx, 0));
+    // The unit's rows show what the controller sent: no order is unsaved.
+    orderModified = false;
     if (idx <= 0) {
         vrm_id = 0;
         selectedSlot = 0;
-        orderModified = false;
     }
     ui->vrm_vrmFunctionList->clear();
     if (vrm_id != 0)
@@ -158,10 +159,13 @@ void ControlPanelConfig::loadFunctionList()
     list->clear();
     for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
         list->addItem(newRow(f.name, f.funct_id));
-    if (funct_id != 0 && !mgr->functionMap.contains(funct_id))
+    // A chosen function the controller no longer has goes as its delete does.
+    if (funct_id != 0 && !mgr->functionMap.contains(funct_id)) {
+        ui->vrm_stackedWidget->setCurrentIndex(0);
         dropChoice();
-    else if (funct_id != 0)
+    } else if (funct_id != 0) {
         Helper::selectListItem(list, funct_id);
+    }
 }
 
 void ControlPanelConfig::loadVrmFunctions(int id)
@@ -210,13 +214,18 @@ void ControlPanelConfig::clear()
 
 // ---------------------------------------------------------------- selection
 
+// A function whose save from this page is on its way shows what was sent,
+// unsaved until the controller confirms it.
 void ControlPanelConfig::selectFunction(int id, int slot)
 {
     funct_id = id;
     selectedSlot = slot;
-    nameModified = false;
     userFunction = mgr->isUserFunction(id);
-    setNameAndDesc(mgr->getNameById(id), mgr->getDescById(id));
+    const QVariantList held = heldTexts(id);
+    const QVariant sent = ownRequests.pending(QStringLiteral("modFunction"), {id});
+    const QVariantList texts = sent.isValid() ? sent.toList() : held;
+    nameModified = texts != held;
+    setNameAndDesc(texts.value(0).toString(), texts.value(1).toString());
     markFunctionSelected();
     setWidgets();
     emit functSelectedSig(id);
@@ -388,6 +397,16 @@ QVariantList ControlPanelConfig::shownTexts() const
     return {ui->vrm_nameEdit->text(), ui->vrm_descEdit->text()};
 }
 
+QVariantList ControlPanelConfig::heldTexts(int id) const
+{
+    return {mgr->getNameById(id), mgr->getDescById(id)};
+}
+
+QVariantMap ControlPanelConfig::textFields(const QVariantList &texts)
+{
+    return {{QStringLiteral("name"), texts.value(0)}, {QStringLiteral("description"), texts.value(1)}};
+}
+
 void ControlPanelConfig::addFunctionClicked()
 {
     const QString name = tr("Nowa funkcja - nazwa");
@@ -413,7 +432,7 @@ void ControlPanelConfig::saveFunctionClicked()
     f.setAttribute(QStringLiteral("funct_id"), funct_id);
     f.setAttribute(QStringLiteral("name"), ui->vrm_nameEdit->text());
     f.setAttribute(QStringLiteral("description"), ui->vrm_descEdit->text());
-    ownRequests.sent(QStringLiteral("modFunction"), {funct_id}, shownTexts());
+    ownRequests.sent(QStringLiteral("modFunction"), {funct_id}, shownTexts(), textFields(shownTexts()));
     emit sendToServer(request.document());
 }
 
@@ -422,6 +441,7 @@ void ControlPanelConfig::sendFunction(const QString &command, int id)
     // The function may have gone while the question was open.
     if (!mgr->functionMap.contains(id)) {
         qWarning() << "ControlPanelConfig::sendFunction the function is gone, funct_id:" << id;
+        Helper::showInfoPage(tr("Tej funkcji już nie ma"), ui, 1);
         return;
     }
     Request request(QStringLiteral("panel"), command);
@@ -495,18 +515,29 @@ void ControlPanelConfig::functionAdded(int id)
 // The rows take the saved name; the chosen function is refilled whole, so
 // that its fields, the edit flag and the save button agree. Only a name or
 // description typed after this page's own save or restore of that function
-// stays, unsaved, for the next save.
+// stays, unsaved, for the next save: also when the confirmation is another
+// panel's (a rename confirmed with other texts than this page sent is one).
+// The edit flag goes whenever the fields show what the controller holds.
 void ControlPanelConfig::refreshNames(int id, const QString &request)
 {
+    const QVariant waited = ownRequests.pending(request, {id});
+    const QVariantList held = heldTexts(id);
     QVariant sentTexts;
-    const bool own = ownRequests.answered(request, {id}, &sentTexts);
-    const QString name = mgr->getNameById(id);
+    const bool own = ownRequests.answered(request, {id}, &sentTexts,
+                                          request == QLatin1String("modFunction") ? textFields(held) : QVariantMap());
+    const QString name = held.value(0).toString();
     Helper::setListItemText(ui->vrm_functionList, id, name, false, true);
     Helper::setListItemText(ui->vrm_vrmFunctionList, id, name, false, true);
-    if (id != funct_id || (own && nameModified && sentTexts != QVariant(shownTexts())))
+    if (id != funct_id)
         return;
+    const QVariant madeFrom = own ? sentTexts : waited;
+    if (nameModified && madeFrom.isValid() && madeFrom != QVariant(shownTexts())) {
+        nameModified = shownTexts() != held;
+        setWidgets();
+        return;
+    }
     nameModified = false;
-    setNameAndDesc(name, mgr->getDescById(id));
+    setNameAndDesc(name, held.value(1).toString());
     setWidgets();
 }
 
@@ -576,6 +607,12 @@ void ControlPanelConfig::vrmUpdated(int id)
     }
     showVrmSlots(rows + fresh);
     setWidgets();
+}
+
+void ControlPanelConfig::followTransfer()
+{
+    if (funct_id != 0 && mgr->functionMap.contains(funct_id))
+        selectFunction(funct_id, selectedSlot);
 }
 
 AskPage1 *ControlPanelConfig::question() const

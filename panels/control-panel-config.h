@@ -52,6 +52,10 @@ public slots:
     void functionDeleted(int funct_id);
     void functionRestored(int funct_id);
     void vrmUpdated(int vrm_id);
+    // A later transfer (the link made again): the chosen function, if the
+    // controller still has it, is shown as the controller sent it, on this
+    // page and its command pages.
+    void followTransfer();
     void clear();
 
 signals:
@@ -72,6 +76,9 @@ private:
     // The unit's rows, and the name and description fields, as shown.
     QVariantList listedIds() const;
     QVariantList shownTexts() const;
+    // The function's name and description as the controller holds them.
+    QVariantList heldTexts(int funct_id) const;
+    static QVariantMap textFields(const QVariantList &texts);
     void dropChoice();
 
     void nameOrDescChanged();

@@ -76,6 +76,9 @@ void plugPanels(DomainHost &host)
     }
     if (ConfigItemView *plan = parts.configItemView)
         QObject::connect(&host, &DomainHost::settingsUpdated, plan, &ConfigItemView::settingsControlPanelReady);
+    // Once the targets and the plan are built again, the chosen function's
+    // fields and command pages show what the controller sent.
+    QObject::connect(&host, &DomainHost::settingsUpdated, listPage, &ControlPanelConfig::followTransfer);
     QObject::connect(&host, &DomainHost::controlEnabledChanged, view, &ControlPanelView::setControlEnabled);
     host.addPopupLayer(view);
     QObject::connect(&host, &DomainHost::floorSwitched, view, &ControlPanelView::floorClicked);

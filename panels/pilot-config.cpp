@@ -63,6 +63,21 @@ std::optional<PilotCmdDataStruct> storedCommand(const PilotMgr *mgr, int pilot_i
     return map->value(cmd_id);
 }
 
+// A command's values by the names its confirmation carries them under.
+QVariantMap commandFields(int actor_type, int actor_id, int actor_vendor, int cmd_type, const CmdDataValues &values)
+{
+    return {{QStringLiteral("actor_type"), actor_type},
+            {QStringLiteral("actor_id"), actor_id},
+            {QStringLiteral("actor_vendor"), actor_vendor},
+            {QStringLiteral("cmd_type"), cmd_type},
+            {QStringLiteral("cmd_data"), values.pack()}};
+}
+
+QVariantMap nameField(const QString &name)
+{
+    return {{QStringLiteral("name"), name}};
+}
+
 QString buttonIcon(bool active, bool left)
 {
     return QStringLiteral(":/images/button-1-state-%1-%2.png")
@@ -225,9 +240,11 @@ void PilotConfig::copyPilotToDataStruct(int pilot_id)
         return;
     }
     data.pilot_id = pilot_id;
-    data.pilotName = pilot->name;
+    // A name this page's save of it is on its way shows what was sent.
+    const QVariant sentName = ownRequests.pending(pilotNameKind, {pilot_id});
+    data.pilotName = sentName.isValid() ? sentName.toString() : pilot->name;
     data.max_channels = pilot->max_channels;
-    data.pilotNameEdited = false;
+    data.pilotNameEdited = data.pilotName != pilot->name;
     if (data.channelno == 0)
         data.channelno = 1;
     if (data.channelno > data.max_channels)
@@ -246,8 +263,9 @@ void PilotConfig::copyChannelToDataStruct()
     data.hasDownLong = !channel.downLongCmd.isEmpty();
     data.funct_id = channel.funct_id;
     data.selectedFunction = channel.funct_id;
-    data.channelName = channel.name;
-    data.channelNameEdited = false;
+    const QVariant sentName = ownRequests.pending(channelNameKind, {data.pilot_id, data.channelno});
+    data.channelName = sentName.isValid() ? sentName.toString() : channel.name;
+    data.channelNameEdited = data.channelName != channel.name;
     data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = data.cmd_program = data.cmd_color = 0;
     data.modified = false;
 }
@@ -514,6 +532,18 @@ void PilotConfig::cmdSelected(int cmd_id)
     data.actor_id = cmd->actor_id;
     data.cmd_type = cmd->cmd_type;
     data.modified = false;
+    // While this page's save of the command is on its way, the form shows
+    // what was sent (as it did right after the save), not what it replaces.
+    const QVariantList sent =
+        ownRequests.pending(modifyKind, {data.pilot_id, data.channelno, data.button_mode, cmd_id}).toList();
+    if (sent.size() == shownCommand().size()) {
+        data.actor_type = sent.at(4).toInt();
+        data.actor_id = sent.at(5).toInt();
+        data.actor_vendor = sent.at(6).toInt();
+        data.cmd_type = sent.at(7).toInt();
+        static_cast<CmdDataValues &>(data) =
+            CmdDataValues::unpack(sent.at(8).toString(), CmdDataValues::Parts::ExactlySeven);
+    }
     if (plan) {
         plan->clear();
         plan->mark(data.actor_type, data.actor_id);
@@ -639,7 +669,8 @@ void PilotConfig::addCommandClicked()
     e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
     request.command().appendChild(e);
     if (data.modified)
-        ownRequests.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id}, shownCommand());
+        ownRequests.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id}, shownCommand(),
+                         commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data));
     else
         ownRequests.sent(addKind, addedKey(data.pilot_id, data.channelno, data.button_mode, data.actor_type,
                                            data.actor_id, data.cmd_type, data),
@@ -681,14 +712,15 @@ void PilotConfig::setNameClicked()
         Request request(QStringLiteral("pilot"), pilotNameKind);
         request.setAttribute(QStringLiteral("name"), data.pilotName);
         request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
-        ownRequests.sent(pilotNameKind, {data.pilot_id}, data.pilotName);
+        ownRequests.sent(pilotNameKind, {data.pilot_id}, data.pilotName, nameField(data.pilotName));
         emit sendToServer(request.document());
     } else if (data.channelNameEdited) {
         Request request(QStringLiteral("pilot"), channelNameKind);
         request.setAttribute(QStringLiteral("name"), data.channelName);
         request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
         request.setAttribute(QStringLiteral("channelno"), data.channelno);
-        ownRequests.sent(channelNameKind, {data.pilot_id, data.channelno}, data.channelName);
+        ownRequests.sent(channelNameKind, {data.pilot_id, data.channelno}, data.channelName,
+                         nameField(data.channelName));
         emit sendToServer(request.document());
     } else {
         qWarning() << "PilotConfig::setNameClicked unknown mode";
@@ -742,31 +774,38 @@ void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
     setWidgets();
 }
 
-// A name typed after this page's own save of it stays, to be saved next;
-// any other rename of the remote shown puts the saved name in the field.
+// A name typed after this page's own save of it stays, to be saved next,
+// also when the rename confirmed is another panel's (one with another name
+// than this page sent is); any other rename of the remote shown puts the
+// saved name in the field.
 void PilotConfig::pilotNameChanged(int pilot_id, QString name)
 {
+    const QVariant waited = ownRequests.pending(pilotNameKind, {pilot_id});
     QVariant sentName;
-    const bool own = ownRequests.answered(pilotNameKind, {pilot_id}, &sentName);
+    const bool own = ownRequests.answered(pilotNameKind, {pilot_id}, &sentName, nameField(name));
     const int idx = ui->xcp_pilotCombo->findData(pilot_id);
     if (idx > 0)
         ui->xcp_pilotCombo->setItemText(idx, name);
-    if (pilot_id != data.pilot_id || (own && data.pilotNameEdited && data.pilotName != sentName.toString()))
+    if (pilot_id != data.pilot_id)
         return;
-    data.pilotName = name;
-    data.pilotNameEdited = false;
+    const QVariant madeFrom = own ? sentName : waited;
+    if (!(data.pilotNameEdited && madeFrom.isValid() && data.pilotName != madeFrom.toString()))
+        data.pilotName = name;
+    data.pilotNameEdited = data.pilotName != name;
     setWidgets();
 }
 
 void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 {
+    const QVariant waited = ownRequests.pending(channelNameKind, {pilot_id, channelno});
     QVariant sentName;
-    const bool own = ownRequests.answered(channelNameKind, {pilot_id, channelno}, &sentName);
-    if (pilot_id != data.pilot_id || channelno != data.channelno
-        || (own && data.channelNameEdited && data.channelName != sentName.toString()))
+    const bool own = ownRequests.answered(channelNameKind, {pilot_id, channelno}, &sentName, nameField(name));
+    if (pilot_id != data.pilot_id || channelno != data.channelno)
         return;
-    data.channelName = name;
-    data.channelNameEdited = false;
+    const QVariant madeFrom = own ? sentName : waited;
+    if (!(data.channelNameEdited && madeFrom.isValid() && data.channelName != madeFrom.toString()))
+        data.channelName = name;
+    data.channelNameEdited = data.channelName != name;
     setWidgets();
 }
 
@@ -778,6 +817,8 @@ void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
 {
     // Asked first: an answer to a request sent from another channel is done with too.
+    const QVariant waited =
+        mode == 3 ? ownRequests.pending(modifyKind, {pilot_id, channelno, button_mode, cmd_id}) : QVariant();
     QVariant madeFrom;
     const bool own = ownCommandAnswer(pilot_id, channelno, cmd_id, mode, button_mode, &madeFrom);
     if (pilot_id != data.pilot_id || channelno != data.channelno)
@@ -789,7 +830,7 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
         const bool shown = mode == 2 ? cmd_id == data.cmd_id : madeFrom == QVariant(shownCommand());
         if (own && shown)
             showOwnCommandChange(cmd_id, mode);
-        else if (own && mode == 3 && cmd_id == data.cmd_id && data.modified)
+        else if (mode == 3 && cmd_id == data.cmd_id && data.modified && (own || waited.isValid()))
             listModeCommands();
         else
             showOtherCommandChange(cmd_id, mode);
@@ -804,9 +845,12 @@ bool PilotConfig::ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int 
 {
     if (mode == 2)
         return ownRequests.answered(deleteKind, {pilot_id, channelno, button_mode, cmd_id});
-    if (mode == 3)
-        return ownRequests.answered(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, madeFrom);
     const std::optional<PilotCmdDataStruct> cmd = storedCommand(pilotMgr, pilot_id, channelno, button_mode, cmd_id);
+    if (mode == 3)
+        return ownRequests.answered(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, madeFrom,
+                                    cmd ? commandFields(cmd->actor_type, cmd->actor_id, cmd->actor_vendor,
+                                                        cmd->cmd_type, *cmd)
+                                        : QVariantMap());
     return cmd
            && ownRequests.answered(addKind, addedKey(pilot_id, channelno, button_mode, cmd->actor_type, cmd->actor_id,
                                                      cmd->cmd_type, *cmd),

@@ -96,9 +96,10 @@ struct PressRig
     // One step: "load:<cmd_id>" (its row tapped), "kind:<cmd_type>" (picked
     // in the command combo), "edit" (the loaded command changed: devices
     // switched off, events deactivated, temperature program 2), "order" (the
-    // first row dragged to the end), "compose" (the hall's light to be
-    // switched on), or a button tapped ("cancel"). False when it cannot be
-    // done.
+    // first row dragged to the end), "target:<lc_id>" (that light circuit
+    // tapped on the device list), "room:<room_id>" (that room tapped on the
+    // temperature page), "compose" (the hall's light to be switched
+    // on), or a button tapped ("cancel"). False when it cannot be done.
     bool run(const QString &step)
     {
         QListWidget *list = shown.list;
@@ -125,15 +126,24 @@ struct PressRig
         }
         if (step == QLatin1String("order"))
             return list->model()->moveRow(QModelIndex(), 0, QModelIndex(), list->count()) && shown.buffer->order_modified;
-        if (step == QLatin1String("compose")) {
-            const QModelIndex hall = targetRow(ui->vrm_devList->model(), ActorCircuit, 8);
-            if (!hall.isValid())
+        if (step.startsWith(QLatin1String("room:"))) {
+            QListWidgetItem *room = rowOf(ui->vrm_roomList, arg.toInt());
+            if (!room)
                 return false;
-            PageReveal::showRow(ui->vrm_devList, hall);
-            QTest::mouseClick(ui->vrm_devList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              ui->vrm_devList->visualRect(hall).center());
-            return run(QStringLiteral("kind:%1").arg(int(CmdOn)));
+            tapRow(ui->vrm_roomList, room);
+            return true;
         }
+        if (step.startsWith(QLatin1String("target:"))) {
+            const QModelIndex target = targetRow(ui->vrm_devList->model(), ActorCircuit, arg.toInt());
+            if (!target.isValid())
+                return false;
+            PageReveal::showRow(ui->vrm_devList, target);
+            QTest::mouseClick(ui->vrm_devList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui->vrm_devList->visualRect(target).center());
+            return true;
+        }
+        if (step == QLatin1String("compose"))
+            return run(QStringLiteral("target:8")) && run(QStringLiteral("kind:%1").arg(int(CmdOn)));
         E2eRig::tap(button(step));
         return true;
     }
@@ -431,6 +441,127 @@ private slots:
         QCOMPARE(rig.shown.save->property("active").toBool(), offered);
         rig.session.requests.clear();
         E2eRig::checkTapSends(rig.session, rig.button(next), QStringLiteral("panel"), sent, waitMs);
+    }
+
+    void aSaveWaitingForItsAnswer_data()
+    {
+        // The page of function 7 and its up-short press, its first command
+        // loaded and changed (PressRig::prepare "edit"), then saved.
+        QTest::addColumn<QString>("page");
+        // The controller never answers that save, or answers it this late.
+        QTest::addColumn<bool>("unanswered");
+        QTest::addColumn<int>("delay");
+        // What the user does next (PressRig::run): before a late answer,
+        // after an answer with no delay.
+        QTest::addColumn<QStringList>("then");
+        // Another panel's request after that, if any.
+        QTest::addColumn<QString>("other");
+        // Then, with the first command loaded: its target (on the
+        // temperature page its program; -1: not looked at), its kind, and
+        // whether its save is offered.
+        QTest::addColumn<int>("actor");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("offered");
+        // What the next "Zapisz zmiany" sends; empty: nothing.
+        QTest::addColumn<QString>("sent");
+
+        const QString otherChange = devCommand(QStringLiteral("modCommand"), 1, 2, int(CmdOn));
+        const QString hallOffAt2 = devCommand(QStringLiteral("modCommand"), 1, 2, int(CmdOff));
+        const QStringList reopened{QStringLiteral("load:2"), QStringLiteral("load:1")};
+        QTest::newRow("devices: never answered, then another panel's change")
+            << "dev" << true << 0 << QStringList() << otherChange << 2 << int(CmdOn) << false << "";
+        QTest::newRow("devices: never answered, changed since, then another panel's change")
+            << "dev" << true << 0 << QStringList{QStringLiteral("target:2")} << otherChange << 2 << int(CmdOff) << true
+            << hallOffAt2;
+        QTest::newRow("devices: answered, then another panel's change")
+            << "dev" << false << 0 << QStringList() << otherChange << 2 << int(CmdOn) << false << "";
+        QTest::newRow("devices: opened again before its answer")
+            << "dev" << false << lateMs << reopened << "" << 8 << int(CmdOff) << false << "";
+        QTest::newRow("devices: opened again before its answer, changed again")
+            << "dev" << false << lateMs << reopened + QStringList{QStringLiteral("target:2")} << "" << 2 << int(CmdOff)
+            << true << hallOffAt2;
+        QTest::newRow("devices: opened again after its answer")
+            << "dev" << false << 0 << reopened << "" << 8 << int(CmdOff) << false << "";
+        QTest::newRow("events: never answered, then another panel's change")
+            << "event" << true << 0 << QStringList()
+            << "<modEventCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"110\" actor_id=\"1\""
+               " cmd_type=\"101\" cmd_data=\"100x100x100x200x0x0x0\"/></modEventCommand>"
+            << -1 << int(CmdTaskActivate) << false << "";
+        QTest::newRow("temperature: opened again before its answer, changed again")
+            << "temp" << false << lateMs
+            << QStringList{QStringLiteral("cancel"), QStringLiteral("load:1"), QStringLiteral("room:1")} << "" << 2 << 0
+            << true
+            << "<modTempCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" sp_id=\"2\"><rooms><r room_id=\"3\"/>"
+               "<r room_id=\"1\"/></rooms></cmd></modTempCommand>";
+    }
+
+    // A save that waits for its answer: a command opened again shows what
+    // was sent, and an answer with other values than were sent is another
+    // panel's change (the controller refused this page's without a word).
+    void aSaveWaitingForItsAnswer()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, unanswered);
+        QFETCH(int, delay);
+        QFETCH(QStringList, then);
+        QFETCH(QString, other);
+        QFETCH(int, actor);
+        QFETCH(int, kind);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+        PressRig rig;
+        QVERIFY(rig.open(page));
+        QVERIFY(rig.prepare(QStringLiteral("edit")));
+
+        const bool devices = page == QLatin1String("dev");
+        const bool temperature = page == QLatin1String("temp");
+        const QString tag = devices       ? QStringLiteral("modCommand")
+                            : temperature ? QStringLiteral("modTempCommand")
+                                          : QStringLiteral("modEventCommand");
+        // A device command's change is followed by the function's members.
+        const int perChange = devices ? 2 : 1;
+        const int ownUpdates = unanswered ? 0 : perChange;
+        SimOptions &options = rig.session.server->options();
+        if (unanswered)
+            options.leaveUnanswered[tag] = 1;
+        options.replyDelayMs = delay;
+        PanelUpdates updates(rig.session.window.get());
+        const int before = updates.count();
+        E2eRig::tap(rig.shown.save);
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, tag).size(), 1, waitMs);
+        if (delay == 0)
+            QVERIFY(updates.waitUntil(before + ownUpdates, waitMs));
+        for (const QString &step : qAsConst(then))
+            QVERIFY2(rig.run(step), qPrintable(step));
+        if (delay != 0) {
+            QVERIFY2(updates.count() == before, "the answer came before the user was done");
+            QVERIFY(updates.waitUntil(before + ownUpdates, waitMs));
+            options.replyDelayMs = 0;
+        }
+        E2eRig::AnotherPanel otherPanel(rig.session);
+        if (!other.isEmpty()) {
+            QVERIFY(otherPanel.connect());
+            QVERIFY(otherPanel.send(panelRequest(other)));
+            QVERIFY(updates.waitUntil(before + ownUpdates + perChange, waitMs));
+        }
+
+        rig.checkShown(devices ? QList<int>{1, 2, 3, 4, 5} : temperature ? QList<int>{1} : QList<int>{1, 2, 3}, 1,
+                       false);
+        if (QTest::currentTestFailed())
+            return;
+        MainWindow *window = rig.session.window.get();
+        if (temperature) {
+            QCOMPARE(window->findChild<ControlPanelConfigTemp *>()->data().sp_id, actor);
+            const QList<QListWidgetItem *> programs = rig.ui->vrm_programList->selectedItems();
+            QCOMPARE(programs.isEmpty() ? 0 : programs.first()->data(Qt::UserRole).toInt(), actor);
+        } else if (actor >= 0)
+            QCOMPARE(window->findChild<ControlPanelConfigDev *>()->data().actor_id, actor);
+        if (rig.shown.kinds)
+            QCOMPARE(rig.shown.kinds->currentData().toInt(), kind);
+        QCOMPARE(rig.shown.save->isEnabled(), offered);
+        QCOMPARE(rig.shown.save->property("active").toBool(), offered);
+        rig.session.requests.clear();
+        E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), sent, waitMs);
     }
 };
 

@@ -2,11 +2,13 @@
 
 #include "commands/cmd-param-pause.h"
 #include "commands/cmd-param-xc.h"
+#include "widgets/info-page.h"
 #include "widgets/popup-fader.h"
 
 #include "common/test-registry.h"
 #include "core/xml-compare.h"
 
+#include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSlider>
@@ -304,6 +306,53 @@ private slots:
         f.selectFunction(0);
         f.dev->cmdAdded(4, 1, ButtonUpShort);
         QCOMPARE(f.dev->data().funct_id, 0);
+    }
+
+    // The model lost the command or function that the page shows (a
+    // transfer the page has not followed yet): the tap sends nothing and
+    // tells the user.
+    void aSaveThatFindsItsRecordGoneSaysSo_data()
+    {
+        QTest::addColumn<QString>("gone"); // "function" or "command" 2 of the up-short press
+        QTest::addColumn<QString>("tap");  // "add" (a command built), "save", "delete" (command 2 loaded)
+        QTest::addColumn<QString>("message");
+        const QString noFunction = QStringLiteral("Tej funkcji już nie ma");
+        const QString noCommand = QStringLiteral("Tej komendy już nie ma");
+        QTest::newRow("function gone, add") << "function" << "add" << noFunction;
+        QTest::newRow("function gone, save") << "function" << "save" << noFunction;
+        QTest::newRow("command gone, save") << "command" << "save" << noCommand;
+        QTest::newRow("command gone, delete") << "command" << "delete" << noCommand;
+    }
+
+    void aSaveThatFindsItsRecordGoneSaysSo()
+    {
+        QFETCH(QString, gone);
+        QFETCH(QString, tap);
+        QFETCH(QString, message);
+        CommandPages f;
+        f.selectFunction(4);
+        f.selector->upShortClicked();
+        if (tap == QLatin1String("add")) {
+            f.clickTarget(1);
+            f.chooseCommand(f.ui.vrm_commandCombo, CmdOn);
+        } else {
+            f.dev->cmdItemClicked(f.ui.vrm_commandList->item(1));
+            f.clickTarget(1);
+        }
+        if (gone == QLatin1String("function"))
+            f.mgr->functionDeleted(f.element(QStringLiteral("<functionDeleted><f funct_id=\"4\"/></functionDeleted>")));
+        else
+            f.mgr->cmdDeleted(f.element(
+                QStringLiteral("<delCommand><cmd funct_id=\"4\" button_mode=\"1\" cmd_id=\"2\"/></delCommand>")));
+        QPushButton *button = tap == QLatin1String("add")    ? f.ui.vrm_addCommand
+                              : tap == QLatin1String("save") ? f.ui.vrm_modCommand
+                                                             : f.ui.vrm_delCommand;
+        QVERIFY(button->isEnabled());
+        button->click();
+        QVERIFY(f.sent.isEmpty());
+        const QList<InfoPage *> infos = f.ui.stackedWidget->findChildren<InfoPage *>();
+        QCOMPARE(infos.size(), 1);
+        QCOMPARE(infos.first()->findChild<QLabel *>(QStringLiteral("ip_text"))->text(), message);
     }
 
     // Loading a stored command and picking another target saves it as a change.

@@ -262,6 +262,12 @@ private slots:
         QTest::newRow("its rename, typed again")
             << "name" << 1 << "save" << QStringList{QStringLiteral("type: 2")} << true << 1
             << QStringLiteral("Światło salonu kuchnia 2") << true << rename(QStringLiteral("Światło salonu kuchnia 2"));
+        // Opened again while its save waits: what was sent, to type on.
+        QTest::newRow("its rename, opened again and typed on")
+            << "name" << 1 << "save"
+            << QStringList{QStringLiteral("choose:3"), QStringLiteral("choose:1"), QStringLiteral("type: 2")} << true
+            << 1 << QStringLiteral("Światło salonu kuchnia 2") << true
+            << rename(QStringLiteral("Światło salonu kuchnia 2"));
         QTest::newRow("its rename, another function chosen")
             << "name" << 1 << "save" << QStringList{QStringLiteral("choose:3")} << true << 3
             << QStringLiteral("Kuchnia") << false << "";
@@ -306,6 +312,52 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         rig.checkSaveSends(setup, sent);
+    }
+
+    void aRenameNeverAnswered_data()
+    {
+        // What the user does after the save of " kuchnia" typed into
+        // function 1's name (ListRig::run), before another panel renames
+        // that function "Salon".
+        QTest::addColumn<QStringList>("then");
+        // Then: the name field, whether its save is offered, and what the
+        // next save sends; empty: nothing.
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("nothing") << QStringList() << QStringLiteral("Salon") << false << "";
+        QTest::newRow("typed on") << QStringList{QStringLiteral("type: 2")}
+                                  << QStringLiteral("Światło salonu kuchnia 2") << true
+                                  << rename(QStringLiteral("Światło salonu kuchnia 2"));
+    }
+
+    // The controller refuses the rename without a word: another panel's
+    // later rename of that function is no answer to it.
+    void aRenameNeverAnswered()
+    {
+        QFETCH(QStringList, then);
+        QFETCH(QString, field);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+        ListRig rig;
+        QVERIFY(rig.start());
+        QVERIFY(rig.prepare(QStringLiteral("name"), 1));
+        rig.session.server->options().leaveUnanswered[QStringLiteral("modFunction")] = 1;
+        QVERIFY(rig.run(QStringLiteral("save")));
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("modFunction")).size(), 1, waitMs);
+        for (const QString &step : qAsConst(then))
+            QVERIFY2(rig.run(step), qPrintable(step));
+
+        PanelUpdates updates(rig.session.window.get());
+        E2eRig::AnotherPanel otherPanel(rig.session);
+        QVERIFY(otherPanel.connect());
+        QVERIFY(otherPanel.send(panelRequest(rename(QStringLiteral("Salon")))));
+        QVERIFY(updates.waitUntil(1, waitMs));
+
+        rig.checkShown(true, 1, field, offered);
+        if (QTest::currentTestFailed())
+            return;
+        rig.checkSaveSends(QStringLiteral("name"), sent);
     }
 };
 

@@ -191,9 +191,10 @@ struct RemotesRig
     // "row:<cmd_id>", "target:<actor_type>:<actor_id>", "command:<cmd_type>",
     // "remote name:<text>", "channel name:<text>", "function:<funct_id>",
     // "tap:<button text>" (the page's own request answered), "late
-    // tap:<button text>" (the page's own request, answered late), "answer"
-    // (the late answers come; false when one came before), or
-    // "other:<request>" (another panel's request answered).
+    // tap:<button text>" (the page's own request, answered late), "refused
+    // tap:<tag>:<button text>" (the page's own request, which the controller
+    // leaves unanswered), "answer" (the late answers come; false when one
+    // came before), or "other:<request>" (another panel's request answered).
     bool run(const QString &step)
     {
         const int colon = step.indexOf(QLatin1Char(':'));
@@ -253,6 +254,17 @@ struct RemotesRig
                 return false;
             lateUpdates += updatesFor(pageSent.last());
             return true;
+        }
+        if (verb == QLatin1String("refused tap")) {
+            QPushButton *tapped = button(arg.section(QLatin1Char(':'), 1));
+            const int sent = pageSent.size();
+            if (!tapped || !tapped->isEnabled())
+                return false;
+            session.server->options().leaveUnanswered[arg.section(QLatin1Char(':'), 0, 0)] = 1;
+            const int received = session.requests.size();
+            E2eRig::tap(tapped);
+            return pageSent.size() == sent + 1
+                   && QTest::qWaitFor([&] { return session.requests.size() > received; }, waitMs);
         }
         if (verb == QLatin1String("answer")) {
             const bool early = pilotUpdates != lateBefore;
@@ -396,6 +408,40 @@ private slots:
                 + QStringList{chooseFirst, QStringLiteral("late tap:Usuń komendę"), QStringLiteral("row:2"), off, answer})
             << QStringList{QStringLiteral("row=2"), QStringLiteral("rows=2"), QStringLiteral("command=2")}
             << QStringLiteral("Modyfikuj komendę") << command("modCommand", 2, 2, 2);
+        // A command opened again while its save waits shows what was sent.
+        const QStringList reopened{QStringLiteral("press:2"), QStringLiteral("press:1"), chooseFirst};
+        QTest::newRow("own modify, the command opened again")
+            << (toPress + QStringList{chooseFirst, off, QStringLiteral("tap:Modyfikuj komendę")} + reopened)
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"),
+                           QStringLiteral("Modyfikuj komendę=off")}
+            << QStringLiteral("Usuń komendę") << deleteCommand(1);
+        QTest::newRow("own modify answered late, the command opened again")
+            << (toPress + QStringList{chooseFirst, off, QStringLiteral("late tap:Modyfikuj komendę")} + reopened
+                + QStringList{answer})
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"),
+                           QStringLiteral("Modyfikuj komendę=off")}
+            << QStringLiteral("Usuń komendę") << deleteCommand(1);
+        QTest::newRow("own modify answered late, the command opened again and changed")
+            << (toPress + QStringList{chooseFirst, off, QStringLiteral("late tap:Modyfikuj komendę")} + reopened
+                + QStringList{lightOn3, answer})
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"), QStringLiteral("target=10:3"),
+                           QStringLiteral("Modyfikuj komendę=on")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 1, 3, 2);
+        // A save the controller never answers, then another panel's change
+        // of that command: no answer to the save.
+        const QString refused = QStringLiteral("refused tap:modCommand:Modyfikuj komendę");
+        QTest::newRow("own modify never answered, then another's modify of it")
+            << (toPress + QStringList{chooseFirst, off, refused, other(command("modCommand", 1, 3, 1))})
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=1"), QStringLiteral("target=10:3"),
+                           QStringLiteral("Modyfikuj komendę=off")}
+            << QStringLiteral("Usuń komendę") << deleteCommand(1);
+        QTest::newRow("own modify never answered, changed since, then another's modify of it")
+            << (toPress
+                + QStringList{chooseFirst, off, refused, QStringLiteral("target:10:2"),
+                              other(command("modCommand", 1, 3, 1))})
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"), QStringLiteral("target=10:2"),
+                           QStringLiteral("Modyfikuj komendę=on")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 1, 2, 2);
 
         // Functions bound to channels.
         QTest::newRow("another binds another channel while a command is built")

@@ -33,6 +33,17 @@
     </message>
 </context>
 <context>
+    <name>ControlPanelCommandPage</name>
+    <message>
+        <source>Tej komendy już nie ma</source>
+        <translation>This command is no longer there</translation>
+    </message>
+    <message>
+        <source>Tej funkcji już nie ma</source>
+        <translation>This function is no longer there</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanelConfigDev</name>
     <message>
         <source>Wybierz komendę dla tego urządzenia z rozwijalnego menu</source>

@@ -47,6 +47,10 @@
 <context>
     <name>ControlPanelConfig</name>
     <message>
+        <source>Tej funkcji już nie ma</source>
+        <translation>This function is no longer there</translation>
+    </message>
+    <message>
         <source>Wybierz Room Manager'a</source>
         <translation>Choose a Room Manager</translation>
     </message>

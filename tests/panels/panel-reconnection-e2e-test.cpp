@@ -1,0 +1,153 @@
+#include "common/test-registry.h"
+#include "panel-e2e-steps.h"
+#include "panel-fixture.h"
+#include "panels/control-panel-config-dev.h"
+#include "panels/control-panel-config.h"
+#include "simulator/sim-server.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSslSocket>
+
+using namespace PanelE2e;
+
+namespace {
+const int waitMs = 20000;
+
+QString hallCommand(int actor_id, int cmd_type)
+{
+    return QStringLiteral("<modCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"10\""
+                          " actor_id=\"%1\" actor_vendor=\"1\" cmd_type=\"%2\" cmd_data=\"100x100x100x200x0x0x0\"/>"
+                          "</modCommand>")
+        .arg(actor_id)
+        .arg(cmd_type);
+}
+
+// A request of the remotes' module or of the wall panel's, by its command.
+QDomDocument request(const QString &command)
+{
+    const bool remote = command.startsWith(QLatin1String("<setPilot"));
+    return E2eRig::moduleRequest(remote ? QStringLiteral("pilot") : QStringLiteral("panel"), command);
+}
+} // namespace
+
+// The link drops and is made again, and the controller comes back with
+// another configuration (another panel changed it meanwhile). The function
+// chosen on the wall-panel tab, its name field and its "Aktorzy" page show
+// what the controller sent, nothing loaded, so that the next save sends a
+// command the controller holds; a function that is gone leaves nothing
+// chosen. The remote shown shows its name as the controller sent it.
+class PanelReconnectionE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theChoiceShowsWhatTheControllerSent_data()
+    {
+        // What another panel changes while this one is away.
+        QTest::addColumn<QStringList>("changes");
+        // After the link is back: the function chosen, its name field, and
+        // the up-short rows on "Aktorzy".
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<int>>("rows");
+        // What "Zapisz zmiany" sends once the first command is loaded again
+        // and switched off.
+        QTest::addColumn<QString>("sent");
+        // The name of the remote shown.
+        QTest::addColumn<QString>("remote");
+
+        QTest::newRow("the same configuration")
+            << QStringList() << 7 << QStringLiteral("Goście") << QList<int>{1, 2, 3, 4, 5}
+            << hallCommand(8, int(CmdOff)) << QStringLiteral("Pilot salon");
+        QTest::newRow("the function renamed, its first command changed")
+            << QStringList{QStringLiteral("<modFunction><function funct_id=\"7\" name=\"Goście 2\" description=\"d\"/>"
+                                          "</modFunction>"),
+                           hallCommand(2, int(CmdOn))}
+            << 7 << QStringLiteral("Goście 2") << QList<int>{1, 2, 3, 4, 5} << hallCommand(2, int(CmdOff))
+            << QStringLiteral("Pilot salon");
+        QTest::newRow("a command deleted")
+            << QStringList{QStringLiteral(
+                   "<delCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"3\"/></delCommand>")}
+            << 7 << QStringLiteral("Goście") << QList<int>{1, 2, 4, 5} << hallCommand(8, int(CmdOff))
+            << QStringLiteral("Pilot salon");
+        QTest::newRow("the function deleted, the remote renamed")
+            << QStringList{QStringLiteral("<delFunction><function funct_id=\"7\"/></delFunction>"),
+                           QStringLiteral("<setPilotName pilot_id=\"1\" name=\"Pilot hol\"/>")}
+            << 0 << QString() << QList<int>() << QString() << QStringLiteral("Pilot hol");
+    }
+
+    void theChoiceShowsWhatTheControllerSent()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(int, chosen);
+        QFETCH(QString, field);
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, sent);
+        QFETCH(QString, remote);
+        E2eRig::Session session;
+        QVERIFY(startOnFunctionList(session, waitMs));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *listPage = window->findChild<ControlPanelConfig *>();
+        auto *dev = window->findChild<ControlPanelConfigDev *>();
+
+        // The remote shown, and function 7 with its first up-short command
+        // loaded and switched off, unsaved.
+        ui->xcp_pilotCombo->setCurrentIndex(1);
+        emit ui->xcp_pilotCombo->activated(1);
+        tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, 7));
+        E2eRig::tap(ui->vrm_devPageButton);
+        E2eRig::tap(ui->vrm_upShortButton);
+        tapRow(ui->vrm_commandList, rowOf(ui->vrm_commandList, 1));
+        ui->vrm_commandCombo->setCurrentIndex(ui->vrm_commandCombo->findData(int(CmdOff)));
+        QVERIFY(dev->data().modified);
+
+        // The link drops; another panel changes the configuration; the link
+        // is made again and the controller sends it whole.
+        NetManager *net = window->parts().net;
+        net->setReconnectInterval(600000);
+        for (QSslSocket *socket : session.server->findChildren<QSslSocket *>())
+            socket->abort();
+        QTRY_VERIFY_WITH_TIMEOUT(net->reconnectScheduled(), waitMs);
+        {
+            E2eRig::AnotherPanel otherPanel(session);
+            QVERIFY(otherPanel.connect());
+            for (const QString &change : qAsConst(changes))
+                QVERIFY2(otherPanel.send(request(change)), qPrintable(change));
+        }
+        int transfers = 0;
+        QObject::connect(window, &MainWindow::settingsUpdated, window, [&transfers] { ++transfers; });
+        net->reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(transfers, 1, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        openFunctionList(window, ui);
+
+        QCOMPARE(listPage->selectedFunction(), chosen);
+        QCOMPARE(ui->vrm_nameEdit->text(), field);
+        QVERIFY(!ui->vrm_saveFunction->isEnabled());
+        QCOMPARE(ui->vrm_devPageButton->isEnabled(), chosen != 0);
+        QCOMPARE(ui->xcp_pilotName->text(), remote);
+        QCOMPARE(ui->xcp_pilotCombo->currentText(), remote);
+        if (chosen == 0) {
+            QCOMPARE(ui->vrm_stackedWidget->currentWidget(), ui->vrm_listPage);
+            return;
+        }
+        if (ui->vrm_stackedWidget->currentWidget() == ui->vrm_listPage)
+            E2eRig::tap(ui->vrm_devPageButton);
+        QCOMPARE(PanelFixture::rowIds(ui->vrm_commandList), rows);
+        QCOMPARE(dev->data().cmd_id, 0);
+        QVERIFY(ui->vrm_commandList->selectedItems().isEmpty());
+        QVERIFY(!ui->vrm_modCommand->isEnabled());
+
+        tapRow(ui->vrm_commandList, rowOf(ui->vrm_commandList, 1));
+        ui->vrm_commandCombo->setCurrentIndex(ui->vrm_commandCombo->findData(int(CmdOff)));
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->vrm_modCommand, QStringLiteral("panel"), sent, waitMs);
+    }
+};
+
+TARVO_TEST(PanelReconnectionE2eTest)
+#include "panel-reconnection-e2e-test.moc"
