@@ -12,11 +12,11 @@
 
 #include <QDebug>
 #include <QHeaderView>
-
-#include <algorithm>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,10 +37,7 @@ bool isDimmable(int actor_type)
 QVariantList errorKinds(QList<int> ids)
 {
     std::sort(ids.begin(), ids.end());
-    QVariantList kinds;
-    for (int id : qAsConst(ids))
-        kinds << id;
-    return kinds;
+    return OwnRequests::idList(ids);
 }
 
 bool isGateway(int actor_type)

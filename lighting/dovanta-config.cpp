@@ -33,12 +33,10 @@ QDomElement commandOf(const QString &request)
     return doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
 }
 
-QVariantList levels(const QList<int> &values)
+// An item's name and base levels, by field, as a save's answer is matched.
+QVariantMap itemFields(const QString &name, const QList<int> &levels)
 {
-    QVariantList list;
-    for (int value : values)
-        list << value;
-    return list;
+    return {{QStringLiteral("name"), name}, {QStringLiteral("levels"), OwnRequests::idList(levels)}};
 }
 
 } // namespace
@@ -469,7 +467,7 @@ QVariantMap DovantaConfig::shownFields() const
         values = {graph->ledBaseValue()};
     else
         values = graph->rgbBaseValues();
-    return {{QStringLiteral("name"), ui->dv_nameEdit->text()}, {QStringLiteral("values"), levels(values)}};
+    return itemFields(ui->dv_nameEdit->text(), values);
 }
 
 QVariantMap DovantaConfig::heldFields(int mode, int id) const
@@ -489,7 +487,7 @@ QVariantMap DovantaConfig::heldFields(int mode, int id) const
         name = held.name;
         values = held.rgb_values;
     }
-    return {{QStringLiteral("name"), name}, {QStringLiteral("values"), levels(values)}};
+    return itemFields(name, values);
 }
 
 void DovantaConfig::saveOrder()
