@@ -16,9 +16,29 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString saveKind = QStringLiteral("deviceUpdate");
+
+// A save's values by the names the request and the controller give them.
+const QString nameField = QStringLiteral("name");
+const QString modeField = QStringLiteral("onofftype");
+const QString timeField = QStringLiteral("dimmer_time");
+const QString errorsField = QStringLiteral("dispErr");
+
+bool isDimmable(int actor_type)
+{
+    return actor_type == ActorDimmer || actor_type == ActorRgb;
+}
+
+// Display-error kinds in one order, whatever order they were chosen or sent in.
+QVariantList errorKinds(QList<int> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return OwnRequests::idList(ids);
+}
 
 bool isGateway(int actor_type)
 {
@@ -182,6 +202,13 @@ void DeviceView::devItemClicked(QModelIndex idx)
     adjustView(shownType(), devData.actor_id);
     setEdited(false);
     fillInWidgets();
+    // Its save is on its way: the form shows what was sent, never what the
+    // device held before it, so the next save keeps that change.
+    const QVariant sent = ownRequests.pending(saveKind, {devData.actor_type, devData.actor_id});
+    if (sent.isValid()) {
+        showSent(sent.toMap());
+        setEdited(true);
+    }
     sendRefreshReq();
 }
 
@@ -414,22 +441,33 @@ void DeviceView::deviceStatusUpdated(PanelActorTypes actor_type, int actor_id)
 
 void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
 {
+    const QVariantList key{int(actor_type), actor_id};
+    // What this page's latest save of the device sent, as the answer finds it.
+    const QVariant sent = ownRequests.pending(saveKind, key);
+    // The controller announced the name and the switching mode before this
+    // confirmation: the models hold what it now keeps.
     QVariant madeFrom;
-    const bool own = ownRequests.answered(saveKind, {int(actor_type), actor_id}, &madeFrom);
+    const bool own = ownRequests.answered(saveKind, key, &madeFrom, heldValues(actor_type, actor_id));
     if (!isShown(actor_type, actor_id))
         return;
-    if (own && formValues() == madeFrom) {
+    const QVariantMap form = formValues();
+    if (own && form == madeFrom.toMap()) {
         // Saved as the form shows it; the status update that follows shows
         // the choices as the controller keeps them.
         setEdited(false);
         return;
     }
-    // Changed again after this page's save: the newer change stays, to be saved.
-    if (own && edited)
+    // Changed since this page's save, whatever the answer: the user's change
+    // stays, unsaved unless it is what the controller now holds.
+    const QVariant before = own ? madeFrom : sent;
+    if (edited && before.isValid() && form != before.toMap()) {
+        setEdited(!showsHeld());
         return;
-    // Another panel saved the device shown, or the form shows it as it was
-    // before this page's save: the form shows what was saved, and its save
-    // would send that.
+    }
+    // Another panel saved the device shown, or the controller kept other
+    // values than this page sent, or the form shows the device as it was
+    // before: the form shows what the controller holds, and its save would
+    // send that.
     showSavedDevice();
 }
 
@@ -459,15 +497,69 @@ void DeviceView::showSavedDevice()
 
 // ---------------------------------------------------------------- requests
 
-QVariant DeviceView::formValues() const
+QVariantMap DeviceView::formValues() const
 {
-    QVariantList chosen;
+    QVariantMap values{{nameField, requestName()}};
+    if (devData.actor_vendor != VendorXComfort && devData.actor_vendor != VendorDovanta)
+        return values;
+    if (isDimmable(devData.actor_type)) {
+        values.insert(modeField, onOffTypeCombo->currentIndex());
+        if (devData.actor_vendor == VendorDovanta)
+            values.insert(timeField, ui->dev_onOffTime->value());
+    }
+    QList<int> chosen;
     const QListWidget *list = ui->dev_errorDisplayWidget;
     for (int row = 0; row < list->count(); ++row) {
         if (list->item(row)->isSelected())
-            chosen << list->item(row)->data(ActorListModel::IdRole);
+            chosen << list->item(row)->data(ActorListModel::IdRole).toInt();
     }
-    return QVariantList{requestName(), onOffTypeCombo->currentIndex(), ui->dev_onOffTime->value(), chosen};
+    values.insert(errorsField, errorKinds(chosen));
+    return values;
+}
+
+QVariantMap DeviceView::heldValues(PanelActorTypes actor_type, int actor_id) const
+{
+    QVariantMap values{{nameField, actorMgr->getDeviceStoredName(actor_id, actor_type)}};
+    if (isDimmable(actor_type)) {
+        int onOffType = 0;
+        int onOffTime = 0;
+        circuitOnOffType(actor_id, &onOffType, &onOffTime);
+        values.insert(modeField, onOffType);
+        values.insert(timeField, onOffTime);
+    }
+    values.insert(errorsField, errorKinds(deviceMgr->getDispErr(actor_type, actor_id)));
+    return values;
+}
+
+bool DeviceView::showsHeld() const
+{
+    const QVariantMap form = formValues();
+    const QVariantMap held = heldValues(shownType(), devData.actor_id);
+    for (auto it = form.cbegin(); it != form.cend(); ++it) {
+        if (held.value(it.key()) != it.value())
+            return false;
+    }
+    return true;
+}
+
+void DeviceView::showSent(const QVariantMap &sent)
+{
+    if (hasEditableName(devData.actor_type))
+        nameEdit->setText(sent.value(nameField).toString());
+    if (sent.contains(modeField)) {
+        devData.onOffType = sent.value(modeField).toInt();
+        if (sent.contains(timeField))
+            devData.onOffTime = sent.value(timeField).toInt();
+        setOnOffType(shownType(), static_cast<VendorTypes>(devData.actor_vendor), devData.onOffType,
+                     devData.onOffTime);
+    }
+    if (!sent.contains(errorsField))
+        return;
+    const QVariantList chosen = sent.value(errorsField).toList();
+    QListWidget *list = ui->dev_errorDisplayWidget;
+    const QSignalBlocker blocker(list->selectionModel());
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(chosen.contains(list->item(row)->data(ActorListModel::IdRole).toInt()));
 }
 
 void DeviceView::appendDispErr(Request &request) const
@@ -573,7 +665,8 @@ void DeviceView::saveClicked()
     default:
         break;
     }
-    ownRequests.sent(saveKind, {devData.actor_type, devData.actor_id}, formValues());
+    const QVariantMap values = formValues();
+    ownRequests.sent(saveKind, {devData.actor_type, devData.actor_id}, values, values);
     emit sendToServer(request.document());
 }
 

@@ -30,9 +30,12 @@ class MainWindow;
 // and the requests that rename, configure, refresh and check a device in the
 // controller module of its family ("device", "dovanta", "wago").
 // The form is a working copy: the page's own save, however late confirmed,
-// marks it saved only while it still holds what was sent; another panel's
-// save of the device shown refills it whole, and a save of another device
-// leaves it alone.
+// marks it saved only while it still holds what was sent, and a device
+// opened again while its save is on its way shows what was sent. A
+// confirmation is the page's own only when the controller keeps the values
+// sent; any other save of the device shown refills the form whole, unless
+// the user changed it since this page's save: that change stays, unsaved.
+// A save of another device leaves the form alone.
 class DeviceView : public QObject
 {
     Q_OBJECT
@@ -85,9 +88,16 @@ private:
     void setEdited(bool edited);
     void showSavedDevice();
     QString shownName() const;
-    // What a save of the form sends: name, switching mode and time, and
-    // the display errors chosen.
-    QVariant formValues() const;
+    // What a save of the form sends, by field: name, for a dimmer or RGB
+    // circuit its switching mode (and a Dovanta one its time), and the
+    // display errors chosen.
+    QVariantMap formValues() const;
+    // The same fields as the controller holds them for that device.
+    QVariantMap heldValues(PanelActorTypes actor_type, int actor_id) const;
+    // The form shows what the controller holds for the device shown.
+    bool showsHeld() const;
+    // Fills the form with what a save of the device shown sent.
+    void showSent(const QVariantMap &sent);
 
     // Requests: one command element in the module of the device's family.
     QString requestModule() const;

@@ -21,6 +21,23 @@
 namespace {
 
 const int rowRole = Qt::UserRole;
+const QString saveKind = QStringLiteral("save");
+const QString orderKind = QStringLiteral("order");
+
+// The command element of a request the page sent.
+QDomElement commandOf(const QString &request)
+{
+    QDomDocument doc;
+    if (!doc.setContent(request))
+        return QDomElement();
+    return doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+}
+
+// An item's name and base levels, by field, as a save's answer is matched.
+QVariantMap itemFields(const QString &name, const QList<int> &levels)
+{
+    return {{QStringLiteral("name"), name}, {QStringLiteral("levels"), OwnRequests::idList(levels)}};
+}
 
 } // namespace
 
@@ -29,7 +46,7 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     , ui(ui)
     , dovantaMgr(dovantaMgr)
     , actorMgr(actorMgr)
-    , graph(new DovantaGraphEditor(this, ui, dovantaMgr, &state))
+    , graph(new DovantaGraphEditor(this, ui, &state))
     , color(new DovantaColorEditor(this, ui, &state))
     , testTimer(new QTimer(this))
 {
@@ -146,7 +163,6 @@ void DovantaConfig::showMode(int mode)
     graph->hideItems();
     color->hideItems();
     state.dvMode = mode;
-    ++choices;
     loadList();
     state.currentColorId = 0;
     state.currentProgId = 0;
@@ -183,7 +199,6 @@ QString DovantaConfig::itemName(int mode, int id) const
 
 void DovantaConfig::loadList()
 {
-    ++listLoads;
     const QSignalBlocker blocker(ui->dv_listWidget);
     ui->dv_listWidget->clear();
     QList<int> ids;
@@ -193,6 +208,22 @@ void DovantaConfig::loadList()
         ids = dovantaMgr->getLedProgramList();
     else if (state.dvMode == DovantaPageState::RgbMode)
         ids = dovantaMgr->getRgbProgramList();
+    // While this page's order of the list is on its way, the list shows that
+    // order, not the one from before it; an item added since comes last.
+    const QVariant sent = ownRequests.pending(orderKind, {state.dvMode});
+    if (sent.isValid()) {
+        QList<int> ordered;
+        for (const QVariant &id : sent.toList()) {
+            if (ids.contains(id.toInt()))
+                ordered << id.toInt();
+        }
+        for (int id : qAsConst(ids)) {
+            if (!ordered.contains(id))
+                ordered << id;
+        }
+        ids = ordered;
+    }
+    state.orderModified = sent.isValid() ? 1 : 0;
     for (int id : qAsConst(ids))
         itemAdded(state.dvMode, id);
 }
@@ -276,7 +307,6 @@ void DovantaConfig::dvItemClicked(QListWidgetItem *item)
         state.currentColorId = id;
     else
         state.currentProgId = id;
-    ++choices;
     showCurrent();
     setWidgets();
 }
@@ -285,21 +315,32 @@ void DovantaConfig::showCurrent()
 {
     if (!scene)
         return;
-    state.modified = 0;
+    // While this page's save of the item is on its way, it shows what was
+    // sent, not what it held before, so that the next save keeps that change.
+    const QVariant pending = ownRequests.pending(saveKind, {state.dvMode, currentId()});
+    const QDomElement sent = commandOf(pending.toString());
+    state.modified = sent.isNull() ? 0 : 1;
+    ui->dv_nameEdit->setText(sent.isNull() ? itemName(state.dvMode, currentId())
+                                           : sent.attribute(QStringLiteral("name")));
     if (state.dvMode == DovantaPageState::ColorMode) {
         graph->hideItems();
-        ui->dv_nameEdit->setText(dovantaMgr->getRgbColorName(state.currentColorId));
-        color->showColor(dovantaMgr->getRgbColorByColorId(state.currentColorId));
+        color->showColor(sent.isNull() ? dovantaMgr->getRgbColorByColorId(state.currentColorId)
+                                       : DovantaMgr::readSavedRgbColor(sent).rgb_values);
     } else if (state.dvMode == DovantaPageState::LedMode) {
         color->hideItems();
-        ui->dv_nameEdit->setText(dovantaMgr->getLedProgName(state.currentProgId));
-        graph->showLedProgram();
+        graph->showLedProgram(sent.isNull() ? dovantaMgr->ledPrograms().value(state.currentProgId)
+                                            : DovantaMgr::readLedProgram(sent));
     } else if (state.dvMode == DovantaPageState::RgbMode) {
         color->hideItems();
-        ui->dv_nameEdit->setText(dovantaMgr->getRgbProgName(state.currentProgId));
-        graph->showRgbProgram();
+        graph->showRgbProgram(sent.isNull() ? dovantaMgr->rgbPrograms().value(state.currentProgId)
+                                            : DovantaMgr::readRgbProgram(sent));
     }
     setWidgets();
+}
+
+int DovantaConfig::currentId() const
+{
+    return state.dvMode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
 }
 
 void DovantaConfig::graphViewResized(int width, int height)
@@ -404,26 +445,55 @@ void DovantaConfig::saveClicked()
     if (!state.modified)
         return;
     const QDomDocument save = itemSave();
-    const int id = state.dvMode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
-    ownRequests.sent(QStringLiteral("save"), {state.dvMode, id}, QVariantList{choices, save.toString(), listShown()});
+    ownRequests.sent(saveKind, {state.dvMode, currentId()}, save.toString(), shownFields());
     emit sendToServer(save);
     testSaved();
 }
 
-QVariant DovantaConfig::listShown() const
+QList<int> DovantaConfig::listedIds() const
 {
-    QVariantList ids;
+    QList<int> ids;
     for (int row = 0; row < ui->dv_listWidget->count(); ++row)
         ids.append(ui->dv_listWidget->item(row)->data(rowRole).toInt());
-    return QVariantList{listLoads, ids};
+    return ids;
+}
+
+QVariantMap DovantaConfig::shownFields() const
+{
+    QList<int> values;
+    if (state.dvMode == DovantaPageState::ColorMode)
+        values = color->values();
+    else if (state.dvMode == DovantaPageState::LedMode)
+        values = {graph->ledBaseValue()};
+    else
+        values = graph->rgbBaseValues();
+    return itemFields(ui->dv_nameEdit->text(), values);
+}
+
+QVariantMap DovantaConfig::heldFields(int mode, int id) const
+{
+    QString name;
+    QList<int> values;
+    if (mode == DovantaPageState::ColorMode) {
+        const DovantaRgbColor held = dovantaMgr->rgbColors().value(id);
+        name = held.name;
+        values = held.rgb_values;
+    } else if (mode == DovantaPageState::LedMode) {
+        const DovantaLedProgram held = dovantaMgr->ledPrograms().value(id);
+        name = held.name;
+        values = {held.led_value};
+    } else {
+        const DovantaRgbProgram held = dovantaMgr->rgbPrograms().value(id);
+        name = held.name;
+        values = held.rgb_values;
+    }
+    return itemFields(name, values);
 }
 
 void DovantaConfig::saveOrder()
 {
-    ownRequests.sent(QStringLiteral("order"), {state.dvMode}, listShown());
-    QList<int> ids;
-    for (int row = 0; row < ui->dv_listWidget->count(); ++row)
-        ids.append(ui->dv_listWidget->item(row)->data(rowRole).toInt());
+    const QList<int> ids = listedIds();
+    ownRequests.sent(orderKind, {state.dvMode}, OwnRequests::idList(ids));
     if (state.dvMode == DovantaPageState::ColorMode)
         emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveColorOrder"), QStringLiteral("color_id"), ids));
     else if (state.dvMode == DovantaPageState::LedMode)
@@ -560,19 +630,16 @@ void DovantaConfig::rgbColorDeleted(int color_id)
 void DovantaConfig::orderModified(int mode)
 {
     QVariant sent;
-    const bool own = ownRequests.answered(QStringLiteral("order"), {mode}, &sent);
+    const bool own = ownRequests.answered(orderKind, {mode}, &sent);
     if (mode != state.dvMode)
         return;
-    // Another panel's order leaves an order the user has not saved yet: the
-    // next save sends it. So does the page's own, however late, when the
-    // user has moved rows again since it was sent; a list loaded anew since
-    // shows no order of the user's.
-    const QVariantList sentIn = sent.toList();
-    const bool newerOrder = !own || (sentIn.value(0) == listLoads && sent != listShown());
-    if (state.orderModified && newerOrder)
+    // An order the user made that this answer does not confirm stays, to be
+    // saved next: another panel's order, or the page's own when the list
+    // shows another order than it sent, however the user got back to it.
+    if (state.orderModified && !(own && OwnRequests::idList(listedIds()) == sent.toList()))
         return;
     loadList();
-    const int current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
+    const int current = currentId();
     if (current != 0) {
         const QSignalBlocker blocker(ui->dv_listWidget);
         for (int row = 0; row < ui->dv_listWidget->count(); ++row) {
@@ -582,7 +649,6 @@ void DovantaConfig::orderModified(int mode)
             }
         }
     }
-    state.orderModified = 0;
     setWidgets();
 }
 
@@ -603,22 +669,20 @@ void DovantaConfig::rgbOrderModified()
 
 void DovantaConfig::itemSaved(int mode, int id)
 {
+    const QVariantList key{mode, id};
+    // What this page's latest save of the item sent, as the answer finds it.
+    const QVariant latest = ownRequests.pending(saveKind, key);
     QVariant madeFrom;
-    const bool own = ownRequests.answered(QStringLiteral("save"), {mode, id}, &madeFrom);
+    const bool own = ownRequests.answered(saveKind, key, &madeFrom, heldFields(mode, id));
     if (mode != state.dvMode)
         return;
     // The shown item shows what was saved, by this panel or another, except
-    // that the page's own answer, however late, leaves a change the user made
-    // since on the item chosen when it was sent: that stays, to be saved
-    // next. Only the page's own save ends an unsaved order, which it sent with
-    // it, while the list still shows that order.
-    const QVariantList sent = madeFrom.toList();
-    const bool stayed = own && sent.value(0) == choices;
-    const int current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
-    if (current == id) {
-        if (stayed && sent.value(2) == listShown())
-            state.orderModified = 0;
-        if (stayed && state.modified && itemSave().toString() != sent.value(1).toString())
+    // that a change the user made since this page's save of it stays, to be
+    // saved next, whatever the answer: the item shows something else than
+    // that save sent.
+    const QVariant before = own ? madeFrom : latest;
+    if (currentId() == id) {
+        if (state.modified && before.isValid() && itemSave().toString() != before.toString())
             setWidgets();
         else
             showCurrent();

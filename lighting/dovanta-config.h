@@ -29,11 +29,14 @@ class MainWindow;
 //
 // The controller confirms every change to every panel: a saved item or order
 // is this page's own answer only when the page sent that save and still waits
-// for it, however late it comes. Another panel's change updates the rows it
-// concerns; the item shown, its unsaved edit and an unsaved order stay, except
-// that the shown item, saved by another panel, shows what was saved. The
-// page's own answer does the same, except that an edit or an order the user
-// made since the save, on the item and list shown then, stays unsaved.
+// for it, however late it comes, and a saved item's only when it carries the
+// name and levels sent. An item or list shown again while this page's save of
+// it is on its way shows what was sent. Another panel's change updates the
+// rows it concerns; the item shown, its unsaved edit and an unsaved order
+// stay, except that the shown item, saved by another panel, shows what was
+// saved. The page's own answer does the same. Either leaves an edit or an
+// order the user made since this page's save of it unsaved: the page shows
+// something else than that save sent, however the user got back to it.
 class DovantaConfig : public QObject
 {
     Q_OBJECT
@@ -102,8 +105,14 @@ private:
     QDomDocument itemSave() const;
     // Plays what was saved on the test circuit, if one is chosen.
     void testSaved();
-    // The list's ids in the order shown, with the list's load.
-    QVariant listShown() const;
+    // The list's ids in the order shown.
+    QList<int> listedIds() const;
+    // The id of the item shown in the current list; 0 none.
+    int currentId() const;
+    // The name and base levels of the item shown, and as the controller
+    // holds them: a save's answer is the page's own only when they agree.
+    QVariantMap shownFields() const;
+    QVariantMap heldFields(int mode, int id) const;
     void pointUpValue();
     void pointDownValue();
     void pointValueChanged();
@@ -120,9 +129,4 @@ private:
     QTimer *testTimer;
     QPointer<AskPage1> askPage;
     OwnRequests ownRequests;
-    // Bumped by every choice of an item or a list by the user, and by every
-    // load of the list from the model: a request was made from what the page
-    // shows only while they have not changed since.
-    int choices = 0;
-    int listLoads = 0;
 };

@@ -3,7 +3,6 @@
 #include "core/singleton.h"
 #include "lighting/area-point.h"
 #include "lighting/dovanta-data.h"
-#include "lighting/dovanta-mgr.h"
 #include "lighting/dovanta-page-state.h"
 #include "lighting/dv-bar-item.h"
 #include "lighting/dv-scene.h"
@@ -42,11 +41,9 @@ int clampValue(int value)
 
 } // namespace
 
-DovantaGraphEditor::DovantaGraphEditor(QObject *parent, Ui::MainWindow *ui, DovantaMgr *dovantaMgr,
-                                       DovantaPageState *state)
+DovantaGraphEditor::DovantaGraphEditor(QObject *parent, Ui::MainWindow *ui, DovantaPageState *state)
     : QObject(parent)
     , ui(ui)
-    , dovantaMgr(dovantaMgr)
     , state(state)
     , ctrlHeld([] { return QApplication::keyboardModifiers().testFlag(Qt::ControlModifier); })
 {
@@ -253,9 +250,8 @@ void DovantaGraphEditor::loadCurve(Curve *curve, const QList<DovantaSeq> &steps,
     }
 }
 
-void DovantaGraphEditor::showLedProgram()
+void DovantaGraphEditor::showLedProgram(const DovantaLedProgram &prog)
 {
-    const DovantaLedProgram prog = dovantaMgr->ledPrograms().value(state->currentProgId);
     state->fullTime = prog.length;
     state->currentPointId = DvScenePoint::noPoint;
     state->currentChannel = 0;
@@ -271,9 +267,8 @@ void DovantaGraphEditor::showLedProgram()
     scene->setSendXCord(true);
 }
 
-void DovantaGraphEditor::showRgbProgram()
+void DovantaGraphEditor::showRgbProgram(const DovantaRgbProgram &prog)
 {
-    const DovantaRgbProgram prog = dovantaMgr->rgbPrograms().value(state->currentProgId);
     state->fullTime = prog.length;
     state->currentPointId = DvScenePoint::noPoint;
     state->currentChannel = 0;

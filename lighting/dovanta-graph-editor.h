@@ -12,7 +12,8 @@
 
 #include <functional>
 
-class DovantaMgr;
+struct DovantaLedProgram;
+struct DovantaRgbProgram;
 class DvBarItem;
 class DvScene;
 class QGraphicsItem;
@@ -45,7 +46,7 @@ public:
         QList<QGraphicsLineItem *> gridLines;
     };
 
-    DovantaGraphEditor(QObject *parent, Ui::MainWindow *ui, DovantaMgr *dovantaMgr, DovantaPageState *state);
+    DovantaGraphEditor(QObject *parent, Ui::MainWindow *ui, DovantaPageState *state);
     ~DovantaGraphEditor() override;
 
     // Builds the items in the scene; once.
@@ -82,8 +83,8 @@ signals:
     void controlsChanged();
 
 public slots:
-    void showLedProgram();
-    void showRgbProgram();
+    void showLedProgram(const DovantaLedProgram &prog);
+    void showRgbProgram(const DovantaRgbProgram &prog);
     void hideItems();
     void repositionItems();
 
@@ -144,7 +145,6 @@ private:
     void setModified();
 
     Ui::MainWindow *ui;
-    DovantaMgr *dovantaMgr;
     DovantaPageState *state;
     DvScene *scene = nullptr;
     int viewWidth = 0;

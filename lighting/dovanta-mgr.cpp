@@ -132,6 +132,15 @@ DovantaRgbColor DovantaMgr::readRgbColor(const QDomElement &e)
     return color;
 }
 
+DovantaRgbColor DovantaMgr::readSavedRgbColor(const QDomElement &e)
+{
+    DovantaRgbColor color;
+    color.color_id = intAttr(e, "color_id");
+    color.rgb_values = {intAttr(e, "rgb_value0"), intAttr(e, "rgb_value1"), intAttr(e, "rgb_value2")};
+    color.name = e.attribute(QStringLiteral("name"));
+    return color;
+}
+
 // ----------------------------------------------------------------- settings
 
 void DovantaMgr::settingsLedProgramsConfig(QDomNode node)
@@ -291,8 +300,9 @@ void DovantaMgr::rgbColorSaved(QDomElement e)
     auto it = colors.find(intAttr(e, "color_id"));
     if (it == colors.end())
         return;
-    it->name = e.attribute(QStringLiteral("name"));
-    it->rgb_values = {intAttr(e, "rgb_value0"), intAttr(e, "rgb_value1"), intAttr(e, "rgb_value2")};
+    const DovantaRgbColor saved = readSavedRgbColor(e);
+    it->name = saved.name;
+    it->rgb_values = saved.rgb_values;
     emit rgbColorsChanged();
 }
 

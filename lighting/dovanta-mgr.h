@@ -61,9 +61,13 @@ public slots:
     int getLedFirstPoint(int prog_id) const;
     QList<int> getRgbFirstPoint(int prog_id) const;
 
-private:
+    // A program as the controller lists it, or as a save sends it.
     static DovantaLedProgram readLedProgram(const QDomElement &e);
     static DovantaRgbProgram readRgbProgram(const QDomElement &e);
+    // A colour as a save sends it and the controller confirms it.
+    static DovantaRgbColor readSavedRgbColor(const QDomElement &e);
+
+private:
     static DovantaRgbColor readRgbColor(const QDomElement &e);
     static void readLedSteps(const QDomElement &seq, DovantaLedProgram *prog);
     static void readRgbSteps(const QDomElement &seq, DovantaRgbProgram *prog);

@@ -6,7 +6,9 @@
 // "deviceUpdated" settings document naming the device and the display-error
 // kinds it now reports, which are the ones the request chose. Every panel
 // hears all of them, in this order, so that the confirmation finds the name
-// and the mode already known.
+// and the mode already known. The display errors chosen stay with the
+// device's data point, and the status of the xComfort data points (asked
+// for by "getDeviceStatus" in module "device") reports them as kept.
 #include "simulator/sim-rule-table.h"
 
 #include "core/actor-types.h"
@@ -133,6 +135,58 @@ QList<SimReply> setSwitching(const QList<QDomDocument> &house, const QDomElement
     return {reply};
 }
 
+// The house's xComfort data points.
+QDomElement houseDataPoints(const QList<QDomDocument> &house)
+{
+    for (const QDomDocument &doc : house) {
+        const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
+        if (module.attribute(QStringLiteral("name")) != QLatin1String("device"))
+            continue;
+        const QDomElement list = module.firstChildElement(QStringLiteral("datapointConfig"));
+        if (!list.isNull())
+            return list;
+    }
+    return QDomElement();
+}
+
+// The confirmed device's display errors replace its data point's; its last
+// actions stay.
+void keepDispErr(const QList<QDomDocument> &house, const QDomElement &device)
+{
+    const QString type = device.attribute(QStringLiteral("actor_type"));
+    const QString id = device.attribute(QStringLiteral("actor_id"));
+    for (QDomElement dp = houseDataPoints(house).firstChildElement(); !dp.isNull(); dp = dp.nextSiblingElement()) {
+        if (dp.attribute(QStringLiteral("actor_type")) != type || dp.attribute(QStringLiteral("actor_id")) != id)
+            continue;
+        const QDomNode kept = dp.ownerDocument().importNode(device.firstChildElement(QStringLiteral("dispErr")), true);
+        const QDomElement old = dp.firstChildElement(QStringLiteral("dispErr"));
+        if (old.isNull())
+            dp.insertBefore(kept, dp.firstChild());
+        else
+            dp.replaceChild(kept, old);
+        return;
+    }
+}
+
+// Every data point's status, as the house keeps it, to the asking panel.
+QList<SimReply> dataPointStatuses(const QList<QDomDocument> &house)
+{
+    QList<SimReply> replies;
+    for (QDomElement dp = houseDataPoints(house).firstChildElement(); !dp.isNull(); dp = dp.nextSiblingElement()) {
+        SimReply reply(QDomDocument(), false);
+        QDomElement status = moduleDoc(reply.doc, QStringLiteral("settings"), QStringLiteral("device"),
+                                       QStringLiteral("xcDeviceStatus"));
+        for (const char *attr : {"actor_type", "actor_id", "signal", "battery", "last_date", "last_value"})
+            status.setAttribute(latin(attr), dp.attribute(latin(attr)));
+        for (const QString &child : {QStringLiteral("dispErr"), QStringLiteral("devErrorList")}) {
+            const QDomElement kept = dp.firstChildElement(child);
+            status.appendChild(kept.isNull() ? reply.doc.createElement(child) : reply.doc.importNode(kept, true));
+        }
+        replies << reply;
+    }
+    return replies;
+}
+
 SimReply confirmDeviceUpdate(const QDomElement &command)
 {
     SimReply reply;
@@ -162,11 +216,15 @@ SimRuleTable::Registration deviceRules([](SimRuleTable &table) {
     const auto update = [house](const QDomElement &command) {
         QList<SimReply> replies = renameActor(command);
         replies << setSwitching(house, command);
-        replies << confirmDeviceUpdate(command);
+        const SimReply confirmed = confirmDeviceUpdate(command);
+        keepDispErr(house, confirmed.doc.documentElement().firstChildElement().firstChildElement().firstChildElement());
+        replies << confirmed;
         return replies;
     };
     for (const char *module : {"device", "dovanta", "wago"})
         table.addHandler(QStringLiteral("request"), latin(module), QStringLiteral("deviceUpdate"), update);
+    table.addHandler(QStringLiteral("request"), QStringLiteral("device"), QStringLiteral("getDeviceStatus"),
+                     [house](const QDomElement &) { return dataPointStatuses(house); });
 });
 
 } // namespace

@@ -104,6 +104,7 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("other");
         QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("unanswered"); // the controller leaves the tab's save unanswered
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("errors");
         QTest::addColumn<bool>("edited");
@@ -116,31 +117,50 @@ private slots:
         const QString editSent = deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {2, 3, 4});
 
         QTest::newRow("another device saved: the edit stays")
-            << edit << deviceUpdate(20, 1, QStringLiteral("Żyrandol"), 1, 1, {}) << false
+            << edit << deviceUpdate(20, 1, QStringLiteral("Żyrandol"), 1, 1, {}) << false << false
             << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << true << editSent << QStringLiteral("Ruch salon");
         QTest::newRow("the device being edited saved: the form shows it as saved")
-            << edit << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {5}) << false
+            << edit << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {5}) << false << false
             << QStringLiteral("Ruch salon") << QList<int>{5} << false
             << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {5}) << QStringLiteral("Ruch salon");
         QTest::newRow("the device being edited renamed: the form and the list show the new name")
-            << edit << deviceUpdate(60, 1, QStringLiteral("Ruch w salonie"), 10, 0, {2, 4}) << false
+            << edit << deviceUpdate(60, 1, QStringLiteral("Ruch w salonie"), 10, 0, {2, 4}) << false << false
             << QStringLiteral("Ruch w salonie") << QList<int>{2, 4} << false
             << deviceUpdate(60, 1, QStringLiteral("Ruch w salonie"), 10, 0, {2, 4}) << QStringLiteral("Ruch w salonie");
 
         const QStringList save = edit + QStringList{QStringLiteral("save")};
+        const QStringList back{QStringLiteral("device:20/1"), QStringLiteral("device:60/1")};
+        const QString otherSave = deviceUpdate(60, 1, QStringLiteral("Ruch w salonie"), 10, 0, {4, 5});
         for (const bool late : {false, true}) {
             const char *when = late ? ", answered late" : "";
             QTest::addRow("own save%s: saved as the form shows it", when)
-                << save << QString() << late << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << false
+                << save << QString() << late << false << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << false
                 << editSent << QStringLiteral("Ruch salon 2");
             QTest::addRow("own save%s, changed again since: the newer change stays unsaved", when)
-                << (save + QStringList{QStringLiteral("error:5")}) << QString() << late
+                << (save + QStringList{QStringLiteral("error:5")}) << QString() << late << false
                 << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4, 5} << true
                 << deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {2, 3, 4, 5}) << QStringLiteral("Ruch salon 2");
             QTest::addRow("own save%s, the user on another device: its edit stays", when)
                 << (save + QStringList{QStringLiteral("device:20/1"), QStringLiteral("name: 3")}) << QString()
-                << late << QStringLiteral("Żyrandol 3") << QList<int>{1} << true
+                << late << false << QStringLiteral("Żyrandol 3") << QList<int>{1} << true
                 << deviceUpdate(20, 1, QStringLiteral("Żyrandol 3"), 1, 1, {1}) << QStringLiteral("Ruch salon 2");
+            QTest::addRow("own save%s, another device and back: saved as sent", when)
+                << (save + back) << QString() << late << false << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4}
+                << false << editSent << QStringLiteral("Ruch salon 2");
+            QTest::addRow("own save%s, another device and back, changed again: the newer change stays unsaved", when)
+                << (save + back + QStringList{QStringLiteral("error:5")}) << QString() << late << false
+                << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4, 5} << true
+                << deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {2, 3, 4, 5}) << QStringLiteral("Ruch salon 2");
+            // The controller refused the tab's save without a word; another
+            // panel's save of the device is no answer to it.
+            QTest::addRow("own save never answered%s, then another panel's: the form shows what it saved", when)
+                << save << otherSave << late << true << QStringLiteral("Ruch w salonie") << QList<int>{4, 5} << false
+                << otherSave << QStringLiteral("Ruch w salonie");
+            QTest::addRow("own save never answered%s, changed since, then another panel's: the change stays unsaved",
+                          when)
+                << (save + QStringList{QStringLiteral("name: b")}) << otherSave << late << true
+                << QStringLiteral("Ruch salon 2 b") << QList<int>{2, 3, 4} << true
+                << deviceUpdate(60, 1, QStringLiteral("Ruch salon 2 b"), 10, 0, {2, 3, 4}) << QStringLiteral("Ruch w salonie");
         }
     }
 
@@ -152,6 +172,7 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QString, other);
         QFETCH(bool, late);
+        QFETCH(bool, unanswered);
         QFETCH(QString, name);
         QFETCH(QList<int>, errors);
         QFETCH(bool, edited);
@@ -168,9 +189,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
         if (late)
             server->options().replyDelayMs = lateMs;
+        const QString saveTag = QStringLiteral("deviceUpdate");
+        if (unanswered)
+            server->options().leaveUnanswered[saveTag] = 1;
 
         E2eRig::HeardUpdates updates(window.get(), &NetManager::settingsDeviceConfig);
         QVERIFY(userSteps(window.get(), before));
+        // The tab's save reached the controller before the other panel's.
+        QTRY_VERIFY_WITH_TIMEOUT(!server->options().leaveUnanswered.contains(saveTag), waitMs);
         if (!other.isEmpty())
             QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("device"), other)));
         QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(QStringLiteral("deviceUpdated")), waitMs);

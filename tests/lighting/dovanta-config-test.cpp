@@ -108,6 +108,41 @@ private slots:
         QVERIFY(!f.ui.dv_saveButton->isEnabled());
     }
 
+    // Program 1 renamed and lengthened, saved; another program chosen and
+    // program 1 again before the answer: it shows what was sent, and the next
+    // save sends the same. Its answer shows it saved.
+    void programChosenAgainWhileItsSaveWaits()
+    {
+        DovantaFixture f;
+        f.settings(QString::fromUtf8(house));
+        f.build();
+        f.ui.dv_ledButton->click();
+        f.clickRow(0);
+        f.ui.dv_nameEdit->end(false);
+        QTest::keyClicks(f.ui.dv_nameEdit, QStringLiteral(" 2"));
+        f.ui.dv_upTime->click();
+        f.ui.dv_saveButton->click();
+        QCOMPARE(f.sent.size(), 1);
+        const QDomElement save = f.sent.at(0).documentElement().firstChildElement().firstChildElement();
+
+        f.clickRow(1);
+        QCOMPARE(f.ui.dv_nameEdit->text(), QStringLiteral("Puls"));
+        f.clickRow(0);
+        QCOMPARE(f.ui.dv_nameEdit->text(), QStringLiteral("Budzenie 2"));
+        QVERIFY(f.ui.dv_saveButton->isEnabled());
+        f.ui.dv_saveButton->click();
+        QCOMPARE(f.sent.size(), 2);
+        QCOMPARE(XmlCompare::diff(f.sent.at(1), f.sent.at(0).toString()), QString());
+
+        QDomDocument answer;
+        answer.appendChild(answer.importNode(save, true));
+        f.update(answer.toString());
+        f.update(answer.toString());
+        QCOMPARE(f.ui.dv_nameEdit->text(), QStringLiteral("Budzenie 2"));
+        QCOMPARE(f.page->pageState().modified, 0);
+        QVERIFY(!f.ui.dv_saveButton->isEnabled());
+    }
+
     void upAtTheTopDoesNothing()
     {
         DovantaFixture f;

@@ -34,7 +34,15 @@ QList<int> rowIds(const QListWidget *list)
 
 enum class Change { Renamed, Deleted, Added, ShownSaved, ShownDeleted, OwnSave };
 // What the user does after saving, before the controller's answer.
-enum class Then { ChangesAgain, ChoosesAnother, ChoosesAnotherAndBack, ShowsAnotherList, OtherPanelsOrderLater };
+enum class Then {
+    ChangesAgain,
+    ChoosesAnother,
+    ChoosesAnotherAndBack,
+    ChoosesAnotherAndBackAndChanges,
+    ShowsAnotherList,
+    ShowsAnotherListAndMoves,
+    OtherPanelsOrderLater
+};
 
 // The real window at 800x480 on the LED && RGB tab, showing the colours.
 struct Rig
@@ -237,13 +245,18 @@ private slots:
         QTest::newRow("changed again, answered late") << lateMs << int(Then::ChangesAgain);
         QTest::newRow("on another colour, answered late") << lateMs << int(Then::ChoosesAnother);
         QTest::newRow("back on the colour, answered late") << lateMs << int(Then::ChoosesAnotherAndBack);
+        QTest::newRow("back on the colour and changed again, answered at once")
+            << 0 << int(Then::ChoosesAnotherAndBackAndChanges);
+        QTest::newRow("back on the colour and changed again, answered late")
+            << lateMs << int(Then::ChoosesAnotherAndBackAndChanges);
     }
 
     // The user saves colour 2 under a new name and, before the controller's
     // answer, however late, types more of the name, or goes on to colour 3
-    // and types its name, or goes on to colour 3 and back to colour 2. The
-    // answer leaves the newer name, unsaved, and Save sends it; leaves colour
-    // 3 and its typed name; or shows colour 2, chosen anew, as saved.
+    // and types its name, or goes on to colour 3 and back to colour 2, which
+    // shows the name saved, and may type more of it. The answer leaves the
+    // newer name, unsaved, and Save sends it; leaves colour 3 and its typed
+    // name; or shows colour 2, chosen anew, as saved.
     void ownSaveAnswer()
     {
         QFETCH(int, delayMs);
@@ -270,6 +283,11 @@ private slots:
         default:
             rig.tapRow(3);
             rig.tapRow(2);
+            QCOMPARE(rig.ui->dv_nameEdit->text(), QStringLiteral("Poranek"));
+            if (Then(then) == Then::ChoosesAnotherAndBackAndChanges) {
+                rig.typeName(QStringLiteral(" i noc"), true);
+                name = QStringLiteral("Poranek i noc");
+            }
             break;
         }
         QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorName(2), QStringLiteral("Poranek"), waitMs);
@@ -301,15 +319,20 @@ private slots:
         QTest::newRow("moved again, answered late") << lateMs << int(Then::ChangesAgain);
         QTest::newRow("the LED programs shown and the colours again, answered late")
             << lateMs << int(Then::ShowsAnotherList);
+        QTest::newRow("the LED programs shown, the colours again and moved, answered at once")
+            << 0 << int(Then::ShowsAnotherListAndMoves);
+        QTest::newRow("the LED programs shown, the colours again and moved, answered late")
+            << lateMs << int(Then::ShowsAnotherListAndMoves);
         QTest::newRow("answered on the LED programs, another panel's order later")
             << lateMs << int(Then::OtherPanelsOrderLater);
     }
 
     // The user moves colour 2 to the top and saves the order; before the
     // controller's answer, however late, the user moves another colour, or
-    // looks at the LED programs and comes back to the colours. The answer
-    // leaves the newer order, unsaved, and Save sends it; or, the colours
-    // listed anew, shows the saved order with nothing to save. An answer that
+    // looks at the LED programs and comes back to the colours, which show the
+    // order saved, and may move one. The answer leaves the newer order,
+    // unsaved, and Save sends it; or, the colours listed anew, shows the
+    // saved order with nothing to save. An answer that
     // came while the LED programs were shown is done with: another panel's
     // later order leaves the user's unsaved one.
     void ownOrderAnswer()
@@ -357,6 +380,11 @@ private slots:
             QCOMPARE(rowIds(list), saved);
             QVERIFY(!rig.page->pageState().orderModified);
             return;
+        }
+        if (Then(then) == Then::ShowsAnotherListAndMoves) {
+            E2eRig::tap(rig.ui->dv_ledButton);
+            E2eRig::tap(rig.ui->dv_colorButton);
+            QCOMPARE(rowIds(list), saved);
         }
         rig.moveLastUp();
         const QList<int> users = rowIds(list);
