@@ -203,9 +203,11 @@ QString CronConfig::getTaskString(int c_id, bool) const
 // Names and addresses are the controller's: escaped before they become markup.
 void CronConfig::displayTaskDesc(int c_id)
 {
-    const CronDataStruct *cron = cronMgr->getTask(c_id);
-    if (!cron)
+    const QVariant opened = openedRule(c_id);
+    if (!opened.isValid())
         return;
+    const CronDataStruct rule = opened.value<CronDataStruct>();
+    const CronDataStruct *cron = &rule;
     QString actions;
     for (const TaskCmdDataStruct &cmd : cron->actions)
         actions += CommandText::of(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
@@ -304,8 +306,9 @@ void CronConfig::markAllActors()
 {
     if (!clearMarks() || data.c_id == 0)
         return;
-    if (const CronDataStruct *cron = cronMgr->getTask(data.c_id))
-        markTargets(cron->actions);
+    const QVariant opened = openedRule(data.c_id);
+    if (opened.isValid())
+        markTargets(opened.value<CronDataStruct>().actions);
 }
 
 // Also without a floor shown: the plan keeps this page's size for its hint and panning.

@@ -287,9 +287,11 @@ QString LogicConfig::getTaskString(int l_id, bool addActiveInfo)
 
 void LogicConfig::displayTaskDesc(int l_id)
 {
-    const LogicDataStruct *logic = logicMgr->getTask(l_id);
-    if (!logic)
+    const QVariant opened = openedRule(l_id);
+    if (!opened.isValid())
         return;
+    const LogicDataStruct rule = opened.value<LogicDataStruct>();
+    const LogicDataStruct *logic = &rule;
     // Names and addresses come from the controller: escaped for rich text.
     QStringList lines{tr("<font color=\"green\">Zdarzenie: </font>"), getTaskEventDesc(*logic).toHtmlEscaped()};
     if (logic->active)
@@ -384,11 +386,11 @@ void LogicConfig::markAllActors()
 {
     if (!clearMarks())
         return;
-    const LogicDataStruct *logic = data.l_id ? logicMgr->getTask(data.l_id) : nullptr;
-    if (!logic)
+    const QVariant opened = data.l_id ? openedRule(data.l_id) : QVariant();
+    if (!opened.isValid())
         return;
     markActors(data.actor_type, data.actors);
-    markTargets(logic->actions);
+    markTargets(opened.value<LogicDataStruct>().actions);
 }
 
 void LogicConfig::cancelClicked()

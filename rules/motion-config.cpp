@@ -276,9 +276,11 @@ QString MotionConfig::getTaskString(int mc_id, bool addActiveInfo, bool addBr)
 
 void MotionConfig::displayTaskDesc(int mc_id)
 {
-    const MotionLightDataStruct *mc = motionMgr->getTask(mc_id);
-    if (!mc)
+    const QVariant opened = openedRule(mc_id);
+    if (!opened.isValid())
         return;
+    const MotionLightDataStruct rule = opened.value<MotionLightDataStruct>();
+    const MotionLightDataStruct *mc = &rule;
     // Names come from the controller: escaped for rich text.
     QStringList lines{tr("<font color=\"green\">Czujniki ruchu: </font>"), getSensorList(*mc).toHtmlEscaped()};
     if (mc->active)
@@ -449,11 +451,11 @@ void MotionConfig::markAllActors()
 {
     if (!clearMarks())
         return;
-    const MotionLightDataStruct *mc = data.mc_id ? motionMgr->getTask(data.mc_id) : nullptr;
-    if (!mc)
+    const QVariant opened = data.mc_id ? openedRule(data.mc_id) : QVariant();
+    if (!opened.isValid())
         return;
     markActors(data.actor_type, data.actorIds);
-    markTargets(mc->assign);
+    markTargets(opened.value<MotionLightDataStruct>().assign);
 }
 
 // ------------------------------------------------------------ model updates

@@ -202,11 +202,16 @@ bool RulePage::formFollows(int id, bool changed)
 {
     const QVariant sentLast = ownRequests.pending(saveKind, {id});
     const QVariantMap held = fieldsOf(storedRule(id));
-    ownRequests.answered(saveKind, {id}, nullptr, held);
+    const bool own = ownRequests.answered(saveKind, {id}, nullptr, held);
     if (!changed)
         return true;
     const QVariantMap shown = inPlace(fieldsOf(shownRule()));
-    return shown == inPlace(held) || (sentLast.isValid() && shown == inPlace(fieldsOf(sentLast)));
+    if (shown == inPlace(held))
+        return true;
+    // Another panel's change overtakes what this page sent: a form that
+    // shows it takes what the controller holds. A save still on its way
+    // stays unsaved until its own answer.
+    return !own && sentLast.isValid() && shown == inPlace(fieldsOf(sentLast));
 }
 
 QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)

@@ -146,8 +146,9 @@ protected:
     // done with also when the user has gone on to another rule. True when
     // the form on it is to show the rule anew (openedRule): it shows the
     // rule unchanged since it was opened (changed false), or what the
-    // controller now holds, or what the page sent last; false when the user
-    // has changed it to other values, which stay, unsaved.
+    // controller now holds, or, when another panel's change overtook the
+    // page's last save, what that save sent. False when the form shows
+    // other values, which stay, unsaved.
     bool formFollows(int id, bool changed);
     // A rule's commands in their order, each as one comparable text.
     static QVariantList commandFields(const QMap<int, TaskCmdDataStruct> &cmds);

@@ -445,20 +445,24 @@ private slots:
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("sentAgain");
         for (const char *prefix : {"cc", "lc", "mc"}) {
-            QTest::addRow("%s", prefix) << QString::fromLatin1(prefix) << 0;
-            QTest::addRow("%s, answered late", prefix) << QString::fromLatin1(prefix) << lateMs;
+            QTest::addRow("%s", prefix) << QString::fromLatin1(prefix) << 0 << false;
+            QTest::addRow("%s, answered late", prefix) << QString::fromLatin1(prefix) << lateMs << false;
+            QTest::addRow("%s, sent again, answered late", prefix) << QString::fromLatin1(prefix) << lateMs << true;
         }
     }
 
     // The user sends a change of the chosen rule and changes it again before
     // the controller confirms the first, however late: the confirmation
     // leaves the second change in the form, still to be sent, and the next
-    // tap sends it.
+    // tap sends it. A second change already sent stays offered to be saved
+    // until its own answer shows it saved.
     void changedAgainBeforeTheOwnAnswer()
     {
         QFETCH(QString, tab);
         QFETCH(int, delayMs);
+        QFETCH(bool, sentAgain);
         Rig rig;
         QVERIFY(rig.start(tabNamed(tab)));
         QVERIFY(rig.choose(rig.tab.chosen));
@@ -469,12 +473,28 @@ private slots:
         QVERIFY(!first.isNull());
         rig.changeInForm();
         const QStringList edited = tabState(rig.page, rig.plan);
+        QDomElement second;
+        if (sentAgain) {
+            // Its answer comes well after the first one's.
+            rig.session.server->options().replyDelayMs = 3 * delayMs;
+            second = rig.sendChange();
+            QVERIFY(sentValues(second) != sentValues(first));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
         QCoreApplication::processEvents();
 
         QVERIFY(rig.changed());
         QCOMPARE(tabState(rig.page, rig.plan).filter(QStringLiteral("Button")), edited.filter(QStringLiteral("Button")));
-        const QDomElement second = rig.sendChange();
+        if (sentAgain) {
+            QCOMPARE(rig.shownValues(), sentValues(second));
+            const QString firstSaved = rig.textOf(rig.tab.chosen);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != firstSaved, waitMs);
+            QCoreApplication::processEvents();
+            QVERIFY(!rig.changed());
+            QCOMPARE(rig.shownValues(), sentValues(second));
+            return;
+        }
+        second = rig.sendChange();
         QCOMPARE(second.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
         QVERIFY(sentValues(second) != sentValues(first));
     }
