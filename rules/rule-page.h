@@ -41,10 +41,13 @@ class MainWindow;
 // (an in-place change, or the editor's save of a stored rule) is kept with
 // its request as the rule the controller holds after it. A form or editor
 // opened on a rule while such a save is on its way opens from that, never
-// from the rule as it was before the save. A confirmed change of the chosen
-// rule, this page's own or another panel's, shows in the form when the form
-// shows the rule as it was opened, what the controller now holds or what
-// was sent; a form changed since to other values keeps them, unsaved.
+// from the rule as it was before the save. A confirmation is the page's own
+// answer only when it carries the values sent. A confirmed change of the
+// chosen rule shows in the form when the form shows the rule as it was
+// opened or what the controller now holds, and, when it is another panel's
+// change, also when the form shows what this page sent; a form that shows
+// other values keeps them, offered to be saved. An open editor keeps the
+// copy the user opened whatever is confirmed: its save is the last.
 class RulePage : public QObject
 {
     Q_OBJECT
