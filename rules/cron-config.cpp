@@ -32,7 +32,8 @@ const QString timeFormat = QStringLiteral("hh:mm");
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
                        ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId, ui->cc_actionDesc}, itemView, taskUsers,
-               {ActorCronTask, "c_id"})
+               {ActorCronTask, "c_id", QuestionPlace::OverPage, true,
+                {QStringLiteral("date_type"), QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("days")}})
     , cronMgr(cronMgr)
     , itemModel(itemModel)
     , actorMgr(actorMgr)
@@ -159,17 +160,15 @@ void CronConfig::updateTask(int c_id)
     table->item(row, 0)->setText(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active));
     table->item(row, 1)->setText(getActionDesc(*cron));
     RuleLists::setRowActive(table, row, cron->active);
-    const bool keep = keepsNewerChange(QStringLiteral("modTaskDate"), c_id, dateModified != 0, shownDate());
+    const bool follows = formFollows(c_id, dateModified != 0);
     if (data.c_id != c_id)
         return;
-    if (keep) {
-        // This page's own change, and the user changed the date again since
-        // it was sent: that stays, to be sent next.
-        dateModified = 1;
-    } else {
-        // The rule as saved, by this page or another panel.
+    if (follows) {
         dateModified = 0;
         copyTaskToDataStruct(c_id);
+    } else {
+        // The user's newer date stays, to be sent next.
+        dateModified = 1;
     }
     displayTaskDesc(c_id);
     markAllActors();
@@ -204,9 +203,11 @@ QString CronConfig::getTaskString(int c_id, bool) const
 // Names and addresses are the controller's: escaped before they become markup.
 void CronConfig::displayTaskDesc(int c_id)
 {
-    const CronDataStruct *cron = cronMgr->getTask(c_id);
-    if (!cron)
+    const QVariant opened = openedRule(c_id);
+    if (!opened.isValid())
         return;
+    const CronDataStruct rule = opened.value<CronDataStruct>();
+    const CronDataStruct *cron = &rule;
     QString actions;
     for (const TaskCmdDataStruct &cmd : cron->actions)
         actions += CommandText::of(actorMgr, cmd).toHtmlEscaped() + QStringLiteral("<br>");
@@ -228,7 +229,6 @@ void CronConfig::taskClicked(int row, int col)
     const int c_id = item->data(Qt::UserRole).toInt();
     table->selectRow(row);
     dateModified = 0;
-    choiceMade();
     qDebug() << "CronConfig::taskClicked row:" << row << " col:" << col << " c_id:" << c_id;
     if (!copyTaskToDataStruct(c_id))
         return;
@@ -240,23 +240,58 @@ void CronConfig::taskClicked(int row, int col)
 
 bool CronConfig::copyTaskToDataStruct(int c_id)
 {
-    const CronDataStruct *cron = cronMgr->getTask(c_id);
-    if (!cron) {
+    const QVariant opened = openedRule(c_id);
+    if (!opened.isValid()) {
         qWarning() << "CronConfig::copyTaskToDataStruct there is no task c_id:" << c_id;
         return false;
     }
+    const CronDataStruct cron = opened.value<CronDataStruct>();
     data.c_id = c_id;
-    data.active = cron->active;
-    data.date_type = cron->date_type;
-    data.date = cron->date;
-    data.time = cron->time;
-    data.days = cron->days;
+    data.active = cron.active;
+    data.date_type = cron.date_type;
+    data.date = cron.date;
+    data.time = cron.time;
+    data.days = cron.days;
     return true;
 }
 
-QVariant CronConfig::shownDate() const
+QVariant CronConfig::storedRule(int id) const
 {
-    return QVariantList{data.date_type, data.date, data.time, OwnRequests::idList(data.days)};
+    const CronDataStruct *cron = cronMgr->getTask(id);
+    return cron ? QVariant::fromValue(*cron) : QVariant();
+}
+
+QVariantMap CronConfig::fieldsOf(const QVariant &rule) const
+{
+    if (!rule.canConvert<CronDataStruct>())
+        return QVariantMap();
+    const CronDataStruct cron = rule.value<CronDataStruct>();
+    return {{QStringLiteral("date_type"), cron.date_type},
+            {QStringLiteral("date"), cron.date.toString(dateFormat)},
+            {QStringLiteral("time"), cron.time.toString(timeFormat)},
+            {QStringLiteral("days"), OwnRequests::idList(cron.days)},
+            {QStringLiteral("active"), cron.active},
+            {QStringLiteral("send_email"), cron.send_email},
+            {QStringLiteral("email"), cron.email},
+            {QStringLiteral("action"), commandFields(cron.actions)}};
+}
+
+QVariant CronConfig::ruleSent(const QDomElement &rule) const
+{
+    CronDataStruct cron;
+    CronMgr::readRule(&cron, rule);
+    return QVariant::fromValue(cron);
+}
+
+QVariant CronConfig::shownRule() const
+{
+    CronDataStruct cron;
+    cron.c_id = data.c_id;
+    cron.date_type = data.date_type;
+    cron.date = data.date;
+    cron.time = data.time;
+    cron.days = data.days;
+    return QVariant::fromValue(cron);
 }
 
 void CronConfig::fillInDataStruct(CCDataStruct *buffer)
@@ -271,8 +306,9 @@ void CronConfig::markAllActors()
 {
     if (!clearMarks() || data.c_id == 0)
         return;
-    if (const CronDataStruct *cron = cronMgr->getTask(data.c_id))
-        markTargets(cron->actions);
+    const QVariant opened = openedRule(data.c_id);
+    if (opened.isValid())
+        markTargets(opened.value<CronDataStruct>().actions);
 }
 
 // Also without a floor shown: the plan keeps this page's size for its hint and panning.
@@ -285,7 +321,6 @@ void CronConfig::adjustView()
 void CronConfig::cancelClicked()
 {
     dateModified = 0;
-    choiceMade();
     fillInDataStruct(&data);
     table->clearSelection();
     clearMarks();
@@ -411,7 +446,12 @@ void CronConfig::actionAddClicked()
         QDomDocument doc = request.document();
         RuleXml::writeDays(doc, cron, data.days);
         emit sendToServer(request.document());
-        sentChange(QStringLiteral("modTaskDate"), data.c_id, shownDate());
+        CronDataStruct rule = openedRule(data.c_id).value<CronDataStruct>();
+        rule.date_type = data.date_type;
+        rule.date = data.date;
+        rule.time = data.time;
+        rule.days = data.days;
+        sentChange(data.c_id, QVariant::fromValue(rule));
         return;
     }
     openEditor(1, 0);
@@ -428,7 +468,8 @@ void CronConfig::openEditor(int addMode, int c_id)
 {
     auto *editor = new CronEdit(ui->centralWidget, RuleEdit::Services{itemView, itemModel, actorMgr, dovantaMgr}, cronMgr);
     placeEditor(editor);
-    editor->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id);
+    const CronDataStruct opened = openedRule(c_id).value<CronDataStruct>();
+    editor->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id, addMode ? nullptr : &opened);
     editor->start(true);
 }
 

@@ -80,8 +80,10 @@ private:
     void setWidgets();
     void fillInDataStruct(CCDataStruct *buffer);
     bool copyTaskToDataStruct(int c_id);
-    // The buffer's date kind, date, time and days: what modTaskDate sends.
-    QVariant shownDate() const;
+    QVariant storedRule(int id) const override;
+    QVariantMap fieldsOf(const QVariant &rule) const override;
+    QVariant ruleSent(const QDomElement &rule) const override;
+    QVariant shownRule() const override;
     void markAllActors() override;
     int chosenId() const override { return data.c_id; }
     QString getActionDesc(const CronDataStruct &cron) const;

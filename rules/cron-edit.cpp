@@ -26,7 +26,7 @@ CronEdit::CronEdit(QWidget *parent, const Services &services, CronMgr *cronMgr)
 }
 
 void CronEdit::setCronType(int newDateType, const QDate &newDate, const QTime &newTime, const QList<int> &newDays,
-                           int newAddMode, int c_id)
+                           int newAddMode, int c_id, const CronDataStruct *rule)
 {
     date_type = newDateType;
     date = newDate;
@@ -35,7 +35,9 @@ void CronEdit::setCronType(int newDateType, const QDate &newDate, const QTime &n
     ruleId = c_id;
     addMode = newAddMode;
     showEntryTexts(tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie"));
-    if (addMode == 0)
+    if (addMode == 0 && rule)
+        loadRule(*rule);
+    else if (addMode == 0)
         fillInDataStruct(c_id);
     showTimeDesc();
     loadEmailList();
@@ -53,17 +55,20 @@ void CronEdit::fillInDataStruct(int c_id)
         days = {1, 2, 3, 4, 5, 6, 7};
         return;
     }
-    const CronDataStruct *cron = cronMgr ? cronMgr->getTask(c_id) : nullptr;
-    if (!cron)
-        return;
-    active = cron->active;
-    date_type = cron->date_type;
-    date = cron->date;
-    time = cron->time;
-    days = cron->days;
-    send_email = cron->send_email;
-    email = cron->email;
-    loadCommands(cron->actions);
+    if (const CronDataStruct *cron = cronMgr ? cronMgr->getTask(c_id) : nullptr)
+        loadRule(*cron);
+}
+
+void CronEdit::loadRule(const CronDataStruct &cron)
+{
+    active = cron.active;
+    date_type = cron.date_type;
+    date = cron.date;
+    time = cron.time;
+    days = cron.days;
+    send_email = cron.send_email;
+    email = cron.email;
+    loadCommands(cron.actions);
 }
 
 void CronEdit::activeBoxClicked(bool checked)

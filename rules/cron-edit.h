@@ -7,6 +7,7 @@
 #include <QTime>
 
 class CronMgr;
+struct CronDataStruct;
 class QLabel;
 
 // The editor of one timed rule: its active flag, e-mail notice and commands.
@@ -22,9 +23,12 @@ public:
     QLabel *timeDescLabel() const { return timeDesc; }
 
 public slots:
-    // The page's trigger; addMode 0 loads the stored rule c_id instead.
-    void setCronType(int date_type, const QDate &date, const QTime &time, const QList<int> &days, int addMode, int c_id);
+    // The page's trigger; addMode 0 loads rule c_id instead: the copy given
+    // (the rule as a save on its way leaves it), else the stored rule.
+    void setCronType(int date_type, const QDate &date, const QTime &time, const QList<int> &days, int addMode, int c_id,
+                     const CronDataStruct *rule = nullptr);
     void fillInDataStruct(int c_id);
+    void loadRule(const CronDataStruct &cron);
     void activeBoxClicked(bool checked) override;
     bool checkInputValues() override;
 

@@ -64,6 +64,12 @@ QMap<int, QList<int>> CronMgr::actorMembers(PanelActorTypes type, int id) const
 
 void CronMgr::readFromXml(CronDataStruct *cron, const QDomElement &e)
 {
+    readRule(cron, e);
+    RuleXml::addEmail(cron->email);
+}
+
+void CronMgr::readRule(CronDataStruct *cron, const QDomElement &e)
+{
     cron->c_id = intAttr(e, "c_id");
     cron->date_type = intAttr(e, "date_type");
     cron->date = readDate(e.attribute(QStringLiteral("date")));
@@ -76,7 +82,6 @@ void CronMgr::readFromXml(CronDataStruct *cron, const QDomElement &e)
         TaskCmdDataStruct::readList(e.firstChildElement(QStringLiteral("action")), "CronMgr::readFromXml");
     for (auto it = actions.cbegin(); it != actions.cend(); ++it)
         cron->actions.insert(it.key(), it.value());
-    RuleXml::addEmail(cron->email);
 }
 
 void CronMgr::settingsCronConfig(QDomNode node)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDomElement>
 #include <QDomNode>
+#include <QMetaType>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -52,7 +53,10 @@ public:
     QMap<int, QList<int>> actorMembers(PanelActorTypes type, int id) const override;
 
     // Fills a rule from a rule element; days and commands are appended to.
+    // The rule's address joins the e-mail list the editors offer.
     static void readFromXml(CronDataStruct *cron, const QDomElement &e);
+    // The same, leaving the e-mail list alone: a rule as it was sent.
+    static void readRule(CronDataStruct *cron, const QDomElement &e);
 
 public slots:
     void settingsCronConfig(QDomNode node);
@@ -83,3 +87,5 @@ private:
     static QDomElement ruleOf(const QDomNode &change, const char *slot, int *c_id);
     CronDataStruct *findTask(int c_id, const char *missing);
 };
+
+Q_DECLARE_METATYPE(CronDataStruct)

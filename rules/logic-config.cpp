@@ -29,7 +29,7 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
                          ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                          DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId, ui->lc_actionDesc}, itemView, taskUsers,
-               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false})
+               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false, {QStringLiteral("actors")}})
     , logicMgr(logicMgr)
     , configItemModel(configItemModel)
     , actorMgr(actorMgr)
@@ -87,16 +87,57 @@ void LogicConfig::fillInDataStruct()
 
 bool LogicConfig::copyTaskToDataStruct(int l_id)
 {
-    const LogicDataStruct *logic = logicMgr->getTask(l_id);
-    if (!logic)
+    const QVariant opened = openedRule(l_id);
+    if (!opened.isValid())
         return false;
-    data.actors = logic->actors;
-    data.actor_type = logic->actor_type;
-    data.lc_type = logic->lc_type;
-    data.logic_type = logic->logic_type;
+    const LogicDataStruct logic = opened.value<LogicDataStruct>();
+    data.actors = logic.actors;
+    data.actor_type = logic.actor_type;
+    data.lc_type = logic.lc_type;
+    data.logic_type = logic.logic_type;
     data.l_id = l_id;
-    data.active = logic->active;
+    data.active = logic.active;
     return true;
+}
+
+QVariant LogicConfig::storedRule(int id) const
+{
+    const LogicDataStruct *logic = logicMgr->getTask(id);
+    return logic ? QVariant::fromValue(*logic) : QVariant();
+}
+
+QVariantMap LogicConfig::fieldsOf(const QVariant &rule) const
+{
+    if (!rule.canConvert<LogicDataStruct>())
+        return QVariantMap();
+    const LogicDataStruct logic = rule.value<LogicDataStruct>();
+    return {{QStringLiteral("active"), logic.active},
+            {QStringLiteral("send_email"), logic.send_email},
+            {QStringLiteral("email"), logic.email},
+            {QStringLiteral("lc_type"), logic.lc_type},
+            {QStringLiteral("logic_type"), logic.logic_type},
+            {QStringLiteral("logic_val1"), logic.logic_val1},
+            {QStringLiteral("logic_val2"), logic.logic_val2},
+            {QStringLiteral("actor_type"), logic.actor_type},
+            {QStringLiteral("days"), OwnRequests::idList(logic.days)},
+            {QStringLiteral("actors"), OwnRequests::idList(logic.actors)},
+            {QStringLiteral("action"), commandFields(logic.actions)}};
+}
+
+QVariant LogicConfig::ruleSent(const QDomElement &rule) const
+{
+    LogicDataStruct logic;
+    LogicMgr::readRule(&logic, rule);
+    return QVariant::fromValue(logic);
+}
+
+QVariant LogicConfig::shownRule() const
+{
+    LogicDataStruct logic;
+    logic.l_id = data.l_id;
+    logic.actor_type = data.actor_type;
+    logic.actors = data.actors;
+    return QVariant::fromValue(logic);
 }
 
 // ------------------------------------------------------------------ filling
@@ -246,9 +287,11 @@ QString LogicConfig::getTaskString(int l_id, bool addActiveInfo)
 
 void LogicConfig::displayTaskDesc(int l_id)
 {
-    const LogicDataStruct *logic = logicMgr->getTask(l_id);
-    if (!logic)
+    const QVariant opened = openedRule(l_id);
+    if (!opened.isValid())
         return;
+    const LogicDataStruct rule = opened.value<LogicDataStruct>();
+    const LogicDataStruct *logic = &rule;
     // Names and addresses come from the controller: escaped for rich text.
     QStringList lines{tr("<font color=\"green\">Zdarzenie: </font>"), getTaskEventDesc(*logic).toHtmlEscaped()};
     if (logic->active)
@@ -310,7 +353,6 @@ void LogicConfig::taskClicked(int row, int col)
     const int l_id = item->data(idRole).toInt();
     table->selectRow(row);
     actorsModified = 0;
-    choiceMade();
     qDebug() << "LogicConfig::taskClicked row:" << row << " col:" << col << " l_id:" << l_id;
     if (!copyTaskToDataStruct(l_id))
         return;
@@ -344,17 +386,16 @@ void LogicConfig::markAllActors()
 {
     if (!clearMarks())
         return;
-    const LogicDataStruct *logic = data.l_id ? logicMgr->getTask(data.l_id) : nullptr;
-    if (!logic)
+    const QVariant opened = data.l_id ? openedRule(data.l_id) : QVariant();
+    if (!opened.isValid())
         return;
     markActors(data.actor_type, data.actors);
-    markTargets(logic->actions);
+    markTargets(opened.value<LogicDataStruct>().actions);
 }
 
 void LogicConfig::cancelClicked()
 {
     actorsModified = 0;
-    choiceMade();
     const int lc_type = data.lc_type;
     fillInDataStruct();
     data.lc_type = lc_type;
@@ -391,11 +432,6 @@ void LogicConfig::setWidgets()
     }
 }
 
-QVariant LogicConfig::shownActors() const
-{
-    return QVariantList{data.actor_type, OwnRequests::idList(data.actors)};
-}
-
 void LogicConfig::actionAddClicked()
 {
     if (actorsModified && data.l_id != 0) {
@@ -411,7 +447,9 @@ void LogicConfig::actionAddClicked()
         RuleLists::appendIds(request, logic, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
                              data.actors);
         emit sendToServer(request.document());
-        sentChange(QStringLiteral("modTaskActor"), data.l_id, shownActors());
+        LogicDataStruct rule = openedRule(data.l_id).value<LogicDataStruct>();
+        rule.actors = data.actors;
+        sentChange(data.l_id, QVariant::fromValue(rule));
         return;
     }
     openEditor(1, 0);
@@ -429,7 +467,8 @@ void LogicConfig::openEditor(int addMode, int l_id)
     auto *editor = new LogicEdit(ui->centralWidget, RuleEdit::Services{itemView, configItemModel, actorMgr, dovantaMgr},
                                  logicMgr);
     placeEditor(editor);
-    editor->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id);
+    const LogicDataStruct opened = openedRule(l_id).value<LogicDataStruct>();
+    editor->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id, addMode ? nullptr : &opened);
     editor->start(true);
 }
 
@@ -487,17 +526,15 @@ void LogicConfig::updateTask(int l_id)
     table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
     table->item(row, 2)->setText(getActionDesc(*logic));
     RuleLists::setRowActive(table, row, logic->active);
-    const bool keep = keepsNewerChange(QStringLiteral("modTaskActor"), l_id, actorsModified != 0, shownActors());
+    const bool follows = formFollows(l_id, actorsModified != 0);
     if (data.l_id == l_id) {
-        if (keep) {
-            // This page's own change, and the user picked other actors since
-            // it was sent: they stay, to be sent next.
-            actorsModified = 1;
-        } else {
-            // The rule as saved, by this page or another panel.
+        if (follows) {
             actorsModified = 0;
             copyTaskToDataStruct(l_id);
             markLCActors();
+        } else {
+            // The user's newer choice of actors stays, to be sent next.
+            actorsModified = 1;
         }
         displayTaskDesc(l_id);
         markAllActors();

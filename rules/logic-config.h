@@ -73,8 +73,10 @@ public slots:
     QString getActionDesc(const LogicDataStruct &logic) const;
 
 private:
-    // The buffer's watched kind and actors: what modTaskActor sends.
-    QVariant shownActors() const;
+    QVariant storedRule(int id) const override;
+    QVariantMap fieldsOf(const QVariant &rule) const override;
+    QVariant ruleSent(const QDomElement &rule) const override;
+    QVariant shownRule() const override;
     void setTableHeaders();
     void setWidgets();
     void fillInDataStruct();

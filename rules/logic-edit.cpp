@@ -157,7 +157,8 @@ void LogicEdit::buildEventPages()
 
 // ------------------------------------------------------------- the rule
 
-void LogicEdit::setLogicType(int newLcType, int newActorType, const QList<int> &actorIds, int newAddMode, int l_id)
+void LogicEdit::setLogicType(int newLcType, int newActorType, const QList<int> &actorIds, int newAddMode, int l_id,
+                             const LogicDataStruct *rule)
 {
     ruleId = l_id;
     addMode = newAddMode;
@@ -166,7 +167,9 @@ void LogicEdit::setLogicType(int newLcType, int newActorType, const QList<int> &
     watched = actorIds;
     setLogicWidgets();
     showEntryTexts(tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie"));
-    if (addMode == 0)
+    if (addMode == 0 && rule)
+        loadRule(*rule);
+    else if (addMode == 0)
         fillInDataStruct(l_id);
     loadEmailList();
     setLogicValues();
@@ -187,20 +190,23 @@ void LogicEdit::fillInDataStruct(int l_id)
         logic_val2 = 1;
         return;
     }
-    const LogicDataStruct *logic = logicMgr ? logicMgr->getTask(l_id) : nullptr;
-    if (!logic)
-        return;
-    active = logic->active;
-    watched = logic->actors;
-    watchedType = logic->actor_type;
-    lc_type = logic->lc_type;
-    logic_type = logic->logic_type;
-    daysPicker->setDays(logic->days);
-    send_email = logic->send_email;
-    email = logic->email;
-    logic_val1 = logic->logic_val1;
-    logic_val2 = logic->logic_val2;
-    loadCommands(logic->actions);
+    if (const LogicDataStruct *logic = logicMgr ? logicMgr->getTask(l_id) : nullptr)
+        loadRule(*logic);
+}
+
+void LogicEdit::loadRule(const LogicDataStruct &logic)
+{
+    active = logic.active;
+    watched = logic.actors;
+    watchedType = logic.actor_type;
+    lc_type = logic.lc_type;
+    logic_type = logic.logic_type;
+    daysPicker->setDays(logic.days);
+    send_email = logic.send_email;
+    email = logic.email;
+    logic_val1 = logic.logic_val1;
+    logic_val2 = logic.logic_val2;
+    loadCommands(logic.actions);
 }
 
 // The kind shown for the watched kind and type; null, with a warning naming

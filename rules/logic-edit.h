@@ -5,6 +5,7 @@
 #include <QList>
 
 class LogicMgr;
+struct LogicDataStruct;
 class QAbstractSpinBox;
 class QCheckBox;
 class QComboBox;
@@ -47,9 +48,13 @@ public:
     int logicVal2() const { return logic_val2; }
 
 public slots:
-    // The page's kind, watched actors and mode; addMode 0 loads rule l_id.
-    void setLogicType(int lc_type, int actor_type, const QList<int> &actorIds, int addMode, int l_id);
+    // The page's kind, watched actors and mode; addMode 0 loads rule l_id:
+    // the copy given (the rule as a save on its way leaves it), else the
+    // stored rule.
+    void setLogicType(int lc_type, int actor_type, const QList<int> &actorIds, int addMode, int l_id,
+                      const LogicDataStruct *rule = nullptr);
     void fillInDataStruct(int l_id);
+    void loadRule(const LogicDataStruct &logic);
     void logicChanged(int idx);
     void valueOptionClicked(bool checked);
     void logicVal2Edited();

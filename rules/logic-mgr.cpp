@@ -54,6 +54,12 @@ const LogicDataStruct *LogicMgr::getTask(int l_id) const
 
 void LogicMgr::readFromXml(LogicDataStruct *logic, const QDomElement &e)
 {
+    readRule(logic, e);
+    RuleXml::addEmail(logic->email);
+}
+
+void LogicMgr::readRule(LogicDataStruct *logic, const QDomElement &e)
+{
     logic->l_id = intAttr(e, "l_id");
     logic->active = intAttr(e, "active");
     logic->email = e.attribute(QStringLiteral("email"));
@@ -69,7 +75,6 @@ void LogicMgr::readFromXml(LogicDataStruct *logic, const QDomElement &e)
         TaskCmdDataStruct::readList(e.firstChildElement(QStringLiteral("action")), "LogicMgr::readFromXml");
     for (auto it = cmds.cbegin(); it != cmds.cend(); ++it)
         logic->actions.insert(it.key(), it.value());
-    RuleXml::addEmail(logic->email);
 }
 
 void LogicMgr::settingsLogicConfig(QDomNode node)

@@ -6,6 +6,7 @@
 
 #include <QDomElement>
 #include <QDomNode>
+#include <QMetaType>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -91,7 +92,10 @@ public:
     QMap<int, QList<int>> actorMembers(PanelActorTypes type, int id) const override;
 
     // Fills a rule from a rule element; lists are added to, not emptied.
+    // The rule's address joins the e-mail list the editors offer.
     static void readFromXml(LogicDataStruct *logic, const QDomElement &e);
+    // The same, leaving the e-mail list alone: a rule as it was sent.
+    static void readRule(LogicDataStruct *logic, const QDomElement &e);
 
 public slots:
     void settingsLogicConfig(QDomNode node);
@@ -127,3 +131,5 @@ private:
     QMap<int, QString> logicConfigNames;
     QMap<int, QString> logicNames;
 };
+
+Q_DECLARE_METATYPE(LogicDataStruct)

@@ -14,7 +14,11 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QMetaType>
 #include <QSignalBlocker>
+
+// A binding as this page's save of it leaves it, kept with the request.
+Q_DECLARE_METATYPE(MotionLightDataStruct)
 
 namespace {
 const int viewId = 3;
@@ -35,7 +39,7 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
                            CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                            DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->mc_tab, ui->mc_table, ui->mc_graphView, viewId, ui->mc_assignDesc}, itemView, taskUsers,
-               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow})
+               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow, true, {QStringLiteral("actors")}})
     , motionMgr(motionMgr)
     , circuitMgr(circuitMgr)
     , actorMgr(actorMgr)
@@ -88,17 +92,62 @@ void MotionConfig::fillInDataStruct()
 
 bool MotionConfig::copyTaskToDataStruct(int mc_id)
 {
-    const MotionLightDataStruct *motion = motionMgr->getTask(mc_id);
-    if (!motion) {
+    const QVariant opened = openedRule(mc_id);
+    if (!opened.isValid()) {
         qWarning() << "MotionConfig::copyTaskToDataStruct there is no task mc_id:" << mc_id;
         return false;
     }
-    data.actorIds = motion->actors;
-    data.actor_type = motion->actor_type;
-    data.mc_type = motion->mc_type;
+    const MotionLightDataStruct motion = opened.value<MotionLightDataStruct>();
+    data.actorIds = motion.actors;
+    data.actor_type = motion.actor_type;
+    data.mc_type = motion.mc_type;
     data.mc_id = mc_id;
-    data.active = motion->active;
+    data.active = motion.active;
     return true;
+}
+
+QVariant MotionConfig::storedRule(int id) const
+{
+    const MotionLightDataStruct *motion = motionMgr->getTask(id);
+    return motion ? QVariant::fromValue(*motion) : QVariant();
+}
+
+QVariantMap MotionConfig::fieldsOf(const QVariant &rule) const
+{
+    if (!rule.canConvert<MotionLightDataStruct>())
+        return QVariantMap();
+    const MotionLightDataStruct motion = rule.value<MotionLightDataStruct>();
+    const QString timeFormat = QStringLiteral("hh:mm");
+    return {{QStringLiteral("active"), motion.active},
+            {QStringLiteral("mc_type"), motion.mc_type},
+            {QStringLiteral("mc_time"), motion.mc_time},
+            {QStringLiteral("mc_all_day"), motion.mc_all_day},
+            {QStringLiteral("mc_from_dusk"), motion.mc_from_dusk},
+            {QStringLiteral("mc_till_dawn"), motion.mc_till_dawn},
+            {QStringLiteral("mc_from_time"), motion.mc_from_time.toString(timeFormat)},
+            {QStringLiteral("mc_to_time"), motion.mc_to_time.toString(timeFormat)},
+            {QStringLiteral("mc_from_offset"), motion.mc_from_offset},
+            {QStringLiteral("mc_to_offset"), motion.mc_to_offset},
+            {QStringLiteral("actor_type"), motion.actor_type},
+            {QStringLiteral("days"), OwnRequests::idList(motion.days)},
+            {QStringLiteral("actors"), OwnRequests::idList(motion.actors)},
+            {QStringLiteral("assign"), commandFields(motion.assign)}};
+}
+
+QVariant MotionConfig::ruleSent(const QDomElement &rule) const
+{
+    MotionLightDataStruct motion;
+    MotionMgr::readFromXml(&motion, rule);
+    return QVariant::fromValue(motion);
+}
+
+QVariant MotionConfig::shownRule() const
+{
+    MotionLightDataStruct motion;
+    motion.mc_id = data.mc_id;
+    motion.actor_type = data.actor_type;
+    motion.actors = data.actorIds;
+    return QVariant::fromValue(motion);
 }
 
 // ------------------------------------------------------------------ filling
@@ -227,9 +276,11 @@ QString MotionConfig::getTaskString(int mc_id, bool addActiveInfo, bool addBr)
 
 void MotionConfig::displayTaskDesc(int mc_id)
 {
-    const MotionLightDataStruct *mc = motionMgr->getTask(mc_id);
-    if (!mc)
+    const QVariant opened = openedRule(mc_id);
+    if (!opened.isValid())
         return;
+    const MotionLightDataStruct rule = opened.value<MotionLightDataStruct>();
+    const MotionLightDataStruct *mc = &rule;
     // Names come from the controller: escaped for rich text.
     QStringList lines{tr("<font color=\"green\">Czujniki ruchu: </font>"), getSensorList(*mc).toHtmlEscaped()};
     if (mc->active)
@@ -252,7 +303,6 @@ void MotionConfig::taskClicked(int row, int col)
         return;
     const int mc_id = item->data(idRole).toInt();
     table->selectRow(row);
-    choiceMade();
     qDebug() << "MotionConfig::taskClicked row:" << row << " col:" << col << " mc_id:" << mc_id;
     if (!copyTaskToDataStruct(mc_id))
         return;
@@ -323,11 +373,6 @@ void MotionConfig::setWidgets()
     }
 }
 
-QVariant MotionConfig::shownSensors() const
-{
-    return QVariantList{data.actor_type, OwnRequests::idList(data.actorIds)};
-}
-
 void MotionConfig::assignAddClicked()
 {
     if (actorsModified == 1 && data.mc_id != 0) {
@@ -343,7 +388,9 @@ void MotionConfig::assignAddClicked()
         RuleLists::appendIds(request, motion, QStringLiteral("actors"), QStringLiteral("a"),
                              QStringLiteral("actor_id"), data.actorIds);
         emit sendToServer(request.document());
-        sentChange(QStringLiteral("modTaskActor"), data.mc_id, shownSensors());
+        MotionLightDataStruct rule = openedRule(data.mc_id).value<MotionLightDataStruct>();
+        rule.actors = data.actorIds;
+        sentChange(data.mc_id, QVariant::fromValue(rule));
         return;
     }
     openEditor(1, 0);
@@ -361,14 +408,14 @@ void MotionConfig::openEditor(int addMode, int mc_id)
     auto *editor = new MotionEdit(ui->centralWidget, RuleEdit::Services{itemView, nullptr, actorMgr, dovantaMgr},
                                   motionMgr, circuitMgr);
     placeEditor(editor);
-    editor->setMotionConfigType(data.actor_type, data.actorIds, addMode, mc_id);
+    const MotionLightDataStruct opened = openedRule(mc_id).value<MotionLightDataStruct>();
+    editor->setMotionConfigType(data.actor_type, data.actorIds, addMode, mc_id, addMode ? nullptr : &opened);
     editor->start(true);
 }
 
 void MotionConfig::cancelClicked()
 {
     actorsModified = 0;
-    choiceMade();
     fillInDataStruct();
     table->clearSelection();
     ui->mc_actorList->clearSelection();
@@ -404,11 +451,11 @@ void MotionConfig::markAllActors()
 {
     if (!clearMarks())
         return;
-    const MotionLightDataStruct *mc = data.mc_id ? motionMgr->getTask(data.mc_id) : nullptr;
-    if (!mc)
+    const QVariant opened = data.mc_id ? openedRule(data.mc_id) : QVariant();
+    if (!opened.isValid())
         return;
     markActors(data.actor_type, data.actorIds);
-    markTargets(mc->assign);
+    markTargets(opened.value<MotionLightDataStruct>().assign);
 }
 
 // ------------------------------------------------------------ model updates
@@ -439,18 +486,16 @@ void MotionConfig::updateTask(int mc_id)
     table->item(row, 1)->setText(getDayList(*motion));
     table->item(row, 2)->setText(getCircuitList(*motion));
     RuleLists::setRowActive(table, row, motion->active);
-    const bool keep = keepsNewerChange(QStringLiteral("modTaskActor"), mc_id, actorsModified != 0, shownSensors());
+    const bool follows = formFollows(mc_id, actorsModified != 0);
     if (data.mc_id == mc_id) {
-        if (keep) {
-            // This page's own change, and the user picked other sensors since
-            // it was sent: they stay, to be sent next.
-            actorsModified = 1;
-            markAllActors();
-        } else {
-            // The binding as saved, by this page or another panel.
+        if (follows) {
             actorsModified = 0;
             copyTaskToDataStruct(mc_id);
             markMotionConfigSelected();
+        } else {
+            // The user's newer choice of sensors stays, to be sent next.
+            actorsModified = 1;
+            markAllActors();
         }
         displayTaskDesc(mc_id);
         setWidgets();

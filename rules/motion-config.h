@@ -71,8 +71,10 @@ public slots:
     QString getCircuitList(const MotionLightDataStruct &mc) const;
 
 private:
-    // The buffer's sensor kind and sensors: what modTaskActor sends.
-    QVariant shownSensors() const;
+    QVariant storedRule(int id) const override;
+    QVariantMap fieldsOf(const QVariant &rule) const override;
+    QVariant ruleSent(const QDomElement &rule) const override;
+    QVariant shownRule() const override;
     void loadSensorList();
     void loadTaskRows();
     void createTableWidgets(const MotionLightDataStruct &motion, int row);

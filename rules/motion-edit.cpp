@@ -181,14 +181,17 @@ QStackedWidget *MotionEdit::buildEnd(WindowEnd &end, bool isFrom)
 
 // ------------------------------------------------------------- the binding
 
-void MotionEdit::setMotionConfigType(int newActorType, const QList<int> &actorIds, int newAddMode, int mc_id)
+void MotionEdit::setMotionConfigType(int newActorType, const QList<int> &actorIds, int newAddMode, int mc_id,
+                                     const MotionLightDataStruct *rule)
 {
     addMode = newAddMode;
     ruleId = mc_id;
     watchedType = newActorType;
     watched = actorIds;
     showEntryTexts(tr("Dodaj powiązanie"), tr("Modyfikuj powiązanie"));
-    if (addMode == 0)
+    if (addMode == 0 && rule)
+        loadRule(*rule);
+    else if (addMode == 0)
         fillInDataStruct(mc_id);
     setMotionWidgets();
     markAllActors();
@@ -213,24 +216,27 @@ void MotionEdit::fillInDataStruct(int mc_id)
         daysPicker->setDays({1, 2, 3, 4, 5, 6, 7});
         return;
     }
-    const MotionLightDataStruct *motion = motionMgr ? motionMgr->getTask(mc_id) : nullptr;
-    if (!motion)
-        return;
-    active = motion->active;
-    mc_type = motion->mc_type;
-    daysPicker->setDays(motion->days);
-    watchedType = motion->actor_type;
-    watched = motion->actors;
+    if (const MotionLightDataStruct *motion = motionMgr ? motionMgr->getTask(mc_id) : nullptr)
+        loadRule(*motion);
+}
+
+void MotionEdit::loadRule(const MotionLightDataStruct &motion)
+{
+    active = motion.active;
+    mc_type = motion.mc_type;
+    daysPicker->setDays(motion.days);
+    watchedType = motion.actor_type;
+    watched = motion.actors;
     // Stored values beyond what the boxes show are taken at the boxes' bounds.
-    mc_time = qBound(minTime, motion->mc_time, maxTime);
-    mc_all_day = motion->mc_all_day;
-    mc_from_dusk = motion->mc_from_dusk;
-    mc_till_dawn = motion->mc_till_dawn;
-    from.value = motion->mc_from_time.isValid() ? motion->mc_from_time : QTime(0, 0);
-    to.value = motion->mc_to_time.isValid() ? motion->mc_to_time : QTime(0, 0);
-    from.offsetValue = qBound(-maxOffset, motion->mc_from_offset, maxOffset);
-    to.offsetValue = qBound(-maxOffset, motion->mc_to_offset, maxOffset);
-    loadCommands(motion->assign);
+    mc_time = qBound(minTime, motion.mc_time, maxTime);
+    mc_all_day = motion.mc_all_day;
+    mc_from_dusk = motion.mc_from_dusk;
+    mc_till_dawn = motion.mc_till_dawn;
+    from.value = motion.mc_from_time.isValid() ? motion.mc_from_time : QTime(0, 0);
+    to.value = motion.mc_to_time.isValid() ? motion.mc_to_time : QTime(0, 0);
+    from.offsetValue = qBound(-maxOffset, motion.mc_from_offset, maxOffset);
+    to.offsetValue = qBound(-maxOffset, motion.mc_to_offset, maxOffset);
+    loadCommands(motion.assign);
 }
 
 void MotionEdit::setMotionWidgets()

@@ -8,6 +8,7 @@
 class CircuitMgr;
 class CircuitTargetModel;
 class MotionMgr;
+struct MotionLightDataStruct;
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
@@ -48,9 +49,13 @@ public:
     int motionTime() const { return mc_time; }
 
 public slots:
-    // The page's sensors and mode; addMode 0 loads binding mc_id instead.
-    void setMotionConfigType(int actor_type, const QList<int> &actorIds, int addMode, int mc_id);
+    // The page's sensors and mode; addMode 0 loads binding mc_id instead:
+    // the copy given (the binding as a save on its way leaves it), else the
+    // stored binding.
+    void setMotionConfigType(int actor_type, const QList<int> &actorIds, int addMode, int mc_id,
+                             const MotionLightDataStruct *rule = nullptr);
     void fillInDataStruct(int mc_id);
+    void loadRule(const MotionLightDataStruct &motion);
     void configTypeChanged(int idx);
     void motionTimeUp();
     void motionTimeDown();

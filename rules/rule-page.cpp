@@ -23,6 +23,9 @@
 namespace {
 // A finger-high row; a rule whose texts wrap gets a higher one.
 const int rowHeight = 40;
+// One kind for a rule's saves, in place and in the editor: the latest of
+// them is what the rule is opened from.
+const QString saveKind = QStringLiteral("save");
 } // namespace
 
 RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigItemView *itemView,
@@ -147,7 +150,7 @@ void RulePage::placeEditor(RuleEdit *editor)
 {
     edit = editor;
     plan->holdFor(editor);
-    connect(editor, &RuleEdit::sendToServer, this, &RulePage::sendToServer);
+    connect(editor, &RuleEdit::sendToServer, this, &RulePage::editorSent);
     connect(editor, &RuleEdit::closed, this, &RulePage::editorClosed);
     editor->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
 }
@@ -170,18 +173,66 @@ bool RulePage::removeRule(int id, bool selected)
     return true;
 }
 
-void RulePage::sentChange(const QString &request, int id, const QVariant &values)
+QVariant RulePage::openedRule(int id) const
 {
-    ownRequests.sent(request, {id}, QVariantList{choices, values});
+    const QVariant stored = storedRule(id);
+    if (!stored.isValid())
+        return stored;
+    const QVariant sent = ownRequests.pending(saveKind, {id});
+    return sent.isValid() ? sent : stored;
 }
 
-bool RulePage::keepsNewerChange(const QString &request, int id, bool modified, const QVariant &values)
+void RulePage::sentChange(int id, const QVariant &rule)
 {
-    QVariant madeFrom;
-    if (!ownRequests.answered(request, {id}, &madeFrom))
-        return false;
-    const QVariantList sent = madeFrom.toList();
-    return modified && id == chosenId() && sent.value(0) == choices && sent.value(1) != values;
+    ownRequests.sent(saveKind, {id}, rule, inPlace(fieldsOf(rule)));
+}
+
+void RulePage::editorSent(const QDomDocument &doc)
+{
+    const QDomElement command = doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+    if (command.tagName() == QLatin1String("modTask")) {
+        const QDomElement element = command.firstChildElement();
+        const QVariant rule = ruleSent(element);
+        ownRequests.sent(saveKind, {element.attribute(QString::fromLatin1(kind.idName)).toInt()}, rule, fieldsOf(rule));
+    }
+    emit sendToServer(doc);
+}
+
+bool RulePage::formFollows(int id, bool changed)
+{
+    const QVariant sentLast = ownRequests.pending(saveKind, {id});
+    const QVariantMap held = fieldsOf(storedRule(id));
+    const bool own = ownRequests.answered(saveKind, {id}, nullptr, held);
+    if (!changed)
+        return true;
+    const QVariantMap shown = inPlace(fieldsOf(shownRule()));
+    if (shown == inPlace(held))
+        return true;
+    // Another panel's change overtakes what this page sent: a form that
+    // shows it takes what the controller holds. A save still on its way
+    // stays unsaved until its own answer.
+    return !own && sentLast.isValid() && shown == inPlace(fieldsOf(sentLast));
+}
+
+QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)
+{
+    QVariantList list;
+    for (const TaskCmdDataStruct &cmd : cmds)
+        list << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(cmd.actor_type)
+                    .arg(cmd.actor_vendor)
+                    .arg(cmd.actor_id)
+                    .arg(cmd.cmd_type)
+                    .arg(cmd.pack());
+    return list;
+}
+
+QVariantMap RulePage::inPlace(const QVariantMap &fields) const
+{
+    QVariantMap part;
+    for (const QString &name : kind.inPlace)
+        part.insert(name, fields.value(name));
+    return part;
 }
 
 void RulePage::warnNoRow(const char *slot, int id) const

@@ -8,6 +8,10 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
 
 class AskPage1;
 class ConfigItemView;
@@ -33,13 +37,17 @@ class MainWindow;
 // in one question whose OK calls deleteTaskOk. A tab keeps its buffer, its
 // table's texts, its requests and its editor kind.
 //
-// The controller confirms every change to every panel. A confirmed change of
-// a rule is this page's own answer to its change in place only when the page
-// sent that change and still waits for it, however late it comes. Any
-// confirmed change of the chosen rule, this page's own, its editor's or
-// another panel's, shows the rule as it was saved, unless it is the page's
-// own answer while the user, still on the rule chosen when it was sent, has
-// changed it in place again: that newer change stays, to be sent next.
+// The controller confirms every change to every panel. What this page saved
+// (an in-place change, or the editor's save of a stored rule) is kept with
+// its request as the rule the controller holds after it. A form or editor
+// opened on a rule while such a save is on its way opens from that, never
+// from the rule as it was before the save. A confirmation is the page's own
+// answer only when it carries the values sent. A confirmed change of the
+// chosen rule shows in the form when the form shows the rule as it was
+// opened or what the controller now holds, and, when it is another panel's
+// change, also when the form shows what this page sent; a form that shows
+// other values keeps them, offered to be saved. An open editor keeps the
+// copy the user opened whatever is confirmed: its save is the last.
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -56,6 +64,9 @@ public:
         const char *idName;       // "c_id": the log lines
         QuestionPlace questionPlace = QuestionPlace::OverPage;
         bool cancelOnShow = true; // showing the tab drops the selection
+        // The fields, by the names the controller confirms them with, that
+        // the tab changes in place (modTaskDate, modTaskActor).
+        QStringList inPlace;
     };
 
     // The tab's own widgets of the main form.
@@ -114,19 +125,36 @@ protected:
     // table lacks the rule (logged).
     bool removeRule(int id, bool selected);
 
-    // The page sent request, a change of rule id in place (modTaskDate,
-    // modTaskActor), with values, what the form showed of it.
-    void sentChange(const QString &request, int id, const QVariant &values);
+    // The stored rule id as a QVariant of the tab's rule record; invalid
+    // when the model lacks it.
+    virtual QVariant storedRule(int id) const = 0;
+    // A rule record's values by the names of the controller's attributes
+    // (its days, watched actors and commands as lists); none for an invalid
+    // record.
+    virtual QVariantMap fieldsOf(const QVariant &rule) const = 0;
+    // The rule element of a save the editor sent, read as the model reads a
+    // confirmation of it.
+    virtual QVariant ruleSent(const QDomElement &rule) const = 0;
+    // The chosen rule as the form shows its in-place fields.
+    virtual QVariant shownRule() const = 0;
+
+    // What a form or editor opened on rule id starts from: the rule as this
+    // page's latest save of it leaves it while that save is on its way, else
+    // the stored rule; invalid when the model lacks the rule.
+    QVariant openedRule(int id) const;
+    // The page sent a change of rule id in place; rule is the rule as the
+    // controller holds it after the change.
+    void sentChange(int id, const QVariant &rule);
     // For every confirmed change of rule id, so that the page's own answer is
-    // done with also when the user has gone on to another rule: true when it
-    // answers such a change that the page still waits for while the user is
-    // on the rule chosen when it was sent, and has changed it in place
-    // (modified) to values other than those sent since. The form then keeps
-    // that newer change; else it shows the rule as saved.
-    bool keepsNewerChange(const QString &request, int id, bool modified, const QVariant &values);
-    // A rule, or none, is chosen (the same one again too): the form shows
-    // the rule as saved, not what a change sent earlier was made from.
-    void choiceMade() { ++choices; }
+    // done with also when the user has gone on to another rule. True when
+    // the form on it is to show the rule anew (openedRule): it shows the
+    // rule unchanged since it was opened (changed false), or what the
+    // controller now holds, or, when another panel's change overtook the
+    // page's last save, what that save sent. False when the form shows
+    // other values, which stay, unsaved.
+    bool formFollows(int id, bool changed);
+    // A rule's commands in their order, each as one comparable text.
+    static QVariantList commandFields(const QMap<int, TaskCmdDataStruct> &cmds);
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads and starts it.
@@ -151,6 +179,10 @@ protected:
 
 private:
     void warnNoRow(const char *slot, int id) const;
+    // The editor's save goes out; a save of a stored rule is kept as sent.
+    void editorSent(const QDomDocument &doc);
+    // The in-place fields of a rule's values.
+    QVariantMap inPlace(const QVariantMap &fields) const;
     // The row a key left marked is the chosen rule, as a tap on it makes it.
     void keyMarkedRow(const QModelIndex &current);
 
@@ -159,5 +191,4 @@ private:
     Kind kind;
     QPointer<AskPage1> ask;
     OwnRequests ownRequests;
-    int choices = 0;
 };

@@ -10,6 +10,7 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -107,6 +108,13 @@ QStringList sentValues(const QDomElement &command)
     return values;
 }
 
+// A finger's tap on a check box's box: a box wider than its text takes
+// taps on its box and text only.
+void tapBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+}
+
 // The real window at 800x480 on a rule tab, and another panel.
 struct Rig
 {
@@ -143,10 +151,17 @@ struct Rig
     }
 
     int rowOf(int id) const { return RuleLists::rowById(rules, id); }
+    // What the rule's row shows: its texts, and whether it shows the rule
+    // active.
     QString textOf(int id) const
     {
         const int row = rowOf(id);
-        return row < 0 ? QString() : rules->item(row, 0)->text() + rules->item(row, 1)->text();
+        if (row < 0)
+            return QString();
+        QString text;
+        for (int col = 0; col < rules->columnCount(); ++col)
+            text += rules->item(row, col)->text() + QLatin1Char('|');
+        return text + ((rules->item(row, 0)->flags() & Qt::ItemIsEnabled) ? QString() : QStringLiteral("inactive"));
     }
     // A tap on the rule's row: true once it is the chosen rule.
     bool choose(int id) { return tapRow(rules, rowOf(id)) && chosenId() == id; }
@@ -220,6 +235,63 @@ struct Rig
         return commands;
     }
 
+    // What the form would send for the chosen rule, as sentValues reads a
+    // change.
+    QStringList shownValues() const
+    {
+        MainWindow *window = session.window.get();
+        QStringList values;
+        QList<int> ids;
+        if (tab.prefix == QLatin1String("cc")) {
+            const CCDataStruct &form = window->findChild<CronConfig *>()->buffer();
+            values << form.time.toString(QStringLiteral("hh:mm"));
+            ids = form.days;
+        } else if (tab.prefix == QLatin1String("lc")) {
+            ids = window->findChild<LogicConfig *>()->buffer().actors;
+        } else {
+            ids = window->findChild<MotionConfig *>()->buffer().actorIds;
+        }
+        for (int id : ids)
+            values << QString::number(id);
+        return values;
+    }
+
+    // The send button offers a save: lit, with its modify text.
+    bool saveOffered() const
+    {
+        auto *button = find<QPushButton>(tab.sendButton);
+        return button->isEnabled() && button->property("active").toBool()
+            && button->text().startsWith(QStringLiteral("Modyfikuj"));
+    }
+
+    // The editor opened on the chosen rule by its button, once shown.
+    RuleEdit *openEditor()
+    {
+        E2eRig::tap(find<QPushButton>(tab.editButton));
+        RuleEdit *editor = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                for (RuleEdit *e : session.window->findChildren<RuleEdit *>()) {
+                    if (e->isVisible() && e->windowOpacity() > 0.99)
+                        editor = e;
+                }
+                return editor != nullptr;
+            },
+            waitMs);
+        return shown ? editor : nullptr;
+    }
+
+    // Saves in the editor: the modTask it sent, once the editor has gone.
+    QDomElement saveEditor(RuleEdit *editor)
+    {
+        QPointer<RuleEdit> open = editor;
+        const int before = sent().size();
+        QTest::mouseClick(editor->form().saveButton, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return sent().size() > before && !open; }, waitMs))
+            return QDomElement();
+        return sent().at(before);
+    }
+
     // Taps the button that sends the in-place change; the change it sent.
     QDomElement sendChange()
     {
@@ -232,6 +304,8 @@ struct Rig
 };
 
 enum class Change { Modify, Delete, Add };
+// Who changed the chosen rule, and what the user had done to it.
+enum class ChangedBy { OtherPanel, OtherPanelOnAChange, OtherPanelAfterARefusal, ThisPage };
 // Where the user went after sending a change of the chosen rule.
 enum class GoneOn { ToAnother, AndBack, ThenOtherPanel };
 
@@ -305,36 +379,63 @@ private slots:
     void chosenRuleChanged_data()
     {
         QTest::addColumn<QString>("tab");
-        QTest::addColumn<bool>("own");
+        QTest::addColumn<int>("by");
         for (const char *prefix : {"cc", "lc", "mc"}) {
-            QTest::addRow("%s, by another panel", prefix) << QString::fromLatin1(prefix) << false;
-            QTest::addRow("%s, by this page", prefix) << QString::fromLatin1(prefix) << true;
+            const QString tab = QString::fromLatin1(prefix);
+            QTest::addRow("%s, by another panel", prefix) << tab << int(ChangedBy::OtherPanel);
+            QTest::addRow("%s, by another panel, changed in the form", prefix) << tab << int(ChangedBy::OtherPanelOnAChange);
+            QTest::addRow("%s, by another panel after a save left unanswered", prefix)
+                << tab << int(ChangedBy::OtherPanelAfterARefusal);
+            QTest::addRow("%s, by this page", prefix) << tab << int(ChangedBy::ThisPage);
         }
     }
 
-    // The chosen rule, changed in place and not sent, is changed by another
-    // panel: the tab shows it as saved, whole, as choosing it again shows it
-    // (form, change flag, description, marks). The tab's own change, once
-    // confirmed, shows the same way.
+    // The chosen rule is changed. Shown unchanged, or showing what the tab
+    // sent (answered or refused without a word), the tab shows it as saved,
+    // whole, as choosing it again shows it (form, change flag, description,
+    // marks): choosing it again opens no refused save. Changed in the form
+    // and not sent, the user's change stays, offered to be saved, and the
+    // next tap sends it.
     void chosenRuleChanged()
     {
         QFETCH(QString, tab);
-        QFETCH(bool, own);
+        QFETCH(int, by);
         Rig rig;
         QVERIFY(rig.start(tabNamed(tab)));
         QVERIFY(rig.choose(rig.tab.chosen));
-        rig.changeInForm();
+        if (ChangedBy(by) != ChangedBy::OtherPanel)
+            rig.changeInForm();
         const QString text = rig.textOf(rig.tab.chosen);
-        if (own)
+        const QStringList edited = rig.shownValues();
+        switch (ChangedBy(by)) {
+        case ChangedBy::ThisPage:
             QVERIFY(!rig.sendChange().isNull());
-        else
+            break;
+        case ChangedBy::OtherPanelAfterARefusal:
+            rig.session.server->options().leaveUnanswered[rig.tab.change] = 1;
+            QVERIFY(!rig.sendChange().isNull());
             QVERIFY(rig.other->send(rig.tab.changeOf(rig.tab.chosen)));
+            break;
+        case ChangedBy::OtherPanel:
+        case ChangedBy::OtherPanelOnAChange:
+            QVERIFY(rig.other->send(rig.tab.changeOf(rig.tab.chosen)));
+            break;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
         QCoreApplication::processEvents();
 
+        QCOMPARE(rig.chosenId(), rig.tab.chosen);
+        if (ChangedBy(by) == ChangedBy::OtherPanelOnAChange) {
+            QVERIFY(rig.changed());
+            QVERIFY(rig.saveOffered());
+            QCOMPARE(rig.shownValues(), edited);
+            const QDomElement sent = rig.sendChange();
+            QCOMPARE(sent.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
+            QCOMPARE(sentValues(sent), edited);
+            return;
+        }
         const QStringList shown = tabState(rig.page, rig.plan);
         QVERIFY(!rig.changed());
-        QCOMPARE(rig.chosenId(), rig.tab.chosen);
         QVERIFY(rig.choose(rig.tab.chosen));
         QCoreApplication::processEvents();
         QCOMPARE(shown, tabState(rig.page, rig.plan));
@@ -344,20 +445,24 @@ private slots:
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("sentAgain");
         for (const char *prefix : {"cc", "lc", "mc"}) {
-            QTest::addRow("%s", prefix) << QString::fromLatin1(prefix) << 0;
-            QTest::addRow("%s, answered late", prefix) << QString::fromLatin1(prefix) << lateMs;
+            QTest::addRow("%s", prefix) << QString::fromLatin1(prefix) << 0 << false;
+            QTest::addRow("%s, answered late", prefix) << QString::fromLatin1(prefix) << lateMs << false;
+            QTest::addRow("%s, sent again, answered late", prefix) << QString::fromLatin1(prefix) << lateMs << true;
         }
     }
 
     // The user sends a change of the chosen rule and changes it again before
     // the controller confirms the first, however late: the confirmation
     // leaves the second change in the form, still to be sent, and the next
-    // tap sends it.
+    // tap sends it. A second change already sent stays offered to be saved
+    // until its own answer shows it saved.
     void changedAgainBeforeTheOwnAnswer()
     {
         QFETCH(QString, tab);
         QFETCH(int, delayMs);
+        QFETCH(bool, sentAgain);
         Rig rig;
         QVERIFY(rig.start(tabNamed(tab)));
         QVERIFY(rig.choose(rig.tab.chosen));
@@ -368,12 +473,28 @@ private slots:
         QVERIFY(!first.isNull());
         rig.changeInForm();
         const QStringList edited = tabState(rig.page, rig.plan);
+        QDomElement second;
+        if (sentAgain) {
+            // Its answer comes well after the first one's.
+            rig.session.server->options().replyDelayMs = 3 * delayMs;
+            second = rig.sendChange();
+            QVERIFY(sentValues(second) != sentValues(first));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
         QCoreApplication::processEvents();
 
         QVERIFY(rig.changed());
         QCOMPARE(tabState(rig.page, rig.plan).filter(QStringLiteral("Button")), edited.filter(QStringLiteral("Button")));
-        const QDomElement second = rig.sendChange();
+        if (sentAgain) {
+            QCOMPARE(rig.shownValues(), sentValues(second));
+            const QString firstSaved = rig.textOf(rig.tab.chosen);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != firstSaved, waitMs);
+            QCoreApplication::processEvents();
+            QVERIFY(!rig.changed());
+            QCOMPARE(rig.shownValues(), sentValues(second));
+            return;
+        }
+        second = rig.sendChange();
         QCOMPARE(second.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
         QVERIFY(sentValues(second) != sentValues(first));
     }
@@ -393,8 +514,9 @@ private slots:
     // The user sends a change of the chosen rule and goes on to another rule
     // before the controller's late answer. On the other rule, changed in
     // place, the answer leaves that rule and its change: the next tap sends
-    // it. Back on the rule, chosen anew from its copy as it was before the
-    // save, the answer shows the rule as saved, with nothing to send. An
+    // it. Back on the rule, chosen anew, it shows what was sent, not the rule
+    // as it was before the save, and the answer shows the rule as saved, with
+    // nothing to send. An
     // answer that came while the user was on the other rule is done with: a
     // later change of the rule by another panel shows as that panel's.
     void ownAnswerAfterGoingOn()
@@ -407,7 +529,8 @@ private slots:
         rig.changeInForm();
         const QString text = rig.textOf(rig.tab.chosen);
         rig.session.server->options().replyDelayMs = lateMs;
-        QVERIFY(!rig.sendChange().isNull());
+        const QDomElement first = rig.sendChange();
+        QVERIFY(!first.isNull());
         QVERIFY(rig.choose(rig.tab.other));
 
         switch (GoneOn(then)) {
@@ -426,13 +549,14 @@ private slots:
         }
         case GoneOn::AndBack:
             QVERIFY(rig.choose(rig.tab.chosen));
+            QCOMPARE(rig.shownValues(), sentValues(first));
+            QVERIFY(!rig.changed());
             QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
             break;
         case GoneOn::ThenOtherPanel: {
             QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
             rig.session.server->options().replyDelayMs = 0;
             QVERIFY(rig.choose(rig.tab.chosen));
-            rig.changeInForm();
             const QString saved = rig.textOf(rig.tab.chosen);
             QVERIFY(rig.other->send(rig.tab.changeOf(rig.tab.chosen)));
             QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != saved, waitMs);
@@ -447,6 +571,129 @@ private slots:
         QVERIFY(rig.choose(rig.tab.chosen));
         QCoreApplication::processEvents();
         QCOMPARE(shown, tabState(rig.page, rig.plan));
+    }
+
+    void changedAgainAfterComingBack_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("delayMs");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s", prefix) << QString::fromLatin1(prefix) << 0;
+            QTest::addRow("%s, answered late", prefix) << QString::fromLatin1(prefix) << lateMs;
+        }
+    }
+
+    // The user sends a change of the chosen rule (a timed rule an hour
+    // later), chooses another rule, comes back and changes the rule again
+    // (two hours later). However the answer comes, the newer change stays in
+    // the form, offered to be saved, and the next tap sends it.
+    void changedAgainAfterComingBack()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, delayMs);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        rig.changeInForm();
+        const QString text = rig.textOf(rig.tab.chosen);
+        rig.session.server->options().replyDelayMs = delayMs;
+        const QDomElement first = rig.sendChange();
+        QVERIFY(!first.isNull());
+        if (delayMs == 0)
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QVERIFY(rig.choose(rig.tab.other));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QCOMPARE(rig.shownValues(), sentValues(first));
+        rig.changeInForm();
+        const QStringList newer = rig.shownValues();
+        QVERIFY(newer != sentValues(first));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(rig.chosenId(), rig.tab.chosen);
+        QCOMPARE(rig.shownValues(), newer);
+        QVERIFY(rig.changed());
+        QVERIFY(rig.saveOffered());
+        const QDomElement second = rig.sendChange();
+        QCOMPARE(second.tagName(), rig.tab.change);
+        QCOMPARE(second.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
+        QCOMPARE(sentValues(second), newer);
+    }
+
+    void editorOpenedAgainWhileSaving_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("firstBox");   // unticked in the first save
+        QTest::addColumn<QString>("firstField"); // the attribute it sends
+        QTest::addColumn<QString>("secondBox");  // then toggled in the editor opened again
+        QTest::addColumn<QString>("secondField");
+        QTest::addColumn<int>("delayMs");
+        const struct
+        {
+            const char *tab;
+            int rule;
+            const char *firstBox;
+            const char *firstField;
+            const char *secondBox;
+            const char *secondField;
+        } kinds[] = {
+            // Timed rule 3 sends an e-mail; logic rule 3 uses a hysteresis.
+            {"cc", 3, "sendEmailCheckbox", "send_email", "activeBox", "active"},
+            {"lc", 3, "tempCheckBox", "logic_val1", "activeBox", "active"},
+            // Binding 1 is active and bound to dusk and dawn.
+            {"mc", 1, "activeBox", "active", "allDayBox", "mc_all_day"},
+        };
+        for (const auto &kind : kinds) {
+            for (int delayMs : {0, lateMs}) {
+                QTest::addRow("%s%s", kind.tab, delayMs ? ", answered late" : "")
+                    << QString::fromLatin1(kind.tab) << kind.rule << QString::fromLatin1(kind.firstBox)
+                    << QString::fromLatin1(kind.firstField) << QString::fromLatin1(kind.secondBox)
+                    << QString::fromLatin1(kind.secondField) << delayMs;
+            }
+        }
+    }
+
+    // The user saves a change in the rule editor and opens the editor on the
+    // rule again before the controller answers: it opens from what was
+    // saved, keeps it when the answer comes, and its next save sends the
+    // first change with the second.
+    void editorOpenedAgainWhileSaving()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, rule);
+        QFETCH(QString, firstBox);
+        QFETCH(QString, firstField);
+        QFETCH(QString, secondBox);
+        QFETCH(QString, secondField);
+        QFETCH(int, delayMs);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rule));
+        const QString text = rig.textOf(rule);
+        RuleEdit *editor = rig.openEditor();
+        QVERIFY(editor);
+        auto *first = editor->findChild<QCheckBox *>(firstBox);
+        QVERIFY(first && first->isChecked());
+        const bool secondWas = editor->findChild<QCheckBox *>(secondBox)->isChecked();
+        rig.session.server->options().replyDelayMs = delayMs;
+        tapBox(first);
+        const QDomElement saved = rig.saveEditor(editor);
+        QCOMPARE(saved.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(saved.firstChildElement().attribute(firstField), QStringLiteral("0"));
+
+        editor = rig.openEditor();
+        QVERIFY(editor);
+        QVERIFY(!editor->findChild<QCheckBox *>(firstBox)->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rule) != text, waitMs);
+        QCoreApplication::processEvents();
+        QVERIFY(!editor->findChild<QCheckBox *>(firstBox)->isChecked());
+        tapBox(editor->findChild<QCheckBox *>(secondBox));
+        const QDomElement next = rig.saveEditor(editor);
+        QCOMPARE(next.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(next.firstChildElement().attribute(rig.tab.idName), QString::number(rule));
+        QCOMPARE(next.firstChildElement().attribute(firstField), QStringLiteral("0"));
+        QCOMPARE(next.firstChildElement().attribute(secondField), QString::number(secondWas ? 0 : 1));
     }
 
     void chosenRuleDeleted_data()
