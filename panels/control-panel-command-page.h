@@ -45,6 +45,20 @@ struct CommandPageBuffer
     int order_modified = 0;
 };
 
+// A command's seven values (as a stored command or an unpacked cmd_data
+// carries them) into a page's buffer.
+template <class Buffer, class Values>
+void takeCommandValues(Buffer &to, const Values &from)
+{
+    to.v1 = from.v1;
+    to.v2 = from.v2;
+    to.v3 = from.v3;
+    to.cmd_time = from.cmd_time;
+    to.cmd_program = from.cmd_program;
+    to.cmd_color = from.cmd_color;
+    to.cmd_pause = from.cmd_pause;
+}
+
 // The widgets of the form and the requests that make one command page: the
 // plan view, the command list with its rows' size, the save button, the
 // presses that have a command list on the page, and the delete request.

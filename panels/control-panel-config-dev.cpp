@@ -95,14 +95,7 @@ void ControlPanelConfigDev::fillInValues(const QVariantList &values)
     cp.actor_id = values.value(1).toInt();
     cp.actor_vendor = VendorTypes(values.value(2).toInt());
     cp.cmd_type = PanelCmdTypes(values.value(3).toInt());
-    const CmdDataValues sent = CmdDataValues::unpack(values.value(4).toString());
-    cp.v1 = sent.v1;
-    cp.v2 = sent.v2;
-    cp.v3 = sent.v3;
-    cp.cmd_time = sent.cmd_time;
-    cp.cmd_program = sent.cmd_program;
-    cp.cmd_color = sent.cmd_color;
-    cp.cmd_pause = sent.cmd_pause;
+    takeCommandValues(cp, CmdDataValues::unpack(values.value(4).toString()));
 }
 
 void ControlPanelConfigDev::settingsControlPanelReady()
@@ -164,13 +157,7 @@ void ControlPanelConfigDev::fillInCmdData(int cmd_id)
     cp.actor_vendor = VendorTypes(cmd->actor_vendor);
     cp.cmd_type = PanelCmdTypes(cmd->cmd_type);
     cp.cmd_id = cmd->cmd_id;
-    cp.v1 = cmd->v1;
-    cp.v2 = cmd->v2;
-    cp.v3 = cmd->v3;
-    cp.cmd_time = cmd->cmd_time;
-    cp.cmd_program = cmd->cmd_program;
-    cp.cmd_color = cmd->cmd_color;
-    cp.cmd_pause = cmd->cmd_pause;
+    takeCommandValues(cp, *cmd);
     cp.modified = 0;
 }
 

@@ -174,13 +174,7 @@ void ControlPanelConfigEvent::fillInCmdData(int cmd_id)
     cp.cmd_type = PanelCmdTypes(cmd->cmd_type);
     cp.actor_type = PanelActorTypes(cmd->actor_type);
     cp.modified = 0;
-    cp.v1 = cmd->v1;
-    cp.v2 = cmd->v2;
-    cp.v3 = cmd->v3;
-    cp.cmd_time = cmd->cmd_time;
-    cp.cmd_program = cmd->cmd_program;
-    cp.cmd_color = cmd->cmd_color;
-    cp.cmd_pause = cmd->cmd_pause;
+    takeCommandValues(cp, *cmd);
 }
 
 void ControlPanelConfigEvent::dropCommand()
@@ -221,14 +215,7 @@ void ControlPanelConfigEvent::fillInValues(const QVariantList &values)
     cp.actor_type = PanelActorTypes(values.value(0).toInt());
     cp.actor_id = values.value(1).toInt();
     cp.cmd_type = PanelCmdTypes(values.value(2).toInt());
-    const CmdDataValues sent = CmdDataValues::unpack(values.value(3).toString());
-    cp.v1 = sent.v1;
-    cp.v2 = sent.v2;
-    cp.v3 = sent.v3;
-    cp.cmd_time = sent.cmd_time;
-    cp.cmd_program = sent.cmd_program;
-    cp.cmd_color = sent.cmd_color;
-    cp.cmd_pause = sent.cmd_pause;
+    takeCommandValues(cp, CmdDataValues::unpack(values.value(3).toString()));
 }
 
 QString ControlPanelConfigEvent::createCmdDesc(const ControlPanelEventCmdData *cmd) const
