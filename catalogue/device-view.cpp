@@ -533,13 +533,8 @@ QVariantMap DeviceView::heldValues(PanelActorTypes actor_type, int actor_id) con
 
 bool DeviceView::showsHeld() const
 {
-    const QVariantMap form = formValues();
-    const QVariantMap held = heldValues(shownType(), devData.actor_id);
-    for (auto it = form.cbegin(); it != form.cend(); ++it) {
-        if (held.value(it.key()) != it.value())
-            return false;
-    }
-    return true;
+    // The held values name every field the form has.
+    return OwnRequests::fieldsAgree(formValues(), heldValues(shownType(), devData.actor_id));
 }
 
 void DeviceView::showSent(const QVariantMap &sent)

@@ -5,16 +5,6 @@
 namespace {
 // Bumped by forgetAll: a request sent in an earlier generation waits no more.
 quint64 generation = 0;
-
-bool agree(const QVariantMap &sent, const QVariantMap &confirmed)
-{
-    for (auto it = confirmed.cbegin(); it != confirmed.cend(); ++it) {
-        const auto same = sent.constFind(it.key());
-        if (same != sent.cend() && same.value() != it.value())
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 void OwnRequests::sent(const QString &kind, const QVariantList &key, const QVariant &madeFrom,
@@ -32,7 +22,7 @@ int OwnRequests::find(const QString &kind, const QVariantList &key, const QVaria
 {
     for (int i = 0; i < requests.size(); ++i) {
         const Request &request = requests.at(i);
-        if (live(request) && request.kind == kind && request.key == key && agree(request.fields, confirmed))
+        if (live(request) && request.kind == kind && request.key == key && fieldsAgree(request.fields, confirmed))
             return i;
     }
     return -1;
@@ -79,6 +69,16 @@ QVariant OwnRequests::pending(const QString &kind, const QVariantList &key) cons
 void OwnRequests::clear()
 {
     requests.clear();
+}
+
+bool OwnRequests::fieldsAgree(const QVariantMap &a, const QVariantMap &b)
+{
+    for (auto it = b.cbegin(); it != b.cend(); ++it) {
+        const auto same = a.constFind(it.key());
+        if (same != a.cend() && same.value() != it.value())
+            return false;
+    }
+    return true;
 }
 
 QVariantList OwnRequests::idList(const QList<int> &ids)

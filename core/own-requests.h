@@ -58,6 +58,9 @@ public:
     void clear();
     void setWait(int ms) { waitMs = ms; }
 
+    // Whether two sets of values agree on every field both name.
+    static bool fieldsAgree(const QVariantMap &a, const QVariantMap &b);
+
     // Ids as a key, or as part of what a request was made from.
     static QVariantList idList(const QList<int> &ids);
 
