@@ -1,6 +1,7 @@
 #include "core/domain-host.h"
 
 #include "core/own-requests.h"
+#include "core/record-state.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,8 +11,10 @@ DomainHost::DomainHost(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     for (auto forget : {&DomainHost::linkLost, &DomainHost::installationReset, &DomainHost::settingsLoaded,
-                        &DomainHost::settingsUpdated})
+                        &DomainHost::settingsUpdated}) {
         connect(this, forget, this, &OwnRequests::forgetAll);
+        connect(this, forget, this, &RecordState::forgetAll);
+    }
 }
 
 void DomainHost::holdForLogin()

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSslSocket>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
@@ -219,5 +220,34 @@ private:
     Session &session;
     SimClientSupport::SimClient client;
 };
+
+// The link drops; while this panel is away another panel sends these
+// requests (each reaches the controller); then the link is made again and the
+// controller sends its configuration whole. True once that refreshing
+// transfer is done and the controls are on again.
+inline bool reconnectAfter(Session &session, const QList<QDomDocument> &changes, int waitMs)
+{
+    MainWindow *window = session.window.get();
+    NetManager *net = window->parts().net;
+    net->setReconnectInterval(600000);
+    for (QSslSocket *socket : session.server->findChildren<QSslSocket *>())
+        socket->abort();
+    if (!QTest::qWaitFor([net] { return net->reconnectScheduled(); }, waitMs))
+        return false;
+    {
+        AnotherPanel otherPanel(session);
+        if (!otherPanel.connect())
+            return false;
+        for (const QDomDocument &change : changes) {
+            if (!otherPanel.send(change))
+                return false;
+        }
+    }
+    int transfers = 0;
+    QObject context;
+    QObject::connect(window, &MainWindow::settingsUpdated, &context, [&transfers] { ++transfers; });
+    net->reconnect();
+    return QTest::qWaitFor([&] { return transfers == 1 && controlsEnabled(*window); }, waitMs);
+}
 
 } // namespace E2eRig

@@ -1,0 +1,265 @@
+#include "core/record-state.h"
+
+#include <algorithm>
+
+namespace {
+// Bumped by forgetAll: a save sent in an earlier generation waits no more.
+quint64 generation = 0;
+} // namespace
+
+void RecordState::declare(const QString &kind, const QStringList &carried, OtherChange other)
+{
+    declared.insert(kind, {carried, other});
+}
+
+QString RecordState::recordId(const QString &kind, const QVariantList &key)
+{
+    QString id = kind;
+    for (const QVariant &part : key)
+        id += QChar(0x1f) + part.toString();
+    return id;
+}
+
+bool RecordState::live(const Save &save) const
+{
+    return save.generation == generation && !save.deadline.hasExpired();
+}
+
+void RecordState::dropLapsed()
+{
+    saves.erase(std::remove_if(saves.begin(), saves.end(), [this](const Save &save) { return !live(save); }),
+                saves.end());
+}
+
+QVariantMap RecordState::carried(const QString &kind, const QVariantMap &values) const
+{
+    const QStringList names = declared.value(kind).carried;
+    if (names.isEmpty())
+        return values;
+    QVariantMap part;
+    for (const QString &name : names) {
+        const auto value = values.constFind(name);
+        if (value != values.cend())
+            part.insert(name, value.value());
+    }
+    return part;
+}
+
+void RecordState::sent(const QString &kind, const QVariantList &key, const QVariantMap &values,
+                       const QVariant &madeFrom)
+{
+    dropLapsed();
+    saves.append({kind, key, madeFrom, values, QDeadlineTimer(waitMs), generation});
+    lastSent.insert(recordId(kind, key), {values, generation});
+    // The form that sent it shows what was sent: that is what it now stands on.
+    auto form = forms.find(kind);
+    if (form != forms.end() && form->key == key)
+        form->opened = values;
+}
+
+bool RecordState::waiting(const QString &kind, const QVariantList &key) const
+{
+    return std::any_of(saves.cbegin(), saves.cend(), [&](const Save &save) {
+        return live(save) && save.kind == kind && save.key == key;
+    });
+}
+
+QVariant RecordState::pending(const QString &kind, const QVariantList &key) const
+{
+    for (int i = saves.size() - 1; i >= 0; --i) {
+        const Save &save = saves.at(i);
+        if (live(save) && save.kind == kind && save.key == key)
+            return save.overtaken ? QVariant() : save.madeFrom;
+    }
+    return QVariant();
+}
+
+QVariant RecordState::openFrom(const QString &kind, const QVariantList &key, const QVariant &held) const
+{
+    const QVariant sentLast = pending(kind, key);
+    return sentLast.isValid() ? sentLast : held;
+}
+
+RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held)
+{
+    dropLapsed();
+    const QVariantMap carriedHeld = carried(kind, held);
+    Answer answer;
+    answer.held = heldFor(kind, key, held);
+    int found = -1;
+    for (int i = 0; i < saves.size() && found < 0; ++i) {
+        const Save &save = saves.at(i);
+        if (save.kind == kind && save.key == key && fieldsAgree(save.values, carriedHeld))
+            found = i;
+    }
+    if (found < 0) {
+        // Another panel's change: what this page sent before it is no
+        // longer what the record holds, though a late answer may still come.
+        for (Save &save : saves) {
+            if (save.kind == kind && save.key == key)
+                save.overtaken = true;
+        }
+        // What an own answer confirmed as sent stands until the controller
+        // says otherwise on that field.
+        return answer;
+    }
+    answer.own = true;
+    answer.madeFrom = saves.at(found).madeFrom;
+    answer.sent = saves.at(found).values;
+    // Answered in order: every earlier save of the record is over too.
+    int index = 0;
+    saves.erase(std::remove_if(saves.begin(), saves.end(),
+                               [&](const Save &save) {
+                                   return index++ <= found && save.kind == kind && save.key == key;
+                               }),
+                saves.end());
+    // The fields the confirmation does not carry hold what was sent.
+    QVariantMap asSent;
+    for (auto it = answer.sent.cbegin(); it != answer.sent.cend(); ++it) {
+        if (!carriedHeld.contains(it.key()) && !declared.value(kind).carried.isEmpty())
+            asSent.insert(it.key(), it.value());
+    }
+    const QString id = recordId(kind, key);
+    if (asSent.isEmpty()) {
+        confirmedAsSent.remove(id);
+    } else {
+        confirmedAsSent.insert(id, {asSent, generation});
+        for (auto it = asSent.cbegin(); it != asSent.cend(); ++it)
+            answer.held.insert(it.key(), it.value());
+    }
+    return answer;
+}
+
+QVariantMap RecordState::heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const
+{
+    const auto kept = confirmedAsSent.constFind(recordId(kind, key));
+    if (kept == confirmedAsSent.cend() || kept->generation != generation)
+        return model;
+    QVariantMap held = model;
+    for (auto it = kept->values.cbegin(); it != kept->values.cend(); ++it)
+        held.insert(it.key(), it.value());
+    return held;
+}
+
+void RecordState::ended(const QString &kind, const QVariantList &key)
+{
+    saves.erase(std::remove_if(saves.begin(), saves.end(),
+                               [&](const Save &save) { return save.kind == kind && save.key == key; }),
+                saves.end());
+    const QString id = recordId(kind, key);
+    lastSent.remove(id);
+    confirmedAsSent.remove(id);
+}
+
+void RecordState::endedAll(const QString &kind)
+{
+    saves.erase(std::remove_if(saves.begin(), saves.end(), [&](const Save &save) { return save.kind == kind; }),
+                saves.end());
+    const QString prefix = kind + QChar(0x1f);
+    for (QHash<QString, Kept> *kept : {&lastSent, &confirmedAsSent}) {
+        for (auto it = kept->begin(); it != kept->end();)
+            it = it.key().startsWith(prefix) || it.key() == kind ? kept->erase(it) : std::next(it);
+    }
+}
+
+void RecordState::clear()
+{
+    saves.clear();
+    lastSent.clear();
+    confirmedAsSent.clear();
+}
+
+void RecordState::showing(const QString &kind, const QVariantList &key, const QVariantMap &values)
+{
+    forms.insert(kind, {key, values});
+}
+
+void RecordState::closed(const QString &kind)
+{
+    forms.remove(kind);
+}
+
+bool RecordState::isShowing(const QString &kind, const QVariantList &key) const
+{
+    const auto form = forms.constFind(kind);
+    return form != forms.cend() && form->key == key;
+}
+
+bool RecordState::showsLastSent(const QString &kind, const QVariantList &key, const QVariantMap &shown) const
+{
+    const auto kept = lastSent.constFind(recordId(kind, key));
+    return kept != lastSent.cend() && kept->values == shown;
+}
+
+RecordState::FormStep RecordState::changedForm(const QString &kind, const QVariantList &key,
+                                               const QVariantMap &shown, OtherChange other) const
+{
+    const Form form = forms.value(kind);
+    // As opened, or as this page last sent it: the user changed nothing
+    // that is not over.
+    if (form.opened == shown || showsLastSent(kind, key, shown))
+        return FormStep::Refill;
+    if (other == OtherChange::KeepChange || waiting(kind, key))
+        return FormStep::Unsaved;
+    return FormStep::Refill;
+}
+
+RecordState::FormStep RecordState::follow(const QString &kind, const QVariantList &key, const Answer &answer,
+                                          const QVariantMap &shown)
+{
+    if (!isShowing(kind, key))
+        return FormStep::Stay;
+    if (answer.own && fieldsAgree(shown, answer.sent))
+        return FormStep::Saved;
+    if (fieldsAgree(shown, answer.held))
+        return FormStep::Refill;
+    // The form changed since the page's own save keeps the newer change.
+    if (answer.own)
+        return forms.value(kind).opened == shown ? FormStep::Refill : FormStep::Unsaved;
+    return changedForm(kind, key, shown, declared.value(kind).other);
+}
+
+RecordState::FormStep RecordState::removed(const QString &kind, const QVariantList &key)
+{
+    ended(kind, key);
+    if (!isShowing(kind, key))
+        return FormStep::Stay;
+    closed(kind);
+    return FormStep::Gone;
+}
+
+RecordState::FormStep RecordState::transferred(const QString &kind, const QVariantList &key,
+                                               const QVariantMap &shown, const QVariantMap *held)
+{
+    if (!isShowing(kind, key))
+        return FormStep::Stay;
+    if (!held)
+        return removed(kind, key);
+    if (fieldsAgree(shown, *held))
+        return FormStep::Refill;
+    return changedForm(kind, key, shown, OtherChange::KeepChange);
+}
+
+bool RecordState::fieldsAgree(const QVariantMap &a, const QVariantMap &b)
+{
+    for (auto it = b.cbegin(); it != b.cend(); ++it) {
+        const auto same = a.constFind(it.key());
+        if (same != a.cend() && same.value() != it.value())
+            return false;
+    }
+    return true;
+}
+
+QVariantList RecordState::idList(const QList<int> &ids)
+{
+    QVariantList list;
+    list.reserve(ids.size());
+    for (int id : ids)
+        list << id;
+    return list;
+}
+
+void RecordState::forgetAll()
+{
+    ++generation;
+}

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+// What a configuration page edits, record by record: what the controller
+// holds, this page's saves of it on their way (in order, with what each
+// sent) and what the page's form was opened from. The page gives its keys
+// and values; the judgements are made here, once for every page:
+//
+// - A form opened on a record shows the latest save of it on its way, else
+//   what the controller holds (openFrom).
+// - A confirmation is the page's own when it matches a waiting save of that
+//   record on the fields that this kind of confirmation carries (declare).
+//   The controller answers a panel's requests in the order they came, so it
+//   ends that save and every earlier save of the record: they were answered
+//   or refused, and nothing of them is offered again. A field that the
+//   confirmation does not carry counts as saved as sent (Answer::held,
+//   heldFor). Any other confirmation is another panel's change; the saves
+//   still waiting may yet be answered, but no form opens from them again.
+// - A delete, an order that renumbers, or a transfer ends every waiting
+//   save of the records it removes or renumbers (ended, forgetAll): a new
+//   record under the same id starts clean.
+// - What an answer, another panel's change, a removal or a transfer does to
+//   the open form (follow, removed, transferred), and whether the form shows
+//   an unsaved change (unsaved: what it would send against what the
+//   controller holds).
+//
+// Values are compared by field: two sets agree when they agree on every
+// field both name. A save that nothing answers lapses after minutes, so that
+// a change another panel makes much later is not taken for it; a dropped
+// link, a transfer or another installation forget every save (forgetAll,
+// called by the window).
+class RecordState
+{
+public:
+    static constexpr int defaultWaitMs = 5 * 60 * 1000;
+
+    // How an open form takes another panel's change of its record while the
+    // user changed the form.
+    enum class OtherChange {
+        // Refilled whole, unless the change was made since a save of this
+        // page that still waits.
+        Refill,
+        // The user's change stays, marked unsaved.
+        KeepChange,
+    };
+
+    // What the page does with its open form.
+    enum class FormStep {
+        // Nothing: the form is not on that record (lists and names follow).
+        Stay,
+        // The page's own answer, and the form shows what was sent: it shows
+        // it as saved, and the answer does what the save was for.
+        Saved,
+        // Filled anew from openFrom: the user changed nothing that stays.
+        Refill,
+        // The form keeps what it shows, marked unsaved, its save offered.
+        Unsaved,
+        // The record is gone: nothing is chosen, or a save says so.
+        Gone,
+    };
+
+    struct Answer
+    {
+        bool own = false;
+        // What the page kept with its save, and what that save sent (own
+        // answers only).
+        QVariant madeFrom;
+        QVariantMap sent;
+        // What the controller now holds: the confirmed values and, for the
+        // page's own answer, the sent values of the fields the confirmation
+        // does not carry.
+        QVariantMap held;
+    };
+
+    // This kind's confirmations carry these fields (none named: every field
+    // a save sends); an open form takes another panel's change as other
+    // says, and every transfer as KeepChange.
+    void declare(const QString &kind, const QStringList &carried, OtherChange other = OtherChange::Refill);
+
+    // A save (or add, delete, order) of record key went out with these values.
+    void sent(const QString &kind, const QVariantList &key, const QVariantMap &values = QVariantMap(),
+              const QVariant &madeFrom = QVariant());
+    // Whether a save of key waits for its answer.
+    bool waiting(const QString &kind, const QVariantList &key) const;
+    // What the latest save of key on its way was made from, unless another
+    // panel's change of that record came after it; invalid when none.
+    QVariant pending(const QString &kind, const QVariantList &key) const;
+    // What a form opened on key starts from: pending, else held.
+    QVariant openFrom(const QString &kind, const QVariantList &key, const QVariant &held) const;
+    // A confirmation of key came with the controller's values (the page may
+    // give more than the confirmation carries: only the carried ones count).
+    Answer confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held = QVariantMap());
+    // What the controller holds for key as this panel knows it: the model's
+    // values with the fields an own answer did not carry as they were sent.
+    QVariantMap heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const;
+    // Record key was deleted, renumbered or replaced: its waiting saves end.
+    void ended(const QString &kind, const QVariantList &key);
+    // Every save of kind ends (another panel's order of a whole list).
+    void endedAll(const QString &kind);
+    void clear();
+    void setWait(int ms) { waitMs = ms; }
+
+    // The form of kind now shows record key with these values (opened,
+    // refilled, or just saved); closed when it shows none.
+    void showing(const QString &kind, const QVariantList &key, const QVariantMap &values);
+    void closed(const QString &kind);
+    bool isShowing(const QString &kind, const QVariantList &key) const;
+    // The form of kind shows a record and these values now: after a
+    // confirmation of key (answer from confirmed), what the form does.
+    FormStep follow(const QString &kind, const QVariantList &key, const Answer &answer, const QVariantMap &shown);
+    // Record key is gone (deleted, or renumbered away): its saves end, and
+    // Gone when the form shows it (the form counts as closed then).
+    FormStep removed(const QString &kind, const QVariantList &key);
+    // After a transfer: the form showing key shows these values; held is
+    // what the transfer holds for it, null when it holds no such record.
+    FormStep transferred(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+                         const QVariantMap *held);
+    // Whether a form that would send shown holds a change the controller
+    // does not hold.
+    static bool unsaved(const QVariantMap &shown, const QVariantMap &held) { return !fieldsAgree(shown, held); }
+
+    // Whether two sets of values agree on every field both name.
+    static bool fieldsAgree(const QVariantMap &a, const QVariantMap &b);
+    // Ids as a value.
+    static QVariantList idList(const QList<int> &ids);
+    // The link dropped or a transfer came: nothing that any page sent before
+    // is waited for any more.
+    static void forgetAll();
+
+private:
+    struct Save
+    {
+        QString kind;
+        QVariantList key;
+        QVariant madeFrom;
+        QVariantMap values;
+        QDeadlineTimer deadline;
+        quint64 generation;
+        // Another panel's change of the record came after it.
+        bool overtaken = false;
+    };
+    struct Declared
+    {
+        QStringList carried;
+        OtherChange other = OtherChange::Refill;
+    };
+    struct Form
+    {
+        QVariantList key;
+        QVariantMap opened;
+    };
+    struct Kept
+    {
+        QVariantMap values;
+        quint64 generation;
+    };
+
+    bool live(const Save &save) const;
+    void dropLapsed();
+    QVariantMap carried(const QString &kind, const QVariantMap &values) const;
+    static QString recordId(const QString &kind, const QVariantList &key);
+    // Whether shown is what this page last sent for key (its save over or not).
+    bool showsLastSent(const QString &kind, const QVariantList &key, const QVariantMap &shown) const;
+    FormStep changedForm(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+                         OtherChange other) const;
+
+    QList<Save> saves;
+    QHash<QString, Declared> declared;
+    QHash<QString, Form> forms;
+    // The values last sent per record, and the non-carried fields an own
+    // answer confirmed, both of this generation only.
+    QHash<QString, Kept> lastSent;
+    QHash<QString, Kept> confirmedAsSent;
+    int waitMs = defaultWaitMs;
+};

@@ -1,0 +1,171 @@
+#include "common/test-registry.h"
+#include "core/record-state.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(RecordState::FormStep)
+
+namespace {
+const QString save = QStringLiteral("save");
+
+QVariantMap desc(const QString &text)
+{
+    return {{QStringLiteral("desc"), text}};
+}
+} // namespace
+
+// One record's saves, answers and form, as every configuration page has
+// them judged.
+class RecordStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A script of events on record 3, whose form shows "A" as opened; then
+    // what the form opens from, whether the last confirmation was the
+    // page's own, and what it does to the form.
+    void confirmations_data()
+    {
+        QTest::addColumn<QStringList>("sends");
+        QTest::addColumn<QStringList>("confirms");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("opensFrom");
+        QTest::addColumn<RecordState::FormStep>("step");
+
+        using S = RecordState::FormStep;
+        QTest::newRow("own answer, form as sent") << QStringList{"B"} << QStringList{"B"} << "B" << true << "B" << S::Saved;
+        QTest::newRow("own answer, form changed since") << QStringList{"B"} << QStringList{"B"} << "C" << true << "B"
+                                                        << S::Unsaved;
+        QTest::newRow("refused, then a second save answered: the refused is over")
+            << QStringList{"A2", "B"} << QStringList{"B"} << "B" << true << "B" << S::Saved;
+        QTest::newRow("first of two answered: the second still opens")
+            << QStringList{"A2", "B"} << QStringList{"A2"} << "B" << true << "B" << S::Refill;
+        QTest::newRow("refused, then another panel: form as sent refilled")
+            << QStringList{"B"} << QStringList{"X"} << "B" << false << "X" << S::Refill;
+        QTest::newRow("another panel, form untouched") << QStringList{} << QStringList{"X"} << "A" << false << "X"
+                                                       << S::Refill;
+        QTest::newRow("another panel, form changed: refilled whole") << QStringList{} << QStringList{"X"} << "C"
+                                                                     << false << "X" << S::Refill;
+        QTest::newRow("another panel, changed since a waiting save: kept")
+            << QStringList{"B"} << QStringList{"X"} << "C" << false << "X" << S::Unsaved;
+    }
+
+    void confirmations()
+    {
+        QFETCH(QStringList, sends);
+        QFETCH(QStringList, confirms);
+        QFETCH(QString, shown);
+        QFETCH(bool, own);
+        QFETCH(QString, opensFrom);
+        QFETCH(RecordState::FormStep, step);
+
+        RecordState state;
+        state.showing(save, {3}, desc(QStringLiteral("A")));
+        for (const QString &text : sends)
+            state.sent(save, {3}, desc(text), text);
+        RecordState::Answer answer;
+        for (const QString &text : confirms)
+            answer = state.confirmed(save, {3}, desc(text));
+        QCOMPARE(answer.own, own);
+        QCOMPARE(state.openFrom(save, {3}, confirms.last()).toString(), opensFrom);
+        QCOMPARE(state.follow(save, {3}, answer, desc(shown)), step);
+    }
+
+    // Rule tabs and the like keep a change the user made over another
+    // panel's change.
+    void keptOverAnotherPanel()
+    {
+        RecordState state;
+        state.declare(save, {}, RecordState::OtherChange::KeepChange);
+        state.showing(save, {3}, desc(QStringLiteral("A")));
+        const RecordState::Answer answer = state.confirmed(save, {3}, desc(QStringLiteral("X")));
+        QCOMPARE(state.follow(save, {3}, answer, desc(QStringLiteral("C"))), RecordState::FormStep::Unsaved);
+        QCOMPARE(state.follow(save, {3}, answer, desc(QStringLiteral("A"))), RecordState::FormStep::Refill);
+        QCOMPARE(state.follow(save, {4}, answer, desc(QStringLiteral("C"))), RecordState::FormStep::Stay);
+    }
+
+    // A deleted record's id given to a new one: the new one starts clean.
+    void deletedAndIdReused()
+    {
+        RecordState state;
+        state.showing(save, {4}, desc(QStringLiteral("gosc")));
+        state.sent(save, {4}, desc(QStringLiteral("gosc2")), QStringLiteral("gosc2"));
+        QCOMPARE(state.removed(save, {4}), RecordState::FormStep::Gone);
+        QVERIFY(!state.isShowing(save, {4}));
+        QVERIFY(!state.waiting(save, {4}));
+        QCOMPARE(state.openFrom(save, {4}, QStringLiteral("ola")).toString(), QStringLiteral("ola"));
+        QVERIFY(!state.confirmed(save, {4}, desc(QStringLiteral("gosc2"))).own);
+        QCOMPARE(state.removed(save, {5}), RecordState::FormStep::Stay);
+    }
+
+    // A confirmation compares only what it carries; what it does not carry
+    // stands as sent, for the form and for what the panel holds.
+    void fieldNotCarried()
+    {
+        RecordState state;
+        state.declare(save, {QStringLiteral("name"), QStringLiteral("onofftype")});
+        const QVariantMap sent{{QStringLiteral("name"), QStringLiteral("Kinkiet")}, {QStringLiteral("time"), 5}};
+        state.showing(save, {1}, sent);
+        state.sent(save, {1}, sent);
+        const QVariantMap model{{QStringLiteral("name"), QStringLiteral("Kinkiet")}, {QStringLiteral("time"), 4}};
+        const RecordState::Answer answer = state.confirmed(save, {1}, model);
+        QVERIFY(answer.own);
+        QCOMPARE(answer.held.value(QStringLiteral("time")).toInt(), 5);
+        QCOMPARE(state.follow(save, {1}, answer, sent), RecordState::FormStep::Saved);
+        QCOMPARE(state.heldFor(save, {1}, model).value(QStringLiteral("time")).toInt(), 5);
+        QVERIFY(!RecordState::unsaved(sent, state.heldFor(save, {1}, model)));
+        // A carried field that differs is another panel's change.
+        state.sent(save, {1}, sent);
+        QVERIFY(!state.confirmed(save, {1}, {{QStringLiteral("name"), QStringLiteral("Inny")}}).own);
+        RecordState::forgetAll();
+        QCOMPARE(state.heldFor(save, {1}, model).value(QStringLiteral("time")).toInt(), 4);
+    }
+
+    // A transfer ends every save; the open form is refilled, keeps the
+    // user's change or finds its record gone.
+    void transfer_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<RecordState::FormStep>("step");
+
+        QTest::newRow("untouched") << "A" << true << RecordState::FormStep::Refill;
+        QTest::newRow("as the transfer holds") << "X" << true << RecordState::FormStep::Refill;
+        QTest::newRow("changed by the user") << "C" << true << RecordState::FormStep::Unsaved;
+        QTest::newRow("record gone") << "A" << false << RecordState::FormStep::Gone;
+    }
+
+    void transfer()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, exists);
+        QFETCH(RecordState::FormStep, step);
+
+        RecordState state;
+        state.showing(save, {3}, desc(QStringLiteral("A")));
+        state.sent(save, {7}, desc(QStringLiteral("B")), QStringLiteral("B"));
+        RecordState::forgetAll();
+        QVERIFY(!state.waiting(save, {7}));
+        QCOMPARE(state.openFrom(save, {7}, QStringLiteral("X")).toString(), QStringLiteral("X"));
+        const QVariantMap held = desc(QStringLiteral("X"));
+        QCOMPARE(state.transferred(save, {3}, desc(shown), exists ? &held : nullptr), step);
+    }
+
+    // Two saves alike wait for two answers; what lapsed waits no more.
+    void eachSaveTakesOneAnswer()
+    {
+        RecordState state;
+        state.sent(QStringLiteral("delete"), {3});
+        state.sent(QStringLiteral("delete"), {3});
+        QVERIFY(state.confirmed(QStringLiteral("delete"), {3}).own);
+        QVERIFY(state.confirmed(QStringLiteral("delete"), {3}).own);
+        QVERIFY(!state.confirmed(QStringLiteral("delete"), {3}).own);
+        state.setWait(0);
+        state.sent(QStringLiteral("delete"), {3});
+        QVERIFY(!state.waiting(QStringLiteral("delete"), {3}));
+    }
+};
+
+TARVO_TEST(RecordStateTest)
+#include "record-state-test.moc"
