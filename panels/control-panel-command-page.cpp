@@ -17,6 +17,13 @@
 
 #include <algorithm>
 
+namespace {
+const QString modifyKind = QStringLiteral("modify");
+const QString addKind = QStringLiteral("add");
+const QString deleteKind = QStringLiteral("delete");
+const QString orderKind = QStringLiteral("order");
+} // namespace
+
 ControlPanelCommandPage::ControlPanelCommandPage(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                                                  ControlPanelConfigUi *configUi, ConfigItemView *configItemView,
                                                  ActorMgr *actorMgr, CommandPageBuffer &buffer,
@@ -152,20 +159,23 @@ void ControlPanelCommandPage::cmdItemClicked(QListWidgetItem *item)
 void ControlPanelCommandPage::loadCommand(int cmd_id)
 {
     fillInCmdData(cmd_id);
-    if (cmd_id == 0 || buffer.cmd_id != cmd_id)
-        return;
-    const QVariantList sent = ownRequests.pending(QStringLiteral("modify"), modifyKey(cmd_id)).toList();
-    if (sent.size() <= 3)
-        return;
-    fillInValues(sent.mid(3));
-    buffer.modified = sentValues() != recordValues(buffer.funct_id, cmd_id, buffer.button_mode);
+    if (cmd_id != 0 && buffer.cmd_id == cmd_id) {
+        const QVariantList held = recordValues(buffer.funct_id, cmd_id, buffer.button_mode);
+        const QVariantList opened = records.openFrom(modifyKind, modifyKey(cmd_id), QVariant()).toList();
+        if (opened.size() > 3) {
+            fillInValues(opened.mid(3));
+            buffer.modified = RecordState::unsaved(fieldsOf(sentValues()), fieldsOf(held));
+        }
+    }
+    showingLoaded();
 }
 
-void ControlPanelCommandPage::markSavedWhenHeld()
+void ControlPanelCommandPage::showingLoaded()
 {
-    if (buffer.modified && buffer.cmd_id != 0
-        && sentValues() == recordValues(buffer.funct_id, buffer.cmd_id, buffer.button_mode))
-        buffer.modified = 0;
+    if (buffer.cmd_id != 0)
+        records.showing(modifyKind, modifyKey(buffer.cmd_id), fieldsOf(sentValues()));
+    else
+        records.closed(modifyKind);
 }
 
 QVariantMap ControlPanelCommandPage::fieldsOf(const QVariantList &values) const
@@ -255,7 +265,7 @@ void ControlPanelCommandPage::deleteCommand()
 
 void ControlPanelCommandPage::requestDelete(int funct_id, ButtonModes button_mode, int cmd_id)
 {
-    ownRequests.sent(QStringLiteral("delete"), {funct_id, int(button_mode), cmd_id});
+    records.sent(deleteKind, {funct_id, int(button_mode), cmd_id});
     emit sendToServer(PanelConfigRequest::deleteCommand(parts.deleteRequest, funct_id, button_mode, cmd_id));
 }
 
@@ -267,10 +277,10 @@ void ControlPanelCommandPage::sendCommand()
         return;
     }
     if (buffer.modified)
-        ownRequests.sent(QStringLiteral("modify"), modifyKey(buffer.cmd_id), shownCommand(), fieldsOf(sentValues()));
+        records.sent(modifyKind, modifyKey(buffer.cmd_id), fieldsOf(sentValues()), shownCommand());
     else
-        ownRequests.sent(QStringLiteral("add"), addKey(buffer.funct_id, buffer.button_mode, sentValues()),
-                         shownCommand());
+        records.sent(addKind, addKey(buffer.funct_id, buffer.button_mode, sentValues()), QVariantMap(),
+                     shownCommand());
     emit sendToServer(commandRequest());
 }
 
@@ -281,9 +291,8 @@ void ControlPanelCommandPage::saveCmdOrder()
         return;
     }
     const QList<int> ids = CommandPagePlan::ids(parts.commandList);
-    ownRequests.sent(QStringLiteral("order"), {buffer.funct_id, int(buffer.button_mode)},
-                     QVariantList{shownCommand(), OwnRequests::idList(ids)},
-                     {{QStringLiteral("order"), OwnRequests::idList(ids)}});
+    records.sent(orderKind, {buffer.funct_id, int(buffer.button_mode)}, {{orderKind, RecordState::idList(ids)}},
+                 QVariantList{shownCommand(), RecordState::idList(ids)});
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
 }
 
@@ -332,8 +341,10 @@ void ControlPanelCommandPage::followModel(const QMap<int, int> *renumbered)
     if (renumbered) {
         for (int &id : listed)
             id = renumbered->value(id, 0);
-        if (buffer.cmd_id != 0)
+        if (buffer.cmd_id != 0) {
             buffer.cmd_id = renumbered->value(buffer.cmd_id, 0);
+            showingLoaded();
+        }
     }
     const QList<int> held = heldIds();
     QList<int> order;
@@ -378,6 +389,7 @@ void ControlPanelCommandPage::refillCommand()
 {
     closePopup();
     fillInCmdData(buffer.cmd_id);
+    showingLoaded();
     markCmdSelected();
 }
 
@@ -386,6 +398,7 @@ void ControlPanelCommandPage::dropLoadedCommand()
 {
     closePopup();
     resetCmdData();
+    records.closed(modifyKind);
     parts.commandList->clearSelection();
     showTarget();
     plan->markFunction(buffer.funct_id);
@@ -398,9 +411,8 @@ void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_
 {
     if (funct_id != buffer.funct_id)
         return;
-    QVariant madeFrom;
-    const bool own = ownRequests.answered(
-        QStringLiteral("add"), addKey(funct_id, button_mode, recordValues(funct_id, cmd_id, button_mode)), &madeFrom);
+    const RecordState::Answer answer =
+        records.confirmed(addKind, addKey(funct_id, button_mode, recordValues(funct_id, cmd_id, button_mode)));
     if (button_mode != buffer.button_mode) {
         updateButtonIcons();
         return;
@@ -409,7 +421,7 @@ void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_
         qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
         return;
     }
-    if (own && madeFrom == QVariant(shownCommand())) {
+    if (answer.own && answer.madeFrom == QVariant(shownCommand())) {
         showCommand(cmd_id, true);
         plan->markFunction(funct_id);
     } else {
@@ -422,37 +434,38 @@ void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_
     setWidgets();
 }
 
-// The page's own change of the loaded command, the form still showing what
-// was sent, is saved: its edit flag goes. A change the user made after the
-// save stays in the form, unsaved, for the next save. A confirmation with
-// other values than this page sent is another panel's change (the controller
-// may refuse a change without a word): it refills the loaded command as
-// saved, unless the user changed it since this page's save, which then stays,
-// unsaved. The edit flag goes whenever the form shows what the controller holds.
+// What the confirmation does to the loaded command is the record state's
+// call: saved, refilled whole, or kept unsaved; the edit flag then says
+// whether the form differs from what the controller holds.
 void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int button_mode, const char *where)
 {
     if (funct_id != buffer.funct_id)
         return;
     const QVariantList key{funct_id, button_mode, cmd_id};
-    const QVariant waited = ownRequests.pending(QStringLiteral("modify"), key);
-    QVariant madeFrom;
-    const bool own = ownRequests.answered(QStringLiteral("modify"), key, &madeFrom,
-                                          fieldsOf(recordValues(funct_id, cmd_id, button_mode)));
+    const QVariantMap held = fieldsOf(recordValues(funct_id, cmd_id, button_mode));
+    const RecordState::Answer answer = records.confirmed(modifyKind, key, held);
     if (button_mode != buffer.button_mode)
         return;
     if (!showCommand(cmd_id, false)) {
         qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
         return;
     }
-    if (cmd_id == buffer.cmd_id) {
-        const QVariant shown(shownCommand());
-        const bool changedSince = buffer.modified && (own ? madeFrom : waited).isValid()
-                                  && (own ? madeFrom : waited) != shown;
-        if (own && madeFrom == shown)
-            buffer.modified = 0;
-        else if (!changedSince)
-            refillCommand();
-        markSavedWhenHeld();
+    const RecordState::FormStep step = cmd_id == buffer.cmd_id
+                                           ? records.follow(modifyKind, key, answer, fieldsOf(sentValues()))
+                                           : RecordState::FormStep::Stay;
+    switch (step) {
+    case RecordState::FormStep::Saved:
+        buffer.modified = 0;
+        showingLoaded();
+        break;
+    case RecordState::FormStep::Refill:
+        refillCommand();
+        break;
+    case RecordState::FormStep::Unsaved:
+        buffer.modified = RecordState::unsaved(fieldsOf(sentValues()), answer.held);
+        break;
+    default:
+        break;
     }
     setWidgets();
 }
@@ -465,7 +478,8 @@ void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int butto
 {
     if (funct_id != buffer.funct_id)
         return;
-    const bool own = ownRequests.answered(QStringLiteral("delete"), {funct_id, button_mode, cmd_id});
+    const bool own = records.confirmed(deleteKind, {funct_id, button_mode, cmd_id}).own;
+    records.ended(modifyKind, {funct_id, button_mode, cmd_id});
     if (button_mode != buffer.button_mode) {
         updateButtonIcons();
         return;
@@ -507,15 +521,22 @@ void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, con
     QList<int> confirmed = renumbered.keys();
     std::sort(confirmed.begin(), confirmed.end(),
               [&renumbered](int a, int b) { return renumbered.value(a) < renumbered.value(b); });
-    QVariant madeFrom;
-    const bool own = ownRequests.answered(QStringLiteral("order"), {funct_id, button_mode}, &madeFrom,
-                                          {{QStringLiteral("order"), OwnRequests::idList(confirmed)}});
+    const RecordState::Answer answer =
+        records.confirmed(orderKind, {funct_id, button_mode}, {{orderKind, RecordState::idList(confirmed)}});
+    // A command under another id is another record: what was sent for it
+    // under its old id is over.
+    for (auto it = renumbered.cbegin(); it != renumbered.cend(); ++it) {
+        if (it.key() != it.value()) {
+            records.ended(modifyKind, {funct_id, button_mode, it.key()});
+            records.ended(deleteKind, {funct_id, button_mode, it.key()});
+        }
+    }
     if (funct_id != buffer.funct_id || button_mode != buffer.button_mode)
         return;
-    const QVariantList listed = OwnRequests::idList(CommandPagePlan::ids(parts.commandList));
-    if (own && madeFrom.toList().value(1) == QVariant(listed))
+    const QVariantList listed = RecordState::idList(CommandPagePlan::ids(parts.commandList));
+    if (answer.own && answer.madeFrom.toList().value(1) == QVariant(listed))
         buffer.order_modified = 0;
-    if (own && madeFrom == QVariant(QVariantList{shownCommand(), listed})) {
+    if (answer.own && answer.madeFrom == QVariant(QVariantList{shownCommand(), listed})) {
         closePopup();
         showModeCommands();
     } else {

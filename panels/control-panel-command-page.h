@@ -2,7 +2,7 @@
 
 #include "commands/button-modes.h"
 #include "core/actor-types.h"
-#include "core/own-requests.h"
+#include "core/record-state.h"
 
 #include <QDomDocument>
 #include <QList>
@@ -213,8 +213,8 @@ private:
     // that is on its way sent; marked unsaved while that differs from what
     // the controller holds.
     void loadCommand(int cmd_id);
-    // The edit flag goes when the form shows what the controller holds.
-    void markSavedWhenHeld();
+    // The record state learns what the loaded command's form was filled with.
+    void showingLoaded();
     QVariantMap fieldsOf(const QVariantList &values) const;
     QVariantList modifyKey(int cmd_id) const;
     // A save or delete that finds its command or function gone tells the user.
@@ -229,5 +229,5 @@ private:
     CommandPageParts parts;
     // The popup open on the buffer, if any; it deletes itself when closed.
     QPointer<CmdParamPopup> paramPopup;
-    OwnRequests ownRequests;
+    RecordState records;
 };

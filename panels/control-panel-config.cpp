@@ -21,6 +21,9 @@
 namespace {
 const int planViewId = 5;
 const QSize rowSize(100, 40);
+const QString modFunctionKind = QStringLiteral("modFunction");
+const QString restoreFunctionKind = QStringLiteral("restoreFunction");
+const QString vrmKind = QStringLiteral("vrm");
 
 QListWidgetItem *newRow(const QString &name, int id)
 {
@@ -204,7 +207,8 @@ void ControlPanelConfig::clear()
 {
     funct_id = vrm_id = selectedSlot = userFunction = 0;
     orderModified = nameModified = false;
-    ownRequests.clear();
+    records.clear();
+    records.closed(modFunctionKind);
     ui->vrm_functionList->clear();
     ui->vrm_vrmFunctionList->clear();
     ui->vrm_vrmCombo->clear();
@@ -222,10 +226,10 @@ void ControlPanelConfig::selectFunction(int id, int slot)
     selectedSlot = slot;
     userFunction = mgr->isUserFunction(id);
     const QVariantList held = heldTexts(id);
-    const QVariant sent = ownRequests.pending(QStringLiteral("modFunction"), {id});
-    const QVariantList texts = sent.isValid() ? sent.toList() : held;
+    const QVariantList texts = records.openFrom(modFunctionKind, {id}, held).toList();
     nameModified = texts != held;
     setNameAndDesc(texts.value(0).toString(), texts.value(1).toString());
+    records.showing(modFunctionKind, {id}, textFields(texts));
     markFunctionSelected();
     setWidgets();
     emit functSelectedSig(id);
@@ -383,13 +387,13 @@ void ControlPanelConfig::delFromVrmClicked()
 // the rows it was sent from tells a later move from what was sent.
 void ControlPanelConfig::sendUnitRequest(const Request &request)
 {
-    ownRequests.sent(QStringLiteral("vrm"), {vrm_id}, listedIds());
+    records.sent(vrmKind, {vrm_id}, QVariantMap(), listedIds());
     emit sendToServer(request.document());
 }
 
 QVariantList ControlPanelConfig::listedIds() const
 {
-    return OwnRequests::idList(rowIds(ui->vrm_vrmFunctionList));
+    return RecordState::idList(rowIds(ui->vrm_vrmFunctionList));
 }
 
 QVariantList ControlPanelConfig::shownTexts() const
@@ -432,7 +436,7 @@ void ControlPanelConfig::saveFunctionClicked()
     f.setAttribute(QStringLiteral("funct_id"), funct_id);
     f.setAttribute(QStringLiteral("name"), ui->vrm_nameEdit->text());
     f.setAttribute(QStringLiteral("description"), ui->vrm_descEdit->text());
-    ownRequests.sent(QStringLiteral("modFunction"), {funct_id}, shownTexts(), textFields(shownTexts()));
+    records.sent(modFunctionKind, {funct_id}, textFields(shownTexts()), shownTexts());
     emit sendToServer(request.document());
 }
 
@@ -448,8 +452,8 @@ void ControlPanelConfig::sendFunction(const QString &command, int id)
     request.appendElement(QStringLiteral("function")).setAttribute(QStringLiteral("funct_id"), id);
     // A delete is answered alike from any panel; a restore keeps a name
     // typed after it was sent.
-    if (command == QLatin1String("restoreFunction"))
-        ownRequests.sent(command, {id}, shownTexts());
+    if (command == restoreFunctionKind)
+        records.sent(command, {id}, QVariantMap(), shownTexts());
     emit sendToServer(request.document());
 }
 
@@ -512,43 +516,52 @@ void ControlPanelConfig::functionAdded(int id)
     list->addItem(newRow(mgr->getNameById(id), id));
 }
 
-// The rows take the saved name; the chosen function is refilled whole, so
-// that its fields, the edit flag and the save button agree. Only a name or
-// description typed after this page's own save or restore of that function
-// stays, unsaved, for the next save: also when the confirmation is another
-// panel's (a rename confirmed with other texts than this page sent is one).
-// The edit flag goes whenever the fields show what the controller holds.
+// The rows take the saved name; what the chosen function's fields do is the
+// record state's call. A restore replaces the record: its own answer keeps
+// only texts typed after it was sent, unsaved.
 void ControlPanelConfig::refreshNames(int id, const QString &request)
 {
-    const QVariant waited = ownRequests.pending(request, {id});
     const QVariantList held = heldTexts(id);
-    QVariant sentTexts;
-    const bool own = ownRequests.answered(request, {id}, &sentTexts,
-                                          request == QLatin1String("modFunction") ? textFields(held) : QVariantMap());
+    const QVariantMap heldFields = textFields(held);
     const QString name = held.value(0).toString();
     Helper::setListItemText(ui->vrm_functionList, id, name, false, true);
     Helper::setListItemText(ui->vrm_vrmFunctionList, id, name, false, true);
-    if (id != funct_id)
-        return;
-    const QVariant madeFrom = own ? sentTexts : waited;
-    if (nameModified && madeFrom.isValid() && madeFrom != QVariant(shownTexts())) {
-        nameModified = shownTexts() != held;
-        setWidgets();
+    RecordState::FormStep step;
+    if (request == restoreFunctionKind) {
+        const RecordState::Answer restored = records.confirmed(request, {id});
+        records.ended(modFunctionKind, {id});
+        step = restored.own && restored.madeFrom != QVariant(shownTexts()) ? RecordState::FormStep::Unsaved
+                                                                          : RecordState::FormStep::Refill;
+        if (id != funct_id)
+            step = RecordState::FormStep::Stay;
+    } else {
+        const RecordState::Answer answer = records.confirmed(modFunctionKind, {id}, heldFields);
+        step = records.follow(modFunctionKind, {id}, answer, textFields(shownTexts()));
+    }
+    switch (step) {
+    case RecordState::FormStep::Saved:
+    case RecordState::FormStep::Refill:
+        nameModified = false;
+        setNameAndDesc(name, held.value(1).toString());
+        records.showing(modFunctionKind, {id}, heldFields);
+        break;
+    case RecordState::FormStep::Unsaved:
+        nameModified = RecordState::unsaved(textFields(shownTexts()), heldFields);
+        break;
+    default:
         return;
     }
-    nameModified = false;
-    setNameAndDesc(name, held.value(1).toString());
     setWidgets();
 }
 
 void ControlPanelConfig::functionModified(int id)
 {
-    refreshNames(id, QStringLiteral("modFunction"));
+    refreshNames(id, modFunctionKind);
 }
 
 void ControlPanelConfig::functionRestored(int id)
 {
-    refreshNames(id, QStringLiteral("restoreFunction"));
+    refreshNames(id, restoreFunctionKind);
 }
 
 // Nothing is chosen then, and no row looks chosen either.
@@ -556,6 +569,7 @@ void ControlPanelConfig::dropChoice()
 {
     funct_id = 0;
     nameModified = false;
+    records.closed(modFunctionKind);
     ui->vrm_functionList->setCurrentItem(nullptr);
     setNameAndDesc(QString(), QString());
     setWidgets();
@@ -569,7 +583,7 @@ void ControlPanelConfig::dropChoice()
 void ControlPanelConfig::functionDeleted(int id)
 {
     Helper::removeListItem(ui->vrm_functionList, id);
-    if (id != funct_id)
+    if (records.removed(modFunctionKind, {id}) != RecordState::FormStep::Gone)
         return;
     ui->vrm_stackedWidget->setCurrentIndex(0);
     dropChoice();
@@ -581,11 +595,10 @@ void ControlPanelConfig::functionDeleted(int id)
 // controller's order.
 void ControlPanelConfig::vrmUpdated(int id)
 {
-    QVariant sentFrom;
-    const bool own = ownRequests.answered(QStringLiteral("vrm"), {id}, &sentFrom);
+    const RecordState::Answer answer = records.confirmed(vrmKind, {id});
     if (id != vrm_id)
         return;
-    if (own && sentFrom == QVariant(listedIds()))
+    if (answer.own && answer.madeFrom == QVariant(listedIds()))
         orderModified = false;
     const auto unit = mgr->vrmMap.constFind(id);
     QList<const ControlPanelFunctionData *> fresh;
@@ -609,10 +622,21 @@ void ControlPanelConfig::vrmUpdated(int id)
     setWidgets();
 }
 
+// The chosen function is chosen again on every command page; its fields
+// keep a change the user made, marked unsaved.
 void ControlPanelConfig::followTransfer()
 {
-    if (funct_id != 0 && mgr->functionMap.contains(funct_id))
-        selectFunction(funct_id, selectedSlot);
+    if (funct_id == 0 || !mgr->functionMap.contains(funct_id))
+        return;
+    const QVariantList shown = shownTexts();
+    const QVariantMap held = textFields(heldTexts(funct_id));
+    const RecordState::FormStep step = records.transferred(modFunctionKind, {funct_id}, textFields(shown), &held);
+    selectFunction(funct_id, selectedSlot);
+    if (step != RecordState::FormStep::Unsaved)
+        return;
+    setNameAndDesc(shown.value(0).toString(), shown.value(1).toString());
+    nameModified = true;
+    setWidgets();
 }
 
 AskPage1 *ControlPanelConfig::question() const

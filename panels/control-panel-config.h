@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/own-requests.h"
+#include "core/record-state.h"
 
 #include <QDomDocument>
 #include <QObject>
@@ -114,5 +114,5 @@ private:
     bool orderModified = false;
     bool nameModified = false;
     int userFunction = 0;
-    OwnRequests ownRequests;
+    RecordState records;
 };

@@ -174,8 +174,24 @@ void PilotConfig::clearCommand()
     data.actor_vendor = vendor;
 }
 
+// After a later transfer the names shown keep what the user typed, unsaved,
+// while the remote and channel are still there.
 void PilotConfig::settingsPilotReady()
 {
+    const QString shownPilot = data.pilotName;
+    const QString shownChannel = data.channelName;
+    const auto pilot = pilotMgr->pilotMap.constFind(data.pilot_id);
+    const bool held = pilot != pilotMgr->pilotMap.cend();
+    const QVariantMap pilotName = nameField(held ? pilot->name : QString());
+    const QVariantMap channelName = nameField(held ? pilot->channels.value(data.channelno).name : QString());
+    const bool channelHeld = held && pilot->channels.contains(data.channelno);
+    const bool keepPilotName = records.transferred(pilotNameKind, {data.pilot_id}, nameField(shownPilot),
+                                                   held ? &pilotName : nullptr)
+                               == RecordState::FormStep::Unsaved;
+    const bool keepChannelName =
+        records.transferred(channelNameKind, {data.pilot_id, data.channelno}, nameField(shownChannel),
+                            channelHeld ? &channelName : nullptr)
+        == RecordState::FormStep::Unsaved;
     QComboBox *combo = ui->xcp_pilotCombo;
     combo->clear();
     combo->addItem(tr("Wybierz Pilota xComfort"), 0);
@@ -187,6 +203,15 @@ void PilotConfig::settingsPilotReady()
     if (data.pilot_id != 0 && idx > 0) {
         combo->setCurrentIndex(idx);
         pilotIndexChanged(idx);
+        if (keepPilotName) {
+            data.pilotName = shownPilot;
+            data.pilotNameEdited = true;
+        }
+        if (keepChannelName) {
+            data.channelName = shownChannel;
+            data.channelNameEdited = true;
+        }
+        setWidgets();
     } else {
         clear();
     }
@@ -240,9 +265,8 @@ void PilotConfig::copyPilotToDataStruct(int pilot_id)
         return;
     }
     data.pilot_id = pilot_id;
-    // A name this page's save of it is on its way shows what was sent.
-    const QVariant sentName = ownRequests.pending(pilotNameKind, {pilot_id});
-    data.pilotName = sentName.isValid() ? sentName.toString() : pilot->name;
+    data.pilotName = records.openFrom(pilotNameKind, {pilot_id}, pilot->name).toString();
+    records.showing(pilotNameKind, {pilot_id}, nameField(data.pilotName));
     data.max_channels = pilot->max_channels;
     data.pilotNameEdited = data.pilotName != pilot->name;
     if (data.channelno == 0)
@@ -263,8 +287,8 @@ void PilotConfig::copyChannelToDataStruct()
     data.hasDownLong = !channel.downLongCmd.isEmpty();
     data.funct_id = channel.funct_id;
     data.selectedFunction = channel.funct_id;
-    const QVariant sentName = ownRequests.pending(channelNameKind, {data.pilot_id, data.channelno});
-    data.channelName = sentName.isValid() ? sentName.toString() : channel.name;
+    data.channelName = records.openFrom(channelNameKind, {data.pilot_id, data.channelno}, channel.name).toString();
+    records.showing(channelNameKind, {data.pilot_id, data.channelno}, nameField(data.channelName));
     data.channelNameEdited = data.channelName != channel.name;
     data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = data.cmd_program = data.cmd_color = 0;
     data.modified = false;
@@ -534,8 +558,8 @@ void PilotConfig::cmdSelected(int cmd_id)
     data.modified = false;
     // While this page's save of the command is on its way, the form shows
     // what was sent (as it did right after the save), not what it replaces.
-    const QVariantList sent =
-        ownRequests.pending(modifyKind, {data.pilot_id, data.channelno, data.button_mode, cmd_id}).toList();
+    const QVariantList key{data.pilot_id, data.channelno, data.button_mode, cmd_id};
+    const QVariantList sent = records.openFrom(modifyKind, key, QVariant()).toList();
     if (sent.size() == shownCommand().size()) {
         data.actor_type = sent.at(4).toInt();
         data.actor_id = sent.at(5).toInt();
@@ -544,6 +568,7 @@ void PilotConfig::cmdSelected(int cmd_id)
         static_cast<CmdDataValues &>(data) =
             CmdDataValues::unpack(sent.at(8).toString(), CmdDataValues::Parts::ExactlySeven);
     }
+    records.showing(modifyKind, key, commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data));
     if (plan) {
         plan->clear();
         plan->mark(data.actor_type, data.actor_id);
@@ -653,7 +678,7 @@ void PilotConfig::addCommandClicked()
         return;
     }
     // A target header row is never sent as a command's actor.
-    if (data.actor_id == 0)
+    if (data.actor_id == 0 || pilotGone() || (data.modified && commandGone()))
         return;
     Request request(QStringLiteral("pilot"), data.modified ? QStringLiteral("modCommand") : QStringLiteral("addCommand"));
     TaskCmdDataStruct cmd;
@@ -669,12 +694,14 @@ void PilotConfig::addCommandClicked()
     e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
     request.command().appendChild(e);
     if (data.modified)
-        ownRequests.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id}, shownCommand(),
-                         commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data));
+        records.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id},
+                     commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data),
+                     shownCommand());
     else
-        ownRequests.sent(addKind, addedKey(data.pilot_id, data.channelno, data.button_mode, data.actor_type,
-                                           data.actor_id, data.cmd_type, data),
-                         shownCommand());
+        records.sent(addKind,
+                     addedKey(data.pilot_id, data.channelno, data.button_mode, data.actor_type, data.actor_id,
+                              data.cmd_type, data),
+                     QVariantMap(), shownCommand());
     emit sendToServer(request.document());
     data.modified = false;
     setWidgets();
@@ -686,13 +713,15 @@ void PilotConfig::deleteCommandClicked()
         qWarning() << "PilotConfig::deleteCommandClicked no command selected";
         return;
     }
+    if (pilotGone() || commandGone())
+        return;
     Request request(QStringLiteral("pilot"), QStringLiteral("delCommand"));
     QDomElement e = request.appendElement(QStringLiteral("cmd"));
     e.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
     e.setAttribute(QStringLiteral("channelno"), data.channelno);
     e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
     e.setAttribute(QStringLiteral("cmd_id"), data.cmd_id);
-    ownRequests.sent(deleteKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id});
+    records.sent(deleteKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id});
     emit sendToServer(request.document());
 }
 
@@ -706,21 +735,41 @@ void PilotConfig::cancelAddCommand()
     setWidgets();
 }
 
+bool PilotConfig::pilotGone()
+{
+    if (pilotMgr->pilotMap.contains(data.pilot_id))
+        return false;
+    qWarning() << "PilotConfig nothing to send: remote" << data.pilot_id << "is gone";
+    Helper::showInfoPage(tr("Tego pilota już nie ma"), ui, 1);
+    return true;
+}
+
+bool PilotConfig::commandGone()
+{
+    if (storedCommand(pilotMgr, data.pilot_id, data.channelno, data.button_mode, data.cmd_id))
+        return false;
+    qWarning() << "PilotConfig nothing to send: command" << data.cmd_id << "is gone";
+    Helper::showInfoPage(tr("Tej komendy już nie ma"), ui, 1);
+    return true;
+}
+
 void PilotConfig::setNameClicked()
 {
+    if (pilotGone())
+        return;
     if (data.pilotNameEdited) {
         Request request(QStringLiteral("pilot"), pilotNameKind);
         request.setAttribute(QStringLiteral("name"), data.pilotName);
         request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
-        ownRequests.sent(pilotNameKind, {data.pilot_id}, data.pilotName, nameField(data.pilotName));
+        records.sent(pilotNameKind, {data.pilot_id}, nameField(data.pilotName), data.pilotName);
         emit sendToServer(request.document());
     } else if (data.channelNameEdited) {
         Request request(QStringLiteral("pilot"), channelNameKind);
         request.setAttribute(QStringLiteral("name"), data.channelName);
         request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
         request.setAttribute(QStringLiteral("channelno"), data.channelno);
-        ownRequests.sent(channelNameKind, {data.pilot_id, data.channelno}, data.channelName,
-                         nameField(data.channelName));
+        records.sent(channelNameKind, {data.pilot_id, data.channelno}, nameField(data.channelName),
+                     data.channelName);
         emit sendToServer(request.document());
     } else {
         qWarning() << "PilotConfig::setNameClicked unknown mode";
@@ -729,11 +778,13 @@ void PilotConfig::setNameClicked()
 
 void PilotConfig::sendSceneSetXml(int funct_id)
 {
+    if (pilotGone())
+        return;
     Request request(QStringLiteral("pilot"), QStringLiteral("setFunction"));
     request.setAttribute(QStringLiteral("funct_id"), funct_id);
     request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
     request.setAttribute(QStringLiteral("channelno"), data.channelno);
-    ownRequests.sent(functionKind, {data.pilot_id, data.channelno, funct_id});
+    records.sent(functionKind, {data.pilot_id, data.channelno, funct_id});
     emit sendToServer(request.document());
 }
 
@@ -752,7 +803,7 @@ void PilotConfig::tabIdxChanged(int idx)
 
 void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
 {
-    const bool own = ownRequests.answered(functionKind, {pilot_id, channelno, funct_id});
+    const bool own = records.confirmed(functionKind, {pilot_id, channelno, funct_id}).own;
     if (pilot_id != data.pilot_id || channelno != data.channelno)
         return;
     if (!own && funct_id == data.funct_id) {
@@ -774,37 +825,36 @@ void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
     setWidgets();
 }
 
-// A name typed after this page's own save of it stays, to be saved next,
-// also when the rename confirmed is another panel's (one with another name
-// than this page sent is); any other rename of the remote shown puts the
-// saved name in the field.
+// The name field takes the saved name unless the record state keeps what
+// the user typed, unsaved.
+bool PilotConfig::followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown)
+{
+    const RecordState::Answer answer = records.confirmed(kind, key, nameField(name));
+    const RecordState::FormStep step = records.follow(kind, key, answer, nameField(*shown));
+    if (step == RecordState::FormStep::Stay)
+        return false;
+    if (step != RecordState::FormStep::Unsaved) {
+        *shown = name;
+        records.showing(kind, key, nameField(name));
+    }
+    return true;
+}
+
 void PilotConfig::pilotNameChanged(int pilot_id, QString name)
 {
-    const QVariant waited = ownRequests.pending(pilotNameKind, {pilot_id});
-    QVariant sentName;
-    const bool own = ownRequests.answered(pilotNameKind, {pilot_id}, &sentName, nameField(name));
     const int idx = ui->xcp_pilotCombo->findData(pilot_id);
     if (idx > 0)
         ui->xcp_pilotCombo->setItemText(idx, name);
-    if (pilot_id != data.pilot_id)
+    if (!followName(pilotNameKind, {pilot_id}, name, &data.pilotName))
         return;
-    const QVariant madeFrom = own ? sentName : waited;
-    if (!(data.pilotNameEdited && madeFrom.isValid() && data.pilotName != madeFrom.toString()))
-        data.pilotName = name;
     data.pilotNameEdited = data.pilotName != name;
     setWidgets();
 }
 
 void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 {
-    const QVariant waited = ownRequests.pending(channelNameKind, {pilot_id, channelno});
-    QVariant sentName;
-    const bool own = ownRequests.answered(channelNameKind, {pilot_id, channelno}, &sentName, nameField(name));
-    if (pilot_id != data.pilot_id || channelno != data.channelno)
+    if (!followName(channelNameKind, {pilot_id, channelno}, name, &data.channelName))
         return;
-    const QVariant madeFrom = own ? sentName : waited;
-    if (!(data.channelNameEdited && madeFrom.isValid() && data.channelName != madeFrom.toString()))
-        data.channelName = name;
     data.channelNameEdited = data.channelName != name;
     setWidgets();
 }
@@ -817,21 +867,30 @@ void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
 {
     // Asked first: an answer to a request sent from another channel is done with too.
-    const QVariant waited =
-        mode == 3 ? ownRequests.pending(modifyKind, {pilot_id, channelno, button_mode, cmd_id}) : QVariant();
-    QVariant madeFrom;
-    const bool own = ownCommandAnswer(pilot_id, channelno, cmd_id, mode, button_mode, &madeFrom);
+    const RecordState::Answer answer = commandAnswer(pilot_id, channelno, cmd_id, mode, button_mode);
     if (pilot_id != data.pilot_id || channelno != data.channelno)
         return;
     PilotChannelDataStruct *channel = nullptr;
     if (!pilotMgr->getChannelPointer(pilot_id, channelno, &channel))
         return;
-    if (button_mode == data.button_mode) {
-        const bool shown = mode == 2 ? cmd_id == data.cmd_id : madeFrom == QVariant(shownCommand());
-        if (own && shown)
+    if (button_mode == data.button_mode && mode == 3 && cmd_id == data.cmd_id) {
+        const QVariantMap shown = commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data);
+        switch (records.follow(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, answer, shown)) {
+        case RecordState::FormStep::Saved:
             showOwnCommandChange(cmd_id, mode);
-        else if (mode == 3 && cmd_id == data.cmd_id && data.modified && (own || waited.isValid()))
+            break;
+        case RecordState::FormStep::Unsaved:
             listModeCommands();
+            data.modified = RecordState::unsaved(shown, answer.held);
+            break;
+        default:
+            showOtherCommandChange(cmd_id, mode);
+            break;
+        }
+    } else if (button_mode == data.button_mode) {
+        const bool shown = mode == 2 ? cmd_id == data.cmd_id : answer.madeFrom == QVariant(shownCommand());
+        if (answer.own && shown)
+            showOwnCommandChange(cmd_id, mode);
         else
             showOtherCommandChange(cmd_id, mode);
     }
@@ -840,21 +899,22 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
     setWidgets();
 }
 
-bool PilotConfig::ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode,
-                                   QVariant *madeFrom)
+RecordState::Answer PilotConfig::commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
 {
-    if (mode == 2)
-        return ownRequests.answered(deleteKind, {pilot_id, channelno, button_mode, cmd_id});
+    const QVariantList key{pilot_id, channelno, button_mode, cmd_id};
+    if (mode == 2) {
+        const RecordState::Answer answer = records.confirmed(deleteKind, key);
+        records.ended(modifyKind, key);
+        return answer;
+    }
     const std::optional<PilotCmdDataStruct> cmd = storedCommand(pilotMgr, pilot_id, channelno, button_mode, cmd_id);
+    if (!cmd)
+        return RecordState::Answer();
     if (mode == 3)
-        return ownRequests.answered(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, madeFrom,
-                                    cmd ? commandFields(cmd->actor_type, cmd->actor_id, cmd->actor_vendor,
-                                                        cmd->cmd_type, *cmd)
-                                        : QVariantMap());
-    return cmd
-           && ownRequests.answered(addKind, addedKey(pilot_id, channelno, button_mode, cmd->actor_type, cmd->actor_id,
-                                                     cmd->cmd_type, *cmd),
-                                   madeFrom);
+        return records.confirmed(modifyKind, key,
+                                 commandFields(cmd->actor_type, cmd->actor_id, cmd->actor_vendor, cmd->cmd_type, *cmd));
+    return records.confirmed(addKind, addedKey(pilot_id, channelno, button_mode, cmd->actor_type, cmd->actor_id,
+                                               cmd->cmd_type, *cmd));
 }
 
 QVariantList PilotConfig::shownCommand() const

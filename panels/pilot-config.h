@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/task-cmd-data-struct.h"
-#include "core/own-requests.h"
+#include "core/record-state.h"
 
 #include <QDomDocument>
 #include <QModelIndex>
@@ -100,7 +100,13 @@ private:
     void showModeCommands();
     void listModeCommands();
     void chooseNothing();
-    bool ownCommandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode, QVariant *madeFrom);
+    RecordState::Answer commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
+    // The remote shown is gone: the user is told, and nothing is sent.
+    bool pilotGone();
+    // Likewise the chosen command.
+    bool commandGone();
+    // A rename of the remote or channel shown: false when the form is not on it.
+    bool followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown);
     // What the form shows, that a command request is made from: the remote,
     // channel and press, the chosen command (0 while one is built), its
     // target, kind and values.
@@ -142,5 +148,5 @@ private:
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
     PilotConfigData data;
-    OwnRequests ownRequests;
+    RecordState records;
 };

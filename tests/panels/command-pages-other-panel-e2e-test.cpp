@@ -563,6 +563,76 @@ private slots:
         rig.session.requests.clear();
         E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), sent, waitMs);
     }
+
+    void aRefusedSaveIsOver_data()
+    {
+        // Command 1 of the devices page switched off and saved; the
+        // controller never answers. Then the user's steps (PressRig::run,
+        // each "save" answered), and another panel's order, if any.
+        QTest::addColumn<QStringList>("then");
+        QTest::addColumn<QString>("other");
+        // Command 1 opened again: its target and kind, whether its save is
+        // offered, and what "Zapisz zmiany" sends then; empty: nothing.
+        QTest::addColumn<int>("actor");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("sent");
+
+        const QString hallOff = devCommand(QStringLiteral("modCommand"), 1, 8, int(CmdOff));
+        const QStringList switchedBack{QStringLiteral("kind:%1").arg(int(CmdOn)), QStringLiteral("save")};
+        QTest::newRow("switched back and saved: what the controller holds")
+            << switchedBack << "" << 8 << int(CmdOn) << false << "";
+        QTest::newRow("not saved again: what was sent") << QStringList() << "" << 8 << int(CmdOff) << true << hallOff;
+        QTest::newRow("another panel's order moves it last: the command now first")
+            << QStringList() << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1}) << 7 << -1 << false << "";
+        QTest::newRow("another panel's order that keeps it first: what was sent")
+            << QStringList() << order(QStringLiteral("saveCmdOrder"), {1, 3, 2, 4, 5}) << 8 << int(CmdOff) << true
+            << hallOff;
+    }
+
+    // A save that the controller refused without a word is over once a
+    // later save of that command is answered, and once an order gives its
+    // id to another command: neither opens from it again.
+    void aRefusedSaveIsOver()
+    {
+        QFETCH(QStringList, then);
+        QFETCH(QString, other);
+        QFETCH(int, actor);
+        QFETCH(int, kind);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+        PressRig rig;
+        QVERIFY(rig.open(QStringLiteral("dev")));
+        QVERIFY(rig.prepare(QStringLiteral("edit")));
+        SimOptions &options = rig.session.server->options();
+        options.leaveUnanswered[QStringLiteral("modCommand")] = 1;
+        E2eRig::tap(rig.shown.save);
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("modCommand")).size(), 1, waitMs);
+
+        PanelUpdates updates(rig.session.window.get());
+        int expected = 0;
+        for (const QString &step : qAsConst(then)) {
+            QVERIFY2(rig.run(step), qPrintable(step));
+            // A device command's change is followed by the function's members.
+            if (step == QLatin1String("save"))
+                QVERIFY(updates.waitUntil(expected += 2, waitMs));
+        }
+        E2eRig::AnotherPanel otherPanel(rig.session);
+        if (!other.isEmpty()) {
+            QVERIFY(otherPanel.connect());
+            QVERIFY(otherPanel.send(panelRequest(other)));
+            QVERIFY(updates.waitUntil(expected + 1, waitMs));
+        }
+        QVERIFY(rig.run(QStringLiteral("load:2")));
+        QVERIFY(rig.run(QStringLiteral("load:1")));
+
+        QCOMPARE(rig.session.window->findChild<ControlPanelConfigDev *>()->data().actor_id, actor);
+        if (kind >= 0)
+            QCOMPARE(rig.shown.kinds->currentData().toInt(), kind);
+        QCOMPARE(rig.shown.save->isEnabled(), offered);
+        rig.session.requests.clear();
+        E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), sent, waitMs);
+    }
 };
 
 TARVO_TEST(CommandPagesOtherPanelE2eTest)

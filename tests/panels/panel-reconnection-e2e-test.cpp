@@ -25,6 +25,12 @@ QString hallCommand(int actor_id, int cmd_type)
         .arg(cmd_type);
 }
 
+QString modFunction(const QString &name, const QString &description)
+{
+    return QStringLiteral("<modFunction><function funct_id=\"7\" name=\"%1\" description=\"%2\"/></modFunction>")
+        .arg(name, description);
+}
+
 // A request of the remotes' module or of the wall panel's, by its command.
 QDomDocument request(const QString &command)
 {
@@ -146,6 +152,70 @@ private slots:
         ui->vrm_commandCombo->setCurrentIndex(ui->vrm_commandCombo->findData(int(CmdOff)));
         session.requests.clear();
         E2eRig::checkTapSends(session, ui->vrm_modCommand, QStringLiteral("panel"), sent, waitMs);
+    }
+
+    void aTypedNameOutlivesTheTransfer_data()
+    {
+        // What another panel changes while this one is away, and the name
+        // typed into function 7's form before (empty: none).
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QString>("typed");
+        // After the link is back: whether function 7 is listed, its name
+        // field, whether its save is offered, and what the save sends.
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("sent");
+
+        const QString description = QStringLiteral("Przyjęcie gości");
+        const QStringList renamed{modFunction(QStringLiteral("Goście 2"), description)};
+        const QString typed = QStringLiteral("Goście X");
+        QTest::newRow("nothing changed") << QStringList() << "" << true << "Goście" << false << "";
+        QTest::newRow("nothing changed, a name typed")
+            << QStringList() << typed << true << typed << true << modFunction(typed, description);
+        QTest::newRow("renamed") << renamed << "" << true << "Goście 2" << false << "";
+        QTest::newRow("renamed, a name typed") << renamed << typed << true << typed << true
+                                               << modFunction(typed, description);
+        QTest::newRow("deleted, a name typed")
+            << QStringList{QStringLiteral("<delFunction><function funct_id=\"7\"/></delFunction>")} << typed << false
+            << "" << false << "";
+    }
+
+    // The chosen function's form after a reconnection: a name the user
+    // typed stays, unsaved, while the function is there; untouched, it
+    // shows what the controller sent.
+    void aTypedNameOutlivesTheTransfer()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QString, typed);
+        QFETCH(bool, listed);
+        QFETCH(QString, field);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+        E2eRig::Session session;
+        QVERIFY(startOnFunctionList(session, waitMs));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, 7));
+        if (!typed.isEmpty()) {
+            QTest::keyClick(ui->vrm_nameEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(ui->vrm_nameEdit, Qt::Key_Backspace);
+            for (const QChar c : typed)
+                QTest::sendKeyEvent(QTest::Click, ui->vrm_nameEdit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QVERIFY(ui->vrm_saveFunction->isEnabled());
+        }
+
+        QList<QDomDocument> requests;
+        for (const QString &change : qAsConst(changes))
+            requests << request(change);
+        QVERIFY(E2eRig::reconnectAfter(session, requests, waitMs));
+        openFunctionList(window, ui);
+
+        QCOMPARE(rowOf(ui->vrm_functionList, 7) != nullptr, listed);
+        QCOMPARE(ui->vrm_nameEdit->text(), field);
+        QCOMPARE(ui->vrm_saveFunction->isEnabled(), offered);
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->vrm_saveFunction, QStringLiteral("panel"), sent, waitMs);
     }
 };
 

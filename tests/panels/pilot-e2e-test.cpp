@@ -194,7 +194,10 @@ struct RemotesRig
     // tap:<button text>" (the page's own request, answered late), "refused
     // tap:<tag>:<button text>" (the page's own request, which the controller
     // leaves unanswered), "answer" (the late answers come; false when one
-    // came before), or "other:<request>" (another panel's request answered).
+    // came before), "other:<request>" (another panel's request answered), or
+    // "away:<request>" (the link drops, another panel's request, if any, is
+    // answered, the link comes back with the refreshing transfer, and the
+    // user goes back to the configuration page).
     bool run(const QString &step)
     {
         const int colon = step.indexOf(QLatin1Char(':'));
@@ -272,6 +275,17 @@ struct RemotesRig
             session.server->options().replyDelayMs = 0;
             lateUpdates = 0;
             return !early && came;
+        }
+        if (verb == QLatin1String("away")) {
+            QList<QDomDocument> changes;
+            if (!arg.isEmpty())
+                changes << pilotRequest(arg);
+            if (!E2eRig::reconnectAfter(session, changes, waitMs))
+                return false;
+            // The window comes back on its main page; the remotes tab stays the tab shown.
+            session.window->changePage(Singleton::getInstance()->configPageIdx, 0);
+            QCoreApplication::processEvents();
+            return ui->c_tabWidget->currentWidget() == ui->xcp_tab;
         }
         if (verb == QLatin1String("other")) {
             const QDomDocument request = pilotRequest(arg);
@@ -506,6 +520,40 @@ private slots:
                            QStringLiteral("late tap:Zapisz nazwę"), QStringLiteral("channel name:Sień 2"), answer}
             << QStringList{QStringLiteral("channel name=Sień 2"), QStringLiteral("Zapisz nazwę=on")}
             << QStringLiteral("Zapisz nazwę") << channelName(2, QStringLiteral("Sień 2"));
+
+        // Away while another panel changes the remotes: the refreshing
+        // transfer shows what the controller holds, a name the user typed
+        // stays, unsaved.
+        const QString away = QStringLiteral("away:");
+        const QString typed = QStringLiteral("remote name:Pilot kuchnia");
+        QTest::newRow("away, nothing changed, a name typed")
+            << QStringList{QStringLiteral("remote:1"), typed, away}
+            << QStringList{QStringLiteral("remote name=Pilot kuchnia"), QStringLiteral("Zapisz nazwę=on")}
+            << QStringLiteral("Zapisz nazwę") << pilotName(1, QStringLiteral("Pilot kuchnia"));
+        QTest::newRow("away, the remote renamed")
+            << QStringList{QStringLiteral("remote:1"), away + pilotName(1, QStringLiteral("Pilot hol"))}
+            << QStringList{QStringLiteral("remote name=Pilot hol"), QStringLiteral("remote 1=Pilot hol"),
+                           QStringLiteral("Zapisz nazwę=off")}
+            << QStringLiteral("Zapisz nazwę") << QString();
+        QTest::newRow("away, the remote renamed, a name typed")
+            << QStringList{QStringLiteral("remote:1"), typed, away + pilotName(1, QStringLiteral("Pilot hol"))}
+            << QStringList{QStringLiteral("remote name=Pilot kuchnia"), QStringLiteral("remote 1=Pilot hol"),
+                           QStringLiteral("Zapisz nazwę=on")}
+            << QStringLiteral("Zapisz nazwę") << pilotName(1, QStringLiteral("Pilot kuchnia"));
+        QTest::newRow("away, a command deleted")
+            << (QStringList{secondCommand} + toPress
+                + QStringList{QStringLiteral("row:2"), away + deleteCommand(2), QStringLiteral("press:1")})
+            << QStringList{QStringLiteral("rows=1"), QStringLiteral("row=-")} << QStringLiteral("Usuń komendę")
+            << QString();
+        QTest::newRow("away, a command changed")
+            << (toPress + QStringList{chooseFirst, away + command("modCommand", 1, 3, 1), QStringLiteral("press:1"),
+                                      chooseFirst})
+            << QStringList{QStringLiteral("rows=1"), QStringLiteral("target=10:3"), QStringLiteral("command=1")}
+            << QStringLiteral("Usuń komendę") << deleteCommand(1);
+        QTest::newRow("away, nothing changed, the press shown again")
+            << (QStringList{secondCommand} + toPress + QStringList{chooseFirst, away, QStringLiteral("press:1")})
+            << QStringList{QStringLiteral("rows=1,2"), QStringLiteral("row=-")} << QStringLiteral("Dodaj komendę")
+            << QString();
     }
 
     void theNextTapSendsTheUsersChoice()
