@@ -159,13 +159,11 @@ void ControlPanelCommandPage::cmdItemClicked(QListWidgetItem *item)
 void ControlPanelCommandPage::loadCommand(int cmd_id)
 {
     fillInCmdData(cmd_id);
-    if (cmd_id != 0 && buffer.cmd_id == cmd_id) {
-        const QVariantList held = recordValues(buffer.funct_id, cmd_id, buffer.button_mode);
-        const QVariantList opened = records.openFrom(modifyKind, modifyKey(cmd_id), QVariant()).toList();
-        if (opened.size() > 3) {
-            fillInValues(opened.mid(3));
-            buffer.modified = RecordState::unsaved(fieldsOf(sentValues()), fieldsOf(held));
-        }
+    const QVariantList opened = records.openFrom(modifyKind, modifyKey(cmd_id), QVariant()).toList();
+    if (cmd_id != 0 && buffer.cmd_id == cmd_id && opened.size() > 3) {
+        fillInValues(opened.mid(3));
+        buffer.modified = RecordState::unsaved(fieldsOf(sentValues()),
+                                               fieldsOf(recordValues(buffer.funct_id, cmd_id, buffer.button_mode)));
     }
     showingLoaded();
 }
@@ -450,22 +448,13 @@ void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int butt
         qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
         return;
     }
-    const RecordState::FormStep step = cmd_id == buffer.cmd_id
-                                           ? records.follow(modifyKind, key, answer, fieldsOf(sentValues()))
-                                           : RecordState::FormStep::Stay;
-    switch (step) {
-    case RecordState::FormStep::Saved:
-        buffer.modified = 0;
-        showingLoaded();
-        break;
-    case RecordState::FormStep::Refill:
-        refillCommand();
-        break;
-    case RecordState::FormStep::Unsaved:
-        buffer.modified = RecordState::unsaved(fieldsOf(sentValues()), answer.held);
-        break;
-    default:
-        break;
+    if (cmd_id == buffer.cmd_id) {
+        const QVariantMap shown = fieldsOf(sentValues());
+        const RecordState::FormStep step = records.follow(modifyKind, key, answer, shown);
+        if (step == RecordState::FormStep::Refill)
+            refillCommand();
+        else if (step != RecordState::FormStep::Stay)
+            buffer.modified = RecordState::unsaved(shown, answer.held);
     }
     setWidgets();
 }

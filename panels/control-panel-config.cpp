@@ -526,30 +526,23 @@ void ControlPanelConfig::refreshNames(int id, const QString &request)
     const QString name = held.value(0).toString();
     Helper::setListItemText(ui->vrm_functionList, id, name, false, true);
     Helper::setListItemText(ui->vrm_vrmFunctionList, id, name, false, true);
-    RecordState::FormStep step;
+    using Step = RecordState::FormStep;
+    Step step = Step::Stay;
     if (request == restoreFunctionKind) {
         const RecordState::Answer restored = records.confirmed(request, {id});
         records.ended(modFunctionKind, {id});
-        step = restored.own && restored.madeFrom != QVariant(shownTexts()) ? RecordState::FormStep::Unsaved
-                                                                          : RecordState::FormStep::Refill;
-        if (id != funct_id)
-            step = RecordState::FormStep::Stay;
+        if (id == funct_id)
+            step = restored.own && restored.madeFrom != QVariant(shownTexts()) ? Step::Unsaved : Step::Refill;
     } else {
-        const RecordState::Answer answer = records.confirmed(modFunctionKind, {id}, heldFields);
-        step = records.follow(modFunctionKind, {id}, answer, textFields(shownTexts()));
+        step = records.follow(modFunctionKind, {id}, records.confirmed(modFunctionKind, {id}, heldFields),
+                              textFields(shownTexts()));
     }
-    switch (step) {
-    case RecordState::FormStep::Saved:
-    case RecordState::FormStep::Refill:
-        nameModified = false;
+    if (step == Step::Stay)
+        return;
+    nameModified = step == Step::Unsaved && RecordState::unsaved(textFields(shownTexts()), heldFields);
+    if (step != Step::Unsaved) {
         setNameAndDesc(name, held.value(1).toString());
         records.showing(modFunctionKind, {id}, heldFields);
-        break;
-    case RecordState::FormStep::Unsaved:
-        nameModified = RecordState::unsaved(textFields(shownTexts()), heldFields);
-        break;
-    default:
-        return;
     }
     setWidgets();
 }

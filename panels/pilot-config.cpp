@@ -178,20 +178,17 @@ void PilotConfig::clearCommand()
 // while the remote and channel are still there.
 void PilotConfig::settingsPilotReady()
 {
-    const QString shownPilot = data.pilotName;
-    const QString shownChannel = data.channelName;
-    const auto pilot = pilotMgr->pilotMap.constFind(data.pilot_id);
-    const bool held = pilot != pilotMgr->pilotMap.cend();
-    const QVariantMap pilotName = nameField(held ? pilot->name : QString());
-    const QVariantMap channelName = nameField(held ? pilot->channels.value(data.channelno).name : QString());
-    const bool channelHeld = held && pilot->channels.contains(data.channelno);
-    const bool keepPilotName = records.transferred(pilotNameKind, {data.pilot_id}, nameField(shownPilot),
-                                                   held ? &pilotName : nullptr)
-                               == RecordState::FormStep::Unsaved;
+    const PilotConfigData shown = data;
+    const auto found = pilotMgr->pilotMap.constFind(data.pilot_id);
+    const PilotDataStruct *pilot = found == pilotMgr->pilotMap.cend() ? nullptr : &found.value();
+    const bool channelHeld = pilot && pilot->channels.contains(data.channelno);
+    const QVariantMap pilotName = nameField(pilot ? pilot->name : QString());
+    const QVariantMap channelName = nameField(channelHeld ? pilot->channels.value(data.channelno).name : QString());
+    const bool keepPilotName = records.transferred(pilotNameKind, {data.pilot_id}, nameField(shown.pilotName),
+                                                   pilot ? &pilotName : nullptr) == RecordState::FormStep::Unsaved;
     const bool keepChannelName =
-        records.transferred(channelNameKind, {data.pilot_id, data.channelno}, nameField(shownChannel),
-                            channelHeld ? &channelName : nullptr)
-        == RecordState::FormStep::Unsaved;
+        records.transferred(channelNameKind, {data.pilot_id, data.channelno}, nameField(shown.channelName),
+                            channelHeld ? &channelName : nullptr) == RecordState::FormStep::Unsaved;
     QComboBox *combo = ui->xcp_pilotCombo;
     combo->clear();
     combo->addItem(tr("Wybierz Pilota xComfort"), 0);
@@ -203,14 +200,10 @@ void PilotConfig::settingsPilotReady()
     if (data.pilot_id != 0 && idx > 0) {
         combo->setCurrentIndex(idx);
         pilotIndexChanged(idx);
-        if (keepPilotName) {
-            data.pilotName = shownPilot;
-            data.pilotNameEdited = true;
-        }
-        if (keepChannelName) {
-            data.channelName = shownChannel;
-            data.channelNameEdited = true;
-        }
+        data.pilotName = keepPilotName ? shown.pilotName : data.pilotName;
+        data.pilotNameEdited = data.pilotNameEdited || keepPilotName;
+        data.channelName = keepChannelName ? shown.channelName : data.channelName;
+        data.channelNameEdited = data.channelNameEdited || keepChannelName;
         setWidgets();
     } else {
         clear();
@@ -678,7 +671,7 @@ void PilotConfig::addCommandClicked()
         return;
     }
     // A target header row is never sent as a command's actor.
-    if (data.actor_id == 0 || pilotGone() || (data.modified && commandGone()))
+    if (data.actor_id == 0)
         return;
     Request request(QStringLiteral("pilot"), data.modified ? QStringLiteral("modCommand") : QStringLiteral("addCommand"));
     TaskCmdDataStruct cmd;
@@ -713,8 +706,6 @@ void PilotConfig::deleteCommandClicked()
         qWarning() << "PilotConfig::deleteCommandClicked no command selected";
         return;
     }
-    if (pilotGone() || commandGone())
-        return;
     Request request(QStringLiteral("pilot"), QStringLiteral("delCommand"));
     QDomElement e = request.appendElement(QStringLiteral("cmd"));
     e.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
@@ -735,28 +726,8 @@ void PilotConfig::cancelAddCommand()
     setWidgets();
 }
 
-bool PilotConfig::pilotGone()
-{
-    if (pilotMgr->pilotMap.contains(data.pilot_id))
-        return false;
-    qWarning() << "PilotConfig nothing to send: remote" << data.pilot_id << "is gone";
-    Helper::showInfoPage(tr("Tego pilota już nie ma"), ui, 1);
-    return true;
-}
-
-bool PilotConfig::commandGone()
-{
-    if (storedCommand(pilotMgr, data.pilot_id, data.channelno, data.button_mode, data.cmd_id))
-        return false;
-    qWarning() << "PilotConfig nothing to send: command" << data.cmd_id << "is gone";
-    Helper::showInfoPage(tr("Tej komendy już nie ma"), ui, 1);
-    return true;
-}
-
 void PilotConfig::setNameClicked()
 {
-    if (pilotGone())
-        return;
     if (data.pilotNameEdited) {
         Request request(QStringLiteral("pilot"), pilotNameKind);
         request.setAttribute(QStringLiteral("name"), data.pilotName);
@@ -778,8 +749,6 @@ void PilotConfig::setNameClicked()
 
 void PilotConfig::sendSceneSetXml(int funct_id)
 {
-    if (pilotGone())
-        return;
     Request request(QStringLiteral("pilot"), QStringLiteral("setFunction"));
     request.setAttribute(QStringLiteral("funct_id"), funct_id);
     request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
@@ -875,17 +844,15 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
         return;
     if (button_mode == data.button_mode && mode == 3 && cmd_id == data.cmd_id) {
         const QVariantMap shown = commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data);
-        switch (records.follow(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, answer, shown)) {
-        case RecordState::FormStep::Saved:
+        const RecordState::FormStep step =
+            records.follow(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, answer, shown);
+        if (step == RecordState::FormStep::Saved) {
             showOwnCommandChange(cmd_id, mode);
-            break;
-        case RecordState::FormStep::Unsaved:
+        } else if (step == RecordState::FormStep::Unsaved) {
             listModeCommands();
             data.modified = RecordState::unsaved(shown, answer.held);
-            break;
-        default:
+        } else {
             showOtherCommandChange(cmd_id, mode);
-            break;
         }
     } else if (button_mode == data.button_mode) {
         const bool shown = mode == 2 ? cmd_id == data.cmd_id : answer.madeFrom == QVariant(shownCommand());

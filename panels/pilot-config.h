@@ -101,10 +101,6 @@ private:
     void listModeCommands();
     void chooseNothing();
     RecordState::Answer commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
-    // The remote shown is gone: the user is told, and nothing is sent.
-    bool pilotGone();
-    // Likewise the chosen command.
-    bool commandGone();
     // A rename of the remote or channel shown: false when the form is not on it.
     bool followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown);
     // What the form shows, that a command request is made from: the remote,

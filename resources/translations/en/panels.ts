@@ -121,14 +121,6 @@
 <context>
     <name>PilotConfig</name>
     <message>
-        <source>Tego pilota już nie ma</source>
-        <translation>This remote is no longer there</translation>
-    </message>
-    <message>
-        <source>Tej komendy już nie ma</source>
-        <translation>This command is no longer there</translation>
-    </message>
-    <message>
         <source>Wybierz Pilota xComfort</source>
         <translation>Choose an xComfort remote</translation>
     </message>
