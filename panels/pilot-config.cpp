@@ -561,7 +561,8 @@ void PilotConfig::cmdSelected(int cmd_id)
         static_cast<CmdDataValues &>(data) =
             CmdDataValues::unpack(sent.at(8).toString(), CmdDataValues::Parts::ExactlySeven);
     }
-    records.showing(modifyKind, key, commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data));
+    records.showing(modifyKind, key,
+                    commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data));
     if (plan) {
         plan->clear();
         plan->mark(data.actor_type, data.actor_id);
