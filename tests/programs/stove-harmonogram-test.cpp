@@ -1,6 +1,6 @@
 #include "common/list-rows.h"
 #include "common/test-registry.h"
-#include "core/own-requests.h"
+#include "core/record-state.h"
 #include "core/singleton.h"
 #include "core/xml-compare.h"
 #include "heating/heating-fixture.h"
@@ -317,7 +317,7 @@ private slots:
             else
                 rig.ui.sth_modifyButton->click();
         }
-        OwnRequests::forgetAll();
+        RecordState::forgetAll();
         rig.load(record(5, 1, 2, 0, QStringLiteral("2027-03-01"), QStringLiteral("07:00"), {1, 2}));
         rig.tab.settingsRoomsUpdated();
         rig.tab.settingsProgramsUpdated();
