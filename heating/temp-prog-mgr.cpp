@@ -59,6 +59,9 @@ TempProgMgr::TempProgMgr(QObject *parent)
 
 void TempProgMgr::settingsProgramsConfig(QDomNode node)
 {
+    if (wholeSetNext)
+        clearAllPrograms();
+    wholeSetNext = false;
     for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         addProgramToMap(intAttr(e, "sp_id"), e);
 }

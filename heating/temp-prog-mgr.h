@@ -40,6 +40,8 @@ public:
     QMap<int, TempProgDataStruct> progMap;
 
 public slots:
+    // Adds and replaces programs by id; the first after expectWholeSet
+    // replaces every program.
     void settingsProgramsConfig(QDomNode node);
     void settingsProgramsUpdate(QDomNode node);
     void addProgramToMap(int sp_id, QDomNode node);
@@ -51,6 +53,9 @@ public slots:
     void updateProgramSeq(int sp_id, int sp_seq, int sp_temp);
     // A new day: every program back to its segment 0.
     void resetToFirstSegments();
+    // The link dropped: the configuration of the refreshing transfer that
+    // follows holds the whole set, so programs it leaves out are gone.
+    void expectWholeSet() { wholeSetNext = true; }
 
     int getAskedTempFromProg(int sp_id) const;
     int getCurrSeqFromProg(int sp_id) const;
@@ -62,4 +67,7 @@ public slots:
     // one that started last before it; -1 when none (unknown program, no
     // segment, or time before every segment).
     int getSeqAt(int sp_id, QTime time) const;
+
+private:
+    bool wholeSetNext = false;
 };

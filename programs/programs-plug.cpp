@@ -44,7 +44,7 @@ void plugPrograms(DomainHost &host)
     auto *harmonogramMgr = new StoveHarmonogramMgr(&host, roomMgr, tempProgMgr);
     auto *harmonogram = new StoveHarmonogram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
     auto *stoveProgram = new StoveProgram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
-    editor->setOwnRequests(&stoveProgram->requests());
+    editor->setRecordState(&stoveProgram->recordState());
 
     // Requests.
     QObject::connect(stove, &Stove::setAskedTemp, temp, &Temp::setAskedTemp);
@@ -113,7 +113,9 @@ void plugPrograms(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, harmonogram, &StoveHarmonogram::settingsRoomsUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, stoveProgram, &StoveProgram::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, harmonogram, &StoveHarmonogram::settingsProgramsUpdated);
+    QObject::connect(&host, &DomainHost::settingsUpdated, editor, &StoveProgramEdit::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::installationReset, harmonogramMgr, &StoveHarmonogramMgr::clear);
+    QObject::connect(&host, &DomainHost::linkLost, harmonogramMgr, &StoveHarmonogramMgr::expectWholeSet);
     QObject::connect(&host, &DomainHost::installationReset, harmonogram, &StoveHarmonogram::cancelRecord);
     QObject::connect(&host, &DomainHost::installationReset, stoveProgram, &StoveProgram::clear);
 

@@ -38,7 +38,7 @@ bool StoveHarmonogramMgr::readRecordXml(const QDomElement &e, StoveHarmonogramDa
     return true;
 }
 
-void StoveHarmonogramMgr::settingsStoveHarmonogramConfig(QDomNode node)
+void StoveHarmonogramMgr::readRecords(const QDomNode &node)
 {
     for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         StoveHarmonogramDataStruct sth;
@@ -51,9 +51,17 @@ void StoveHarmonogramMgr::settingsStoveHarmonogramConfig(QDomNode node)
     emit recordsChanged();
 }
 
+void StoveHarmonogramMgr::settingsStoveHarmonogramConfig(QDomNode node)
+{
+    if (wholeSetNext)
+        sthMap.clear();
+    wholeSetNext = false;
+    readRecords(node);
+}
+
 void StoveHarmonogramMgr::settingsStoveHarmonogramUpdate(QDomNode node)
 {
-    settingsStoveHarmonogramConfig(node);
+    readRecords(node);
 }
 
 void StoveHarmonogramMgr::recordAdded(QDomElement e)

@@ -24,7 +24,6 @@ struct StoveHarmonogramDataStruct
     int sth_serial = 0;  // 1: weekly
     QDate date;
     QTime time;
-    int modified = 0; // the tab's working copy only
 };
 
 // The controller's heating schedule: its records by sth_id, read from the
@@ -60,8 +59,14 @@ signals:
     void panelTaskModified(PanelActorTypes actor_type, int actor_id);
 
 public slots:
+    // Adds and replaces records by id; the first after expectWholeSet
+    // replaces every record.
     void settingsStoveHarmonogramConfig(QDomNode node);
+    // Adds and replaces the records it names.
     void settingsStoveHarmonogramUpdate(QDomNode node);
+    // The link dropped: the configuration of the refreshing transfer that
+    // follows holds the whole schedule, so records it leaves out are gone.
+    void expectWholeSet() { wholeSetNext = true; }
     void recordAdded(QDomElement e);
     void recordChanged(QDomElement e);
     void recordRemoved(QDomElement e);
@@ -70,7 +75,10 @@ public slots:
     void clear();
 
 private:
+    void readRecords(const QDomNode &node);
+
     QMap<int, StoveHarmonogramDataStruct> sthMap;
+    bool wholeSetNext = false;
     RoomMgr *roomMgr;
     TempProgMgr *tempProgMgr;
 };

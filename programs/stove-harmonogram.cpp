@@ -40,7 +40,7 @@ QVariantMap recordValues(const StoveHarmonogramDataStruct &sth)
             {QStringLiteral("sth_time"), sth.time.toString(timeFormat)},
             {QStringLiteral("sth_program"), sth.sth_program},
             {QStringLiteral("sth_active"), sth.sth_active},
-            {QStringLiteral("rooms"), OwnRequests::idList(rooms)}};
+            {QStringLiteral("rooms"), RecordState::idList(rooms)}};
 }
 
 void applyValues(const QVariantMap &values, StoveHarmonogramDataStruct *sth)
@@ -65,6 +65,9 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
     , harmonogramMgr(harmonogramMgr)
     , controllerTime(QDateTime::currentDateTime())
 {
+    // The controller's confirmation carries the whole record; another
+    // panel's change of the record being edited keeps the user's change.
+    records.declare(modifyKind, {}, RecordState::OtherChange::KeepChange);
     init();
     setStyles();
     for (QListWidget *list : {ui->sth_roomList, ui->sth_programList, ui->sth_recordList}) {
@@ -159,25 +162,26 @@ void StoveHarmonogram::settingsProgramsUpdated()
 
 // After a later transfer (a reconnection, perhaps to a controller changed
 // meanwhile) the working copy's record shows what the controller sent,
-// unless the user changed it, which stays marked unsaved; its program gone,
-// none is chosen. The rebuilt lists show the copy again.
+// unless the user changed it, which stays marked unsaved; a record gone
+// leaves a new one, a program gone leaves none chosen. The rebuilt lists
+// show the copy again.
 void StoveHarmonogram::followTransfer()
 {
-    if (!tempProgMgr->progMap.contains(currentSth.sth_program))
-        currentSth.sth_program = 0;
     const auto it = harmonogramMgr->records().constFind(currentSth.sth_id);
-    if (currentSth.sth_id != 0 && it != harmonogramMgr->records().constEnd()) {
-        const QVariantMap shown = recordValues(currentSth);
-        if (shown == shownAsStored) {
-            showStoredRecord(currentSth.sth_id);
-            return;
-        }
-        currentSth.modified = shown == recordValues(*it) ? 0 : 1;
-    } else if (currentSth.sth_id != 0) {
+    const QVariantMap held = it != harmonogramMgr->records().constEnd() ? recordValues(*it) : QVariantMap();
+    switch (records.transferred(modifyKind, {currentSth.sth_id}, recordValues(currentSth),
+                                held.isEmpty() ? nullptr : &held)) {
+    case RecordState::FormStep::Refill:
+        openRecord(currentSth.sth_id);
+        return;
+    case RecordState::FormStep::Gone:
         cancelRecord();
         return;
+    default:
+        if (!tempProgMgr->progMap.contains(currentSth.sth_program))
+            currentSth.sth_program = 0;
+        showWorkingCopy();
     }
-    showWorkingCopy();
 }
 
 void StoveHarmonogram::programAdded(int)
@@ -224,42 +228,25 @@ void StoveHarmonogram::recordsChanged()
 
 void StoveHarmonogram::recordModified(int sth_id)
 {
-    // The tab's own answer only when the record carries what was sent: a
-    // controller may refuse a change without a word, and another panel's
-    // change of the record then comes in its place.
-    const auto it = harmonogramMgr->records().constFind(sth_id);
-    const QVariantMap stored = it != harmonogramMgr->records().constEnd() ? recordValues(*it) : QVariantMap();
-    QVariant madeFrom;
-    const bool own = ownRequests.answered(modifyKind, {sth_id}, &madeFrom, stored);
-    if (currentSth.sth_id != sth_id)
-        return;
-    const QVariantMap shown = recordValues(currentSth);
-    if (shown == stored || (own && shown == madeFrom.toMap())) {
-        // Saved as the form shows it: nothing left to save.
-        currentSth.modified = 0;
+    const QVariantMap held = recordValues(harmonogramMgr->records().value(sth_id));
+    const RecordState::Answer answer = records.confirmed(modifyKind, {sth_id}, held);
+    if (records.follow(modifyKind, {sth_id}, answer, recordValues(currentSth)) == RecordState::FormStep::Refill)
+        openRecord(sth_id);
+    else if (currentSth.sth_id == sth_id)
         setWidgets();
-        return;
-    }
-    if (!own && shown == shownAsStored) {
-        // Another panel changed the record while the form showed it as
-        // opened or saved: the form shows what the controller holds.
-        showStoredRecord(sth_id);
-        return;
-    }
-    // The user changed it since: the change stays, to be saved.
-    currentSth.modified = 1;
-    setWidgets();
 }
 
+// The controller switched the record on or off (no save's answer): a save
+// must never put back the activity it had, so the form shows the record.
 void StoveHarmonogram::recordActivityChanged(int sth_id)
 {
-    if (currentSth.sth_id == sth_id)
-        showStoredRecord(sth_id);
+    if (records.isShowing(modifyKind, {sth_id}))
+        openRecord(sth_id);
 }
 
 void StoveHarmonogram::recordDeleted(int sth_id)
 {
-    if (currentSth.sth_id == sth_id)
+    if (records.removed(modifyKind, {sth_id}) == RecordState::FormStep::Gone)
         cancelRecord();
 }
 
@@ -312,25 +299,17 @@ void StoveHarmonogram::updateCalendarWidget()
     }
 }
 
-void StoveHarmonogram::markModified()
-{
-    if (currentSth.sth_id != 0)
-        currentSth.modified = 1;
-}
-
 void StoveHarmonogram::roomItemClicked()
 {
     currentSth.rooms.clear();
     for (QListWidgetItem *item : ui->sth_roomList->selectedItems())
         currentSth.rooms.append(item->data(Qt::UserRole).toInt());
-    markModified();
     setWidgets();
 }
 
 void StoveHarmonogram::programItemClicked(QListWidgetItem *item)
 {
     currentSth.sth_program = item->data(Qt::UserRole).toInt();
-    markModified();
     if (currentSth.sth_id != 0)
         setWidgets();
 }
@@ -338,7 +317,6 @@ void StoveHarmonogram::programItemClicked(QListWidgetItem *item)
 void StoveHarmonogram::calendarDateClicked(QDate date)
 {
     currentSth.date = date;
-    markModified();
     setWidgets();
     for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
         if (sth.date == date) {
@@ -351,7 +329,6 @@ void StoveHarmonogram::calendarDateClicked(QDate date)
 void StoveHarmonogram::timeChanged(QTime time)
 {
     currentSth.time = time;
-    markModified();
     if (currentSth.sth_id != 0)
         setWidgets();
 }
@@ -359,7 +336,6 @@ void StoveHarmonogram::timeChanged(QTime time)
 void StoveHarmonogram::serialBoxClicked(bool checked)
 {
     currentSth.sth_serial = checked ? 1 : 0;
-    markModified();
     if (currentSth.sth_id != 0)
         setWidgets();
 }
@@ -367,7 +343,6 @@ void StoveHarmonogram::serialBoxClicked(bool checked)
 void StoveHarmonogram::activeBoxClicked(bool checked)
 {
     currentSth.sth_active = checked ? 1 : 0;
-    markModified();
     if (currentSth.sth_id != 0)
         setWidgets();
 }
@@ -385,21 +360,19 @@ void StoveHarmonogram::selectRecord(int sth_id)
 
 void StoveHarmonogram::recordItemClicked(QListWidgetItem *item)
 {
-    showStoredRecord(item->data(Qt::UserRole).toInt(), true);
+    openRecord(item->data(Qt::UserRole).toInt());
 }
 
-// The working copy becomes the stored record, every field and list showing it.
-void StoveHarmonogram::showStoredRecord(int sth_id, bool asSent)
+// Every field and list shows the record; while this tab's change of it is on
+// its way, what was sent (unsaved until confirmed: the model holds the record
+// from before the change).
+void StoveHarmonogram::openRecord(int sth_id)
 {
     fillInSthData(sth_id);
-    // While this tab's change of the record is on its way, the form opens
-    // on what was sent, unsaved until confirmed: the model holds the record
-    // from before the change.
-    const QVariant sent = asSent && currentSth.sth_id != 0 ? ownRequests.pending(modifyKind, {sth_id}) : QVariant();
-    if (sent.isValid()) {
-        applyValues(sent.toMap(), &currentSth);
-        currentSth.modified = 1;
-        shownAsStored = recordValues(currentSth);
+    if (currentSth.sth_id != 0) {
+        const QVariantMap held = recordValues(currentSth);
+        applyValues(records.openFrom(modifyKind, {sth_id}, held).toMap(), &currentSth);
+        records.showing(modifyKind, {sth_id}, recordValues(currentSth));
     }
     showWorkingCopy();
 }
@@ -417,18 +390,16 @@ void StoveHarmonogram::showWorkingCopy()
 
 void StoveHarmonogram::fillInSthData(int sth_id)
 {
-    const auto &records = harmonogramMgr->records();
-    const auto it = records.constFind(sth_id);
-    if (sth_id != 0 && it != records.constEnd()) {
+    const auto it = harmonogramMgr->records().constFind(sth_id);
+    if (sth_id != 0 && it != harmonogramMgr->records().constEnd()) {
         currentSth = *it;
     } else {
         currentSth = StoveHarmonogramDataStruct();
         currentSth.sth_active = 1;
         currentSth.time = QTime(controllerTime.time().hour(), controllerTime.time().minute());
         currentSth.date = controllerTime.date();
+        records.closed(modifyKind);
     }
-    currentSth.modified = 0;
-    shownAsStored = recordValues(currentSth);
 }
 
 // The calendar marks the date that the date label shows: a new record's
@@ -446,10 +417,17 @@ void StoveHarmonogram::setCalendarDate()
     ui->sth_calendarWidget->setSelectedDate(today.addDays(days));
 }
 
+bool StoveHarmonogram::unsaved() const
+{
+    const auto it = harmonogramMgr->records().constFind(currentSth.sth_id);
+    return it != harmonogramMgr->records().constEnd()
+           && RecordState::unsaved(recordValues(currentSth), recordValues(*it));
+}
+
 void StoveHarmonogram::setWidgets()
 {
     const bool stored = currentSth.sth_id != 0;
-    const bool modified = stored && currentSth.modified == 1;
+    const bool modified = unsaved();
     ui->sth_addButton->setEnabled(!stored);
     ui->sth_deleteButton->setEnabled(stored);
     ui->sth_cancelButton->setEnabled(true);
@@ -532,9 +510,18 @@ void StoveHarmonogram::addRecord()
     emit sendToServer(doc);
 }
 
+bool StoveHarmonogram::recordThere(int sth_id)
+{
+    if (harmonogramMgr->records().contains(sth_id))
+        return true;
+    Helper::showInfoPage(tr("Tego wpisu harmonogramu już nie ma"), ui, 1);
+    cancelRecord();
+    return false;
+}
+
 void StoveHarmonogram::modifyRecord()
 {
-    if (currentSth.sth_id == 0 || !checkBeforeSend())
+    if (currentSth.sth_id == 0 || !recordThere(currentSth.sth_id) || !checkBeforeSend())
         return;
     Request request(tempModule, modifyKind);
     request.setAttribute(QStringLiteral("sth_id"), currentSth.sth_id)
@@ -546,14 +533,13 @@ void StoveHarmonogram::modifyRecord()
     QDomDocument doc = request.document();
     appendRooms(request.command(), doc);
     const QVariantMap sent = recordValues(currentSth);
-    ownRequests.sent(modifyKind, {currentSth.sth_id}, sent, sent);
-    shownAsStored = sent;
+    records.sent(modifyKind, {currentSth.sth_id}, sent, sent);
     emit sendToServer(doc);
 }
 
 void StoveHarmonogram::deleteRecord()
 {
-    if (currentSth.sth_id == 0)
+    if (currentSth.sth_id == 0 || !recordThere(currentSth.sth_id))
         return;
     if (const std::optional<QString> function = panelUsage ? panelUsage(currentSth.sth_id) : std::nullopt) {
         Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
@@ -565,12 +551,23 @@ void StoveHarmonogram::deleteRecord()
     showQUestion(tr("Usuwanie zadania"), tr("Czy usunąć wpis?"));
 }
 
+// The question is about the record chosen when it was asked.
+void StoveHarmonogram::deleteAsked(int sth_id)
+{
+    if (!recordThere(sth_id))
+        return;
+    Request request(tempModule, QStringLiteral("delHarmonogramRecord"));
+    request.setAttribute(QStringLiteral("sth_id"), sth_id);
+    emit sendToServer(request.document());
+}
+
 void StoveHarmonogram::showQUestion(const QString &title, const QString &msg1)
 {
     auto *question = new AskPage1();
     question->setTitle(title, title);
     question->setContent(msg1, QString());
-    connect(question, qOverload<>(&AskPage1::okClicked), this, &StoveHarmonogram::deleteRecordOk);
+    connect(question, qOverload<>(&AskPage1::okClicked), this,
+            [this, sth_id = currentSth.sth_id] { deleteAsked(sth_id); });
     const QWidget *central = ui->centralWidget;
     question->move(central->width() / 2 - question->width() / 2, central->height() / 2 - question->height() / 2);
     question->show();
@@ -578,9 +575,6 @@ void StoveHarmonogram::showQUestion(const QString &title, const QString &msg1)
 
 void StoveHarmonogram::deleteRecordOk()
 {
-    if (currentSth.sth_id == 0)
-        return;
-    Request request(tempModule, QStringLiteral("delHarmonogramRecord"));
-    request.setAttribute(QStringLiteral("sth_id"), currentSth.sth_id);
-    emit sendToServer(request.document());
+    if (currentSth.sth_id != 0)
+        deleteAsked(currentSth.sth_id);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/own-requests.h"
+#include "core/record-state.h"
 #include "programs/stove-harmonogram-mgr.h"
 
 #include <QDateTime>
@@ -27,9 +27,10 @@ class MainWindow;
 // Stored records change only when the controller confirms. Another panel's
 // change updates the lists and the calendar and leaves the working copy as
 // the user left it, unless it deletes the very record the working copy is
-// of, or changes it while the copy shows it as opened or saved. A record
-// opened while the tab's change of it is on its way shows what was sent.
-// The copy is marked unsaved until it shows what the controller holds.
+// of, or changes it while the copy shows it as opened or saved (RecordState
+// judges; the user's change is kept). A record opened while the tab's change
+// of it is on its way shows what was sent. The copy is marked unsaved until
+// it shows what the controller holds.
 class StoveHarmonogram : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
                      StoveHarmonogramMgr *harmonogramMgr);
 
     const StoveHarmonogramDataStruct &workingCopy() const { return currentSth; }
+    // The working copy is of a stored record and shows what the controller
+    // does not hold.
+    bool unsaved() const;
     // The controller's time as last received.
     QDateTime now() const { return controllerTime; }
     // The name of the wall-panel function that uses it; nothing when none does.
@@ -94,12 +98,14 @@ private:
     void recordModified(int sth_id);
     void recordActivityChanged(int sth_id);
     void recordDeleted(int sth_id);
-    // asSent: a record whose change this tab sent shows what was sent.
-    void showStoredRecord(int sth_id, bool asSent = false);
+    // The working copy becomes the record as a form opens on it.
+    void openRecord(int sth_id);
     // The lists, calendar and fields show the working copy.
     void showWorkingCopy();
     void followTransfer();
-    void markModified();
+    // Whether the working copy's record is still there; tells the user when not.
+    bool recordThere(int sth_id);
+    void deleteAsked(int sth_id);
     bool checkBeforeSend();
     void appendRooms(QDomElement &command, QDomDocument &doc) const;
     const QIcon &recordIcon(bool active);
@@ -109,11 +115,7 @@ private:
     TempProgMgr *tempProgMgr;
     StoveHarmonogramMgr *harmonogramMgr;
     StoveHarmonogramDataStruct currentSth;
-    OwnRequests ownRequests;
-    // The working copy's values as it was opened, refilled or last sent:
-    // another panel's change of the record refills a copy that still
-    // shows them.
-    QVariantMap shownAsStored;
+    RecordState records;
     QDateTime controllerTime;
     QTextCharFormat activeWeekday;   // A
     QTextCharFormat activeWeekend;   // B

@@ -1,7 +1,6 @@
 #include "programs/stove-program-edit.h"
 
 #include "core/helper.h"
-#include "core/own-requests.h"
 #include "core/request.h"
 #include "core/singleton.h"
 #include "floorplan/m-graphics-view.h"
@@ -95,6 +94,7 @@ StoveProgramEdit::StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr)
     view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     connect(view, qOverload<int, int>(&MGraphicsView::viewSet), this, &StoveProgramEdit::setGraph);
     connect(view, qOverload<int, int>(&MGraphicsView::viewResized), this, &StoveProgramEdit::resizeGraph);
+    setRecordState(&ownRecords);
     scene = new GraphicsScene(view);
     connect(scene, &GraphicsScene::setNewItemSig, this, &StoveProgramEdit::addProgramItem);
     // The axes, labels and joins are black: the graph gets the light ground
@@ -1085,7 +1085,7 @@ void StoveProgramEdit::clearProgram()
 void StoveProgramEdit::checkProgramComplete()
 {
     programComplete = !items.isEmpty() && items.last().to >= completeFrom;
-    ui->sp_saveButton->setEnabled(programComplete && !programGone);
+    ui->sp_saveButton->setEnabled(programComplete && !programGone());
     if (!completeText)
         return;
     completeText->setDefaultTextColor(programComplete ? Qt::darkBlue : Qt::red);
@@ -1095,10 +1095,15 @@ void StoveProgramEdit::checkProgramComplete()
 // ---------------------------------------------------------------------------
 // Opening and saving
 
+void StoveProgramEdit::setRecordState(RecordState *state)
+{
+    records = state;
+    records->declare(changeKind, {}, RecordState::OtherChange::KeepChange);
+}
+
 void StoveProgramEdit::showEmpty(int back_to_page)
 {
-    editing = true;
-    programGone = false;
+    records->closed(changeKind);
     ui->sp_copyButton->setEnabled(true);
     this->back_to_page = back_to_page;
     spIds.clear();
@@ -1111,8 +1116,6 @@ void StoveProgramEdit::showEmpty(int back_to_page)
 
 void StoveProgramEdit::loadProgram(int sp_id, int back_to_page)
 {
-    editing = true;
-    programGone = false;
     ui->sp_copyButton->setEnabled(true);
     this->back_to_page = back_to_page;
     spIds.clear();
@@ -1126,8 +1129,7 @@ void StoveProgramEdit::displayProgram()
     qDebug() << "StoveProgramEdit::displayProgram sp_id:" << sp_id;
     // While this page's save of the program is on its way, the editor shows
     // what was sent: the model still holds the program from before it.
-    const QVariant sent = ownRequests ? ownRequests->pending(changeKind, {sp_id}) : QVariant();
-    const QVariantMap values = sent.isValid() ? sent.toMap() : programValues(tempProgMgr, sp_id);
+    const QVariantMap values = records->openFrom(changeKind, {sp_id}, programValues(tempProgMgr, sp_id)).toMap();
     ui->sp_nameEdit->setText(values.value(nameField).toString());
     ui->sp_strictCheckbox->setChecked(values.value(strictField).toInt() != 0);
     QTime previous(0, 0);
@@ -1140,7 +1142,7 @@ void StoveProgramEdit::displayProgram()
     updateMinX();
     unsetGauges();
     checkProgramComplete();
-    openedProgram = shownProgram();
+    records->showing(changeKind, {sp_id}, shownProgram());
 }
 
 QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_id)
@@ -1165,8 +1167,10 @@ QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_
 
 void StoveProgramEdit::saveProgram()
 {
-    if (programGone)
+    if (programGone()) {
+        Helper::showInfoPage(tr("Tego programu już nie ma"), ui, 1);
         return;
+    }
     if (ui->sp_nameEdit->text().isEmpty()) {
         InfoPage1::showOver(ui->centralWidget, tr("Podaj nazwę programu"), tr("Podaj nazwę programu temperatury"));
         return;
@@ -1189,7 +1193,7 @@ void StoveProgramEdit::saveProgram()
 
 void StoveProgramEdit::leave()
 {
-    editing = false;
+    records->closed(changeKind);
     emit closeProgram(back_to_page, 0);
 }
 
@@ -1223,11 +1227,9 @@ void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
         seq.setAttribute(QStringLiteral("num"), i);
     }
     // A new program is known by its name until the controller gives it an id.
-    if (ownRequests) {
-        QVariantMap values = shownProgram();
-        values.insert(nameField, sp_name);
-        ownRequests->sent(kind, {sp_id != 0 ? QVariant(sp_id) : QVariant(sp_name)}, values, values);
-    }
+    QVariantMap values = shownProgram();
+    values.insert(nameField, sp_name);
+    records->sent(kind, {sp_id != 0 ? QVariant(sp_id) : QVariant(sp_name)}, values, values);
     emit sendProgramXml(request.document());
 }
 
@@ -1255,16 +1257,8 @@ void StoveProgramEdit::cancelClicked()
 
 void StoveProgramEdit::programUpdated(int sp_id)
 {
-    QVariant sentFrom;
-    const bool own = ownRequests
-        && ownRequests->answered(changeKind, {sp_id}, &sentFrom, programValues(tempProgMgr, sp_id));
-    if (!editing || programGone || sp_id == 0 || sp_id != this->sp_id)
-        return;
-    // This editor's own answer shows the program as saved while the editor
-    // shows what was sent; another panel's change refills it while it shows
-    // the program as it was opened. Otherwise the user changed it since: the
-    // change stays, and a save sends it.
-    if (shownProgram() != (own ? sentFrom.toMap() : openedProgram))
+    const RecordState::Answer answer = records->confirmed(changeKind, {sp_id}, programValues(tempProgMgr, sp_id));
+    if (records->follow(changeKind, {sp_id}, answer, shownProgram()) != RecordState::FormStep::Refill)
         return;
     clearProgram();
     displayProgram();
@@ -1282,9 +1276,33 @@ QVariantMap StoveProgramEdit::shownProgram() const
 
 void StoveProgramEdit::programRemoved(int sp_id)
 {
-    if (!editing || sp_id == 0 || sp_id != this->sp_id)
-        return;
-    programGone = true;
+    if (records->removed(changeKind, {sp_id}) == RecordState::FormStep::Gone)
+        showGone();
+}
+
+void StoveProgramEdit::settingsProgramsUpdated()
+{
+    const QVariantMap held = programValues(tempProgMgr, sp_id);
+    switch (records->transferred(changeKind, {sp_id}, shownProgram(), held.isEmpty() ? nullptr : &held)) {
+    case RecordState::FormStep::Refill:
+        clearProgram();
+        displayProgram();
+        break;
+    case RecordState::FormStep::Gone:
+        showGone();
+        break;
+    default:
+        break;
+    }
+}
+
+bool StoveProgramEdit::programGone() const
+{
+    return sp_id != 0 && !tempProgMgr->progMap.contains(sp_id);
+}
+
+void StoveProgramEdit::showGone()
+{
     ui->sp_copyButton->setEnabled(false);
     checkProgramComplete();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record-state.h"
 #include "programs/copy-to-sp-ids.h"
 
 #include <QDomDocument>
@@ -20,7 +21,6 @@ class GraphicsEllipseItem;
 class GraphicsLineItem;
 class GraphicsScene;
 class MGraphicsView;
-class OwnRequests;
 class QGraphicsLineItem;
 class QGraphicsTextItem;
 class TempProgMgr;
@@ -82,7 +82,8 @@ struct ProgEditInterItemStruct
 // other programs. A segment keeps the model's values until it is moved.
 // A program opened while its save is on its way shows what was sent.
 // Another panel's save of the program being edited refills the editor while
-// the user has not changed it; its deletion leaves nothing to save to.
+// the user has not changed it, and keeps the user's change otherwise; its
+// deletion leaves nothing to save to.
 class StoveProgramEdit : public QObject
 {
     Q_OBJECT
@@ -111,8 +112,8 @@ public:
     bool hasLayout() const { return X.scale > 0 && Y.scale > 0; }
     // The axes with their ticks and labels exist (from the first sizing on).
     bool graphPrepared() const { return X.line != nullptr; }
-    // The requests it sends are the program tab's own (the tab opens it).
-    void setOwnRequests(OwnRequests *requests) { ownRequests = requests; }
+    // What it sends is the program tab's own (the tab opens it).
+    void setRecordState(RecordState *state);
     // A stored program as the editor shows it and a save sends it, by the
     // names its confirmation carries (the segments as their ends and asked
     // temperatures); empty when there is no such program.
@@ -178,6 +179,9 @@ public slots:
     // The controller's confirmations of programs changed or deleted.
     void programUpdated(int sp_id);
     void programRemoved(int sp_id);
+    // A later transfer: the program edited is refilled, keeps the user's
+    // change, or is gone.
+    void settingsProgramsUpdated();
 
 private:
     void setStyles();
@@ -198,6 +202,9 @@ private:
     int hourLabelStep() const;
     void placeCompleteText();
     void leave();
+    // The program edited was deleted: nothing is left to save to.
+    bool programGone() const;
+    void showGone();
     // The name, strict flag and segments shown, as programValues gives
     // them, to tell whether the user changed them.
     QVariantMap shownProgram() const;
@@ -226,8 +233,6 @@ private:
     QList<int> spIds;
     QPointer<CopyToSpIds> copyToSpIds;
     QList<QMetaObject::Connection> gaugeConnections;
-    OwnRequests *ownRequests = nullptr;
-    bool editing = false; // between opening and saving or cancelling
-    bool programGone = false; // deleted by another panel while edited
-    QVariantMap openedProgram; // shownProgram() as the program was opened or refilled
+    RecordState ownRecords;
+    RecordState *records = &ownRecords;
 };

@@ -165,17 +165,38 @@ void StoveProgram::showProgramRows()
     manageProgramButtons();
 }
 
+// The rows and the preview show the controller's programs; a chosen program
+// that is gone leaves none chosen.
 void StoveProgram::settingsProgramsUpdated()
 {
-    settingsProgramsReady();
+    if (currentSpId == 0 || tempProgMgr->progMap.contains(currentSpId)) {
+        settingsProgramsReady();
+    } else {
+        deleteProgramTimeGauge();
+        deleteProgramGraph();
+        currentSpId = 0;
+        showProgramRows();
+    }
+    manageSaveButton();
+}
+
+bool StoveProgram::programThere(int sp_id)
+{
+    if (tempProgMgr->progMap.contains(sp_id))
+        return true;
+    Helper::showInfoPage(tr("Tego programu już nie ma"), ui, 1);
+    settingsProgramsUpdated();
+    return false;
 }
 
 void StoveProgram::programAdded(int sp_id)
 {
     // The tab's own add only when the program carries what was sent: another
     // panel may add a program of the same name.
-    if (ownRequests.answered(addKind, {tempProgMgr->progMap.value(sp_id).sp_name}, nullptr,
-                             StoveProgramEdit::programValues(tempProgMgr, sp_id)))
+    if (records
+            .confirmed(addKind, {tempProgMgr->progMap.value(sp_id).sp_name},
+                       StoveProgramEdit::programValues(tempProgMgr, sp_id))
+            .own)
         settingsProgramsReady();
     else
         showProgramRows();
@@ -183,7 +204,7 @@ void StoveProgram::programAdded(int sp_id)
 
 void StoveProgram::programDeleted(int sp_id)
 {
-    const bool own = ownRequests.answered(deleteKind, {sp_id});
+    const bool own = records.confirmed(deleteKind, {sp_id}).own;
     if (sp_id == currentSpId) {
         deleteProgramTimeGauge();
         deleteProgramGraph();
@@ -230,7 +251,7 @@ void StoveProgram::updateProgramName(int sp_id, const QString &sp_name)
 void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
 {
     Q_UNUSED(sp_seq)
-    const bool own = ownRequests.answered(assignKind, {room_id, sp_id});
+    const bool own = records.confirmed(assignKind, {room_id, sp_id}).own;
     if (room_id != currentRoomId)
         return;
     if (!tempProgMgr->progMap.contains(sp_id)) {
@@ -410,7 +431,9 @@ void StoveProgram::saveProgramSelected()
     if (!item || currentRoomId == 0)
         return;
     const int sp_id = item->data(Qt::UserRole).toInt();
-    ownRequests.sent(assignKind, {currentRoomId, sp_id});
+    if (!programThere(sp_id))
+        return;
+    records.sent(assignKind, {currentRoomId, sp_id});
     emit setTempProg(currentRoomId, sp_id);
 }
 
@@ -422,14 +445,14 @@ void StoveProgram::showAddProgramForm()
 void StoveProgram::showEditProgramForm()
 {
     // Without a chosen program the editor would open a new one instead.
-    if (currentSpId == 0)
+    if (currentSpId == 0 || !programThere(currentSpId))
         return;
     emit editProgram(currentSpId, backToStovePage);
 }
 
 void StoveProgram::delStoveProgram()
 {
-    if (currentSpId == 0)
+    if (currentSpId == 0 || !programThere(currentSpId))
         return;
     const bool inRooms = roomMgr->isProgramUsed(currentSpId);
     const bool inSchedule = harmonogramMgr && harmonogramMgr->isProgramUsed(currentSpId);
@@ -469,9 +492,9 @@ void StoveProgram::showQuestion(const QString &title, const QString &msg1, const
 
 void StoveProgram::delStoveProgramOk()
 {
-    if (currentSpId == 0)
+    if (currentSpId == 0 || !programThere(currentSpId))
         return;
-    ownRequests.sent(deleteKind, {currentSpId});
+    records.sent(deleteKind, {currentSpId});
     emit deleteProgram(currentSpId);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/own-requests.h"
+#include "core/record-state.h"
 
 #include <functional>
 #include <optional>
@@ -29,7 +29,7 @@ class MainWindow;
 // deleting programs. Changes leave as requests; the lists follow the
 // controller's updates. Another panel's change updates the rows and the
 // preview it concerns; the chosen room and program stay, and a program
-// deleted elsewhere leaves none chosen.
+// deleted elsewhere, or gone after a reconnection, leaves none chosen.
 class StoveProgram : public QObject
 {
     Q_OBJECT
@@ -46,7 +46,7 @@ public:
     bool graphDrawn() const { return programDrawn; }
     // What the tab and the program editor it opens have sent: to the user
     // they are one page, whose new program is its own.
-    OwnRequests &requests() { return ownRequests; }
+    RecordState &recordState() { return records; }
     // The name of the wall-panel function that uses it; nothing when none does.
     using PanelUsage = std::function<std::optional<QString>(int id)>;
     void setPanelUsage(PanelUsage usage) { panelUsage = std::move(usage); }
@@ -103,6 +103,8 @@ private:
     void loadProgramList();
     void showProgramRows();
     void manageProgramButtons();
+    // Whether the program is still there; tells the user when not.
+    bool programThere(int sp_id);
 
     Ui::MainWindow *ui;
     RoomMgr *roomMgr;
@@ -121,5 +123,5 @@ private:
     QGraphicsRectItem *backgroundItem = nullptr;
     DrawProgram *drawProgram = nullptr;
     QTime timeOfDay;
-    OwnRequests ownRequests;
+    RecordState records;
 };

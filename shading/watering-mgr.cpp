@@ -71,6 +71,12 @@ void WateringMgr::settingsWateringConfig(QDomNode node)
 {
     qDebug() << "WateringMgr::settingsWateringConfig";
     const QDomElement config = node.toElement();
+    if (wholeSetNext) {
+        zoneMap.clear();
+        schedMap.clear();
+        lastLogMap.clear();
+    }
+    wholeSetNext = false;
     for (const QDomElement &e : DeviceIcons::listOf(config, "zones")) {
         WateringZoneStruct z;
         z.wz_id = intAttr(e, "wz_id");

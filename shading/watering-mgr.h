@@ -79,7 +79,13 @@ public:
                                   std::function<void(int)> *setState) const override;
 
 public slots:
+    // Adds and replaces records by id; the first after expectWholeSet
+    // replaces the zones, plans and logs (valves and icons stay as the floor
+    // plans were built).
     void settingsWateringConfig(QDomNode node);
+    // The link dropped: the configuration of the refreshing transfer that
+    // follows holds the whole set.
+    void expectWholeSet() { wholeSetNext = true; }
     void settingsWateringUpdate(QDomNode node);
     // The next watering of a zone from the day (1 Monday … 7 Sunday) and time given.
     QString getNextWatering(int wz_id, int presentDay, QTime time) const;
@@ -107,4 +113,6 @@ private:
     static void fillSchedStruct(WateringScheduleStruct *sched, const QDomElement &e);
     void readPlans(const QDomElement &parent);
     void readLogs(const QDomElement &parent);
+
+    bool wholeSetNext = false;
 };

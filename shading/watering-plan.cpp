@@ -32,7 +32,7 @@ const QString daysField = QStringLiteral("days");
 QVariantMap planValues(int wz_id, const QList<int> &days, const QString &start, int duration, bool active,
                        bool damp, bool rain)
 {
-    return {{zoneField, wz_id}, {daysField, OwnRequests::idList(days)}, {startField, start},
+    return {{zoneField, wz_id}, {daysField, RecordState::idList(days)}, {startField, start},
             {durationField, duration}, {activeField, active}, {dampField, damp}, {rainField, rain}};
 }
 } // namespace
@@ -52,6 +52,9 @@ WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent
     ui->wp_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->wp_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    // The controller's confirmation carries the whole plan; another panel's
+    // change of the plan being edited keeps the user's change.
+    records.declare(saveKind, {}, RecordState::OtherChange::KeepChange);
     connect(ui->wp_cancel, &QPushButton::clicked, this, &WateringPlan::clearSelection);
     connect(ui->wp_delete, &QPushButton::clicked, this, &WateringPlan::deletePlan);
     connect(ui->wp_selectAll, &QPushButton::clicked, ui->wp_days, &QListWidget::selectAll);
@@ -79,19 +82,67 @@ void WateringPlan::setStyles()
 
 void WateringPlan::settingsWateringReady()
 {
-    // A second transfer of the installation lists every zone once.
-    {
-        const QSignalBlocker blocker(ui->wp_zone);
-        ui->wp_zone->clear();
-    }
+    listZones();
+    if (ui->wp_zone->count() > 0)
+        ui->wp_zone->setCurrentRow(0);
+}
+
+// A second transfer of the installation lists every zone once.
+void WateringPlan::listZones()
+{
+    const QSignalBlocker blocker(ui->wp_zone);
+    ui->wp_zone->clear();
     for (const WateringZoneStruct &zone : qAsConst(mgr->zoneMap)) {
         auto *item = new QListWidgetItem(zone.name);
         item->setSizeHint(QSize(100, WateringPageFit::rowHeight));
         item->setData(Qt::UserRole, zone.wz_id);
         ui->wp_zone->addItem(item);
     }
-    if (ui->wp_zone->count() > 0)
-        ui->wp_zone->setCurrentRow(0);
+}
+
+void WateringPlan::settingsWateringUpdated()
+{
+    const QListWidgetItem *current = ui->wp_zone->currentItem();
+    const int zone = currWzId != 0 ? currWzId : current ? current->data(Qt::UserRole).toInt() : 0;
+    const int w_id = currWId;
+    const QVariantMap shown = shownPlan();
+    listZones();
+    // The zone shown stays while the controller has it.
+    int row = 0;
+    for (int i = 0; i < ui->wp_zone->count(); ++i) {
+        if (ui->wp_zone->item(i)->data(Qt::UserRole).toInt() == zone)
+            row = i;
+    }
+    currWId = 0;
+    if (row < ui->wp_zone->count()) {
+        const QSignalBlocker blocker(ui->wp_zone);
+        ui->wp_zone->setCurrentRow(row);
+        zoneChanged(row);
+    } else {
+        clearPlan();
+        currWzId = 0;
+    }
+    // A plan that left the zone shown is gone from this page.
+    QVariantMap held = storedPlan(w_id);
+    if (held.value(zoneField).toInt() != currWzId)
+        held.clear();
+    switch (records.transferred(saveKind, {w_id}, shown, held.isEmpty() ? nullptr : &held)) {
+    case RecordState::FormStep::Refill:
+        planClicked(w_id);
+        break;
+    case RecordState::FormStep::Unsaved:
+        // The user's change stays in the editor, on its plan.
+        currWId = w_id;
+        markRows();
+        alterButtons();
+        break;
+    case RecordState::FormStep::Gone:
+        cancelEditPlan();
+        alterButtons();
+        break;
+    default:
+        break;
+    }
 }
 
 void WateringPlan::zoneChanged(int item_id)
@@ -216,6 +267,16 @@ void WateringPlan::planClicked(int w_id)
 {
     qDebug() << "WateringPlan::planClicked w_id:" << w_id;
     currWId = w_id;
+    markRows();
+    if (currWId != 0)
+        editPlan();
+    else
+        cancelEditPlan();
+    alterButtons();
+}
+
+void WateringPlan::markRows()
+{
     for (PlanFrame *frame : qAsConst(planFrames)) {
         Helper::setStyleProperty(frame, QStringLiteral("selected"), frame->planId() == currWId);
         // The row's text takes the chosen row's colour too.
@@ -224,11 +285,6 @@ void WateringPlan::planClicked(int w_id)
             label->style()->polish(label);
         }
     }
-    if (currWId != 0)
-        editPlan();
-    else
-        cancelEditPlan();
-    alterButtons();
 }
 
 void WateringPlan::scrollPlan(int y)
@@ -254,6 +310,7 @@ void WateringPlan::editPlan()
 
 void WateringPlan::cancelEditPlan()
 {
+    records.closed(saveKind);
     clearEditPlan();
     addMode = false;
     editMode = false;
@@ -284,8 +341,7 @@ void WateringPlan::displayEditPlan()
     qDebug() << "WateringPlan::displayEditPlan currWId:" << currWId;
     // While this page's save of the plan is on its way, the editor shows what
     // was sent: the model still holds the plan from before it.
-    const QVariant sent = ownRequests.pending(saveKind, {currWId});
-    const QVariantMap plan = sent.isValid() ? sent.toMap() : storedPlan(currWId);
+    const QVariantMap plan = records.openFrom(saveKind, {currWId}, storedPlan(currWId)).toMap();
     if (plan.isEmpty())
         return;
     for (const QVariant &d : plan.value(daysField).toList()) {
@@ -297,7 +353,7 @@ void WateringPlan::displayEditPlan()
     ui->wp_active->setChecked(plan.value(activeField).toBool());
     ui->wp_dampSensor->setChecked(plan.value(dampField).toBool());
     ui->wp_rainSensor->setChecked(plan.value(rainField).toBool());
-    openedPlan = shownPlan();
+    records.showing(saveKind, {currWId}, shownPlan());
 }
 
 QVariantMap WateringPlan::storedPlan(int w_id) const
@@ -375,6 +431,8 @@ void WateringPlan::savePlan()
         leaveEditing();
         return;
     }
+    if (!addMode && !planThere(plan.w_id))
+        return;
     const QVariantMap shown = shownPlan();
     plan.wz_id = currWzId;
     plan.starttime = shown.value(startField).toString();
@@ -385,12 +443,8 @@ void WateringPlan::savePlan()
     for (const QVariant &d : shown.value(daysField).toList())
         plan.days.append(d.toInt());
     const QDomDocument doc = ShadingRequest::plan(plan);
-    if (!addMode) {
-        ownRequests.sent(saveKind, {plan.w_id}, shown, shown);
-        // The editor now shows what was sent: the user's next change is
-        // told from that.
-        openedPlan = shown;
-    }
+    if (!addMode)
+        records.sent(saveKind, {plan.w_id}, shown, shown);
     emit sendToServer(doc);
     qDebug().noquote() << "WateringPlan::savePlan" << doc.toString(1);
     // A changed plan stays chosen in the editor, where the page was; the
@@ -400,9 +454,18 @@ void WateringPlan::savePlan()
         leaveEditing();
 }
 
+bool WateringPlan::planThere(int w_id)
+{
+    if (mgr->schedMap.contains(w_id))
+        return true;
+    Helper::showInfoPage(tr("Tego planu już nie ma"), ui, 1);
+    leaveEditing();
+    return false;
+}
+
 void WateringPlan::deletePlan()
 {
-    if (currWId == 0)
+    if (currWId == 0 || !planThere(currWId))
         return;
     showQuestion(tr("Kasowanie programu nawadniania"), mgr->getScheduleLongString(currWId), tr("Usunąć program?"));
 }
@@ -413,7 +476,8 @@ void WateringPlan::showQuestion(QString title, QString msg1, QString msg2)
     askPage = page;
     page->setTitle(title, title);
     page->setContent(msg1, msg2);
-    connect(page, qOverload<>(&AskPage1::okClicked), this, &WateringPlan::deletePlanOk);
+    connect(page, qOverload<>(&AskPage1::okClicked), this,
+            [this, w_id = currWId, wz_id = currWzId] { deleteAsked(w_id, wz_id); });
     const QRect central = ui->centralWidget->geometry();
     page->move(central.width() / 2 - page->width() / 2, central.height() / 2 - page->height() / 2);
     page->show();
@@ -421,9 +485,15 @@ void WateringPlan::showQuestion(QString title, QString msg1, QString msg2)
 
 void WateringPlan::deletePlanOk()
 {
-    // The plan may have gone while the question was open.
-    if (currWId != 0)
-        emit sendToServer(ShadingRequest::deletePlan(currWId, currWzId));
+    deleteAsked(currWId, currWzId);
+}
+
+// The question is about the plan chosen when it was asked; it may have gone
+// while the question was open.
+void WateringPlan::deleteAsked(int w_id, int wz_id)
+{
+    if (w_id != 0 && planThere(w_id))
+        emit sendToServer(ShadingRequest::deletePlan(w_id, wz_id));
     leaveEditing();
 }
 
@@ -437,11 +507,7 @@ void WateringPlan::planAdded(int w_id)
 
 void WateringPlan::planModified(int w_id)
 {
-    // The page's own answer only when the plan carries what was sent: a
-    // controller may refuse a save without a word, and another panel's
-    // change of the plan then comes in its place.
-    QVariant sentFrom;
-    const bool own = ownRequests.answered(saveKind, {w_id}, &sentFrom, storedPlan(w_id));
+    const RecordState::Answer answer = records.confirmed(saveKind, {w_id}, storedPlan(w_id));
     const auto it = mgr->schedMap.constFind(w_id);
     if (currWzId == 0 || it == mgr->schedMap.constEnd())
         return;
@@ -459,11 +525,7 @@ void WateringPlan::planModified(int w_id)
         return;
     }
     planLabels.value(w_id)->setText(mgr->getScheduleLongString(w_id));
-    // The page's own answer shows the plan as saved while the editor shows
-    // what was sent; another panel's change refills the editor while it
-    // shows the plan as opened or last saved. Otherwise the user changed it
-    // since: the change stays, and a save sends it.
-    if (w_id == currWId && shownPlan() == (own ? sentFrom.toMap() : openedPlan)) {
+    if (records.follow(saveKind, {w_id}, answer, shownPlan()) == RecordState::FormStep::Refill) {
         clearEditPlan();
         displayEditPlan();
     }
@@ -471,12 +533,11 @@ void WateringPlan::planModified(int w_id)
 
 void WateringPlan::planDeleted(int w_id, int wz_id)
 {
-    if (currWzId == 0 || wz_id != currWzId)
-        return;
     // The plan being edited is gone: nothing is left to edit.
-    if (w_id == currWId)
+    if (records.removed(saveKind, {w_id}) == RecordState::FormStep::Gone)
         clearSelection();
-    removeRow(w_id);
+    if (currWzId != 0 && wz_id == currWzId)
+        removeRow(w_id);
 }
 
 void WateringPlan::appDisconnected()

@@ -6,7 +6,7 @@
 #include <QDomDocument>
 #include <QVariantMap>
 
-#include "core/own-requests.h"
+#include "core/record-state.h"
 #include "widgets/ask-page1.h"
 
 
@@ -25,9 +25,10 @@ class MainWindow;
 // changed and deleted plans and changes its rows only when the controller
 // confirms them. Another panel's change updates the rows it concerns; the
 // editor keeps what the user entered unless that panel deleted the very plan
-// being edited, or changed it while the editor showed it as opened or saved.
-// A plan opened while its save is on its way shows what was sent; the
-// answer to that save, however late, leaves what the user changed since.
+// being edited, or changed it while the editor showed it as opened or saved
+// (RecordState judges). A plan opened while its save is on its way shows
+// what was sent; the answer to that save, however late, leaves what the user
+// changed since. A later transfer's plans replace the rows.
 class WateringPlan : public QObject
 {
     Q_OBJECT
@@ -45,6 +46,10 @@ public:
 
 public slots:
     void settingsWateringReady();
+    // A later transfer: the zones, rows and log show what the controller
+    // sent; the plan being edited is refilled, keeps the user's change, or
+    // is gone.
+    void settingsWateringUpdated();
     void showPlanForZone(int wz_id);
     // The page opened for a zone (the zone popup's "Modyfikuj"): the zone
     // list, the plans and the log all show that zone.
@@ -78,7 +83,13 @@ signals:
     void sendToServer(QDomDocument xml);
 
 private:
+    void listZones();
+    // The chosen plan's row is marked, the others not.
+    void markRows();
     void removeRow(int w_id);
+    // Whether the plan is still there; tells the user when not.
+    bool planThere(int w_id);
+    void deleteAsked(int w_id, int wz_id);
     void fillLog(int wz_id);
     void leaveEditing();
     // A plan's values as the editor shows them and a save sends them, by
@@ -97,7 +108,5 @@ private:
     int currWzId = 0;
     bool addMode = false;
     bool editMode = false;
-    OwnRequests ownRequests;
-    // What the editor showed when the plan was opened, refilled or saved.
-    QVariantMap openedPlan;
+    RecordState records;
 };

@@ -309,6 +309,65 @@ private slots:
         E2eRig::checkTapSends(session, ui->stackedWidget->findChild<QPushButton *>(save), QStringLiteral("temp"), sent,
                               waitMs);
     }
+
+    // The link drops and another panel changes the programs while this panel
+    // is away; the controller's refreshing transfer holds every program. The
+    // program chosen for room 1 on the tab (6, "Weekend") stays chosen while
+    // the controller holds it.
+    void reconnection_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QList<int>>("listed");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("sent");
+
+        const QStringList winter{QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/205")};
+        const QString assign6 = QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"6\"/>");
+        QTest::newRow("nothing changed") << QStringList() << QList<int>{1, 2, 3, 4, 5, 6} << 6 << assign6;
+        QTest::newRow("the chosen program deleted: gone from the list, none chosen")
+            << QStringList{QStringLiteral("<deleteProgram sp_id=\"6\"/>")} << QList<int>{1, 2, 3, 4, 5} << 0
+            << QString();
+        QTest::newRow("the chosen program renamed: listed under its new name")
+            << QStringList{program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"), winter)}
+            << QList<int>{1, 2, 3, 4, 5, 6} << 6 << assign6;
+        QTest::newRow("a program added: listed")
+            << QStringList{program(QStringLiteral("addProgram"), 0, QStringLiteral("Gość"), winter)}
+            << QList<int>{1, 2, 3, 4, 5, 6, 7} << 6 << assign6;
+    }
+
+    void reconnection()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QList<int>, listed);
+        QFETCH(int, chosen);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(userSteps(window, {QStringLiteral("program:6")}));
+        QList<QDomDocument> requests;
+        for (const QString &change : qAsConst(changes))
+            requests << E2eRig::moduleRequest(QStringLiteral("temp"), change);
+        QVERIFY(E2eRig::reconnectAfter(session, requests, waitMs));
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        QCoreApplication::processEvents();
+
+        QList<int> rows;
+        for (int row = 0; row < ui->stp_programList->count(); ++row)
+            rows << ui->stp_programList->item(row)->data(Qt::UserRole).toInt();
+        QCOMPARE(rows, listed);
+        QCOMPARE(window->findChild<StoveProgram *>()->currentRoom(), 1);
+        checkTabShowsChoice(window, chosen);
+        QCOMPARE(ui->stp_saveSelectedProgram->isEnabled(), chosen != 0);
+        if (QTest::currentTestFailed())
+            return;
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->stp_saveSelectedProgram, QStringLiteral("temp"), sent, waitMs);
+    }
 };
 
 TARVO_TEST(ProgramPanelsE2eTest)

@@ -7,6 +7,7 @@
 #include "programs/stove-harmonogram-mgr.h"
 #include "programs/stove-harmonogram.h"
 #include "ui_main-window.h"
+#include "widgets/info-page.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,6 +28,14 @@ QSet<int> selectedIds(QListWidget *list)
     QSet<int> ids;
     for (QListWidgetItem *item : list->selectedItems())
         ids << item->data(Qt::UserRole).toInt();
+    return ids;
+}
+
+QList<int> rowIds(QListWidget *list)
+{
+    QList<int> ids;
+    for (int row = 0; row < list->count(); ++row)
+        ids << list->item(row)->data(Qt::UserRole).toInt();
     return ids;
 }
 
@@ -76,8 +85,9 @@ bool userSteps(Ui::MainWindow *ui, const QStringList &steps)
 }
 
 // The tab shows its working copy, and offers to save it only when changed.
-void checkFormShowsWorkingCopy(Ui::MainWindow *ui, const StoveHarmonogramDataStruct &copy)
+void checkFormShowsWorkingCopy(Ui::MainWindow *ui, const StoveHarmonogram &tab)
 {
+    const StoveHarmonogramDataStruct &copy = tab.workingCopy();
     QCOMPARE(selectedIds(ui->sth_recordList), copy.sth_id ? QSet<int>{copy.sth_id} : QSet<int>());
     QCOMPARE(selectedIds(ui->sth_programList), copy.sth_program ? QSet<int>{copy.sth_program} : QSet<int>());
     QCOMPARE(selectedIds(ui->sth_roomList), QSet<int>(copy.rooms.cbegin(), copy.rooms.cend()));
@@ -85,7 +95,7 @@ void checkFormShowsWorkingCopy(Ui::MainWindow *ui, const StoveHarmonogramDataStr
     QCOMPARE(ui->sth_timeEdit->time(), copy.time);
     QCOMPARE(ui->sth_activeBox->isChecked(), copy.sth_active != 0);
     QCOMPARE(ui->sth_serialBox->isChecked(), copy.sth_serial != 0);
-    QCOMPARE(ui->sth_modifyButton->isEnabled(), copy.sth_id != 0 && copy.modified != 0);
+    QCOMPARE(ui->sth_modifyButton->isEnabled(), copy.sth_id != 0 && tab.unsaved());
     QCOMPARE(ui->sth_deleteButton->isEnabled(), copy.sth_id != 0);
     QCOMPARE(ui->sth_addButton->isEnabled(), copy.sth_id == 0);
 }
@@ -260,7 +270,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
 
         QCOMPARE(tab->workingCopy().sth_id, chosen);
-        checkFormShowsWorkingCopy(ui, tab->workingCopy());
+        checkFormShowsWorkingCopy(ui, *tab);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(userSteps(ui, after));
@@ -273,6 +283,100 @@ private slots:
         };
         E2eRig::checkTapSends(session, ui->stovePage->findChild<QPushButton *>(save), QStringLiteral("temp"), sent,
                               waitMs, scheduleRequest);
+    }
+
+    // The link drops and another panel changes the schedule while this panel
+    // is away; the controller's refreshing transfer holds the whole schedule.
+    void reconnection_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QList<int>>("listed");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("sent");
+
+        const QString modify = QStringLiteral("modifyHarmonogramRecord");
+        const QString modifyButton = QStringLiteral("sth_modifyButton");
+        const QStringList editRecord3{QStringLiteral("record:3"), QStringLiteral("tap:sth_activeBox")};
+        const QString record3Active =
+            record(modify, 3, 1, 5, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8});
+        const QString record3Elsewhere =
+            record(modify, 3, 0, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6});
+        const QString delete3 = QStringLiteral("<delHarmonogramRecord sth_id=\"3\"/>");
+
+        QTest::newRow("nothing changed: the user's change stays unsaved")
+            << editRecord3 << QStringList() << QList<int>{1, 2, 3, 4} << 3 << QStringList() << modifyButton
+            << record3Active;
+        QTest::newRow("the record deleted: gone from the list, none chosen")
+            << editRecord3 << QStringList{delete3} << QList<int>{1, 2, 4} << 0 << QStringList() << modifyButton
+            << QString();
+        QTest::newRow("the record changed, the form untouched: it shows what the controller holds")
+            << QStringList{QStringLiteral("record:3")} << QStringList{record3Elsewhere} << QList<int>{1, 2, 3, 4} << 3
+            << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
+            << record(modify, 3, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6});
+        QTest::newRow("the record changed, changed in the form: the user's change stays unsaved")
+            << editRecord3 << QStringList{record3Elsewhere} << QList<int>{1, 2, 3, 4} << 3 << QStringList()
+            << modifyButton << record3Active;
+        QTest::newRow("a record added: listed, the edit stays")
+            << editRecord3
+            << QStringList{record(QStringLiteral("addHarmonogramRecord"), 0, 1, 1, 0, QStringLiteral("2027-05-05"),
+                                  QStringLiteral("06:00"), {1})}
+            << QList<int>{1, 2, 3, 4, 5} << 3 << QStringList() << modifyButton << record3Active;
+        // The question asked before the link dropped is about a record that
+        // is gone: its OK sends nothing and says so.
+        QTest::newRow("the record deleted while its deletion was asked: OK sends nothing")
+            << QStringList{QStringLiteral("record:3"), QStringLiteral("tap:sth_deleteButton")} << QStringList{delete3}
+            << QList<int>{1, 2, 4} << 0 << QStringList() << QStringLiteral("ok") << QString();
+    }
+
+    void reconnection()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, changes);
+        QFETCH(QList<int>, listed);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, after);
+        QFETCH(QString, save);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *tab = window->findChild<StoveHarmonogram *>();
+        const auto showTab = [&] {
+            window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+            ui->st_tabWidget->setCurrentWidget(ui->sth_harmonogramTab);
+            QCoreApplication::processEvents();
+        };
+        showTab();
+        QVERIFY(userSteps(ui, before));
+        QList<QDomDocument> requests;
+        for (const QString &change : qAsConst(changes))
+            requests << E2eRig::moduleRequest(QStringLiteral("temp"), change);
+        QVERIFY(E2eRig::reconnectAfter(session, requests, waitMs));
+        showTab();
+
+        QCOMPARE(rowIds(ui->sth_recordList), listed);
+        const StoveHarmonogramMgr *mgr = window->findChild<StoveHarmonogramMgr *>();
+        for (int sth_id : listed)
+            QCOMPARE(ListRows::rowOf(ui->sth_recordList, sth_id)->text(), mgr->getTaskString(sth_id, false));
+        QCOMPARE(tab->workingCopy().sth_id, chosen);
+        checkFormShowsWorkingCopy(ui, *tab);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(userSteps(ui, after));
+        session.requests.clear();
+        if (save == QLatin1String("ok")) {
+            QVERIFY(E2eRig::tapQuestionOk());
+            QTRY_VERIFY_WITH_TIMEOUT(!window->findChildren<InfoPage *>().isEmpty(), waitMs);
+            QVERIFY(E2eRig::requestsOfModule(session, QStringLiteral("temp")).isEmpty());
+            return;
+        }
+        E2eRig::checkTapSends(session, ui->stovePage->findChild<QPushButton *>(save), QStringLiteral("temp"), sent,
+                              waitMs);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "common/list-rows.h"
 #include "common/test-registry.h"
-#include "core/own-requests.h"
+#include "core/record-state.h"
 #include "core/singleton.h"
 #include "core/xml-compare.h"
 #include "heating/heating-fixture.h"
@@ -281,6 +281,43 @@ private slots:
         QVERIFY(!rig.ui.sth_deleteButton->isEnabled());
     }
 
+    // A configuration adds and replaces records by id; the one of a
+    // refreshing transfer, after the link dropped, holds the whole schedule,
+    // while an update names only what changed.
+    void configurationAfterALostLink_data()
+    {
+        QTest::addColumn<bool>("linkLost");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QList<int>>("held");
+
+        const QString config = QStringLiteral("stoveHarmonogramConfig");
+        QTest::newRow("a configuration, the link held: merged") << false << config << QList<int>{3, 5};
+        QTest::newRow("a configuration after a lost link: replaced") << true << config << QList<int>{5};
+        QTest::newRow("an update after a lost link: merged")
+            << true << QStringLiteral("stoveHarmonogramUpdate") << QList<int>{3, 5};
+    }
+
+    void configurationAfterALostLink()
+    {
+        QFETCH(bool, linkLost);
+        QFETCH(QString, tag);
+        QFETCH(QList<int>, held);
+
+        ScheduleRig rig;
+        rig.load(record(3, 1, 1, 0, QStringLiteral("2027-01-01"), QStringLiteral("06:30"), {1}));
+        if (linkLost)
+            rig.mgr.expectWholeSet();
+        const QDomElement e = element(QStringLiteral("<%1>%2</%1>")
+                                          .arg(tag, record(5, 1, 2, 1, QStringLiteral("2026-12-16"),
+                                                           QStringLiteral("06:30"), {2})));
+        if (tag == QLatin1String("stoveHarmonogramConfig"))
+            rig.mgr.settingsStoveHarmonogramConfig(e);
+        else
+            rig.mgr.settingsStoveHarmonogramUpdate(e);
+        QCOMPARE(rig.mgr.records().keys(), held);
+        QCOMPARE(rig.ui.sth_recordList->count(), held.size());
+    }
+
     // A later transfer (a reconnection to a controller changed meanwhile):
     // the record being edited shows what the controller sent, unless the
     // user changed it, which stays unsaved; a save lost with the link is
@@ -317,7 +354,7 @@ private slots:
             else
                 rig.ui.sth_modifyButton->click();
         }
-        OwnRequests::forgetAll();
+        RecordState::forgetAll();
         rig.load(record(5, 1, 2, 0, QStringLiteral("2027-03-01"), QStringLiteral("07:00"), {1, 2}));
         rig.tab.settingsRoomsUpdated();
         rig.tab.settingsProgramsUpdated();

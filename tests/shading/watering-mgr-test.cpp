@@ -173,6 +173,19 @@ void WateringMgrTest::configurationAndUpdateBatch()
     QVERIFY(mgr.schedMap.isEmpty());
     QCOMPARE(mgr.logLines(2), QStringList{QStringLiteral("c")});
     QCOMPARE(mgr.logLines(1).size(), 2);
+
+    // The configuration of a refreshing transfer, after the link dropped,
+    // holds every zone, plan and log; the valves and icons stay as the
+    // floor plans were built.
+    mgr.expectWholeSet();
+    mgr.settingsWateringConfig(element(QStringLiteral(
+        "<config><zones><z wz_id=\"4\" name=\"Nowa\"/></zones><schedule><p w_id=\"9\" wz_id=\"4\" "
+        "active=\"1\" starttime=\"10:00\" duration=\"5\"/></schedule></config>")));
+    QCOMPARE(mgr.zoneMap.keys(), QList<int>{4});
+    QCOMPARE(mgr.schedMap.keys(), QList<int>{9});
+    QVERIFY(mgr.logLines(2).isEmpty());
+    QCOMPARE(mgr.valveMap.size(), 2);
+    QCOMPARE(mgr.iconMap.size(), 1);
 }
 
 void WateringMgrTest::updatesThroughTheFrontObject()

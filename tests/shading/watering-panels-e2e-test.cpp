@@ -7,6 +7,7 @@
 #include "shading/watering-mgr.h"
 #include "shading/watering-plan.h"
 #include "ui_main-window.h"
+#include "widgets/info-page.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -219,6 +220,98 @@ private slots:
         requests.clear();
         E2eRig::checkTapSends(session, ui->wateringPlanPage->findChild<QPushButton *>(save), QStringLiteral("watering"),
                               sent, waitMs);
+    }
+
+    // The link drops and another panel changes the plans while this panel
+    // is away; the controller's refreshing transfer holds every plan. The
+    // link dropping on the plan page drops its edit; an edit left on another
+    // page stays.
+    void reconnection_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QList<int>>("listed");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("sent");
+
+        const QString save = QStringLiteral("savePlan");
+        const QString saveButton = QStringLiteral("wp_save");
+        const QStringList edit1{QStringLiteral("plan:1"), QStringLiteral("tap:wp_active")};
+        const QString plan1Off = plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 1, 0, {1, 3, 5});
+        const QString plan1For24 = plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 1, {1, 3, 5});
+        const QString delete1 = QStringLiteral("<deletePlan><plan w_id=\"1\" wz_id=\"1\"/></deletePlan>");
+
+        QTest::newRow("nothing changed, the link dropped on the page: the edit dropped")
+            << edit1 << false << QStringList() << QList<int>{1, 2, 5} << 0 << QStringList{QStringLiteral("plan:1")}
+            << saveButton << plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 1, 1, {1, 3, 5});
+        QTest::newRow("nothing changed, the edit left on another page: it stays")
+            << edit1 << true << QStringList() << QList<int>{1, 2, 5} << 1 << QStringList() << saveButton << plan1Off;
+        QTest::newRow("the plan changed, the editor untouched: it shows what the controller holds")
+            << QStringList{QStringLiteral("plan:1")} << true << QStringList{plan1For24} << QList<int>{1, 2, 5} << 1
+            << QStringList{QStringLiteral("tap:wp_active")} << saveButton
+            << plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 0, {1, 3, 5});
+        QTest::newRow("the plan changed, changed in the editor: the user's change stays")
+            << edit1 << true << QStringList{plan1For24} << QList<int>{1, 2, 5} << 1 << QStringList() << saveButton
+            << plan1Off;
+        QTest::newRow("the plan deleted: gone from the rows, none chosen")
+            << edit1 << true << QStringList{delete1} << QList<int>{2, 5} << 0 << QStringList() << saveButton
+            << QString();
+        QTest::newRow("a plan added: listed, the edit stays")
+            << edit1 << true << QStringList{plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("05:00"), 10, 0, 0, 1, {7})}
+            << QList<int>{1, 2, 5, 7} << 1 << QStringList() << saveButton << plan1Off;
+        // The question asked before the link dropped is about a plan that is
+        // gone: its OK sends nothing and says so.
+        QTest::newRow("the plan deleted while its deletion was asked: OK sends nothing")
+            << QStringList{QStringLiteral("plan:1"), QStringLiteral("tap:wp_delete")} << false << QStringList{delete1}
+            << QList<int>{2, 5} << 0 << QStringList() << QStringLiteral("ok") << QString();
+    }
+
+    void reconnection()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(bool, leave);
+        QFETCH(QStringList, changes);
+        QFETCH(QList<int>, listed);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, after);
+        QFETCH(QString, save);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(userSteps(window, before));
+        if (leave)
+            window->changePage(Singleton::getInstance()->mainPageIdx, 0);
+        QList<QDomDocument> requests;
+        for (const QString &change : qAsConst(changes))
+            requests << E2eRig::moduleRequest(QStringLiteral("watering"), change);
+        QVERIFY(E2eRig::reconnectAfter(session, requests, waitMs));
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+
+        auto *page = window->findChild<WateringPlan *>();
+        QCOMPARE(page->currentZone(), 1);
+        QCOMPARE(QList<int>(page->rows().keys()), listed);
+        checkRowsAndChoice(window, chosen);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(userSteps(window, after));
+        session.requests.clear();
+        if (save == QLatin1String("ok")) {
+            QVERIFY(E2eRig::tapQuestionOk());
+            QTRY_VERIFY_WITH_TIMEOUT(!window->findChildren<InfoPage *>().isEmpty(), waitMs);
+            QVERIFY(E2eRig::requestsOfModule(session, QStringLiteral("watering")).isEmpty());
+            return;
+        }
+        E2eRig::checkTapSends(session, ui->wateringPlanPage->findChild<QPushButton *>(save),
+                              QStringLiteral("watering"), sent, waitMs);
     }
 };
 

@@ -4,6 +4,10 @@
 <context>
     <name>StoveProgram</name>
     <message>
+        <source>Tego programu już nie ma</source>
+        <translation>This program is no longer there</translation>
+    </message>
+    <message>
         <source>Nie można usunąć programu który jest używany.</source>
         <translation>A program in use cannot be deleted.</translation>
     </message>
@@ -42,6 +46,10 @@
 <context>
     <name>StoveHarmonogram</name>
     <message>
+        <source>Tego wpisu harmonogramu już nie ma</source>
+        <translation>This schedule entry is no longer there</translation>
+    </message>
+    <message>
         <source>Proszę wybrać pomieszczenia z listy</source>
         <translation>Please choose rooms from the list</translation>
     </message>
@@ -64,6 +72,10 @@
 </context>
 <context>
     <name>StoveProgramEdit</name>
+    <message>
+        <source>Tego programu już nie ma</source>
+        <translation>This program is no longer there</translation>
+    </message>
     <message>
         <source>zakres od</source>
         <translation>range from</translation>

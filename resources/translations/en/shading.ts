@@ -148,6 +148,10 @@
 <context>
     <name>WateringPlan</name>
     <message>
+        <source>Tego planu już nie ma</source>
+        <translation>This plan is no longer there</translation>
+    </message>
+    <message>
         <source>Brak danych</source>
         <translation>No data</translation>
     </message>
