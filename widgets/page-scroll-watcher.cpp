@@ -35,6 +35,12 @@ PageScrollWatcher::PageScrollWatcher(QObject *parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+// Its posted end of the input goes with it.
+PageScrollWatcher::~PageScrollWatcher()
+{
+    userInput = false;
+}
+
 bool PageScrollWatcher::handlingUserInput()
 {
     return userInput;
@@ -104,12 +110,13 @@ bool PageScrollWatcher::eventFilter(QObject *watched, QEvent *event)
         if (watched->isWidgetType()) {
             const bool handedOn = turnedOff && movedOnByTab(event);
             turnedOff = nullptr;
-            // Cleared before the scroll areas the focus passed through ask
-            // where it went.
-            if (handedOn)
+            if (handedOn) {
+                // Cleared before the scroll areas the focus passed through
+                // ask where it went; the widget never takes it.
                 static_cast<QWidget *>(watched)->clearFocus();
-            else
-                userFocus = userInput ? static_cast<QWidget *>(watched) : nullptr;
+                return true;
+            }
+            userFocus = userInput ? static_cast<QWidget *>(watched) : nullptr;
         }
         break;
     default:

@@ -27,6 +27,7 @@ class PageScrollWatcher : public QObject
 public:
     // Watches the whole application while it exists.
     explicit PageScrollWatcher(QObject *parent = nullptr);
+    ~PageScrollWatcher() override;
 
     // True while the application handles the user's tap or key, until it
     // returns to its event loop; false for an answer or a timer's work.

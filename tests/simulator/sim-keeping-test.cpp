@@ -130,6 +130,19 @@ private slots:
         QTest::newRow("wall panel: command deleted")
             << "<module name=\"panel\"><delCommand><cmd funct_id=\"1\" button_mode=\"1\" cmd_id=\"2\"/></delCommand></module>"
             << "panel" << "panelFunctionConfig/f[funct_id=1]/commands/upShortCmd/cmd[cmd_id=2]@cmd_id" << QString();
+        QTest::newRow("wall panel: heating command added")
+            << "<module name=\"panel\"><addTempCommand><cmd funct_id=\"4\" button_mode=\"2\" sp_id=\"3\"><rooms>"
+               "<r room_id=\"2\"/></rooms></cmd></addTempCommand></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=4]/commands/downShortTempCmd/cmd[sp_id=3]/rooms/r@room_id" << "2";
+        QTest::newRow("wall panel: event command added")
+            << "<module name=\"panel\"><addEventCommand><cmd funct_id=\"4\" button_mode=\"2\" actor_type=\"110\" "
+               "actor_id=\"1\" cmd_type=\"101\" cmd_data=\"100x100x100x200x0x0x0\"/></addEventCommand></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=4]/commands/downShortEventCmd/cmd[actor_type=110]@cmd_type"
+            << "101";
+        QTest::newRow("wall panel: commands' order")
+            << "<module name=\"panel\"><saveCmdOrder><cmd funct_id=\"1\" button_mode=\"1\"><c cmd_id=\"2\" order_id=\"1\"/>"
+               "<c cmd_id=\"1\" order_id=\"2\"/></cmd></saveCmdOrder></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=1]/commands/upShortCmd/cmd[cmd_id=1]@actor_type" << "20";
         QTest::newRow("wall panel: unit's function order")
             << "<module name=\"panel\"><saveFunctionOrder><vrm vrm_id=\"1\"><f funct_id=\"2\" order_id=\"1\"/>"
                "<f funct_id=\"1\" order_id=\"2\"/><f funct_id=\"5\" order_id=\"3\"/></vrm></saveFunctionOrder></module>"
