@@ -78,7 +78,12 @@ private slots:
         const int place = bring(ui->vrm_pageScroll, ui->vrm_functOrderSave);
         QVERIFY(place > 0);
         PanelE2e::PanelUpdates updates(session.window.get());
-        E2eRig::tap(ui->vrm_functOrderSave);
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->vrm_functOrderSave, QStringLiteral("panel"),
+                              QStringLiteral("<saveFunctionOrder><vrm vrm_id=\"1\"><f funct_id=\"1\" order_id=\"1\"/>"
+                                             "<f funct_id=\"5\" order_id=\"2\"/><f funct_id=\"2\" order_id=\"3\"/>"
+                                             "</vrm></saveFunctionOrder>"),
+                              waitMs);
         QVERIFY(updates.waitUntil(1, waitMs));
         ScreenFit::settle();
         QVERIFY(!ui->vrm_functOrderSave->isEnabled());
@@ -127,8 +132,12 @@ private slots:
         QCOMPARE(placeOf(ui->wp_pageScroll), place);
 
         const int savePlace = bring(ui->wp_pageScroll, ui->wp_save);
+        session.requests.clear();
         E2eRig::tap(ui->wp_save);
         QTRY_COMPARE_WITH_TIMEOUT(page->rows().size(), plans + 1, waitMs);
+        const QList<QDomDocument> sent = E2eRig::requestsOfModule(session, QStringLiteral("watering"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("newPlan"));
         ScreenFit::settle();
         QCOMPARE(placeOf(ui->wp_pageScroll), savePlace);
     }
