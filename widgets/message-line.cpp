@@ -1,6 +1,7 @@
 #include "widgets/message-line.h"
 
 #include "widgets/page-reveal.h"
+#include "widgets/page-scroll-watcher.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@ void MessageLine::show(const QString &text)
 {
     label->setText(text);
     label->setVisible(!text.isEmpty());
+    shownWhere = PageScrollWatcher::handlingUserInput() || !PageScrollWatcher::userHoldsFocus();
     timer->start();
     watchPlace();
     reveal();
@@ -65,7 +67,7 @@ void MessageLine::keepInView()
 
 void MessageLine::reveal()
 {
-    if (!label->isVisible() || label->text().isEmpty())
+    if (!shownWhere || !label->isVisible() || label->text().isEmpty())
         return;
     PageReveal::showRect(label, label->rect());
 }

@@ -1,10 +1,33 @@
 #include "widgets/page-scroll-watcher.h"
 
+#include "keyboard/text-field.h"
 #include "widgets/kinetic-scroll.h"
+#include "widgets/page-reveal.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QScrollArea>
+#include <QWidget>
+
+namespace {
+
+// Posted at the user's input: handled once the application is back in its
+// event loop, after everything the input did at once.
+const QEvent::Type inputHandled = QEvent::User;
+
+bool userInput = false;
+QPointer<QWidget> userFocus;
+
+// Qt moves the focus off a widget that is disabled or hidden as the Tab key
+// moves it, before any scroll area follows it.
+bool movedOnByTab(const QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
+
+} // namespace
 
 PageScrollWatcher::PageScrollWatcher(QObject *parent)
     : QObject(parent)
@@ -12,13 +35,92 @@ PageScrollWatcher::PageScrollWatcher(QObject *parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+// Its posted end of the input goes with it.
+PageScrollWatcher::~PageScrollWatcher()
+{
+    userInput = false;
+}
+
+bool PageScrollWatcher::handlingUserInput()
+{
+    return userInput;
+}
+
+bool PageScrollWatcher::userHoldsFocus()
+{
+    return userFocus && userFocus->hasFocus();
+}
+
+void PageScrollWatcher::userActs()
+{
+    if (userInput)
+        return;
+    userInput = true;
+    QCoreApplication::postEvent(this, new QEvent(inputHandled));
+}
+
+void PageScrollWatcher::customEvent(QEvent *event)
+{
+    if (event->type() == inputHandled)
+        userInput = false;
+}
+
+// A field tapped into shows whole, for the keyboard that opens for it; at
+// the tap's end, so that a drag over the page that began on a field moves
+// no field into view.
+void PageScrollWatcher::revealTapped(QObject *watched, const QMouseEvent *release)
+{
+    QWidget *field = TextField::at(watched);
+    const bool tap = field && field == pressedField && static_cast<QWidget *>(watched)->rect().contains(release->pos());
+    pressedField = nullptr;
+    if (tap && field->hasFocus() && TextField::takesTypedText(field))
+        PageReveal::showRect(field, field->rect());
+}
+
 // The application's filter sees every event: anything but a widget being
-// shown passes at the cost of a type check.
+// shown, the user's input or a focus change passes at the cost of a type
+// check.
 bool PageScrollWatcher::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Show)
-        return false;
-    if (auto *area = qobject_cast<QScrollArea *>(watched))
-        KineticScroll::grabPage(area);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (auto *area = qobject_cast<QScrollArea *>(watched))
+            KineticScroll::grabPage(area);
+        break;
+    case QEvent::MouseButtonPress:
+        userActs();
+        pressedField = TextField::at(watched);
+        break;
+    case QEvent::MouseButtonRelease:
+        userActs();
+        revealTapped(watched, static_cast<QMouseEvent *>(event));
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::KeyPress:
+        userActs();
+        break;
+    case QEvent::FocusOut:
+        // The focus event also goes to the widget's style, which is no widget.
+        if (watched->isWidgetType()) {
+            auto *from = static_cast<QWidget *>(watched);
+            turnedOff = movedOnByTab(event) && !(from->isEnabled() && from->isVisible()) ? from : nullptr;
+        }
+        break;
+    case QEvent::FocusIn:
+        if (watched->isWidgetType()) {
+            const bool handedOn = turnedOff && movedOnByTab(event);
+            turnedOff = nullptr;
+            if (handedOn) {
+                // Cleared before the scroll areas the focus passed through
+                // ask where it went; the widget never takes it.
+                static_cast<QWidget *>(watched)->clearFocus();
+                return true;
+            }
+            userFocus = userInput ? static_cast<QWidget *>(watched) : nullptr;
+        }
+        break;
+    default:
+        break;
+    }
     return false;
 }

@@ -1,12 +1,25 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+
+class QMouseEvent;
+class QWidget;
 
 // Gives every scroll area of every window the finger scrolling of a page
 // taller than the screen (KineticScroll::grabPage) when it is first shown:
 // pages, editors, popups and lists of records move by a drag on their
 // content, with no list of them to keep. Lists, tables, plans and texts,
 // which scroll by rules of their own, are no scroll areas of this kind.
+//
+// And keeps every page where the user left it: a page moves only when the
+// user scrolls it, or to show whole a text field tapped into. A scroll area
+// brings into view whatever the focus moves on to, and a widget that turns
+// off (disabled or hidden: a save button once its answer came, an add button
+// at its tap, a list's arrows while it is rebuilt) hands its focus on to the
+// next widget of the window. On a touch panel the focus goes only where the
+// user taps: a widget that turns off leaves the focus to nobody, so no page
+// jumps to another widget.
 class PageScrollWatcher : public QObject
 {
     Q_OBJECT
@@ -14,7 +27,26 @@ class PageScrollWatcher : public QObject
 public:
     // Watches the whole application while it exists.
     explicit PageScrollWatcher(QObject *parent = nullptr);
+    ~PageScrollWatcher() override;
+
+    // True while the application handles the user's tap or key, until it
+    // returns to its event loop; false for an answer or a timer's work.
+    static bool handlingUserInput();
+    // True while the widget that the user's tap or key gave the focus holds
+    // it: the user works there. A focus that a page moved itself (a stacked
+    // page turned) is no user's.
+    static bool userHoldsFocus();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
+
+private:
+    void userActs();
+    void revealTapped(QObject *watched, const QMouseEvent *release);
+
+    // The widget that turned off with the focus, until the focus lands.
+    QPointer<QWidget> turnedOff;
+    // The text field a press went down on, until its release.
+    QPointer<QWidget> pressedField;
 };

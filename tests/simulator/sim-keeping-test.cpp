@@ -104,6 +104,164 @@ private slots:
             << "<module name=\"clientDeviceMgr\"><modDev cd_id=\"5\" cd_name=\"Tablet w kuchni\" cd_desc=\"Przy oknie\" "
                "cd_active=\"1\" cd_scale=\"100\" cd_valid_unlimited=\"1\" cd_valid_to=\"\" pin_auth_mode=\"0\"/></module>"
             << "clientDeviceMgr" << "deviceConfig/device[cd_id=5]@cd_desc" << "Przy oknie";
+        QTest::newRow("wall panel: function added")
+            << "<module name=\"panel\"><addFunction><function name=\"Nocne światło\" description=\"Korytarz nocą\"/>"
+               "</addFunction></module>"
+            << "panel" << "panelFunctionConfig/f[name=Nocne światło]@description" << "Korytarz nocą";
+        QTest::newRow("wall panel: function renamed")
+            << "<module name=\"panel\"><modFunction><function funct_id=\"4\" name=\"Wieczór filmowy\" "
+               "description=\"Wieczór w salonie\"/></modFunction></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=4]@name" << "Wieczór filmowy";
+        QTest::newRow("wall panel: renamed function's unit slot")
+            << "<module name=\"panel\"><modFunction><function funct_id=\"1\" name=\"Salon wieczorem\" "
+               "description=\"Światło salonu\"/></modFunction></module>"
+            << "panel" << "panelConfig/f2vrm/vrm[vrm_id=1]/f[funct_id=1]@name" << "Salon wieczorem";
+        QTest::newRow("wall panel: function deleted")
+            << "<module name=\"panel\"><delFunction><function funct_id=\"7\"/></delFunction></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=7]@funct_id" << QString();
+        QTest::newRow("wall panel: command added")
+            << "<module name=\"panel\"><addCommand><cmd funct_id=\"4\" button_mode=\"1\" actor_type=\"10\" actor_id=\"8\" "
+               "actor_vendor=\"1\" cmd_type=\"1\" cmd_data=\"100x100x100x200x0x0x0\"/></addCommand></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=4]/commands/upShortCmd/cmd[actor_id=8]@cmd_type" << "1";
+        QTest::newRow("wall panel: command changed")
+            << "<module name=\"panel\"><modCommand><cmd funct_id=\"1\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"10\" "
+               "actor_id=\"2\" actor_vendor=\"1\" cmd_type=\"3\" cmd_data=\"100x100x100x200x0x0x0\"/></modCommand></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=1]/commands/upShortCmd/cmd[cmd_id=1]@cmd_type" << "3";
+        QTest::newRow("wall panel: command deleted")
+            << "<module name=\"panel\"><delCommand><cmd funct_id=\"1\" button_mode=\"1\" cmd_id=\"2\"/></delCommand></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=1]/commands/upShortCmd/cmd[cmd_id=2]@cmd_id" << QString();
+        QTest::newRow("wall panel: heating command added")
+            << "<module name=\"panel\"><addTempCommand><cmd funct_id=\"4\" button_mode=\"2\" sp_id=\"3\"><rooms>"
+               "<r room_id=\"2\"/></rooms></cmd></addTempCommand></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=4]/commands/downShortTempCmd/cmd[sp_id=3]/rooms/r@room_id" << "2";
+        QTest::newRow("wall panel: event command added")
+            << "<module name=\"panel\"><addEventCommand><cmd funct_id=\"4\" button_mode=\"2\" actor_type=\"110\" "
+               "actor_id=\"1\" cmd_type=\"101\" cmd_data=\"100x100x100x200x0x0x0\"/></addEventCommand></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=4]/commands/downShortEventCmd/cmd[actor_type=110]@cmd_type"
+            << "101";
+        QTest::newRow("wall panel: commands' order")
+            << "<module name=\"panel\"><saveCmdOrder><cmd funct_id=\"1\" button_mode=\"1\"><c cmd_id=\"2\" order_id=\"1\"/>"
+               "<c cmd_id=\"1\" order_id=\"2\"/></cmd></saveCmdOrder></module>"
+            << "panel" << "panelFunctionConfig/f[funct_id=1]/commands/upShortCmd/cmd[cmd_id=1]@actor_type" << "20";
+        QTest::newRow("wall panel: unit's function order")
+            << "<module name=\"panel\"><saveFunctionOrder><vrm vrm_id=\"1\"><f funct_id=\"2\" order_id=\"1\"/>"
+               "<f funct_id=\"1\" order_id=\"2\"/><f funct_id=\"5\" order_id=\"3\"/></vrm></saveFunctionOrder></module>"
+            << "panel" << "panelConfig/f2vrm/vrm[vrm_id=1]/f[funct_id=2]@order_id" << "1";
+        QTest::newRow("wall panel: function put on a unit")
+            << "<module name=\"panel\"><addToVrm><f vrm_id=\"2\" funct_id=\"4\"/></addToVrm></module>"
+            << "panel" << "panelConfig/f2vrm/vrm[vrm_id=2]/f[funct_id=4]@name" << "Wieczór";
+        QTest::newRow("wall panel: function taken off a unit")
+            << "<module name=\"panel\"><delFromVrm><f vrm_id=\"1\" funct_id=\"2\"/></delFromVrm></module>"
+            << "panel" << "panelConfig/f2vrm/vrm[vrm_id=1]/f[funct_id=2]@funct_id" << QString();
+        QTest::newRow("remote: function bound to a channel")
+            << "<module name=\"pilot\"><setFunction pilot_id=\"1\" channelno=\"4\" funct_id=\"2\"/></module>"
+            << "pilot" << "pilotConfig/pilot[pilot_id=1]/channels/channel[channelno=4]@funct_id" << "2";
+        QTest::newRow("remote: command added")
+            << "<module name=\"pilot\"><addCommand><cmd pilot_id=\"1\" channelno=\"2\" button_mode=\"3\" actor_type=\"10\" "
+               "actor_id=\"8\" actor_vendor=\"1\" cmd_type=\"14\" cmd_data=\"100x100x100x200x0x0x0\"/></addCommand></module>"
+            << "pilot" << "pilotConfig/pilot[pilot_id=1]/channels/channel[channelno=2]/commands/upLongCmd/cmd@cmd_type"
+            << "14";
+        QTest::newRow("remote: command changed")
+            << "<module name=\"pilot\"><modCommand><cmd pilot_id=\"1\" channelno=\"2\" button_mode=\"1\" cmd_id=\"1\" "
+               "actor_type=\"10\" actor_id=\"8\" actor_vendor=\"1\" cmd_type=\"3\" cmd_data=\"100x100x100x200x0x0x0\"/>"
+               "</modCommand></module>"
+            << "pilot" << "pilotConfig/pilot[pilot_id=1]/channels/channel[channelno=2]/commands/upShortCmd/cmd[cmd_id=1]@cmd_type"
+            << "3";
+        QTest::newRow("remote: command deleted")
+            << "<module name=\"pilot\"><delCommand><cmd pilot_id=\"1\" channelno=\"3\" button_mode=\"2\" cmd_id=\"1\"/>"
+               "</delCommand></module>"
+            << "pilot" << "pilotConfig/pilot[pilot_id=1]/channels/channel[channelno=3]/commands/downShortCmd/cmd@cmd_id"
+            << QString();
+        QTest::newRow("user added")
+            << "<module name=\"users\"><addUser us_id=\"0\" us_name=\"ewa\" us_desc=\"Nowe konto\" us_pass=\"tajne123\" "
+               "us_active=\"1\" us_valid_unlimited=\"1\" us_valid_to=\"\"><devices><d cd_id=\"3\"/></devices>"
+               "<rights><r ri_id=\"1\"/></rights></addUser></module>"
+            << "users" << "usersConfig/user[us_name=ewa]@us_desc" << "Nowe konto";
+        QTest::newRow("user changed")
+            << "<module name=\"users\"><modUser us_id=\"3\" us_name=\"piotr\" us_desc=\"Syn, student\" us_pass=\"\" "
+               "us_active=\"1\" us_valid_unlimited=\"1\" us_valid_to=\"\"><devices><d cd_id=\"3\"/></devices>"
+               "<rights><r ri_id=\"1\"/></rights></modUser></module>"
+            << "users" << "usersConfig/user[us_id=3]@us_desc" << "Syn, student";
+        QTest::newRow("user deleted")
+            << "<module name=\"users\"><delUser us_id=\"3\"/></module>"
+            << "users" << "usersConfig/user[us_id=3]@us_id" << QString();
+        QTest::newRow("client device deleted")
+            << "<module name=\"clientDeviceMgr\"><delDev cd_id=\"6\"/></module>"
+            << "clientDeviceMgr" << "deviceConfig/device[cd_id=6]@cd_id" << QString();
+        QTest::newRow("timed rule added")
+            << "<module name=\"cron\"><addTask><cron date_type=\"1\" date=\"2026-01-01\" time=\"21:15\" active=\"1\" "
+               "send_email=\"0\" email=\"\"><days><d day=\"3\"/></days><action/></cron></addTask></module>"
+            << "cron" << "cronConfig/cron[time=21:15]@active" << "1";
+        QTest::newRow("timed rule changed")
+            << "<module name=\"cron\"><modTask><cron c_id=\"2\" date_type=\"1\" date=\"2026-01-01\" time=\"22:30\" "
+               "active=\"1\" send_email=\"0\" email=\"\"><days><d day=\"1\"/></days><action/></cron></modTask></module>"
+            << "cron" << "cronConfig/cron[c_id=2]@time" << "22:30";
+        QTest::newRow("logic rule added")
+            << "<module name=\"logic\"><addTask><logic active=\"1\" email=\"\" send_email=\"0\" lc_type=\"1\" "
+               "actor_type=\"150\" logic_type=\"2\" logic_val1=\"2\" logic_val2=\"45\"><action/></logic></addTask></module>"
+            << "logic" << "logicConfig/logic[logic_val2=45]@logic_val1" << "2";
+        QTest::newRow("logic rule changed")
+            << "<module name=\"logic\"><modTask><logic l_id=\"2\" active=\"0\" email=\"\" send_email=\"0\" lc_type=\"1\" "
+               "actor_type=\"150\" logic_type=\"2\" logic_val1=\"1\" logic_val2=\"15\"><action/></logic></modTask></module>"
+            << "logic" << "logicConfig/logic[l_id=2]@active" << "0";
+        QTest::newRow("logic rule deleted")
+            << "<module name=\"logic\"><delTask><logic l_id=\"1\"/></delTask></module>"
+            << "logic" << "logicConfig/logic[l_id=1]@l_id" << QString();
+        QTest::newRow("motion rule added")
+            << "<module name=\"motion\"><addTask><task active=\"1\" mc_type=\"1\" actor_type=\"60\" mc_time=\"7\" "
+               "mc_all_day=\"1\" mc_from_dusk=\"0\" mc_till_dawn=\"0\" mc_from_offset=\"0\" mc_to_offset=\"0\" "
+               "mc_from_time=\"00:00\" mc_to_time=\"00:00\"><actors><actor actor_id=\"1\"/></actors><assign/></task>"
+               "</addTask></module>"
+            << "motion" << "motionLightConfig/task[mc_time=7]@mc_all_day" << "1";
+        QTest::newRow("motion rule changed")
+            << "<module name=\"motion\"><modTask><task mc_id=\"1\" active=\"0\" mc_type=\"1\" actor_type=\"60\" "
+               "mc_time=\"5\" mc_all_day=\"0\" mc_from_dusk=\"1\" mc_till_dawn=\"1\" mc_from_offset=\"0\" "
+               "mc_to_offset=\"0\" mc_from_time=\"18:00\" mc_to_time=\"06:00\"><actors><actor actor_id=\"2\"/></actors>"
+               "<assign/></task></modTask></module>"
+            << "motion" << "motionLightConfig/task[mc_id=1]@active" << "0";
+        QTest::newRow("motion rule deleted")
+            << "<module name=\"motion\"><delTask><task mc_id=\"2\"/></delTask></module>"
+            << "motion" << "motionLightConfig/task[mc_id=2]@mc_id" << QString();
+        QTest::newRow("heating: program added")
+            << "<module name=\"temp\"><addProgram><program sp_name=\"Sobota\" sp_strict=\"0\"><programData>"
+               "<spSeq num=\"0\" from=\"00:00:00\" askedTemp=\"210\"/></programData></program></addProgram></module>"
+            << "temp" << "programsTempConfig/program[sp_name=Sobota]/programData/spSeq@askedTemp" << "210";
+        QTest::newRow("heating: program changed")
+            << "<module name=\"temp\"><changeProgram><program sp_id=\"2\" sp_name=\"Eko\" sp_strict=\"0\"><programData>"
+               "<spSeq num=\"0\" from=\"00:00:00\" askedTemp=\"160\"/></programData></program></changeProgram></module>"
+            << "temp" << "programsTempConfig/program[sp_id=2]@sp_name" << "Eko";
+        QTest::newRow("heating: program deleted")
+            << "<module name=\"temp\"><deleteProgram sp_id=\"6\"/></module>"
+            << "temp" << "programsTempConfig/program[sp_id=6]@sp_id" << QString();
+        QTest::newRow("heating: schedule record added")
+            << "<module name=\"temp\"><addHarmonogramRecord sth_date=\"2027-01-02\" sth_time=\"06:15\" sth_program=\"2\" "
+               "sth_active=\"1\" sth_serial=\"0\"><rooms><r room_id=\"3\"/></rooms></addHarmonogramRecord></module>"
+            << "temp" << "stoveHarmonogramConfig/record[sth_time=06:15]/rooms/r@room_id" << "3";
+        QTest::newRow("heating: schedule record changed")
+            << "<module name=\"temp\"><modifyHarmonogramRecord sth_id=\"3\" sth_date=\"2027-02-14\" sth_time=\"08:00\" "
+               "sth_program=\"5\" sth_active=\"0\" sth_serial=\"0\"><rooms><r room_id=\"1\"/></rooms>"
+               "</modifyHarmonogramRecord></module>"
+            << "temp" << "stoveHarmonogramConfig/record[sth_id=3]@sth_time" << "08:00";
+        QTest::newRow("LED program added")
+            << "<module name=\"dovanta\"><addLedProgram/></module>"
+            << "dovanta" << "dovantaConfig/ledPrograms/program/seq/s[duration=250]@value" << "255";
+        QTest::newRow("LED program deleted")
+            << "<module name=\"dovanta\"><delLedProgram prog_id=\"3\"/></module>"
+            << "dovanta" << "dovantaConfig/ledPrograms/program[prog_id=3]@prog_id" << QString();
+        QTest::newRow("RGB program added")
+            << "<module name=\"dovanta\"><addRgbProgram/></module>"
+            << "dovanta" << "dovantaConfig/rgbPrograms/program/seq/s[duration=250]@value" << "255";
+        QTest::newRow("RGB program saved")
+            << "<module name=\"dovanta\"><saveRgbProgram name=\"Tęcza szybka\" prog_id=\"1\" rgb_value0=\"255\" "
+               "rgb_value1=\"0\" rgb_value2=\"0\"><seq><s seq_id=\"0\" channel=\"0\" value=\"200\" duration=\"50\"/></seq>"
+               "</saveRgbProgram></module>"
+            << "dovanta" << "dovantaConfig/rgbPrograms/program[prog_id=1]@name" << "Tęcza szybka";
+        QTest::newRow("RGB program deleted")
+            << "<module name=\"dovanta\"><delRgbProgram prog_id=\"2\"/></module>"
+            << "dovanta" << "dovantaConfig/rgbPrograms/program[prog_id=2]@prog_id" << QString();
+        QTest::newRow("colour added")
+            << "<module name=\"dovanta\"><addRgbColor/></module>"
+            << "dovanta" << "dovantaConfig/rgbColors/color[rgb_val1=255,rgb_val2=255]@rgb_val0" << "255";
         QTest::newRow("meter reset")
             << "<module name=\"counter\"><resetCounter ct_id=\"1\"/></module>"
             << "counter" << "countersConfig/counters/counter[ct_id=1]@ct_counter" << "0";

@@ -1,0 +1,70 @@
+#include "common/test-registry.h"
+#include "widgets/page-scroll-watcher.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+// A page taller than its window, scrolled down to its last button, which
+// holds the focus: the page moves only as the user moves it.
+class PageScrollWatcherTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageStaysWhenFocusedButtonTurnsOff_data()
+    {
+        QTest::addColumn<QString>("how"); // "disabled", "hidden", or the user's "Tab" key
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("button disabled") << "disabled" << true;
+        QTest::newRow("button hidden") << "hidden" << true;
+        // Moving the focus on is the user's own: the page follows it.
+        QTest::newRow("Tab key") << "Tab" << false;
+    }
+
+    void pageStaysWhenFocusedButtonTurnsOff()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, stays);
+        PageScrollWatcher watcher;
+        QWidget window;
+        window.resize(200, 150);
+        auto *area = new QScrollArea(&window);
+        area->setGeometry(0, 0, 200, 150);
+        area->setWidgetResizable(true);
+        // As the pages' scroll areas: the focus goes to what they hold.
+        area->setFocusPolicy(Qt::NoFocus);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        auto *first = new QPushButton(QStringLiteral("first"));
+        column->addWidget(first);
+        column->addSpacing(600);
+        auto *last = new QPushButton(QStringLiteral("last"));
+        column->addWidget(last);
+        area->setWidget(content);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        area->ensureWidgetVisible(last);
+        QTest::mouseClick(last, Qt::LeftButton);
+        QVERIFY(last->hasFocus());
+        const int place = area->verticalScrollBar()->value();
+        QVERIFY(place > 0);
+
+        if (how == QLatin1String("disabled"))
+            last->setEnabled(false);
+        else if (how == QLatin1String("hidden"))
+            last->hide();
+        else
+            QTest::keyClick(last, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(area->verticalScrollBar()->value() == place, stays);
+        // A widget that turned off hands the focus to nobody.
+        QCOMPARE(first->hasFocus(), !stays);
+    }
+};
+
+TARVO_TEST(PageScrollWatcherTest)
+#include "page-scroll-watcher-test.moc"
