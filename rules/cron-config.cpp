@@ -263,8 +263,7 @@ QVariant CronConfig::ruleSent(const QDomElement &rule) const
 
 QVariant CronConfig::shownRule() const
 {
-    CronDataStruct cron;
-    cron.c_id = data.c_id;
+    CronDataStruct cron = openedRule(data.c_id).value<CronDataStruct>();
     cron.date_type = data.date_type;
     cron.date = data.date;
     cron.time = data.time;
@@ -425,12 +424,7 @@ void CronConfig::actionAddClicked()
         QDomDocument doc = request.document();
         RuleXml::writeDays(doc, cron, data.days);
         emit sendToServer(request.document());
-        CronDataStruct rule = openedRule(data.c_id).value<CronDataStruct>();
-        rule.date_type = data.date_type;
-        rule.date = data.date;
-        rule.time = data.time;
-        rule.days = data.days;
-        sentChange(data.c_id, QVariant::fromValue(rule));
+        sentChange();
         return;
     }
     openEditor(1, 0);

@@ -133,8 +133,7 @@ QVariant LogicConfig::ruleSent(const QDomElement &rule) const
 
 QVariant LogicConfig::shownRule() const
 {
-    LogicDataStruct logic;
-    logic.l_id = data.l_id;
+    LogicDataStruct logic = openedRule(data.l_id).value<LogicDataStruct>();
     logic.actor_type = data.actor_type;
     logic.actors = data.actors;
     return QVariant::fromValue(logic);
@@ -441,9 +440,7 @@ void LogicConfig::actionAddClicked()
         RuleLists::appendIds(request, logic, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
                              data.actors);
         emit sendToServer(request.document());
-        LogicDataStruct rule = openedRule(data.l_id).value<LogicDataStruct>();
-        rule.actors = data.actors;
-        sentChange(data.l_id, QVariant::fromValue(rule));
+        sentChange();
         return;
     }
     openEditor(1, 0);

@@ -141,8 +141,7 @@ QVariant MotionConfig::ruleSent(const QDomElement &rule) const
 
 QVariant MotionConfig::shownRule() const
 {
-    MotionLightDataStruct motion;
-    motion.mc_id = data.mc_id;
+    MotionLightDataStruct motion = openedRule(data.mc_id).value<MotionLightDataStruct>();
     motion.actor_type = data.actor_type;
     motion.actors = data.actorIds;
     return QVariant::fromValue(motion);
@@ -377,9 +376,7 @@ void MotionConfig::assignAddClicked()
         RuleLists::appendIds(request, motion, QStringLiteral("actors"), QStringLiteral("a"),
                              QStringLiteral("actor_id"), data.actorIds);
         emit sendToServer(request.document());
-        MotionLightDataStruct rule = openedRule(data.mc_id).value<MotionLightDataStruct>();
-        rule.actors = data.actorIds;
-        sentChange(data.mc_id, QVariant::fromValue(rule));
+        sentChange();
         return;
     }
     openEditor(1, 0);

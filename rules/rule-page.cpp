@@ -198,9 +198,9 @@ QVariant RulePage::openedRule(int id) const
     return stored.isValid() ? records.openFrom(saveKind, {id}, stored) : stored;
 }
 
-void RulePage::sentChange(int id, const QVariant &rule)
+void RulePage::sentChange()
 {
-    records.sent(saveKind, {id}, inPlace(fieldsOf(rule)), rule);
+    records.sent(saveKind, {chosenId()}, shown(), shownRule());
 }
 
 void RulePage::editorSent(const QDomDocument &doc)

@@ -138,16 +138,16 @@ protected:
     // The rule element of a save the editor sent, read as the model reads a
     // confirmation of it.
     virtual QVariant ruleSent(const QDomElement &rule) const = 0;
-    // The chosen rule as the form shows its in-place fields.
+    // The chosen rule as the form would leave it: openedRule with the form's
+    // in-place fields.
     virtual QVariant shownRule() const = 0;
 
     // What a form or editor opened on rule id starts from: the rule as this
     // page's latest save of it leaves it while that save is on its way, else
     // the stored rule; invalid when the model lacks the rule.
     QVariant openedRule(int id) const;
-    // The page sent a change of rule id in place; rule is the rule as the
-    // controller holds it after the change.
-    void sentChange(int id, const QVariant &rule);
+    // The page sent the chosen rule's change in place.
+    void sentChange();
     // A confirmed change of rule id, its row rewritten already; also when the
     // user has gone on to another rule, so that the page's own answer is done
     // with. The form on it shows the rule anew or keeps the user's change.
