@@ -123,7 +123,9 @@ void CronConfig::settingsCronReady()
 
 void CronConfig::settingsCronUpdated()
 {
-    settingsCronReady();
+    table->setRowCount(0);
+    fillTable();
+    followTransfer();
 }
 
 void CronConfig::createTableWidgets(const CronDataStruct &cron, int row)
@@ -160,25 +162,12 @@ void CronConfig::updateTask(int c_id)
     table->item(row, 0)->setText(actorMgr->getTimeDesc(cron->date_type, cron->date, cron->time, cron->days, cron->active));
     table->item(row, 1)->setText(getActionDesc(*cron));
     RuleLists::setRowActive(table, row, cron->active);
-    const bool follows = formFollows(c_id, dateModified != 0);
-    if (data.c_id != c_id)
-        return;
-    if (follows) {
-        dateModified = 0;
-        copyTaskToDataStruct(c_id);
-    } else {
-        // The user's newer date stays, to be sent next.
-        dateModified = 1;
-    }
-    displayTaskDesc(c_id);
-    markAllActors();
-    setWidgets();
-    adjustView();
+    ruleChanged(c_id);
 }
 
 void CronConfig::deleteTask(int c_id)
 {
-    removeRule(c_id, data.c_id == c_id);
+    removeRule(c_id);
 }
 
 QString CronConfig::getActionDesc(const CronDataStruct &cron) const
@@ -221,18 +210,9 @@ void CronConfig::displayTaskDesc(int c_id)
 
 // ------------------------------------------------------------ selection
 
-void CronConfig::taskClicked(int row, int col)
+void CronConfig::showChosen()
 {
-    const QTableWidgetItem *item = table->item(row, 0);
-    if (!item)
-        return;
-    const int c_id = item->data(Qt::UserRole).toInt();
-    table->selectRow(row);
-    dateModified = 0;
-    qDebug() << "CronConfig::taskClicked row:" << row << " col:" << col << " c_id:" << c_id;
-    if (!copyTaskToDataStruct(c_id))
-        return;
-    displayTaskDesc(c_id);
+    displayTaskDesc(data.c_id);
     markAllActors();
     setWidgets();
     adjustView();
@@ -241,10 +221,8 @@ void CronConfig::taskClicked(int row, int col)
 bool CronConfig::copyTaskToDataStruct(int c_id)
 {
     const QVariant opened = openedRule(c_id);
-    if (!opened.isValid()) {
-        qWarning() << "CronConfig::copyTaskToDataStruct there is no task c_id:" << c_id;
+    if (!opened.isValid())
         return false;
-    }
     const CronDataStruct cron = opened.value<CronDataStruct>();
     data.c_id = c_id;
     data.active = cron.active;
@@ -269,7 +247,7 @@ QVariantMap CronConfig::fieldsOf(const QVariant &rule) const
     return {{QStringLiteral("date_type"), cron.date_type},
             {QStringLiteral("date"), cron.date.toString(dateFormat)},
             {QStringLiteral("time"), cron.time.toString(timeFormat)},
-            {QStringLiteral("days"), OwnRequests::idList(cron.days)},
+            {QStringLiteral("days"), RecordState::idList(cron.days)},
             {QStringLiteral("active"), cron.active},
             {QStringLiteral("send_email"), cron.send_email},
             {QStringLiteral("email"), cron.email},
@@ -285,8 +263,7 @@ QVariant CronConfig::ruleSent(const QDomElement &rule) const
 
 QVariant CronConfig::shownRule() const
 {
-    CronDataStruct cron;
-    cron.c_id = data.c_id;
+    CronDataStruct cron = openedRule(data.c_id).value<CronDataStruct>();
     cron.date_type = data.date_type;
     cron.date = data.date;
     cron.time = data.time;
@@ -320,7 +297,8 @@ void CronConfig::adjustView()
 
 void CronConfig::cancelClicked()
 {
-    dateModified = 0;
+    modified = false;
+    closed();
     fillInDataStruct(&data);
     table->clearSelection();
     clearMarks();
@@ -342,10 +320,10 @@ void CronConfig::setWidgets()
     ui->cc_daysLabel->setText(Helper::daysToString(data.days));
     LabelLines::fit(ui->cc_daysLabel);
     ui->cc_dateLabel->setText(data.date.toString(dateFormat));
-    Helper::setStyleProperty(ui->cc_actionAddButton, QStringLiteral("active"), dateModified != 0);
-    ui->cc_actionEditButton->setEnabled(dateModified == 0);
+    Helper::setStyleProperty(ui->cc_actionAddButton, QStringLiteral("active"), modified);
+    ui->cc_actionEditButton->setEnabled(!modified);
     const QStringList legends{tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie")};
-    ButtonLegends::show(ui->cc_actionAddButton, legends.at(dateModified ? 1 : 0), legends);
+    ButtonLegends::show(ui->cc_actionAddButton, legends.at(modified ? 1 : 0), legends);
     if (data.c_id != 0) {
         ui->cc_actionDesc->setEnabled(true);
         ui->cc_delButton->setEnabled(true);
@@ -363,7 +341,7 @@ void CronConfig::setWidgets()
 void CronConfig::dateChanged()
 {
     if (data.c_id != 0)
-        dateModified = 1;
+        modified = true;
     setWidgets();
 }
 
@@ -432,7 +410,7 @@ void CronConfig::selectDaysClicked()
 
 void CronConfig::actionAddClicked()
 {
-    if (dateModified && data.c_id != 0) {
+    if (modified && data.c_id != 0) {
         if (!cronMgr->getTask(data.c_id)) {
             qWarning() << "CronConfig::actionAddClicked there is no task c_id:" << data.c_id;
             return;
@@ -446,12 +424,7 @@ void CronConfig::actionAddClicked()
         QDomDocument doc = request.document();
         RuleXml::writeDays(doc, cron, data.days);
         emit sendToServer(request.document());
-        CronDataStruct rule = openedRule(data.c_id).value<CronDataStruct>();
-        rule.date_type = data.date_type;
-        rule.date = data.date;
-        rule.time = data.time;
-        rule.days = data.days;
-        sentChange(data.c_id, QVariant::fromValue(rule));
+        sentChange();
         return;
     }
     openEditor(1, 0);
@@ -459,7 +432,7 @@ void CronConfig::actionAddClicked()
 
 void CronConfig::actionEditClicked()
 {
-    if (data.c_id == 0 || dateModified || !cronMgr->getTask(data.c_id))
+    if (data.c_id == 0 || modified || !cronMgr->getTask(data.c_id))
         return;
     openEditor(0, data.c_id);
 }
@@ -488,6 +461,7 @@ void CronConfig::deleteTaskOk(int c_id)
     qDebug() << "CronConfig::deleteTaskOk c_id:" << c_id;
     if (!cronMgr->getTask(c_id)) {
         qWarning() << "CronConfig::deleteTaskOk there is no task c_id:" << c_id;
+        Helper::showInfoPage(tr("Tego zdarzenia już nie ma"), ui, 1);
         return;
     }
     Request request(QStringLiteral("cron"), QStringLiteral("delTask"));

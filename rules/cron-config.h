@@ -46,7 +46,7 @@ public:
                ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
 
     const CCDataStruct &buffer() const { return data; }
-    bool isDateModified() const { return dateModified != 0; }
+    bool isDateModified() const { return modified; }
     // The editor and pickers opened last, while they live.
     CronEdit *editor() const;
     DaysParam *daysPicker() const;
@@ -64,7 +64,6 @@ public slots:
     void deleteTaskClicked();
     void deleteTaskOk(int c_id) override;
     void actionEditClicked();
-    void taskClicked(int row, int col) override;
     void dateTypeChanged(int idx);
     void hourUpClicked();
     void hourDownClicked();
@@ -79,7 +78,8 @@ private:
     void setTableHeaders();
     void setWidgets();
     void fillInDataStruct(CCDataStruct *buffer);
-    bool copyTaskToDataStruct(int c_id);
+    bool copyTaskToDataStruct(int c_id) override;
+    void showChosen() override;
     QVariant storedRule(int id) const override;
     QVariantMap fieldsOf(const QVariant &rule) const override;
     QVariant ruleSent(const QDomElement &rule) const override;
@@ -99,7 +99,6 @@ private:
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
     CCDataStruct data;
-    int dateModified = 0;
     QPointer<MyCalendar> calendar;
     QPointer<DaysParam> daysParam;
 };

@@ -119,8 +119,8 @@ QVariantMap LogicConfig::fieldsOf(const QVariant &rule) const
             {QStringLiteral("logic_val1"), logic.logic_val1},
             {QStringLiteral("logic_val2"), logic.logic_val2},
             {QStringLiteral("actor_type"), logic.actor_type},
-            {QStringLiteral("days"), OwnRequests::idList(logic.days)},
-            {QStringLiteral("actors"), OwnRequests::idList(logic.actors)},
+            {QStringLiteral("days"), RecordState::idList(logic.days)},
+            {QStringLiteral("actors"), RecordState::idList(logic.actors)},
             {QStringLiteral("action"), commandFields(logic.actions)}};
 }
 
@@ -133,8 +133,7 @@ QVariant LogicConfig::ruleSent(const QDomElement &rule) const
 
 QVariant LogicConfig::shownRule() const
 {
-    LogicDataStruct logic;
-    logic.l_id = data.l_id;
+    LogicDataStruct logic = openedRule(data.l_id).value<LogicDataStruct>();
     logic.actor_type = data.actor_type;
     logic.actors = data.actors;
     return QVariant::fromValue(logic);
@@ -188,9 +187,9 @@ void LogicConfig::settingsLogicUpdated()
 {
     table->setRowCount(0);
     fillTable();
-    cancelClicked();
     // The kind stays chosen; its actors are those of the new transfer.
     fillInActorList();
+    followTransfer();
 }
 
 void LogicConfig::clear()
@@ -317,7 +316,8 @@ void LogicConfig::logicTypeChanged(int idx)
     data.actor_type = ActorNone;
     // Leaving the selected rule drops its pending actor change with it.
     data.l_id = 0;
-    actorsModified = 0;
+    modified = false;
+    closed();
     fillInActorList();
     setWidgets();
 }
@@ -333,10 +333,11 @@ void LogicConfig::actorItemClicked(QListWidgetItem *item)
             data.actors.append(id);
     }
     if (data.actor_type == previousType && data.l_id != 0) {
-        actorsModified = 1;
+        modified = true;
     } else {
         data.l_id = 0;
-        actorsModified = 0;
+        modified = false;
+        closed();
     }
     qDebug() << "LogicConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actors;
     clearMarks();
@@ -345,19 +346,10 @@ void LogicConfig::actorItemClicked(QListWidgetItem *item)
     adjustView();
 }
 
-void LogicConfig::taskClicked(int row, int col)
+void LogicConfig::showChosen()
 {
-    const QTableWidgetItem *item = table->item(row, 0);
-    if (!item)
-        return;
-    const int l_id = item->data(idRole).toInt();
-    table->selectRow(row);
-    actorsModified = 0;
-    qDebug() << "LogicConfig::taskClicked row:" << row << " col:" << col << " l_id:" << l_id;
-    if (!copyTaskToDataStruct(l_id))
-        return;
     markLCActors();
-    displayTaskDesc(l_id);
+    displayTaskDesc(data.l_id);
     markAllActors();
     setWidgets();
     adjustView();
@@ -395,7 +387,8 @@ void LogicConfig::markAllActors()
 
 void LogicConfig::cancelClicked()
 {
-    actorsModified = 0;
+    modified = false;
+    closed();
     const int lc_type = data.lc_type;
     fillInDataStruct();
     data.lc_type = lc_type;
@@ -411,8 +404,8 @@ void LogicConfig::setWidgets()
     ui->lc_actionAddButton->setEnabled(canAdd);
     if (!canAdd)
         description->clear();
-    Helper::setStyleProperty(ui->lc_actionAddButton, QStringLiteral("active"), actorsModified != 0);
-    if (actorsModified) {
+    Helper::setStyleProperty(ui->lc_actionAddButton, QStringLiteral("active"), modified);
+    if (modified) {
         ui->lc_actionEditButton->setEnabled(false);
         ui->lc_actionAddButton->setText(tr("Modyfikuj zdarzenie"));
     } else {
@@ -420,7 +413,7 @@ void LogicConfig::setWidgets()
         ui->lc_actionAddButton->setText(tr("Dodaj zdarzenie"));
     }
     if (data.l_id != 0) {
-        ui->lc_actionEditButton->setEnabled(!actorsModified);
+        ui->lc_actionEditButton->setEnabled(!modified);
         ui->lc_actionDesc->setEnabled(true);
         ui->lc_delButton->setEnabled(true);
     } else {
@@ -434,7 +427,7 @@ void LogicConfig::setWidgets()
 
 void LogicConfig::actionAddClicked()
 {
-    if (actorsModified && data.l_id != 0) {
+    if (modified && data.l_id != 0) {
         if (!logicMgr->getTask(data.l_id)) {
             qWarning() << "LogicConfig::actionAddClicked there is no task l_id:" << data.l_id;
             cancelClicked();
@@ -447,9 +440,7 @@ void LogicConfig::actionAddClicked()
         RuleLists::appendIds(request, logic, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
                              data.actors);
         emit sendToServer(request.document());
-        LogicDataStruct rule = openedRule(data.l_id).value<LogicDataStruct>();
-        rule.actors = data.actors;
-        sentChange(data.l_id, QVariant::fromValue(rule));
+        sentChange();
         return;
     }
     openEditor(1, 0);
@@ -457,7 +448,7 @@ void LogicConfig::actionAddClicked()
 
 void LogicConfig::actionEditClicked()
 {
-    if (data.l_id == 0 || actorsModified)
+    if (data.l_id == 0 || modified)
         return;
     openEditor(0, data.l_id);
 }
@@ -494,6 +485,7 @@ void LogicConfig::deleteTaskOk(int l_id)
         emit sendToServer(request.document());
     } else {
         qWarning() << "LogicConfig::deleteTaskOk there is no task l_id:" << l_id;
+        Helper::showInfoPage(tr("Tego zdarzenia już nie ma"), ui, 1);
     }
     cancelClicked();
 }
@@ -526,25 +518,11 @@ void LogicConfig::updateTask(int l_id)
     table->item(row, 1)->setText(getDaysListString(logic->days, logic->active));
     table->item(row, 2)->setText(getActionDesc(*logic));
     RuleLists::setRowActive(table, row, logic->active);
-    const bool follows = formFollows(l_id, actorsModified != 0);
-    if (data.l_id == l_id) {
-        if (follows) {
-            actorsModified = 0;
-            copyTaskToDataStruct(l_id);
-            markLCActors();
-        } else {
-            // The user's newer choice of actors stays, to be sent next.
-            actorsModified = 1;
-        }
-        displayTaskDesc(l_id);
-        markAllActors();
-        setWidgets();
-        adjustView();
-    }
+    ruleChanged(l_id);
 }
 
 void LogicConfig::deleteTask(int l_id)
 {
-    if (removeRule(l_id, data.l_id == l_id))
+    if (removeRule(l_id))
         table->setRowCount(logicMgr->logicMap.count());
 }

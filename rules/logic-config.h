@@ -45,7 +45,7 @@ public:
     ~LogicConfig() override;
 
     const LCDataStruct &buffer() const { return data; }
-    bool isActorsModified() const { return actorsModified != 0; }
+    bool isActorsModified() const { return modified; }
     // The editor opened last, while it is open.
     LogicEdit *editor() const;
 
@@ -66,7 +66,6 @@ public slots:
     void deleteTaskClicked();
     void deleteTaskOk(int l_id) override;
     void actionEditClicked();
-    void taskClicked(int row, int col) override;
 
     QString getTaskEventDesc(const LogicDataStruct &logic) const;
     QString getDaysListString(const QList<int> &days, int active) const;
@@ -80,7 +79,8 @@ private:
     void setTableHeaders();
     void setWidgets();
     void fillInDataStruct();
-    bool copyTaskToDataStruct(int l_id);
+    bool copyTaskToDataStruct(int l_id) override;
+    void showChosen() override;
     void fillInLogicTypeCombo();
     void fillInActorList();
     void setActorSelectionMode();
@@ -98,5 +98,4 @@ private:
     DovantaMgr *dovantaMgr;
 
     LCDataStruct data;
-    int actorsModified = 0;
 };

@@ -93,10 +93,8 @@ void MotionConfig::fillInDataStruct()
 bool MotionConfig::copyTaskToDataStruct(int mc_id)
 {
     const QVariant opened = openedRule(mc_id);
-    if (!opened.isValid()) {
-        qWarning() << "MotionConfig::copyTaskToDataStruct there is no task mc_id:" << mc_id;
+    if (!opened.isValid())
         return false;
-    }
     const MotionLightDataStruct motion = opened.value<MotionLightDataStruct>();
     data.actorIds = motion.actors;
     data.actor_type = motion.actor_type;
@@ -129,8 +127,8 @@ QVariantMap MotionConfig::fieldsOf(const QVariant &rule) const
             {QStringLiteral("mc_from_offset"), motion.mc_from_offset},
             {QStringLiteral("mc_to_offset"), motion.mc_to_offset},
             {QStringLiteral("actor_type"), motion.actor_type},
-            {QStringLiteral("days"), OwnRequests::idList(motion.days)},
-            {QStringLiteral("actors"), OwnRequests::idList(motion.actors)},
+            {QStringLiteral("days"), RecordState::idList(motion.days)},
+            {QStringLiteral("actors"), RecordState::idList(motion.actors)},
             {QStringLiteral("assign"), commandFields(motion.assign)}};
 }
 
@@ -143,8 +141,7 @@ QVariant MotionConfig::ruleSent(const QDomElement &rule) const
 
 QVariant MotionConfig::shownRule() const
 {
-    MotionLightDataStruct motion;
-    motion.mc_id = data.mc_id;
+    MotionLightDataStruct motion = openedRule(data.mc_id).value<MotionLightDataStruct>();
     motion.actor_type = data.actor_type;
     motion.actors = data.actorIds;
     return QVariant::fromValue(motion);
@@ -197,7 +194,7 @@ void MotionConfig::settingsMotionLightsUpdated()
     loadSensorList();
     table->setRowCount(0);
     loadTaskRows();
-    cancelClicked();
+    followTransfer();
 }
 
 void MotionConfig::clear()
@@ -296,19 +293,10 @@ void MotionConfig::displayTaskDesc(int mc_id)
 
 // ------------------------------------------------------------------ editing
 
-void MotionConfig::taskClicked(int row, int col)
+void MotionConfig::showChosen()
 {
-    const QTableWidgetItem *item = table->item(row, 0);
-    if (!item)
-        return;
-    const int mc_id = item->data(idRole).toInt();
-    table->selectRow(row);
-    qDebug() << "MotionConfig::taskClicked row:" << row << " col:" << col << " mc_id:" << mc_id;
-    if (!copyTaskToDataStruct(mc_id))
-        return;
-    actorsModified = 0;
     markMotionConfigSelected();
-    displayTaskDesc(mc_id);
+    displayTaskDesc(data.mc_id);
     adjustView();
     setWidgets();
 }
@@ -336,7 +324,7 @@ void MotionConfig::actorItemClicked(QListWidgetItem *item)
             data.actorIds.append(id);
     }
     if (data.mc_id != 0)
-        actorsModified = 1;
+        modified = true;
     qDebug() << "MotionConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actorIds;
     clearMarks();
     markActors(data.actor_type, data.actorIds);
@@ -352,8 +340,8 @@ void MotionConfig::setWidgets()
         ui->mc_assignAddButton->setEnabled(false);
         description->clear();
     }
-    Helper::setStyleProperty(ui->mc_assignAddButton, QStringLiteral("active"), actorsModified == 1);
-    if (actorsModified == 1) {
+    Helper::setStyleProperty(ui->mc_assignAddButton, QStringLiteral("active"), modified);
+    if (modified) {
         ui->mc_assignEditButton->setEnabled(false);
         ui->mc_assignAddButton->setText(tr("Modyfikuj powiązanie"));
     } else {
@@ -361,7 +349,7 @@ void MotionConfig::setWidgets()
         ui->mc_assignAddButton->setText(tr("Dodaj powiązanie"));
     }
     if (data.mc_id != 0) {
-        ui->mc_assignEditButton->setEnabled(actorsModified != 1);
+        ui->mc_assignEditButton->setEnabled(!modified);
         ui->mc_assignDesc->setEnabled(true);
         ui->mc_delButton->setEnabled(true);
     } else {
@@ -375,7 +363,7 @@ void MotionConfig::setWidgets()
 
 void MotionConfig::assignAddClicked()
 {
-    if (actorsModified == 1 && data.mc_id != 0) {
+    if (modified && data.mc_id != 0) {
         if (!motionMgr->getTask(data.mc_id)) {
             qWarning() << "MotionConfig::assignAddClicked there is no task mc_id:" << data.mc_id;
             cancelClicked();
@@ -388,9 +376,7 @@ void MotionConfig::assignAddClicked()
         RuleLists::appendIds(request, motion, QStringLiteral("actors"), QStringLiteral("a"),
                              QStringLiteral("actor_id"), data.actorIds);
         emit sendToServer(request.document());
-        MotionLightDataStruct rule = openedRule(data.mc_id).value<MotionLightDataStruct>();
-        rule.actors = data.actorIds;
-        sentChange(data.mc_id, QVariant::fromValue(rule));
+        sentChange();
         return;
     }
     openEditor(1, 0);
@@ -415,7 +401,8 @@ void MotionConfig::openEditor(int addMode, int mc_id)
 
 void MotionConfig::cancelClicked()
 {
-    actorsModified = 0;
+    modified = false;
+    closed();
     fillInDataStruct();
     table->clearSelection();
     ui->mc_actorList->clearSelection();
@@ -441,6 +428,7 @@ void MotionConfig::deleteTaskOk(int mc_id)
         emit sendToServer(request.document());
     } else {
         qWarning() << "MotionConfig::deleteTaskOk there is no task mc_id:" << mc_id;
+        Helper::showInfoPage(tr("Tego powiązania już nie ma"), ui, 1);
     }
     cancelClicked();
 }
@@ -486,26 +474,12 @@ void MotionConfig::updateTask(int mc_id)
     table->item(row, 1)->setText(getDayList(*motion));
     table->item(row, 2)->setText(getCircuitList(*motion));
     RuleLists::setRowActive(table, row, motion->active);
-    const bool follows = formFollows(mc_id, actorsModified != 0);
-    if (data.mc_id == mc_id) {
-        if (follows) {
-            actorsModified = 0;
-            copyTaskToDataStruct(mc_id);
-            markMotionConfigSelected();
-        } else {
-            // The user's newer choice of sensors stays, to be sent next.
-            actorsModified = 1;
-            markAllActors();
-        }
-        displayTaskDesc(mc_id);
-        setWidgets();
-        adjustView();
-    }
+    ruleChanged(mc_id);
 }
 
 void MotionConfig::deleteTask(int mc_id)
 {
-    if (removeRule(mc_id, data.mc_id == mc_id))
+    if (removeRule(mc_id))
         table->setRowCount(motionMgr->taskMap.count());
 }
 

@@ -43,7 +43,7 @@ public:
     ~MotionConfig() override;
 
     const MCDataStruct &buffer() const { return data; }
-    bool isActorsModified() const { return actorsModified != 0; }
+    bool isActorsModified() const { return modified; }
     // The editor opened last, while it is open.
     MotionEdit *editor() const;
 
@@ -58,7 +58,6 @@ public slots:
     // Another installation: no rows, no sensors, no selection.
     void clear();
 
-    void taskClicked(int row, int col) override;
     void actorItemClicked(QListWidgetItem *item);
     void assignAddClicked();
     void assignEditClicked();
@@ -82,7 +81,8 @@ private:
     void setWidgets();
     void setTableHeaders();
     void fillInDataStruct();
-    bool copyTaskToDataStruct(int mc_id);
+    bool copyTaskToDataStruct(int mc_id) override;
+    void showChosen() override;
     void markMotionConfigSelected();
     void markAllActors() override;
     int chosenId() const override { return data.mc_id; }
@@ -94,5 +94,4 @@ private:
     DovantaMgr *dovantaMgr;
 
     MCDataStruct data;
-    int actorsModified = 0;
 };

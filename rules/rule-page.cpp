@@ -40,6 +40,7 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     , taskUsers(taskUsers)
     , kind(kind)
 {
+    records.declare(saveKind, {}, RecordState::OtherChange::KeepChange);
     if (itemView)
         widgets.graphView->setScene(itemView->scene);
     // A rule's texts show whole: its row grows for the lines they wrap to.
@@ -66,7 +67,24 @@ void RulePage::dropEdit()
 {
     if (edit)
         edit->closeClicked();
-    cancelClicked();
+}
+
+void RulePage::taskClicked(int row, int col)
+{
+    const QTableWidgetItem *item = table->item(row, 0);
+    if (!item)
+        return;
+    const int id = item->data(Qt::UserRole).toInt();
+    table->selectRow(row);
+    const QByteArray where = QByteArray(metaObject()->className()) + "::taskClicked row:";
+    qDebug() << where.constData() << row << " col:" << col << (QByteArray(" ") + kind.idName + ':').constData() << id;
+    if (!copyTaskToDataStruct(id)) {
+        qWarning() << metaObject()->className() << "there is no task" << id;
+        return;
+    }
+    modified = false;
+    filled(id);
+    showChosen();
 }
 
 // A key within the chosen rule's row reloads nothing: the form keeps the
@@ -155,8 +173,9 @@ void RulePage::placeEditor(RuleEdit *editor)
     editor->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
 }
 
-bool RulePage::removeRule(int id, bool selected)
+bool RulePage::removeRule(int id)
 {
+    const bool selected = records.removed(saveKind, {id}) == RecordState::FormStep::Gone;
     const int row = getRowById(id);
     if (row < 0) {
         warnNoRow("deleteTask", id);
@@ -176,15 +195,12 @@ bool RulePage::removeRule(int id, bool selected)
 QVariant RulePage::openedRule(int id) const
 {
     const QVariant stored = storedRule(id);
-    if (!stored.isValid())
-        return stored;
-    const QVariant sent = ownRequests.pending(saveKind, {id});
-    return sent.isValid() ? sent : stored;
+    return stored.isValid() ? records.openFrom(saveKind, {id}, stored) : stored;
 }
 
-void RulePage::sentChange(int id, const QVariant &rule)
+void RulePage::sentChange()
 {
-    ownRequests.sent(saveKind, {id}, rule, inPlace(fieldsOf(rule)));
+    records.sent(saveKind, {chosenId()}, shown(), shownRule());
 }
 
 void RulePage::editorSent(const QDomDocument &doc)
@@ -193,25 +209,69 @@ void RulePage::editorSent(const QDomDocument &doc)
     if (command.tagName() == QLatin1String("modTask")) {
         const QDomElement element = command.firstChildElement();
         const QVariant rule = ruleSent(element);
-        ownRequests.sent(saveKind, {element.attribute(QString::fromLatin1(kind.idName)).toInt()}, rule, fieldsOf(rule));
+        const int id = element.attribute(QString::fromLatin1(kind.idName)).toInt();
+        records.sent(saveKind, {id}, fieldsOf(rule), rule);
+        // The form beneath shows the rule's in-place fields as the editor
+        // sent them: what it stands on, by the same fields as the form's.
+        if (records.isShowing(saveKind, {id}))
+            filled(id);
     }
     emit sendToServer(doc);
 }
 
-bool RulePage::formFollows(int id, bool changed)
+void RulePage::ruleChanged(int id)
 {
-    const QVariant sentLast = ownRequests.pending(saveKind, {id});
-    const QVariantMap held = fieldsOf(storedRule(id));
-    const bool own = ownRequests.answered(saveKind, {id}, nullptr, held);
-    if (!changed)
-        return true;
-    const QVariantMap shown = inPlace(fieldsOf(shownRule()));
-    if (shown == inPlace(held))
-        return true;
-    // Another panel's change overtakes what this page sent: a form that
-    // shows it takes what the controller holds. A save still on its way
-    // stays unsaved until its own answer.
-    return !own && sentLast.isValid() && shown == inPlace(fieldsOf(sentLast));
+    const RecordState::Answer answer = records.confirmed(saveKind, {id}, fieldsOf(storedRule(id)));
+    takeStep(id, records.follow(saveKind, {id}, answer, shown()), answer.held);
+}
+
+void RulePage::followTransfer()
+{
+    const int id = chosenId();
+    const QVariant stored = storedRule(id);
+    const QVariantMap held = fieldsOf(stored);
+    const RecordState::FormStep step =
+        records.transferred(saveKind, {id}, shown(), stored.isValid() ? &held : nullptr);
+    if (step == RecordState::FormStep::Stay) {
+        cancelClicked();
+        return;
+    }
+    if (step != RecordState::FormStep::Gone)
+        table->selectRow(getRowById(id));
+    takeStep(id, step, held);
+}
+
+void RulePage::takeStep(int id, RecordState::FormStep step, const QVariantMap &held)
+{
+    switch (step) {
+    case RecordState::FormStep::Stay:
+        return;
+    case RecordState::FormStep::Gone:
+        cancelClicked();
+        return;
+    case RecordState::FormStep::Saved:
+    case RecordState::FormStep::Refill:
+        copyTaskToDataStruct(id);
+        filled(id);
+        // A later save of the rule still on its way stays offered until its
+        // own answer.
+        modified = RecordState::unsaved(shown(), held);
+        break;
+    case RecordState::FormStep::Unsaved:
+        modified = true;
+        break;
+    }
+    showChosen();
+}
+
+void RulePage::filled(int id)
+{
+    records.showing(saveKind, {id}, shown());
+}
+
+void RulePage::closed()
+{
+    records.closed(saveKind);
 }
 
 QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)
@@ -225,6 +285,11 @@ QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)
                     .arg(cmd.cmd_type)
                     .arg(cmd.pack());
     return list;
+}
+
+QVariantMap RulePage::shown() const
+{
+    return inPlace(fieldsOf(shownRule()));
 }
 
 QVariantMap RulePage::inPlace(const QVariantMap &fields) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/actor-types.h"
-#include "core/own-requests.h"
+#include "core/record-state.h"
 
 #include <QDomDocument>
 #include <QList>
@@ -37,17 +37,13 @@ class MainWindow;
 // in one question whose OK calls deleteTaskOk. A tab keeps its buffer, its
 // table's texts, its requests and its editor kind.
 //
-// The controller confirms every change to every panel. What this page saved
-// (an in-place change, or the editor's save of a stored rule) is kept with
-// its request as the rule the controller holds after it. A form or editor
-// opened on a rule while such a save is on its way opens from that, never
-// from the rule as it was before the save. A confirmation is the page's own
-// answer only when it carries the values sent. A confirmed change of the
-// chosen rule shows in the form when the form shows the rule as it was
-// opened or what the controller now holds, and, when it is another panel's
-// change, also when the form shows what this page sent; a form that shows
-// other values keeps them, offered to be saved. An open editor keeps the
-// copy the user opened whatever is confirmed: its save is the last.
+// Every save of a rule (a change in place, the editor's save of a stored
+// rule) is one kind in the page's RecordState: the form, the description,
+// the plan's marks and the editor open from what it gives, and it judges what
+// a confirmation, a deletion or a transfer does to the chosen rule. Another
+// panel's change of the rule leaves a change the user made in the form, to
+// be saved; an open editor keeps the copy the user opened (the last save
+// wins).
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -82,8 +78,9 @@ public:
     // The deletion question, while it is open.
     AskPage1 *question() const;
     int getRowById(int id) const;
-    // A lost link: an open editor closes unsaved and the selection ends, so
-    // that nothing half-made is sent later.
+    // A lost link: an open editor closes unsaved, so that nothing half-made
+    // is sent later. The chosen rule and the form's change stay for the
+    // transfer that follows to judge.
     void dropEdit();
 
 signals:
@@ -94,7 +91,7 @@ public slots:
     virtual void deleteTaskOk(int id) = 0;
     // A tap on a rule's row: the rule becomes the chosen one, in the form,
     // the description and the plan's marks.
-    virtual void taskClicked(int row, int col) = 0;
+    void taskClicked(int row, int col);
     // The plan comes back to the selection's marks, fitted to this page.
     void editorClosed();
     void graphViewResized(int mg_id, int width, int height);
@@ -107,6 +104,12 @@ protected:
     virtual void markAllActors() = 0;
     // The id of the rule the form shows, 0 while none is chosen.
     virtual int chosenId() const = 0;
+    // The form's buffer takes rule id as openedRule gives it; false when the
+    // model lacks the rule.
+    virtual bool copyTaskToDataStruct(int id) = 0;
+    // The form, its lists, the description and the plan's marks show the
+    // buffer's rule.
+    virtual void showChosen() = 0;
     // Fits the plan to the tab's view, unless an editor holds the plan.
     virtual void adjustView();
 
@@ -119,11 +122,11 @@ protected:
     // A rule the table does not show yet gets a row at the end; -1 when it
     // shows it already.
     int appendRow(int id);
-    // The row of a rule the model dropped goes; were it the selected rule,
-    // its question closes and the selection ends, and no other rule is chosen
-    // in its place; else the chosen rule's row stays marked. False when the
-    // table lacks the rule (logged).
-    bool removeRule(int id, bool selected);
+    // The row of a rule the model dropped goes, with every save of it still
+    // waiting; were it the chosen rule, its question closes and the selection
+    // ends, and no other rule is chosen in its place; else the chosen rule's
+    // row stays marked. False when the table lacks the rule (logged).
+    bool removeRule(int id);
 
     // The stored rule id as a QVariant of the tab's rule record; invalid
     // when the model lacks it.
@@ -135,24 +138,26 @@ protected:
     // The rule element of a save the editor sent, read as the model reads a
     // confirmation of it.
     virtual QVariant ruleSent(const QDomElement &rule) const = 0;
-    // The chosen rule as the form shows its in-place fields.
+    // The chosen rule as the form would leave it: openedRule with the form's
+    // in-place fields.
     virtual QVariant shownRule() const = 0;
 
     // What a form or editor opened on rule id starts from: the rule as this
     // page's latest save of it leaves it while that save is on its way, else
     // the stored rule; invalid when the model lacks the rule.
     QVariant openedRule(int id) const;
-    // The page sent a change of rule id in place; rule is the rule as the
-    // controller holds it after the change.
-    void sentChange(int id, const QVariant &rule);
-    // For every confirmed change of rule id, so that the page's own answer is
-    // done with also when the user has gone on to another rule. True when
-    // the form on it is to show the rule anew (openedRule): it shows the
-    // rule unchanged since it was opened (changed false), or what the
-    // controller now holds, or, when another panel's change overtook the
-    // page's last save, what that save sent. False when the form shows
-    // other values, which stay, unsaved.
-    bool formFollows(int id, bool changed);
+    // The page sent the chosen rule's change in place.
+    void sentChange();
+    // A confirmed change of rule id, its row rewritten already; also when the
+    // user has gone on to another rule, so that the page's own answer is done
+    // with. The form on it shows the rule anew or keeps the user's change.
+    void ruleChanged(int id);
+    // A transfer rebuilt the table from the model: the chosen rule is
+    // chosen again and shown anew, keeps the user's change, or is gone and
+    // nothing is chosen.
+    void followTransfer();
+    // The form shows no stored rule any more.
+    void closed();
     // A rule's commands in their order, each as one comparable text.
     static QVariantList commandFields(const QMap<int, TaskCmdDataStruct> &cmds);
 
@@ -176,6 +181,9 @@ protected:
     QPointer<RuleEdit> edit;
     // The tab's view of the shared plan: its marks and fit.
     PlanPageView *plan;
+    // The form holds a change of the chosen rule that the controller does
+    // not hold, offered to be sent.
+    bool modified = false;
 
 private:
     void warnNoRow(const char *slot, int id) const;
@@ -183,6 +191,11 @@ private:
     void editorSent(const QDomDocument &doc);
     // The in-place fields of a rule's values.
     QVariantMap inPlace(const QVariantMap &fields) const;
+    // What the form shows and would send in place.
+    QVariantMap shown() const;
+    // The form was filled with rule id.
+    void filled(int id);
+    void takeStep(int id, RecordState::FormStep step, const QVariantMap &held);
     // The row a key left marked is the chosen rule, as a tap on it makes it.
     void keyMarkedRow(const QModelIndex &current);
 
@@ -190,5 +203,5 @@ private:
     const TaskUsers *taskUsers;
     Kind kind;
     QPointer<AskPage1> ask;
-    OwnRequests ownRequests;
+    RecordState records;
 };

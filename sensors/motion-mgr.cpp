@@ -79,15 +79,17 @@ void MotionMgr::readTaskList(const QDomElement &list)
     emit settingsMotionLightsReady();
 }
 
+// A configuration holds every binding: one the controller no longer holds
+// (deleted while the link was down) goes.
 void MotionMgr::settingsMotionLightConfig(QDomNode node)
 {
+    taskMap.clear();
     readTaskList(node.toElement());
 }
 
 void MotionMgr::settingsMotionLightUpdate(QDomNode node)
 {
-    taskMap.clear();
-    readTaskList(node.toElement());
+    settingsMotionLightConfig(node);
 }
 
 void MotionMgr::taskAdded(QDomNode node)

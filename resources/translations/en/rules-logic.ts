@@ -91,6 +91,10 @@
         <source>Usunąć zadanie?</source>
         <translation>Delete the task?</translation>
     </message>
+    <message>
+        <source>Tego zdarzenia już nie ma</source>
+        <translation>This event no longer exists</translation>
+    </message>
 </context>
 <context>
     <name>LogicEdit</name>
@@ -434,6 +438,10 @@
     <message>
         <source>Usunąć zadanie?</source>
         <translation>Delete the task?</translation>
+    </message>
+    <message>
+        <source>Tego powiązania już nie ma</source>
+        <translation>This binding no longer exists</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>Usunąć zadanie?</source>
         <translation>Delete the task?</translation>
     </message>
+    <message>
+        <source>Tego zdarzenia już nie ma</source>
+        <translation>This event no longer exists</translation>
+    </message>
 </context>
 <context>
     <name>CronEdit</name>

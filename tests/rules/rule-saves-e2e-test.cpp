@@ -1,0 +1,345 @@
+#include "common/test-registry.h"
+#include "rule-tab-session.h"
+#include "widgets/info-page.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace RuleTabRig;
+
+namespace {
+
+// A rule another panel adds: at 12:00, another command than the sample
+// house's rules, watching motion sensor 4.
+QDomDocument additionOf(const Tab &tab)
+{
+    const QString cmd = QStringLiteral("<cmd cmd_id=\"1\" cmd_type=\"2\" actor_id=\"3\" actor_type=\"10\" actor_vendor=\"1\" "
+                                       "cmd_data=\"100x100x100x200x0x0x0\"/>");
+    if (tab.module == QLatin1String("cron"))
+        return request(tab.module, QStringLiteral("<addTask><cron c_id=\"0\" date_type=\"1\" date=\"2026-01-01\" "
+                                                  "time=\"12:00\" active=\"1\" send_email=\"0\" email=\"\"><days><d "
+                                                  "day=\"6\"/></days><action>%1</action></cron></addTask>")
+                                       .arg(cmd));
+    if (tab.module == QLatin1String("logic"))
+        return request(tab.module, QStringLiteral("<addTask><logic l_id=\"0\" active=\"1\" email=\"\" send_email=\"0\" "
+                                                  "lc_type=\"8\" actor_type=\"60\" logic_type=\"17\" logic_val1=\"0\" "
+                                                  "logic_val2=\"1\"><days><d day=\"6\"/></days><actors><a actor_id=\"4\"/>"
+                                                  "</actors><action>%1</action></logic></addTask>")
+                                       .arg(cmd));
+    return request(tab.module, QStringLiteral("<addTask><task mc_id=\"0\" active=\"1\" mc_type=\"2\" actor_type=\"60\" "
+                                              "mc_time=\"7\" mc_all_day=\"1\" mc_from_dusk=\"0\" mc_till_dawn=\"0\" "
+                                              "mc_from_offset=\"0\" mc_to_offset=\"0\" mc_from_time=\"00:00\" "
+                                              "mc_to_time=\"23:59\"><days><d day=\"6\"/></days><actors><a actor_id=\"4\"/>"
+                                              "</actors><assign>%1</assign></task></addTask>")
+                                   .arg(cmd));
+}
+
+// The rule element a request carries.
+QDomElement ruleOf(const QDomDocument &doc)
+{
+    return doc.documentElement().firstChildElement().firstChildElement().firstChildElement();
+}
+
+// The targets of a rule element's commands, in order.
+QStringList targetsOf(const QDomElement &rule)
+{
+    QStringList targets;
+    const QDomElement list = rule.lastChildElement();
+    for (QDomElement cmd = list.firstChildElement(QStringLiteral("cmd")); !cmd.isNull();
+         cmd = cmd.nextSiblingElement(QStringLiteral("cmd")))
+        targets << cmd.attribute(QStringLiteral("actor_type")) + QLatin1Char(':') + cmd.attribute(QStringLiteral("actor_id"));
+    return targets;
+}
+
+QList<int> ruleIds(const QTableWidget *table)
+{
+    QList<int> ids;
+    for (int row = 0; row < table->rowCount(); ++row)
+        ids << table->item(row, 0)->data(Qt::UserRole).toInt();
+    return ids;
+}
+
+// The page shown again after the link came back (the lost link showed the
+// main page), laid out as a user finds it.
+void backToTab(Rig &rig)
+{
+    MainWindow *window = rig.session.window.get();
+    window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
+        ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
+    QTest::qWait(100);
+}
+
+// What another panel did while this panel's link was down.
+enum class Away { Nothing, ChangedChosen, DeletedChosen, Added };
+
+} // namespace
+
+// A rule's saves and the chosen rule's form against the controller's
+// answers, a save it refuses without a word, a rule id given again, and a
+// reconnection after another panel changed the rules.
+class RuleSavesE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusedThenConfirmed_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("refused");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s, first save refused", prefix) << QString::fromLatin1(prefix) << true;
+            QTest::addRow("%s, both answered", prefix) << QString::fromLatin1(prefix) << false;
+        }
+    }
+
+    // The chosen rule changed in place and saved (timed rule 1: 06:45 to
+    // 07:45), then changed again and saved (08:45), confirmed. Whether the
+    // first save was answered or refused without a word, the form shows the
+    // second as saved, as choosing the rule again shows it, and the editor's
+    // save sends it.
+    void refusedThenConfirmed()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, refused);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QString text = rig.textOf(rig.tab.chosen);
+        if (refused)
+            rig.session.server->options().leaveUnanswered[rig.tab.change] = 1;
+        rig.changeInForm();
+        const QDomElement first = rig.sendChange();
+        QVERIFY(!first.isNull());
+        if (!refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+            text = rig.textOf(rig.tab.chosen);
+        }
+        rig.changeInForm();
+        const QDomElement second = rig.sendChange();
+        QVERIFY(sentValues(second) != sentValues(first));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(rig.shownValues(), sentValues(second));
+        QVERIFY(!rig.changed());
+        QVERIFY(!rig.find<QPushButton>(rig.tab.sendButton)->property("active").toBool());
+        QVERIFY(rig.find<QPushButton>(rig.tab.editButton)->isEnabled());
+        const QStringList shown = tabState(rig.page, rig.plan);
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QCoreApplication::processEvents();
+        QCOMPARE(tabState(rig.page, rig.plan), shown);
+        RuleEdit *editor = rig.openEditor();
+        QVERIFY(editor);
+        const QDomElement saved = rig.saveEditor(editor);
+        QCOMPARE(saved.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(sentValues(saved), sentValues(second));
+    }
+
+    void idGivenAgain_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("deleted");
+        // The last rule of each: an added one gets its id once it is gone.
+        for (const auto &[prefix, rule] : {std::pair{"cc", 4}, std::pair{"mc", 3}}) {
+            QTest::addRow("%s, deleted, its id given to a new rule", prefix) << QString::fromLatin1(prefix) << rule << true;
+            QTest::addRow("%s, a new rule beside it", prefix) << QString::fromLatin1(prefix) << rule << false;
+        }
+    }
+
+    // The chosen rule's change in place is refused without a word (timed rule
+    // 4 moved to 09:30); another panel deletes the rule and adds one (at
+    // 12:00), which gets its id. Chosen, that id shows the new rule, its
+    // description included, and the editor's save, unchanged, sends the new
+    // rule. Without the deletion the new rule gets another id, and the rule
+    // still opens from the save on its way.
+    void idGivenAgain()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, rule);
+        QFETCH(bool, deleted);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rule));
+        rig.session.server->options().leaveUnanswered[rig.tab.change] = 1;
+        rig.changeInForm();
+        const QDomElement refused = rig.sendChange();
+        QVERIFY(!refused.isNull());
+        if (deleted) {
+            QVERIFY(rig.other->send(rig.tab.deletionOf(rule)));
+            QTRY_COMPARE_WITH_TIMEOUT(rig.rowOf(rule), -1, waitMs);
+            QCOMPARE(rig.chosenId(), 0);
+        }
+        const QDomDocument addition = additionOf(rig.tab);
+        const int added = deleted ? rule : rule + 1;
+        QVERIFY(rig.other->send(addition));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.rowOf(added) >= 0, waitMs);
+        QCoreApplication::processEvents();
+
+        QVERIFY(rig.choose(rule));
+        QVERIFY(!rig.changed());
+        const QString described =
+            rig.page->findChild<QPlainTextEdit *>(rig.tab.prefix + (rig.tab.prefix == QLatin1String("mc")
+                                                                         ? QStringLiteral("_assignDesc")
+                                                                         : QStringLiteral("_actionDesc")))
+                ->toPlainText();
+        const QString commands = rig.rules->item(rig.rowOf(added), rig.rules->columnCount() - 1)->text();
+        QCOMPARE(described.contains(commands), deleted);
+        // What opening the rule shows and its save sends, as a request reads.
+        const QDomElement expected = deleted ? ruleOf(addition).parentNode().toElement() : refused;
+        QCOMPARE(rig.shownValues(), sentValues(expected));
+        RuleEdit *editor = rig.openEditor();
+        QVERIFY(editor);
+        const QDomElement saved = rig.saveEditor(editor);
+        QCOMPARE(saved.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(saved.firstChildElement().attribute(rig.tab.idName), QString::number(rule));
+        QCOMPARE(sentValues(saved), sentValues(expected));
+        QCOMPARE(targetsOf(saved.firstChildElement()) == targetsOf(ruleOf(addition)), deleted);
+    }
+
+    void reconnection_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("away");
+        QTest::addColumn<bool>("edited");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            const QString tab = QString::fromLatin1(prefix);
+            QTest::addRow("%s, nothing changed", prefix) << tab << int(Away::Nothing) << false;
+            QTest::addRow("%s, nothing changed, form changed", prefix) << tab << int(Away::Nothing) << true;
+            QTest::addRow("%s, chosen rule changed", prefix) << tab << int(Away::ChangedChosen) << false;
+            QTest::addRow("%s, chosen rule changed, form changed", prefix) << tab << int(Away::ChangedChosen) << true;
+            QTest::addRow("%s, chosen rule deleted, form changed", prefix) << tab << int(Away::DeletedChosen) << true;
+            QTest::addRow("%s, a rule added", prefix) << tab << int(Away::Added) << false;
+        }
+    }
+
+    // The link drops while a rule is chosen, changed in the form or not;
+    // another panel changes the rules meanwhile; the controller sends them
+    // whole when the link is back. The table lists the rules as the
+    // controller holds them. A form the user did not change shows the rule as
+    // the controller holds it, as choosing it again shows it; one the user
+    // changed keeps the change, offered to be saved, and the next tap sends
+    // it; a rule gone leaves nothing chosen.
+    void reconnection()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, away);
+        QFETCH(bool, edited);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        if (edited)
+            rig.changeInForm();
+        const QStringList form = rig.shownValues();
+        const QStringList before = tabState(rig.page, rig.plan);
+        const QList<int> ids = ruleIds(rig.rules);
+        QStringList texts;
+        for (int id : ids)
+            texts << rig.textOf(id);
+        QList<QDomDocument> changes;
+        switch (Away(away)) {
+        case Away::Nothing:
+            break;
+        case Away::ChangedChosen:
+            changes << rig.tab.changeOf(rig.tab.chosen);
+            break;
+        case Away::DeletedChosen:
+            changes << rig.tab.deletionOf(rig.tab.chosen);
+            break;
+        case Away::Added:
+            changes << additionOf(rig.tab);
+            break;
+        }
+        QVERIFY(E2eRig::reconnectAfter(rig.session, changes, waitMs));
+        backToTab(rig);
+
+        const QList<int> now = ruleIds(rig.rules);
+        QCOMPARE(now.contains(rig.tab.chosen), Away(away) != Away::DeletedChosen);
+        QCOMPARE(now.size(), ids.size() + (Away(away) == Away::Added) - (Away(away) == Away::DeletedChosen));
+        for (int i = 0; i < ids.size(); ++i) {
+            if (ids.at(i) != rig.tab.chosen || Away(away) == Away::Nothing)
+                QCOMPARE(rig.textOf(ids.at(i)), texts.at(i));
+        }
+        if (Away(away) == Away::ChangedChosen)
+            QVERIFY(rig.textOf(rig.tab.chosen) != texts.at(ids.indexOf(rig.tab.chosen)));
+
+        if (Away(away) == Away::DeletedChosen) {
+            QCOMPARE(rig.chosenId(), 0);
+            QVERIFY(rig.chosenRows().isEmpty());
+            QVERIFY(!rig.changed());
+            QVERIFY(!rig.find<QPushButton>(rig.tab.prefix + QStringLiteral("_delButton"))->isEnabled());
+            QVERIFY(!rig.find<QPushButton>(rig.tab.editButton)->isEnabled());
+            QVERIFY(E2eRig::planMarks(rig.plan).isEmpty());
+            return;
+        }
+        QCOMPARE(rig.chosenId(), rig.tab.chosen);
+        QCOMPARE(rig.chosenRows(), QList<int>{rig.rowOf(rig.tab.chosen)});
+        if (edited) {
+            QCOMPARE(rig.shownValues(), form);
+            QVERIFY(rig.changed());
+            QVERIFY(rig.saveOffered());
+            const QDomElement sent = rig.sendChange();
+            QCOMPARE(sent.tagName(), rig.tab.change);
+            QCOMPARE(sent.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
+            QCOMPARE(sentValues(sent), form);
+            return;
+        }
+        QVERIFY(!rig.changed());
+        if (Away(away) == Away::ChangedChosen)
+            QCOMPARE(rig.shownValues(), sentValues(changes.first().documentElement().firstChildElement().firstChildElement()));
+        else
+            QCOMPARE(tabState(rig.page, rig.plan), before);
+        const QStringList shown = tabState(rig.page, rig.plan);
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QCoreApplication::processEvents();
+        QCOMPARE(tabState(rig.page, rig.plan), shown);
+    }
+
+    void deletionAskedAcrossReconnection_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("gone");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s, deleted while away", prefix) << QString::fromLatin1(prefix) << true;
+            QTest::addRow("%s, still there", prefix) << QString::fromLatin1(prefix) << false;
+        }
+    }
+
+    // The deletion of a rule is asked when the link drops; the question's OK
+    // after the reconnection deletes the rule, or, when another panel
+    // deleted it meanwhile, sends nothing and tells the user it is gone.
+    void deletionAskedAcrossReconnection()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, gone);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        // No wall-panel function runs this one.
+        QVERIFY(rig.choose(rig.tab.other));
+        E2eRig::tap(rig.find<QPushButton>(rig.tab.prefix + QStringLiteral("_delButton")));
+        QList<QDomDocument> changes;
+        if (gone)
+            changes << rig.tab.deletionOf(rig.tab.other);
+        QVERIFY(E2eRig::reconnectAfter(rig.session, changes, waitMs));
+        backToTab(rig);
+        QCOMPARE(rig.rowOf(rig.tab.other) >= 0, !gone);
+
+        const int before = rig.sent().size();
+        QVERIFY(E2eRig::tapQuestionOk());
+        if (!gone) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.sent(before).size(), 1, waitMs);
+            QCOMPARE(rig.sent(before).first().tagName(), QStringLiteral("delTask"));
+            return;
+        }
+        QTest::qWait(200);
+        QVERIFY(rig.sent(before).isEmpty());
+        const QList<InfoPage *> infos = rig.session.window->findChildren<InfoPage *>();
+        QCOMPARE(infos.size(), 1);
+        QCOMPARE(infos.first()->findChild<QLabel *>(QStringLiteral("ip_text"))->text(),
+                 rig.tab.module == QLatin1String("motion") ? QStringLiteral("Tego powiązania już nie ma")
+                                                           : QStringLiteral("Tego zdarzenia już nie ma"));
+    }
+};
+
+TARVO_TEST(RuleSavesE2eTest)
+#include "rule-saves-e2e-test.moc"
