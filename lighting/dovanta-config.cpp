@@ -149,11 +149,10 @@ void DovantaConfig::update()
     loadList(keepOrder ? RecordState::idList(listed) : QVariant());
     refillTestCircuits();
     const int id = currentId();
-    if (id == 0)
-        return;
     const bool kept = itemHeld(state.dvMode, id);
     const QVariantMap heldItem = heldFields(state.dvMode, id);
-    switch (records.transferred(saveKind, {state.dvMode, id}, itemValues(), kept ? &heldItem : nullptr)) {
+    switch (records.transferred(saveKind, {state.dvMode, id}, id ? itemValues() : QVariantMap(),
+                                kept ? &heldItem : nullptr)) {
     case RecordState::FormStep::Gone:
         forgetCurrent();
         break;
@@ -262,7 +261,8 @@ void DovantaConfig::loadList(const QVariant &kept)
     for (int id : qAsConst(shown))
         itemAdded(state.dvMode, id);
     state.orderModified = RecordState::unsaved(orderFields(shown), orderFields(ids)) ? 1 : 0;
-    records.showing(orderKind, {state.dvMode}, orderFields(shown));
+    // A kept order is the user's change of the order held.
+    records.showing(orderKind, {state.dvMode}, orderFields(kept.isValid() ? ids : shown));
 }
 
 void DovantaConfig::fillInTestCircuit(const QMap<int, QString> &map)
