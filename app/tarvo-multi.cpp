@@ -503,6 +503,7 @@ void MainWindow::updateSettings()
 {
     emit settingsUpdated();
     configItemModel->settingsReady();
+    deviceView->settingsTransferred();
 }
 
 void MainWindow::queueFlushedOnQHHost()

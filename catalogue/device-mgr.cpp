@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QDomElement>
 
+#include <iterator>
+
 namespace {
 
 int intAttr(const QDomElement &element, const char *name)
@@ -66,6 +68,7 @@ void DeviceMgr::clear()
 
 void DeviceMgr::datapointConfig(const QDomElement &element)
 {
+    forgetFamily(VendorXComfort, false);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorXComfort;
@@ -103,6 +106,7 @@ void DeviceMgr::datapointUpdate(const QDomElement &element)
 
 void DeviceMgr::usbConfig(const QDomElement &element)
 {
+    forgetFamily(VendorXComfort, true);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorXComfort;
@@ -119,6 +123,7 @@ void DeviceMgr::usbConfig(const QDomElement &element)
 
 void DeviceMgr::dovantaGateway(const QDomElement &element)
 {
+    forgetFamily(VendorDovanta, true);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorDovanta;
@@ -133,6 +138,7 @@ void DeviceMgr::dovantaGateway(const QDomElement &element)
 
 void DeviceMgr::dovantaDevice(const QDomElement &element)
 {
+    forgetFamily(VendorDovanta, false);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorDovanta;
@@ -163,6 +169,7 @@ void DeviceMgr::dovantaDeviceUpdate(const QDomElement &element)
 
 void DeviceMgr::wagoConfig(const QDomElement &element)
 {
+    forgetFamily(VendorWago, false);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorWago;
@@ -248,6 +255,16 @@ void DeviceMgr::readErrorList(const QDomElement &devErrorList, DevDataStruct *de
         error.actor_value = textAttr(la, "actor_value");
         error.la_error = intAttr(la, "la_error");
         dev->errMap.insert(error.la_id, error);
+    }
+}
+
+void DeviceMgr::forgetFamily(int vendor, bool gateways)
+{
+    for (auto typeIt = devMap.begin(); typeIt != devMap.end();) {
+        const bool gateway = typeIt.key() == ActorXcGateway || typeIt.key() == ActorDvGateway;
+        for (auto it = typeIt->begin(); it != typeIt->end();)
+            it = it->actor_vendor == vendor && gateway == gateways ? typeIt->erase(it) : std::next(it);
+        typeIt = typeIt->isEmpty() ? devMap.erase(typeIt) : std::next(typeIt);
     }
 }
 

@@ -10,7 +10,9 @@ class ActorMgr;
 
 // The installation's physical devices of the three families (xComfort,
 // Dovanta, Wago), filled only from the controller's "device" module: the
-// start-up batch, status replies and change confirmations. Sends nothing.
+// start-up batch, status replies and change confirmations. A configuration
+// element replaces the records of its kind; an update element merges.
+// Sends nothing.
 class DeviceMgr : public QObject
 {
     Q_OBJECT
@@ -62,6 +64,9 @@ private:
 
     static void readDispErr(const QDomElement &dispErr, DevDataStruct *dev);
     static void readErrorList(const QDomElement &devErrorList, DevDataStruct *dev);
+    // A full configuration element holds every device of its kind: the
+    // family's gateways, or its other devices, that it does not name are gone.
+    void forgetFamily(int vendor, bool gateways);
     // Stores a new record; refuses (with a log line) ids that are not positive.
     void storeDevice(const char *reader, const DevDataStruct &dev);
     // The held record, or null after a warning naming the caller.

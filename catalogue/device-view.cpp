@@ -37,7 +37,7 @@ bool isDimmable(int actor_type)
 QVariantList errorKinds(QList<int> ids)
 {
     std::sort(ids.begin(), ids.end());
-    return OwnRequests::idList(ids);
+    return RecordState::idList(ids);
 }
 
 bool isGateway(int actor_type)
@@ -113,6 +113,9 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
     connect(updateTimer, &QTimer::timeout, this, &DeviceView::updateTimerTimeout);
     connect(deviceMgr, &DeviceMgr::deviceSaved, this, &DeviceView::deviceSaved);
     connect(model, &QAbstractItemModel::dataChanged, this, &DeviceView::devicesRenamed);
+    // The rename is announced before the confirmation; the switching mode
+    // and time are not in it.
+    records.declare(saveKind, {nameField, errorsField}, RecordState::OtherChange::Refill);
 
     updateTimer->setSingleShot(true);
     updateTimer->setInterval(2500);
@@ -142,10 +145,12 @@ void DeviceView::init()
 void DeviceView::clearDevice()
 {
     devData = DevData();
+    records.closed(saveKind);
     updateTimer->stop();
     resetPlanMarks();
     setEdited(false);
     setWidgets();
+    nameEdit->clear();
 }
 
 void DeviceView::setStyles()
@@ -188,28 +193,36 @@ void DeviceView::devItemClicked(QModelIndex idx)
     }
     if (!filled)
         return;
-    if (chosen.actor_type == ActorDimmer || chosen.actor_type == ActorRgb)
-        circuitOnOffType(chosen.actor_id, &chosen.onOffType, &chosen.onOffTime);
     devData = chosen;
 
     qDebug().nospace() << "DeviceView::devItemClicked actor_type:" << devData.actor_type
                        << " actor_id:" << devData.actor_id;
     resetPlanMarks();
-    setWidgets();
-    if (devData.actor_id == 0)
+    if (devData.actor_id == 0) {
+        records.closed(saveKind);
+        setWidgets();
         return;
+    }
     markOnPlan(shownType(), devData.actor_id);
     adjustView(shownType(), devData.actor_id);
-    setEdited(false);
-    fillInWidgets();
-    // Its save is on its way: the form shows what was sent, never what the
-    // device held before it, so the next save keeps that change.
-    const QVariant sent = ownRequests.pending(saveKind, {devData.actor_type, devData.actor_id});
-    if (sent.isValid()) {
-        showSent(sent.toMap());
-        setEdited(true);
-    }
+    showDevice();
     sendRefreshReq();
+}
+
+void DeviceView::showDevice()
+{
+    const QVariantMap held = heldValues(shownType(), devData.actor_id);
+    // Its save on its way: what was sent, so that the next save keeps it.
+    const QVariantMap shown = records.openFrom(saveKind, shownKey(), held).toMap();
+    if (shown.contains(modeField)) {
+        devData.onOffType = shown.value(modeField).toInt();
+        devData.onOffTime = shown.value(timeField, held.value(timeField)).toInt();
+    }
+    setWidgets();
+    fillInWidgets();
+    showValues(shown);
+    setEdited(RecordState::unsaved(formValues(), held));
+    records.showing(saveKind, shownKey(), formValues());
 }
 
 void DeviceView::setWidgets()
@@ -421,6 +434,16 @@ bool DeviceView::isShown(PanelActorTypes actor_type, int actor_id) const
     return devData.actor_id != 0 && devData.actor_type == actor_type && devData.actor_id == actor_id;
 }
 
+bool DeviceView::isHeld(PanelActorTypes actor_type, int actor_id) const
+{
+    return deviceMgr->getDevMap().value(actor_type).contains(actor_id);
+}
+
+QVariantList DeviceView::shownKey() const
+{
+    return {devData.actor_type, devData.actor_id};
+}
+
 void DeviceView::deviceStatusUpdated(PanelActorTypes actor_type, int actor_id)
 {
     if (!isShown(actor_type, actor_id))
@@ -442,33 +465,48 @@ void DeviceView::deviceStatusUpdated(PanelActorTypes actor_type, int actor_id)
 void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
 {
     const QVariantList key{int(actor_type), actor_id};
-    // What this page's latest save of the device sent, as the answer finds it.
-    const QVariant sent = ownRequests.pending(saveKind, key);
-    // The controller announced the name and the switching mode before this
-    // confirmation: the models hold what it now keeps.
-    QVariant madeFrom;
-    const bool own = ownRequests.answered(saveKind, key, &madeFrom, heldValues(actor_type, actor_id));
-    if (!isShown(actor_type, actor_id))
-        return;
-    const QVariantMap form = formValues();
-    if (own && form == madeFrom.toMap()) {
-        // Saved as the form shows it; the status update that follows shows
-        // the choices as the controller keeps them.
+    // The controller announced the name before this confirmation: the
+    // models hold what it now keeps.
+    const RecordState::Answer answer = records.confirmed(saveKind, key, modelValues(actor_type, actor_id));
+    switch (records.follow(saveKind, key, answer, formValues())) {
+    case RecordState::FormStep::Saved:
+        // The status update that follows shows the choices as kept.
         setEdited(false);
-        return;
+        break;
+    case RecordState::FormStep::Refill:
+        showDevice();
+        break;
+    case RecordState::FormStep::Unsaved:
+        setEdited(RecordState::unsaved(formValues(), answer.held));
+        break;
+    case RecordState::FormStep::Stay:
+    case RecordState::FormStep::Gone:
+        break;
     }
-    // Changed since this page's save, whatever the answer: the user's change
-    // stays, unsaved unless it is what the controller now holds.
-    const QVariant before = own ? madeFrom : sent;
-    if (edited && before.isValid() && form != before.toMap()) {
-        setEdited(!showsHeld());
+}
+
+void DeviceView::settingsTransferred()
+{
+    model->settingsDeviceReady();
+    if (devData.actor_id == 0)
         return;
+    const QVariantMap held = heldValues(shownType(), devData.actor_id);
+    const bool kept = isHeld(shownType(), devData.actor_id);
+    switch (records.transferred(saveKind, shownKey(), formValues(), kept ? &held : nullptr)) {
+    case RecordState::FormStep::Gone:
+        clearDevice();
+        return;
+    case RecordState::FormStep::Refill:
+    case RecordState::FormStep::Saved:
+        showDevice();
+        break;
+    case RecordState::FormStep::Unsaved:
+        setEdited(true);
+        break;
+    case RecordState::FormStep::Stay:
+        break;
     }
-    // Another panel saved the device shown, or the controller kept other
-    // values than this page sent, or the form shows the device as it was
-    // before: the form shows what the controller holds, and its save would
-    // send that.
-    showSavedDevice();
+    ui->dev_list->setCurrentIndex(model->findItem(shownType(), devData.actor_id));
 }
 
 void DeviceView::devicesRenamed(const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -481,18 +519,10 @@ void DeviceView::devicesRenamed(const QModelIndex &topLeft, const QModelIndex &b
         const auto type = static_cast<PanelActorTypes>(idx.data(ActorListModel::ActorTypeRole).toInt());
         if (isShown(type, idx.data(ActorListModel::ActorIdRole).toInt())) {
             nameEdit->setText(shownName());
+            records.showing(saveKind, shownKey(), formValues());
             return;
         }
     }
-}
-
-void DeviceView::showSavedDevice()
-{
-    if (devData.actor_type == ActorDimmer || devData.actor_type == ActorRgb)
-        circuitOnOffType(devData.actor_id, &devData.onOffType, &devData.onOffTime);
-    setEdited(false);
-    setWidgets();
-    fillInWidgets();
 }
 
 // ---------------------------------------------------------------- requests
@@ -517,40 +547,37 @@ QVariantMap DeviceView::formValues() const
     return values;
 }
 
-QVariantMap DeviceView::heldValues(PanelActorTypes actor_type, int actor_id) const
+QVariantMap DeviceView::modelValues(PanelActorTypes actor_type, int actor_id) const
 {
     QVariantMap values{{nameField, actorMgr->getDeviceStoredName(actor_id, actor_type)}};
     if (isDimmable(actor_type)) {
         int onOffType = 0;
         int onOffTime = 0;
         circuitOnOffType(actor_id, &onOffType, &onOffTime);
-        values.insert(modeField, onOffType);
-        values.insert(timeField, onOffTime);
+        // As the form's box and time show them.
+        const bool known = onOffType >= 0 && onOffType < onOffTypeCombo->count();
+        values.insert(modeField, known ? onOffType : 0);
+        values.insert(timeField, qBound(ui->dev_onOffTime->minimum(), onOffTime, ui->dev_onOffTime->maximum()));
     }
     values.insert(errorsField, errorKinds(deviceMgr->getDispErr(actor_type, actor_id)));
     return values;
 }
 
-bool DeviceView::showsHeld() const
+QVariantMap DeviceView::heldValues(PanelActorTypes actor_type, int actor_id) const
 {
-    // The held values name every field the form has.
-    return OwnRequests::fieldsAgree(formValues(), heldValues(shownType(), devData.actor_id));
+    return records.heldFor(saveKind, {int(actor_type), actor_id}, modelValues(actor_type, actor_id));
 }
 
-void DeviceView::showSent(const QVariantMap &sent)
+void DeviceView::showValues(const QVariantMap &values)
 {
     if (hasEditableName(devData.actor_type))
-        nameEdit->setText(sent.value(nameField).toString());
-    if (sent.contains(modeField)) {
-        devData.onOffType = sent.value(modeField).toInt();
-        if (sent.contains(timeField))
-            devData.onOffTime = sent.value(timeField).toInt();
+        nameEdit->setText(values.value(nameField).toString());
+    if (values.contains(modeField))
         setOnOffType(shownType(), static_cast<VendorTypes>(devData.actor_vendor), devData.onOffType,
                      devData.onOffTime);
-    }
-    if (!sent.contains(errorsField))
+    if (!values.contains(errorsField))
         return;
-    const QVariantList chosen = sent.value(errorsField).toList();
+    const QVariantList chosen = values.value(errorsField).toList();
     QListWidget *list = ui->dev_errorDisplayWidget;
     const QSignalBlocker blocker(list->selectionModel());
     for (int row = 0; row < list->count(); ++row)
@@ -642,6 +669,10 @@ void DeviceView::saveClicked()
     // Nothing on a gateway is editable, so there is nothing to send.
     if (devData.actor_id == 0 || isGateway(devData.actor_type) || module.isEmpty())
         return;
+    if (!isHeld(shownType(), devData.actor_id)) {
+        Helper::showInfoPage(tr("Tego urządzenia już nie ma"), ui, 1);
+        return;
+    }
     Request request(module, QStringLiteral("deviceUpdate"));
     request.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
     request.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
@@ -661,7 +692,7 @@ void DeviceView::saveClicked()
         break;
     }
     const QVariantMap values = formValues();
-    ownRequests.sent(saveKind, {devData.actor_type, devData.actor_id}, values, values);
+    records.sent(saveKind, shownKey(), values, values);
     emit sendToServer(request.document());
 }
 

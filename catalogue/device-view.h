@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/actor-types.h"
-#include "core/own-requests.h"
+#include "core/record-state.h"
 #include "catalogue/device-data.h"
 
 #include <QDomDocument>
@@ -29,13 +29,11 @@ class MainWindow;
 // details of the device chosen, its display-error choices and last actions,
 // and the requests that rename, configure, refresh and check a device in the
 // controller module of its family ("device", "dovanta", "wago").
-// The form is a working copy: the page's own save, however late confirmed,
-// marks it saved only while it still holds what was sent, and a device
-// opened again while its save is on its way shows what was sent. A
-// confirmation is the page's own only when the controller keeps the values
-// sent; any other save of the device shown refills the form whole, unless
-// the user changed it since this page's save: that change stays, unsaved.
-// A save of another device leaves the form alone.
+// The form is a working copy of one device record (RecordState): a device's
+// confirmation carries its name (announced just before) and its display
+// errors, not the circuit's switching mode and time, which count as saved as
+// sent. Another panel's save of the device shown refills the form; a
+// refreshing transfer rebuilds the list and judges the open form.
 class DeviceView : public QObject
 {
     Q_OBJECT
@@ -51,6 +49,9 @@ public slots:
     void init();
     // Shows no device: another installation is about to be loaded.
     void clearDevice();
+    // A refreshing transfer replaced the devices: the list follows, and the
+    // open form is refilled, kept unsaved or, its device gone, emptied.
+    void settingsTransferred();
     void deviceStatusUpdated(PanelActorTypes actor_type, int actor_id);
     void graphViewResized(int mg_id, int width, int height);
     void devItemClicked(QModelIndex idx);
@@ -85,19 +86,22 @@ private:
     void setMessage(const QString &msg, bool active, QPushButton *button);
     void adjustView(PanelActorTypes actor_type, int actor_id);
     bool isShown(PanelActorTypes actor_type, int actor_id) const;
+    bool isHeld(PanelActorTypes actor_type, int actor_id) const;
+    QVariantList shownKey() const;
     void setEdited(bool edited);
-    void showSavedDevice();
+    // Fills the form on the device shown from what it opens from.
+    void showDevice();
     QString shownName() const;
     // What a save of the form sends, by field: name, for a dimmer or RGB
     // circuit its switching mode (and a Dovanta one its time), and the
     // display errors chosen.
     QVariantMap formValues() const;
-    // The same fields as the controller holds them for that device.
+    // The same fields as the models hold them for that device, as the form
+    // would show them; heldValues adds what an own save confirmed as sent.
+    QVariantMap modelValues(PanelActorTypes actor_type, int actor_id) const;
     QVariantMap heldValues(PanelActorTypes actor_type, int actor_id) const;
-    // The form shows what the controller holds for the device shown.
-    bool showsHeld() const;
-    // Fills the form with what a save of the device shown sent.
-    void showSent(const QVariantMap &sent);
+    // Sets the form's fields to these values.
+    void showValues(const QVariantMap &values);
 
     // Requests: one command element in the module of the device's family.
     QString requestModule() const;
@@ -125,7 +129,7 @@ private:
     const ActorDirectory *actors;
     DevData devData;
     bool edited = false; // the form holds changes not saved yet
-    OwnRequests ownRequests;
+    RecordState records;
     int viewId = 10;
     QTimer *updateTimer;
     QLineEdit *nameEdit;

@@ -33,10 +33,21 @@ QDomElement commandOf(const QString &request)
     return doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
 }
 
-// An item's name and base levels, by field, as a save's answer is matched.
+// An item's name and base levels, by field: what a save's answer carries.
+const QString nameField = QStringLiteral("name");
+const QString levelsField = QStringLiteral("levels");
+// The whole save, steps included, which the answer does not carry.
+const QString saveField = QStringLiteral("save");
+const QString idsField = QStringLiteral("ids");
+
 QVariantMap itemFields(const QString &name, const QList<int> &levels)
 {
-    return {{QStringLiteral("name"), name}, {QStringLiteral("levels"), OwnRequests::idList(levels)}};
+    return {{nameField, name}, {levelsField, RecordState::idList(levels)}};
+}
+
+QVariantMap orderFields(const QList<int> &ids)
+{
+    return {{idsField, RecordState::idList(ids)}};
 }
 
 } // namespace
@@ -50,6 +61,9 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     , color(new DovantaColorEditor(this, ui, &state))
     , testTimer(new QTimer(this))
 {
+    records.declare(saveKind, {nameField, levelsField}, RecordState::OtherChange::Refill);
+    // An order the user made stays over another panel's, to be saved next.
+    records.declare(orderKind, {}, RecordState::OtherChange::KeepChange);
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewSet), this,
             &DovantaConfig::graphViewResized);
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewResized), this,
@@ -121,21 +135,37 @@ void DovantaConfig::init()
     showRgbColors();
 }
 
+// A refreshing transfer replaced the lists: they follow, an unsaved order
+// stays over the items still held, and the item shown is refilled, kept
+// unsaved or, gone, no longer shown.
 void DovantaConfig::update()
 {
-    switch (state.dvMode) {
-    case DovantaPageState::LedMode:
-        showLedPrograms();
+    if (state.dvMode == DovantaPageState::NoMode)
+        return;
+    const QList<int> listed = listedIds();
+    const QVariantMap held = orderFields(heldIds(state.dvMode));
+    const bool keepOrder = records.transferred(orderKind, {state.dvMode}, orderFields(listed), &held)
+                           == RecordState::FormStep::Unsaved;
+    loadList(keepOrder ? RecordState::idList(listed) : QVariant());
+    refillTestCircuits();
+    const int id = currentId();
+    const bool kept = itemHeld(state.dvMode, id);
+    const QVariantMap heldItem = heldFields(state.dvMode, id);
+    switch (records.transferred(saveKind, {state.dvMode, id}, id ? itemValues() : QVariantMap(),
+                                kept ? &heldItem : nullptr)) {
+    case RecordState::FormStep::Gone:
+        forgetCurrent();
         break;
-    case DovantaPageState::RgbMode:
-        showRgbPrograms();
+    case RecordState::FormStep::Refill:
+    case RecordState::FormStep::Saved:
+        showCurrent();
         break;
-    case DovantaPageState::ColorMode:
-        showRgbColors();
-        break;
-    default:
+    case RecordState::FormStep::Unsaved:
+    case RecordState::FormStep::Stay:
         break;
     }
+    selectCurrent();
+    setWidgets();
 }
 
 // Another installation: nothing of the previous one stays on the page.
@@ -153,6 +183,8 @@ void DovantaConfig::clear()
     state.currentPointId = -2;
     state.modified = 0;
     state.orderModified = 0;
+    records.closed(saveKind);
+    records.closed(orderKind);
     setWidgets();
 }
 
@@ -164,6 +196,7 @@ void DovantaConfig::showMode(int mode)
     color->hideItems();
     state.dvMode = mode;
     loadList();
+    records.closed(saveKind);
     state.currentColorId = 0;
     state.currentProgId = 0;
     state.currentPointId = -2;
@@ -197,35 +230,39 @@ QString DovantaConfig::itemName(int mode, int id) const
     return dovantaMgr->getRgbProgName(id);
 }
 
-void DovantaConfig::loadList()
+QList<int> DovantaConfig::heldIds(int mode) const
+{
+    if (mode == DovantaPageState::ColorMode)
+        return dovantaMgr->getRgbColorList();
+    if (mode == DovantaPageState::LedMode)
+        return dovantaMgr->getLedProgramList();
+    if (mode == DovantaPageState::RgbMode)
+        return dovantaMgr->getRgbProgramList();
+    return {};
+}
+
+void DovantaConfig::loadList(const QVariant &kept)
 {
     const QSignalBlocker blocker(ui->dv_listWidget);
     ui->dv_listWidget->clear();
-    QList<int> ids;
-    if (state.dvMode == DovantaPageState::ColorMode)
-        ids = dovantaMgr->getRgbColorList();
-    else if (state.dvMode == DovantaPageState::LedMode)
-        ids = dovantaMgr->getLedProgramList();
-    else if (state.dvMode == DovantaPageState::RgbMode)
-        ids = dovantaMgr->getRgbProgramList();
+    const QList<int> ids = heldIds(state.dvMode);
     // While this page's order of the list is on its way, the list shows that
     // order, not the one from before it; an item added since comes last.
-    const QVariant sent = ownRequests.pending(orderKind, {state.dvMode});
-    if (sent.isValid()) {
-        QList<int> ordered;
-        for (const QVariant &id : sent.toList()) {
-            if (ids.contains(id.toInt()))
-                ordered << id.toInt();
-        }
-        for (int id : qAsConst(ids)) {
-            if (!ordered.contains(id))
-                ordered << id;
-        }
-        ids = ordered;
+    const QVariant order = kept.isValid() ? kept : records.pending(orderKind, {state.dvMode});
+    QList<int> shown;
+    for (const QVariant &id : order.toList()) {
+        if (ids.contains(id.toInt()))
+            shown << id.toInt();
     }
-    state.orderModified = sent.isValid() ? 1 : 0;
-    for (int id : qAsConst(ids))
+    for (int id : ids) {
+        if (!shown.contains(id))
+            shown << id;
+    }
+    for (int id : qAsConst(shown))
         itemAdded(state.dvMode, id);
+    state.orderModified = RecordState::unsaved(orderFields(shown), orderFields(ids)) ? 1 : 0;
+    // A kept order is the user's change of the order held.
+    records.showing(orderKind, {state.dvMode}, orderFields(kept.isValid() ? ids : shown));
 }
 
 void DovantaConfig::fillInTestCircuit(const QMap<int, QString> &map)
@@ -244,6 +281,17 @@ void DovantaConfig::fillInTestCircuit(const QMap<int, QString> &map)
         delegate->setRowHeight(50);
     }
     state.testCircuitId = 0;
+}
+
+// The circuits as held now; the one chosen stays chosen while it is there.
+void DovantaConfig::refillTestCircuits()
+{
+    const int chosen = state.testCircuitId;
+    fillInTestCircuit(state.dvMode == DovantaPageState::LedMode ? actorMgr->getLedCircuits()
+                                                                : actorMgr->getRgbCircuits());
+    const int idx = ui->dv_testCircuit->findData(chosen, rowRole);
+    if (chosen != 0 && idx > 0)
+        ui->dv_testCircuit->setCurrentIndex(idx);
 }
 
 void DovantaConfig::testCircuitChanged(int idx)
@@ -317,7 +365,7 @@ void DovantaConfig::showCurrent()
         return;
     // While this page's save of the item is on its way, it shows what was
     // sent, not what it held before, so that the next save keeps that change.
-    const QVariant pending = ownRequests.pending(saveKind, {state.dvMode, currentId()});
+    const QVariant pending = records.pending(saveKind, {state.dvMode, currentId()});
     const QDomElement sent = commandOf(pending.toString());
     state.modified = sent.isNull() ? 0 : 1;
     ui->dv_nameEdit->setText(sent.isNull() ? itemName(state.dvMode, currentId())
@@ -335,7 +383,31 @@ void DovantaConfig::showCurrent()
         graph->showRgbProgram(sent.isNull() ? dovantaMgr->rgbPrograms().value(state.currentProgId)
                                             : DovantaMgr::readRgbProgram(sent));
     }
+    records.showing(saveKind, {state.dvMode, currentId()}, itemValues());
     setWidgets();
+}
+
+void DovantaConfig::selectCurrent()
+{
+    const int current = currentId();
+    const QSignalBlocker blocker(ui->dv_listWidget);
+    for (int row = 0; row < ui->dv_listWidget->count(); ++row) {
+        if (ui->dv_listWidget->item(row)->data(rowRole).toInt() == current) {
+            ui->dv_listWidget->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void DovantaConfig::forgetCurrent()
+{
+    graph->hideItems();
+    color->hideItems();
+    ui->dv_nameEdit->clear();
+    (state.dvMode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId) = 0;
+    state.currentPointId = -2;
+    state.modified = 0;
+    ui->dv_listWidget->clearSelection();
 }
 
 int DovantaConfig::currentId() const
@@ -445,7 +517,7 @@ void DovantaConfig::saveClicked()
     if (!state.modified)
         return;
     const QDomDocument save = itemSave();
-    ownRequests.sent(saveKind, {state.dvMode, currentId()}, save.toString(), shownFields());
+    records.sent(saveKind, {state.dvMode, currentId()}, itemValues(), save.toString());
     emit sendToServer(save);
     testSaved();
 }
@@ -458,7 +530,7 @@ QList<int> DovantaConfig::listedIds() const
     return ids;
 }
 
-QVariantMap DovantaConfig::shownFields() const
+QVariantMap DovantaConfig::itemValues() const
 {
     QList<int> values;
     if (state.dvMode == DovantaPageState::ColorMode)
@@ -467,7 +539,18 @@ QVariantMap DovantaConfig::shownFields() const
         values = {graph->ledBaseValue()};
     else
         values = graph->rgbBaseValues();
-    return itemFields(ui->dv_nameEdit->text(), values);
+    QVariantMap fields = itemFields(ui->dv_nameEdit->text(), values);
+    fields.insert(saveField, itemSave().toString());
+    return fields;
+}
+
+bool DovantaConfig::itemHeld(int mode, int id) const
+{
+    if (mode == DovantaPageState::ColorMode)
+        return dovantaMgr->rgbColors().contains(id);
+    if (mode == DovantaPageState::LedMode)
+        return dovantaMgr->ledPrograms().contains(id);
+    return dovantaMgr->rgbPrograms().contains(id);
 }
 
 QVariantMap DovantaConfig::heldFields(int mode, int id) const
@@ -493,7 +576,7 @@ QVariantMap DovantaConfig::heldFields(int mode, int id) const
 void DovantaConfig::saveOrder()
 {
     const QList<int> ids = listedIds();
-    ownRequests.sent(orderKind, {state.dvMode}, OwnRequests::idList(ids));
+    records.sent(orderKind, {state.dvMode}, orderFields(ids), RecordState::idList(ids));
     if (state.dvMode == DovantaPageState::ColorMode)
         emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveColorOrder"), QStringLiteral("color_id"), ids));
     else if (state.dvMode == DovantaPageState::LedMode)
@@ -599,16 +682,8 @@ void DovantaConfig::itemDeleted(int mode, int id)
     }
     // The item shown went: none is shown in its place. Another item shown
     // stays chosen in the list.
-    int &current = mode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
-    if (current == id) {
-        graph->hideItems();
-        color->hideItems();
-        ui->dv_nameEdit->clear();
-        current = 0;
-        state.currentPointId = -2;
-        state.modified = 0;
-        ui->dv_listWidget->clearSelection();
-    }
+    if (records.removed(saveKind, {mode, id}) == RecordState::FormStep::Gone)
+        forgetCurrent();
     setWidgets();
 }
 
@@ -629,26 +704,16 @@ void DovantaConfig::rgbColorDeleted(int color_id)
 
 void DovantaConfig::orderModified(int mode)
 {
-    QVariant sent;
-    const bool own = ownRequests.answered(orderKind, {mode}, &sent);
+    const QVariantList key{mode};
+    const RecordState::Answer answer = records.confirmed(orderKind, key, orderFields(heldIds(mode)));
     if (mode != state.dvMode)
         return;
     // An order the user made that this answer does not confirm stays, to be
-    // saved next: another panel's order, or the page's own when the list
-    // shows another order than it sent, however the user got back to it.
-    if (state.orderModified && !(own && OwnRequests::idList(listedIds()) == sent.toList()))
+    // saved next.
+    if (records.follow(orderKind, key, answer, orderFields(listedIds())) == RecordState::FormStep::Unsaved)
         return;
     loadList();
-    const int current = currentId();
-    if (current != 0) {
-        const QSignalBlocker blocker(ui->dv_listWidget);
-        for (int row = 0; row < ui->dv_listWidget->count(); ++row) {
-            if (ui->dv_listWidget->item(row)->data(rowRole).toInt() == current) {
-                ui->dv_listWidget->setCurrentRow(row);
-                break;
-            }
-        }
-    }
+    selectCurrent();
     setWidgets();
 }
 
@@ -670,19 +735,13 @@ void DovantaConfig::rgbOrderModified()
 void DovantaConfig::itemSaved(int mode, int id)
 {
     const QVariantList key{mode, id};
-    // What this page's latest save of the item sent, as the answer finds it.
-    const QVariant latest = ownRequests.pending(saveKind, key);
-    QVariant madeFrom;
-    const bool own = ownRequests.answered(saveKind, key, &madeFrom, heldFields(mode, id));
+    const RecordState::Answer answer = records.confirmed(saveKind, key, heldFields(mode, id));
     if (mode != state.dvMode)
         return;
     // The shown item shows what was saved, by this panel or another, except
-    // that a change the user made since this page's save of it stays, to be
-    // saved next, whatever the answer: the item shows something else than
-    // that save sent.
-    const QVariant before = own ? madeFrom : latest;
+    // that a change the user made since this page's save of it stays.
     if (currentId() == id) {
-        if (state.modified && before.isValid() && itemSave().toString() != before.toString())
+        if (records.follow(saveKind, key, answer, itemValues()) == RecordState::FormStep::Unsaved)
             setWidgets();
         else
             showCurrent();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/own-requests.h"
+#include "core/record-state.h"
 #include "lighting/dovanta-page-state.h"
 #include "widgets/ask-page1.h"
 
@@ -27,16 +27,10 @@ class MainWindow;
 // the editor and saves it, optionally playing it on a test circuit. It edits
 // nothing itself: the lists follow the controller's confirming updates.
 //
-// The controller confirms every change to every panel: a saved item or order
-// is this page's own answer only when the page sent that save and still waits
-// for it, however late it comes, and a saved item's only when it carries the
-// name and levels sent. An item or list shown again while this page's save of
-// it is on its way shows what was sent. Another panel's change updates the
-// rows it concerns; the item shown, its unsaved edit and an unsaved order
-// stay, except that the shown item, saved by another panel, shows what was
-// saved. The page's own answer does the same. Either leaves an edit or an
-// order the user made since this page's save of it unsaved: the page shows
-// something else than that save sent, however the user got back to it.
+// The item shown and the list's order are records of RecordState: an item's
+// confirmation carries its name and base levels, an order's the whole order.
+// Another panel's save refills the item shown; an order the user made stays
+// over another panel's, unsaved.
 class DovantaConfig : public QObject
 {
     Q_OBJECT
@@ -89,8 +83,16 @@ public slots:
 
 private:
     void showMode(int mode);
-    void loadList();
+    // Fills the list in the order held, or in kept (else the order on its
+    // way), items it does not name last.
+    void loadList(const QVariant &kept = QVariant());
+    QList<int> heldIds(int mode) const;
+    bool itemHeld(int mode, int id) const;
+    void selectCurrent();
+    // The item shown is gone: nothing is shown.
+    void forgetCurrent();
     void fillInTestCircuit(const QMap<int, QString> &map);
+    void refillTestCircuits();
     void setButtons();
     bool currentValid() const;
     void showCurrent();
@@ -109,9 +111,9 @@ private:
     QList<int> listedIds() const;
     // The id of the item shown in the current list; 0 none.
     int currentId() const;
-    // The name and base levels of the item shown, and as the controller
-    // holds them: a save's answer is the page's own only when they agree.
-    QVariantMap shownFields() const;
+    // The name and base levels of the item shown, with its whole save, and
+    // the name and base levels as the controller holds them.
+    QVariantMap itemValues() const;
     QVariantMap heldFields(int mode, int id) const;
     void pointUpValue();
     void pointDownValue();
@@ -128,5 +130,5 @@ private:
     DovantaColorEditor *color;
     QTimer *testTimer;
     QPointer<AskPage1> askPage;
-    OwnRequests ownRequests;
+    RecordState records;
 };

@@ -97,6 +97,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("stall-handshake"), QStringLiteral("Fault: accept connections but never start TLS.")},
         {QStringLiteral("reply-delay"), QStringLiteral("Fault: answer every request n milliseconds late, as over a slow link or from a busy controller."), QStringLiteral("ms"), QStringLiteral("0")},
         {QStringLiteral("unanswered"), QStringLiteral("Fault: leave the next n requests with this command unanswered, as a controller that refuses a change without a word (repeatable; n defaults to 1)."), QStringLiteral("command[:n]")},
+        {QStringLiteral("device-circuit-update"), QStringLiteral("Follow a device's save of a dimmer's or RGB circuit's switching mode with the circuit's update.")},
         {QStringLiteral("login"), QStringLiteral("Who logs in: device (each client device's PIN mode decides), pin (a PIN on every device) or user (user name and password)."), QStringLiteral("mode"), QStringLiteral("device")},
     };
     parser.addOptions(options);
@@ -128,6 +129,7 @@ int main(int argc, char *argv[])
     sim.coalesce = parser.isSet(QStringLiteral("coalesce"));
     sim.dropAfterFrames = parser.value(QStringLiteral("drop-after")).toInt();
     sim.stallHandshake = parser.isSet(QStringLiteral("stall-handshake"));
+    sim.deviceCircuitUpdate = parser.isSet(QStringLiteral("device-circuit-update"));
     sim.replyDelayMs = qMax(0, parser.value(QStringLiteral("reply-delay")).toInt());
     for (const QString &unanswered : parser.values(QStringLiteral("unanswered"))) {
         const QString command = unanswered.section(QLatin1Char(':'), 0, 0);

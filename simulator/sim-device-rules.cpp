@@ -1,17 +1,18 @@
 // Device changes sent from the devices page ("deviceUpdate" in the modules
 // "device", "dovanta" and "wago"). The controller renames the actor behind
 // the device and announces it in the actor's own module, as any rename; it
-// stores a dimmer's or RGB circuit's switching mode and time and announces
-// the circuit as it now holds it; then it confirms the change with a
-// "deviceUpdated" settings document naming the device and the display-error
-// kinds it now reports, which are the ones the request chose. Every panel
-// hears all of them, in this order, so that the confirmation finds the name
-// and the mode already known. The display errors chosen stay with the
+// stores a dimmer's or RGB circuit's switching mode and time (announcing
+// the circuit only with SimOptions::deviceCircuitUpdate); then it confirms
+// the change with a "deviceUpdated" settings document naming the device and
+// the display-error kinds it now reports, which are the ones the request
+// chose. Every panel hears all of them, in this order, so that the
+// confirmation finds the name already known. The display errors chosen stay with the
 // device's data point, and the status of the xComfort data points (asked
 // for by "getDeviceStatus" in module "device") reports them as kept.
 #include "simulator/sim-rule-table.h"
 
 #include "core/actor-types.h"
+#include "simulator/sim-options.h"
 
 namespace {
 
@@ -108,63 +109,82 @@ QDomElement houseCircuit(const QList<QDomDocument> &house, const QString &lc_id)
     return QDomElement();
 }
 
-// The circuit as the house holds it (its state stays as it is), with the
-// switching mode and time the request chose; the client reads the mode of
-// a dimmer or RGB circuit from it.
-QList<SimReply> setSwitching(const QList<QDomDocument> &house, const QDomElement &command)
+// The switching mode and time the request chose stay with a dimmer's or RGB
+// circuit in the house. With SimOptions::deviceCircuitUpdate the circuit's
+// update follows, with what such an update carries: its id, state, program,
+// value and mode, never its time.
+QList<SimReply> setSwitching(const QList<QDomDocument> &house, const QDomElement &command, bool announce)
 {
     const QString onofftype = QStringLiteral("onofftype");
     const int actor_type = command.attribute(QStringLiteral("actor_type")).toInt();
     if ((actor_type != ActorDimmer && actor_type != ActorRgb) || !command.hasAttribute(onofftype))
         return {};
-    const QDomElement circuit = houseCircuit(house, command.attribute(QStringLiteral("actor_id")));
+    QDomElement circuit = houseCircuit(house, command.attribute(QStringLiteral("actor_id")));
     if (circuit.isNull())
+        return {};
+    const bool rgb = circuit.attribute(QStringLiteral("rgb")).toInt() != 0;
+    circuit.setAttribute(onofftype, command.attribute(onofftype));
+    const QString time = command.attribute(QStringLiteral("dimmer_time"));
+    if (!time.isEmpty())
+        circuit.setAttribute(rgb ? QStringLiteral("rgb_time") : QStringLiteral("dimmer_time"), time);
+    if (!announce)
         return {};
     SimReply reply;
     QDomElement update = moduleDoc(reply.doc, QStringLiteral("settings"), QStringLiteral("light"),
                                    QStringLiteral("circuitsUpdate"));
-    QDomElement copy = reply.doc.importNode(circuit, true).toElement();
-    // The rename sent before it is not in the house yet.
-    if (command.hasAttribute(QStringLiteral("name")))
-        copy.setAttribute(QStringLiteral("name"), command.attribute(QStringLiteral("name")));
-    copy.setAttribute(onofftype, command.attribute(onofftype));
-    const QString time = command.attribute(QStringLiteral("dimmer_time"));
-    if (!time.isEmpty())
-        copy.setAttribute(actor_type == ActorRgb ? QStringLiteral("rgb_time") : QStringLiteral("dimmer_time"), time);
-    update.appendChild(copy);
+    QDomElement changed = reply.doc.createElement(QStringLiteral("circuit"));
+    QStringList carried{QStringLiteral("lc_id"), QStringLiteral("status"), QStringLiteral("prog_id")};
+    if (rgb)
+        carried << QStringLiteral("rgb_val0") << QStringLiteral("rgb_val1") << QStringLiteral("rgb_val2");
+    else if (circuit.attribute(QStringLiteral("dimmer")).toInt() != 0)
+        carried << QStringLiteral("dimmer_val");
+    carried << onofftype;
+    for (const QString &attr : qAsConst(carried))
+        changed.setAttribute(attr, circuit.attribute(attr));
+    update.appendChild(changed);
     return {reply};
 }
 
-// The house's xComfort data points.
-QDomElement houseDataPoints(const QList<QDomDocument> &house)
+// The house's list of devices of one family: the xComfort data points
+// ("datapointConfig") or the LED gateway's devices ("dovantaDevice").
+QDomElement houseDevices(const QList<QDomDocument> &house, const QString &list)
 {
     for (const QDomDocument &doc : house) {
         const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
         if (module.attribute(QStringLiteral("name")) != QLatin1String("device"))
             continue;
-        const QDomElement list = module.firstChildElement(QStringLiteral("datapointConfig"));
-        if (!list.isNull())
-            return list;
+        const QDomElement devices = module.firstChildElement(list);
+        if (!devices.isNull())
+            return devices;
     }
     return QDomElement();
 }
 
-// The confirmed device's display errors replace its data point's; its last
+QDomElement houseDataPoints(const QList<QDomDocument> &house)
+{
+    return houseDevices(house, QStringLiteral("datapointConfig"));
+}
+
+// The confirmed device's display errors replace its record's; its last
 // actions stay.
 void keepDispErr(const QList<QDomDocument> &house, const QDomElement &device)
 {
     const QString type = device.attribute(QStringLiteral("actor_type"));
     const QString id = device.attribute(QStringLiteral("actor_id"));
-    for (QDomElement dp = houseDataPoints(house).firstChildElement(); !dp.isNull(); dp = dp.nextSiblingElement()) {
-        if (dp.attribute(QStringLiteral("actor_type")) != type || dp.attribute(QStringLiteral("actor_id")) != id)
-            continue;
-        const QDomNode kept = dp.ownerDocument().importNode(device.firstChildElement(QStringLiteral("dispErr")), true);
-        const QDomElement old = dp.firstChildElement(QStringLiteral("dispErr"));
-        if (old.isNull())
-            dp.insertBefore(kept, dp.firstChild());
-        else
-            dp.replaceChild(kept, old);
-        return;
+    for (const QString &list : {QStringLiteral("datapointConfig"), QStringLiteral("dovantaDevice")}) {
+        for (QDomElement dp = houseDevices(house, list).firstChildElement(); !dp.isNull();
+             dp = dp.nextSiblingElement()) {
+            if (dp.attribute(QStringLiteral("actor_type")) != type || dp.attribute(QStringLiteral("actor_id")) != id)
+                continue;
+            const QDomNode kept =
+                dp.ownerDocument().importNode(device.firstChildElement(QStringLiteral("dispErr")), true);
+            const QDomElement old = dp.firstChildElement(QStringLiteral("dispErr"));
+            if (old.isNull())
+                dp.insertBefore(kept, dp.firstChild());
+            else
+                dp.replaceChild(kept, old);
+            return;
+        }
     }
 }
 
@@ -213,9 +233,10 @@ SimRuleTable::Registration deviceRules([](SimRuleTable &table) {
     // The house's documents are shared, not copied: the handler sees the
     // circuits' state as the simulator keeps it.
     const QList<QDomDocument> house = table.house();
-    const auto update = [house](const QDomElement &command) {
+    const SimOptions *options = table.options();
+    const auto update = [house, options](const QDomElement &command) {
         QList<SimReply> replies = renameActor(command);
-        replies << setSwitching(house, command);
+        replies << setSwitching(house, command, options && options->deviceCircuitUpdate);
         const SimReply confirmed = confirmDeviceUpdate(command);
         keepDispErr(house, confirmed.doc.documentElement().firstChildElement().firstChildElement().firstChildElement());
         replies << confirmed;

@@ -47,4 +47,9 @@ struct SimOptions
     // without a word: the next n requests whose command element has this
     // tag are logged and change nothing.
     QHash<QString, int> leaveUnanswered;
+    // A device's save of a dimmer's or RGB circuit's switching mode is
+    // followed by that circuit's update (its state and mode, no time), as
+    // some controllers do; without it only the rename and the device's
+    // confirmation come.
+    bool deviceCircuitUpdate = false;
 };

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+struct SimOptions;
+
 // An id for a new record among the children of `parent` keyed by `attr`
 // (see nextFreeKey).
 int simNextId(const QDomElement &parent, const QString &attr);
@@ -76,6 +78,10 @@ public:
     const QList<QDomDocument> &house() const { return m_house; }
     void setClock(const SimClock &clock) { m_clock = clock; }
     const SimClock &clock() const { return m_clock; }
+    // The server's options, read by handlers when a request comes (tests
+    // change them while the server runs).
+    void setOptions(const SimOptions *options) { m_options = options; }
+    const SimOptions *options() const { return m_options; }
 
     // Changes "now and then" (SimOptions::liveIntervalMs): each tick asks
     // every producer for its documents, those that follow the clock first.
@@ -107,5 +113,6 @@ private:
     QList<Producer> m_followers;
     QList<QDomDocument> m_house;
     SimClock m_clock;
+    const SimOptions *m_options = nullptr;
     SimHouseKeeping m_keeping;
 };

@@ -59,6 +59,7 @@ bool SimServer::setUp(QString *error)
         return false;
     m_rules.setHouse(m_house.settings());
     m_rules.setClock(SimClock(m_options.clockStart));
+    m_rules.setOptions(&m_options);
     m_rules.installRegistered();
     // The demo server serves no house of its own: each project's
     // controller changes its own house.

@@ -75,14 +75,20 @@ private slots:
         QCOMPARE(mgr->getSignalQuality(ActorMotionSensor, 7), QString());
     }
 
-    void secondConfigReplacesTheRecord()
+    // A configuration element holds every device of its kind (a refreshing
+    // transfer): the data points it does not name are gone, the gateways and
+    // the other families' devices stay.
+    void secondConfigReplacesTheRecords()
     {
         feed(mgr.get(), QString::fromLatin1(datapoints));
+        feed(mgr.get(), QStringLiteral("<dovantaDevice><d actor_id=\"7\" actor_type=\"20\"/></dovantaDevice>"));
+        feed(mgr.get(), QStringLiteral("<usbConfig><usb usbno=\"1\"/></usbConfig>"));
         feed(mgr.get(), QStringLiteral("<datapointConfig><dp actor_id=\"5\" actor_type=\"20\" dp=\"99\"/></datapointConfig>"));
-        QCOMPARE(mgr->getDevMap().value(20).size(), 1);
+        QCOMPARE(mgr->getDevMap().value(20).keys(), (QList<int>{5, 7}));
         QCOMPARE(mgr->getDevMap().value(20).value(5).xc.dp, 99);
         QCOMPARE(mgr->getDispErr(ActorDimmer, 5), QList<int>());
-        QCOMPARE(mgr->getDevMap().value(60).size(), 1);
+        QVERIFY(!mgr->getDevMap().contains(60));
+        QCOMPARE(mgr->getDevMap().value(ActorXcGateway).keys(), QList<int>{1});
     }
 
     void malformedAttributesAndIds()

@@ -5,8 +5,10 @@
 #include "catalogue/device-view-model.h"
 #include "catalogue/device-view.h"
 #include "ui_main-window.h"
+#include "widgets/info-page.h"
 
 #include <QDomDocument>
+#include <QLabel>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -414,6 +416,23 @@ private slots:
         QCOMPARE(lastSent(), canonical(QStringLiteral(
                                  "<request><module name=\"device\"><getDeviceStatus usbno=\"2\" dp=\"14\"/></module></request>")));
         QCOMPARE(ui->dev_nameEdit_xc->text(), QStringLiteral("Nieznany obwód"));
+    }
+
+    // The devices came again without the device shown: its save sends
+    // nothing and says the device is gone.
+    void saveOfAGoneDeviceSendsNothing()
+    {
+        choose(30, 3);
+        feed(deviceMgr.get(), QStringLiteral("<datapointConfig><dp actor_id=\"8\" actor_type=\"30\" dp=\"22\" usbno=\"1\"/>"
+                                             "</datapointConfig>"));
+        sent.clear();
+        ui->dev_saveButton->click();
+        QVERIFY(sent.isEmpty());
+        const QList<InfoPage *> infos = ui->stackedWidget->findChildren<InfoPage *>();
+        QCOMPARE(infos.size(), 1);
+        QCOMPARE(infos.first()->findChild<QLabel *>(QStringLiteral("ip_text"))->text(),
+                 QStringLiteral("Tego urządzenia już nie ma"));
+        delete infos.first();
     }
 
     void anotherInstallationStartsWithNoDevice()

@@ -6,7 +6,9 @@
 #include "core/net-manager.h"
 #include "ui_main-window.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -57,9 +59,22 @@ QList<int> chosenErrors(QListWidget *list)
     return ids;
 }
 
-// The user's steps on the devices tab (xComfort devices): "device:<type>/<id>"
-// taps a row of the device list, "name:<text>" types text at the end of the name,
-// "error:<kind>" taps a display-error choice, "save" the save button.
+// The form's name edit and switching-mode box of the device's family shown.
+QLineEdit *nameEdit(Ui::MainWindow *ui)
+{
+    return ui->dev_descStackedWidget->currentIndex() == 1 ? ui->dev_nameEdit_dv : ui->dev_nameEdit_xc;
+}
+
+QComboBox *modeBox(Ui::MainWindow *ui)
+{
+    return ui->dev_descStackedWidget->currentIndex() == 1 ? ui->dev_onOffType_dv : ui->dev_onOffType_xc;
+}
+
+// The user's steps on the devices tab: "device:<type>/<id>" taps a row of the
+// device list, "name:<text>" types text at the end of the name, "error:<kind>"
+// taps a display-error choice, "mode:<index>" picks a switching mode with the
+// arrow keys, "time:up" taps the switching time's up button, "save" the save
+// button.
 bool userSteps(MainWindow *window, const QStringList &steps)
 {
     Ui::MainWindow *ui = window->parts().ui;
@@ -76,8 +91,17 @@ bool userSteps(MainWindow *window, const QStringList &steps)
             QTest::mouseClick(ui->dev_list->viewport(), Qt::LeftButton, Qt::NoModifier,
                               ui->dev_list->visualRect(index).center());
         } else if (what == QLatin1String("name")) {
-            ui->dev_nameEdit_xc->end(false);
-            QTest::keyClicks(ui->dev_nameEdit_xc, arg);
+            nameEdit(ui)->end(false);
+            QTest::keyClicks(nameEdit(ui), arg);
+        } else if (what == QLatin1String("mode")) {
+            QComboBox *box = modeBox(ui);
+            box->setFocus();
+            for (int tries = box->count(); box->currentIndex() != arg.toInt() && tries > 0; --tries)
+                QTest::keyClick(box, box->currentIndex() < arg.toInt() ? Qt::Key_Down : Qt::Key_Up);
+            if (box->currentIndex() != arg.toInt())
+                return false;
+        } else if (what == QLatin1String("time")) {
+            E2eRig::tap(ui->dev_onOffTimeUp);
         } else if (what == QLatin1String("error")) {
             QListWidgetItem *item = ListRows::rowOf(ui->dev_errorDisplayWidget, arg.toInt());
             if (!item)
@@ -88,6 +112,29 @@ bool userSteps(MainWindow *window, const QStringList &steps)
         }
     }
     return true;
+}
+
+bool savesDevice(const QDomDocument &doc)
+{
+    return doc.documentElement().firstChildElement().firstChildElement().tagName() == QLatin1String("deviceUpdate");
+}
+
+// The controller's house loses a device's data point, as an installer's
+// change while the panel is away.
+void dropDataPoint(SimServer *server, int actor_type, int actor_id)
+{
+    for (const QDomDocument &doc : server->rules().house()) {
+        const QDomElement list = doc.documentElement()
+                                     .firstChildElement(QStringLiteral("module"))
+                                     .firstChildElement(QStringLiteral("datapointConfig"));
+        for (QDomElement dp = list.firstChildElement(); !dp.isNull(); dp = dp.nextSiblingElement()) {
+            if (dp.attribute(QStringLiteral("actor_type")).toInt() == actor_type
+                && dp.attribute(QStringLiteral("actor_id")).toInt() == actor_id) {
+                QDomElement(list).removeChild(dp);
+                return;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -206,11 +253,183 @@ private slots:
         QCOMPARE(ui->dev_saveButton->property("active").toBool(), edited);
         QCOMPARE(window->findChild<DeviceViewModel *>()->getItemName(ActorMotionSensor, 1), listed);
         requests.clear();
-        const auto saves = [](const QDomDocument &doc) {
-            return doc.documentElement().firstChildElement().firstChildElement().tagName()
-                   == QLatin1String("deviceUpdate");
-        };
-        E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("device"), sent, waitMs, saves);
+        E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("device"), sent, waitMs, savesDevice);
+    }
+
+    // A dimmer's switching mode or time saved: the confirmation carries the
+    // name and display errors, not the mode or time, whether or not the
+    // controller follows with the circuit's update (which carries no time).
+    // The form keeps what was saved, also when opened again, and the next
+    // save (a rename) sends it.
+    void switchingSaved_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("announce"); // the controller follows with the circuit's update
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("sent");
+
+        // The LED gateway's dimmer of "Lampa nad stołem" (4 s, a mode the box
+        // shows as instant); the xComfort dimmer "Żyrandol" (smooth).
+        const QString dimmer = QStringLiteral("device:20/7");
+        const QString dvSent = QStringLiteral("<deviceUpdate actor_type=\"20\" actor_id=\"7\" name=\"Lampa nad stołem x\" "
+                                              "onofftype=\"0\" dimmer_time=\"%1\"><dispErr><er disp_err_id=\"1\"/>"
+                                              "</dispErr></deviceUpdate>");
+        const QStringList again{QStringLiteral("device:60/1"), dimmer};
+        const QStringList timeSaved{dimmer, QStringLiteral("time:up"), QStringLiteral("save")};
+        QTest::newRow("LED gateway dimmer, nothing saved before the rename")
+            << QStringList{dimmer} << false << 0 << 4 << QStringLiteral("dovanta") << dvSent.arg(4);
+        for (const bool announce : {false, true}) {
+            const char *how = announce ? "with the circuit's update" : "without the circuit's update";
+            QTest::addRow("LED gateway dimmer, time 4 -> 5 s confirmed %s", how)
+                << timeSaved << announce << 0 << 5 << QStringLiteral("dovanta") << dvSent.arg(5);
+            QTest::addRow("LED gateway dimmer, time 4 -> 5 s confirmed %s, opened again", how)
+                << (timeSaved + again) << announce << 0 << 5 << QStringLiteral("dovanta") << dvSent.arg(5);
+        }
+
+        const QString xc = QStringLiteral("device:20/1");
+        const QStringList modeSaved{xc, QStringLiteral("mode:0"), QStringLiteral("save")};
+        const QStringList xcAgain{QStringLiteral("device:60/1"), xc};
+        QTest::newRow("xComfort dimmer, nothing saved before the rename")
+            << QStringList{xc} << false << 1 << 2 << QStringLiteral("device")
+            << deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 1, {1});
+        for (const bool announce : {false, true}) {
+            const char *how = announce ? "with the circuit's update" : "without the circuit's update";
+            QTest::addRow("xComfort dimmer, smooth -> instant confirmed %s", how)
+                << modeSaved << announce << 0 << 2 << QStringLiteral("device")
+                << deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 0, {1});
+            QTest::addRow("xComfort dimmer, smooth -> instant confirmed %s, opened again", how)
+                << (modeSaved + xcAgain) << announce << 0 << 2 << QStringLiteral("device")
+                << deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 0, {1});
+        }
+    }
+
+    void switchingSaved()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, announce);
+        QFETCH(int, mode);
+        QFETCH(int, time);
+        QFETCH(QString, module);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        server->options().deviceCircuitUpdate = announce;
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::settingsDeviceConfig);
+        // The light module's settings reach the window as their command element.
+        bool circuitHeard = false;
+        QObject context;
+        QObject::connect(window->parts().net, &NetManager::settingsLightConfig, &context,
+                         [&circuitHeard](const QDomNode &command) {
+                             circuitHeard |= command.toElement().tagName() == QLatin1String("circuitsUpdate");
+                         });
+        const int save = steps.indexOf(QStringLiteral("save"));
+        QVERIFY(userSteps(window.get(), steps.mid(0, save < 0 ? steps.size() : save + 1)));
+        if (save >= 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(QStringLiteral("deviceUpdated")), waitMs);
+            QCOMPARE(circuitHeard, announce);
+            QVERIFY(userSteps(window.get(), steps.mid(save + 1)));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+
+        QCOMPARE(modeBox(ui)->currentIndex(), mode);
+        QCOMPARE(ui->dev_onOffTime->value(), time);
+        QVERIFY(!ui->dev_saveButton->property("active").toBool());
+        QVERIFY(userSteps(window.get(), {QStringLiteral("name: x")}));
+        requests.clear();
+        E2eRig::checkTapSends(session, ui->dev_saveButton, module, sent, waitMs, savesDevice);
+    }
+
+    // The link drops; while the panel is away another panel saves a device,
+    // or the device goes. After the refreshing transfer the list and the open
+    // form show what the controller holds, a form the user changed keeps the
+    // change, unsaved, and a gone device is no longer chosen.
+    void reconnection_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<bool>("dropped"); // the device's data point leaves the house
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("errors");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("listed"); // empty: no such row
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("sent");
+
+        const QString motion = QStringLiteral("device:60/1");
+        const QString kinkiety = QStringLiteral("device:10/2");
+        const QString renamed = deviceUpdate(10, 2, QStringLiteral("Kinkiety NOWE"), 2, 0, {1});
+        QTest::newRow("motion sensor, nothing changed while away")
+            << QStringList{motion} << QStringList() << false << QStringLiteral("Ruch salon") << QList<int>{2, 4}
+            << false << QStringLiteral("Ruch salon") << QStringList()
+            << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {2, 4});
+        QTest::newRow("motion sensor, another panel keeps one of its display errors")
+            << QStringList{motion} << QStringList{deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {4})}
+            << false << QStringLiteral("Ruch salon") << QList<int>{4} << false << QStringLiteral("Ruch salon")
+            << QStringList() << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {4});
+        QTest::newRow("circuit, nothing changed while away, a display error untoggled")
+            << QStringList{kinkiety} << QStringList() << false << QStringLiteral("Kinkiety") << QList<int>{1} << false
+            << QStringLiteral("Kinkiety") << QStringList{QStringLiteral("error:1")}
+            << deviceUpdate(10, 2, QStringLiteral("Kinkiety"), 2, 0, {});
+        QTest::newRow("circuit renamed while away, a display error untoggled")
+            << QStringList{kinkiety} << QStringList{renamed} << false << QStringLiteral("Kinkiety NOWE") << QList<int>{1}
+            << false << QStringLiteral("Kinkiety NOWE") << QStringList{QStringLiteral("error:1")}
+            << deviceUpdate(10, 2, QStringLiteral("Kinkiety NOWE"), 2, 0, {});
+        QTest::newRow("circuit renamed while away, the user's name typed before")
+            << QStringList{kinkiety, QStringLiteral("name: 2")} << QStringList{renamed} << false
+            << QStringLiteral("Kinkiety 2") << QList<int>{1} << true << QStringLiteral("Kinkiety NOWE") << QStringList()
+            << deviceUpdate(10, 2, QStringLiteral("Kinkiety 2"), 2, 0, {1});
+        QTest::newRow("circuit's device gone while away")
+            << QStringList{kinkiety} << QStringList() << true << QString() << QList<int>() << false << QString()
+            << QStringList() << QString();
+    }
+
+    void reconnection()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, changes);
+        QFETCH(bool, dropped);
+        QFETCH(QString, name);
+        QFETCH(QList<int>, errors);
+        QFETCH(bool, edited);
+        QFETCH(QString, listed);
+        QFETCH(QStringList, after);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        QVERIFY(userSteps(window.get(), before));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+        const auto actor = static_cast<PanelActorTypes>(before.first().section(QLatin1Char(':'), 1).section(QLatin1Char('/'), 0, 0).toInt());
+        const int id = before.first().section(QLatin1Char('/'), 1).toInt();
+        if (dropped)
+            dropDataPoint(server.get(), actor, id);
+        QList<QDomDocument> requestsAway;
+        for (const QString &change : changes)
+            requestsAway << E2eRig::moduleRequest(QStringLiteral("device"), change);
+        QVERIFY(E2eRig::reconnectAfter(session, requestsAway, waitMs));
+        // The user goes back to the devices tab.
+        ui->stackedWidget->setCurrentWidget(ui->configPage);
+        ui->c_tabWidget->setCurrentWidget(ui->dev_tab);
+        QCoreApplication::processEvents();
+
+        auto *rows = window->findChild<DeviceViewModel *>();
+        QCOMPARE(rows->findItem(actor, id).isValid(), !listed.isEmpty());
+        QCOMPARE(rows->getItemName(actor, id), listed);
+        QCOMPARE(ui->dev_frame2->isEnabled(), !dropped);
+        QCOMPARE(nameEdit(ui)->text(), name);
+        if (!dropped)
+            QCOMPARE(chosenErrors(ui->dev_errorDisplayWidget), errors);
+        QCOMPARE(ui->dev_saveButton->property("active").toBool(), edited);
+        QVERIFY(userSteps(window.get(), after));
+        requests.clear();
+        E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("device"), sent, waitMs, savesDevice);
     }
 
     // The controller renames the device shown on its own, in the module of

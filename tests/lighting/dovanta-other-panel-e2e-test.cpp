@@ -452,6 +452,101 @@ private slots:
             sentOrder << o.attribute(QStringLiteral("color_id")).toInt();
         QCOMPARE(sentOrder, users);
     }
+
+    // The link drops with colour 2 open (or the last colour moved up); while
+    // the panel is away another panel renames, deletes or adds colours. After
+    // the refreshing transfer the list shows the colours the controller
+    // holds; the open colour is refilled, keeps the user's typed name
+    // (unsaved), or, gone, is no longer open; an unsaved order stays; and
+    // Save sends the typed name, the order, or nothing.
+    void refreshingTransfer_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QList<int>>("ids"); // the first rows
+        QTest::addColumn<int>("added");       // rows after them
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("row"); // colour 2's row
+        QTest::addColumn<bool>("unsaved");
+
+        const QList<int> held{1, 2, 3, 4, 5, 6};
+        const QString renamed = QStringLiteral("<saveRgbColor name=\"Wieczór\" color_id=\"2\" rgb_value0=\"1\" "
+                                               "rgb_value1=\"2\" rgb_value2=\"3\"/>");
+        QTest::newRow("nothing changed while away")
+            << false << QString() << QStringList() << held << 0 << 2 << QStringLiteral("Zimna biel") << QStringLiteral("Zimna biel")
+            << false;
+        QTest::newRow("the open colour renamed")
+            << false << QString() << QStringList{renamed} << held << 0 << 2 << QStringLiteral("Wieczór") << QStringLiteral("Wieczór")
+            << false;
+        QTest::newRow("the open colour renamed, the user's name typed before")
+            << false << QStringLiteral("Poranek") << QStringList{renamed} << held << 0 << 2 << QStringLiteral("Poranek")
+            << QStringLiteral("Wieczór") << true;
+        QTest::newRow("the open colour deleted")
+            << false << QString() << QStringList{QStringLiteral("<delRgbColor color_id=\"2\"/>")} << QList<int>{1, 3, 4, 5, 6}
+            << 0 << 0 << QString() << QString() << false;
+        QTest::newRow("a colour added and another deleted")
+            << false << QString() << QStringList{QStringLiteral("<addRgbColor/>"), QStringLiteral("<delRgbColor color_id=\"5\"/>")}
+            << QList<int>{1, 2, 3, 4, 6} << 1 << 2 << QStringLiteral("Zimna biel") << QStringLiteral("Zimna biel") << false;
+        QTest::newRow("the user's order unsaved, nothing changed while away")
+            << true << QString() << QStringList() << QList<int>{1, 2, 3, 4, 6, 5} << 0 << 6 << QStringLiteral("Fiolet")
+            << QStringLiteral("Zimna biel") << true;
+        QTest::newRow("the user's order unsaved, a colour in it deleted while away")
+            << true << QString() << QStringList{QStringLiteral("<delRgbColor color_id=\"4\"/>")}
+            << QList<int>{1, 2, 3, 6, 5} << 0 << 6 << QStringLiteral("Fiolet") << QStringLiteral("Zimna biel") << true;
+    }
+
+    void refreshingTransfer()
+    {
+        QFETCH(bool, moved);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, changes);
+        QFETCH(QList<int>, ids);
+        QFETCH(int, added);
+        QFETCH(int, current);
+        QFETCH(QString, name);
+        QFETCH(QString, row);
+        QFETCH(bool, unsaved);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.tapRow(2);
+        if (!typed.isEmpty())
+            rig.typeName(typed, false);
+        if (moved)
+            rig.moveLastUp();
+        QList<QDomDocument> away;
+        for (const QString &change : changes)
+            away << request(change);
+        QVERIFY(E2eRig::reconnectAfter(rig.session, away, waitMs));
+        // The user goes back to the tab.
+        rig.ui->stackedWidget->setCurrentWidget(rig.ui->configPage);
+        rig.ui->c_tabWidget->setCurrentWidget(rig.ui->dv_tab);
+        QCoreApplication::processEvents();
+
+        QListWidget *list = rig.ui->dv_listWidget;
+        QCOMPARE(rowIds(list).mid(0, ids.size()), ids);
+        QCOMPARE(list->count(), ids.size() + added);
+        if (!row.isEmpty())
+            QCOMPARE(list->item(ids.indexOf(2))->text(), row);
+        QCOMPARE(rig.page->pageState().currentColorId, current);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), name);
+        QCOMPARE(rig.chosenRows(), current ? QList<int>{ids.indexOf(current)} : QList<int>());
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), unsaved);
+        const int before = rig.session.requests.size();
+        E2eRig::tap(rig.ui->dv_saveButton);
+        if (moved) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder"), before).size(), 1, waitMs);
+            QCOMPARE(rig.sentOrder(), ids);
+        } else if (unsaved) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveRgbColor"), before).size(), 1, waitMs);
+            QCOMPARE(rig.sent(QStringLiteral("saveRgbColor"), before).first().attribute(QStringLiteral("name")), typed);
+        } else {
+            QTest::qWait(200);
+            QVERIFY(rig.sent(QStringLiteral("saveColorOrder"), before).isEmpty());
+        }
+        QVERIFY(rig.sent(QStringLiteral("saveRgbColor"), before).size() == (typed.isEmpty() ? 0 : 1));
+    }
 };
 
 TARVO_TEST(DovantaOtherPanelE2eTest)

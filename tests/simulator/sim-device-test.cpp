@@ -4,6 +4,7 @@
 #include "common/test-registry.h"
 #include "sim-test-support.h"
 #include "simulator/sim-house.h"
+#include "simulator/sim-options.h"
 #include "simulator/sim-rule-table.h"
 
 #include <QDir>
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<ActorMgr> actorMgr;
     std::unique_ptr<DeviceMgr> devices;
     SimRuleTable rules;
+    SimOptions options;
     QSet<DeviceKey> datapoints;
 
 private slots:
@@ -60,6 +62,7 @@ private slots:
             }
         }
         rules.setHouse(house.settings());
+        rules.setOptions(&options);
         rules.installRegistered();
         QVERIFY2(rules.loadDirectory(sourcePath(QStringLiteral("simulator/house/rules")), &error), qPrintable(error));
     }
@@ -207,27 +210,47 @@ private slots:
         QCOMPARE(moduleOf(replies.last().doc).firstChildElement().tagName(), QStringLiteral("deviceUpdated"));
     }
 
-    // A dimmer's switching mode and time reach every panel as the circuit
-    // the controller now holds, its state unchanged, before the confirmation.
-    void deviceUpdateAnnouncesSwitchingMode()
+    // A dimmer's switching mode and time stay with its circuit. Only a
+    // controller that announces it follows with the circuit's update, and
+    // that carries what such an update does: never the switching time.
+    void deviceUpdateSwitchingMode_data()
     {
+        QTest::addColumn<bool>("announce");
+        QTest::newRow("rename and confirmation only") << false;
+        QTest::newRow("followed by the circuit's update") << true;
+    }
+
+    void deviceUpdateSwitchingMode()
+    {
+        QFETCH(bool, announce);
+        options.deviceCircuitUpdate = announce;
         bool known = false;
         const QList<SimReply> replies = rules.answer(
             parse(QStringLiteral("<request><module name=\"dovanta\"><deviceUpdate actor_type=\"20\" actor_id=\"1\" "
                                  "name=\"Żyrandol\" onofftype=\"0\" dimmer_time=\"7\"><dispErr/></deviceUpdate>"
                                  "</module></request>")),
             &known);
+        options.deviceCircuitUpdate = false;
         QVERIFY(known);
-        QCOMPARE(replies.size(), 3);
+        QCOMPARE(replies.size(), announce ? 3 : 2);
+        QCOMPARE(moduleOf(replies.last().doc).firstChildElement().tagName(), QStringLiteral("deviceUpdated"));
+        if (!announce)
+            return;
         const QDomElement circuit = moduleOf(replies.at(1).doc).firstChildElement(QStringLiteral("circuitsUpdate"))
                                         .firstChildElement(QStringLiteral("circuit"));
         QVERIFY(replies.at(1).toAll);
         QCOMPARE(moduleOf(replies.at(1).doc).attribute(QStringLiteral("name")), QStringLiteral("light"));
+        QStringList carried;
+        const QDomNamedNodeMap attrs = circuit.attributes();
+        for (int i = 0; i < attrs.count(); ++i)
+            carried << attrs.item(i).nodeName();
+        carried.sort();
+        QCOMPARE(carried, (QStringList{QStringLiteral("dimmer_val"), QStringLiteral("lc_id"),
+                                       QStringLiteral("onofftype"), QStringLiteral("prog_id"),
+                                       QStringLiteral("status")}));
         QCOMPARE(circuit.attribute(QStringLiteral("lc_id")), QStringLiteral("1"));
         QCOMPARE(circuit.attribute(QStringLiteral("onofftype")), QStringLiteral("0"));
-        QCOMPARE(circuit.attribute(QStringLiteral("dimmer_time")), QStringLiteral("7"));
         QCOMPARE(circuit.attribute(QStringLiteral("dimmer_val")), QStringLiteral("60"));
-        QCOMPARE(moduleOf(replies.last().doc).firstChildElement().tagName(), QStringLiteral("deviceUpdated"));
     }
 };
 

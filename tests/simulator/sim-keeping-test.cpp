@@ -71,6 +71,10 @@ private slots:
             << "<module name=\"device\"><deviceUpdate actor_type=\"20\" actor_id=\"1\"><dispErr><er disp_err_id=\"3\"/>"
                "</dispErr></deviceUpdate></module>"
             << "device" << "datapointConfig/dp[actor_type=20,actor_id=1]/dispErr/er@disp_err_id" << "3";
+        QTest::newRow("LED gateway device's display errors")
+            << "<module name=\"dovanta\"><deviceUpdate actor_type=\"20\" actor_id=\"7\" name=\"Lampa nad stołem\" "
+               "onofftype=\"0\" dimmer_time=\"4\"><dispErr><er disp_err_id=\"3\"/></dispErr></deviceUpdate></module>"
+            << "device" << "dovantaDevice/device[actor_type=20,actor_id=7]/dispErr/er@disp_err_id" << "3";
         QTest::newRow("device's circuit renamed")
             << "<module name=\"device\"><deviceUpdate actor_type=\"10\" actor_id=\"2\" name=\"Kinkiety przy oknie\" "
                "usbno=\"1\" dp=\"2\" onofftype=\"0\"><dispErr/></deviceUpdate></module>"

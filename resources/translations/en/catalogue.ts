@@ -778,6 +778,10 @@
 <context>
     <name>DeviceView</name>
     <message>
+        <source>Tego urządzenia już nie ma</source>
+        <translation>This device is no longer there</translation>
+    </message>
+    <message>
         <source>Pokaż listę błędów</source>
         <translation>Show error list</translation>
     </message>
