@@ -103,31 +103,36 @@ private slots:
     {
         QTest::addColumn<QString>("tab");     // "devices" (device 4, its name) or "users" (account 3, its description)
         QTest::addColumn<QString>("change");  // "rename", "delete" or "none", by the other panel while away
+        QTest::addColumn<bool>("opened");     // the form open, else the row chosen on the list
         QTest::addColumn<bool>("typedOn");    // the user changed the form before the link dropped
         QTest::addColumn<int>("page");        // the page shown after the reconnection
         QTest::addColumn<QString>("message"); // the message line then
         QTest::addColumn<QString>("shows");   // the form's text then
         QTest::addColumn<QString>("sends");   // what its save sends, empty for nothing chosen
 
-        QTest::newRow("device renamed") << "devices" << "rename" << false << 1 << "" << "Telefon Anny Kowalskiej"
+        QTest::newRow("device renamed") << "devices" << "rename" << true << false << 1 << "" << "Telefon Anny Kowalskiej"
                                         << "cd_id=4;cd_name=Telefon Anny Kowalskiej";
         QTest::newRow("device renamed, form changed")
-            << "devices" << "rename" << true << 1 << "" << "Telefon Ani" << "cd_id=4;cd_name=Telefon Ani";
-        QTest::newRow("device deleted") << "devices" << "delete" << false << 0 << "Tego urządzenia już nie ma" << ""
+            << "devices" << "rename" << true << true << 1 << "" << "Telefon Ani" << "cd_id=4;cd_name=Telefon Ani";
+        QTest::newRow("device deleted") << "devices" << "delete" << true << false << 0 << "Tego urządzenia już nie ma" << ""
                                         << "";
         QTest::newRow("device deleted, form changed")
-            << "devices" << "delete" << true << 0 << "Tego urządzenia już nie ma" << "" << "";
+            << "devices" << "delete" << true << true << 0 << "Tego urządzenia już nie ma" << "" << "";
+        QTest::newRow("device chosen, renamed") << "devices" << "rename" << false << false << 0 << ""
+                                                << "Telefon Anny Kowalskiej" << "cd_id=4;cd_name=Telefon Anny Kowalskiej";
+        QTest::newRow("device chosen, deleted")
+            << "devices" << "delete" << false << false << 0 << "Tego urządzenia już nie ma" << "" << "";
         QTest::newRow("device, nothing changed")
-            << "devices" << "none" << false << 1 << "" << "Telefon Anny" << "cd_id=4;cd_name=Telefon Anny";
+            << "devices" << "none" << true << false << 1 << "" << "Telefon Anny" << "cd_id=4;cd_name=Telefon Anny";
         // With accounts, the controller asks for a login after the transfer,
         // which starts the tab from its list: account 3 is opened again.
-        QTest::newRow("account changed") << "users" << "rename" << false << 0 << "" << "Zmienione gdzie indziej"
+        QTest::newRow("account changed") << "users" << "rename" << true << false << 0 << "" << "Zmienione gdzie indziej"
                                          << "us_id=3;us_desc=Zmienione gdzie indziej";
         QTest::newRow("account changed, form changed")
-            << "users" << "rename" << true << 0 << "" << "Zmienione gdzie indziej"
+            << "users" << "rename" << true << true << 0 << "" << "Zmienione gdzie indziej"
             << "us_id=3;us_desc=Zmienione gdzie indziej";
-        QTest::newRow("account deleted") << "users" << "delete" << false << 0 << "" << "" << "";
-        QTest::newRow("account, nothing changed") << "users" << "none" << false << 0 << "" << "Syn"
+        QTest::newRow("account deleted") << "users" << "delete" << true << false << 0 << "" << "" << "";
+        QTest::newRow("account, nothing changed") << "users" << "none" << true << false << 0 << "" << "Syn"
                                                   << "us_id=3;us_desc=Syn";
     }
 
@@ -135,6 +140,7 @@ private slots:
     {
         QFETCH(QString, tab);
         QFETCH(QString, change);
+        QFETCH(bool, opened);
         QFETCH(bool, typedOn);
         QFETCH(int, page);
         QFETCH(QString, message);
@@ -153,7 +159,8 @@ private slots:
         auto shown = [&] { return accounts ? ui->us_descEdit->toPlainText() : ui->cd_nameEdit->text(); };
 
         E2eRig::tap(row((accounts ? ui->us_scrollArea : ui->cd_scrollArea)->widget(), accounts ? 3 : 4));
-        E2eRig::tap(mod);
+        if (opened)
+            E2eRig::tap(mod);
         if (typedOn) {
             if (accounts)
                 ui->us_descEdit->setPlainText(QStringLiteral("Opis z tego panelu"));
