@@ -620,7 +620,7 @@ QDomDocument UsersConfig::accountRequest() const
 
 QStringList UsersConfig::formFields() const
 {
-    return {QStringLiteral("us_name"),  QStringLiteral("us_desc"), QStringLiteral("us_active"),
+    return {QStringLiteral("us_name"), QStringLiteral("us_desc"), QStringLiteral("us_active"),
             QStringLiteral("us_valid_unlimited"), QStringLiteral("us_valid_to"), QStringLiteral("devices"),
             QStringLiteral("rights")};
 }
