@@ -468,8 +468,7 @@ void ClientDeviceMgr::devFrameClicked(int cd_id)
 QVariantMap ClientDeviceMgr::heldValues(int cd_id) const
 {
     const ClientDeviceDataStruct *dev = devMap.value(cd_id);
-    return {{QStringLiteral("cd_name"), dev->cd_name},
-            {QStringLiteral("cd_desc"), dev->cd_desc},
+    return {{QStringLiteral("cd_name"), dev->cd_name}, {QStringLiteral("cd_desc"), dev->cd_desc},
             {QStringLiteral("cd_active"), QString::number(dev->cd_active)},
             {QStringLiteral("cd_valid_unlimited"), QString::number(dev->cd_valid_unlimited)},
             {QStringLiteral("cd_valid_to"), dev->cd_valid_to},
@@ -480,18 +479,10 @@ QVariantMap ClientDeviceMgr::heldValues(int cd_id) const
 void ClientDeviceMgr::fillForm(int cd_id, const QVariantMap &values)
 {
     const ClientDeviceDataStruct *dev = devMap.value(cd_id);
-    devForm = {cd_id,
-               values.value(QStringLiteral("cd_name")).toString(),
-               values.value(QStringLiteral("cd_desc")).toString(),
-               dev->cd_scale_min,
-               dev->cd_scale_max,
-               values.value(QStringLiteral("cd_scale")).toInt(),
-               values.value(QStringLiteral("cd_active")).toInt(),
-               values.value(QStringLiteral("cd_valid_unlimited")).toInt(),
-               values.value(QStringLiteral("cd_valid_to")).toString(),
-               values.value(QStringLiteral("pin_auth_mode")).toInt(),
-               dev->cd_last_login,
-               dev->cd_type,
+    auto value = [&values](const char *name) { return values.value(QLatin1String(name)); };
+    devForm = {cd_id, value("cd_name").toString(), value("cd_desc").toString(), dev->cd_scale_min, dev->cd_scale_max,
+               value("cd_scale").toInt(), value("cd_active").toInt(), value("cd_valid_unlimited").toInt(),
+               value("cd_valid_to").toString(), value("pin_auth_mode").toInt(), dev->cd_last_login, dev->cd_type,
                dev->cd_version};
     ui->cd_nameEdit->setText(devForm.cd_name);
     ui->cd_descEdit->setPlainText(devForm.cd_desc);

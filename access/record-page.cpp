@@ -129,11 +129,9 @@ QVariantMap RecordPage::valuesOf(const QDomElement &e) const
         if (entries.isNull())
             continue;
         QList<int> ids;
-        for (QDomElement entry = entries.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-            const QDomNamedNodeMap attributes = entry.attributes();
-            for (int i = 0; i < attributes.count(); ++i)
-                ids.append(attributes.item(i).nodeValue().toInt());
-        }
+        // Each entry names one id (cd_id, ri_id).
+        for (QDomElement entry = entries.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
+            ids.append(entry.attributes().item(0).nodeValue().toInt());
         values.insert(name, idText(ids));
     }
     return values;
@@ -305,8 +303,9 @@ bool RecordPage::recordGone(int id)
 void RecordPage::followTransfer()
 {
     const int id = chosenId();
-    const QVariantMap held = hasRecord(id) ? heldValues(id) : QVariantMap();
-    switch (records.transferred(kinds.constFirst(), {id}, formValues(), hasRecord(id) ? &held : nullptr)) {
+    const bool kept = hasRecord(id);
+    const QVariantMap held = kept ? heldValues(id) : QVariantMap();
+    switch (records.transferred(kinds.constFirst(), {id}, formValues(), kept ? &held : nullptr)) {
     case RecordState::FormStep::Refill:
         showSaved(id);
         return;

@@ -463,8 +463,7 @@ void UsersConfig::showSaved(int us_id)
 QVariantMap UsersConfig::heldValues(int us_id) const
 {
     const UserDataStruct *us = usersMap.value(us_id);
-    return {{QStringLiteral("us_name"), us->us_name},
-            {QStringLiteral("us_desc"), us->us_desc},
+    return {{QStringLiteral("us_name"), us->us_name}, {QStringLiteral("us_desc"), us->us_desc},
             {QStringLiteral("us_active"), QString::number(us->us_active)},
             {QStringLiteral("us_valid_unlimited"), QString::number(us->us_valid_unlimited)},
             {QStringLiteral("us_valid_to"), us->us_valid_to},

@@ -110,16 +110,17 @@ private slots:
         QTest::addColumn<QString>("shows");   // the form's text then
         QTest::addColumn<QString>("sends");   // what its save sends, empty for nothing chosen
 
-        QTest::newRow("device renamed") << "devices" << "rename" << true << false << 1 << "" << "Telefon Anny Kowalskiej"
-                                        << "cd_id=4;cd_name=Telefon Anny Kowalskiej";
+        QTest::newRow("device renamed") << "devices" << "rename" << true << false << 1 << ""
+                                        << "Telefon Anny Kowalskiej" << "cd_id=4;cd_name=Telefon Anny Kowalskiej";
         QTest::newRow("device renamed, form changed")
             << "devices" << "rename" << true << true << 1 << "" << "Telefon Ani" << "cd_id=4;cd_name=Telefon Ani";
-        QTest::newRow("device deleted") << "devices" << "delete" << true << false << 0 << "Tego urządzenia już nie ma" << ""
-                                        << "";
+        QTest::newRow("device deleted")
+            << "devices" << "delete" << true << false << 0 << "Tego urządzenia już nie ma" << "" << "";
         QTest::newRow("device deleted, form changed")
             << "devices" << "delete" << true << true << 0 << "Tego urządzenia już nie ma" << "" << "";
         QTest::newRow("device chosen, renamed") << "devices" << "rename" << false << false << 0 << ""
-                                                << "Telefon Anny Kowalskiej" << "cd_id=4;cd_name=Telefon Anny Kowalskiej";
+                                                << "Telefon Anny Kowalskiej"
+                                                << "cd_id=4;cd_name=Telefon Anny Kowalskiej";
         QTest::newRow("device chosen, deleted")
             << "devices" << "delete" << false << false << 0 << "Tego urządzenia już nie ma" << "" << "";
         QTest::newRow("device, nothing changed")
@@ -213,9 +214,9 @@ private slots:
         QTest::newRow("renamed, deleted and added while away")
             << true << "3:Panel w salonie|4:Telefon Anny Kowalskiej|5:Tablet w kuchni"
             << "1:admin|2:anna|3:piotr|4:ola" << "Panel w salonie, Telefon Anny Kowalskiej, Tablet w kuchni";
-        QTest::newRow("nothing changed") << false << "3:Panel w salonie|4:Telefon Anny|5:Tablet w kuchni|6:Panel w sypialni"
-                                         << "1:admin|2:anna|3:piotr|4:gosc"
-                                         << "Panel w salonie, Telefon Anny, Tablet w kuchni";
+        QTest::newRow("nothing changed")
+            << false << "3:Panel w salonie|4:Telefon Anny|5:Tablet w kuchni|6:Panel w sypialni"
+            << "1:admin|2:anna|3:piotr|4:gosc" << "Panel w salonie, Telefon Anny, Tablet w kuchni";
     }
 
     // Deleted, renamed and new accounts and devices, in the lists, the
@@ -234,7 +235,8 @@ private slots:
         QList<QDomDocument> changes{adminLogin()};
         if (changed) {
             changes << deviceRequest(4, QStringLiteral("Telefon Anny Kowalskiej"))
-                    << deleteRequest(QStringLiteral("clientDeviceMgr"), QStringLiteral("delDev"), QStringLiteral("cd_id"), 6)
+                    << deleteRequest(QStringLiteral("clientDeviceMgr"), QStringLiteral("delDev"),
+                                     QStringLiteral("cd_id"), 6)
                     << deleteRequest(QStringLiteral("users"), QStringLiteral("delUser"), QStringLiteral("us_id"), 4)
                     << accountRequest(QStringLiteral("addUser"), 0, QStringLiteral("ola"),
                                       QStringLiteral("Konto z innego panelu"));
