@@ -25,6 +25,7 @@ const int minPinLength = 4;
 // A pairing waits for someone to start the new client while the controller
 // keeps its pairing port open.
 const int pairingWaitMs = 5 * 60 * 1000;
+const QString editKind = QStringLiteral("modDev");
 
 int intAttr(const QDomElement &e, const char *name)
 {
@@ -73,7 +74,7 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
                ui->cd_histFromEdit, ui->cd_histToLabel, ui->cd_histToEdit, ui->cd_histSearch, ui->cd_histClear,
                ui->cd_histTable},
               {QStringLiteral("clientDeviceMgr"), QStringLiteral("histDev"), QStringLiteral("cd_id"), historyPage},
-              listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
+              {editKind}, listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
     connect(ui->cd_saveDev, &QPushButton::clicked, this, &ClientDeviceMgr::saveDevClicked);
     connect(ui->cd_devResUp, &QPushButton::clicked, this, &ClientDeviceMgr::resUpClicked);
     connect(ui->cd_devResDown, &QPushButton::clicked, this, &ClientDeviceMgr::resDownClicked);
@@ -148,7 +149,10 @@ void ClientDeviceMgr::xmlDevConfig(const QDomNode &node)
     }
     showRecords();
     showPinRows();
+    followTransfer();
     emit settingsClientDevicesReady();
+    // The accounts' devices follow the devices added and removed meanwhile.
+    emit devicesUpdated();
 }
 
 void ClientDeviceMgr::showPinRows()
@@ -226,10 +230,11 @@ void ClientDeviceMgr::devAdded(const QDomElement &e)
     // confirmation carries nothing that the page sent. Only the pairing page
     // turns to the list with it; a user gone on from there to another device
     // or page stays, and the new client is listed.
-    const bool paired = pairings.answered(QStringLiteral("beginAddClient"), {});
-    const OwnAnswer answer =
-        paired && ui->cd_stackedWidget->currentIndex() == installPage ? OwnAnswer::AsSent : OwnAnswer::Other;
-    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:", answer))
+    const bool paired = pairings.confirmed(QStringLiteral("beginAddClient"), {}).own;
+    const RecordState::FormStep step = paired && ui->cd_stackedWidget->currentIndex() == installPage
+        ? RecordState::FormStep::Saved
+        : RecordState::FormStep::Stay;
+    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:", RecordState::Answer(), step))
         emit devicesUpdated();
 }
 
@@ -423,7 +428,7 @@ void ClientDeviceMgr::clearList()
 void ClientDeviceMgr::listClicked()
 {
     showList();
-    clearPinEdits();
+    clearSecrets();
 }
 
 void ClientDeviceMgr::addClicked()
@@ -434,8 +439,9 @@ void ClientDeviceMgr::addClicked()
 
 void ClientDeviceMgr::modClicked()
 {
-    fillAddForm();
-    clearPinEdits();
+    if (recordGone(devForm.cd_id))
+        return;
+    openForm(devForm.cd_id);
     ui->cd_add->setEnabled(false);
     ui->cd_del->setEnabled(false);
     ui->cd_nameEdit->setEnabled(true);
@@ -454,75 +460,55 @@ void ClientDeviceMgr::pinPageClicked()
 void ClientDeviceMgr::devFrameClicked(int cd_id)
 {
     qDebug() << "ClientDeviceMgr::devFrameClicked cd_id:" << cd_id;
-    fillInCurrentData(cd_id);
+    devForm.cd_id = cd_id;
+    clearMessage();
     chooseRow(cd_id);
 }
 
-void ClientDeviceMgr::fillInCurrentData(int cd_id)
+QVariantMap ClientDeviceMgr::heldValues(int cd_id) const
 {
     const ClientDeviceDataStruct *dev = devMap.value(cd_id);
-    if (!dev)
-        return;
-    devForm.cd_id = dev->cd_id;
-    devForm.cd_name = dev->cd_name;
-    devForm.cd_desc = dev->cd_desc;
-    devForm.cd_scale_min = dev->cd_scale_min;
-    devForm.cd_scale_max = dev->cd_scale_max;
-    devForm.cd_scale = dev->cd_scale;
-    devForm.cd_active = dev->cd_active;
-    devForm.cd_valid_unlimited = dev->cd_valid_unlimited;
-    devForm.cd_valid_to = dev->cd_valid_to;
-    devForm.pin_auth_mode = dev->pin_auth_mode;
-    devForm.cd_last_login = dev->cd_last_login;
-    devForm.cd_type = dev->cd_type;
-    devForm.cd_version = dev->cd_version;
-    // A save of the device on its way: the form opens from what it sent.
-    const QDomDocument saving = pendingSave(QStringLiteral("modDev"), {cd_id});
-    if (!saving.isNull()) {
-        const QDomElement sent = commandOf(saving);
-        devForm.cd_name = sent.attribute(QStringLiteral("cd_name"));
-        devForm.cd_desc = sent.attribute(QStringLiteral("cd_desc"));
-        devForm.cd_active = intAttr(sent, "cd_active");
-        devForm.cd_valid_unlimited = intAttr(sent, "cd_valid_unlimited");
-        devForm.cd_valid_to = sent.attribute(QStringLiteral("cd_valid_to"));
-        devForm.cd_scale = intAttr(sent, "cd_scale");
-        devForm.pin_auth_mode = intAttr(sent, "pin_auth_mode");
-    }
-    clearMessage();
+    return {{QStringLiteral("cd_name"), dev->cd_name}, {QStringLiteral("cd_desc"), dev->cd_desc},
+            {QStringLiteral("cd_active"), QString::number(dev->cd_active)},
+            {QStringLiteral("cd_valid_unlimited"), QString::number(dev->cd_valid_unlimited)},
+            {QStringLiteral("cd_valid_to"), dev->cd_valid_to},
+            {QStringLiteral("cd_scale"), QString::number(dev->cd_scale)},
+            {QStringLiteral("pin_auth_mode"), QString::number(dev->pin_auth_mode)}};
 }
 
-void ClientDeviceMgr::showSaved(int cd_id)
+void ClientDeviceMgr::fillForm(int cd_id, const QVariantMap &values)
 {
-    fillInCurrentData(cd_id);
-    // As when the device is opened anew: a PIN typed for it as it was is
-    // dropped with the rest of the edit.
-    if (ui->cd_stackedWidget->currentWidget() == ui->cd_devPage) {
-        fillAddForm();
-        clearPinEdits();
-    }
-}
-
-void ClientDeviceMgr::fillAddForm()
-{
-    if (devForm.cd_id == 0)
-        return;
+    const ClientDeviceDataStruct *dev = devMap.value(cd_id);
+    auto value = [&values](const char *name) { return values.value(QLatin1String(name)); };
+    devForm = {cd_id, value("cd_name").toString(), value("cd_desc").toString(), dev->cd_scale_min, dev->cd_scale_max,
+               value("cd_scale").toInt(), value("cd_active").toInt(), value("cd_valid_unlimited").toInt(),
+               value("cd_valid_to").toString(), value("pin_auth_mode").toInt(), dev->cd_last_login, dev->cd_type,
+               dev->cd_version};
     ui->cd_nameEdit->setText(devForm.cd_name);
     ui->cd_descEdit->setPlainText(devForm.cd_desc);
     ui->cd_devActiveCheckbox->setChecked(devForm.cd_active != 0);
-    showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to,
-                 !pendingSave(QStringLiteral("modDev"), {devForm.cd_id}).isNull());
+    showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to);
     ui->cd_devScaleBox->setValue(devForm.cd_scale);
     ui->cd_devScaleBox->setMinimum(devForm.cd_scale_min);
     ui->cd_devScaleBox->setMaximum(devForm.cd_scale_max);
     selectByData(ui->cd_pinAuthMode, devForm.pin_auth_mode);
     ui->cd_lastLog->setText(devForm.cd_last_login);
     ui->cd_version->setText(versionText(devForm.cd_version));
+    clearSecrets();
+    clearMessage();
 }
 
-void ClientDeviceMgr::clearPinEdits()
+void ClientDeviceMgr::showSaved(int cd_id)
 {
-    ui->cd_pinEdit->clear();
-    ui->cd_pinEdit2->clear();
+    // As when the device is opened anew: a PIN typed for it as it was is
+    // dropped with the rest of the edit.
+    if (ui->cd_stackedWidget->currentWidget() == ui->cd_devPage)
+        openForm(cd_id);
+}
+
+QString ClientDeviceMgr::goneText() const
+{
+    return tr("Tego urządzenia już nie ma");
 }
 
 // ---------------------------------------------------------------------------
@@ -576,14 +562,11 @@ void ClientDeviceMgr::saveDevClicked()
             return;
         }
     }
-    const ClientDeviceDataStruct *dev = devMap.value(devForm.cd_id);
-    if (!dev)
+    if (recordGone(devForm.cd_id))
         return;
-    if (devForm.cd_scale != dev->cd_scale)
+    if (devForm.cd_scale != devMap.value(devForm.cd_id)->cd_scale)
         showMessage(tr("Proszę czekać serwer zmienia rozdzielczość obrazów..."));
-    const QDomDocument request = devRequest();
-    clearPinEdits();
-    sendForm(QStringLiteral("modDev"), {devForm.cd_id}, devForm.cd_id, request);
+    sendForm(editKind, {devForm.cd_id}, true);
 }
 
 QDomDocument ClientDeviceMgr::devRequest() const
@@ -611,14 +594,9 @@ QStringList ClientDeviceMgr::formFields() const
             QStringLiteral("pin_auth_mode")};
 }
 
-QString ClientDeviceMgr::secretName() const
+QList<QLineEdit *> ClientDeviceMgr::secretEdits() const
 {
-    return QStringLiteral("pin");
-}
-
-QStringList ClientDeviceMgr::secretTexts() const
-{
-    return {ui->cd_pinEdit->text(), ui->cd_pinEdit2->text()};
+    return {ui->cd_pinEdit, ui->cd_pinEdit2};
 }
 
 void ClientDeviceMgr::delClicked()
@@ -627,18 +605,18 @@ void ClientDeviceMgr::delClicked()
         Helper::showInfoPage(tr("Urządzenia na którym jesteś aktualnie zalogowany nie można usunąć"), ui, 1);
         return;
     }
-    if (!devMap.contains(devForm.cd_id))
+    if (recordGone(devForm.cd_id))
         return;
     askPage = new AskPage(this, ui->stackedWidget);
     connect(askPage, QOverload<>::of(&AskPage::okClicked), this, &ClientDeviceMgr::okDeleteDev);
-    askPage->setContent(tr("Czy usunąć urządzenie \"%1\"").arg(devForm.cd_name));
+    askPage->setContent(tr("Czy usunąć urządzenie \"%1\"").arg(devMap.value(devForm.cd_id)->cd_name));
     askPage->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
     askPage->start(true);
 }
 
 void ClientDeviceMgr::okDeleteDev()
 {
-    if (!devMap.contains(devForm.cd_id))
+    if (recordGone(devForm.cd_id))
         return;
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("delDev"));
     request.setAttribute(QStringLiteral("cd_id"), devForm.cd_id);
@@ -679,7 +657,7 @@ void ClientDeviceMgr::savePin()
     request.setAttribute(QStringLiteral("pin"), pin)
         .setAttribute(QStringLiteral("oldPin"), ui->cd_oldPin->text())
         .setAttribute(QStringLiteral("cd_id"), Singleton::getInstance()->cdId);
-    ownRequests.sent(QStringLiteral("setPin"), {}, pinDigest());
+    records.sent(QStringLiteral("setPin"), {}, {}, pinDigest());
     emit sendToServer(request.document());
 }
 
@@ -699,14 +677,14 @@ void ClientDeviceMgr::pinUpdate(const QDomElement &e)
 {
     // Another panel's PIN leaves what this user types alone. The controller
     // refuses a PIN mode with this answer too.
-    QVariant madeFrom;
-    const bool own = ownRequests.answered(QStringLiteral("setPin"), {}, &madeFrom)
-        || ownRequests.answered(QStringLiteral("setAuthMode"), {}, &madeFrom);
-    if (!own)
+    RecordState::Answer answer = records.confirmed(QStringLiteral("setPin"), {});
+    if (!answer.own)
+        answer = records.confirmed(QStringLiteral("setAuthMode"), {});
+    if (!answer.own)
         return;
     // However late, the user learns what became of the PIN asked for; a PIN
     // typed anew since stays for the next save.
-    if (madeFrom.toByteArray() == pinDigest())
+    if (answer.madeFrom.toByteArray() == pinDigest())
         cancelPin();
     Helper::showInfoPage(e.attribute(QStringLiteral("msg")), ui, intAttr(e, "error"));
 }
@@ -718,13 +696,13 @@ void ClientDeviceMgr::savePinAuthMode(int idx)
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("setAuthMode"));
     request.setAttribute(QStringLiteral("pinAuthMode"), ui->cd_pinAuthMode_2->itemData(idx).toInt())
         .setAttribute(QStringLiteral("cd_id"), Singleton::getInstance()->cdId);
-    ownRequests.sent(QStringLiteral("setAuthMode"), {}, pinDigest());
+    records.sent(QStringLiteral("setAuthMode"), {}, {}, pinDigest());
     emit sendToServer(request.document());
 }
 
 void ClientDeviceMgr::authModeUpdate(const QDomElement &)
 {
-    if (!ownRequests.answered(QStringLiteral("setAuthMode"), {}))
+    if (!records.confirmed(QStringLiteral("setAuthMode"), {}).own)
         return;
     Helper::showInfoPage(tr("Tryb autoryzacji został zmieniony"), ui, 0);
 }

@@ -85,8 +85,10 @@ private:
     QDomDocument devRequest() const;
     QDomDocument formRequest() const override { return devRequest(); }
     QStringList formFields() const override;
-    QString secretName() const override;
-    QStringList secretTexts() const override;
+    QList<QLineEdit *> secretEdits() const override;
+    QVariantMap heldValues(int cd_id) const override;
+    void fillForm(int cd_id, const QVariantMap &values) override;
+    QString goneText() const override;
     // The own PIN page's three edits.
     QByteArray pinDigest() const;
 
@@ -102,9 +104,6 @@ private:
     void loadHistoryFilter() override;
     void addDevToLayout(ClientDeviceDataStruct *dev);
     void refreshRow(ClientDeviceDataStruct *dev);
-    void fillInCurrentData(int cd_id);
-    void fillAddForm();
-    void clearPinEdits();
     void setHistTableHeader();
     QString typeText(const ClientDeviceDataStruct *dev) const;
 
@@ -114,5 +113,5 @@ private:
     QMap<int, QString> pinAuthModeNames;
     QPointer<AskPage> askPage;
     // The pairing this page opened, waiting for its new client.
-    OwnRequests pairings;
+    RecordState pairings;
 };

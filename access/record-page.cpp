@@ -11,30 +11,18 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QHeaderView>
+#include <QLineEdit>
 
 #include <algorithm>
 
 namespace {
 
+// A typed password or PIN among a form's values, as its digest.
+const QString secretField = QStringLiteral("secret");
+
 int intAttr(const QDomElement &e, const char *name)
 {
     return e.attribute(QLatin1String(name)).toInt();
-}
-
-// A command's tag, attributes and children, comparing equal however the
-// attributes are ordered.
-QVariantMap contents(const QDomElement &e)
-{
-    QVariantMap map;
-    const QDomNamedNodeMap attributes = e.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
-        map.insert(QLatin1Char('@') + attributes.item(i).nodeName(), attributes.item(i).nodeValue());
-    QVariantList children;
-    for (QDomElement child = e.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        children << contents(child);
-    map.insert(QStringLiteral("tag"), e.tagName());
-    map.insert(QStringLiteral("children"), children);
-    return map;
 }
 
 } // namespace
@@ -46,11 +34,18 @@ RecordPage::RecordPage(QObject *parent, Ui::MainWindow *form)
 
 RecordPage::~RecordPage() = default;
 
-void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QStringList &titles,
-                           const QList<int> &stretches, int messageMs)
+void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QStringList &formKinds,
+                           const QStringList &titles, const QList<int> &stretches, int messageMs)
 {
     w = widgets;
     search = historySearch;
+    kinds = formKinds;
+    for (const QString &kind : kinds)
+        records.declare(kind, formFields(), RecordState::OtherChange::Refill);
+    connect(w.stack, &QStackedWidget::currentChanged, this, [this] {
+        if (w.stack->currentWidget() != w.formPage)
+            closeForm();
+    });
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &RecordPage::tabIdxChanged);
     connect(w.listButton, &QPushButton::clicked, this, &RecordPage::listClicked);
     connect(w.addButton, &QPushButton::clicked, this, &RecordPage::addClicked);
@@ -122,81 +117,84 @@ int RecordPage::takeRecordReply(const QDomElement &e, const char *idName, const 
     return takeReply(e) ? id : 0;
 }
 
-QDomDocument RecordPage::withoutSecret(const QDomDocument &request) const
+QVariantMap RecordPage::valuesOf(const QDomElement &e) const
 {
-    QDomDocument copy;
-    copy.setContent(request.toString(-1));
-    commandOf(copy).removeAttribute(secretName());
-    return copy;
+    QVariantMap values;
+    for (const QString &name : formFields()) {
+        if (e.hasAttribute(name)) {
+            values.insert(name, e.attribute(name));
+            continue;
+        }
+        const QDomElement entries = e.firstChildElement(name);
+        if (entries.isNull())
+            continue;
+        QList<int> ids;
+        // Each entry names one id (cd_id, ri_id).
+        for (QDomElement entry = entries.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
+            ids.append(entry.attributes().item(0).nodeValue().toInt());
+        values.insert(name, idText(ids));
+    }
+    return values;
 }
 
-void RecordPage::sendForm(const QString &kind, const QVariantList &key, int id, const QDomDocument &request)
+QString RecordPage::idText(QList<int> ids)
 {
-    const QDomDocument sent = withoutSecret(request);
-    const QDomElement command = commandOf(sent);
-    QVariantMap fields;
-    for (const QString &name : formFields()) {
-        if (command.hasAttribute(name))
-            fields.insert(name, command.attribute(name));
-    }
-    const QVariantMap madeFrom{{QStringLiteral("id"), id},
-                               {QStringLiteral("request"), sent.toString(-1)},
-                               {QStringLiteral("secret"), digest(secretTexts())}};
-    ownRequests.sent(kind, key, madeFrom, fields);
+    std::sort(ids.begin(), ids.end());
+    QStringList texts;
+    for (int id : qAsConst(ids))
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
+}
+
+QVariantMap RecordPage::formValues() const
+{
+    QVariantMap values = valuesOf(commandOf(formRequest()));
+    QStringList secrets;
+    for (const QLineEdit *edit : secretEdits())
+        secrets << edit->text();
+    if (std::any_of(secrets.cbegin(), secrets.cend(), [](const QString &text) { return !text.isEmpty(); }))
+        values.insert(secretField, digest(secrets));
+    return values;
+}
+
+void RecordPage::openForm(int id)
+{
+    const QString &kind = kinds.constFirst();
+    fillForm(id, records.openFrom(kind, {id}, heldValues(id)).toMap());
+    records.showing(kind, {id}, formValues());
+}
+
+void RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dropSecrets)
+{
+    const QDomDocument request = formRequest();
+    QVariantMap values = formValues();
+    const QVariant secret = values.take(secretField);
+    const QVariantMap madeFrom = values;
+    // Sent without a password or PIN, the save stands for none: one typed
+    // since is a change.
+    values.insert(secretField, secret.isValid() ? secret : QByteArray());
+    records.sent(kind, key, values, madeFrom);
+    if (dropSecrets)
+        clearSecrets();
+    records.showing(kind, key, formValues());
     emit sendToServer(request);
 }
 
-QDomDocument RecordPage::pendingSave(const QString &kind, const QVariantList &key) const
+void RecordPage::clearSecrets()
 {
-    const QVariant madeFrom = ownRequests.pending(kind, key);
-    QDomDocument request;
-    if (!madeFrom.isValid() || !request.setContent(madeFrom.toMap().value(QStringLiteral("request")).toString()))
-        return QDomDocument();
-    return request;
+    for (QLineEdit *edit : secretEdits())
+        edit->clear();
+}
+
+void RecordPage::closeForm()
+{
+    for (const QString &kind : qAsConst(kinds))
+        records.closed(kind);
 }
 
 QDomElement RecordPage::commandOf(const QDomDocument &request)
 {
     return request.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
-}
-
-bool RecordPage::formOn(int id) const
-{
-    return w.stack->currentWidget() == w.formPage && chosenId() == id;
-}
-
-bool RecordPage::formShows(const QVariantMap &madeFrom) const
-{
-    QDomDocument sent;
-    if (!sent.setContent(madeFrom.value(QStringLiteral("request")).toString())
-        || contents(commandOf(sent)) != contents(commandOf(withoutSecret(formRequest()))))
-        return false;
-    const QStringList secrets = secretTexts();
-    return digest(secrets) == madeFrom.value(QStringLiteral("secret")).toByteArray()
-        || std::all_of(secrets.cbegin(), secrets.cend(), [](const QString &text) { return text.isEmpty(); });
-}
-
-RecordPage::OwnAnswer RecordPage::ownAnswer(const QString &kind, const QVariantList &key, const QDomElement &reply)
-{
-    QVariantMap confirmed;
-    const QDomNamedNodeMap attributes = reply.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).nodeName();
-        if (name != QLatin1String("msg") && name != QLatin1String("error"))
-            confirmed.insert(name, attributes.item(i).nodeValue());
-    }
-    // Taken before the answer: another panel's change makes it void.
-    const QVariantMap waited = ownRequests.pending(kind, key).toMap();
-    QVariant madeFrom;
-    if (!ownRequests.answered(kind, key, &madeFrom, confirmed)) {
-        const bool changedSince = !waited.isEmpty() && formOn(waited.value(QStringLiteral("id")).toInt())
-            && !formShows(waited);
-        return changedSince ? OwnAnswer::Overtaken : OwnAnswer::Other;
-    }
-    const QVariantMap sent = madeFrom.toMap();
-    if (!formOn(sent.value(QStringLiteral("id")).toInt()))
-        return OwnAnswer::Elsewhere;
-    return formShows(sent) ? OwnAnswer::AsSent : OwnAnswer::ChangedSince;
 }
 
 QByteArray RecordPage::digest(const QStringList &texts)
@@ -211,7 +209,8 @@ QByteArray RecordPage::digest(const QStringList &texts)
     return hash.result();
 }
 
-bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded, OwnAnswer answer)
+bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded,
+                             const RecordState::Answer &answer, RecordState::FormStep step)
 {
     if (!takeReply(e))
         return false;
@@ -225,37 +224,49 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
     } else {
         addRow(id);
     }
-    if (answer == OwnAnswer::AsSent) {
+    if (step == RecordState::FormStep::Saved) {
         backToList(e);
         return true;
     }
     loadHistoryFilter();
     // The add is done whatever the user went on to: the page says so where
     // the user is.
-    if (answer == OwnAnswer::Elsewhere || answer == OwnAnswer::ChangedSince)
+    if (answer.own)
         showMessage(e.attribute(QStringLiteral("msg")));
-    if ((answer == OwnAnswer::Other || answer == OwnAnswer::Elsewhere) && twice && id == chosenId())
-        showSaved(id);
+    // Added anew under the id of the record the user is on: what was saved
+    // of the record before is over, and the form shows the new one.
+    if (twice) {
+        records.ended(kinds.constFirst(), {id});
+        if (id == chosenId())
+            showSaved(id);
+    }
     return true;
 }
 
 bool RecordPage::recordModified(const QDomElement &e, const char *idName, const char *unknown)
 {
-    const int asked = intAttr(e, idName);
-    const OwnAnswer answer = hasRecord(asked) ? ownAnswer(e.tagName(), {asked}, e) : OwnAnswer::Other;
-    const int id = takeRecordReply(e, idName, unknown);
-    if (id == 0)
+    const QString &kind = kinds.constFirst();
+    const int id = intAttr(e, idName);
+    if (!hasRecord(id)) {
+        qCritical() << unknown << id;
+        return false;
+    }
+    // A refusal carries none of the values: it answers the earliest save.
+    const RecordState::Answer answer = records.confirmed(kind, {id}, valuesOf(e));
+    if (!takeReply(e))
         return false;
     rereadRecord(id, e);
-    if (answer == OwnAnswer::AsSent) {
+    switch (records.follow(kind, {id}, answer, formValues())) {
+    case RecordState::FormStep::Saved:
         backToList(e);
         return true;
+    case RecordState::FormStep::Refill:
+        showSaved(id);
+        break;
+    default:
+        break;
     }
     loadHistoryFilter();
-    // Changed since its save, the form keeps what the user typed last: the
-    // next save sends it.
-    if ((answer == OwnAnswer::Other || answer == OwnAnswer::Elsewhere) && id == chosenId())
-        showSaved(id);
     return true;
 }
 
@@ -267,7 +278,8 @@ bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const c
     // Deleted under the user's eyes, by this panel or another: nothing is
     // left to act on, and no other record takes its place. A user gone on
     // to another record stays there.
-    const bool leave = isOnRecord(id);
+    const bool leave = records.removed(kinds.constFirst(), {id}) == RecordState::FormStep::Gone
+        || (w.stack->currentIndex() == 0 && list->selected() == id);
     clearList();
     deleteRecord(id);
     createList();
@@ -280,11 +292,32 @@ bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const c
     return true;
 }
 
-bool RecordPage::isOnRecord(int id) const
+bool RecordPage::recordGone(int id)
 {
-    const QWidget *page = w.stack->currentWidget();
-    return (w.stack->currentIndex() == 0 && list->selected() == id)
-        || (page == w.formPage && chosenId() == id);
+    if (hasRecord(id))
+        return false;
+    showMessage(goneText());
+    return true;
+}
+
+void RecordPage::followTransfer()
+{
+    const int id = chosenId();
+    const bool kept = hasRecord(id);
+    const QVariantMap held = kept ? heldValues(id) : QVariantMap();
+    switch (records.transferred(kinds.constFirst(), {id}, formValues(), kept ? &held : nullptr)) {
+    case RecordState::FormStep::Refill:
+        showSaved(id);
+        return;
+    case RecordState::FormStep::Gone:
+        break;
+    default:
+        // A row chosen on the list whose record is gone leaves nothing chosen.
+        if (w.stack->currentIndex() != 0 || list->selected() == 0 || hasRecord(list->selected()))
+            return;
+    }
+    listClicked();
+    showMessage(goneText());
 }
 
 void RecordPage::backToList(const QDomElement &reply)
@@ -385,12 +418,13 @@ QString RecordPage::validityText(int active, int validUnlimited, const QString &
     return text;
 }
 
-void RecordPage::showValidity(int validUnlimited, const QString &validTo, bool asSent)
+void RecordPage::showValidity(int validUnlimited, const QString &validTo)
 {
     w.validUnlimited->setChecked(validUnlimited != 0);
     w.validTo->setEnabled(validUnlimited == 0);
-    if (validUnlimited == 0 || asSent)
-        w.validTo->setDate(Helper::dateFromText(validTo, QStringLiteral("yyyy-MM-dd")));
+    const QDate date = Helper::dateFromText(validTo, QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid())
+        w.validTo->setDate(date);
 }
 
 void RecordPage::validUnlimitedChecked(bool checked)

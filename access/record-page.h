@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/own-requests.h"
+#include "core/record-state.h"
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <initializer_list>
 #include <memory>
@@ -39,22 +40,17 @@ class MainWindow;
 // a bar of buttons (list, add, modify, delete, history), the list of records
 // with one chosen row, a message line below the pages that clears itself, a
 // validity with its end date, and the activity history searched for the
-// chosen record. Each tab keeps its records, its requests, its fields and its
-// texts.
+// chosen record. Each tab keeps its records, its fields and its texts.
 //
-// The controller confirms every add, change and delete to every panel. What
-// a save was made from is the record and the values sent: its own answer
-// turns the page back to its list only while the form on that record shows
-// what was sent, however the user got back to it; a form that shows
-// something else keeps it for the next save. A form opened on a record while
-// its save is on its way opens from what was sent. An answer is the page's
-// own only when it confirms the values sent; any other confirmation (of
-// another panel's change, or of an own request after the user went on to
-// another page or record) updates the rows and names and leaves the page,
-// the chosen record and the form being filled as they are, but for the
-// record the user is on: deleted, the page returns to its list; changed, its
-// form shows it anew as it was saved, unless the form was changed since a
-// save of it that this page still waits for.
+// The controller confirms every add, change and delete to every panel. The
+// tab's record state judges each answer and what it does to the form (see
+// RecordState): the tab gives the values its form shows and would send, the
+// values the controller holds, and how to fill its form. A save keeps its
+// request's values without the password or PIN, and of the password and PIN
+// edits only a digest. Empty password and PIN edits count as unchanged, as
+// a form opened again leaves them empty. Another panel's change of the
+// record being edited refills the form whole; the deletion of the record the
+// user is on, by any panel, returns to the list.
 class RecordPage : public QObject
 {
     Q_OBJECT
@@ -140,15 +136,17 @@ protected:
     RecordPage(QObject *parent, Ui::MainWindow *form);
 
     // Connects the tab's shared widgets and gives them their look; called
-    // once by the tab's constructor.
-    void setUpPage(const Widgets &widgets, const HistorySearch &search, const QStringList &titles,
-                   const QList<int> &stretches, int messageMs);
+    // once by the tab's constructor. The form saves under the kinds given,
+    // a record's changes under the first; their confirmations carry every
+    // field the form sets, but the password or PIN.
+    void setUpPage(const Widgets &widgets, const HistorySearch &search, const QStringList &formKinds,
+                   const QStringList &titles, const QList<int> &stretches, int messageMs);
 
     virtual bool hasRecord(int id) const = 0;
     // The record the form shows, 0 for none.
     virtual int chosenId() const = 0;
-    // Another panel changed the chosen record: what the tab keeps of it, and
-    // its form where it shows, are filled anew from the saved record, so that
+    // Another panel changed the chosen record, or a transfer came: what the
+    // tab keeps of it, and its form where it shows, are filled anew, so that
     // a save sends what the form shows.
     virtual void showSaved(int id) = 0;
     // Reads a new record from e and keeps it in place of one with its id;
@@ -163,35 +161,42 @@ protected:
     virtual void clearList() = 0;
     virtual void addRow(int id) = 0;
     virtual void loadHistoryFilter() = 0;
-
-    // Where the answer to a request finds the page. Another panel's change
-    // (Other), or one that came while this page's save of that record waits
-    // and the form on it was changed since the save (Overtaken: the form
-    // keeps the user's change). The page's own answer: the user gone on to
-    // another page or record since (Elsewhere), or on the form it was sent
-    // from, or on that record's form again, showing what was sent (AsSent) or
-    // changed since (ChangedSince).
-    enum class OwnAnswer { Other, Overtaken, Elsewhere, AsSent, ChangedSince };
+    // What the page says when the record the user was on is gone.
+    virtual QString goneText() const = 0;
+    // True, and said so, when the record is gone: nothing is sent for it.
+    bool recordGone(int id);
 
     // The form's save as its button would send it now.
     virtual QDomDocument formRequest() const = 0;
-    // The attributes of the save that the form sets, by which a confirmation
-    // is told to carry what was sent; never a password or PIN.
+    // The save's fields that the form sets, by which its values are compared:
+    // attributes, or child lists (the ids of their entries); never a
+    // password or PIN.
     virtual QStringList formFields() const = 0;
-    // The save's attribute with a password or PIN, and the texts of the
-    // edits that hold it: kept with a request only as a digest.
-    virtual QString secretName() const = 0;
-    virtual QStringList secretTexts() const = 0;
-    // Sends the form's save of the record id (0 for an add), to wait in
-    // ownRequests under its kind and key with what it was made from.
-    void sendForm(const QString &kind, const QVariantList &key, int id, const QDomDocument &request);
-    // The answer to a request sent by sendForm, done with when it is the
-    // page's own.
-    OwnAnswer ownAnswer(const QString &kind, const QVariantList &key, const QDomElement &reply);
-    // The latest save of that kind and key that waits for its answer,
-    // without its password or PIN; null when none waits. A form opened on
-    // the record opens from it.
-    QDomDocument pendingSave(const QString &kind, const QVariantList &key) const;
+    // The edits that hold the form's password or PIN.
+    virtual QList<QLineEdit *> secretEdits() const = 0;
+    // The record as the controller holds it, on the form's fields.
+    virtual QVariantMap heldValues(int id) const = 0;
+    // Fills the form of record id with these values (what the controller
+    // holds, or what a save on its way sent), its password or PIN empty.
+    virtual void fillForm(int id, const QVariantMap &values) = 0;
+
+    // The values of a save or a confirmation, on the form's fields that it
+    // carries.
+    QVariantMap valuesOf(const QDomElement &e) const;
+    // Ids as a value, in ascending order.
+    static QString idText(QList<int> ids);
+    // What the form shows and would send now; a typed password or PIN as
+    // its digest.
+    QVariantMap formValues() const;
+    // The form of record id, opened from the latest save of it on its way,
+    // else from what the controller holds.
+    void openForm(int id);
+    // Sends the form's save under that kind and key (the record's id, or for
+    // an add the name it sends), its password or PIN emptied where asked.
+    void sendForm(const QString &kind, const QVariantList &key, bool dropSecrets = false);
+    void clearSecrets();
+    // The form shows no record (a new one's form, or another page).
+    void closeForm();
     // A request's command element.
     static QDomElement commandOf(const QDomDocument &request);
     // A digest of texts, kept with a request in their place: the passwords
@@ -199,16 +204,19 @@ protected:
     static QByteArray digest(const QStringList &texts);
 
     // The controller's replies about a record, each named by its attribute
-    // idName: true when the model changed. An add answered AsSent, a modify
-    // sent under the reply's tag and the record's id and answered AsSent,
-    // and a delete of the record the user is on show the list again with the
-    // reply's message; the page's own add answered otherwise says so where
-    // the user is. Any other leaves the page (see the class comment). A
+    // idName: true when the model changed. The page's own add or modify
+    // answered while the form shows what was sent, and a delete of the
+    // record the user is on, show the list again with the reply's message;
+    // the page's own add answered otherwise says so where the user is. A
     // record added twice keeps one row; a reply about a record the tab does
     // not know is logged with the text given.
-    bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, OwnAnswer answer);
+    bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, const RecordState::Answer &answer,
+                     RecordState::FormStep step);
     bool recordModified(const QDomElement &e, const char *idName, const char *unknown);
     bool recordDeleted(const QDomElement &e, const char *idName, const char *unknown);
+    // After a transfer read the records anew: the form refilled, kept as
+    // the user changed it, or gone with the record, back to the list.
+    void followTransfer();
     // The list and the history filter anew, for the records kept now.
     void showRecords();
     // After a reply changed the records: the history filter anew, and the
@@ -275,10 +283,9 @@ protected:
     // an error where the record is not valid.
     static QString validityText(int active, int validUnlimited, const QString &validTo, const ValidityTexts &texts,
                                 QWidget *widget);
-    // The form's validity fields for a record. A form opened from a save on
-    // its way shows the date sent with it even where it is unlimited, as the
-    // save sends the date either way.
-    void showValidity(int validUnlimited, const QString &validTo, bool asSent = false);
+    // The form's validity fields for a record: its date, where it has one,
+    // also where it is unlimited, as the save sends the date either way.
+    void showValidity(int validUnlimited, const QString &validTo);
     static void showPlainly(const QList<QLineEdit *> &edits, bool plain);
 
     void setHistoryHeader(const QStringList &titles);
@@ -290,25 +297,15 @@ protected:
 
     Ui::MainWindow *ui;
     std::unique_ptr<RecordList> list;
-    // This tab's requests waiting for their answers, by command and key: the
-    // record's id, or for an add the texts its confirmation carries back.
-    OwnRequests ownRequests;
+    // This tab's saves and requests on their way, and its open form.
+    RecordState records;
 
 private:
-    // The user is on the record: its row chosen on the list, or its form.
-    bool isOnRecord(int id) const;
-    // The form of the record shows, or for 0 the form of a new one.
-    bool formOn(int id) const;
-    // The form shows what a save was made from: the values sent, and the
-    // password or PIN sent or none (a form opened again leaves it empty).
-    bool formShows(const QVariantMap &madeFrom) const;
-    // The save's command without its password or PIN.
-    QDomDocument withoutSecret(const QDomDocument &request) const;
-
     static void logDropped(const char *what, int id);
     static void logDropped(const char *what, const QString &tag);
 
     Widgets w = {};
     HistorySearch search;
+    QStringList kinds;
     MessageLine *messages = nullptr;
 };

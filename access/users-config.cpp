@@ -26,10 +26,20 @@ const int passPage = 3;
 const int adminId = 1;
 const int manageUsersRight = 107;
 const int shortTextLength = 50;
+const QString editKind = QStringLiteral("modUser");
+const QString addKind = QStringLiteral("addUser");
 
 int intAttr(const QDomElement &e, const char *name)
 {
     return e.attribute(QLatin1String(name)).toInt();
+}
+
+// Every id offered, with those listed (comma-separated) assigned.
+QMap<int, int> assignedMap(QMap<int, int> all, const QString &ids)
+{
+    for (const QString &id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        all.insert(id.toInt(), 1);
+    return all;
 }
 
 // The ids that a map assigns, in ascending order.
@@ -73,8 +83,8 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
                ui->us_scrollArea, ui->us_histUserCombo, ui->us_histActivityCombo, ui->us_histFromLabel,
                ui->us_histFromEdit, ui->us_histToLabel, ui->us_histToEdit, ui->us_histSearch, ui->us_histClear,
                ui->us_histTable},
-              {QStringLiteral("users"), QStringLiteral("histUser"), QStringLiteral("us_id"), historyPage}, listTitles(),
-              {1, 2, 2, 2}, msgTimeoutMs);
+              {QStringLiteral("users"), QStringLiteral("histUser"), QStringLiteral("us_id"), historyPage},
+              {editKind, addKind}, listTitles(), {1, 2, 2, 2}, msgTimeoutMs);
     connect(ui->us_devicesModify, &QPushButton::clicked, this, &UsersConfig::showUserDevList);
     connect(ui->us_rightsModify, &QPushButton::clicked, this, &UsersConfig::showUserRightList);
     connect(ui->us_saveUser, &QPushButton::clicked, this, &UsersConfig::saveUserClicked);
@@ -122,6 +132,7 @@ void UsersConfig::xmlUsersConfig(const QDomNode &node)
     for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         readRecord(e, "UsersConfig::xmlUsersConfig DISCARDED us_id:");
     showRecords();
+    followTransfer();
 }
 
 void UsersConfig::readUserStruct(UserDataStruct *us, const QDomElement &e) const
@@ -194,12 +205,13 @@ void UsersConfig::userAdded(const QDomElement &e)
 {
     // The controller keeps one account per name: the name this page's add
     // sent tells its own answer.
-    const QString name = e.attribute(QStringLiteral("us_name"));
-    const OwnAnswer answer = ownAnswer(e.tagName(), {name}, e);
+    const QVariantList key{e.attribute(QStringLiteral("us_name"))};
+    const RecordState::Answer answer = records.confirmed(addKind, key, valuesOf(e));
+    const RecordState::FormStep step = records.follow(addKind, key, answer, formValues());
     // A form typed on since the add becomes the new account's edit only
     // while it still names that account: another name stays an add.
-    if (recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:", answer) && answer == OwnAnswer::ChangedSince
-        && ui->us_nameEdit->text() == name)
+    if (recordAdded(e, "us_id", "UsersConfig::userAdded DISCARDED us_id:", answer, step) && answer.own
+        && step != RecordState::FormStep::Saved && records.isShowing(addKind, {ui->us_nameEdit->text()}))
         editAdded(intAttr(e, "us_id"));
 }
 
@@ -217,6 +229,10 @@ void UsersConfig::editAdded(int us_id)
     ui->us_nameEdit->setEnabled(false);
     ui->us_delUser->setEnabled(true);
     markButton(ui->us_mod);
+    // Opened on the account as the controller holds it: what was typed
+    // since is the user's change.
+    closeForm();
+    records.showing(editKind, {us_id}, heldValues(us_id));
 }
 
 void UsersConfig::userModified(const QDomElement &e)
@@ -395,16 +411,15 @@ void UsersConfig::enterPage()
 
 void UsersConfig::listClicked()
 {
-    fillInCurrentData(0);
+    resetForm();
     showList();
     // A password typed and left stays nowhere.
-    ui->us_passEdit->clear();
-    ui->us_pass2Edit->clear();
+    clearSecrets();
 }
 
 void UsersConfig::addClicked()
 {
-    fillInCurrentData(0);
+    resetForm();
     clearAddForm();
     ui->us_mod->setEnabled(false);
     ui->us_del->setEnabled(false);
@@ -415,7 +430,9 @@ void UsersConfig::addClicked()
 
 void UsersConfig::modClicked()
 {
-    fillAddForm();
+    if (recordGone(userForm.us_id))
+        return;
+    openForm(userForm.us_id);
     ui->us_mod->setEnabled(false);
     ui->us_add->setEnabled(false);
     ui->us_del->setEnabled(false);
@@ -427,7 +444,8 @@ void UsersConfig::modClicked()
 void UsersConfig::userFrameClicked(int us_id)
 {
     qDebug() << "UsersConfig::userFrameClicked us_id:" << us_id;
-    fillInCurrentData(us_id);
+    userForm.us_id = us_id;
+    clearMessage();
     chooseRow(us_id);
 }
 
@@ -436,47 +454,59 @@ void UsersConfig::showSaved(int us_id)
     // The choices of an open popup were made on the account as it was.
     if (tableForm)
         tableForm->cancelButtonClicked();
-    fillInCurrentData(us_id);
     // As when the account is opened for modifying: the passwords typed for
     // it as it was are dropped with the rest of the edit.
     if (ui->us_stackedWidget->currentWidget() == ui->us_accountPage)
-        fillAddForm();
+        openForm(us_id);
 }
 
-const UserDataStruct *UsersConfig::openedAs(int us_id, UserDataStruct *sent) const
+QVariantMap UsersConfig::heldValues(int us_id) const
 {
     const UserDataStruct *us = usersMap.value(us_id);
-    const QDomDocument saving = pendingSave(QStringLiteral("modUser"), {us_id});
-    if (!us || saving.isNull())
-        return us;
-    // The save names the account and its values as the controller's reply
-    // does.
-    readUserStruct(sent, commandOf(saving));
-    sent->us_id = us_id;
-    return sent;
+    return {{QStringLiteral("us_name"), us->us_name}, {QStringLiteral("us_desc"), us->us_desc},
+            {QStringLiteral("us_active"), QString::number(us->us_active)},
+            {QStringLiteral("us_valid_unlimited"), QString::number(us->us_valid_unlimited)},
+            {QStringLiteral("us_valid_to"), us->us_valid_to},
+            {QStringLiteral("devices"), idText(assigned(us->devices))},
+            {QStringLiteral("rights"), idText(assigned(us->rights))}};
 }
 
-void UsersConfig::fillInCurrentData(int us_id)
+void UsersConfig::fillForm(int us_id, const QVariantMap &values)
 {
-    UserDataStruct sent;
-    const UserDataStruct *us = openedAs(us_id, &sent);
-    if (us_id != 0 && us) {
-        userForm = {us_id, 0, us->us_name, us->devices, us->rights};
-        ui->us_saveUser->setText(tr("Zapisz zmiany"));
-    } else if (us_id == 0) {
-        userForm = {0, 1, QString(), allCdMap, allRightMap};
-        ui->us_saveUser->setText(tr("Dodaj konto"));
-        ui->us_devicesText->clear();
-        ui->us_rightsText->clear();
-    }
+    userForm = {us_id, 0, values.value(QStringLiteral("us_name")).toString(),
+                assignedMap(allCdMap, values.value(QStringLiteral("devices")).toString()),
+                assignedMap(allRightMap, values.value(QStringLiteral("rights")).toString())};
+    ui->us_saveUser->setText(tr("Zapisz zmiany"));
+    ui->us_nameEdit->setText(userForm.us_name);
+    ui->us_descEdit->setPlainText(values.value(QStringLiteral("us_desc")).toString());
+    ui->us_userActiveCheckbox->setChecked(values.value(QStringLiteral("us_active")).toInt() != 0);
+    showValidity(values.value(QStringLiteral("us_valid_unlimited")).toInt(),
+                 values.value(QStringLiteral("us_valid_to")).toString());
+    ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
+    ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
+    clearSecrets();
     clearMessage();
+}
+
+QString UsersConfig::goneText() const
+{
+    return tr("Tego konta już nie ma");
+}
+
+void UsersConfig::resetForm()
+{
+    userForm = {0, 1, QString(), allCdMap, allRightMap};
+    ui->us_saveUser->setText(tr("Dodaj konto"));
+    ui->us_devicesText->clear();
+    ui->us_rightsText->clear();
+    clearMessage();
+    closeForm();
 }
 
 void UsersConfig::clearAddForm()
 {
     ui->us_nameEdit->clear();
-    ui->us_passEdit->clear();
-    ui->us_pass2Edit->clear();
+    clearSecrets();
     ui->us_descEdit->clear();
     ui->us_userActiveCheckbox->setChecked(true);
     ui->us_validUnlimitedCheckbox->setChecked(true);
@@ -484,22 +514,6 @@ void UsersConfig::clearAddForm()
     ui->us_validToEdit->setEnabled(false);
     ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
     ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
-}
-
-void UsersConfig::fillAddForm()
-{
-    UserDataStruct sent;
-    const UserDataStruct *us = openedAs(userForm.us_id, &sent);
-    if (!us)
-        return;
-    ui->us_nameEdit->setText(us->us_name);
-    ui->us_descEdit->setPlainText(us->us_desc);
-    ui->us_userActiveCheckbox->setChecked(us->us_active != 0);
-    showValidity(us->us_valid_unlimited, us->us_valid_to, us == &sent);
-    ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
-    ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
-    ui->us_passEdit->clear();
-    ui->us_pass2Edit->clear();
 }
 
 // The choice popup writes the edited map only when the user presses OK.
@@ -570,18 +584,17 @@ bool UsersConfig::checkInput(bool addMode)
 void UsersConfig::saveUserClicked()
 {
     const bool adding = userForm.addMode == 1;
-    if (!checkInput(adding))
+    if ((!adding && recordGone(userForm.us_id)) || !checkInput(adding))
         return;
     if (!adding) {
-        sendForm(QStringLiteral("modUser"), {userForm.us_id}, userForm.us_id, accountRequest());
+        sendForm(editKind, {userForm.us_id});
         return;
     }
-    const QString name = ui->us_nameEdit->text();
+    const QVariantList key{ui->us_nameEdit->text()};
     // An earlier add of this name was refused (a refusal does not name it)
     // or is never answered: this one takes its place.
-    while (ownRequests.answered(QStringLiteral("addUser"), {name})) {
-    }
-    sendForm(QStringLiteral("addUser"), {name}, 0, accountRequest());
+    records.ended(addKind, key);
+    sendForm(addKind, key);
 }
 
 QDomDocument UsersConfig::accountRequest() const
@@ -607,17 +620,13 @@ QDomDocument UsersConfig::accountRequest() const
 QStringList UsersConfig::formFields() const
 {
     return {QStringLiteral("us_name"), QStringLiteral("us_desc"), QStringLiteral("us_active"),
-            QStringLiteral("us_valid_unlimited"), QStringLiteral("us_valid_to")};
+            QStringLiteral("us_valid_unlimited"), QStringLiteral("us_valid_to"), QStringLiteral("devices"),
+            QStringLiteral("rights")};
 }
 
-QString UsersConfig::secretName() const
+QList<QLineEdit *> UsersConfig::secretEdits() const
 {
-    return QStringLiteral("us_pass");
-}
-
-QStringList UsersConfig::secretTexts() const
-{
-    return {ui->us_passEdit->text(), ui->us_pass2Edit->text()};
+    return {ui->us_passEdit, ui->us_pass2Edit};
 }
 
 void UsersConfig::delClicked()
@@ -626,11 +635,11 @@ void UsersConfig::delClicked()
         Helper::showInfoPage(tr("Konta administratora nie można usunąć"), ui, 1);
         return;
     }
-    if (!usersMap.contains(userForm.us_id))
+    if (recordGone(userForm.us_id))
         return;
     askPage = new AskPage1();
     askPage->setTitle(tr("Kasowanie konta uzytkownika"), tr("Kasowanie konta uzytkownika"));
-    askPage->setContent(tr("Czy usunąć konto użytkownika?"), userForm.us_name);
+    askPage->setContent(tr("Czy usunąć konto użytkownika?"), usersMap.value(userForm.us_id)->us_name);
     connect(askPage, QOverload<>::of(&AskPage1::okClicked), this, &UsersConfig::okDeleteUser);
     const QWidget *central = ui->centralWidget;
     askPage->move(central->width() / 2 - askPage->width() / 2, central->height() / 2 - askPage->height() / 2);
@@ -639,7 +648,7 @@ void UsersConfig::delClicked()
 
 void UsersConfig::okDeleteUser()
 {
-    if (userForm.us_id == adminId || !usersMap.contains(userForm.us_id))
+    if (userForm.us_id == adminId || recordGone(userForm.us_id))
         return;
     Request request(QStringLiteral("users"), QStringLiteral("delUser"));
     request.setAttribute(QStringLiteral("us_id"), userForm.us_id);
@@ -682,7 +691,7 @@ void UsersConfig::saveUserPassClicked()
     request.setAttribute(QStringLiteral("us_name"), s->userName)
         .setAttribute(QStringLiteral("old_us_pass"), ui->us_oldPass->text())
         .setAttribute(QStringLiteral("new_us_pass"), pass);
-    ownRequests.sent(QStringLiteral("modUserPass"), {}, passDigest());
+    records.sent(QStringLiteral("modUserPass"), {}, {}, passDigest());
     emit sendToServer(request.document());
 }
 
@@ -694,14 +703,14 @@ QByteArray UsersConfig::passDigest() const
 void UsersConfig::modUserPass(const QDomElement &e)
 {
     // Another user's password change leaves what this user types alone.
-    QVariant madeFrom;
-    if (!ownRequests.answered(e.tagName(), {}, &madeFrom))
+    const RecordState::Answer answer = records.confirmed(e.tagName(), {});
+    if (!answer.own)
         return;
     // However late, the user learns what became of the password asked for;
     // one typed anew since stays for the next save.
     const int error = intAttr(e, "error");
     Helper::showInfoPage(e.attribute(QStringLiteral("msg")), ui, error);
-    if (error == 0 && madeFrom.toByteArray() == passDigest())
+    if (error == 0 && answer.madeFrom.toByteArray() == passDigest())
         clearUserPassForm();
 }
 

@@ -69,12 +69,10 @@ private:
     QDomDocument accountRequest() const;
     QDomDocument formRequest() const override { return accountRequest(); }
     QStringList formFields() const override;
-    QString secretName() const override;
-    QStringList secretTexts() const override;
-    // The account as its form opens: as this page's save of it on its way
-    // sent it (read into sent), else as the controller keeps it; null when
-    // there is none.
-    const UserDataStruct *openedAs(int us_id, UserDataStruct *sent) const;
+    QList<QLineEdit *> secretEdits() const override;
+    QVariantMap heldValues(int us_id) const override;
+    void fillForm(int us_id, const QVariantMap &values) override;
+    QString goneText() const override;
     // The own password page's three edits.
     QByteArray passDigest() const;
     void modUserPass(const QDomElement &e);
@@ -96,9 +94,9 @@ private:
     void addUserToLayout(UserDataStruct *us);
     void refreshRow(UserDataStruct *us);
     void deleteUsers();
-    void fillInCurrentData(int us_id);
+    // The form of a new account, no account chosen.
+    void resetForm();
     void clearAddForm();
-    void fillAddForm();
     bool checkInput(bool addMode);
     void showChoice(QMap<int, int> *map, const QMap<int, QString> &names, int type);
     void setHistTableHeader();

@@ -141,6 +141,33 @@ inline void forgetLogin()
     s->userName.clear();
 }
 
+// Past the controller's transfer, the administrator logged in where the
+// controller asks, the configuration page shown on the tab given, which
+// stays as it was when it is shown already.
+inline bool showTab(MainWindow *window, int loginMode, const QString &tab)
+{
+    Ui::MainWindow *ui = window->parts().ui;
+    Singleton *s = Singleton::getInstance();
+    if (loginMode == userLogin) {
+        if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->authPageIdx; },
+                             waitMs))
+            return false;
+        s->userRights.clear();
+        ui->ap_userEdit->setText(QStringLiteral("admin"));
+        ui->ap_passEdit->setText(adminPass);
+        E2eRig::tap(ui->ap_okUserButton);
+        if (!QTest::qWaitFor([&] { return s->userRights.contains(107); }, waitMs))
+            return false;
+    }
+    if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->mainPageIdx; },
+                         waitMs))
+        return false;
+    window->changePage(s->configPageIdx, 0);
+    ui->c_tabWidget->setCurrentWidget(window->findChild<QWidget *>(tab));
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // The simulator in a login mode and the real main window at the smallest
 // screen connected to it, logged in as the administrator where the
 // controller asks, on the configuration tab given; what the window sent
@@ -159,25 +186,8 @@ inline bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
     session.window = std::make_unique<MainWindow>();
     session.window->resize(800, 480);
     session.window->show();
-    MainWindow *window = session.window.get();
-    Ui::MainWindow *ui = window->parts().ui;
-    Singleton *s = Singleton::getInstance();
-    if (loginMode == userLogin) {
-        if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->authPageIdx; },
-                             waitMs))
-            return false;
-        ui->ap_userEdit->setText(QStringLiteral("admin"));
-        ui->ap_passEdit->setText(adminPass);
-        E2eRig::tap(ui->ap_okUserButton);
-        if (!QTest::qWaitFor([&] { return s->userRights.contains(107); }, waitMs))
-            return false;
-    }
-    if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->mainPageIdx; },
-                         waitMs))
+    if (!showTab(session.window.get(), loginMode, tab))
         return false;
-    window->changePage(s->configPageIdx, 0);
-    ui->c_tabWidget->setCurrentWidget(window->findChild<QWidget *>(tab));
-    QCoreApplication::processEvents();
     session.requests.clear();
     return true;
 }
@@ -195,6 +205,50 @@ inline bool connectOther(E2eRig::AnotherPanel &other, int loginMode)
         .setAttribute(QStringLiteral("user"), QStringLiteral("admin"))
         .setAttribute(QStringLiteral("pass"), adminPass);
     return other.send(login.document());
+}
+
+// An account as the other panel saves it: one view right, every device.
+inline QDomDocument accountRequest(const QString &command, int us_id, const QString &name, const QString &desc)
+{
+    Request request(QStringLiteral("users"), command);
+    request.setAttribute(QStringLiteral("us_id"), us_id)
+        .setAttribute(QStringLiteral("us_name"), name)
+        .setAttribute(QStringLiteral("us_pass"), command == QLatin1String("addUser") ? QStringLiteral("inne-haslo") : QString())
+        .setAttribute(QStringLiteral("us_desc"), desc)
+        .setAttribute(QStringLiteral("us_active"), 1)
+        .setAttribute(QStringLiteral("us_valid_unlimited"), 1)
+        .setAttribute(QStringLiteral("us_valid_to"), QStringLiteral("2027-08-31"));
+    QDomElement devices = request.appendElement(QStringLiteral("devices"));
+    request.appendElement(devices, QStringLiteral("d")).setAttribute(QStringLiteral("cd_id"), 0);
+    QDomElement rights = request.appendElement(QStringLiteral("rights"));
+    request.appendElement(rights, QStringLiteral("ri")).setAttribute(QStringLiteral("ri_id"), 1);
+    return request.document();
+}
+
+inline QDomDocument deleteRequest(const QString &module, const QString &command, const QString &idName, int id)
+{
+    Request request(module, command);
+    request.setAttribute(idName, id);
+    return request.document();
+}
+
+// A device renamed by the other panel, the rest as the sample house has it.
+inline QDomDocument deviceRequest(int cd_id, const QString &name)
+{
+    Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("modDev"));
+    request.setAttribute(QStringLiteral("cd_id"), cd_id)
+        .setAttribute(QStringLiteral("cd_type"), 1)
+        .setAttribute(QStringLiteral("cd_name"), name)
+        .setAttribute(QStringLiteral("cd_desc"), QString())
+        .setAttribute(QStringLiteral("cd_active"), 1)
+        .setAttribute(QStringLiteral("cd_valid_unlimited"), 1)
+        .setAttribute(QStringLiteral("cd_valid_to"), QStringLiteral("2029-06-30"))
+        .setAttribute(QStringLiteral("cd_scale"), 100)
+        .setAttribute(QStringLiteral("pin_auth_mode"), 0)
+        .setAttribute(QStringLiteral("pin"), QString())
+        .setAttribute(QStringLiteral("cd_scale_min"), 50)
+        .setAttribute(QStringLiteral("cd_scale_max"), 150);
+    return request.document();
 }
 
 // The last command of the module that the window sent, null when none.

@@ -27,6 +27,13 @@ private slots:
         rig.users->addClicked();
         rig.users->saveUserClicked();
         QCOMPARE(rig.ui.us_accPageText->text(), QStringLiteral("Enter the user name"));
+        // A record gone while it was chosen.
+        rig.users->userFrameClicked(9);
+        rig.users->modClicked();
+        QCOMPARE(rig.ui.us_accPageText->text(), QStringLiteral("This account is no longer there"));
+        rig.devices->devFrameClicked(9);
+        rig.devices->modClicked();
+        QCOMPARE(rig.ui.cd_devPageText->text(), QStringLiteral("This device is no longer there"));
     }
 };
 

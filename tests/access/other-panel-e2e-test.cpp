@@ -27,50 +27,6 @@ namespace {
 
 using namespace AccessE2e;
 
-// An account as the other panel saves it: one view right, every device.
-QDomDocument accountRequest(const QString &command, int us_id, const QString &name, const QString &desc)
-{
-    Request request(QStringLiteral("users"), command);
-    request.setAttribute(QStringLiteral("us_id"), us_id)
-        .setAttribute(QStringLiteral("us_name"), name)
-        .setAttribute(QStringLiteral("us_pass"), command == QLatin1String("addUser") ? QStringLiteral("inne-haslo") : QString())
-        .setAttribute(QStringLiteral("us_desc"), desc)
-        .setAttribute(QStringLiteral("us_active"), 1)
-        .setAttribute(QStringLiteral("us_valid_unlimited"), 1)
-        .setAttribute(QStringLiteral("us_valid_to"), QStringLiteral("2027-08-31"));
-    QDomElement devices = request.appendElement(QStringLiteral("devices"));
-    request.appendElement(devices, QStringLiteral("d")).setAttribute(QStringLiteral("cd_id"), 0);
-    QDomElement rights = request.appendElement(QStringLiteral("rights"));
-    request.appendElement(rights, QStringLiteral("ri")).setAttribute(QStringLiteral("ri_id"), 1);
-    return request.document();
-}
-
-QDomDocument deleteRequest(const QString &module, const QString &command, const QString &idName, int id)
-{
-    Request request(module, command);
-    request.setAttribute(idName, id);
-    return request.document();
-}
-
-// A device renamed by the other panel, the rest as the sample house has it.
-QDomDocument deviceRequest(int cd_id, const QString &name)
-{
-    Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("modDev"));
-    request.setAttribute(QStringLiteral("cd_id"), cd_id)
-        .setAttribute(QStringLiteral("cd_type"), 1)
-        .setAttribute(QStringLiteral("cd_name"), name)
-        .setAttribute(QStringLiteral("cd_desc"), QString())
-        .setAttribute(QStringLiteral("cd_active"), 1)
-        .setAttribute(QStringLiteral("cd_valid_unlimited"), 1)
-        .setAttribute(QStringLiteral("cd_valid_to"), QStringLiteral("2029-06-30"))
-        .setAttribute(QStringLiteral("cd_scale"), 100)
-        .setAttribute(QStringLiteral("pin_auth_mode"), 0)
-        .setAttribute(QStringLiteral("pin"), QString())
-        .setAttribute(QStringLiteral("cd_scale_min"), 50)
-        .setAttribute(QStringLiteral("cd_scale_max"), 150);
-    return request.document();
-}
-
 // Beyond the user's next steps.
 const int lateMs = 3500;
 

@@ -165,7 +165,7 @@ private slots:
 
         rig.updateUsers(QStringLiteral("<addUser msg=\"Dodano\" error=\"0\" us_id=\"5\" us_name=\"ewa\" us_active=\"1\" "
                                        "us_valid_unlimited=\"1\"><devices><d cd_id=\"4\"/></devices><rights><r ri_id=\"1\"/>"
-                                       "</rights></addUser>"));
+                                       "<r ri_id=\"101\"/></rights></addUser>"));
         QVERIFY(rig.users->users().contains(5));
         QCOMPARE(rig.ui.us_stackedWidget->currentIndex(), 0);
         QVERIFY(rig.ui.us_passEdit->text().isEmpty());

@@ -323,6 +323,10 @@ Trying again...</translation>
         <translation>Tablet/iPad</translation>
     </message>
     <message>
+        <source>Tego urządzenia już nie ma</source>
+        <translation>This device is no longer there</translation>
+    </message>
+    <message>
         <source>Telefon/iPhone</source>
         <translation>Phone/iPhone</translation>
     </message>
@@ -456,6 +460,10 @@ Trying again...</translation>
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>Tego konta już nie ma</source>
+        <translation>This account is no longer there</translation>
     </message>
     <message>
         <source>Uprawnienia konta</source>
