@@ -252,9 +252,11 @@ bool RecordPage::recordModified(const QDomElement &e, const char *idName, const 
         return false;
     }
     // A refusal carries none of the values: it answers the earliest save.
-    const RecordState::Answer answer = records.confirmed(kind, {id}, valuesOf(e));
-    if (!takeReply(e))
+    if (!takeReply(e)) {
+        records.refused(kind, {id});
         return false;
+    }
+    const RecordState::Answer answer = records.confirmed(kind, {id}, valuesOf(e));
     rereadRecord(id, e);
     switch (records.follow(kind, {id}, answer, formValues())) {
     case RecordState::FormStep::Saved:

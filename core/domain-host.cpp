@@ -1,6 +1,5 @@
 #include "core/domain-host.h"
 
-#include "core/own-requests.h"
 #include "core/record-state.h"
 
 #include <QApplication>
@@ -11,10 +10,8 @@ DomainHost::DomainHost(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     for (auto forget : {&DomainHost::linkLost, &DomainHost::installationReset, &DomainHost::settingsLoaded,
-                        &DomainHost::settingsUpdated}) {
-        connect(this, forget, this, &OwnRequests::forgetAll);
+                        &DomainHost::settingsUpdated})
         connect(this, forget, this, &RecordState::forgetAll);
-    }
 }
 
 void DomainHost::holdForLogin()

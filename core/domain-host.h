@@ -65,7 +65,7 @@ public:
     using PopupCloser = std::function<bool()>;
 
     // A dropped link, a transfer and another installation forget the
-    // requests that every page still waits to see confirmed (OwnRequests).
+    // saves that every page still waits to see confirmed (RecordState).
     explicit DomainHost(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     const Parts &parts() const { return shared; }

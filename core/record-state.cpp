@@ -84,8 +84,6 @@ RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantLi
 {
     dropLapsed();
     const QVariantMap carriedHeld = carried(kind, held);
-    Answer answer;
-    answer.held = heldFor(kind, key, held);
     int found = -1;
     for (int i = 0; i < saves.size() && found < 0; ++i) {
         const Save &save = saves.at(i);
@@ -101,33 +99,56 @@ RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantLi
         }
         // What an own answer confirmed as sent stands until the controller
         // says otherwise on that field.
+        Answer answer;
+        answer.held = heldFor(kind, key, held);
         return answer;
     }
+    Answer answer = endThrough(found);
+    answer.held = held;
+    // The fields that this kind's confirmation does not carry hold what was sent.
+    const QStringList carriedNames = declared.value(kind).carried;
+    QVariantMap asSent;
+    if (!carriedNames.isEmpty()) {
+        for (auto it = answer.sent.cbegin(); it != answer.sent.cend(); ++it) {
+            if (!carriedNames.contains(it.key()))
+                asSent.insert(it.key(), it.value());
+        }
+    }
+    const QString id = recordId(kind, key);
+    if (asSent.isEmpty())
+        confirmedAsSent.remove(id);
+    else
+        confirmedAsSent.insert(id, {asSent, generation});
+    for (auto it = asSent.cbegin(); it != asSent.cend(); ++it)
+        answer.held.insert(it.key(), it.value());
+    return answer;
+}
+
+RecordState::Answer RecordState::endThrough(int found)
+{
+    const Save ended = saves.at(found);
+    Answer answer;
     answer.own = true;
-    answer.madeFrom = saves.at(found).madeFrom;
-    answer.sent = saves.at(found).values;
+    answer.madeFrom = ended.madeFrom;
+    answer.sent = ended.values;
     // Answered in order: every earlier save of the record is over too.
     int index = 0;
     saves.erase(std::remove_if(saves.begin(), saves.end(),
                                [&](const Save &save) {
-                                   return index++ <= found && save.kind == kind && save.key == key;
+                                   return index++ <= found && save.kind == ended.kind && save.key == ended.key;
                                }),
                 saves.end());
-    // The fields the confirmation does not carry hold what was sent.
-    QVariantMap asSent;
-    for (auto it = answer.sent.cbegin(); it != answer.sent.cend(); ++it) {
-        if (!carriedHeld.contains(it.key()) && !declared.value(kind).carried.isEmpty())
-            asSent.insert(it.key(), it.value());
-    }
-    const QString id = recordId(kind, key);
-    if (asSent.isEmpty()) {
-        confirmedAsSent.remove(id);
-    } else {
-        confirmedAsSent.insert(id, {asSent, generation});
-        for (auto it = asSent.cbegin(); it != asSent.cend(); ++it)
-            answer.held.insert(it.key(), it.value());
-    }
     return answer;
+}
+
+RecordState::Answer RecordState::refused(const QString &kind, const QVariantList &key)
+{
+    dropLapsed();
+    for (int i = 0; i < saves.size(); ++i) {
+        if (saves.at(i).kind == kind && saves.at(i).key == key)
+            return endThrough(i);
+    }
+    return Answer();
 }
 
 QVariantMap RecordState::heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const

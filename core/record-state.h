@@ -98,6 +98,9 @@ public:
     // A confirmation of key came with the controller's values (the page may
     // give more than the confirmation carries: only the carried ones count).
     Answer confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held = QVariantMap());
+    // The controller refused the earliest waiting save of key: it and every
+    // earlier save of the record are over, and nothing of it is held.
+    Answer refused(const QString &kind, const QVariantList &key);
     // What the controller holds for key as this panel knows it: the model's
     // values with the fields an own answer did not carry as they were sent.
     QVariantMap heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const;
@@ -164,6 +167,9 @@ private:
     };
 
     bool live(const Save &save) const;
+    // Ends the save at index and every earlier save of its record; the
+    // answer names what it was made from and sent.
+    Answer endThrough(int index);
     void dropLapsed();
     QVariantMap carried(const QString &kind, const QVariantMap &values) const;
     static QString recordId(const QString &kind, const QVariantList &key);

@@ -1,6 +1,6 @@
 #include "common/test-registry.h"
 #include "core/domain-host.h"
-#include "core/own-requests.h"
+#include "core/record-state.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -152,7 +152,7 @@ private slots:
     {
         QFETCH(int, signal);
         Host host;
-        OwnRequests requests;
+        RecordState requests;
         requests.sent(QStringLiteral("modify"), {4});
         QVERIFY(requests.waiting(QStringLiteral("modify"), {4}));
         switch (signal) {
@@ -161,7 +161,7 @@ private slots:
         case 2: emit host.settingsUpdated(); break;
         default: emit host.installationReset(); break;
         }
-        QVERIFY(!requests.answered(QStringLiteral("modify"), {4}));
+        QVERIFY(!requests.confirmed(QStringLiteral("modify"), {4}).own);
     }
 };
 

@@ -21,6 +21,85 @@ class RecordStateTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A confirmation is the page's own only when it matches a save of the
+    // same kind and key, still waiting, that agrees with it on every field
+    // both name.
+    void ownAnswer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariantList>("key");
+        QTest::addColumn<QVariantMap>("confirmed");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<bool>("forget");
+        QTest::addColumn<bool>("own");
+
+        const QVariantList sent{7, QStringLiteral("Nowa funkcja - nazwa")};
+        const QVariantMap values{{"name", "Kuchnia"}, {"time", 60}};
+        QTest::newRow("same kind, key and values") << "add" << sent << values << 3000 << false << true;
+        QTest::newRow("fewer fields") << "add" << sent << QVariantMap{{"name", "Kuchnia"}} << 3000 << false << true;
+        QTest::newRow("a field not sent") << "add" << sent << QVariantMap{{"name", "Kuchnia"}, {"mode", 2}} << 3000
+                                          << false << true;
+        QTest::newRow("another value") << "add" << sent << QVariantMap{{"name", "Salon"}, {"time", 60}} << 3000
+                                       << false << false;
+        QTest::newRow("another record") << "add" << QVariantList{8, QStringLiteral("Nowa funkcja - nazwa")} << values
+                                        << 3000 << false << false;
+        QTest::newRow("other texts") << "add" << QVariantList{7, QStringLiteral("Obca")} << values << 3000 << false
+                                     << false;
+        QTest::newRow("another kind") << "delete" << sent << values << 3000 << false << false;
+        QTest::newRow("lapsed") << "add" << sent << values << 0 << false << false;
+        QTest::newRow("link dropped since") << "add" << sent << values << 3000 << true << false;
+    }
+
+    void ownAnswer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariantList, key);
+        QFETCH(QVariantMap, confirmed);
+        QFETCH(int, waitMs);
+        QFETCH(bool, forget);
+        QFETCH(bool, own);
+
+        RecordState state;
+        state.setWait(waitMs);
+        state.sent(QStringLiteral("add"), {7, QStringLiteral("Nowa funkcja - nazwa")},
+                   {{"name", "Kuchnia"}, {"time", 60}}, QStringLiteral("form"));
+        if (forget)
+            RecordState::forgetAll();
+        const RecordState::Answer answer = state.confirmed(kind, key, confirmed);
+        QCOMPARE(answer.own, own);
+        QCOMPARE(answer.madeFrom.toString(), own ? QStringLiteral("form") : QString());
+        // An answer takes its save: the same confirmation again is another panel's.
+        QVERIFY(!state.confirmed(kind, key, confirmed).own);
+    }
+
+    // A form opened while saves are on their way opens from the latest; after
+    // another panel's change of the record it opens from the record, though
+    // a late answer is still the page's own; a refusal ends the earliest save.
+    void pendingIsTheLatestSaveNotOvertaken()
+    {
+        RecordState state;
+        QVERIFY(!state.pending(save, {5}).isValid());
+        state.sent(save, {5}, desc(QStringLiteral("A")), QStringLiteral("first"));
+        state.sent(save, {5}, desc(QStringLiteral("B")), QStringLiteral("second"));
+        state.sent(save, {6}, desc(QStringLiteral("C")), QStringLiteral("other record"));
+        QCOMPARE(state.pending(save, {5}).toString(), QStringLiteral("second"));
+        QVERIFY(!state.pending(QStringLiteral("delete"), {5}).isValid());
+
+        QVERIFY(!state.confirmed(save, {5}, desc(QStringLiteral("Z"))).own);
+        QVERIFY(!state.pending(save, {5}).isValid());
+        QCOMPARE(state.pending(save, {6}).toString(), QStringLiteral("other record"));
+        QCOMPARE(state.confirmed(save, {5}, desc(QStringLiteral("B"))).madeFrom.toString(), QStringLiteral("second"));
+        QVERIFY(!state.waiting(save, {5}));
+
+        state.sent(save, {6}, desc(QStringLiteral("D")), QStringLiteral("later"));
+        const RecordState::Answer refusal = state.refused(save, {6});
+        QVERIFY(refusal.own);
+        QCOMPARE(refusal.madeFrom.toString(), QStringLiteral("other record"));
+        QCOMPARE(state.pending(save, {6}).toString(), QStringLiteral("later"));
+        RecordState::forgetAll();
+        QVERIFY(!state.pending(save, {6}).isValid());
+    }
+
     // A script of events on record 3, whose form shows "A" as opened; then
     // what the form opens from, whether the last confirmation was the
     // page's own, and what it does to the form.
