@@ -118,7 +118,8 @@ signals:
     // A popup layer (addPopupLayer) opened (false) or closed (true) its popup.
     void popupLayerControl(QObject *from, bool enabled);
     // The link dropped, the window is closing or a login took the screen:
-    // pages and editors that edit something drop the edit, unsent.
+    // editors and popups that edit something drop the edit, unsent; a
+    // configuration page's form stays for the next transfer to judge.
     void linkLost();
     // Another interface language was installed and the form speaks it:
     // texts that code set are set again.
