@@ -9,6 +9,7 @@
 #include "floorplan/vgraphics-scene.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-mgr.h"
+#include "panels/name-follow.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/info-page1.h"
@@ -513,13 +514,10 @@ void ControlPanelConfig::refreshNames(int id, const QString &request)
         step = records.follow(modFunctionKind, {id}, records.confirmed(modFunctionKind, {id}, heldFields),
                               textFields(shownTexts()));
     }
-    if (step == Step::Stay)
+    if (!NameFollow::take(records, modFunctionKind, {id}, step, heldFields,
+                          [this, &name, &held] { setNameAndDesc(name, held.value(1).toString()); }))
         return;
-    nameModified = step == Step::Unsaved && RecordState::unsaved(textFields(shownTexts()), heldFields);
-    if (step != Step::Unsaved) {
-        setNameAndDesc(name, held.value(1).toString());
-        records.showing(modFunctionKind, {id}, heldFields);
-    }
+    nameModified = RecordState::unsaved(textFields(shownTexts()), heldFields);
     setWidgets();
 }
 

@@ -18,6 +18,7 @@
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-mgr.h"
 #include "panels/control-panel-model.h"
+#include "panels/name-follow.h"
 #include "panels/pilot-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/kinetic-scroll.h"
@@ -773,14 +774,10 @@ void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
 void PilotConfig::followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown,
                              bool *edited)
 {
-    const RecordState::Answer answer = records.confirmed(kind, key, nameField(name));
-    const RecordState::FormStep step = records.follow(kind, key, answer, nameField(*shown));
-    if (step == RecordState::FormStep::Stay)
+    const QVariantMap held = nameField(name);
+    const RecordState::FormStep step = records.follow(kind, key, records.confirmed(kind, key, held), nameField(*shown));
+    if (!NameFollow::take(records, kind, key, step, held, [shown, &name] { *shown = name; }))
         return;
-    if (step != RecordState::FormStep::Unsaved) {
-        *shown = name;
-        records.showing(kind, key, nameField(name));
-    }
     *edited = *shown != name;
     setWidgets();
 }
