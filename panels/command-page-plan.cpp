@@ -74,6 +74,14 @@ QListWidgetItem *CommandPagePlan::row(QListWidget *list, int id)
     return nullptr;
 }
 
+QListWidgetItem *CommandPagePlan::newRow(const QString &text, int id, QSize size)
+{
+    auto *row = new QListWidgetItem(text);
+    row->setData(Qt::UserRole, id);
+    row->setSizeHint(size);
+    return row;
+}
+
 QList<int> CommandPagePlan::ids(const QListWidget *list)
 {
     QList<int> result;

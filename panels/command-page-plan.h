@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
+#include <QString>
 
 class ConfigItemView;
 class MGraphicsView;
@@ -11,8 +13,9 @@ class QListWidgetItem;
 class QObject;
 
 // What the three command pages of a panel function share: their view of the
-// one configuration plan, and their lists' scrolling. A page's marks and fit
-// reach the plan while its view is shown, and again whenever it is shown.
+// one configuration plan, and their lists' scrolling and rows (the function
+// and remote pages keep their rows alike). A page's marks and fit reach the
+// plan while its view is shown, and again whenever it is shown.
 class CommandPagePlan
 {
 public:
@@ -35,6 +38,8 @@ public:
     static void prepareList(QAbstractItemView *list, int elideMode);
     // The row whose role-256 id is id; nullptr when there is none.
     static QListWidgetItem *row(QListWidget *list, int id);
+    // A new row showing text, with id as its role-256 id and this size.
+    static QListWidgetItem *newRow(const QString &text, int id, QSize size);
     // The role-256 ids of the rows, top to bottom.
     static QList<int> ids(const QListWidget *list);
 

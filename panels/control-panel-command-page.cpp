@@ -3,6 +3,7 @@
 #include "catalogue/actor-mgr.h"
 #include "commands/cmd-param-popup.h"
 #include "core/helper.h"
+#include "panels/command-fields.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-mgr.h"
 #include "panels/panel-config-request.h"
@@ -112,9 +113,7 @@ void ControlPanelCommandPage::commandsListed()
 
 QListWidgetItem *ControlPanelCommandPage::addCommandRow(int cmd_id)
 {
-    auto *row = new QListWidgetItem;
-    row->setData(Qt::UserRole, cmd_id);
-    row->setSizeHint(parts.rowSize);
+    QListWidgetItem *row = CommandPagePlan::newRow(QString(), cmd_id, parts.rowSize);
     parts.commandList->addItem(row);
     return row;
 }
@@ -178,11 +177,7 @@ void ControlPanelCommandPage::showingLoaded()
 
 QVariantMap ControlPanelCommandPage::fieldsOf(const QVariantList &values) const
 {
-    const QStringList names = valueNames();
-    QVariantMap fields;
-    for (int i = 0; i < names.size() && i < values.size(); ++i)
-        fields.insert(names.at(i), values.at(i));
-    return fields;
+    return CommandFields::of(valueNames(), values);
 }
 
 QVariantList ControlPanelCommandPage::modifyKey(int cmd_id) const
@@ -190,12 +185,15 @@ QVariantList ControlPanelCommandPage::modifyKey(int cmd_id) const
     return {buffer.funct_id, int(buffer.button_mode), cmd_id};
 }
 
-void ControlPanelCommandPage::tellGone(int cmd_id)
+bool ControlPanelCommandPage::tellGone(int cmd_id)
 {
+    if (stillHeld(cmd_id))
+        return false;
     qWarning().nospace() << metaObject()->className() << " nothing to save: function " << buffer.funct_id
                          << " press " << int(buffer.button_mode) << " command " << cmd_id << " is gone";
     Helper::showInfoPage(cmd_id != 0 && function() ? tr("Tej komendy już nie ma") : tr("Tej funkcji już nie ma"), ui,
                          1);
+    return true;
 }
 
 // The popup edits a copy of the buffer's values; OK writes them back, and the
@@ -252,12 +250,8 @@ void ControlPanelCommandPage::saveChanges()
 
 void ControlPanelCommandPage::deleteCommand()
 {
-    if (buffer.cmd_id == 0)
+    if (buffer.cmd_id == 0 || tellGone(buffer.cmd_id))
         return;
-    if (!stillHeld(buffer.cmd_id)) {
-        tellGone(buffer.cmd_id);
-        return;
-    }
     requestDelete(buffer.funct_id, buffer.button_mode, buffer.cmd_id);
 }
 
@@ -270,10 +264,8 @@ void ControlPanelCommandPage::requestDelete(int funct_id, ButtonModes button_mod
 void ControlPanelCommandPage::sendCommand()
 {
     const int cmd_id = buffer.modified ? buffer.cmd_id : 0;
-    if (!stillHeld(cmd_id)) {
-        tellGone(cmd_id);
+    if (tellGone(cmd_id))
         return;
-    }
     if (buffer.modified)
         records.sent(modifyKind, modifyKey(buffer.cmd_id), fieldsOf(sentValues()), shownCommand());
     else
@@ -284,10 +276,8 @@ void ControlPanelCommandPage::sendCommand()
 
 void ControlPanelCommandPage::saveCmdOrder()
 {
-    if (!stillHeld(0)) {
-        tellGone(0);
+    if (tellGone(0))
         return;
-    }
     const QList<int> ids = CommandPagePlan::ids(parts.commandList);
     records.sent(orderKind, {buffer.funct_id, int(buffer.button_mode)}, {{orderKind, RecordState::idList(ids)}},
                  QVariantList{shownCommand(), RecordState::idList(ids)});
@@ -473,7 +463,19 @@ void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int butto
         updateButtonIcons();
         return;
     }
-    if (!own || cmd_id != buffer.cmd_id) {
+    if (own && cmd_id == buffer.cmd_id) {
+        // An open popup on that command closes without writing.
+        closePopup();
+        Helper::removeListItem(parts.commandList, cmd_id);
+        const QList<QListWidgetItem *> selected = parts.commandList->selectedItems();
+        if (!selected.isEmpty()) {
+            cmdItemClicked(selected.first());
+        } else {
+            resetCmdData();
+            markOnDevList();
+        }
+        plan->markFunction(funct_id);
+    } else {
         // The list makes a neighbour of the row it loses current: only the
         // loaded command's row stays selected.
         Helper::removeListItem(parts.commandList, cmd_id);
@@ -481,21 +483,7 @@ void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int butto
             dropLoadedCommand();
         else
             selectLoadedRow();
-        updateButtonIcons();
-        setWidgets();
-        return;
     }
-    // An open popup on that command closes without writing.
-    closePopup();
-    Helper::removeListItem(parts.commandList, cmd_id);
-    const QList<QListWidgetItem *> selected = parts.commandList->selectedItems();
-    if (!selected.isEmpty()) {
-        cmdItemClicked(selected.first());
-    } else {
-        resetCmdData();
-        markOnDevList();
-    }
-    plan->markFunction(funct_id);
     updateButtonIcons();
     setWidgets();
 }

@@ -45,20 +45,6 @@ struct CommandPageBuffer
     int order_modified = 0;
 };
 
-// A command's seven values (as a stored command or an unpacked cmd_data
-// carries them) into a page's buffer.
-template <class Buffer, class Values>
-void takeCommandValues(Buffer &to, const Values &from)
-{
-    to.v1 = from.v1;
-    to.v2 = from.v2;
-    to.v3 = from.v3;
-    to.cmd_time = from.cmd_time;
-    to.cmd_program = from.cmd_program;
-    to.cmd_color = from.cmd_color;
-    to.cmd_pause = from.cmd_pause;
-}
-
 // The widgets of the form and the requests that make one command page: the
 // plan view, the command list with its rows' size, the save button, the
 // presses that have a command list on the page, and the delete request.
@@ -217,8 +203,9 @@ private:
     void showingLoaded();
     QVariantMap fieldsOf(const QVariantList &values) const;
     QVariantList modifyKey(int cmd_id) const;
-    // A save or delete that finds its command or function gone tells the user.
-    void tellGone(int cmd_id);
+    // A save or delete that finds its command (cmd_id 0: the function) gone
+    // tells the user, and true then.
+    bool tellGone(int cmd_id);
     void refillCommand();
     // The loaded command's row, and no other, selected.
     void selectLoadedRow();

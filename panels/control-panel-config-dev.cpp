@@ -12,6 +12,7 @@
 #include "core/helper.h"
 #include "floorplan/config-item-view.h"
 #include "lighting/dovanta-mgr.h"
+#include "panels/command-fields.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
 #include "panels/control-panel-mgr.h"
@@ -74,7 +75,7 @@ void ControlPanelConfigDev::showRow(QListWidgetItem *row, const ControlPanelCmdD
 
 QVariantList ControlPanelConfigDev::valuesOf(const ControlPanelCmdData &cmd) const
 {
-    return {cmd.actor_type, cmd.actor_id, cmd.actor_vendor, cmd.cmd_type, cmd.pack()};
+    return CommandFields::deviceValues(cmd);
 }
 
 QVariantList ControlPanelConfigDev::sentValues() const
@@ -85,17 +86,12 @@ QVariantList ControlPanelConfigDev::sentValues() const
 
 QStringList ControlPanelConfigDev::valueNames() const
 {
-    return {QStringLiteral("actor_type"), QStringLiteral("actor_id"), QStringLiteral("actor_vendor"),
-            QStringLiteral("cmd_type"), QStringLiteral("cmd_data")};
+    return CommandFields::deviceNames();
 }
 
 void ControlPanelConfigDev::fillInValues(const QVariantList &values)
 {
-    cp.actor_type = PanelActorTypes(values.value(0).toInt());
-    cp.actor_id = values.value(1).toInt();
-    cp.actor_vendor = VendorTypes(values.value(2).toInt());
-    cp.cmd_type = PanelCmdTypes(values.value(3).toInt());
-    takeCommandValues(cp, CmdDataValues::unpack(values.value(4).toString()));
+    CommandFields::takeDeviceValues(cp, values);
 }
 
 void ControlPanelConfigDev::settingsControlPanelReady()

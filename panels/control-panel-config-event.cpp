@@ -3,6 +3,7 @@
 #include "catalogue/actor-mgr.h"
 #include "commands/cmd-param-pause.h"
 #include "core/helper.h"
+#include "panels/command-fields.h"
 #include "panels/command-page-plan.h"
 #include "panels/control-panel-config-ui.h"
 #include "panels/control-panel-mgr.h"

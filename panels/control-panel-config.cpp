@@ -7,7 +7,9 @@
 #include "floorplan/m-graphics-view.h"
 #include "floorplan/plan-page-view.h"
 #include "floorplan/vgraphics-scene.h"
+#include "panels/command-page-plan.h"
 #include "panels/control-panel-mgr.h"
+#include "panels/name-follow.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/info-page1.h"
@@ -24,31 +26,6 @@ const QSize rowSize(100, 40);
 const QString modFunctionKind = QStringLiteral("modFunction");
 const QString restoreFunctionKind = QStringLiteral("restoreFunction");
 const QString vrmKind = QStringLiteral("vrm");
-
-QListWidgetItem *newRow(const QString &name, int id)
-{
-    auto *item = new QListWidgetItem(name);
-    item->setData(Qt::UserRole, id);
-    item->setSizeHint(rowSize);
-    return item;
-}
-
-QList<int> rowIds(const QListWidget *list)
-{
-    QList<int> ids;
-    for (int row = 0; row < list->count(); ++row)
-        ids << list->item(row)->data(Qt::UserRole).toInt();
-    return ids;
-}
-
-QListWidgetItem *firstRow(QListWidget *list, int id)
-{
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toInt() == id)
-            return list->item(row);
-    }
-    return nullptr;
-}
 } // namespace
 
 ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *mgr,
@@ -161,7 +138,7 @@ void ControlPanelConfig::loadFunctionList()
     QListWidget *list = ui->vrm_functionList;
     list->clear();
     for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
-        list->addItem(newRow(f.name, f.funct_id));
+        list->addItem(CommandPagePlan::newRow(f.name, f.funct_id, rowSize));
     // A chosen function the controller no longer has goes as its delete does.
     if (funct_id != 0 && !mgr->functionMap.contains(funct_id)) {
         ui->vrm_stackedWidget->setCurrentIndex(0);
@@ -192,7 +169,7 @@ void ControlPanelConfig::showVrmSlots(const QList<const ControlPanelFunctionData
     selectedSlot = 0;
     QListWidgetItem *selected = nullptr;
     for (const ControlPanelFunctionData *f : unitSlots) {
-        QListWidgetItem *item = newRow(f->name, f->funct_id);
+        QListWidgetItem *item = CommandPagePlan::newRow(f->name, f->funct_id, rowSize);
         list->addItem(item);
         if (slot != 0 && f->funct_id == slot && !selected)
             selected = item;
@@ -359,7 +336,7 @@ void ControlPanelConfig::addToVrmClicked()
     if (funct_id == 0 || vrm_id == 0)
         return;
     if (mgr->hasVrmFunction(vrm_id, funct_id)) {
-        if (QListWidgetItem *row = firstRow(ui->vrm_vrmFunctionList, funct_id)) {
+        if (QListWidgetItem *row = CommandPagePlan::row(ui->vrm_vrmFunctionList, funct_id)) {
             row->setSelected(true);
             ui->vrm_vrmFunctionList->scrollToItem(row);
         }
@@ -393,7 +370,7 @@ void ControlPanelConfig::sendUnitRequest(const Request &request)
 
 QVariantList ControlPanelConfig::listedIds() const
 {
-    return RecordState::idList(rowIds(ui->vrm_vrmFunctionList));
+    return RecordState::idList(CommandPagePlan::ids(ui->vrm_vrmFunctionList));
 }
 
 QVariantList ControlPanelConfig::shownTexts() const
@@ -513,7 +490,7 @@ void ControlPanelConfig::functionAdded(int id)
         return;
     QListWidget *list = ui->vrm_functionList;
     Helper::removeListItem(list, id);
-    list->addItem(newRow(mgr->getNameById(id), id));
+    list->addItem(CommandPagePlan::newRow(mgr->getNameById(id), id, rowSize));
 }
 
 // The rows take the saved name; what the chosen function's fields do is the
@@ -537,13 +514,10 @@ void ControlPanelConfig::refreshNames(int id, const QString &request)
         step = records.follow(modFunctionKind, {id}, records.confirmed(modFunctionKind, {id}, heldFields),
                               textFields(shownTexts()));
     }
-    if (step == Step::Stay)
+    if (!NameFollow::take(records, modFunctionKind, {id}, step, heldFields,
+                          [this, &name, &held] { setNameAndDesc(name, held.value(1).toString()); }))
         return;
-    nameModified = step == Step::Unsaved && RecordState::unsaved(textFields(shownTexts()), heldFields);
-    if (step != Step::Unsaved) {
-        setNameAndDesc(name, held.value(1).toString());
-        records.showing(modFunctionKind, {id}, heldFields);
-    }
+    nameModified = RecordState::unsaved(textFields(shownTexts()), heldFields);
     setWidgets();
 }
 
@@ -601,7 +575,7 @@ void ControlPanelConfig::vrmUpdated(int id)
     }
     QList<const ControlPanelFunctionData *> rows;
     if (orderModified) {
-        const QList<int> ordered = rowIds(ui->vrm_vrmFunctionList);
+        const QList<int> ordered = CommandPagePlan::ids(ui->vrm_vrmFunctionList);
         for (int funct : ordered) {
             const auto same = std::find_if(fresh.begin(), fresh.end(),
                                            [funct](const ControlPanelFunctionData *f) { return f->funct_id == funct; });

@@ -14,8 +14,11 @@
 #include "floorplan/plan-page-view.h"
 #include "floorplan/vgraphics-scene.h"
 #include "lighting/dovanta-mgr.h"
+#include "panels/command-fields.h"
+#include "panels/command-page-plan.h"
 #include "panels/control-panel-mgr.h"
 #include "panels/control-panel-model.h"
+#include "panels/name-follow.h"
 #include "panels/pilot-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/kinetic-scroll.h"
@@ -41,10 +44,10 @@ const QString channelNameKind = QStringLiteral("setChannelName");
 
 // An added command is known by where it went and what it is: its
 // confirmation carries only a new cmd_id besides.
-QVariantList addedKey(int pilot_id, int channelno, int button_mode, int actor_type, int actor_id, int cmd_type,
-                      const CmdDataValues &values)
+template <class Cmd>
+QVariantList addedKey(int pilot_id, int channelno, int button_mode, const Cmd &cmd)
 {
-    return {pilot_id, channelno, button_mode, actor_type, actor_id, cmd_type, values.pack()};
+    return {pilot_id, channelno, button_mode, cmd.actor_type, cmd.actor_id, cmd.cmd_type, cmd.pack()};
 }
 
 // The command as the model holds it, if it does.
@@ -61,16 +64,6 @@ std::optional<PilotCmdDataStruct> storedCommand(const PilotMgr *mgr, int pilot_i
     if (!map || !map->contains(cmd_id))
         return std::nullopt;
     return map->value(cmd_id);
-}
-
-// A command's values by the names its confirmation carries them under.
-QVariantMap commandFields(int actor_type, int actor_id, int actor_vendor, int cmd_type, const CmdDataValues &values)
-{
-    return {{QStringLiteral("actor_type"), actor_type},
-            {QStringLiteral("actor_id"), actor_id},
-            {QStringLiteral("actor_vendor"), actor_vendor},
-            {QStringLiteral("cmd_type"), cmd_type},
-            {QStringLiteral("cmd_data"), values.pack()}};
 }
 
 QVariantMap nameField(const QString &name)
@@ -213,12 +206,8 @@ void PilotConfig::settingsPilotReady()
 void PilotConfig::loadFunctionList()
 {
     ui->xcp_functionList->clear();
-    for (const ControlPanelFunctionData &f : qAsConst(panelMgr->functionMap)) {
-        auto *item = new QListWidgetItem(f.name);
-        item->setData(Qt::UserRole, f.funct_id);
-        item->setSizeHint(rowSize);
-        ui->xcp_functionList->addItem(item);
-    }
+    for (const ControlPanelFunctionData &f : qAsConst(panelMgr->functionMap))
+        ui->xcp_functionList->addItem(CommandPagePlan::newRow(f.name, f.funct_id, rowSize));
 }
 
 void PilotConfig::functionsChanged()
@@ -346,12 +335,8 @@ void PilotConfig::listModeCommands()
     const PilotCmdMap *map = channel.cmdMap(data.button_mode);
     if (!map)
         return;
-    for (const PilotCmdDataStruct &cmd : *map) {
-        auto *item = new QListWidgetItem(CommandText::of(actorMgr, cmd));
-        item->setData(Qt::UserRole, cmd.cmd_id);
-        item->setSizeHint(rowSize);
-        list->addItem(item);
-    }
+    for (const PilotCmdDataStruct &cmd : *map)
+        list->addItem(CommandPagePlan::newRow(CommandText::of(actorMgr, cmd), cmd.cmd_id, rowSize));
     if (data.cmd_id != 0)
         Helper::selectListItem(list, data.cmd_id);
 }
@@ -553,16 +538,9 @@ void PilotConfig::cmdSelected(int cmd_id)
     // what was sent (as it did right after the save), not what it replaces.
     const QVariantList key{data.pilot_id, data.channelno, data.button_mode, cmd_id};
     const QVariantList sent = records.openFrom(modifyKind, key, QVariant()).toList();
-    if (sent.size() == shownCommand().size()) {
-        data.actor_type = sent.at(4).toInt();
-        data.actor_id = sent.at(5).toInt();
-        data.actor_vendor = sent.at(6).toInt();
-        data.cmd_type = sent.at(7).toInt();
-        static_cast<CmdDataValues &>(data) =
-            CmdDataValues::unpack(sent.at(8).toString(), CmdDataValues::Parts::ExactlySeven);
-    }
-    records.showing(modifyKind, key,
-                    commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data));
+    if (sent.size() == shownCommand().size())
+        CommandFields::takeDeviceValues(data, sent.mid(4), CmdDataValues::Parts::ExactlySeven);
+    records.showing(modifyKind, key, CommandFields::ofDevice(data));
     if (plan) {
         plan->clear();
         plan->mark(data.actor_type, data.actor_id);
@@ -689,13 +667,10 @@ void PilotConfig::addCommandClicked()
     request.command().appendChild(e);
     if (data.modified)
         records.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id},
-                     commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data),
-                     shownCommand());
+                     CommandFields::ofDevice(data), shownCommand());
     else
-        records.sent(addKind,
-                     addedKey(data.pilot_id, data.channelno, data.button_mode, data.actor_type, data.actor_id,
-                              data.cmd_type, data),
-                     QVariantMap(), shownCommand());
+        records.sent(addKind, addedKey(data.pilot_id, data.channelno, data.button_mode, data), QVariantMap(),
+                     shownCommand());
     emit sendToServer(request.document());
     data.modified = false;
     setWidgets();
@@ -727,25 +702,24 @@ void PilotConfig::cancelAddCommand()
     setWidgets();
 }
 
+// The remote's name when it was edited, else the channel's.
 void PilotConfig::setNameClicked()
 {
-    if (data.pilotNameEdited) {
-        Request request(QStringLiteral("pilot"), pilotNameKind);
-        request.setAttribute(QStringLiteral("name"), data.pilotName);
-        request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
-        records.sent(pilotNameKind, {data.pilot_id}, nameField(data.pilotName), data.pilotName);
-        emit sendToServer(request.document());
-    } else if (data.channelNameEdited) {
-        Request request(QStringLiteral("pilot"), channelNameKind);
-        request.setAttribute(QStringLiteral("name"), data.channelName);
-        request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
-        request.setAttribute(QStringLiteral("channelno"), data.channelno);
-        records.sent(channelNameKind, {data.pilot_id, data.channelno}, nameField(data.channelName),
-                     data.channelName);
-        emit sendToServer(request.document());
-    } else {
+    const bool pilot = data.pilotNameEdited;
+    if (!pilot && !data.channelNameEdited) {
         qWarning() << "PilotConfig::setNameClicked unknown mode";
+        return;
     }
+    const QString &kind = pilot ? pilotNameKind : channelNameKind;
+    const QString &name = pilot ? data.pilotName : data.channelName;
+    Request request(QStringLiteral("pilot"), kind);
+    request.setAttribute(QStringLiteral("name"), name);
+    request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
+    if (!pilot)
+        request.setAttribute(QStringLiteral("channelno"), data.channelno);
+    records.sent(kind, pilot ? QVariantList{data.pilot_id} : QVariantList{data.pilot_id, data.channelno},
+                 nameField(name), name);
+    emit sendToServer(request.document());
 }
 
 void PilotConfig::sendSceneSetXml(int funct_id)
@@ -797,17 +771,15 @@ void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
 
 // The name field takes the saved name unless the record state keeps what
 // the user typed, unsaved.
-bool PilotConfig::followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown)
+void PilotConfig::followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown,
+                             bool *edited)
 {
-    const RecordState::Answer answer = records.confirmed(kind, key, nameField(name));
-    const RecordState::FormStep step = records.follow(kind, key, answer, nameField(*shown));
-    if (step == RecordState::FormStep::Stay)
-        return false;
-    if (step != RecordState::FormStep::Unsaved) {
-        *shown = name;
-        records.showing(kind, key, nameField(name));
-    }
-    return true;
+    const QVariantMap held = nameField(name);
+    const RecordState::FormStep step = records.follow(kind, key, records.confirmed(kind, key, held), nameField(*shown));
+    if (!NameFollow::take(records, kind, key, step, held, [shown, &name] { *shown = name; }))
+        return;
+    *edited = *shown != name;
+    setWidgets();
 }
 
 void PilotConfig::pilotNameChanged(int pilot_id, QString name)
@@ -815,18 +787,12 @@ void PilotConfig::pilotNameChanged(int pilot_id, QString name)
     const int idx = ui->xcp_pilotCombo->findData(pilot_id);
     if (idx > 0)
         ui->xcp_pilotCombo->setItemText(idx, name);
-    if (!followName(pilotNameKind, {pilot_id}, name, &data.pilotName))
-        return;
-    data.pilotNameEdited = data.pilotName != name;
-    setWidgets();
+    followName(pilotNameKind, {pilot_id}, name, &data.pilotName, &data.pilotNameEdited);
 }
 
 void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 {
-    if (!followName(channelNameKind, {pilot_id, channelno}, name, &data.channelName))
-        return;
-    data.channelNameEdited = data.channelName != name;
-    setWidgets();
+    followName(channelNameKind, {pilot_id, channelno}, name, &data.channelName, &data.channelNameEdited);
 }
 
 // The page's own change does what it was for while the form still shows what
@@ -844,7 +810,7 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
     if (!pilotMgr->getChannelPointer(pilot_id, channelno, &channel))
         return;
     if (button_mode == data.button_mode && mode == 3 && cmd_id == data.cmd_id) {
-        const QVariantMap shown = commandFields(data.actor_type, data.actor_id, data.actor_vendor, data.cmd_type, data);
+        const QVariantMap shown = CommandFields::ofDevice(data);
         const RecordState::FormStep step =
             records.follow(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, answer, shown);
         if (step == RecordState::FormStep::Saved) {
@@ -879,16 +845,14 @@ RecordState::Answer PilotConfig::commandAnswer(int pilot_id, int channelno, int 
     if (!cmd)
         return RecordState::Answer();
     if (mode == 3)
-        return records.confirmed(modifyKind, key,
-                                 commandFields(cmd->actor_type, cmd->actor_id, cmd->actor_vendor, cmd->cmd_type, *cmd));
-    return records.confirmed(addKind, addedKey(pilot_id, channelno, button_mode, cmd->actor_type, cmd->actor_id,
-                                               cmd->cmd_type, *cmd));
+        return records.confirmed(modifyKind, key, CommandFields::ofDevice(*cmd));
+    return records.confirmed(addKind, addedKey(pilot_id, channelno, button_mode, *cmd));
 }
 
 QVariantList PilotConfig::shownCommand() const
 {
-    return {data.pilot_id, data.channelno, data.button_mode, data.cmd_id, data.actor_type,
-            data.actor_id, data.actor_vendor, data.cmd_type, data.pack()};
+    return QVariantList{data.pilot_id, data.channelno, data.button_mode, data.cmd_id}
+           + CommandFields::deviceValues(data);
 }
 
 // The page's own add, modify or delete on the chosen key press is done.

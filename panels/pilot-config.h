@@ -101,8 +101,9 @@ private:
     void listModeCommands();
     void chooseNothing();
     RecordState::Answer commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
-    // A rename of the remote or channel shown: false when the form is not on it.
-    bool followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown);
+    // A rename of the remote or channel: the name shown and its edit flag
+    // follow when the form is on it.
+    void followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown, bool *edited);
     // What the form shows, that a command request is made from: the remote,
     // channel and press, the chosen command (0 while one is built), its
     // target, kind and values.
