@@ -1119,7 +1119,6 @@ void StoveProgramEdit::loadProgram(int sp_id, int back_to_page)
     ui->sp_copyButton->setEnabled(true);
     this->back_to_page = back_to_page;
     spIds.clear();
-    clearProgram();
     this->sp_id = sp_id;
     displayProgram();
 }
@@ -1127,6 +1126,7 @@ void StoveProgramEdit::loadProgram(int sp_id, int back_to_page)
 void StoveProgramEdit::displayProgram()
 {
     qDebug() << "StoveProgramEdit::displayProgram sp_id:" << sp_id;
+    clearProgram();
     // While this page's save of the program is on its way, the editor shows
     // what was sent: the model still holds the program from before it.
     const QVariantMap values = records->openFrom(changeKind, {sp_id}, programValues(tempProgMgr, sp_id)).toMap();
@@ -1258,10 +1258,7 @@ void StoveProgramEdit::cancelClicked()
 void StoveProgramEdit::programUpdated(int sp_id)
 {
     const RecordState::Answer answer = records->confirmed(changeKind, {sp_id}, programValues(tempProgMgr, sp_id));
-    if (records->follow(changeKind, {sp_id}, answer, shownProgram()) != RecordState::FormStep::Refill)
-        return;
-    clearProgram();
-    displayProgram();
+    followRecord(records->follow(changeKind, {sp_id}, answer, shownProgram()));
 }
 
 QVariantMap StoveProgramEdit::shownProgram() const
@@ -1276,24 +1273,13 @@ QVariantMap StoveProgramEdit::shownProgram() const
 
 void StoveProgramEdit::programRemoved(int sp_id)
 {
-    if (records->removed(changeKind, {sp_id}) == RecordState::FormStep::Gone)
-        showGone();
+    followRecord(records->removed(changeKind, {sp_id}));
 }
 
 void StoveProgramEdit::settingsProgramsUpdated()
 {
     const QVariantMap held = programValues(tempProgMgr, sp_id);
-    switch (records->transferred(changeKind, {sp_id}, shownProgram(), held.isEmpty() ? nullptr : &held)) {
-    case RecordState::FormStep::Refill:
-        clearProgram();
-        displayProgram();
-        break;
-    case RecordState::FormStep::Gone:
-        showGone();
-        break;
-    default:
-        break;
-    }
+    followRecord(records->transferred(changeKind, {sp_id}, shownProgram(), held.isEmpty() ? nullptr : &held));
 }
 
 bool StoveProgramEdit::programGone() const
@@ -1301,8 +1287,12 @@ bool StoveProgramEdit::programGone() const
     return sp_id != 0 && !tempProgMgr->progMap.contains(sp_id);
 }
 
-void StoveProgramEdit::showGone()
+void StoveProgramEdit::followRecord(RecordState::FormStep step)
 {
-    ui->sp_copyButton->setEnabled(false);
-    checkProgramComplete();
+    if (step == RecordState::FormStep::Refill) {
+        displayProgram();
+    } else if (step == RecordState::FormStep::Gone) {
+        ui->sp_copyButton->setEnabled(false);
+        checkProgramComplete();
+    }
 }
