@@ -81,6 +81,14 @@ int readableFontSize()
         ++size;
     return size;
 }
+
+// A handle moved by the editor itself, not dragged: no bounds, no signal.
+void placeHandle(GraphicsEllipseItem *handle, double x, double y)
+{
+    handle->disablePositionCheck(true);
+    handle->setPos(x, y);
+    handle->disablePositionCheck(false);
+}
 } // namespace
 
 StoveProgramEdit::StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr)
@@ -894,19 +902,14 @@ void StoveProgramEdit::moveSelectedLineItem()
     setSegmentColor(i, getColorForTemp(seg.askedTemp));
     placeJoin(i - 1);
     placeJoin(i);
-    auto place = [](GraphicsEllipseItem *handle, double x, double y) {
-        handle->disablePositionCheck(true);
-        handle->setPos(x, y);
-        handle->disablePositionCheck(false);
-    };
     // A selected handle hangs in the scene on its own and moves with the bar.
     if (selectedItemLR == -1 && seg.leftCircle) {
         qDebug() << "selectedItem:" << i << " selectedItemLR:" << selectedItemLR;
-        place(seg.leftCircle, seg.x1 - r, seg.y1 - r);
-        place(seg.rightCircle, seg.x2 - r, seg.y2 - r);
+        placeHandle(seg.leftCircle, seg.x1 - r, seg.y1 - r);
+        placeHandle(seg.rightCircle, seg.x2 - r, seg.y2 - r);
     } else if (selectedItemLR == 1) {
         qDebug() << "selectedItem:" << i << " selectedItemLR:" << selectedItemLR;
-        place(seg.rightCircle, seg.x2 - r, seg.y2 - r);
+        placeHandle(seg.rightCircle, seg.x2 - r, seg.y2 - r);
     } else {
         seg.line->disablePositionCheck(false);
     }
@@ -977,32 +980,24 @@ void StoveProgramEdit::moveRightCircle(double newx)
     ProgEditItemStruct &seg = items[i];
     const int r = seg.r;
     seg.line->disablePositionCheck(true);
-    seg.rightCircle->disablePositionCheck(true);
     seg.x2 = newx;
     seg.to = xCordToTime(newx);
     seg.length = seg.x2 - seg.x1;
     seg.line->setLine(0, 0, seg.length, 0);
-    seg.rightCircle->setPos(seg.x2 - r, seg.y2 - r);
-    seg.rightCircle->disablePositionCheck(false);
+    placeHandle(seg.rightCircle, seg.x2 - r, seg.y2 - r);
     seg.line->disablePositionCheck(false);
     if (i + 1 < items.size()) {
         ProgEditItemStruct &next = items[i + 1];
         next.line->disablePositionCheck(true);
-        next.rightCircle->disablePositionCheck(true);
-        if (next.leftCircle)
-            next.leftCircle->disablePositionCheck(true);
         next.x1 = newx;
         next.from = xCordToTime(newx);
         next.length = next.x2 - next.x1;
         next.line->setLine(0, 0, next.length, 0);
         next.line->setPos(next.x1, next.y1);
         if (next.leftCircle)
-            next.leftCircle->setPos(-r, -r);
-        next.rightCircle->setPos(next.length - r, -r);
+            placeHandle(next.leftCircle, -r, -r);
+        placeHandle(next.rightCircle, next.length - r, -r);
         next.line->disablePositionCheck(false);
-        next.rightCircle->disablePositionCheck(false);
-        if (next.leftCircle)
-            next.leftCircle->disablePositionCheck(false);
         placeLabel(i + 1);
     }
     placeJoin(i);
@@ -1025,18 +1020,14 @@ void StoveProgramEdit::moveLeftCircle(double newx)
     seg.line->setLine(0, 0, seg.length, 0);
     seg.line->setPos(seg.x1, seg.y1);
     seg.line->disablePositionCheck(false);
-    seg.leftCircle->disablePositionCheck(true);
-    seg.leftCircle->setPos(seg.x1 - r, seg.y1 - r);
-    seg.leftCircle->disablePositionCheck(false);
+    placeHandle(seg.leftCircle, seg.x1 - r, seg.y1 - r);
     ProgEditItemStruct &prev = items[i - 1];
     prev.x2 = newx;
     prev.to = xCordToTime(newx);
     prev.length = prev.x2 - prev.x1;
     prev.line->disablePositionCheck(true);
-    prev.rightCircle->disablePositionCheck(true);
     prev.line->setLine(0, 0, prev.length, 0);
-    prev.rightCircle->setPos(prev.length - r, -r);
-    prev.rightCircle->disablePositionCheck(false);
+    placeHandle(prev.rightCircle, prev.length - r, -r);
     prev.line->disablePositionCheck(false);
     placeLabel(i - 1);
     placeJoin(i - 1);
