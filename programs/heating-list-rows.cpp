@@ -23,6 +23,19 @@ QListWidgetItem *HeatingListRows::addRow(QListWidget *list, const QString &text,
     return item;
 }
 
+bool HeatingListRows::choose(QListWidget *list, int id)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toInt() == id) {
+            const QSignalBlocker blocker(list);
+            list->setCurrentRow(row);
+            list->item(row)->setSelected(true);
+            return true;
+        }
+    }
+    return false;
+}
+
 void HeatingListRows::fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix)
 {
     const QSignalBlocker blocker(list);

@@ -15,6 +15,9 @@ public:
     // Lets list's rows show their whole text; once per list.
     static void wrapRows(QListWidget *list);
     static QListWidgetItem *addRow(QListWidget *list, const QString &text, int id);
+    // Makes the first row of id current and selected, without the list's
+    // signals; false when no row has it.
+    static bool choose(QListWidget *list, int id);
     // Refills list with the rooms that have heating; logPrefix names the
     // page in the debug line of each room.
     static void fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix);

@@ -169,19 +169,22 @@ void StoveHarmonogram::followTransfer()
 {
     const auto it = harmonogramMgr->records().constFind(currentSth.sth_id);
     const QVariantMap held = it != harmonogramMgr->records().constEnd() ? recordValues(*it) : QVariantMap();
-    switch (records.transferred(modifyKind, {currentSth.sth_id}, recordValues(currentSth),
-                                held.isEmpty() ? nullptr : &held)) {
-    case RecordState::FormStep::Refill:
-        openRecord(currentSth.sth_id);
+    const QVariantMap shown = recordValues(currentSth);
+    if (followRecord(records.transferred(modifyKind, {currentSth.sth_id}, shown, held.isEmpty() ? nullptr : &held),
+                     currentSth.sth_id))
         return;
-    case RecordState::FormStep::Gone:
+    if (!tempProgMgr->progMap.contains(currentSth.sth_program))
+        currentSth.sth_program = 0;
+    showWorkingCopy();
+}
+
+bool StoveHarmonogram::followRecord(RecordState::FormStep step, int sth_id)
+{
+    if (step == RecordState::FormStep::Refill)
+        openRecord(sth_id);
+    else if (step == RecordState::FormStep::Gone)
         cancelRecord();
-        return;
-    default:
-        if (!tempProgMgr->progMap.contains(currentSth.sth_program))
-            currentSth.sth_program = 0;
-        showWorkingCopy();
-    }
+    return step == RecordState::FormStep::Refill || step == RecordState::FormStep::Gone;
 }
 
 void StoveHarmonogram::programAdded(int)
@@ -230,9 +233,8 @@ void StoveHarmonogram::recordModified(int sth_id)
 {
     const QVariantMap held = recordValues(harmonogramMgr->records().value(sth_id));
     const RecordState::Answer answer = records.confirmed(modifyKind, {sth_id}, held);
-    if (records.follow(modifyKind, {sth_id}, answer, recordValues(currentSth)) == RecordState::FormStep::Refill)
-        openRecord(sth_id);
-    else if (currentSth.sth_id == sth_id)
+    if (!followRecord(records.follow(modifyKind, {sth_id}, answer, recordValues(currentSth)), sth_id)
+        && currentSth.sth_id == sth_id)
         setWidgets();
 }
 
@@ -246,8 +248,7 @@ void StoveHarmonogram::recordActivityChanged(int sth_id)
 
 void StoveHarmonogram::recordDeleted(int sth_id)
 {
-    if (records.removed(modifyKind, {sth_id}) == RecordState::FormStep::Gone)
-        cancelRecord();
+    followRecord(records.removed(modifyKind, {sth_id}), sth_id);
 }
 
 void StoveHarmonogram::updateRecordsWidget()
@@ -548,7 +549,9 @@ void StoveHarmonogram::deleteRecord()
                              ui, 1);
         return;
     }
-    showQUestion(tr("Usuwanie zadania"), tr("Czy usunąć wpis?"));
+    AskPage1 *question = AskPage1::askOver(ui->centralWidget, tr("Usuwanie zadania"), tr("Czy usunąć wpis?"));
+    connect(question, qOverload<>(&AskPage1::okClicked), this,
+            [this, sth_id = currentSth.sth_id] { deleteAsked(sth_id); });
 }
 
 // The question is about the record chosen when it was asked.
@@ -559,18 +562,6 @@ void StoveHarmonogram::deleteAsked(int sth_id)
     Request request(tempModule, QStringLiteral("delHarmonogramRecord"));
     request.setAttribute(QStringLiteral("sth_id"), sth_id);
     emit sendToServer(request.document());
-}
-
-void StoveHarmonogram::showQUestion(const QString &title, const QString &msg1)
-{
-    auto *question = new AskPage1();
-    question->setTitle(title, title);
-    question->setContent(msg1, QString());
-    connect(question, qOverload<>(&AskPage1::okClicked), this,
-            [this, sth_id = currentSth.sth_id] { deleteAsked(sth_id); });
-    const QWidget *central = ui->centralWidget;
-    question->move(central->width() / 2 - question->width() / 2, central->height() / 2 - question->height() / 2);
-    question->show();
 }
 
 void StoveHarmonogram::deleteRecordOk()

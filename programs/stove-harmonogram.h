@@ -85,7 +85,6 @@ public slots:
     void modifyRecord();
     void checkDates();
     void deleteRecord();
-    void showQUestion(const QString &title, const QString &msg1);
     void deleteRecordOk();
 
 private:
@@ -103,6 +102,9 @@ private:
     // The lists, calendar and fields show the working copy.
     void showWorkingCopy();
     void followTransfer();
+    // An answer, a removal or a transfer refills the form from the record,
+    // or leaves no record chosen; false when the form stays as it is.
+    bool followRecord(RecordState::FormStep step, int sth_id);
     // Whether the working copy's record is still there; tells the user when not.
     bool recordThere(int sth_id);
     void deleteAsked(int sth_id);

@@ -81,6 +81,14 @@ int readableFontSize()
         ++size;
     return size;
 }
+
+// A handle moved by the editor itself, not dragged: no bounds, no signal.
+void placeHandle(GraphicsEllipseItem *handle, double x, double y)
+{
+    handle->disablePositionCheck(true);
+    handle->setPos(x, y);
+    handle->disablePositionCheck(false);
+}
 } // namespace
 
 StoveProgramEdit::StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr)
@@ -894,19 +902,14 @@ void StoveProgramEdit::moveSelectedLineItem()
     setSegmentColor(i, getColorForTemp(seg.askedTemp));
     placeJoin(i - 1);
     placeJoin(i);
-    auto place = [](GraphicsEllipseItem *handle, double x, double y) {
-        handle->disablePositionCheck(true);
-        handle->setPos(x, y);
-        handle->disablePositionCheck(false);
-    };
     // A selected handle hangs in the scene on its own and moves with the bar.
     if (selectedItemLR == -1 && seg.leftCircle) {
         qDebug() << "selectedItem:" << i << " selectedItemLR:" << selectedItemLR;
-        place(seg.leftCircle, seg.x1 - r, seg.y1 - r);
-        place(seg.rightCircle, seg.x2 - r, seg.y2 - r);
+        placeHandle(seg.leftCircle, seg.x1 - r, seg.y1 - r);
+        placeHandle(seg.rightCircle, seg.x2 - r, seg.y2 - r);
     } else if (selectedItemLR == 1) {
         qDebug() << "selectedItem:" << i << " selectedItemLR:" << selectedItemLR;
-        place(seg.rightCircle, seg.x2 - r, seg.y2 - r);
+        placeHandle(seg.rightCircle, seg.x2 - r, seg.y2 - r);
     } else {
         seg.line->disablePositionCheck(false);
     }
@@ -977,32 +980,24 @@ void StoveProgramEdit::moveRightCircle(double newx)
     ProgEditItemStruct &seg = items[i];
     const int r = seg.r;
     seg.line->disablePositionCheck(true);
-    seg.rightCircle->disablePositionCheck(true);
     seg.x2 = newx;
     seg.to = xCordToTime(newx);
     seg.length = seg.x2 - seg.x1;
     seg.line->setLine(0, 0, seg.length, 0);
-    seg.rightCircle->setPos(seg.x2 - r, seg.y2 - r);
-    seg.rightCircle->disablePositionCheck(false);
+    placeHandle(seg.rightCircle, seg.x2 - r, seg.y2 - r);
     seg.line->disablePositionCheck(false);
     if (i + 1 < items.size()) {
         ProgEditItemStruct &next = items[i + 1];
         next.line->disablePositionCheck(true);
-        next.rightCircle->disablePositionCheck(true);
-        if (next.leftCircle)
-            next.leftCircle->disablePositionCheck(true);
         next.x1 = newx;
         next.from = xCordToTime(newx);
         next.length = next.x2 - next.x1;
         next.line->setLine(0, 0, next.length, 0);
         next.line->setPos(next.x1, next.y1);
         if (next.leftCircle)
-            next.leftCircle->setPos(-r, -r);
-        next.rightCircle->setPos(next.length - r, -r);
+            placeHandle(next.leftCircle, -r, -r);
+        placeHandle(next.rightCircle, next.length - r, -r);
         next.line->disablePositionCheck(false);
-        next.rightCircle->disablePositionCheck(false);
-        if (next.leftCircle)
-            next.leftCircle->disablePositionCheck(false);
         placeLabel(i + 1);
     }
     placeJoin(i);
@@ -1025,18 +1020,14 @@ void StoveProgramEdit::moveLeftCircle(double newx)
     seg.line->setLine(0, 0, seg.length, 0);
     seg.line->setPos(seg.x1, seg.y1);
     seg.line->disablePositionCheck(false);
-    seg.leftCircle->disablePositionCheck(true);
-    seg.leftCircle->setPos(seg.x1 - r, seg.y1 - r);
-    seg.leftCircle->disablePositionCheck(false);
+    placeHandle(seg.leftCircle, seg.x1 - r, seg.y1 - r);
     ProgEditItemStruct &prev = items[i - 1];
     prev.x2 = newx;
     prev.to = xCordToTime(newx);
     prev.length = prev.x2 - prev.x1;
     prev.line->disablePositionCheck(true);
-    prev.rightCircle->disablePositionCheck(true);
     prev.line->setLine(0, 0, prev.length, 0);
-    prev.rightCircle->setPos(prev.length - r, -r);
-    prev.rightCircle->disablePositionCheck(false);
+    placeHandle(prev.rightCircle, prev.length - r, -r);
     prev.line->disablePositionCheck(false);
     placeLabel(i - 1);
     placeJoin(i - 1);
@@ -1119,7 +1110,6 @@ void StoveProgramEdit::loadProgram(int sp_id, int back_to_page)
     ui->sp_copyButton->setEnabled(true);
     this->back_to_page = back_to_page;
     spIds.clear();
-    clearProgram();
     this->sp_id = sp_id;
     displayProgram();
 }
@@ -1127,6 +1117,7 @@ void StoveProgramEdit::loadProgram(int sp_id, int back_to_page)
 void StoveProgramEdit::displayProgram()
 {
     qDebug() << "StoveProgramEdit::displayProgram sp_id:" << sp_id;
+    clearProgram();
     // While this page's save of the program is on its way, the editor shows
     // what was sent: the model still holds the program from before it.
     const QVariantMap values = records->openFrom(changeKind, {sp_id}, programValues(tempProgMgr, sp_id)).toMap();
@@ -1258,10 +1249,7 @@ void StoveProgramEdit::cancelClicked()
 void StoveProgramEdit::programUpdated(int sp_id)
 {
     const RecordState::Answer answer = records->confirmed(changeKind, {sp_id}, programValues(tempProgMgr, sp_id));
-    if (records->follow(changeKind, {sp_id}, answer, shownProgram()) != RecordState::FormStep::Refill)
-        return;
-    clearProgram();
-    displayProgram();
+    followRecord(records->follow(changeKind, {sp_id}, answer, shownProgram()));
 }
 
 QVariantMap StoveProgramEdit::shownProgram() const
@@ -1276,24 +1264,13 @@ QVariantMap StoveProgramEdit::shownProgram() const
 
 void StoveProgramEdit::programRemoved(int sp_id)
 {
-    if (records->removed(changeKind, {sp_id}) == RecordState::FormStep::Gone)
-        showGone();
+    followRecord(records->removed(changeKind, {sp_id}));
 }
 
 void StoveProgramEdit::settingsProgramsUpdated()
 {
     const QVariantMap held = programValues(tempProgMgr, sp_id);
-    switch (records->transferred(changeKind, {sp_id}, shownProgram(), held.isEmpty() ? nullptr : &held)) {
-    case RecordState::FormStep::Refill:
-        clearProgram();
-        displayProgram();
-        break;
-    case RecordState::FormStep::Gone:
-        showGone();
-        break;
-    default:
-        break;
-    }
+    followRecord(records->transferred(changeKind, {sp_id}, shownProgram(), held.isEmpty() ? nullptr : &held));
 }
 
 bool StoveProgramEdit::programGone() const
@@ -1301,8 +1278,12 @@ bool StoveProgramEdit::programGone() const
     return sp_id != 0 && !tempProgMgr->progMap.contains(sp_id);
 }
 
-void StoveProgramEdit::showGone()
+void StoveProgramEdit::followRecord(RecordState::FormStep step)
 {
-    ui->sp_copyButton->setEnabled(false);
-    checkProgramComplete();
+    if (step == RecordState::FormStep::Refill) {
+        displayProgram();
+    } else if (step == RecordState::FormStep::Gone) {
+        ui->sp_copyButton->setEnabled(false);
+        checkProgramComplete();
+    }
 }

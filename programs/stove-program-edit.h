@@ -204,7 +204,9 @@ private:
     void leave();
     // The program edited was deleted: nothing is left to save to.
     bool programGone() const;
-    void showGone();
+    // An answer, a removal or a transfer refills the editor, or leaves it
+    // nothing to save to.
+    void followRecord(RecordState::FormStep step);
     // The name, strict flag and segments shown, as programValues gives
     // them, to tell whether the user changed them.
     QVariantMap shownProgram() const;

@@ -172,7 +172,6 @@ void StoveProgram::settingsProgramsUpdated()
     if (currentSpId == 0 || tempProgMgr->progMap.contains(currentSpId)) {
         settingsProgramsReady();
     } else {
-        deleteProgramTimeGauge();
         deleteProgramGraph();
         currentSpId = 0;
         showProgramRows();
@@ -206,7 +205,6 @@ void StoveProgram::programDeleted(int sp_id)
 {
     const bool own = records.confirmed(deleteKind, {sp_id}).own;
     if (sp_id == currentSpId) {
-        deleteProgramTimeGauge();
         deleteProgramGraph();
         currentSpId = 0;
     }
@@ -229,9 +227,7 @@ void StoveProgram::updateProgram(int sp_id)
     }
     updateProgramName(sp_id, tempProgMgr->getProgramCN(sp_id));
     if (sp_id == currentSpId) {
-        deleteProgramTimeGauge();
-        deleteProgramGraph();
-        setProgramGraph(sp_id);
+        showProgramGraph(sp_id);
     }
 }
 
@@ -264,9 +260,7 @@ void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
         // Another panel's choice for the room, or this tab's own after the
         // user chose another program: the program chosen here stays, drawn
         // as the room's own or as another.
-        deleteProgramTimeGauge();
-        deleteProgramGraph();
-        setProgramGraph(currentSpId);
+        showProgramGraph(currentSpId);
     }
     manageSaveButton();
 }
@@ -283,9 +277,7 @@ void StoveProgram::updateRoomMode(int room_id)
 {
     if (room_id != currentRoomId)
         return;
-    deleteProgramTimeGauge();
-    deleteProgramGraph();
-    setProgramGraph(roomMgr->getSpIdForRoom(room_id));
+    showProgramGraph(roomMgr->getSpIdForRoom(room_id));
 }
 
 void StoveProgram::setDateTime(QDateTime time)
@@ -317,15 +309,7 @@ void StoveProgram::selectRoom(int room_id)
         qCritical() << "StoveProgram::selectRoom room_id:" << room_id << "has no heating option";
         return;
     }
-    QListWidget *list = ui->stp_roomList;
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toInt() == room_id) {
-            const QSignalBlocker blocker(list);
-            list->setCurrentRow(row);
-            list->item(row)->setSelected(true);
-            break;
-        }
-    }
+    HeatingListRows::choose(ui->stp_roomList, room_id);
     currentRoomId = room_id;
     selectProgram(roomMgr->getSpIdForRoom(currentRoomId));
     emit setCurrentRoomId(currentRoomId);
@@ -350,37 +334,29 @@ void StoveProgram::selectProgram(int sp_id)
 {
     qDebug() << "StoveProgram::selectProgram sp_id:" << sp_id;
     updateProgramListWidget(sp_id);
-    deleteProgramTimeGauge();
-    deleteProgramGraph();
-    setProgramGraph(sp_id);
+    showProgramGraph(sp_id);
     manageProgramButtons();
 }
 
 void StoveProgram::updateProgramListWidget(int sp_id)
 {
-    QListWidget *list = ui->stp_programList;
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toInt() == sp_id) {
-            const QSignalBlocker blocker(list);
-            list->setCurrentRow(row);
-            list->item(row)->setSelected(true);
-            currentSpId = sp_id;
-            return;
-        }
-    }
+    if (HeatingListRows::choose(ui->stp_programList, sp_id))
+        currentSpId = sp_id;
 }
 
-void StoveProgram::setProgramGraph(int sp_id)
+// The graph drawn is replaced by sp_id's, when it can be drawn.
+void StoveProgram::showProgramGraph(int sp_id)
 {
-    qDebug() << "StoveProgram::setProgramGraph sp_id:" << sp_id;
+    qDebug() << "StoveProgram::showProgramGraph sp_id:" << sp_id;
+    deleteProgramGraph();
     if (!tempProgMgr->progMap.contains(sp_id)) {
-        qWarning() << "StoveProgram::setProgramGraph there is no program sp_id" << sp_id;
+        qWarning() << "StoveProgram::showProgramGraph there is no program sp_id" << sp_id;
         return;
     }
     // Every transfer refreshes the list before a room is chosen: nothing is
     // wrong, there is just nothing to draw yet.
     if (currentRoomId == 0) {
-        qDebug() << "StoveProgram::setProgramGraph currentRoomId is not set";
+        qDebug() << "StoveProgram::showProgramGraph currentRoomId is not set";
         return;
     }
     prepareProgGraph();
@@ -400,14 +376,9 @@ void StoveProgram::deleteProgramGraph()
 {
     if (!programDrawn)
         return;
+    drawProgram->deleteTimeGauge();
     drawProgram->deleteProgram();
     programDrawn = false;
-}
-
-void StoveProgram::deleteProgramTimeGauge()
-{
-    if (programDrawn)
-        drawProgram->deleteTimeGauge();
 }
 
 void StoveProgram::manageSaveButton()
@@ -475,19 +446,10 @@ void StoveProgram::delStoveProgram()
         Helper::showInfoPage(message, ui, 1);
         return;
     }
-    showQuestion(tr("Kasowanie programu temperatury"), tr("Czy usunąć program temperatury"),
-                 tempProgMgr->getProgramCN(currentSpId));
-}
-
-void StoveProgram::showQuestion(const QString &title, const QString &msg1, const QString &msg2)
-{
-    auto *question = new AskPage1();
-    question->setTitle(title, title);
-    question->setContent(msg1, msg2);
+    AskPage1 *question = AskPage1::askOver(ui->centralWidget, tr("Kasowanie programu temperatury"),
+                                           tr("Czy usunąć program temperatury"),
+                                           tempProgMgr->getProgramCN(currentSpId));
     connect(question, qOverload<>(&AskPage1::okClicked), this, &StoveProgram::delStoveProgramOk);
-    const QWidget *central = ui->centralWidget;
-    question->move(central->width() / 2 - question->width() / 2, central->height() / 2 - question->height() / 2);
-    question->show();
 }
 
 void StoveProgram::delStoveProgramOk()
@@ -500,7 +462,6 @@ void StoveProgram::delStoveProgramOk()
 
 void StoveProgram::clear()
 {
-    deleteProgramTimeGauge();
     deleteProgramGraph();
     currentSpId = 0;
     currentRoomId = 0;

@@ -77,9 +77,8 @@ public slots:
     void selectRoom(int room_id);
     void selectProgram(int sp_id);
     void updateProgramListWidget(int sp_id);
-    void setProgramGraph(int sp_id);
+    void showProgramGraph(int sp_id);
     void deleteProgramGraph();
-    void deleteProgramTimeGauge();
     void setProgGraph(int width, int height);
     void resizeProgGraph(int width, int height);
     void manageSaveButton();
@@ -87,7 +86,6 @@ public slots:
     void showAddProgramForm();
     void showEditProgramForm();
     void delStoveProgram();
-    void showQuestion(const QString &title, const QString &msg1, const QString &msg2);
     void delStoveProgramOk();
     void updateProgramName(int sp_id, const QString &sp_name);
     // Another installation: no room or program is chosen any more.

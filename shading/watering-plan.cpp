@@ -126,7 +126,12 @@ void WateringPlan::settingsWateringUpdated()
     QVariantMap held = storedPlan(w_id);
     if (held.value(zoneField).toInt() != currWzId)
         held.clear();
-    switch (records.transferred(saveKind, {w_id}, shown, held.isEmpty() ? nullptr : &held)) {
+    followRecord(records.transferred(saveKind, {w_id}, shown, held.isEmpty() ? nullptr : &held), w_id);
+}
+
+void WateringPlan::followRecord(RecordState::FormStep step, int w_id)
+{
+    switch (step) {
     case RecordState::FormStep::Refill:
         planClicked(w_id);
         break;
@@ -137,8 +142,7 @@ void WateringPlan::settingsWateringUpdated()
         alterButtons();
         break;
     case RecordState::FormStep::Gone:
-        cancelEditPlan();
-        alterButtons();
+        clearSelection();
         break;
     default:
         break;
@@ -232,9 +236,7 @@ PlanFrame *WateringPlan::createPlanFrame(int w_id)
 
 void WateringPlan::clearPlan()
 {
-    qDebug() << "WateringPlan::clearPlan";
     while (QLayoutItem *item = planListLayout->takeAt(0)) {
-        qDebug() << "delete item";
         delete item->widget();
         delete item;
     }
@@ -295,16 +297,13 @@ void WateringPlan::scrollPlan(int y)
 
 void WateringPlan::clearSelection()
 {
-    currWId = 0;
     planClicked(0);
-    alterButtons();
 }
 
 void WateringPlan::editPlan()
 {
     addMode = false;
     editMode = true;
-    clearEditPlan();
     displayEditPlan();
 }
 
@@ -339,6 +338,7 @@ void WateringPlan::clearEditPlan()
 void WateringPlan::displayEditPlan()
 {
     qDebug() << "WateringPlan::displayEditPlan currWId:" << currWId;
+    clearEditPlan();
     // While this page's save of the plan is on its way, the editor shows what
     // was sent: the model still holds the plan from before it.
     const QVariantMap plan = records.openFrom(saveKind, {currWId}, storedPlan(currWId)).toMap();
@@ -412,15 +412,6 @@ void WateringPlan::disableEditBox(bool disable)
     }
 }
 
-void WateringPlan::leaveEditing()
-{
-    addMode = false;
-    editMode = false;
-    currWId = 0;
-    clearSelection();
-    alterButtons();
-}
-
 void WateringPlan::savePlan()
 {
     ShadingRequest::PlanFields plan;
@@ -428,7 +419,7 @@ void WateringPlan::savePlan()
     // Saving a change needs the plan it changes.
     if (!addMode && plan.w_id == 0) {
         qWarning() << "WateringPlan::savePlan no plan selected";
-        leaveEditing();
+        clearSelection();
         return;
     }
     if (!addMode && !planThere(plan.w_id))
@@ -451,7 +442,7 @@ void WateringPlan::savePlan()
     // controller's confirmation shows its values in the row and the editor.
     // A new plan has no row to stay on until the controller adds it.
     if (addMode)
-        leaveEditing();
+        clearSelection();
 }
 
 bool WateringPlan::planThere(int w_id)
@@ -459,7 +450,7 @@ bool WateringPlan::planThere(int w_id)
     if (mgr->schedMap.contains(w_id))
         return true;
     Helper::showInfoPage(tr("Tego planu już nie ma"), ui, 1);
-    leaveEditing();
+    clearSelection();
     return false;
 }
 
@@ -467,20 +458,10 @@ void WateringPlan::deletePlan()
 {
     if (currWId == 0 || !planThere(currWId))
         return;
-    showQuestion(tr("Kasowanie programu nawadniania"), mgr->getScheduleLongString(currWId), tr("Usunąć program?"));
-}
-
-void WateringPlan::showQuestion(QString title, QString msg1, QString msg2)
-{
-    auto *page = new AskPage1;
-    askPage = page;
-    page->setTitle(title, title);
-    page->setContent(msg1, msg2);
-    connect(page, qOverload<>(&AskPage1::okClicked), this,
+    askPage = AskPage1::askOver(ui->centralWidget, tr("Kasowanie programu nawadniania"),
+                                mgr->getScheduleLongString(currWId), tr("Usunąć program?"));
+    connect(askPage.data(), qOverload<>(&AskPage1::okClicked), this,
             [this, w_id = currWId, wz_id = currWzId] { deleteAsked(w_id, wz_id); });
-    const QRect central = ui->centralWidget->geometry();
-    page->move(central.width() / 2 - page->width() / 2, central.height() / 2 - page->height() / 2);
-    page->show();
 }
 
 void WateringPlan::deletePlanOk()
@@ -494,7 +475,7 @@ void WateringPlan::deleteAsked(int w_id, int wz_id)
 {
     if (w_id != 0 && planThere(w_id))
         emit sendToServer(ShadingRequest::deletePlan(w_id, wz_id));
-    leaveEditing();
+    clearSelection();
 }
 
 void WateringPlan::planAdded(int w_id)
@@ -525,17 +506,13 @@ void WateringPlan::planModified(int w_id)
         return;
     }
     planLabels.value(w_id)->setText(mgr->getScheduleLongString(w_id));
-    if (records.follow(saveKind, {w_id}, answer, shownPlan()) == RecordState::FormStep::Refill) {
-        clearEditPlan();
-        displayEditPlan();
-    }
+    followRecord(records.follow(saveKind, {w_id}, answer, shownPlan()), w_id);
 }
 
 void WateringPlan::planDeleted(int w_id, int wz_id)
 {
     // The plan being edited is gone: nothing is left to edit.
-    if (records.removed(saveKind, {w_id}) == RecordState::FormStep::Gone)
-        clearSelection();
+    followRecord(records.removed(saveKind, {w_id}), w_id);
     if (currWzId != 0 && wz_id == currWzId)
         removeRow(w_id);
 }

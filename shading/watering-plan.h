@@ -77,7 +77,6 @@ public slots:
     void addPlan();
     PlanFrame *createPlanFrame(int w_id);
     void setStyles();
-    void showQuestion(QString title, QString msg1, QString msg2);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -86,12 +85,14 @@ private:
     void listZones();
     // The chosen plan's row is marked, the others not.
     void markRows();
+    // An answer, a removal or a transfer refills the editor, keeps the
+    // user's change on its plan, or leaves no plan chosen.
+    void followRecord(RecordState::FormStep step, int w_id);
     void removeRow(int w_id);
     // Whether the plan is still there; tells the user when not.
     bool planThere(int w_id);
     void deleteAsked(int w_id, int wz_id);
     void fillLog(int wz_id);
-    void leaveEditing();
     // A plan's values as the editor shows them and a save sends them, by
     // the names its confirmation carries; empty when there is no such plan.
     QVariantMap storedPlan(int w_id) const;

@@ -22,6 +22,16 @@ AskPage1::~AskPage1()
     delete ui;
 }
 
+AskPage1 *AskPage1::askOver(const QWidget *area, const QString &title, const QString &ctx1, const QString &ctx2)
+{
+    auto *question = new AskPage1();
+    question->setTitle(title, title);
+    question->setContent(ctx1, ctx2);
+    question->move(area->width() / 2 - question->width() / 2, area->height() / 2 - question->height() / 2);
+    question->show();
+    return question;
+}
+
 void AskPage1::setTitle(const QString &windowTitle, const QString &title)
 {
     setWindowTitle(windowTitle);

@@ -16,6 +16,10 @@ public:
     AskPage1();
     ~AskPage1() override;
 
+    // A question shown in the middle of area; the caller takes its answer.
+    static AskPage1 *askOver(const QWidget *area, const QString &title, const QString &ctx1,
+                             const QString &ctx2 = QString());
+
 signals:
     void okClicked();
     void okClicked(int id);
