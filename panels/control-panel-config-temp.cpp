@@ -76,17 +76,54 @@ void ControlPanelConfigTemp::loadRooms()
     }
 }
 
+// Rows are kept in place and only those of programs added or gone change,
+// so that the user's choice and the list's scroll stay.
 void ControlPanelConfigTemp::loadPrograms()
 {
-    ui->vrm_programList->clear();
-    if (!tempProgMgr)
-        return;
-    for (auto it = tempProgMgr->progMap.cbegin(); it != tempProgMgr->progMap.cend(); ++it) {
-        auto *item = new QListWidgetItem(tempProgMgr->getProgramCN(it.key()));
-        item->setData(Qt::UserRole, it.key());
-        item->setSizeHint(QSize(100, 30));
-        ui->vrm_programList->addItem(item);
+    QListWidget *list = ui->vrm_programList;
+    const bool wasBlocked = list->blockSignals(true);
+    for (int row = list->count() - 1; row >= 0; --row) {
+        QListWidgetItem *item = list->item(row);
+        if (tempProgMgr && tempProgMgr->progMap.contains(item->data(Qt::UserRole).toInt()))
+            continue;
+        // The chosen row taken out would hand the choice to its neighbour.
+        if (item == list->currentItem())
+            list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+        delete list->takeItem(row);
     }
+    if (tempProgMgr) {
+        int row = 0;
+        for (auto it = tempProgMgr->progMap.cbegin(); it != tempProgMgr->progMap.cend(); ++it, ++row) {
+            QListWidgetItem *item = list->item(row);
+            if (!item || item->data(Qt::UserRole).toInt() != it.key()) {
+                item = new QListWidgetItem;
+                item->setData(Qt::UserRole, it.key());
+                item->setSizeHint(QSize(100, 30));
+                list->insertItem(row, item);
+            }
+            item->setText(tempProgMgr->getProgramCN(it.key()));
+        }
+    }
+    list->blockSignals(wasBlocked);
+}
+
+// The controller's programs changed (another panel's add, delete or rename,
+// or a transfer): the list follows, and the rows of the press name each
+// program as it is now called.
+void ControlPanelConfigTemp::programsChanged()
+{
+    loadPrograms();
+    for (int cmd_id : heldIds())
+        showCommand(cmd_id, false);
+}
+
+// A program deleted since it was chosen is not sent.
+bool ControlPanelConfigTemp::programGone() const
+{
+    if (tempProgMgr && tempProgMgr->progMap.contains(cp.sp_id))
+        return false;
+    Helper::showInfoPage(tr("Tego programu już nie ma"), ui, 1);
+    return true;
 }
 
 void ControlPanelConfigTemp::fillInCpData(int funct_id)
@@ -226,6 +263,8 @@ void ControlPanelConfigTemp::programItemClicked(QListWidgetItem *item)
 
 void ControlPanelConfigTemp::addClicked()
 {
+    if (programGone())
+        return;
     sendCommand();
 }
 
@@ -239,6 +278,8 @@ void ControlPanelConfigTemp::modClicked()
         Helper::showInfoPage(tr("Proszę wybrać program temperatury"), ui, 1);
         return;
     }
+    if (programGone())
+        return;
     sendCommand();
 }
 

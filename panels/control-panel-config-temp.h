@@ -30,6 +30,7 @@ public:
 
 public slots:
     void settingsControlPanelReady();
+    void programsChanged();
     void tempCmdAdded(int funct_id, int cmd_id, int button_mode);
     void tempCmdDeleted(int funct_id, int cmd_id, int button_mode);
     void tempCmdModified(int funct_id, int cmd_id, int button_mode);
@@ -50,6 +51,7 @@ private:
     void setWidgets() override;
     void loadRooms();
     void loadPrograms();
+    bool programGone() const;
     void fillInCpData(int funct_id) override;
     void fillInCmdData(int cmd_id) override;
     void resetCmdData() override;

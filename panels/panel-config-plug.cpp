@@ -2,8 +2,10 @@
 
 #include "core/domain-host.h"
 #include "core/net-manager.h"
+#include "heating/heating-plug.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
+#include "heating/temp.h"
 #include "lighting/dovanta-mgr.h"
 #include "panels/control-panel-config-dev.h"
 #include "panels/control-panel-config-event.h"
@@ -91,6 +93,14 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(panel, &ControlPanel::panelConfigRead, dev, &ControlPanelConfigDev::settingsControlPanelReady);
     QObject::connect(panel, &ControlPanel::panelConfigRead, temp, &ControlPanelConfigTemp::settingsControlPanelReady);
     QObject::connect(panel, &ControlPanel::panelConfigRead, event, &ControlPanelConfigEvent::settingsControlPanelReady);
+    // The program list follows the controller's programs while the link is
+    // up, not only with the next panel configuration.
+    if (Temp *heating = heatingTemp(host)) {
+        QObject::connect(heating, &Temp::programAdded, temp, &ControlPanelConfigTemp::programsChanged);
+        QObject::connect(heating, &Temp::programDeleted, temp, &ControlPanelConfigTemp::programsChanged);
+        QObject::connect(heating, &Temp::programUpdated, temp, &ControlPanelConfigTemp::programsChanged);
+    }
+    QObject::connect(&host, &DomainHost::settingsUpdated, temp, &ControlPanelConfigTemp::programsChanged);
     QObject::connect(panel, &ControlPanel::devCmdModified, dev, &ControlPanelConfigDev::cmdModified);
     QObject::connect(panel, &ControlPanel::devCmdAdded, dev, &ControlPanelConfigDev::cmdAdded);
     QObject::connect(panel, &ControlPanel::devCmdDeleted, dev, &ControlPanelConfigDev::cmdDeleted);

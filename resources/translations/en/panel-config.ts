@@ -80,6 +80,10 @@
         <source>Proszę wybrać program temperatury</source>
         <translation>Please choose a temperature program</translation>
     </message>
+    <message>
+        <source>Tego programu już nie ma</source>
+        <translation>This program is no longer there</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanelConfigEvent</name>
