@@ -117,10 +117,11 @@ void ControlPanelConfigTemp::programsChanged()
         showCommand(cmd_id, false);
 }
 
-// A program deleted since it was chosen is not sent.
+// A program deleted since it was chosen is not sent; without the programs'
+// model there is nothing to judge by.
 bool ControlPanelConfigTemp::programGone() const
 {
-    if (tempProgMgr && tempProgMgr->progMap.contains(cp.sp_id))
+    if (!tempProgMgr || tempProgMgr->progMap.contains(cp.sp_id))
         return false;
     Helper::showInfoPage(tr("Tego programu już nie ma"), ui, 1);
     return true;
