@@ -468,6 +468,14 @@ void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
     // The controller announced the name before this confirmation: the
     // models hold what it now keeps.
     const RecordState::Answer answer = records.confirmed(saveKind, key, modelValues(actor_type, actor_id));
+    // What the panel holds for the circuit keeps the mode and time as sent.
+    if (answer.own && answer.held.contains(modeField)) {
+        int onOffType = 0;
+        int onOffTime = 0;
+        circuitOnOffType(actor_id, &onOffType, &onOffTime);
+        emit circuitSwitchingSaved(actor_id, answer.held.value(modeField).toInt(),
+                                   answer.held.value(timeField, onOffTime).toInt());
+    }
     switch (records.follow(saveKind, key, answer, formValues())) {
     case RecordState::FormStep::Saved:
         // The status update that follows shows the choices as kept.

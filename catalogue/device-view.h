@@ -44,6 +44,9 @@ public:
 
 signals:
     void sendToServer(QDomDocument xml);
+    // The controller confirmed this panel's save of a circuit's switching
+    // mode and time; its confirmation does not carry them.
+    void circuitSwitchingSaved(int lc_id, int onOffType, int onOffTime);
 
 public slots:
     void init();

@@ -260,6 +260,18 @@ void CircuitMgr::getOnOffType(int lc_id, int *onofftype, int *dimmer_time) const
         *dimmer_time = c->rgb_time;
 }
 
+void CircuitMgr::setOnOffType(int lc_id, int onofftype, int dimmer_time)
+{
+    const auto it = circuitMap.find(lc_id);
+    if (it == circuitMap.end() || !(it->dimmer || it->rgb))
+        return;
+    it->onofftype = onofftype;
+    if (it->dimmer)
+        it->dimmer_time = dimmer_time;
+    if (it->rgb)
+        it->rgb_time = dimmer_time;
+}
+
 void CircuitMgr::clear()
 {
     circuitMap.clear();

@@ -105,6 +105,10 @@ public slots:
     PanelActorTypes getActorType(int lc_id) const;
     VendorTypes getVendorType(int lc_id) const;
     void getOnOffType(int lc_id, int *onofftype, int *dimmer_time) const;
+    // A device save the controller confirmed without these values: the
+    // circuit keeps them as sent. The time is the dimmer's or RGB's, as
+    // getOnOffType reads it; a circuit that neither dims nor mixes has none.
+    void setOnOffType(int lc_id, int onofftype, int dimmer_time);
     // Another installation: every circuit, icon and group goes.
     void clear();
 

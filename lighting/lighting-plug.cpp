@@ -1,6 +1,7 @@
 #include "lighting/lighting-plug.h"
 
 #include "catalogue/device-view-model.h"
+#include "catalogue/device-view.h"
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
 #include "core/net-manager.h"
@@ -83,6 +84,8 @@ void plugLighting(DomainHost &host)
     if (parts.deviceViewModel)
         QObject::connect(circuitMgr, &CircuitMgr::circuitNameUpdated, parts.deviceViewModel,
                          &DeviceViewModel::circuitNameUpdated);
+    if (parts.deviceView)
+        QObject::connect(parts.deviceView, &DeviceView::circuitSwitchingSaved, circuitMgr, &CircuitMgr::setOnOffType);
 
     if (ActorDirectory *actors = parts.actors) {
         actors->addSource(circuitMgr, {ActorCircuit, ActorDimmer, ActorRgb, ActorCircuitGroup, ActorDimmerGroup,

@@ -3,6 +3,7 @@
 #include "common/e2e-session.h"
 #include "common/list-rows.h"
 #include "common/test-registry.h"
+#include "core/actor-directory.h"
 #include "core/net-manager.h"
 #include "ui_main-window.h"
 
@@ -259,8 +260,8 @@ private slots:
     // A dimmer's switching mode or time saved: the confirmation carries the
     // name and display errors, not the mode or time, whether or not the
     // controller follows with the circuit's update (which carries no time).
-    // The form keeps what was saved, also when opened again, and the next
-    // save (a rename) sends it.
+    // The form keeps what was saved, also when opened again, and so does what
+    // the panel holds for the circuit; the next save (a rename) sends it.
     void switchingSaved_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -339,6 +340,13 @@ private slots:
         QCOMPARE(modeBox(ui)->currentIndex(), mode);
         QCOMPARE(ui->dev_onOffTime->value(), time);
         QVERIFY(!ui->dev_saveButton->property("active").toBool());
+        if (save >= 0) {
+            const int lc_id = steps.first().section(QLatin1Char('/'), 1).toInt();
+            const std::optional<ActorRecord> circuit = window->parts().actors->record(ActorCircuit, lc_id);
+            QVERIFY(circuit);
+            QCOMPARE(circuit->on_off_type, mode);
+            QCOMPARE(circuit->on_off_time, time);
+        }
         QVERIFY(userSteps(window.get(), {QStringLiteral("name: x")}));
         requests.clear();
         E2eRig::checkTapSends(session, ui->dev_saveButton, module, sent, waitMs, savesDevice);

@@ -82,6 +82,14 @@ private slots:
         QCOMPARE(time, 7);
         mgr.getOnOffType(4, &type, &time);
         QCOMPARE(time, 8); // RGB wins over the dimmer's time
+        // A confirmed device save's mode and time land where they are read;
+        // a circuit that neither dims nor mixes takes none.
+        mgr.setOnOffType(3, 1, 9);
+        mgr.getOnOffType(3, &type, &time);
+        QCOMPARE(type, 1);
+        QCOMPARE(time, 9);
+        mgr.setOnOffType(1, 3, 9);
+        QCOMPARE(mgr.circuits().value(1).onofftype, 0);
 
         QCOMPARE(mgr.icons().keys(), (QList<int>{10, 11}));
         const CircuitIconStruct icon = mgr.icons().value(11);
