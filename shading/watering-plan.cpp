@@ -1,7 +1,6 @@
 #include "shading/watering-plan.h"
 
 #include "core/helper.h"
-#include "shading/plan-frame.h"
 #include "shading/shading-request.h"
 #include "shading/watering-mgr.h"
 #include "shading/watering-page-fit.h"
@@ -9,11 +8,6 @@
 #include "widgets/ask-page1.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollBar>
-#include <QStyle>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -41,20 +35,12 @@ WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent
     : QObject(parent)
     , ui(ui)
     , mgr(mgr)
-    , planListWidget(new QWidget(ui->wateringPlanPage))
-    , planListLayout(new QVBoxLayout(planListWidget))
+    , planRows(ui->wp_scrollArea, mgr)
 {
-    planListWidget->setProperty("mainPage", true);
-    ui->wp_scrollArea->setWidget(planListWidget);
-    planListLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    planListLayout->setAlignment(Qt::AlignTop);
-    ui->wp_scrollArea->setWidgetResizable(true);
-    ui->wp_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->wp_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
     // The controller's confirmation carries the whole plan; another panel's
     // change of the plan being edited keeps the user's change.
     records.declare(saveKind, {}, RecordState::OtherChange::KeepChange);
+    connect(&planRows, &WateringPlanRows::clicked, this, &WateringPlan::planClicked);
     connect(ui->wp_cancel, &QPushButton::clicked, this, &WateringPlan::clearSelection);
     connect(ui->wp_delete, &QPushButton::clicked, this, &WateringPlan::deletePlan);
     connect(ui->wp_selectAll, &QPushButton::clicked, ui->wp_days, &QListWidget::selectAll);
@@ -108,18 +94,14 @@ void WateringPlan::settingsWateringUpdated()
     const QVariantMap shown = shownPlan();
     listZones();
     // The zone shown stays while the controller has it.
-    int row = 0;
-    for (int i = 0; i < ui->wp_zone->count(); ++i) {
-        if (ui->wp_zone->item(i)->data(Qt::UserRole).toInt() == zone)
-            row = i;
-    }
+    const int row = qMax(zoneRow(zone), 0);
     currWId = 0;
     if (row < ui->wp_zone->count()) {
         const QSignalBlocker blocker(ui->wp_zone);
         ui->wp_zone->setCurrentRow(row);
         zoneChanged(row);
     } else {
-        clearPlan();
+        planRows.clear();
         currWzId = 0;
     }
     // A plan that left the zone shown is gone from this page.
@@ -138,7 +120,7 @@ void WateringPlan::followRecord(RecordState::FormStep step, int w_id)
     case RecordState::FormStep::Unsaved:
         // The user's change stays in the editor, on its plan.
         currWId = w_id;
-        markRows();
+        planRows.mark(currWId);
         alterButtons();
         break;
     case RecordState::FormStep::Gone:
@@ -188,111 +170,45 @@ void WateringPlan::showPlanForZone(int wz_id)
 {
     if (currWId != 0)
         clearSelection();
-    clearPlan();
+    planRows.clear();
     currWzId = wz_id;
     for (const WateringScheduleStruct &plan : qAsConst(mgr->schedMap)) {
         if (plan.wz_id == wz_id)
-            planListLayout->addWidget(createPlanFrame(plan.w_id));
+            planRows.add(plan.w_id);
     }
     alterButtons();
 }
 
-void WateringPlan::showZone(int wz_id)
+int WateringPlan::zoneRow(int wz_id) const
 {
     for (int row = 0; row < ui->wp_zone->count(); ++row) {
-        if (ui->wp_zone->item(row)->data(Qt::UserRole).toInt() == wz_id) {
-            const QSignalBlocker blocker(ui->wp_zone);
-            ui->wp_zone->setCurrentRow(row);
-            break;
-        }
+        if (ui->wp_zone->item(row)->data(Qt::UserRole).toInt() == wz_id)
+            return row;
+    }
+    return -1;
+}
+
+void WateringPlan::showZone(int wz_id)
+{
+    const int row = zoneRow(wz_id);
+    if (row >= 0) {
+        const QSignalBlocker blocker(ui->wp_zone);
+        ui->wp_zone->setCurrentRow(row);
     }
     showPlanForZone(wz_id);
     fillLog(wz_id);
-}
-
-PlanFrame *WateringPlan::createPlanFrame(int w_id)
-{
-    auto *frame = new PlanFrame(ui->wp_scrollArea);
-    frame->setWId(w_id);
-    connect(frame, &PlanFrame::clicked, this, &WateringPlan::planClicked);
-    connect(frame, &PlanFrame::moveY, this, &WateringPlan::scrollPlan);
-    auto *layout = new QHBoxLayout(frame);
-    auto *picture = new QLabel(frame);
-    QPixmap pix;
-    Helper::dictToPix(QStringLiteral("watering_plan_item"), &pix);
-    picture->setPixmap(pix);
-    picture->setAlignment(Qt::AlignCenter);
-    auto *text = new QLabel(frame);
-    text->setTextFormat(Qt::PlainText);
-    text->setText(mgr->getScheduleLongString(w_id));
-    text->setWordWrap(true);
-    text->setFont(QFont(QStringLiteral("Helvetica"), 18));
-    layout->addWidget(picture, 1);
-    layout->addWidget(text, 10);
-    planLabels.insert(w_id, text);
-    planFrames.insert(w_id, frame);
-    return frame;
-}
-
-void WateringPlan::clearPlan()
-{
-    while (QLayoutItem *item = planListLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    planFrames.clear();
-    planLabels.clear();
-}
-
-void WateringPlan::removeRow(int w_id)
-{
-    PlanFrame *frame = planFrames.take(w_id);
-    planLabels.remove(w_id);
-    if (!frame)
-        return;
-    for (int i = 0; i < planListLayout->count(); ++i) {
-        if (planListLayout->itemAt(i)->widget() == frame) {
-            delete planListLayout->takeAt(i);
-            break;
-        }
-    }
-    delete frame;
-}
-
-QString WateringPlan::rowText(int w_id) const
-{
-    QLabel *label = planLabels.value(w_id);
-    return label ? label->text() : QString();
 }
 
 void WateringPlan::planClicked(int w_id)
 {
     qDebug() << "WateringPlan::planClicked w_id:" << w_id;
     currWId = w_id;
-    markRows();
+    planRows.mark(currWId);
     if (currWId != 0)
         editPlan();
     else
         cancelEditPlan();
     alterButtons();
-}
-
-void WateringPlan::markRows()
-{
-    for (PlanFrame *frame : qAsConst(planFrames)) {
-        Helper::setStyleProperty(frame, QStringLiteral("selected"), frame->planId() == currWId);
-        // The row's text takes the chosen row's colour too.
-        for (QLabel *label : frame->findChildren<QLabel *>()) {
-            label->style()->unpolish(label);
-            label->style()->polish(label);
-        }
-    }
-}
-
-void WateringPlan::scrollPlan(int y)
-{
-    QScrollBar *bar = ui->wp_scrollArea->verticalScrollBar();
-    bar->setValue(bar->value() + y);
 }
 
 void WateringPlan::clearSelection()
@@ -396,10 +312,9 @@ void WateringPlan::alterButtons()
 
 void WateringPlan::disableEditBox(bool disable)
 {
-    for (QWidget *w : {static_cast<QWidget *>(ui->wp_days), static_cast<QWidget *>(ui->wp_selectAll),
-                       static_cast<QWidget *>(ui->wp_startTime), static_cast<QWidget *>(ui->wp_durationTime),
-                       static_cast<QWidget *>(ui->wp_active), static_cast<QWidget *>(ui->wp_startTimeLabel),
-                       static_cast<QWidget *>(ui->wp_durationTimeLabel)})
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->wp_days, ui->wp_selectAll, ui->wp_startTime,
+                                                       ui->wp_durationTime, ui->wp_active, ui->wp_startTimeLabel,
+                                                       ui->wp_durationTimeLabel})
         w->setEnabled(!disable);
     if (disable) {
         ui->wp_dampSensor->setEnabled(false);
@@ -481,9 +396,9 @@ void WateringPlan::deleteAsked(int w_id, int wz_id)
 void WateringPlan::planAdded(int w_id)
 {
     const auto it = mgr->schedMap.constFind(w_id);
-    if (currWzId == 0 || it == mgr->schedMap.constEnd() || it->wz_id != currWzId || planFrames.contains(w_id))
+    if (currWzId == 0 || it == mgr->schedMap.constEnd() || it->wz_id != currWzId || planRows.contains(w_id))
         return;
-    planListLayout->addWidget(createPlanFrame(w_id));
+    planRows.add(w_id);
 }
 
 void WateringPlan::planModified(int w_id)
@@ -494,18 +409,18 @@ void WateringPlan::planModified(int w_id)
         return;
     // A plan that moved into the zone gets a row, one that moved out loses it.
     if (it->wz_id != currWzId) {
-        if (planFrames.contains(w_id)) {
+        if (planRows.contains(w_id)) {
             if (w_id == currWId)
                 clearSelection();
-            removeRow(w_id);
+            planRows.remove(w_id);
         }
         return;
     }
-    if (!planFrames.contains(w_id)) {
-        planListLayout->addWidget(createPlanFrame(w_id));
+    if (!planRows.contains(w_id)) {
+        planRows.add(w_id);
         return;
     }
-    planLabels.value(w_id)->setText(mgr->getScheduleLongString(w_id));
+    planRows.refresh(w_id);
     followRecord(records.follow(saveKind, {w_id}, answer, shownPlan()), w_id);
 }
 
@@ -514,14 +429,14 @@ void WateringPlan::planDeleted(int w_id, int wz_id)
     // The plan being edited is gone: nothing is left to edit.
     followRecord(records.removed(saveKind, {w_id}), w_id);
     if (currWzId != 0 && wz_id == currWzId)
-        removeRow(w_id);
+        planRows.remove(w_id);
 }
 
 void WateringPlan::appDisconnected()
 {
     if (currWzId != 0) {
         clearSelection();
-        clearPlan();
+        planRows.clear();
     }
     addMode = false;
     editMode = false;

@@ -7,13 +7,10 @@
 #include <QVariantMap>
 
 #include "core/record-state.h"
+#include "shading/watering-plan-rows.h"
 #include "widgets/ask-page1.h"
 
 
-class PlanFrame;
-class QLabel;
-class QVBoxLayout;
-class QWidget;
 class WateringMgr;
 
 namespace Ui {
@@ -40,8 +37,8 @@ public:
     int currentZone() const { return currWzId; }
     bool isAddMode() const { return addMode; }
     bool isEditMode() const { return editMode; }
-    const QMap<int, PlanFrame *> &rows() const { return planFrames; }
-    QString rowText(int w_id) const;
+    const QMap<int, PlanFrame *> &rows() const { return planRows.rows(); }
+    QString rowText(int w_id) const { return planRows.text(w_id); }
     AskPage1 *question() const { return askPage; }
 
 public slots:
@@ -62,9 +59,7 @@ public slots:
     // Another installation: zones, rows and log lines go.
     void clear();
     void disableEditBox(bool disable);
-    void clearPlan();
     void planClicked(int w_id);
-    void scrollPlan(int y);
     void clearSelection();
     void alterButtons();
     void deletePlan();
@@ -75,7 +70,6 @@ public slots:
     void displayEditPlan();
     void savePlan();
     void addPlan();
-    PlanFrame *createPlanFrame(int w_id);
     void setStyles();
 
 signals:
@@ -83,12 +77,11 @@ signals:
 
 private:
     void listZones();
-    // The chosen plan's row is marked, the others not.
-    void markRows();
+    // The zone's row in the zone list, -1 when the list does not have it.
+    int zoneRow(int wz_id) const;
     // An answer, a removal or a transfer refills the editor, keeps the
     // user's change on its plan, or leaves no plan chosen.
     void followRecord(RecordState::FormStep step, int w_id);
-    void removeRow(int w_id);
     // Whether the plan is still there; tells the user when not.
     bool planThere(int w_id);
     void deleteAsked(int w_id, int wz_id);
@@ -100,10 +93,7 @@ private:
 
     Ui::MainWindow *ui;
     WateringMgr *mgr;
-    QWidget *planListWidget;
-    QVBoxLayout *planListLayout;
-    QMap<int, PlanFrame *> planFrames;
-    QMap<int, QLabel *> planLabels;
+    WateringPlanRows planRows;
     QPointer<AskPage1> askPage;
     int currWId = 0;
     int currWzId = 0;
