@@ -27,11 +27,6 @@ const int minPinLength = 4;
 const int pairingWaitMs = 5 * 60 * 1000;
 const QString editKind = QStringLiteral("modDev");
 
-int intAttr(const QDomElement &e, const char *name)
-{
-    return e.attribute(QLatin1String(name)).toInt();
-}
-
 QString versionText(int version)
 {
     return QStringLiteral("%1").arg(version / 10.0, 2, 'f', 1);
@@ -541,11 +536,6 @@ void ClientDeviceMgr::pinAuthModeChanged(int)
     if (devForm.cd_id == 0 || !devMap.contains(devForm.cd_id))
         return;
     devForm.pin_auth_mode = ui->cd_pinAuthMode->currentData().toInt();
-}
-
-void ClientDeviceMgr::setDevPageText(const QString &text)
-{
-    showMessage(text);
 }
 
 void ClientDeviceMgr::saveDevClicked()

@@ -66,7 +66,6 @@ public slots:
     void cancelPin();
     void showPinChecked(bool checked);
     void savePinAuthMode(int idx);
-    void setDevPageText(const QString &text);
 
 private:
     void nameAuthModes();

@@ -20,11 +20,6 @@ namespace {
 // A typed password or PIN among a form's values, as its digest.
 const QString secretField = QStringLiteral("secret");
 
-int intAttr(const QDomElement &e, const char *name)
-{
-    return e.attribute(QLatin1String(name)).toInt();
-}
-
 } // namespace
 
 RecordPage::RecordPage(QObject *parent, Ui::MainWindow *form)
@@ -33,6 +28,11 @@ RecordPage::RecordPage(QObject *parent, Ui::MainWindow *form)
 }
 
 RecordPage::~RecordPage() = default;
+
+int RecordPage::intAttr(const QDomElement &e, const char *name)
+{
+    return e.attribute(QLatin1String(name)).toInt();
+}
 
 void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QStringList &formKinds,
                            const QStringList &titles, const QList<int> &stretches, int messageMs)

@@ -183,6 +183,8 @@ protected:
     // The values of a save or a confirmation, on the form's fields that it
     // carries.
     QVariantMap valuesOf(const QDomElement &e) const;
+    // An attribute's number; 0 where it is missing or no number.
+    static int intAttr(const QDomElement &e, const char *name);
     // Ids as a value, in ascending order.
     static QString idText(QList<int> ids);
     // What the form shows and would send now; a typed password or PIN as

@@ -29,11 +29,6 @@ const int shortTextLength = 50;
 const QString editKind = QStringLiteral("modUser");
 const QString addKind = QStringLiteral("addUser");
 
-int intAttr(const QDomElement &e, const char *name)
-{
-    return e.attribute(QLatin1String(name)).toInt();
-}
-
 // Every id offered, with those listed (comma-separated) assigned.
 QMap<int, int> assignedMap(QMap<int, int> all, const QString &ids)
 {
@@ -577,7 +572,7 @@ bool UsersConfig::checkInput(bool addMode)
     }
     if (fault.isEmpty())
         return true;
-    setAccountPageText(fault);
+    showMessage(fault);
     return false;
 }
 
@@ -653,11 +648,6 @@ void UsersConfig::okDeleteUser()
     Request request(QStringLiteral("users"), QStringLiteral("delUser"));
     request.setAttribute(QStringLiteral("us_id"), userForm.us_id);
     emit sendToServer(request.document());
-}
-
-void UsersConfig::setAccountPageText(const QString &text)
-{
-    showMessage(text);
 }
 
 // ---------------------------------------------------------------------------

@@ -53,7 +53,6 @@ public slots:
     void showUserRightList();
     void saveUserClicked();
     void okDeleteUser();
-    void setAccountPageText(const QString &text);
     void saveUserPassClicked();
     void clearUserPassForm();
     void showPasswordChecked(bool checked);

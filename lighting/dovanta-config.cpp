@@ -50,6 +50,38 @@ QVariantMap orderFields(const QList<int> &ids)
     return {{idsField, RecordState::idList(ids)}};
 }
 
+// What the requests and the delete question of each list say.
+struct ModeTexts
+{
+    const char *add;
+    const char *remove;
+    const char *order;
+    const char *idName;
+    const char *deleteTitle;
+    const char *deleteText;
+    const char *deleteQuestion;
+};
+
+// By DovantaPageState::Mode.
+const ModeTexts modeTexts[] = {
+    {},
+    {"addRgbColor", "delRgbColor", "saveColorOrder", "color_id",
+     QT_TRANSLATE_NOOP("DovantaConfig", "Kasowanie koloru"),
+     QT_TRANSLATE_NOOP("DovantaConfig", "Kasowanie koloru RGB"), QT_TRANSLATE_NOOP("DovantaConfig", "Usunąć kolor?")},
+    {"addLedProgram", "delLedProgram", "saveLedOrder", "prog_id",
+     QT_TRANSLATE_NOOP("DovantaConfig", "Kasowanie programu"),
+     QT_TRANSLATE_NOOP("DovantaConfig", "Kasowanie programu LED"), QT_TRANSLATE_NOOP("DovantaConfig", "Usunąć program?")},
+    {"addRgbProgram", "delRgbProgram", "saveRgbOrder", "prog_id",
+     QT_TRANSLATE_NOOP("DovantaConfig", "Kasowanie programu"),
+     QT_TRANSLATE_NOOP("DovantaConfig", "Kasowanie programu RGB"), QT_TRANSLATE_NOOP("DovantaConfig", "Usunąć program?")},
+};
+
+// The texts of a list's mode; none without a list.
+const ModeTexts *textsOf(int mode)
+{
+    return mode >= DovantaPageState::ColorMode && mode <= DovantaPageState::RgbMode ? &modeTexts[mode] : nullptr;
+}
+
 } // namespace
 
 DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *dovantaMgr, ActorMgr *actorMgr)
@@ -92,9 +124,13 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     connect(ui->dv_timeScale, &QDoubleSpinBox::editingFinished, graph, &DovantaGraphEditor::timeScaleChanged);
     connect(ui->dv_pointTime, &QDoubleSpinBox::editingFinished, graph, &DovantaGraphEditor::pointTimeChanged);
     // The value controls edit a program point or, in colour mode, a channel.
-    connect(ui->dv_upPointValue, &QPushButton::clicked, this, &DovantaConfig::pointUpValue);
-    connect(ui->dv_downPointValue, &QPushButton::clicked, this, &DovantaConfig::pointDownValue);
-    connect(ui->dv_pointValue, &QSpinBox::editingFinished, this, &DovantaConfig::pointValueChanged);
+    const auto colorMode = [this] { return state.dvMode == DovantaPageState::ColorMode; };
+    connect(ui->dv_upPointValue, &QPushButton::clicked, this,
+            [this, colorMode] { colorMode() ? color->pointUpValue() : graph->pointUpValue(); });
+    connect(ui->dv_downPointValue, &QPushButton::clicked, this,
+            [this, colorMode] { colorMode() ? color->pointDownValue() : graph->pointDownValue(); });
+    connect(ui->dv_pointValue, &QSpinBox::editingFinished, this,
+            [this, colorMode] { colorMode() ? color->pointValueChanged() : graph->pointValueChanged(); });
 
     connect(graph, &DovantaGraphEditor::edited, this, &DovantaConfig::setModified);
     connect(graph, &DovantaGraphEditor::controlsChanged, this, &DovantaConfig::setWidgets);
@@ -312,16 +348,7 @@ void DovantaConfig::setButtons()
 
 bool DovantaConfig::currentValid() const
 {
-    switch (state.dvMode) {
-    case DovantaPageState::ColorMode:
-        return state.currentColorId != 0 && dovantaMgr->rgbColors().contains(state.currentColorId);
-    case DovantaPageState::LedMode:
-        return state.currentProgId != 0 && dovantaMgr->ledPrograms().contains(state.currentProgId);
-    case DovantaPageState::RgbMode:
-        return state.currentProgId != 0 && dovantaMgr->rgbPrograms().contains(state.currentProgId);
-    default:
-        return false;
-    }
+    return textsOf(state.dvMode) && currentId() != 0 && itemHeld(state.dvMode, currentId());
 }
 
 void DovantaConfig::setWidgets()
@@ -433,35 +460,22 @@ void DovantaConfig::graphViewResized(int width, int height)
 
 void DovantaConfig::addClicked()
 {
-    static const char *const commands[] = {nullptr, "addRgbColor", "addLedProgram", "addRgbProgram"};
-    if (state.dvMode >= DovantaPageState::ColorMode && state.dvMode <= DovantaPageState::RgbMode)
-        emit sendToServer(DovantaRequest::add(QLatin1String(commands[state.dvMode])));
+    if (const ModeTexts *texts = textsOf(state.dvMode))
+        emit sendToServer(DovantaRequest::add(QLatin1String(texts->add)));
 }
 
 void DovantaConfig::delClicked()
 {
-    QString title, text1, text2;
-    if (state.dvMode == DovantaPageState::ColorMode) {
-        title = tr("Kasowanie koloru");
-        text1 = tr("Kasowanie koloru RGB");
-        text2 = tr("Usunąć kolor?");
-    } else if (state.dvMode == DovantaPageState::LedMode) {
-        title = tr("Kasowanie programu");
-        text1 = tr("Kasowanie programu LED");
-        text2 = tr("Usunąć program?");
-    } else if (state.dvMode == DovantaPageState::RgbMode) {
-        title = tr("Kasowanie programu");
-        text1 = tr("Kasowanie programu RGB");
-        text2 = tr("Usunąć program?");
-    } else {
+    const ModeTexts *texts = textsOf(state.dvMode);
+    if (!texts)
         return;
-    }
     // One question at a time.
     if (askPage)
         askPage->close();
     askPage = new AskPage1();
+    const QString title = tr(texts->deleteTitle);
     askPage->setTitle(title, title);
-    askPage->setContent(text1, text2);
+    askPage->setContent(tr(texts->deleteText), tr(texts->deleteQuestion));
     connect(askPage.data(), QOverload<>::of(&AskPage1::okClicked), this, &DovantaConfig::delExecute);
     const QWidget *central = ui->centralWidget;
     askPage->move(central->width() / 2 - askPage->width() / 2, central->height() / 2 - askPage->height() / 2);
@@ -472,15 +486,8 @@ void DovantaConfig::delExecute()
 {
     if (!currentValid())
         return;
-    if (state.dvMode == DovantaPageState::ColorMode)
-        emit sendToServer(DovantaRequest::remove(QStringLiteral("delRgbColor"), QStringLiteral("color_id"),
-                                                 state.currentColorId));
-    else if (state.dvMode == DovantaPageState::LedMode)
-        emit sendToServer(DovantaRequest::remove(QStringLiteral("delLedProgram"), QStringLiteral("prog_id"),
-                                                 state.currentProgId));
-    else
-        emit sendToServer(DovantaRequest::remove(QStringLiteral("delRgbProgram"), QStringLiteral("prog_id"),
-                                                 state.currentProgId));
+    const ModeTexts &texts = modeTexts[state.dvMode];
+    emit sendToServer(DovantaRequest::remove(QLatin1String(texts.remove), QLatin1String(texts.idName), currentId()));
 }
 
 void DovantaConfig::moveRow(int delta)
@@ -577,12 +584,8 @@ void DovantaConfig::saveOrder()
 {
     const QList<int> ids = listedIds();
     records.sent(orderKind, {state.dvMode}, orderFields(ids), RecordState::idList(ids));
-    if (state.dvMode == DovantaPageState::ColorMode)
-        emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveColorOrder"), QStringLiteral("color_id"), ids));
-    else if (state.dvMode == DovantaPageState::LedMode)
-        emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveLedOrder"), QStringLiteral("prog_id"), ids));
-    else if (state.dvMode == DovantaPageState::RgbMode)
-        emit sendToServer(DovantaRequest::saveOrder(QStringLiteral("saveRgbOrder"), QStringLiteral("prog_id"), ids));
+    if (const ModeTexts *texts = textsOf(state.dvMode))
+        emit sendToServer(DovantaRequest::saveOrder(QLatin1String(texts->order), QLatin1String(texts->idName), ids));
 }
 
 QDomDocument DovantaConfig::itemSave() const
@@ -621,30 +624,6 @@ void DovantaConfig::startProgramTimeout()
         emit sendToServer(DovantaRequest::rgbProgram(state.testCircuitId, state.currentProgId));
 }
 
-void DovantaConfig::pointUpValue()
-{
-    if (state.dvMode == DovantaPageState::ColorMode)
-        color->pointUpValue();
-    else
-        graph->pointUpValue();
-}
-
-void DovantaConfig::pointDownValue()
-{
-    if (state.dvMode == DovantaPageState::ColorMode)
-        color->pointDownValue();
-    else
-        graph->pointDownValue();
-}
-
-void DovantaConfig::pointValueChanged()
-{
-    if (state.dvMode == DovantaPageState::ColorMode)
-        color->pointValueChanged();
-    else
-        graph->pointValueChanged();
-}
-
 // ---------------------------------------------------------- confirmations
 
 void DovantaConfig::itemAdded(int mode, int id)
@@ -655,21 +634,6 @@ void DovantaConfig::itemAdded(int mode, int id)
     item->setData(rowRole, id);
     item->setSizeHint(QSize(100, 40));
     ui->dv_listWidget->addItem(item);
-}
-
-void DovantaConfig::ledProgramAdded(int prog_id)
-{
-    itemAdded(DovantaPageState::LedMode, prog_id);
-}
-
-void DovantaConfig::rgbProgramAdded(int prog_id)
-{
-    itemAdded(DovantaPageState::RgbMode, prog_id);
-}
-
-void DovantaConfig::rgbColorAdded(int color_id)
-{
-    itemAdded(DovantaPageState::ColorMode, color_id);
 }
 
 void DovantaConfig::itemDeleted(int mode, int id)
@@ -687,21 +651,6 @@ void DovantaConfig::itemDeleted(int mode, int id)
     setWidgets();
 }
 
-void DovantaConfig::ledProgramDeleted(int prog_id)
-{
-    itemDeleted(DovantaPageState::LedMode, prog_id);
-}
-
-void DovantaConfig::rgbProgramDeleted(int prog_id)
-{
-    itemDeleted(DovantaPageState::RgbMode, prog_id);
-}
-
-void DovantaConfig::rgbColorDeleted(int color_id)
-{
-    itemDeleted(DovantaPageState::ColorMode, color_id);
-}
-
 void DovantaConfig::orderModified(int mode)
 {
     const QVariantList key{mode};
@@ -715,21 +664,6 @@ void DovantaConfig::orderModified(int mode)
     loadList();
     selectCurrent();
     setWidgets();
-}
-
-void DovantaConfig::colorOrderModified()
-{
-    orderModified(DovantaPageState::ColorMode);
-}
-
-void DovantaConfig::ledOrderModified()
-{
-    orderModified(DovantaPageState::LedMode);
-}
-
-void DovantaConfig::rgbOrderModified()
-{
-    orderModified(DovantaPageState::RgbMode);
 }
 
 void DovantaConfig::itemSaved(int mode, int id)
@@ -753,19 +687,4 @@ void DovantaConfig::itemSaved(int mode, int id)
             break;
         }
     }
-}
-
-void DovantaConfig::rgbColorSaved(int color_id)
-{
-    itemSaved(DovantaPageState::ColorMode, color_id);
-}
-
-void DovantaConfig::ledProgramSaved(int prog_id)
-{
-    itemSaved(DovantaPageState::LedMode, prog_id);
-}
-
-void DovantaConfig::rgbProgramSaved(int prog_id)
-{
-    itemSaved(DovantaPageState::RgbMode, prog_id);
 }

@@ -52,18 +52,11 @@ public slots:
     void update();
     void clear();
 
-    void ledProgramAdded(int prog_id);
-    void rgbProgramAdded(int prog_id);
-    void rgbColorAdded(int color_id);
-    void ledProgramDeleted(int prog_id);
-    void rgbProgramDeleted(int prog_id);
-    void rgbColorDeleted(int color_id);
-    void colorOrderModified();
-    void ledOrderModified();
-    void rgbOrderModified();
-    void rgbColorSaved(int color_id);
-    void ledProgramSaved(int prog_id);
-    void rgbProgramSaved(int prog_id);
+    // The controller's confirmations, for the list of a DovantaPageState::Mode.
+    void itemAdded(int mode, int id);
+    void itemDeleted(int mode, int id);
+    void orderModified(int mode);
+    void itemSaved(int mode, int id);
 
     void showRgbColors();
     void showLedPrograms();
@@ -96,10 +89,6 @@ private:
     void setButtons();
     bool currentValid() const;
     void showCurrent();
-    void itemAdded(int mode, int id);
-    void itemDeleted(int mode, int id);
-    void orderModified(int mode);
-    void itemSaved(int mode, int id);
     QString itemName(int mode, int id) const;
     void moveRow(int delta);
     void saveOrder();
@@ -115,9 +104,6 @@ private:
     // the name and base levels as the controller holds them.
     QVariantMap itemValues() const;
     QVariantMap heldFields(int mode, int id) const;
-    void pointUpValue();
-    void pointDownValue();
-    void pointValueChanged();
 
     Ui::MainWindow *ui;
     DovantaMgr *dovantaMgr;

@@ -33,51 +33,51 @@ void Dovanta::updateDovantaInfo(QDomNode node)
     const int color_id = e.attribute(QStringLiteral("color_id")).toInt();
     if (tag == QLatin1String("ledProgramAdded")) {
         dovantaMgr->ledProgramAdded(e);
-        dovantaConfig->ledProgramAdded(prog_id);
+        dovantaConfig->itemAdded(DovantaPageState::LedMode, prog_id);
         emit updateLedPrograms();
     } else if (tag == QLatin1String("rgbProgramAdded")) {
         dovantaMgr->rgbProgramAdded(e);
-        dovantaConfig->rgbProgramAdded(prog_id);
+        dovantaConfig->itemAdded(DovantaPageState::RgbMode, prog_id);
         emit updateRgbPrograms();
     } else if (tag == QLatin1String("rgbColorAdded")) {
         dovantaMgr->rgbColorAdded(e);
-        dovantaConfig->rgbColorAdded(color_id);
+        dovantaConfig->itemAdded(DovantaPageState::ColorMode, color_id);
         emit updateRgbColors();
     } else if (tag == QLatin1String("ledProgramDeleted")) {
         dovantaMgr->ledProgramDeleted(prog_id);
-        dovantaConfig->ledProgramDeleted(prog_id);
+        dovantaConfig->itemDeleted(DovantaPageState::LedMode, prog_id);
         emit updateLedPrograms();
     } else if (tag == QLatin1String("rgbProgramDeleted")) {
         dovantaMgr->rgbProgramDeleted(prog_id);
-        dovantaConfig->rgbProgramDeleted(prog_id);
+        dovantaConfig->itemDeleted(DovantaPageState::RgbMode, prog_id);
         emit updateRgbPrograms();
     } else if (tag == QLatin1String("rgbColorDeleted")) {
         dovantaMgr->rgbColorDeleted(color_id);
-        dovantaConfig->rgbColorDeleted(color_id);
+        dovantaConfig->itemDeleted(DovantaPageState::ColorMode, color_id);
         emit updateRgbColors();
     } else if (tag == QLatin1String("saveColorOrder")) {
         dovantaMgr->colorOrderModified(e);
-        dovantaConfig->colorOrderModified();
+        dovantaConfig->orderModified(DovantaPageState::ColorMode);
         emit updateRgbColors();
     } else if (tag == QLatin1String("saveLedOrder")) {
         dovantaMgr->ledOrderModified(e);
-        dovantaConfig->ledOrderModified();
+        dovantaConfig->orderModified(DovantaPageState::LedMode);
         emit updateLedPrograms();
     } else if (tag == QLatin1String("saveRgbOrder")) {
         dovantaMgr->rgbOrderModified(e);
-        dovantaConfig->rgbOrderModified();
+        dovantaConfig->orderModified(DovantaPageState::RgbMode);
         emit updateRgbPrograms();
     } else if (tag == QLatin1String("saveRgbColor")) {
         dovantaMgr->rgbColorSaved(e);
-        dovantaConfig->rgbColorSaved(color_id);
+        dovantaConfig->itemSaved(DovantaPageState::ColorMode, color_id);
         emit updateRgbColors();
     } else if (tag == QLatin1String("saveLedProgram")) {
         dovantaMgr->ledProgramSaved(e);
-        dovantaConfig->ledProgramSaved(prog_id);
+        dovantaConfig->itemSaved(DovantaPageState::LedMode, prog_id);
         emit updateLedPrograms();
     } else if (tag == QLatin1String("saveRgbProgram")) {
         dovantaMgr->rgbProgramSaved(e);
-        dovantaConfig->rgbProgramSaved(prog_id);
+        dovantaConfig->itemSaved(DovantaPageState::RgbMode, prog_id);
         emit updateRgbPrograms();
     } else {
         qWarning() << "Dovanta::updateDovantaInfo unknown node tag:" << tag;
