@@ -52,6 +52,8 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <utility>
+
 namespace {
 
 // Every domain, in the order its managers are created and its rows wired.
@@ -328,6 +330,7 @@ void MainWindow::resetInstallation()
     builtDestNo = 0;
     dataLoaded = false;
     Helper::clearPixmapDict();
+    pageBeforeLoss = 0;
     emit installationReset();
     deviceView->clearDevice();
     deviceMgr->clear();
@@ -516,6 +519,10 @@ void MainWindow::queueFlushedOnQHHost()
     dayOfWeek = dateTime.date().dayOfWeek();
     if (mainMenu)
         mainMenu->selectItem(0, currFloorId);
+    // Back where the user was; a login the controller asks for still holds
+    // the screen (the login page turns every page change back to itself).
+    if (const int page = std::exchange(pageBeforeLoss, 0))
+        changePage(page, 0);
 }
 
 void MainWindow::setControlEnabled(bool enabled)
@@ -692,6 +699,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::appDisconnected()
 {
+    if (currTabId != 0 && currTabId != exitTabId && currTabId != installTabId)
+        pageBeforeLoss = currTabId;
     emit linkLost();
     closeTopmostPopup();
     showMainPage();

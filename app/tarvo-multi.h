@@ -140,6 +140,9 @@ private:
     QDateTime dateTime;
     bool controlEnabled = false;
     int currTabId = 0; // the menu's tab_id of the page last chosen: 0 for a floor
+    // The page the user was on when the link dropped: shown again once the
+    // controller's transfer is in; 0 for a floor.
+    int pageBeforeLoss = 0;
     int currFloorId = 0;
     bool exitAppClicked = false;
     int prevPage = 0;

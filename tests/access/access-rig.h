@@ -159,8 +159,13 @@ inline bool showTab(MainWindow *window, int loginMode, const QString &tab)
         if (!QTest::qWaitFor([&] { return s->userRights.contains(107); }, waitMs))
             return false;
     }
-    if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->mainPageIdx; },
-                         waitMs))
+    // The main page at start; after a reconnection the page the user was on.
+    if (!QTest::qWaitFor(
+            [&] {
+                const int shown = ui->stackedWidget->currentIndex();
+                return window->controlsEnabled() && (shown == s->mainPageIdx || shown == s->configPageIdx);
+            },
+            waitMs))
         return false;
     window->changePage(s->configPageIdx, 0);
     ui->c_tabWidget->setCurrentWidget(window->findChild<QWidget *>(tab));

@@ -180,6 +180,9 @@ private slots:
             logIn = std::make_unique<LogInAgain>(ui);
         }
         QVERIFY(E2eRig::reconnectAfter(session, changes, waitMs));
+        // Without a login to hold the screen, the user is back on the page.
+        if (!accounts)
+            QCOMPARE(ui->stackedWidget->currentIndex(), Singleton::getInstance()->configPageIdx);
         // Logged in again where the controller asked.
         QVERIFY(showTab(session.window.get(), deviceLogin, tabName));
 
