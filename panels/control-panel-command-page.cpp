@@ -395,6 +395,21 @@ void ControlPanelCommandPage::dropLoadedCommand()
 // The page's own add, while the page still builds that command, gets its
 // row at the end, the plan showing the function, and the same target and
 // kind stay chosen for another add. Any other add is listed.
+void ControlPanelCommandPage::cmdAdded(int funct_id, int cmd_id, int button_mode)
+{
+    commandAdded(funct_id, cmd_id, button_mode, metaObject()->className());
+}
+
+void ControlPanelCommandPage::cmdModified(int funct_id, int cmd_id, int button_mode)
+{
+    commandModified(funct_id, cmd_id, button_mode, metaObject()->className());
+}
+
+void ControlPanelCommandPage::cmdDeleted(int funct_id, int cmd_id, int button_mode)
+{
+    commandDeleted(funct_id, cmd_id, button_mode);
+}
+
 void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_mode, const char *where)
 {
     if (funct_id != buffer.funct_id)

@@ -102,6 +102,11 @@ public slots:
     // The commands of the press renumbered: each listed cmd_id is now its order_id.
     void cmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered);
     void functionRestored(int funct_id);
+    // The controller confirmed a command of this page's kind added, changed
+    // or deleted, by this panel or another.
+    void cmdAdded(int funct_id, int cmd_id, int button_mode);
+    void cmdModified(int funct_id, int cmd_id, int button_mode);
+    void cmdDeleted(int funct_id, int cmd_id, int button_mode);
     // The link dropped: an open parameter popup is closed without its edit.
     void closePopup();
 

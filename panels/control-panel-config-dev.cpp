@@ -352,21 +352,6 @@ void ControlPanelConfigDev::cancelAddCommand()
     cancelCommand();
 }
 
-void ControlPanelConfigDev::cmdAdded(int funct_id, int cmd_id, int button_mode)
-{
-    commandAdded(funct_id, cmd_id, button_mode, "ControlPanelConfigDev::cmdAdded");
-}
-
-void ControlPanelConfigDev::cmdModified(int funct_id, int cmd_id, int button_mode)
-{
-    commandModified(funct_id, cmd_id, button_mode, "ControlPanelConfigDev::cmdModified");
-}
-
-void ControlPanelConfigDev::cmdDeleted(int funct_id, int cmd_id, int button_mode)
-{
-    commandDeleted(funct_id, cmd_id, button_mode);
-}
-
 // The list page selects no function right after, which resets the page.
 void ControlPanelConfigDev::functionDeleted(int funct_id)
 {

@@ -45,9 +45,6 @@ public:
 public slots:
     void settingsControlPanelReady();
     void functSelected(int funct_id) override;
-    void cmdModified(int funct_id, int cmd_id, int button_mode);
-    void cmdAdded(int funct_id, int cmd_id, int button_mode);
-    void cmdDeleted(int funct_id, int cmd_id, int button_mode);
     void functionDeleted(int funct_id);
 
     void devItemClicked(QModelIndex idx);

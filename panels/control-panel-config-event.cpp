@@ -359,21 +359,6 @@ void ControlPanelConfigEvent::cancelAddClicked()
     cancelCommand();
 }
 
-void ControlPanelConfigEvent::eventCmdAdded(int funct_id, int cmd_id, int button_mode)
-{
-    commandAdded(funct_id, cmd_id, button_mode, "ControlPanelConfigEvent::eventCmdAdded");
-}
-
-void ControlPanelConfigEvent::eventCmdDeleted(int funct_id, int cmd_id, int button_mode)
-{
-    commandDeleted(funct_id, cmd_id, button_mode);
-}
-
-void ControlPanelConfigEvent::eventCmdModified(int funct_id, int cmd_id, int button_mode)
-{
-    commandModified(funct_id, cmd_id, button_mode, "ControlPanelConfigEvent::eventCmdModified");
-}
-
 void ControlPanelConfigEvent::panelTaskModified(PanelActorTypes actor_type, int actor_id)
 {
     QListWidgetItem *found = nullptr;

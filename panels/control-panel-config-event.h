@@ -55,9 +55,6 @@ public:
 public slots:
     void settingsControlPanelReady();
     void enterPage();
-    void eventCmdAdded(int funct_id, int cmd_id, int button_mode);
-    void eventCmdDeleted(int funct_id, int cmd_id, int button_mode);
-    void eventCmdModified(int funct_id, int cmd_id, int button_mode);
     void panelTaskModified(PanelActorTypes actor_type, int actor_id);
     void panelTaskDeleted(PanelActorTypes actor_type, int actor_id);
 

@@ -301,21 +301,6 @@ void ControlPanelConfigTemp::cancelAddClicked()
     cancelCommand();
 }
 
-void ControlPanelConfigTemp::tempCmdAdded(int funct_id, int cmd_id, int button_mode)
-{
-    commandAdded(funct_id, cmd_id, button_mode, "ControlPanelConfigTemp::tempCmdAdded");
-}
-
-void ControlPanelConfigTemp::tempCmdDeleted(int funct_id, int cmd_id, int button_mode)
-{
-    commandDeleted(funct_id, cmd_id, button_mode);
-}
-
-void ControlPanelConfigTemp::tempCmdModified(int funct_id, int cmd_id, int button_mode)
-{
-    commandModified(funct_id, cmd_id, button_mode, "ControlPanelConfigTemp::tempCmdModified");
-}
-
 void ControlPanelConfigTemp::updateButtonIcons()
 {
     ControlPanelFunctionData *funct = function();

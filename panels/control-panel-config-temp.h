@@ -31,9 +31,6 @@ public:
 public slots:
     void settingsControlPanelReady();
     void programsChanged();
-    void tempCmdAdded(int funct_id, int cmd_id, int button_mode);
-    void tempCmdDeleted(int funct_id, int cmd_id, int button_mode);
-    void tempCmdModified(int funct_id, int cmd_id, int button_mode);
 
     void roomItemClicked(QListWidgetItem *item);
     void programItemClicked(QListWidgetItem *item);

@@ -110,12 +110,12 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(panel, &ControlPanel::functionRestored, dev, &ControlPanelConfigDev::functionRestored);
     QObject::connect(panel, &ControlPanel::functionRestored, temp, &ControlPanelConfigTemp::functionRestored);
     QObject::connect(panel, &ControlPanel::functionRestored, event, &ControlPanelConfigEvent::functionRestored);
-    QObject::connect(panel, &ControlPanel::tempCmdAdded, temp, &ControlPanelConfigTemp::tempCmdAdded);
-    QObject::connect(panel, &ControlPanel::tempCmdDeleted, temp, &ControlPanelConfigTemp::tempCmdDeleted);
-    QObject::connect(panel, &ControlPanel::tempCmdModified, temp, &ControlPanelConfigTemp::tempCmdModified);
-    QObject::connect(panel, &ControlPanel::eventCmdAdded, event, &ControlPanelConfigEvent::eventCmdAdded);
-    QObject::connect(panel, &ControlPanel::eventCmdDeleted, event, &ControlPanelConfigEvent::eventCmdDeleted);
-    QObject::connect(panel, &ControlPanel::eventCmdModified, event, &ControlPanelConfigEvent::eventCmdModified);
+    QObject::connect(panel, &ControlPanel::tempCmdAdded, temp, &ControlPanelConfigTemp::cmdAdded);
+    QObject::connect(panel, &ControlPanel::tempCmdDeleted, temp, &ControlPanelConfigTemp::cmdDeleted);
+    QObject::connect(panel, &ControlPanel::tempCmdModified, temp, &ControlPanelConfigTemp::cmdModified);
+    QObject::connect(panel, &ControlPanel::eventCmdAdded, event, &ControlPanelConfigEvent::cmdAdded);
+    QObject::connect(panel, &ControlPanel::eventCmdDeleted, event, &ControlPanelConfigEvent::cmdDeleted);
+    QObject::connect(panel, &ControlPanel::eventCmdModified, event, &ControlPanelConfigEvent::cmdModified);
     QObject::connect(panel, &ControlPanel::eventCmdOrderChanged, event, &ControlPanelConfigEvent::cmdOrderChanged);
     QObject::connect(panel, &ControlPanel::eventTaskModified, event, &ControlPanelConfigEvent::panelTaskModified);
     QObject::connect(panel, &ControlPanel::eventTaskDeleted, event, &ControlPanelConfigEvent::panelTaskDeleted);

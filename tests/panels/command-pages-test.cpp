@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(CommandPages::rows(f.ui.vrm_commandList3), (QStringList{"Okresowa 5", "Logiczna 7"}));
         f.mgr->eventCmdModified(f.element(QStringLiteral("<modEventCommand><cmd cmd_id=\"2\" funct_id=\"4\" button_mode=\"1\" "
                                                          "actor_type=\"110\" actor_id=\"5\" cmd_type=\"101\"/></modEventCommand>")));
-        f.event->eventCmdModified(4, 2, ButtonUpShort);
+        f.event->cmdModified(4, 2, ButtonUpShort);
         QCOMPARE(CommandPages::rows(f.ui.vrm_commandList3), (QStringList{"Okresowa 5", "Okresowa 5"}));
     }
 };
