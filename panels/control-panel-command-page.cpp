@@ -397,21 +397,6 @@ void ControlPanelCommandPage::dropLoadedCommand()
 // kind stay chosen for another add. Any other add is listed.
 void ControlPanelCommandPage::cmdAdded(int funct_id, int cmd_id, int button_mode)
 {
-    commandAdded(funct_id, cmd_id, button_mode, metaObject()->className());
-}
-
-void ControlPanelCommandPage::cmdModified(int funct_id, int cmd_id, int button_mode)
-{
-    commandModified(funct_id, cmd_id, button_mode, metaObject()->className());
-}
-
-void ControlPanelCommandPage::cmdDeleted(int funct_id, int cmd_id, int button_mode)
-{
-    commandDeleted(funct_id, cmd_id, button_mode);
-}
-
-void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_mode, const char *where)
-{
     if (funct_id != buffer.funct_id)
         return;
     const RecordState::Answer answer =
@@ -421,7 +406,7 @@ void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_
         return;
     }
     if (!holdsCommand(cmd_id)) {
-        qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
+        qCritical() << metaObject()->className() << "there is no pointer for cmd_id:" << cmd_id;
         return;
     }
     if (answer.own && answer.madeFrom == QVariant(shownCommand())) {
@@ -440,7 +425,7 @@ void ControlPanelCommandPage::commandAdded(int funct_id, int cmd_id, int button_
 // What the confirmation does to the loaded command is the record state's
 // call: saved, refilled whole, or kept unsaved; the edit flag then says
 // whether the form differs from what the controller holds.
-void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int button_mode, const char *where)
+void ControlPanelCommandPage::cmdModified(int funct_id, int cmd_id, int button_mode)
 {
     if (funct_id != buffer.funct_id)
         return;
@@ -450,7 +435,7 @@ void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int butt
     if (button_mode != buffer.button_mode)
         return;
     if (!showCommand(cmd_id, false)) {
-        qCritical() << where << "there is no pointer for cmd_id:" << cmd_id;
+        qCritical() << metaObject()->className() << "there is no pointer for cmd_id:" << cmd_id;
         return;
     }
     if (cmd_id == buffer.cmd_id) {
@@ -468,7 +453,7 @@ void ControlPanelCommandPage::commandModified(int funct_id, int cmd_id, int butt
 // if any. Any other delete (the page's own too, once the user went on to
 // another command) takes its row, and the loaded command only when it was
 // that one.
-void ControlPanelCommandPage::commandDeleted(int funct_id, int cmd_id, int button_mode)
+void ControlPanelCommandPage::cmdDeleted(int funct_id, int cmd_id, int button_mode)
 {
     if (funct_id != buffer.funct_id)
         return;

@@ -103,7 +103,14 @@ public slots:
     void cmdOrderChanged(int funct_id, int button_mode, const QMap<int, int> &renumbered);
     void functionRestored(int funct_id);
     // The controller confirmed a command of this page's kind added, changed
-    // or deleted, by this panel or another.
+    // or deleted, by this panel or another. The answer to this page's own
+    // request does what the request was for while the page still shows what
+    // the request was made from (that function and press, that loaded
+    // command or the command being built, with the values sent); a change
+    // made after the save stays, unsaved. Any other answer, late ones after
+    // the user went on included, is taken as another panel's change: it
+    // updates the rows and leaves the loaded command, its edit and an unsaved
+    // order alone, unless it changed or took that very command.
     void cmdAdded(int funct_id, int cmd_id, int button_mode);
     void cmdModified(int funct_id, int cmd_id, int button_mode);
     void cmdDeleted(int funct_id, int cmd_id, int button_mode);
@@ -137,17 +144,6 @@ protected:
     void requestDelete(int funct_id, ButtonModes button_mode, int cmd_id);
     void sendCommand();
     void cancelCommand();
-    // The controller's confirmations. The answer to this page's own request
-    // does what the request was for while the page still shows what the
-    // request was made from (that function and press, that loaded command or
-    // the command being built, with the values sent); a change made after
-    // the save stays, unsaved. Any other answer, late ones after the user
-    // went on included, is taken as another panel's change: it updates the
-    // rows and leaves the loaded command, its edit and an unsaved order
-    // alone, unless it changed or took that very command.
-    void commandAdded(int funct_id, int cmd_id, int button_mode, const char *where);
-    void commandModified(int funct_id, int cmd_id, int button_mode, const char *where);
-    void commandDeleted(int funct_id, int cmd_id, int button_mode);
 
     virtual bool holdsCommand(int cmd_id) const = 0;
     // The ids of the shown press's commands in the panel model, in list order.
