@@ -83,7 +83,7 @@ void RulePage::taskClicked(int row, int col)
         return;
     }
     modified = false;
-    filled(id);
+    records.showing(saveKind, {id}, shown());
     showChosen();
 }
 
@@ -214,7 +214,7 @@ void RulePage::editorSent(const QDomDocument &doc)
         // The form beneath shows the rule's in-place fields as the editor
         // sent them: what it stands on, by the same fields as the form's.
         if (records.isShowing(saveKind, {id}))
-            filled(id);
+            records.showing(saveKind, {id}, shown());
     }
     emit sendToServer(doc);
 }
@@ -232,12 +232,11 @@ void RulePage::followTransfer()
     const QVariantMap held = fieldsOf(stored);
     const RecordState::FormStep step =
         records.transferred(saveKind, {id}, shown(), stored.isValid() ? &held : nullptr);
-    if (step == RecordState::FormStep::Stay) {
+    if (step == RecordState::FormStep::Stay || step == RecordState::FormStep::Gone) {
         cancelClicked();
         return;
     }
-    if (step != RecordState::FormStep::Gone)
-        table->selectRow(getRowById(id));
+    table->selectRow(getRowById(id));
     takeStep(id, step, held);
 }
 
@@ -252,7 +251,7 @@ void RulePage::takeStep(int id, RecordState::FormStep step, const QVariantMap &h
     case RecordState::FormStep::Saved:
     case RecordState::FormStep::Refill:
         copyTaskToDataStruct(id);
-        filled(id);
+        records.showing(saveKind, {id}, shown());
         // A later save of the rule still on its way stays offered until its
         // own answer.
         modified = RecordState::unsaved(shown(), held);
@@ -262,11 +261,6 @@ void RulePage::takeStep(int id, RecordState::FormStep step, const QVariantMap &h
         break;
     }
     showChosen();
-}
-
-void RulePage::filled(int id)
-{
-    records.showing(saveKind, {id}, shown());
 }
 
 void RulePage::closed()
@@ -289,11 +283,7 @@ QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)
 
 QVariantMap RulePage::shown() const
 {
-    return inPlace(fieldsOf(shownRule()));
-}
-
-QVariantMap RulePage::inPlace(const QVariantMap &fields) const
-{
+    const QVariantMap fields = fieldsOf(shownRule());
     QVariantMap part;
     for (const QString &name : kind.inPlace)
         part.insert(name, fields.value(name));
@@ -326,17 +316,11 @@ bool RulePage::selectForDeletion(int id, const QString &inUse)
 void RulePage::showQuestion(const QString &title, const QString &msg1, const QString &msg2, int id)
 {
     closeQuestion();
-    ask = new AskPage1();
-    ask->setTitle(title, title);
-    ask->setContent(msg1, msg2);
+    ask = AskPage1::askOver(ui->centralWidget, title, msg1, msg2);
     ask->setId(id);
     connect(ask, qOverload<int>(&AskPage1::okClicked), this, &RulePage::deleteTaskOk);
-    const int y = ui->centralWidget->height() / 2 - ask->height() / 2;
-    if (kind.questionPlace == QuestionPlace::OverWindow)
-        ask->move(ui->centralWidget->width() / 2 - ask->width() / 2, y);
-    else
-        ask->move(ui->menuGraphicsView->viewport()->width() + ui->stackedWidget->width() / 2 - ask->width() / 2, y);
-    ask->show();
+    if (kind.questionPlace == QuestionPlace::OverPage)
+        ask->move(ui->menuGraphicsView->viewport()->width() + ui->stackedWidget->width() / 2 - ask->width() / 2, ask->y());
 }
 
 void RulePage::closeQuestion()

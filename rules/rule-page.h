@@ -189,12 +189,8 @@ private:
     void warnNoRow(const char *slot, int id) const;
     // The editor's save goes out; a save of a stored rule is kept as sent.
     void editorSent(const QDomDocument &doc);
-    // The in-place fields of a rule's values.
-    QVariantMap inPlace(const QVariantMap &fields) const;
-    // What the form shows and would send in place.
+    // What the form shows and would send: the in-place fields of its rule.
     QVariantMap shown() const;
-    // The form was filled with rule id.
-    void filled(int id);
     void takeStep(int id, RecordState::FormStep step, const QVariantMap &held);
     // The row a key left marked is the chosen rule, as a tap on it makes it.
     void keyMarkedRow(const QModelIndex &current);
