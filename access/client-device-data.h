@@ -3,7 +3,6 @@
 #include <QString>
 
 class MyPinFrame;
-class QHBoxLayout;
 class QLabel;
 
 // Kind of terminal registered at the controller (cd_type).
@@ -30,7 +29,6 @@ struct ClientDeviceDataStruct
     int cd_version = 0;  // version of its program times ten
     int pin_auth_mode = 0;
     MyPinFrame *frame = nullptr;
-    QHBoxLayout *layout = nullptr;
     QLabel *nameLabel = nullptr;
     QLabel *typeLabel = nullptr;
     QLabel *lastLoginLabel = nullptr;

@@ -10,7 +10,6 @@
 #include "widgets/my-pin-frame.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 
@@ -131,7 +130,6 @@ void ClientDeviceMgr::settingsAppConfig(QDomNode node)
 
 void ClientDeviceMgr::xmlDevConfig(const QDomNode &node)
 {
-    clearList();
     qDeleteAll(devMap);
     devMap.clear();
     for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -177,7 +175,6 @@ void ClientDeviceMgr::readDevStruct(ClientDeviceDataStruct *dev, const QDomEleme
 
 void ClientDeviceMgr::clear()
 {
-    clearList();
     qDeleteAll(devMap);
     devMap.clear();
     devForm = DevFormDataStruct();
@@ -248,12 +245,10 @@ void ClientDeviceMgr::devDeleted(const QDomElement &e)
 
 void ClientDeviceMgr::updateLastLogin(const QDomElement &e)
 {
-    const int cd_id = intAttr(e, "cd_id");
-    ClientDeviceDataStruct *dev = devMap.value(cd_id);
-    if (!dev) {
-        qCritical() << "ClientDeviceMgr::updateLastLogin there is no cd_id:" << cd_id;
+    const int cd_id = knownRecord(e, "cd_id", "ClientDeviceMgr::updateLastLogin there is no cd_id:");
+    if (cd_id == 0)
         return;
-    }
+    ClientDeviceDataStruct *dev = devMap.value(cd_id);
     dev->cd_last_login = e.attribute(QStringLiteral("cd_last_login"));
     dev->cd_version = intAttr(e, "cd_version");
     refreshRow(dev);
@@ -389,7 +384,6 @@ void ClientDeviceMgr::addDevToLayout(ClientDeviceDataStruct *dev)
 {
     QList<QLabel *> labels;
     dev->frame = list->addRow(dev->cd_id, &labels, 4);
-    dev->layout = qobject_cast<QHBoxLayout *>(dev->frame->layout());
     dev->nameLabel = labels.at(0);
     dev->typeLabel = labels.at(1);
     dev->lastLoginLabel = labels.at(2);
@@ -406,15 +400,6 @@ void ClientDeviceMgr::refreshRow(ClientDeviceDataStruct *dev)
     dev->typeLabel->setText(typeText(dev));
     dev->lastLoginLabel->setText(dev->cd_last_login);
     dev->activeLabel->setText(getDevActiveString(dev, dev->activeLabel));
-}
-
-void ClientDeviceMgr::clearList()
-{
-    for (ClientDeviceDataStruct *dev : qAsConst(devMap)) {
-        dev->frame = nullptr;
-        dev->layout = nullptr;
-        dev->nameLabel = dev->typeLabel = dev->lastLoginLabel = dev->activeLabel = nullptr;
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -559,7 +544,7 @@ void ClientDeviceMgr::saveDevClicked()
     sendForm(editKind, {devForm.cd_id}, true);
 }
 
-QDomDocument ClientDeviceMgr::devRequest() const
+Request ClientDeviceMgr::formRequest() const
 {
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("modDev"));
     request.setAttribute(QStringLiteral("cd_id"), devForm.cd_id)
@@ -574,7 +559,7 @@ QDomDocument ClientDeviceMgr::devRequest() const
         .setAttribute(QStringLiteral("pin"), ui->cd_pinEdit->text())
         .setAttribute(QStringLiteral("cd_scale_min"), devForm.cd_scale_min)
         .setAttribute(QStringLiteral("cd_scale_max"), devForm.cd_scale_max);
-    return request.document();
+    return request;
 }
 
 QStringList ClientDeviceMgr::formFields() const

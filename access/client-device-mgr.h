@@ -81,8 +81,7 @@ private:
     void authModeUpdate(const QDomElement &e);
     void histSearchResult(const QDomElement &e);
     // The details page's modDev as its save sends it.
-    QDomDocument devRequest() const;
-    QDomDocument formRequest() const override { return devRequest(); }
+    Request formRequest() const override;
     QStringList formFields() const override;
     QList<QLineEdit *> secretEdits() const override;
     QVariantMap heldValues(int cd_id) const override;
@@ -98,7 +97,6 @@ private:
     void rereadRecord(int cd_id, const QDomElement &e) override;
     void deleteRecord(int cd_id) override;
     void createList() override;
-    void clearList() override;
     void addRow(int cd_id) override;
     void loadHistoryFilter() override;
     void addDevToLayout(ClientDeviceDataStruct *dev);

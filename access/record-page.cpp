@@ -3,6 +3,7 @@
 #include "access/activity-history.h"
 #include "access/record-list.h"
 #include "core/helper.h"
+#include "core/request.h"
 #include "ui_main-window.h"
 #include "widgets/date-edits.h"
 #include "widgets/message-line.h"
@@ -42,11 +43,10 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     kinds = formKinds;
     for (const QString &kind : kinds)
         records.declare(kind, formFields(), RecordState::OtherChange::Refill);
-    connect(w.stack, &QStackedWidget::currentChanged, this, [this] {
-        if (w.stack->currentWidget() != w.formPage)
-            closeForm();
+    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, [this](int idx) {
+        if (ui->c_tabWidget->widget(idx) == w.tab)
+            enterPage();
     });
-    connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &RecordPage::tabIdxChanged);
     connect(w.listButton, &QPushButton::clicked, this, &RecordPage::listClicked);
     connect(w.addButton, &QPushButton::clicked, this, &RecordPage::addClicked);
     connect(w.modButton, &QPushButton::clicked, this, &RecordPage::modClicked);
@@ -67,18 +67,16 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     w.histFromLabel->setBuddy(w.histFrom);
     w.histToLabel->setBuddy(w.histTo);
     messages = new MessageLine(w.message, messageMs, this);
-    // The line below the pages speaks of the page it was said on.
-    connect(w.stack, &QStackedWidget::currentChanged, messages, &MessageLine::clear);
+    connect(w.stack, &QStackedWidget::currentChanged, this, [this] {
+        // The line below the pages speaks of the page it was said on.
+        messages->clear();
+        if (w.stack->currentWidget() != w.formPage)
+            closeForm();
+    });
     w.histWho->setItemDelegate(new RowHeightDelegate(w.histWho));
     w.histActivity->setItemDelegate(new RowHeightDelegate(w.histActivity));
     // The text box takes the dark list look of the page, as its lists do.
     Helper::setStyleProperty(w.descEdit, QStringLiteral("listView1Style"), true);
-}
-
-void RecordPage::tabIdxChanged(int idx)
-{
-    if (ui->c_tabWidget->widget(idx) == w.tab)
-        enterPage();
 }
 
 void RecordPage::enterPage()
@@ -107,14 +105,13 @@ bool RecordPage::takeReply(const QDomElement &e)
     return false;
 }
 
-int RecordPage::takeRecordReply(const QDomElement &e, const char *idName, const char *unknown)
+int RecordPage::knownRecord(const QDomElement &e, const char *idName, const char *unknown) const
 {
     const int id = intAttr(e, idName);
-    if (!hasRecord(id)) {
-        qCritical() << unknown << id;
-        return 0;
-    }
-    return takeReply(e) ? id : 0;
+    if (hasRecord(id))
+        return id;
+    qCritical() << unknown << id;
+    return 0;
 }
 
 QVariantMap RecordPage::valuesOf(const QDomElement &e) const
@@ -148,7 +145,7 @@ QString RecordPage::idText(QList<int> ids)
 
 QVariantMap RecordPage::formValues() const
 {
-    QVariantMap values = valuesOf(commandOf(formRequest()));
+    QVariantMap values = valuesOf(formRequest().command());
     QStringList secrets;
     for (const QLineEdit *edit : secretEdits())
         secrets << edit->text();
@@ -166,7 +163,7 @@ void RecordPage::openForm(int id)
 
 void RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dropSecrets)
 {
-    const QDomDocument request = formRequest();
+    const Request request = formRequest();
     QVariantMap values = formValues();
     const QVariant secret = values.take(secretField);
     const QVariantMap madeFrom = values;
@@ -177,7 +174,7 @@ void RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dro
     if (dropSecrets)
         clearSecrets();
     records.showing(kind, key, formValues());
-    emit sendToServer(request);
+    emit sendToServer(request.document());
 }
 
 void RecordPage::clearSecrets()
@@ -190,11 +187,6 @@ void RecordPage::closeForm()
 {
     for (const QString &kind : qAsConst(kinds))
         records.closed(kind);
-}
-
-QDomElement RecordPage::commandOf(const QDomDocument &request)
-{
-    return request.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
 }
 
 QByteArray RecordPage::digest(const QStringList &texts)
@@ -218,17 +210,12 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
     const int id = readRecord(e, discarded);
     if (id == 0)
         return false;
-    if (twice) {
-        clearList();
+    if (twice)
         createList();
-    } else {
+    else
         addRow(id);
-    }
-    if (step == RecordState::FormStep::Saved) {
-        backToList(e);
+    if (backToList(e, step == RecordState::FormStep::Saved))
         return true;
-    }
-    loadHistoryFilter();
     // The add is done whatever the user went on to: the page says so where
     // the user is.
     if (answer.own)
@@ -246,11 +233,9 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
 bool RecordPage::recordModified(const QDomElement &e, const char *idName, const char *unknown)
 {
     const QString &kind = kinds.constFirst();
-    const int id = intAttr(e, idName);
-    if (!hasRecord(id)) {
-        qCritical() << unknown << id;
+    const int id = knownRecord(e, idName, unknown);
+    if (id == 0)
         return false;
-    }
     // A refusal carries none of the values: it answers the earliest save.
     if (!takeReply(e)) {
         records.refused(kind, {id});
@@ -258,39 +243,26 @@ bool RecordPage::recordModified(const QDomElement &e, const char *idName, const 
     }
     const RecordState::Answer answer = records.confirmed(kind, {id}, valuesOf(e));
     rereadRecord(id, e);
-    switch (records.follow(kind, {id}, answer, formValues())) {
-    case RecordState::FormStep::Saved:
-        backToList(e);
-        return true;
-    case RecordState::FormStep::Refill:
+    const RecordState::FormStep step = records.follow(kind, {id}, answer, formValues());
+    if (step == RecordState::FormStep::Refill)
         showSaved(id);
-        break;
-    default:
-        break;
-    }
-    loadHistoryFilter();
+    backToList(e, step == RecordState::FormStep::Saved);
     return true;
 }
 
 bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const char *unknown)
 {
-    const int id = takeRecordReply(e, idName, unknown);
-    if (id == 0)
+    const int id = knownRecord(e, idName, unknown);
+    if (id == 0 || !takeReply(e))
         return false;
     // Deleted under the user's eyes, by this panel or another: nothing is
     // left to act on, and no other record takes its place. A user gone on
     // to another record stays there.
     const bool leave = records.removed(kinds.constFirst(), {id}) == RecordState::FormStep::Gone
         || (w.stack->currentIndex() == 0 && list->selected() == id);
-    clearList();
     deleteRecord(id);
     createList();
-    if (leave) {
-        w.stack->setCurrentIndex(0);
-        backToList(e);
-    } else {
-        loadHistoryFilter();
-    }
+    backToList(e, leave);
     return true;
 }
 
@@ -307,37 +279,29 @@ void RecordPage::followTransfer()
     const int id = chosenId();
     const bool kept = hasRecord(id);
     const QVariantMap held = kept ? heldValues(id) : QVariantMap();
-    switch (records.transferred(kinds.constFirst(), {id}, formValues(), kept ? &held : nullptr)) {
-    case RecordState::FormStep::Refill:
+    const RecordState::FormStep step =
+        records.transferred(kinds.constFirst(), {id}, formValues(), kept ? &held : nullptr);
+    if (step == RecordState::FormStep::Refill) {
         showSaved(id);
         return;
-    case RecordState::FormStep::Gone:
-        break;
-    default:
-        // A row chosen on the list whose record is gone leaves nothing chosen.
-        if (w.stack->currentIndex() != 0 || list->selected() == 0 || hasRecord(list->selected()))
-            return;
     }
-    listClicked();
-    showMessage(goneText());
+    // A row chosen on the list whose record is gone leaves nothing chosen.
+    const int chosenRow = w.stack->currentIndex() == 0 ? list->selected() : 0;
+    if (step == RecordState::FormStep::Gone || (chosenRow != 0 && !hasRecord(chosenRow))) {
+        listClicked();
+        showMessage(goneText());
+    }
 }
 
-void RecordPage::backToList(const QDomElement &reply)
+bool RecordPage::backToList(const QDomElement &reply, bool leave)
 {
     loadHistoryFilter();
-    listClicked();
-    // Said on the list, where the user now is.
-    showMessage(reply.attribute(QStringLiteral("msg")));
-}
-
-void RecordPage::logDropped(const char *what, int id)
-{
-    qWarning() << what << id;
-}
-
-void RecordPage::logDropped(const char *what, const QString &tag)
-{
-    qWarning() << what << tag;
+    if (leave) {
+        listClicked();
+        // Said on the list, where the user now is.
+        showMessage(reply.attribute(QStringLiteral("msg")));
+    }
+    return leave;
 }
 
 void RecordPage::showRecords()
@@ -363,10 +327,9 @@ void RecordPage::markButton(QPushButton *button)
 
 void RecordPage::showList()
 {
-    w.stack->setCurrentIndex(0);
+    showPage(0, w.listButton);
     list->select(0);
     enableRecordButtons(false);
-    markButton(w.listButton);
 }
 
 void RecordPage::chooseRow(int id)
@@ -385,7 +348,6 @@ void RecordPage::enableRecordButtons(bool chosen)
 void RecordPage::relist(const QStringList &titles)
 {
     list->setTitles(titles);
-    clearList();
     createList();
 }
 
@@ -398,26 +360,21 @@ QString RecordPage::validityText(int active, int validUnlimited, const QString &
     const QDate today = QDate::currentDate();
     const QDate end = Helper::dateFromText(validTo, QStringLiteral("yyyy-MM-dd"));
     const bool dated = validUnlimited == 0 && !validTo.isEmpty();
-    QString text;
-    bool error = true;
-    if (active == 0) {
-        text = texts.inactive;
-    } else if (dated && (!end.isValid() || today > end)) {
-        text = texts.expired;
-    } else if (dated && end < today.addDays(30)) {
-        text = texts.endsSoon;
-    } else if (validUnlimited != 0) {
-        text = texts.unlimited;
-        error = false;
-    } else if (validTo.isEmpty()) {
-        text = texts.undated;
-        error = texts.undatedIsError;
-    } else {
-        text = validTo;
-        error = false;
-    }
-    Helper::setStyleProperty(widget, QStringLiteral("error"), error);
-    return text;
+    auto marked = [widget](const QString &text, bool error) {
+        Helper::setStyleProperty(widget, QStringLiteral("error"), error);
+        return text;
+    };
+    if (active == 0)
+        return marked(texts.inactive, true);
+    if (dated && (!end.isValid() || today > end))
+        return marked(texts.expired, true);
+    if (dated && end < today.addDays(30))
+        return marked(texts.endsSoon, true);
+    if (validUnlimited != 0)
+        return marked(texts.unlimited, false);
+    if (validTo.isEmpty())
+        return marked(texts.undated, texts.undatedIsError);
+    return marked(validTo, false);
 }
 
 void RecordPage::showValidity(int validUnlimited, const QString &validTo)
@@ -447,7 +404,7 @@ void RecordPage::showPlainly(const QList<QLineEdit *> &edits, bool plain)
 
 void RecordPage::historyClicked()
 {
-    w.stack->setCurrentIndex(search.page);
+    showPage(search.page, w.historyButton);
     enableRecordButtons(false);
     const int id = chosenId();
     if (id != 0 && hasRecord(id)) {
@@ -456,7 +413,6 @@ void RecordPage::historyClicked()
         ActivityHistory::setLastMonth(w.histFrom, w.histTo);
         histSearchClicked();
     }
-    markButton(w.historyButton);
 }
 
 void RecordPage::setHistoryHeader(const QStringList &titles)

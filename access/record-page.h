@@ -3,6 +3,7 @@
 #include "core/record-state.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
@@ -31,6 +32,7 @@ class QTableWidget;
 class QTextEdit;
 class QWidget;
 class RecordList;
+class Request;
 
 namespace Ui {
 class MainWindow;
@@ -105,7 +107,6 @@ signals:
     void sendToServer(QDomDocument xml);
 
 public slots:
-    void tabIdxChanged(int idx);
     virtual void enterPage();
     virtual void listClicked() = 0;
     virtual void addClicked() = 0;
@@ -157,8 +158,6 @@ protected:
     virtual void deleteRecord(int id) = 0;
     // One row per record after the header row.
     virtual void createList() = 0;
-    // The records forget their rows, which the next rebuild deletes.
-    virtual void clearList() = 0;
     virtual void addRow(int id) = 0;
     virtual void loadHistoryFilter() = 0;
     // What the page says when the record the user was on is gone.
@@ -167,7 +166,7 @@ protected:
     bool recordGone(int id);
 
     // The form's save as its button would send it now.
-    virtual QDomDocument formRequest() const = 0;
+    virtual Request formRequest() const = 0;
     // The save's fields that the form sets, by which its values are compared:
     // attributes, or child lists (the ids of their entries); never a
     // password or PIN.
@@ -199,8 +198,6 @@ protected:
     void clearSecrets();
     // The form shows no record (a new one's form, or another page).
     void closeForm();
-    // A request's command element.
-    static QDomElement commandOf(const QDomDocument &request);
     // A digest of texts, kept with a request in their place: the passwords
     // and PINs among them are not kept twice.
     static QByteArray digest(const QStringList &texts);
@@ -221,9 +218,10 @@ protected:
     void followTransfer();
     // The list and the history filter anew, for the records kept now.
     void showRecords();
-    // After a reply changed the records: the history filter anew, and the
-    // list with the reply's message.
-    void backToList(const QDomElement &reply);
+    // After a reply changed the records: the history filter anew and, where
+    // the user leaves the form or list choice, the list with the reply's
+    // message. Returns leave.
+    bool backToList(const QDomElement &reply, bool leave);
 
     // Hands the first reply of a module to the handler of its tag; another
     // tag is logged with the text given.
@@ -240,7 +238,7 @@ protected:
                 return;
             }
         }
-        logDropped(unknown, tag);
+        qWarning() << unknown << tag;
     }
 
     // The message line below the pages, scrolled into view and cleared
@@ -251,18 +249,16 @@ protected:
     // on the page the user is on (the record's form, kept for a retry). What
     // a success says shows after the page has turned (backToList).
     bool takeReply(const QDomElement &e);
-    // As takeReply, for a reply about the record named by its attribute
-    // idName: its id when the controller did what was asked, else 0. A
-    // record the tab does not know is logged with the text given, and
-    // nothing is shown.
-    int takeRecordReply(const QDomElement &e, const char *idName, const char *unknown);
+    // The id of the record named by a reply's attribute idName; 0 for one
+    // the tab does not know, logged with the text given.
+    int knownRecord(const QDomElement &e, const char *idName, const char *unknown) const;
     // Keeps a record that the controller sent in place of one with its id;
     // one with an id <= 0 is logged with the text given and dropped.
     template <class Record>
     static bool keepRecord(QMap<int, Record *> *records, Record *record, int id, const char *discarded)
     {
         if (id <= 0) {
-            logDropped(discarded, id);
+            qWarning() << discarded << id;
             delete record;
             return false;
         }
@@ -303,9 +299,6 @@ protected:
     RecordState records;
 
 private:
-    static void logDropped(const char *what, int id);
-    static void logDropped(const char *what, const QString &tag);
-
     Widgets w = {};
     HistorySearch search;
     QStringList kinds;

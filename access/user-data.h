@@ -4,7 +4,6 @@
 #include <QString>
 
 class MyPinFrame;
-class QHBoxLayout;
 class QLabel;
 
 // One user account as the controller keeps it, with its row of the list.
@@ -22,7 +21,6 @@ struct UserDataStruct
     QMap<int, int> devices;
     QMap<int, int> rights;
     MyPinFrame *frame = nullptr;
-    QHBoxLayout *layout = nullptr;
     QLabel *nameLabel = nullptr;
     QLabel *rightsLabel = nullptr;
     QLabel *devicesLabel = nullptr;

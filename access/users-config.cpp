@@ -12,7 +12,6 @@
 #include "widgets/table-form.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include <functional>
@@ -121,7 +120,6 @@ void UsersConfig::settingsUsersConfig(QDomNode node)
 
 void UsersConfig::xmlUsersConfig(const QDomNode &node)
 {
-    clearList();
     deleteUsers();
     createAllCdMap();
     for (QDomElement e = node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
@@ -156,7 +154,6 @@ void UsersConfig::deleteUsers()
 
 void UsersConfig::clear()
 {
-    clearList();
     deleteUsers();
     allRightMap.clear();
     rightNames.clear();
@@ -367,7 +364,6 @@ void UsersConfig::addUserToLayout(UserDataStruct *us)
     QList<QLabel *> labels;
     // The validity wraps too: its column no longer grows with its text.
     us->frame = list->addRow(us->us_id, &labels, 4);
-    us->layout = qobject_cast<QHBoxLayout *>(us->frame->layout());
     us->nameLabel = labels.at(0);
     us->rightsLabel = labels.at(1);
     us->devicesLabel = labels.at(2);
@@ -384,15 +380,6 @@ void UsersConfig::refreshRow(UserDataStruct *us)
     us->rightsLabel->setText(getRightsStrList(us->rights, 1, us->rightsLabel));
     us->devicesLabel->setText(getDevicesStrList(us->devices, 1, us->devicesLabel));
     us->activeLabel->setText(getUserActiveString(us, us->activeLabel));
-}
-
-void UsersConfig::clearList()
-{
-    for (UserDataStruct *us : qAsConst(usersMap)) {
-        us->frame = nullptr;
-        us->layout = nullptr;
-        us->nameLabel = us->rightsLabel = us->devicesLabel = us->activeLabel = nullptr;
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -592,7 +579,7 @@ void UsersConfig::saveUserClicked()
     sendForm(addKind, key);
 }
 
-QDomDocument UsersConfig::accountRequest() const
+Request UsersConfig::formRequest() const
 {
     const bool adding = userForm.addMode == 1;
     Request request(QStringLiteral("users"), adding ? QStringLiteral("addUser") : QStringLiteral("modUser"));
@@ -609,7 +596,7 @@ QDomDocument UsersConfig::accountRequest() const
     QDomElement rights = request.appendElement(QStringLiteral("rights"));
     for (int ri_id : assigned(userForm.rightMap))
         request.appendElement(rights, QStringLiteral("ri")).setAttribute(QStringLiteral("ri_id"), ri_id);
-    return request.document();
+    return request;
 }
 
 QStringList UsersConfig::formFields() const

@@ -65,8 +65,7 @@ private:
     void userDeleted(const QDomElement &e);
     void editAdded(int us_id);
     // The account form's addUser or modUser as its save sends it.
-    QDomDocument accountRequest() const;
-    QDomDocument formRequest() const override { return accountRequest(); }
+    Request formRequest() const override;
     QStringList formFields() const override;
     QList<QLineEdit *> secretEdits() const override;
     QVariantMap heldValues(int us_id) const override;
@@ -87,7 +86,6 @@ private:
     void rereadRecord(int us_id, const QDomElement &e) override;
     void deleteRecord(int us_id) override;
     void createList() override;
-    void clearList() override;
     void addRow(int us_id) override;
     void loadHistoryFilter() override;
     void addUserToLayout(UserDataStruct *us);
