@@ -48,6 +48,17 @@ void selectErrors(QListWidget *list, const QVariantList &chosen)
         list->item(row)->setSelected(chosen.contains(list->item(row)->data(ActorListModel::IdRole).toInt()));
 }
 
+// The display-error kinds chosen, in the list's order.
+QList<int> chosenErrors(const QListWidget *list)
+{
+    QList<int> chosen;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            chosen << list->item(row)->data(ActorListModel::IdRole).toInt();
+    }
+    return chosen;
+}
+
 void setMessage(const QString &msg, bool active, QPushButton *button)
 {
     Helper::setStyleProperty(button, QStringLiteral("active"), active);
@@ -518,13 +529,7 @@ QVariantMap DeviceView::formValues() const
         if (devData.actor_vendor == VendorDovanta)
             values.insert(timeField, ui->dev_onOffTime->value());
     }
-    QList<int> chosen;
-    const QListWidget *list = ui->dev_errorDisplayWidget;
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->isSelected())
-            chosen << list->item(row)->data(ActorListModel::IdRole).toInt();
-    }
-    values.insert(errorsField, errorKinds(chosen));
+    values.insert(errorsField, errorKinds(chosenErrors(ui->dev_errorDisplayWidget)));
     return values;
 }
 
@@ -562,12 +567,9 @@ void DeviceView::showValues(const QVariantMap &values)
 void DeviceView::appendDispErr(Request &request) const
 {
     QDomElement dispErr = request.appendElement(errorsField);
-    const QListWidget *list = ui->dev_errorDisplayWidget;
-    for (int row = 0; row < list->count(); ++row) {
-        if (!list->item(row)->isSelected())
-            continue;
+    for (int id : chosenErrors(ui->dev_errorDisplayWidget)) {
         QDomElement er = request.appendElement(dispErr, QStringLiteral("er"));
-        er.setAttribute(QStringLiteral("disp_err_id"), list->item(row)->data(ActorListModel::IdRole).toInt());
+        er.setAttribute(QStringLiteral("disp_err_id"), id);
     }
 }
 
