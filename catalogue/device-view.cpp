@@ -40,6 +40,31 @@ QVariantList errorKinds(QList<int> ids)
     return RecordState::idList(ids);
 }
 
+// Chooses these display-error kinds, as set from a record, not by the user.
+void selectErrors(QListWidget *list, const QVariantList &chosen)
+{
+    const QSignalBlocker blocker(list->selectionModel());
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(chosen.contains(list->item(row)->data(ActorListModel::IdRole).toInt()));
+}
+
+// The display-error kinds chosen, in the list's order.
+QList<int> chosenErrors(const QListWidget *list)
+{
+    QList<int> chosen;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            chosen << list->item(row)->data(ActorListModel::IdRole).toInt();
+    }
+    return chosen;
+}
+
+void setMessage(const QString &msg, bool active, QPushButton *button)
+{
+    Helper::setStyleProperty(button, QStringLiteral("active"), active);
+    button->setText(msg);
+}
+
 bool isGateway(int actor_type)
 {
     return actor_type == ActorXcGateway || actor_type == ActorDvGateway;
@@ -100,17 +125,17 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
     connect(ui->dev_errorButton, &QPushButton::clicked, this, &DeviceView::errorButtonClicked);
     connect(ui->dev_saveButton, &QPushButton::clicked, this, &DeviceView::saveClicked);
     for (QLineEdit *edit : {ui->dev_nameEdit_xc, ui->dev_nameEdit_dv})
-        connect(edit, &QLineEdit::textEdited, this, &DeviceView::devDataChanged);
+        connect(edit, &QLineEdit::textEdited, this, [this] { setEdited(true); });
     for (QComboBox *combo : {ui->dev_onOffType_xc, ui->dev_onOffType_dv}) {
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &DeviceView::devDataChanged);
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { setEdited(true); });
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &DeviceView::updateOnOffType);
     }
-    connect(ui->dev_onOffTimeUp, &QPushButton::clicked, this, &DeviceView::timeUpClicked);
-    connect(ui->dev_onOffTimeDown, &QPushButton::clicked, this, &DeviceView::timeDownClicked);
+    connect(ui->dev_onOffTimeUp, &QPushButton::clicked, this, [this] { stepOnOffTime(1); });
+    connect(ui->dev_onOffTimeDown, &QPushButton::clicked, this, [this] { stepOnOffTime(-1); });
     connect(ui->dev_errorDisplayWidget->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &DeviceView::devDataChanged);
+            [this] { setEdited(true); });
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &DeviceView::tabIdxChanged);
-    connect(updateTimer, &QTimer::timeout, this, &DeviceView::updateTimerTimeout);
+    connect(updateTimer, &QTimer::timeout, this, &DeviceView::sendRefreshReq);
     connect(deviceMgr, &DeviceMgr::deviceSaved, this, &DeviceView::deviceSaved);
     connect(model, &QAbstractItemModel::dataChanged, this, &DeviceView::devicesRenamed);
     // The rename is announced before the confirmation; the switching mode
@@ -204,7 +229,7 @@ void DeviceView::devItemClicked(QModelIndex idx)
         return;
     }
     markOnPlan(shownType(), devData.actor_id);
-    adjustView(shownType(), devData.actor_id);
+    fitPlan();
     showDevice();
     sendRefreshReq();
 }
@@ -248,19 +273,14 @@ void DeviceView::setWidgets()
         return;
     }
     ui->dev_frame2->setEnabled(true);
-    setOnOffType(shownType(), static_cast<VendorTypes>(devData.actor_vendor), devData.onOffType, devData.onOffTime);
+    setOnOffType();
     setCheckStatusDisabled(shownType());
-    const bool editable = isNameEditable(shownType());
+    const bool editable = hasEditableName(devData.actor_type);
     nameEdit->setReadOnly(!editable);
     nameEdit->setEnabled(editable);
     const bool gateway = isGateway(devData.actor_type);
     ui->dev_errorDisplayWidget->setEnabled(!gateway);
     ui->dev_errorListWidget->setEnabled(!gateway);
-}
-
-bool DeviceView::isNameEditable(PanelActorTypes actor_type)
-{
-    return hasEditableName(actor_type);
 }
 
 void DeviceView::setCheckStatusDisabled(PanelActorTypes actor_type)
@@ -282,12 +302,12 @@ void DeviceView::fillInWidgets()
         nameEdit->setText(shownName());
         descLabel->setText(actorMgr->getXcDeviceDesc(id, type, static_cast<DeviceTypes>(devData.xc_dev_type),
                                                      devData.channelno, devData.usbno, devData.dp));
-        setDispXcErrTypes(type, static_cast<DeviceTypes>(devData.xc_dev_type));
+        setDispErrTypes();
     } else if (devData.actor_vendor == VendorDovanta) {
         nameEdit->setText(shownName());
         descLabel->setText(actorMgr->getDvDeviceDesc(id, type, static_cast<DvDevTypes>(devData.dv_dev_type),
                                                      devData.slave_id, devData.addr));
-        setDispDvErrTypes(type, static_cast<DvDevTypes>(devData.dv_dev_type));
+        setDispErrTypes();
     } else if (devData.actor_vendor == VendorWago) {
         nameEdit->setText(shownName());
         descLabel->setText(actorMgr->getWgDeviceDesc(id, type, devData.position));
@@ -335,42 +355,31 @@ void DeviceView::setErrorList(PanelActorTypes actor_type, int actor_id)
     table->resizeColumnToContents(0);
 }
 
-void DeviceView::setDispXcErrTypes(PanelActorTypes actor_type, DeviceTypes dev_type)
+void DeviceView::setDispErrTypes()
 {
     QListWidget *list = ui->dev_errorDisplayWidget;
     const QSignalBlocker blocker(list->selectionModel());
     list->clear();
-    actorMgr->fillInDispXcErrTypes(list, actor_type, dev_type);
-    const QList<int> chosen = deviceMgr->getDispErr(shownType(), devData.actor_id);
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSelected(chosen.contains(list->item(row)->data(ActorListModel::IdRole).toInt()));
-}
-
-void DeviceView::setDispDvErrTypes(PanelActorTypes actor_type, DvDevTypes dev_type)
-{
-    QListWidget *list = ui->dev_errorDisplayWidget;
-    const QSignalBlocker blocker(list->selectionModel());
-    list->clear();
-    actorMgr->fillInDispDvErrTypes(list, actor_type, dev_type);
-    const QList<int> chosen = deviceMgr->getDispErr(shownType(), devData.actor_id);
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSelected(chosen.contains(list->item(row)->data(ActorListModel::IdRole).toInt()));
+    if (devData.actor_vendor == VendorXComfort)
+        actorMgr->fillInDispXcErrTypes(list, shownType(), static_cast<DeviceTypes>(devData.xc_dev_type));
+    else
+        actorMgr->fillInDispDvErrTypes(list, shownType(), static_cast<DvDevTypes>(devData.dv_dev_type));
+    selectErrors(list, RecordState::idList(deviceMgr->getDispErr(shownType(), devData.actor_id)));
 }
 
 // ---------------------------------------------------------------- switching mode and edits
 
-void DeviceView::setOnOffType(PanelActorTypes actor_type, VendorTypes actor_vendor, int onOffType, int onOffTime)
+void DeviceView::setOnOffType()
 {
-    Q_UNUSED(actor_vendor)
     const QSignalBlocker blocker(onOffTypeCombo);
-    const bool circuit = actor_type == ActorDimmer || actor_type == ActorRgb;
+    const bool circuit = isDimmable(devData.actor_type);
     onOffTypeCombo->setEnabled(circuit);
     onOffTypeLabel->setEnabled(circuit);
     if (circuit) {
         // A mode the box does not offer shows as instant.
-        const bool known = onOffType >= 0 && onOffType < onOffTypeCombo->count();
-        onOffTypeCombo->setCurrentIndex(known ? onOffType : 0);
-        ui->dev_onOffTime->setValue(onOffTime);
+        const bool known = devData.onOffType >= 0 && devData.onOffType < onOffTypeCombo->count();
+        onOffTypeCombo->setCurrentIndex(known ? devData.onOffType : 0);
+        ui->dev_onOffTime->setValue(devData.onOffTime);
     } else {
         onOffTypeCombo->setCurrentIndex(0);
     }
@@ -382,25 +391,13 @@ void DeviceView::setOnOffType(PanelActorTypes actor_type, VendorTypes actor_vend
 void DeviceView::updateOnOffType()
 {
     devData.onOffType = onOffTypeCombo->currentIndex();
-    setOnOffType(shownType(), static_cast<VendorTypes>(devData.actor_vendor), devData.onOffType, devData.onOffTime);
+    setOnOffType();
 }
 
-void DeviceView::timeUpClicked()
+void DeviceView::stepOnOffTime(int step)
 {
-    ui->dev_onOffTime->setValue(ui->dev_onOffTime->value() + 1);
+    ui->dev_onOffTime->setValue(ui->dev_onOffTime->value() + step);
     devData.onOffTime = ui->dev_onOffTime->value();
-    devDataChanged();
-}
-
-void DeviceView::timeDownClicked()
-{
-    ui->dev_onOffTime->setValue(ui->dev_onOffTime->value() - 1);
-    devData.onOffTime = ui->dev_onOffTime->value();
-    devDataChanged();
-}
-
-void DeviceView::devDataChanged()
-{
     setEdited(true);
 }
 
@@ -408,12 +405,6 @@ void DeviceView::setEdited(bool edited)
 {
     this->edited = edited;
     Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), edited);
-}
-
-void DeviceView::setMessage(const QString &msg, bool active, QPushButton *button)
-{
-    Helper::setStyleProperty(button, QStringLiteral("active"), active);
-    button->setText(msg);
 }
 
 void DeviceView::errorButtonClicked()
@@ -454,12 +445,10 @@ void DeviceView::deviceStatusUpdated(PanelActorTypes actor_type, int actor_id)
     setErrorList(actor_type, actor_id);
     ui->dev_list->updateGeometry();
     // A status says nothing of the user's unsaved choices: they stay.
-    if (edited)
+    if (edited || isGateway(actor_type))
         return;
-    if (devData.actor_vendor == VendorXComfort && !isGateway(actor_type))
-        setDispXcErrTypes(actor_type, static_cast<DeviceTypes>(devData.xc_dev_type));
-    else if (devData.actor_vendor == VendorDovanta && !isGateway(actor_type))
-        setDispDvErrTypes(actor_type, static_cast<DvDevTypes>(devData.dv_dev_type));
+    if (devData.actor_vendor == VendorXComfort || devData.actor_vendor == VendorDovanta)
+        setDispErrTypes();
 }
 
 void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
@@ -476,21 +465,7 @@ void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
         emit circuitSwitchingSaved(actor_id, answer.held.value(modeField).toInt(),
                                    answer.held.value(timeField, onOffTime).toInt());
     }
-    switch (records.follow(saveKind, key, answer, formValues())) {
-    case RecordState::FormStep::Saved:
-        // The status update that follows shows the choices as kept.
-        setEdited(false);
-        break;
-    case RecordState::FormStep::Refill:
-        showDevice();
-        break;
-    case RecordState::FormStep::Unsaved:
-        setEdited(RecordState::unsaved(formValues(), answer.held));
-        break;
-    case RecordState::FormStep::Stay:
-    case RecordState::FormStep::Gone:
-        break;
-    }
+    followForm(records.follow(saveKind, key, answer, formValues()), answer.held);
 }
 
 void DeviceView::settingsTransferred()
@@ -500,21 +475,30 @@ void DeviceView::settingsTransferred()
         return;
     const QVariantMap held = heldValues(shownType(), devData.actor_id);
     const bool kept = isHeld(shownType(), devData.actor_id);
-    switch (records.transferred(saveKind, shownKey(), formValues(), kept ? &held : nullptr)) {
-    case RecordState::FormStep::Gone:
-        clearDevice();
-        return;
-    case RecordState::FormStep::Refill:
+    followForm(records.transferred(saveKind, shownKey(), formValues(), kept ? &held : nullptr), held);
+    if (devData.actor_id != 0)
+        ui->dev_list->setCurrentIndex(model->findItem(shownType(), devData.actor_id));
+}
+
+void DeviceView::followForm(RecordState::FormStep step, const QVariantMap &held)
+{
+    switch (step) {
     case RecordState::FormStep::Saved:
+        // The status update that follows shows the choices as kept.
+        setEdited(false);
+        break;
+    case RecordState::FormStep::Refill:
         showDevice();
         break;
     case RecordState::FormStep::Unsaved:
-        setEdited(true);
+        setEdited(RecordState::unsaved(formValues(), held));
+        break;
+    case RecordState::FormStep::Gone:
+        clearDevice();
         break;
     case RecordState::FormStep::Stay:
         break;
     }
-    ui->dev_list->setCurrentIndex(model->findItem(shownType(), devData.actor_id));
 }
 
 void DeviceView::devicesRenamed(const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -545,13 +529,7 @@ QVariantMap DeviceView::formValues() const
         if (devData.actor_vendor == VendorDovanta)
             values.insert(timeField, ui->dev_onOffTime->value());
     }
-    QList<int> chosen;
-    const QListWidget *list = ui->dev_errorDisplayWidget;
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->isSelected())
-            chosen << list->item(row)->data(ActorListModel::IdRole).toInt();
-    }
-    values.insert(errorsField, errorKinds(chosen));
+    values.insert(errorsField, errorKinds(chosenErrors(ui->dev_errorDisplayWidget)));
     return values;
 }
 
@@ -581,26 +559,17 @@ void DeviceView::showValues(const QVariantMap &values)
     if (hasEditableName(devData.actor_type))
         nameEdit->setText(values.value(nameField).toString());
     if (values.contains(modeField))
-        setOnOffType(shownType(), static_cast<VendorTypes>(devData.actor_vendor), devData.onOffType,
-                     devData.onOffTime);
-    if (!values.contains(errorsField))
-        return;
-    const QVariantList chosen = values.value(errorsField).toList();
-    QListWidget *list = ui->dev_errorDisplayWidget;
-    const QSignalBlocker blocker(list->selectionModel());
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSelected(chosen.contains(list->item(row)->data(ActorListModel::IdRole).toInt()));
+        setOnOffType();
+    if (values.contains(errorsField))
+        selectErrors(ui->dev_errorDisplayWidget, values.value(errorsField).toList());
 }
 
 void DeviceView::appendDispErr(Request &request) const
 {
-    QDomElement dispErr = request.appendElement(QStringLiteral("dispErr"));
-    const QListWidget *list = ui->dev_errorDisplayWidget;
-    for (int row = 0; row < list->count(); ++row) {
-        if (!list->item(row)->isSelected())
-            continue;
+    QDomElement dispErr = request.appendElement(errorsField);
+    for (int id : chosenErrors(ui->dev_errorDisplayWidget)) {
         QDomElement er = request.appendElement(dispErr, QStringLiteral("er"));
-        er.setAttribute(QStringLiteral("disp_err_id"), list->item(row)->data(ActorListModel::IdRole).toInt());
+        er.setAttribute(QStringLiteral("disp_err_id"), id);
     }
 }
 
@@ -666,11 +635,6 @@ void DeviceView::checkStatus()
     updateTimer->start();
 }
 
-void DeviceView::updateTimerTimeout()
-{
-    sendRefreshReq();
-}
-
 void DeviceView::saveClicked()
 {
     const QString module = requestModule();
@@ -684,20 +648,14 @@ void DeviceView::saveClicked()
     Request request(module, QStringLiteral("deviceUpdate"));
     request.setAttribute(QStringLiteral("actor_type"), devData.actor_type);
     request.setAttribute(QStringLiteral("actor_id"), devData.actor_id);
-    request.setAttribute(QStringLiteral("name"), requestName());
-    switch (devData.actor_vendor) {
-    case VendorXComfort:
+    request.setAttribute(nameField, requestName());
+    if (devData.actor_vendor == VendorXComfort)
         addressDevice(request);
-        request.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
+    if (devData.actor_vendor == VendorXComfort || devData.actor_vendor == VendorDovanta) {
+        request.setAttribute(modeField, onOffTypeCombo->currentIndex());
+        if (devData.actor_vendor == VendorDovanta)
+            request.setAttribute(timeField, ui->dev_onOffTime->value());
         appendDispErr(request);
-        break;
-    case VendorDovanta:
-        request.setAttribute(QStringLiteral("onofftype"), onOffTypeCombo->currentIndex());
-        request.setAttribute(QStringLiteral("dimmer_time"), ui->dev_onOffTime->value());
-        appendDispErr(request);
-        break;
-    default:
-        break;
     }
     const QVariantMap values = formValues();
     records.sent(saveKind, shownKey(), values, values);
@@ -711,7 +669,7 @@ void DeviceView::graphViewResized(int mg_id, int width, int height)
     Q_UNUSED(width)
     Q_UNUSED(height)
     if (mg_id == viewId)
-        adjustView(shownType(), devData.actor_id);
+        fitPlan();
 }
 
 void DeviceView::tabIdxChanged(int idx)
@@ -719,14 +677,6 @@ void DeviceView::tabIdxChanged(int idx)
     // By its page: user rights may remove tabs before it.
     if (ui->c_tabWidget->widget(idx) != ui->dev_tab)
         return;
-    adjustView(shownType(), devData.actor_id);
-    showPlanHint();
-}
-
-void DeviceView::adjustView(PanelActorTypes actor_type, int actor_id)
-{
-    // The whole current floor is shown, whichever actor is marked.
-    Q_UNUSED(actor_type)
-    Q_UNUSED(actor_id)
     fitPlan();
+    showPlanHint();
 }

@@ -59,18 +59,13 @@ public slots:
     void graphViewResized(int mg_id, int width, int height);
     void devItemClicked(QModelIndex idx);
     void tabIdxChanged(int idx);
-    bool isNameEditable(PanelActorTypes actor_type);
 
 private slots:
     void checkStatus();
     void sendRefreshReq();
     void errorButtonClicked();
     void saveClicked();
-    void devDataChanged();
     void updateOnOffType();
-    void timeUpClicked();
-    void timeDownClicked();
-    void updateTimerTimeout();
     void deviceSaved(PanelActorTypes actor_type, int actor_id);
     // A device renamed anywhere: the form follows the device shown unless
     // it holds unsaved changes.
@@ -81,17 +76,18 @@ private:
     void setWidgets();
     void fillInWidgets();
     void showDeviceStatus(PanelActorTypes actor_type, int actor_id);
-    void setOnOffType(PanelActorTypes actor_type, VendorTypes actor_vendor, int onOffType, int onOffTime);
+    void setOnOffType();
+    void stepOnOffTime(int step);
     void setCheckStatusDisabled(PanelActorTypes actor_type);
-    void setDispXcErrTypes(PanelActorTypes actor_type, DeviceTypes dev_type);
-    void setDispDvErrTypes(PanelActorTypes actor_type, DvDevTypes dev_type);
+    // The display-error kinds the device shown offers, its own chosen.
+    void setDispErrTypes();
     void setErrorList(PanelActorTypes actor_type, int actor_id);
-    void setMessage(const QString &msg, bool active, QPushButton *button);
-    void adjustView(PanelActorTypes actor_type, int actor_id);
     bool isShown(PanelActorTypes actor_type, int actor_id) const;
     bool isHeld(PanelActorTypes actor_type, int actor_id) const;
     QVariantList shownKey() const;
     void setEdited(bool edited);
+    // Brings the open form to the step decided; held: what the controller holds.
+    void followForm(RecordState::FormStep step, const QVariantMap &held);
     // Fills the form on the device shown from what it opens from.
     void showDevice();
     QString shownName() const;
