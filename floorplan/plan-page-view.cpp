@@ -30,7 +30,6 @@ void PlanPageView::holdFor(QObject *editor)
 
 void PlanPageView::clear()
 {
-    reset = Reset::All;
     marks.clear();
     if (!applies())
         return;
@@ -40,8 +39,6 @@ void PlanPageView::clear()
 
 void PlanPageView::clearExceptPanels()
 {
-    if (reset == Reset::None)
-        reset = Reset::ExceptPanels;
     marks.erase(std::remove_if(marks.begin(), marks.end(),
                                [](const QPair<int, int> &mark) { return mark.first != ActorPanelIcon; }),
                 marks.end());
@@ -53,9 +50,6 @@ void PlanPageView::clearExceptPanels()
 
 void PlanPageView::clearPanels()
 {
-    // What the page marks is then all in its list: shown again, the plan is
-    // cleared whole and the list marked anew.
-    reset = Reset::All;
     marks.erase(std::remove_if(marks.begin(), marks.end(),
                                [](const QPair<int, int> &mark) { return mark.first == ActorPanelIcon; }),
                 marks.end());
@@ -91,12 +85,9 @@ void PlanPageView::keepFloor()
 // The marks end on the floor of the last one marked, as when they were made.
 void PlanPageView::apply()
 {
-    if (!applies() || reset == Reset::None)
+    if (!applies())
         return;
-    if (reset == Reset::All)
-        configPlan->resetItemsOnGraph();
-    else
-        configPlan->resetItemsExceptPanel();
+    configPlan->resetItemsOnGraph();
     configPlan->switchFloor(floor);
     for (const QPair<int, int> &mark : qAsConst(marks))
         configPlan->markItemOnGraph(mark.first, mark.second);

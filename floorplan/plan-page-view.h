@@ -40,16 +40,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Reset { None, ExceptPanels, All };
-
     void apply();
     void keepFloor();
 
     MGraphicsView *view;
     ConfigItemView *configPlan;
     QPointer<QObject> holder;
-    // The page's plan, as its calls since the last clear left it.
-    Reset reset = Reset::None;
+    // The page's marks since its last clear. Shown, the page shows the plan
+    // with these alone: none that another page left on it, also before the
+    // page has marked anything.
     QList<QPair<int, int>> marks;
     int floor = 0;
     bool fitted = false;

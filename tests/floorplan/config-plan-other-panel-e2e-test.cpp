@@ -146,6 +146,39 @@ private slots:
         QCOMPARE(back, planShown(plan));
         QVERIFY(!E2eRig::planMarks(plan).isEmpty());
     }
+
+    void aPageThatMarkedNothingShowsThePlanBare_data()
+    {
+        QTest::addColumn<QString>("page"); // the tab the user goes to
+        QTest::addColumn<int>("rule");     // the timed rule chosen before (0: none)
+        for (const char *page : {"dev", "vrm", "xcp"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, no rule chosen before").arg(page))) << page << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, a timed rule chosen before").arg(page))) << page << 1;
+        }
+    }
+
+    // A page the user comes to before choosing anything on it shows none of
+    // the marks that the timed rule tab left on the shared plan.
+    void aPageThatMarkedNothingShowsThePlanBare()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, rule);
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *plan = window->findChild<ConfigItemView *>();
+        ui->stackedWidget->setCurrentWidget(ui->configPage);
+        ui->c_tabWidget->setCurrentWidget(ui->cc_tab);
+        QCoreApplication::processEvents();
+        if (rule != 0) {
+            QVERIFY(tapRow(ui->cc_table, rule));
+            QVERIFY(!E2eRig::planMarks(plan).isEmpty());
+        }
+        ui->c_tabWidget->setCurrentWidget(window->findChild<QWidget *>(page + QStringLiteral("_tab")));
+        QCoreApplication::processEvents();
+        QCOMPARE(E2eRig::planMarks(plan), QStringList());
+    }
 };
 
 TARVO_TEST(ConfigPlanOtherPanelE2eTest)
