@@ -533,14 +533,16 @@ void PilotConfig::cmdSelected(int cmd_id)
     data.actor_vendor = cmd->actor_vendor;
     data.actor_id = cmd->actor_id;
     data.cmd_type = cmd->cmd_type;
-    data.modified = false;
     // While this page's save of the command is on its way, the form shows
     // what was sent (as it did right after the save), not what it replaces.
     const QVariantList key{data.pilot_id, data.channelno, data.button_mode, cmd_id};
+    const QVariantMap held = CommandFields::ofDevice(data);
     const QVariantList sent = records.openFrom(modifyKind, key, QVariant()).toList();
     if (sent.size() == shownCommand().size())
         CommandFields::takeDeviceValues(data, sent.mid(4), CmdDataValues::Parts::ExactlySeven);
-    records.showing(modifyKind, key, CommandFields::ofDevice(data));
+    const QVariantMap shown = CommandFields::ofDevice(data);
+    data.modified = RecordState::unsaved(shown, held);
+    records.showing(modifyKind, key, shown);
     if (plan) {
         plan->clear();
         plan->mark(data.actor_type, data.actor_id);

@@ -429,6 +429,11 @@ private slots:
             << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"),
                            QStringLiteral("Modyfikuj komendę=off")}
             << QStringLiteral("Usuń komendę") << deleteCommand(1);
+        QTest::newRow("own modify answered late, the command opened again before its answer")
+            << (toPress + QStringList{chooseFirst, off, QStringLiteral("late tap:Modyfikuj komendę")} + reopened)
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"),
+                           QStringLiteral("Modyfikuj komendę=on")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 1, 8, 2);
         QTest::newRow("own modify answered late, the command opened again")
             << (toPress + QStringList{chooseFirst, off, QStringLiteral("late tap:Modyfikuj komendę")} + reopened
                 + QStringList{answer})
