@@ -701,6 +701,7 @@ void MainWindow::appDisconnected()
 {
     if (currTabId != 0 && currTabId != exitTabId && currTabId != installTabId)
         pageBeforeLoss = currTabId;
+    emit linkDropped();
     emit linkLost();
     closeTopmostPopup();
     showMainPage();

@@ -9,7 +9,7 @@
 DomainHost::DomainHost(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
-    for (auto forget : {&DomainHost::linkLost, &DomainHost::installationReset, &DomainHost::settingsLoaded,
+    for (auto forget : {&DomainHost::linkDropped, &DomainHost::installationReset, &DomainHost::settingsLoaded,
                         &DomainHost::settingsUpdated})
         connect(this, forget, this, &RecordState::forgetAll);
 }
@@ -17,6 +17,7 @@ DomainHost::DomainHost(QWidget *parent, Qt::WindowFlags flags)
 void DomainHost::holdForLogin()
 {
     emit linkLost();
+    emit loginHeld();
     // Unlike a dropped link, no popup may stay: the login page covers the
     // plan, but a popup left open would be there again after the login.
     for (const PopupCloser &closer : qAsConst(popupClosers))

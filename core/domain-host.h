@@ -65,7 +65,8 @@ public:
     using PopupCloser = std::function<bool()>;
 
     // A dropped link, a transfer and another installation forget the
-    // saves that every page still waits to see confirmed (RecordState).
+    // saves that every page still waits to see confirmed (RecordState); a
+    // login does not: its answers may still come.
     explicit DomainHost(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     const Parts &parts() const { return shared; }
@@ -77,8 +78,10 @@ public:
     void addPopupCloser(PopupOrder order, PopupCloser closer) { popupClosers.insert(order, std::move(closer)); }
     // A login takes the screen (the controller asks for one, or the screen
     // lock falls): what is being edited is dropped unsaved (linkLost), every
-    // popup of the back chain and every other window over this one closes,
-    // so that nothing is answered or sent behind the login page.
+    // configuration page closes its open form (loginHeld), every popup of
+    // the back chain and every other window over this one closes, so that
+    // nothing is answered or sent behind the login page and nothing one user
+    // typed is offered to the next. The link stays: no transfer need follow.
     virtual void holdForLogin();
     // A floor-plan layer with a popup: it emits setControlEnabledSig(false)
     // as its popup opens and true once it closed; meanwhile the icons of every
@@ -121,6 +124,14 @@ signals:
     // editors and popups that edit something drop the edit, unsent; a
     // configuration page's form stays for the next transfer to judge.
     void linkLost();
+    // The link to the controller dropped (emitted before linkLost): the
+    // next transfer refreshes, and its configuration holds every record the
+    // controller has; no save sent before it is waited for any more.
+    void linkDropped();
+    // A login took the screen: every configuration page closes its open
+    // form unsaved, leaving nothing chosen, so that the next user starts
+    // from what the controller holds.
+    void loginHeld();
     // Another interface language was installed and the form speaks it:
     // texts that code set are set again.
     void languageChanged();

@@ -160,7 +160,7 @@ void plugHeating(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, humidityMgr, &HumidityMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, roomMgr, &RoomMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, tempProgMgr, &TempProgMgr::clearAllPrograms);
-    QObject::connect(&host, &DomainHost::linkLost, tempProgMgr, &TempProgMgr::expectWholeSet);
+    QObject::connect(&host, &DomainHost::linkDropped, tempProgMgr, &TempProgMgr::expectWholeSet);
 
     if (ActorDirectory *actors = parts.actors) {
         // Rooms reach the configuration plan with the layer's icon class.

@@ -115,7 +115,7 @@ void plugPrograms(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, harmonogram, &StoveHarmonogram::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, editor, &StoveProgramEdit::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::installationReset, harmonogramMgr, &StoveHarmonogramMgr::clear);
-    QObject::connect(&host, &DomainHost::linkLost, harmonogramMgr, &StoveHarmonogramMgr::expectWholeSet);
+    QObject::connect(&host, &DomainHost::linkDropped, harmonogramMgr, &StoveHarmonogramMgr::expectWholeSet);
     QObject::connect(&host, &DomainHost::installationReset, harmonogram, &StoveHarmonogram::cancelRecord);
     QObject::connect(&host, &DomainHost::installationReset, stoveProgram, &StoveProgram::clear);
 

@@ -56,7 +56,7 @@ void plugShading(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, jaloView, &JaloView::settingsJaloUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, windowView, &WindowView::settingsWindowUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, wateringPlan, &WateringPlan::settingsWateringUpdated);
-    QObject::connect(&host, &DomainHost::linkLost, wateringMgr, &WateringMgr::expectWholeSet);
+    QObject::connect(&host, &DomainHost::linkDropped, wateringMgr, &WateringMgr::expectWholeSet);
     QObject::connect(&host, &DomainHost::controlEnabledChanged, wateringView, &WateringView::setControlEnabled);
 
     QObject::connect(&host, &DomainHost::floorSwitched, jaloView, &JaloView::floorClicked);

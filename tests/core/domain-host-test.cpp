@@ -121,6 +121,10 @@ private slots:
             return std::exchange(dimmerOpen, false);
         });
         QSignalSpy dropped(&host, &DomainHost::linkLost);
+        QSignalSpy formsClosed(&host, &DomainHost::loginHeld);
+        QSignalSpy linkDropped(&host, &DomainHost::linkDropped);
+        RecordState requests;
+        requests.sent(QStringLiteral("modify"), {4});
 
         QPointer<QWidget> question = new QWidget(nullptr, Qt::Window);
         question->setAttribute(Qt::WA_DeleteOnClose);
@@ -130,6 +134,11 @@ private slots:
 
         host.holdForLogin();
         QCOMPARE(dropped.count(), 1);
+        QCOMPARE(formsClosed.count(), 1);
+        // The link stays up: no refreshing transfer is expected, and a save
+        // on its way may still be answered.
+        QCOMPARE(linkDropped.count(), 0);
+        QVERIFY(requests.waiting(QStringLiteral("modify"), {4}));
         QCOMPARE(closed, (QStringList{QStringLiteral("meter"), QStringLiteral("dimmer")}));
         QVERIFY(!dimmerOpen && !meterOpen);
         QVERIFY(!editor.isVisible());
@@ -142,7 +151,7 @@ private slots:
     void theHostForgetsWhatPagesWaitFor_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::newRow("link lost") << 0;
+        QTest::newRow("link dropped") << 0;
         QTest::newRow("first transfer") << 1;
         QTest::newRow("later transfer") << 2;
         QTest::newRow("another installation") << 3;
@@ -156,7 +165,7 @@ private slots:
         requests.sent(QStringLiteral("modify"), {4});
         QVERIFY(requests.waiting(QStringLiteral("modify"), {4}));
         switch (signal) {
-        case 0: emit host.linkLost(); break;
+        case 0: emit host.linkDropped(); break;
         case 1: emit host.settingsLoaded(); break;
         case 2: emit host.settingsUpdated(); break;
         default: emit host.installationReset(); break;
