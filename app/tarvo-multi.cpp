@@ -250,6 +250,10 @@ void MainWindow::connectComponents()
     connect(net, &NetManager::queueFlushedOnQHHost, this, &MainWindow::queueFlushedOnQHHost);
     connect(net, &NetManager::settingsComplete, this, &MainWindow::settingsComplete);
     connect(net, &NetManager::settingsDeviceConfig, deviceMgr, &DeviceMgr::settingsDeviceConfig);
+    connect(this, &DomainHost::linkDropped, deviceMgr, &DeviceMgr::expectWholeSet);
+    connect(this, &DomainHost::settingsLoaded, deviceMgr, &DeviceMgr::transferDone);
+    connect(this, &DomainHost::settingsUpdated, deviceMgr, &DeviceMgr::transferDone);
+    connect(this, &DomainHost::loginHeld, deviceView, &DeviceView::clearDevice);
     connect(net, &NetManager::settingsServerConfig, settingsPage, &SettingsPage::settingsServerConfig);
     connect(net, &NetManager::updateTimeTick, this, &MainWindow::updateTimeTick);
     connect(net, &NetManager::updateServerInfo, settingsPage, &SettingsPage::updateServerInfo);

@@ -59,16 +59,31 @@ void DeviceMgr::settingsDeviceConfig(QDomNode node)
         qWarning().noquote() << "DeviceMgr::settingsDeviceConfig unknown tag:" + tag;
 }
 
+void DeviceMgr::expectWholeSet()
+{
+    wholeSetNext.clear();
+    for (int vendor : {VendorXComfort, VendorDovanta, VendorWago}) {
+        for (bool gateways : {false, true})
+            wholeSetNext.insert({vendor, gateways});
+    }
+}
+
+void DeviceMgr::transferDone()
+{
+    wholeSetNext.clear();
+}
+
 void DeviceMgr::clear()
 {
     devMap.clear();
+    wholeSetNext.clear();
 }
 
 // ---------------------------------------------------------------- readers
 
 void DeviceMgr::datapointConfig(const QDomElement &element)
 {
-    forgetFamily(VendorXComfort, false);
+    beginKind(VendorXComfort, false);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorXComfort;
@@ -106,7 +121,7 @@ void DeviceMgr::datapointUpdate(const QDomElement &element)
 
 void DeviceMgr::usbConfig(const QDomElement &element)
 {
-    forgetFamily(VendorXComfort, true);
+    beginKind(VendorXComfort, true);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorXComfort;
@@ -123,7 +138,7 @@ void DeviceMgr::usbConfig(const QDomElement &element)
 
 void DeviceMgr::dovantaGateway(const QDomElement &element)
 {
-    forgetFamily(VendorDovanta, true);
+    beginKind(VendorDovanta, true);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorDovanta;
@@ -138,7 +153,7 @@ void DeviceMgr::dovantaGateway(const QDomElement &element)
 
 void DeviceMgr::dovantaDevice(const QDomElement &element)
 {
-    forgetFamily(VendorDovanta, false);
+    beginKind(VendorDovanta, false);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorDovanta;
@@ -169,7 +184,7 @@ void DeviceMgr::dovantaDeviceUpdate(const QDomElement &element)
 
 void DeviceMgr::wagoConfig(const QDomElement &element)
 {
-    forgetFamily(VendorWago, false);
+    beginKind(VendorWago, false);
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         DevDataStruct dev;
         dev.actor_vendor = VendorWago;
@@ -258,8 +273,10 @@ void DeviceMgr::readErrorList(const QDomElement &devErrorList, DevDataStruct *de
     }
 }
 
-void DeviceMgr::forgetFamily(int vendor, bool gateways)
+void DeviceMgr::beginKind(int vendor, bool gateways)
 {
+    if (!wholeSetNext.remove({vendor, gateways}))
+        return;
     for (auto typeIt = devMap.begin(); typeIt != devMap.end();) {
         const bool gateway = typeIt.key() == ActorXcGateway || typeIt.key() == ActorDvGateway;
         for (auto it = typeIt->begin(); it != typeIt->end();)

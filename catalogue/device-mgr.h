@@ -5,14 +5,16 @@
 
 #include <QDomNode>
 #include <QObject>
+#include <QPair>
+#include <QSet>
 
 class ActorMgr;
 
 // The installation's physical devices of the three families (xComfort,
 // Dovanta, Wago), filled only from the controller's "device" module: the
 // start-up batch, status replies and change confirmations. A configuration
-// element replaces the records of its kind; an update element merges.
-// Sends nothing.
+// element adds records and replaces those it names; only a refreshing
+// transfer's (expectWholeSet) holds the whole set of its kind. Sends nothing.
 class DeviceMgr : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,13 @@ signals:
 
 public slots:
     void settingsDeviceConfig(QDomNode node);
+    // The link dropped: the next transfer holds every device the controller
+    // has. Its first configuration element of each kind (a family's gateways,
+    // or its other devices) replaces that kind's records; later elements of
+    // the kind, as a transfer split over several, add to it.
+    void expectWholeSet();
+    // The transfer is done: configuration elements add and replace again.
+    void transferDone();
     // Forgets every device: another installation is about to be loaded.
     void clear();
 
@@ -64,9 +73,9 @@ private:
 
     static void readDispErr(const QDomElement &dispErr, DevDataStruct *dev);
     static void readErrorList(const QDomElement &devErrorList, DevDataStruct *dev);
-    // A full configuration element holds every device of its kind: the
-    // family's gateways, or its other devices, that it does not name are gone.
-    void forgetFamily(int vendor, bool gateways);
+    // A configuration element of a kind begins: after expectWholeSet, the
+    // first one forgets the family's gateways, or its other devices.
+    void beginKind(int vendor, bool gateways);
     // Stores a new record; refuses (with a log line) ids that are not positive.
     void storeDevice(const char *reader, const DevDataStruct &dev);
     // The held record, or null after a warning naming the caller.
@@ -75,4 +84,7 @@ private:
 
     DeviceMap devMap;
     ActorMgr *actorMgr;
+    // The kinds (vendor, gateways) whose next configuration element holds
+    // the whole set.
+    QSet<QPair<int, bool>> wholeSetNext;
 };

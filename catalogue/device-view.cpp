@@ -175,7 +175,16 @@ void DeviceView::clearDevice()
     resetPlanMarks();
     setEdited(false);
     setWidgets();
-    nameEdit->clear();
+    for (QLineEdit *edit : {ui->dev_nameEdit_xc, ui->dev_nameEdit_dv})
+        edit->clear();
+    {
+        // Not the user's choice: the save stays unoffered.
+        const QSignalBlocker blocker(ui->dev_errorDisplayWidget->selectionModel());
+        ui->dev_errorDisplayWidget->clear();
+    }
+    ui->dev_errorListWidget->setRowCount(0);
+    if (QItemSelectionModel *chosen = ui->dev_list->selectionModel())
+        chosen->clear();
 }
 
 void DeviceView::setStyles()
@@ -466,6 +475,21 @@ void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
                                    answer.held.value(timeField, onOffTime).toInt());
     }
     followForm(records.follow(saveKind, key, answer, formValues()), answer.held);
+}
+
+void DeviceView::circuitSwitchingUpdated(PanelActorTypes actor_type, int lc_id, bool timeTold)
+{
+    QStringList told{modeField};
+    if (timeTold)
+        told << timeField;
+    records.announced(saveKind, {int(actor_type), lc_id}, told);
+    if (!isShown(actor_type, lc_id))
+        return;
+    // A form the user left as it was shows what the controller holds now.
+    if (!edited)
+        showDevice();
+    else
+        setEdited(RecordState::unsaved(formValues(), heldValues(actor_type, lc_id)));
 }
 
 void DeviceView::settingsTransferred()

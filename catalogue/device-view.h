@@ -32,8 +32,9 @@ class MainWindow;
 // The form is a working copy of one device record (RecordState): a device's
 // confirmation carries its name (announced just before) and its display
 // errors, not the circuit's switching mode and time, which count as saved as
-// sent. Another panel's save of the device shown refills the form; a
-// refreshing transfer rebuilds the list and judges the open form.
+// sent until the controller's circuit update tells them. Another panel's save
+// of the device shown refills the form; a refreshing transfer rebuilds the
+// list and judges the open form.
 class DeviceView : public QObject
 {
     Q_OBJECT
@@ -50,12 +51,19 @@ signals:
 
 public slots:
     void init();
-    // Shows no device: another installation is about to be loaded.
+    // Shows no device and leaves none chosen, its form closed unsaved:
+    // another installation is about to be loaded, a login takes the screen
+    // (the next user starts from what the controller holds), or the device
+    // is gone.
     void clearDevice();
     // A refreshing transfer replaced the devices: the list follows, and the
     // open form is refilled, kept unsaved or, its device gone, emptied.
     void settingsTransferred();
     void deviceStatusUpdated(PanelActorTypes actor_type, int actor_id);
+    // The controller told a circuit's switching mode (and its time when
+    // timeTold) outside a device's confirmation: that is what it holds now,
+    // over what this panel's own save counted as saved as sent.
+    void circuitSwitchingUpdated(PanelActorTypes actor_type, int lc_id, bool timeTold);
     void graphViewResized(int mg_id, int width, int height);
     void devItemClicked(QModelIndex idx);
     void tabIdxChanged(int idx);

@@ -84,8 +84,10 @@ RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantLi
 {
     dropLapsed();
     const QVariantMap carriedHeld = carried(kind, held);
+    // The latest save it agrees with: the controller answers in order, so a
+    // save before it that agrees as well was refused, or answered already.
     int found = -1;
-    for (int i = 0; i < saves.size() && found < 0; ++i) {
+    for (int i = saves.size() - 1; i >= 0 && found < 0; --i) {
         const Save &save = saves.at(i);
         if (save.kind == kind && save.key == key && fieldsAgree(save.values, carriedHeld))
             found = i;
@@ -160,6 +162,17 @@ QVariantMap RecordState::heldFor(const QString &kind, const QVariantList &key, c
     for (auto it = kept->values.cbegin(); it != kept->values.cend(); ++it)
         held.insert(it.key(), it.value());
     return held;
+}
+
+void RecordState::announced(const QString &kind, const QVariantList &key, const QStringList &fields)
+{
+    const auto kept = confirmedAsSent.find(recordId(kind, key));
+    if (kept == confirmedAsSent.end())
+        return;
+    for (const QString &field : fields)
+        kept->values.remove(field);
+    if (kept->values.isEmpty())
+        confirmedAsSent.erase(kept);
 }
 
 void RecordState::ended(const QString &kind, const QVariantList &key)

@@ -17,13 +17,15 @@
 // - A form opened on a record shows the latest save of it on its way, else
 //   what the controller holds (openFrom).
 // - A confirmation is the page's own when it matches a waiting save of that
-//   record on the fields that this kind of confirmation carries (declare).
-//   The controller answers a panel's requests in the order they came, so it
-//   ends that save and every earlier save of the record: they were answered
-//   or refused, and nothing of them is offered again. A field that the
-//   confirmation does not carry counts as saved as sent (Answer::held,
-//   heldFor). Any other confirmation is another panel's change; the saves
-//   still waiting may yet be answered, but no form opens from them again.
+//   record on the fields that this kind of confirmation carries (declare);
+//   it answers the latest such save. The controller answers a panel's
+//   requests in the order they came, so it ends that save and every earlier
+//   save of the record: they were answered or refused, and nothing of them
+//   is held or offered again. A field that the confirmation does not carry
+//   counts as saved as sent (Answer::held, heldFor) until the controller
+//   says otherwise on that field (announced). Any other confirmation is
+//   another panel's change; the saves still waiting may yet be answered, but
+//   no form opens from them again.
 // - A delete, an order that renumbers, or a transfer ends every waiting
 //   save of the records it removes or renumbers (ended, forgetAll): a new
 //   record under the same id starts clean.
@@ -97,6 +99,7 @@ public:
     QVariant openFrom(const QString &kind, const QVariantList &key, const QVariant &held) const;
     // A confirmation of key came with the controller's values (the page may
     // give more than the confirmation carries: only the carried ones count).
+    // It answers the latest waiting save of key that it agrees with.
     Answer confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held = QVariantMap());
     // The controller refused the earliest waiting save of key: it and every
     // earlier save of the record are over, and nothing of it is held.
@@ -104,6 +107,10 @@ public:
     // What the controller holds for key as this panel knows it: the model's
     // values with the fields an own answer did not carry as they were sent.
     QVariantMap heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const;
+    // Another of the controller's messages told these fields of key (the
+    // page's model holds them now): its word stands over what an own answer
+    // counted as saved as sent.
+    void announced(const QString &kind, const QVariantList &key, const QStringList &fields);
     // Record key was deleted, renumbered or replaced: its waiting saves end.
     void ended(const QString &kind, const QVariantList &key);
     // Every save of kind ends (another panel's order of a whole list).

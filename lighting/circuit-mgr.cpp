@@ -135,18 +135,23 @@ void CircuitMgr::settingsCircuitsUpdate(QDomNode node)
         it->prog_id = intAttr(e, QStringLiteral("prog_id"));
         // A switching time comes only with a device's save: an update
         // without one keeps the time stored.
+        bool timeTold = false;
         if (it->dimmer) {
             it->dimmer_val = intAttr(e, QStringLiteral("dimmer_val"));
             it->onofftype = intAttr(e, QStringLiteral("onofftype"));
-            if (e.hasAttribute(QStringLiteral("dimmer_time")))
+            timeTold = e.hasAttribute(QStringLiteral("dimmer_time"));
+            if (timeTold)
                 it->dimmer_time = intAttr(e, QStringLiteral("dimmer_time"));
         }
         if (it->rgb) {
             it->rgb_val = {intAttr(e, QStringLiteral("rgb_val0")), intAttr(e, QStringLiteral("rgb_val1")), intAttr(e, QStringLiteral("rgb_val2"))};
             it->onofftype = intAttr(e, QStringLiteral("onofftype"));
-            if (e.hasAttribute(QStringLiteral("rgb_time")))
+            timeTold = e.hasAttribute(QStringLiteral("rgb_time"));
+            if (timeTold)
                 it->rgb_time = intAttr(e, QStringLiteral("rgb_time"));
         }
+        if (it->dimmer || it->rgb)
+            emit switchingUpdated(it->dimmer ? ActorDimmer : ActorRgb, it->lc_id, timeTold);
     }
 }
 

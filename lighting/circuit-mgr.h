@@ -114,6 +114,9 @@ public slots:
 
 signals:
     void circuitNameUpdated(int lc_id, QString name);
+    // The controller's update told a dimmer's or RGB circuit's switching
+    // mode, and its time when timeTold.
+    void switchingUpdated(PanelActorTypes actor_type, int lc_id, bool timeTold);
 
 private:
     RoomMgr *roomMgr;

@@ -84,8 +84,11 @@ void plugLighting(DomainHost &host)
     if (parts.deviceViewModel)
         QObject::connect(circuitMgr, &CircuitMgr::circuitNameUpdated, parts.deviceViewModel,
                          &DeviceViewModel::circuitNameUpdated);
-    if (parts.deviceView)
+    if (parts.deviceView) {
         QObject::connect(parts.deviceView, &DeviceView::circuitSwitchingSaved, circuitMgr, &CircuitMgr::setOnOffType);
+        QObject::connect(circuitMgr, &CircuitMgr::switchingUpdated, parts.deviceView,
+                         &DeviceView::circuitSwitchingUpdated);
+    }
 
     if (ActorDirectory *actors = parts.actors) {
         actors->addSource(circuitMgr, {ActorCircuit, ActorDimmer, ActorRgb, ActorCircuitGroup, ActorDimmerGroup,

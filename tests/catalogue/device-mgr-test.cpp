@@ -75,20 +75,81 @@ private slots:
         QCOMPARE(mgr->getSignalQuality(ActorMotionSensor, 7), QString());
     }
 
-    // A configuration element holds every device of its kind (a refreshing
-    // transfer): the data points it does not name are gone, the gateways and
-    // the other families' devices stay.
-    void secondConfigReplacesTheRecords()
+    // The data points held, then perhaps a dropped link, then configuration
+    // elements (each a list of "type/id" data points, or "usb" for a gateway
+    // list, or "dovanta" for an LED gateway device list), then perhaps more
+    // after the transfer: the data points' keys held in the end. Only the
+    // first element of a kind in a refreshing transfer replaces the kind;
+    // gateways and other families stay.
+    void configElements_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QStringList>("transfer");
+        QTest::addColumn<QStringList>("later");
+        QTest::addColumn<QStringList>("held");
+
+        const QStringList both{"20/5", "60/7"};
+        QTest::newRow("an element outside a refreshing transfer adds and replaces")
+            << false << QStringList{"20/5 20/9"} << QStringList() << QStringList{"20/5", "20/9", "60/7"};
+        QTest::newRow("a refreshing transfer replaces the data points")
+            << true << QStringList{"20/5 20/9"} << QStringList() << QStringList{"20/5", "20/9"};
+        QTest::newRow("a refreshing transfer split over two elements keeps both")
+            << true << QStringList{"20/5", "dovanta", "usb", "20/9"} << QStringList() << QStringList{"20/5", "20/9"};
+        QTest::newRow("other kinds in a refreshing transfer leave the data points")
+            << true << QStringList{"dovanta", "usb"} << QStringList() << both;
+        QTest::newRow("after the refreshing transfer an element adds again")
+            << true << QStringList{"20/5"} << QStringList{"20/9"} << QStringList{"20/5", "20/9"};
+    }
+
+    void configElements()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(QStringList, transfer);
+        QFETCH(QStringList, later);
+        QFETCH(QStringList, held);
+
+        const auto element = [](const QString &what) {
+            if (what == QLatin1String("usb"))
+                return QStringLiteral("<usbConfig><usb usbno=\"1\"/></usbConfig>");
+            if (what == QLatin1String("dovanta"))
+                return QStringLiteral("<dovantaDevice><d actor_id=\"7\" actor_type=\"20\"/></dovantaDevice>");
+            QString points;
+            for (const QString &key : what.split(QLatin1Char(' ')))
+                points += QStringLiteral("<dp actor_type=\"%1\" actor_id=\"%2\" dp=\"99\"/>")
+                              .arg(key.section(QLatin1Char('/'), 0, 0), key.section(QLatin1Char('/'), 1));
+            return QStringLiteral("<datapointConfig>%1</datapointConfig>").arg(points);
+        };
+        feed(mgr.get(), QString::fromLatin1(datapoints));
+        feed(mgr.get(), QStringLiteral("<usbConfig><usb usbno=\"2\"/></usbConfig>"));
+        if (dropped)
+            mgr->expectWholeSet();
+        for (const QString &what : transfer)
+            feed(mgr.get(), element(what));
+        mgr->transferDone();
+        for (const QString &what : later)
+            feed(mgr.get(), element(what));
+
+        QStringList keys;
+        for (auto type = mgr->getDevMap().cbegin(); type != mgr->getDevMap().cend(); ++type) {
+            for (const DevDataStruct &dev : type.value()) {
+                if (dev.actor_vendor == VendorXComfort && dev.actor_type != ActorXcGateway)
+                    keys << QStringLiteral("%1/%2").arg(dev.actor_type).arg(dev.actor_id);
+            }
+        }
+        QCOMPARE(keys, held);
+        // The LED gateway's device of the same key is its family's own.
+        QCOMPARE(mgr->getDevMap().value(20).contains(7), transfer.contains(QStringLiteral("dovanta")));
+        const QList<int> gateways = mgr->getDevMap().value(ActorXcGateway).keys();
+        QCOMPARE(gateways, transfer.contains(QStringLiteral("usb")) ? QList<int>{1} : QList<int>{2});
+    }
+
+    // A data point named again is replaced whole.
+    void secondConfigReplacesTheRecord()
     {
         feed(mgr.get(), QString::fromLatin1(datapoints));
-        feed(mgr.get(), QStringLiteral("<dovantaDevice><d actor_id=\"7\" actor_type=\"20\"/></dovantaDevice>"));
-        feed(mgr.get(), QStringLiteral("<usbConfig><usb usbno=\"1\"/></usbConfig>"));
         feed(mgr.get(), QStringLiteral("<datapointConfig><dp actor_id=\"5\" actor_type=\"20\" dp=\"99\"/></datapointConfig>"));
-        QCOMPARE(mgr->getDevMap().value(20).keys(), (QList<int>{5, 7}));
         QCOMPARE(mgr->getDevMap().value(20).value(5).xc.dp, 99);
         QCOMPARE(mgr->getDispErr(ActorDimmer, 5), QList<int>());
-        QVERIFY(!mgr->getDevMap().contains(60));
-        QCOMPARE(mgr->getDevMap().value(ActorXcGateway).keys(), QList<int>{1});
     }
 
     void malformedAttributesAndIds()

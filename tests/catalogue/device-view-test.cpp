@@ -418,11 +418,12 @@ private slots:
         QCOMPARE(ui->dev_nameEdit_xc->text(), QStringLiteral("Nieznany obwód"));
     }
 
-    // The devices came again without the device shown: its save sends
-    // nothing and says the device is gone.
+    // A refreshing transfer's devices came without the device shown: its
+    // save sends nothing and says the device is gone.
     void saveOfAGoneDeviceSendsNothing()
     {
         choose(30, 3);
+        deviceMgr->expectWholeSet();
         feed(deviceMgr.get(), QStringLiteral("<datapointConfig><dp actor_id=\"8\" actor_type=\"30\" dp=\"22\" usbno=\"1\"/>"
                                              "</datapointConfig>"));
         sent.clear();

@@ -5,9 +5,14 @@
 #include "common/test-registry.h"
 #include "core/actor-directory.h"
 #include "core/net-manager.h"
+#include "core/run-folder.h"
+#include "core/singleton.h"
 #include "ui_main-window.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QListView>
@@ -38,10 +43,11 @@ QString deviceUpdate(int actor_type, int actor_id, const QString &name, int dp, 
     return xml + QStringLiteral("</dispErr></deviceUpdate>");
 }
 
-// The real window at the smallest screen, on the devices tab.
-bool openDevicesTab(E2eRig::Session &session)
+// The real window at the smallest screen, on the devices tab; the simulator
+// serves houseDir, else the sample house.
+bool openDevicesTab(E2eRig::Session &session, const QString &houseDir = QString())
 {
-    if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+    if (!E2eRig::startSession(session, waitMs, QSize(800, 480), {}, houseDir))
         return false;
     Ui::MainWindow *ui = session.window->parts().ui;
     ui->stackedWidget->setCurrentWidget(ui->configPage);
@@ -136,6 +142,62 @@ void dropDataPoint(SimServer *server, int actor_type, int actor_id)
             }
         }
     }
+}
+
+QString sampleHouse()
+{
+    return RunFolder::sourceDir() + QStringLiteral("/simulator/house");
+}
+
+// The sample house's xComfort data points, as "type/id" in document order.
+QStringList houseDataPoints()
+{
+    QFile file(sampleHouse() + QStringLiteral("/91-device-datapoints.xml"));
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+        return {};
+    QStringList keys;
+    const QDomElement list = doc.documentElement().firstChildElement().firstChildElement();
+    for (QDomElement dp = list.firstChildElement(); !dp.isNull(); dp = dp.nextSiblingElement())
+        keys << dp.attribute(QStringLiteral("actor_type")) + QLatin1Char('/') + dp.attribute(QStringLiteral("actor_id"));
+    return keys;
+}
+
+// The sample house in dir, its data points sent as two configuration
+// elements in one transfer: the first half, then the rest.
+bool splitDataPointsHouse(const QString &dir)
+{
+    const QString points = QStringLiteral("91-device-datapoints.xml");
+    const QDir house(sampleHouse());
+    for (const QString &entry : house.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != points && !QFile::link(house.filePath(entry), dir + QLatin1Char('/') + entry))
+            return false;
+    }
+    QFile file(house.filePath(points));
+    QDomDocument first;
+    if (!file.open(QIODevice::ReadOnly) || !first.setContent(&file))
+        return false;
+    QDomDocument second = first.cloneNode(true).toDocument();
+    const auto list = [](const QDomDocument &doc) {
+        return doc.documentElement().firstChildElement().firstChildElement();
+    };
+    const QDomNodeList firstPoints = list(first).childNodes();
+    const QDomNodeList secondPoints = list(second).childNodes();
+    const int half = houseDataPoints().size() / 2;
+    int index = 0;
+    QList<QDomNode> gone;
+    for (int i = 0; i < firstPoints.size(); ++i) {
+        if (!firstPoints.at(i).isElement())
+            continue;
+        gone << (index++ < half ? secondPoints.at(i) : firstPoints.at(i));
+    }
+    for (QDomNode &node : gone)
+        node.parentNode().removeChild(node);
+    const auto write = [&dir](const QString &name, const QDomDocument &doc) {
+        QFile out(dir + QLatin1Char('/') + name);
+        return out.open(QIODevice::WriteOnly) && out.write(doc.toByteArray(1)) >= 0;
+    };
+    return write(points, first) && write(QStringLiteral("91-device-datapoints2.xml"), second);
 }
 
 } // namespace
@@ -262,10 +324,15 @@ private slots:
     // controller follows with the circuit's update (which carries no time).
     // The form keeps what was saved, also when opened again, and so does what
     // the panel holds for the circuit; the next save (a rename) sends it.
+    // A save the controller refused without a word before the confirmed one
+    // is over: nothing of it is kept. Another panel's change of the mode that
+    // the controller announces is what the form and the next save hold.
     void switchingSaved_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("announce"); // the controller follows with the circuit's update
+        QTest::addColumn<bool>("refused");  // the first save goes unanswered
+        QTest::addColumn<QString>("other"); // another panel's save after the own one's answer
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("time");
         QTest::addColumn<QString>("module");
@@ -279,37 +346,61 @@ private slots:
                                               "</dispErr></deviceUpdate>");
         const QStringList again{QStringLiteral("device:60/1"), dimmer};
         const QStringList timeSaved{dimmer, QStringLiteral("time:up"), QStringLiteral("save")};
+        const QStringList timeSavedTwice = timeSaved + QStringList{QStringLiteral("time:up"), QStringLiteral("save")};
         QTest::newRow("LED gateway dimmer, nothing saved before the rename")
-            << QStringList{dimmer} << false << 0 << 4 << QStringLiteral("dovanta") << dvSent.arg(4);
+            << QStringList{dimmer} << false << false << QString() << 0 << 4 << QStringLiteral("dovanta") << dvSent.arg(4);
         for (const bool announce : {false, true}) {
             const char *how = announce ? "with the circuit's update" : "without the circuit's update";
             QTest::addRow("LED gateway dimmer, time 4 -> 5 s confirmed %s", how)
-                << timeSaved << announce << 0 << 5 << QStringLiteral("dovanta") << dvSent.arg(5);
+                << timeSaved << announce << false << QString() << 0 << 5 << QStringLiteral("dovanta") << dvSent.arg(5);
             QTest::addRow("LED gateway dimmer, time 4 -> 5 s confirmed %s, opened again", how)
-                << (timeSaved + again) << announce << 0 << 5 << QStringLiteral("dovanta") << dvSent.arg(5);
+                << (timeSaved + again) << announce << false << QString() << 0 << 5 << QStringLiteral("dovanta")
+                << dvSent.arg(5);
+            QTest::addRow("LED gateway dimmer, 5 s and 6 s confirmed %s", how)
+                << timeSavedTwice << announce << false << QString() << 0 << 6 << QStringLiteral("dovanta")
+                << dvSent.arg(6);
+            QTest::addRow("LED gateway dimmer, 5 s refused, 6 s confirmed %s", how)
+                << timeSavedTwice << announce << true << QString() << 0 << 6 << QStringLiteral("dovanta")
+                << dvSent.arg(6);
+            QTest::addRow("LED gateway dimmer, 5 s refused, 6 s confirmed %s, opened again", how)
+                << (timeSavedTwice + again) << announce << true << QString() << 0 << 6 << QStringLiteral("dovanta")
+                << dvSent.arg(6);
         }
 
         const QString xc = QStringLiteral("device:20/1");
         const QStringList modeSaved{xc, QStringLiteral("mode:0"), QStringLiteral("save")};
+        const QStringList modeBack = modeSaved + QStringList{QStringLiteral("mode:1"), QStringLiteral("save")};
         const QStringList xcAgain{QStringLiteral("device:60/1"), xc};
+        const QString instant = deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 0, {1});
+        const QString smooth = deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 1, {1});
+        const QString otherSmooth = deviceUpdate(20, 1, QStringLiteral("Żyrandol"), 1, 1, {1});
         QTest::newRow("xComfort dimmer, nothing saved before the rename")
-            << QStringList{xc} << false << 1 << 2 << QStringLiteral("device")
-            << deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 1, {1});
+            << QStringList{xc} << false << false << QString() << 1 << 2 << QStringLiteral("device") << smooth;
         for (const bool announce : {false, true}) {
             const char *how = announce ? "with the circuit's update" : "without the circuit's update";
             QTest::addRow("xComfort dimmer, smooth -> instant confirmed %s", how)
-                << modeSaved << announce << 0 << 2 << QStringLiteral("device")
-                << deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 0, {1});
+                << modeSaved << announce << false << QString() << 0 << 2 << QStringLiteral("device") << instant;
             QTest::addRow("xComfort dimmer, smooth -> instant confirmed %s, opened again", how)
-                << (modeSaved + xcAgain) << announce << 0 << 2 << QStringLiteral("device")
-                << deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 0, {1});
+                << (modeSaved + xcAgain) << announce << false << QString() << 0 << 2 << QStringLiteral("device")
+                << instant;
+            QTest::addRow("xComfort dimmer, instant refused, smooth again confirmed %s", how)
+                << modeBack << announce << true << QString() << 1 << 2 << QStringLiteral("device") << smooth;
+            QTest::addRow("xComfort dimmer, instant refused, smooth again confirmed %s, opened again", how)
+                << (modeBack + xcAgain) << announce << true << QString() << 1 << 2 << QStringLiteral("device")
+                << smooth;
         }
+        QTest::newRow("xComfort dimmer, instant confirmed, another panel's smooth announced")
+            << modeSaved << true << false << otherSmooth << 1 << 2 << QStringLiteral("device") << smooth;
+        QTest::newRow("xComfort dimmer, instant confirmed, another panel's smooth announced, opened again")
+            << (modeSaved + xcAgain) << true << false << otherSmooth << 1 << 2 << QStringLiteral("device") << smooth;
     }
 
     void switchingSaved()
     {
         QFETCH(QStringList, steps);
         QFETCH(bool, announce);
+        QFETCH(bool, refused);
+        QFETCH(QString, other);
         QFETCH(int, mode);
         QFETCH(int, time);
         QFETCH(QString, module);
@@ -320,6 +411,12 @@ private slots:
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
         server->options().deviceCircuitUpdate = announce;
+        const QString saveTag = QStringLiteral("deviceUpdate");
+        if (refused)
+            server->options().leaveUnanswered[saveTag] = 1;
+        E2eRig::AnotherPanel panel(session);
+        if (!other.isEmpty())
+            QVERIFY(panel.connect());
         E2eRig::HeardUpdates updates(window.get(), &NetManager::settingsDeviceConfig);
         // The light module's settings reach the window as their command element.
         bool circuitHeard = false;
@@ -328,11 +425,17 @@ private slots:
                          [&circuitHeard](const QDomNode &command) {
                              circuitHeard |= command.toElement().tagName() == QLatin1String("circuitsUpdate");
                          });
-        const int save = steps.indexOf(QStringLiteral("save"));
+        const int save = steps.lastIndexOf(QStringLiteral("save"));
         QVERIFY(userSteps(window.get(), steps.mid(0, save < 0 ? steps.size() : save + 1)));
         if (save >= 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(QStringLiteral("deviceUpdated")), waitMs);
+            const int answers = steps.count(QStringLiteral("save")) - (refused ? 1 : 0);
+            QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("deviceUpdated")), answers, waitMs);
+            QVERIFY(!server->options().leaveUnanswered.contains(saveTag));
             QCOMPARE(circuitHeard, announce);
+            if (!other.isEmpty()) {
+                QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("device"), other)));
+                QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("deviceUpdated")), answers + 1, waitMs);
+            }
             QVERIFY(userSteps(window.get(), steps.mid(save + 1)));
         }
         QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
@@ -488,6 +591,96 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rows->getItemName(actor, id), QStringLiteral("Ruch w salonie"), waitMs);
         QCOMPARE(ui->dev_nameEdit_xc->text(), name);
         QCOMPARE(ui->dev_saveButton->property("active").toBool(), edited);
+    }
+
+    // A login the controller asks for closes the devices tab's form: the
+    // name the user typed is not offered to whoever logs in next.
+    void loginClosesTheForm_data()
+    {
+        QTest::addColumn<bool>("login");
+
+        QTest::newRow("a login asked: nothing chosen, the typing gone") << true;
+        QTest::newRow("no login: the typing stays") << false;
+    }
+
+    void loginClosesTheForm()
+    {
+        QFETCH(bool, login);
+
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        QVERIFY(userSteps(window.get(), {QStringLiteral("device:60/1"), QStringLiteral("name: 2")}));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+        if (login) {
+            QDomDocument ask;
+            QVERIFY(ask.setContent(QStringLiteral("<settings><module name=\"auth\"><authReq type=\"1\"/></module>"
+                                                  "</settings>")));
+            server->broadcast(ask);
+            QTRY_COMPARE_WITH_TIMEOUT(ui->stackedWidget->currentIndex(), Singleton::getInstance()->authPageIdx, waitMs);
+        }
+
+        QCOMPARE(ui->dev_nameEdit_xc->text(), login ? QString() : QStringLiteral("Ruch salon 2"));
+        QCOMPARE(ui->dev_frame2->isEnabled(), !login);
+        QCOMPARE(ui->dev_list->selectionModel()->hasSelection(), !login);
+        QCOMPARE(ui->dev_saveButton->property("active").toBool(), !login);
+        if (!login) {
+            requests.clear();
+            E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("device"),
+                                  deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {2, 4}), waitMs,
+                                  savesDevice);
+        }
+    }
+
+    // The controller's data points come in one configuration element or
+    // split over two of one transfer: every one is listed, at the start and
+    // after the refreshing transfer that follows a dropped link; one gone
+    // from the house while the panel was away is listed no more.
+    void splitTransfer_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<QString>("gone"); // "type/id"
+
+        QTest::newRow("one element") << false << QString();
+        QTest::newRow("one element, a data point gone while away") << false << QStringLiteral("156/1");
+        QTest::newRow("two elements") << true << QString();
+        QTest::newRow("two elements, a data point of the first gone while away") << true << QStringLiteral("20/1");
+        QTest::newRow("two elements, a data point of the second gone while away") << true << QStringLiteral("156/1");
+    }
+
+    void splitTransfer()
+    {
+        QFETCH(bool, split);
+        QFETCH(QString, gone);
+
+        QTemporaryDir house;
+        QVERIFY(house.isValid());
+        if (split)
+            QVERIFY(splitDataPointsHouse(house.path()));
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session, split ? house.path() : QString()));
+        auto *rows = session.window->findChild<DeviceViewModel *>();
+        const QStringList points = houseDataPoints();
+        QCOMPARE(points.size(), 9);
+        const auto typeOf = [](const QString &key) { return PanelActorTypes(key.section(QLatin1Char('/'), 0, 0).toInt()); };
+        const auto idOf = [](const QString &key) { return key.section(QLatin1Char('/'), 1).toInt(); };
+        const auto listed = [&] {
+            QStringList keys;
+            for (const QString &key : points) {
+                if (rows->findItem(typeOf(key), idOf(key)).isValid())
+                    keys << key;
+            }
+            return keys;
+        };
+        QCOMPARE(listed(), points);
+
+        if (!gone.isEmpty())
+            dropDataPoint(session.server.get(), typeOf(gone), idOf(gone));
+        QVERIFY(E2eRig::reconnectAfter(session, {}, waitMs));
+        QStringList held = points;
+        held.removeOne(gone);
+        QCOMPARE(listed(), held);
     }
 };
 

@@ -36,13 +36,14 @@ struct Session
     ~Session() { window.reset(); }
 };
 
-// Starts the simulator of the sample house, points the run folder's settings
-// (with extra keys, if any) at it and shows the main window (at the screen's
-// size when one is given); true once the first transfer is done within waitMs.
+// Starts the simulator of the sample house (or of houseDir), points the run
+// folder's settings (with extra keys, if any) at it and shows the main window
+// (at the screen's size when one is given); true once the first transfer is
+// done within waitMs.
 inline bool startSession(Session &session, int waitMs, const QSize &screen = QSize(),
-                         const QMap<QString, QVariant> &extra = {})
+                         const QMap<QString, QVariant> &extra = {}, const QString &houseDir = QString())
 {
-    session.server = startController();
+    session.server = startController(houseDir);
     QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
                      [&session](const QDomDocument &doc) { session.requests << doc; });
     RunFolder::write(session.server->serverPort(), 0, extra);

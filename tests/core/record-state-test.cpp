@@ -231,18 +231,79 @@ private slots:
         QCOMPARE(state.transferred(save, {3}, desc(shown), exists ? &held : nullptr), step);
     }
 
-    // Two saves alike wait for two answers; what lapsed waits no more.
-    void eachSaveTakesOneAnswer()
+    // Saves of record 3 ("name:time"; a confirmation carries the name
+    // alone), the controller's confirmation with the model's time 7, and
+    // then perhaps another message of the controller telling some fields:
+    // whether the answer was the page's own and which save it took, whether
+    // a save still waits, what the panel holds for the time, and what the
+    // answer does to a form that shows the last save.
+    void answeredInOrder_data()
+    {
+        QTest::addColumn<QStringList>("sends");
+        QTest::addColumn<QString>("confirmedName");
+        QTest::addColumn<QStringList>("announced");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<int>("sentTime"); // of the save the answer took
+        QTest::addColumn<bool>("waiting");
+        QTest::addColumn<int>("heldTime");
+        QTest::addColumn<RecordState::FormStep>("step");
+
+        using S = RecordState::FormStep;
+        const QStringList time{QStringLiteral("time")};
+        QTest::newRow("A refused, A again, confirmed: nothing waits")
+            << QStringList{"Kinkiet:5", "Kinkiet:5"} << "Kinkiet" << QStringList() << true << 5 << false << 5 << S::Saved;
+        QTest::newRow("A refused, B confirmed with the same carried fields: B's time holds")
+            << QStringList{"Kinkiet:5", "Kinkiet:6"} << "Kinkiet" << QStringList() << true << 6 << false << 6 << S::Saved;
+        QTest::newRow("A confirmed, B on its way with another name: B waits")
+            << QStringList{"Kinkiet:5", "Lampa:6"} << "Kinkiet" << QStringList() << true << 5 << true << 5 << S::Refill;
+        QTest::newRow("a time counted as saved as sent, then the controller's word on it")
+            << QStringList{"Kinkiet:5"} << "Kinkiet" << time << true << 5 << false << 7 << S::Saved;
+        QTest::newRow("a time counted as saved as sent, the controller's word on the name only")
+            << QStringList{"Kinkiet:5"} << "Kinkiet" << QStringList{QStringLiteral("name")} << true << 5 << false << 5
+            << S::Saved;
+    }
+
+    void answeredInOrder()
+    {
+        QFETCH(QStringList, sends);
+        QFETCH(QString, confirmedName);
+        QFETCH(QStringList, announced);
+        QFETCH(bool, own);
+        QFETCH(int, sentTime);
+        QFETCH(bool, waiting);
+        QFETCH(int, heldTime);
+        QFETCH(RecordState::FormStep, step);
+
+        const auto values = [](const QString &save) {
+            return QVariantMap{{QStringLiteral("name"), save.section(QLatin1Char(':'), 0, 0)},
+                               {QStringLiteral("time"), save.section(QLatin1Char(':'), 1).toInt()}};
+        };
+        RecordState state;
+        state.declare(save, {QStringLiteral("name")});
+        state.showing(save, {3}, values(QStringLiteral("Kinkiet:4")));
+        for (const QString &text : sends)
+            state.sent(save, {3}, values(text), text);
+        const QVariantMap model{{QStringLiteral("name"), confirmedName}, {QStringLiteral("time"), 7}};
+        const RecordState::Answer answer = state.confirmed(save, {3}, model);
+        QCOMPARE(answer.own, own);
+        QCOMPARE(answer.sent.value(QStringLiteral("time")).toInt(), sentTime);
+        QCOMPARE(state.waiting(save, {3}), waiting);
+        QCOMPARE(state.follow(save, {3}, answer, values(sends.last())), step);
+        state.announced(save, {3}, announced);
+        QCOMPARE(state.heldFor(save, {3}, model).value(QStringLiteral("time")).toInt(), heldTime);
+        // Nothing of an ended save is offered again.
+        QCOMPARE(state.openFrom(save, {3}, QStringLiteral("held")).toString(),
+                 waiting ? sends.last() : QStringLiteral("held"));
+    }
+
+    // What lapsed waits no more.
+    void aSaveLapses()
     {
         RecordState state;
-        state.sent(QStringLiteral("delete"), {3});
-        state.sent(QStringLiteral("delete"), {3});
-        QVERIFY(state.confirmed(QStringLiteral("delete"), {3}).own);
-        QVERIFY(state.confirmed(QStringLiteral("delete"), {3}).own);
-        QVERIFY(!state.confirmed(QStringLiteral("delete"), {3}).own);
         state.setWait(0);
         state.sent(QStringLiteral("delete"), {3});
         QVERIFY(!state.waiting(QStringLiteral("delete"), {3}));
+        QVERIFY(!state.confirmed(QStringLiteral("delete"), {3}).own);
     }
 };
 

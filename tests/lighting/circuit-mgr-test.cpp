@@ -142,6 +142,7 @@ private slots:
     {
         CircuitMgr mgr(nullptr, &rooms);
         mgr.settingsCircuitsConfig(element(QString::fromUtf8(circuitsXml)));
+        QSignalSpy switching(&mgr, &CircuitMgr::switchingUpdated);
         mgr.settingsCircuitsUpdate(element(QStringLiteral(
             "<circuitsUpdate>"
             "<c lc_id=\"1\" status=\"1\" prog_id=\"0\" dimmer_val=\"77\" onofftype=\"3\"/>"
@@ -162,6 +163,12 @@ private slots:
         QCOMPARE(mgr.circuits().value(3).rgb_time, 9);
         QCOMPARE(mgr.circuits().value(2).dimmer_time, 7);
         QVERIFY(!mgr.circuits().contains(99));
+        // The controller told the dimmer's and the RGB circuit's mode, the
+        // RGB circuit's time too; a circuit that neither dims nor mixes has
+        // no switching to tell.
+        QCOMPARE(switching.size(), 2);
+        QCOMPARE(switching.at(0), (QVariantList{QVariant::fromValue(ActorDimmer), 2, false}));
+        QCOMPARE(switching.at(1), (QVariantList{QVariant::fromValue(ActorRgb), 3, true}));
     }
 
     void updatesChangeTheRecordInPlace()
