@@ -223,8 +223,9 @@ private:
     bool orderWaits(const ListKey &list) const;
     // Whether cmd_id names the same command before and after that order.
     bool orderKeeps(const ListKey &list, int cmd_id) const;
-    // A tap that would name a command the order on its way renumbers is not
-    // acted on: the user is told, and true then.
+    // A tap that would name a command (cmd_id 0: the list's order) by an id
+    // that the order on its way changes is not acted on: the user is told,
+    // and true then.
     bool tellOrderWaits(int cmd_id);
     void orderLapsed(const ListKey &list, int serial);
     void orderAnswered(const ListKey &list, const QMap<int, int> &renumbered);
