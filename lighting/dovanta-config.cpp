@@ -224,6 +224,21 @@ void DovantaConfig::clear()
     setWidgets();
 }
 
+// A login took the screen: the item shown, its edit and an unsaved order
+// go, nothing chosen, and the delete question closes unanswered.
+void DovantaConfig::closeForm()
+{
+    if (askPage)
+        askPage->close();
+    testTimer->stop();
+    if (state.dvMode == DovantaPageState::NoMode)
+        return;
+    forgetCurrent();
+    records.closed(saveKind);
+    loadList();
+    setWidgets();
+}
+
 // ------------------------------------------------------------------ modes
 
 void DovantaConfig::showMode(int mode)
@@ -580,9 +595,13 @@ QVariantMap DovantaConfig::heldFields(int mode, int id) const
     return itemFields(name, values);
 }
 
+// A second save of the order on its way sends nothing.
 void DovantaConfig::saveOrder()
 {
     const QList<int> ids = listedIds();
+    const QVariantList key{state.dvMode};
+    if (records.waiting(orderKind, key) && records.pending(orderKind, key) == QVariant(RecordState::idList(ids)))
+        return;
     records.sent(orderKind, {state.dvMode}, orderFields(ids), RecordState::idList(ids));
     if (const ModeTexts *texts = textsOf(state.dvMode))
         emit sendToServer(DovantaRequest::saveOrder(QLatin1String(texts->order), QLatin1String(texts->idName), ids));

@@ -51,6 +51,7 @@ public slots:
     void init();
     void update();
     void clear();
+    void closeForm();
 
     // The controller's confirmations, for the list of a DovantaPageState::Mode.
     void itemAdded(int mode, int id);

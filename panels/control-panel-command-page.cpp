@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -71,6 +72,12 @@ bool ControlPanelCommandPage::stillHeld(int cmd_id) const
 // Another function (or none): an open popup edits a command of the old one.
 void ControlPanelCommandPage::functSelected(int funct_id)
 {
+    const bool transfer = followingTransfer && funct_id == buffer.funct_id;
+    followingTransfer = false;
+    if (transfer) {
+        followTransfer();
+        return;
+    }
     closePopup();
     fillInCpData(funct_id);
     if (buffer.button_mode != ButtonNone)
@@ -239,6 +246,8 @@ void ControlPanelCommandPage::addCommand()
 
 void ControlPanelCommandPage::saveChanges()
 {
+    if (buffer.modified && tellOrderWaits(buffer.cmd_id))
+        return;
     if (buffer.modified) {
         if (!checkCommand())
             return;
@@ -250,13 +259,18 @@ void ControlPanelCommandPage::saveChanges()
 
 void ControlPanelCommandPage::deleteCommand()
 {
-    if (buffer.cmd_id == 0 || tellGone(buffer.cmd_id))
+    if (buffer.cmd_id == 0 || tellGone(buffer.cmd_id) || tellOrderWaits(buffer.cmd_id))
         return;
     requestDelete(buffer.funct_id, buffer.button_mode, buffer.cmd_id);
 }
 
 void ControlPanelCommandPage::requestDelete(int funct_id, ButtonModes button_mode, int cmd_id)
 {
+    const ListKey list{funct_id, int(button_mode)};
+    if (!orderKeeps(list, cmd_id)) {
+        heldDeletes.append({list, cmd_id});
+        return;
+    }
     records.sent(deleteKind, {funct_id, int(button_mode), cmd_id});
     emit sendToServer(PanelConfigRequest::deleteCommand(parts.deleteRequest, funct_id, button_mode, cmd_id));
 }
@@ -274,19 +288,149 @@ void ControlPanelCommandPage::sendCommand()
     emit sendToServer(commandRequest());
 }
 
+// A second save of the order on its way sends nothing; another order of
+// that list waits for its answer, since it names the commands by the ids the
+// first one changes.
 void ControlPanelCommandPage::saveCmdOrder()
 {
     if (tellGone(0))
         return;
     const QList<int> ids = CommandPagePlan::ids(parts.commandList);
+    const ListKey list = shownList();
+    if (orderWaits(list)) {
+        if (ordersOnTheirWay.value(list).ids != ids)
+            tellOrderWaits(0);
+        return;
+    }
     records.sent(orderKind, {buffer.funct_id, int(buffer.button_mode)}, {{orderKind, RecordState::idList(ids)}},
                  QVariantList{shownCommand(), RecordState::idList(ids)});
+    const int serial = ++orderSerial;
+    ordersOnTheirWay.insert(list, {ids, serial});
+    QTimer::singleShot(orderWaitMs, this, [this, list, serial] { orderLapsed(list, serial); });
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
+}
+
+bool ControlPanelCommandPage::orderWaits(const ListKey &list) const
+{
+    return ordersOnTheirWay.contains(list) && records.waiting(orderKind, {list.first, list.second});
+}
+
+bool ControlPanelCommandPage::orderKeeps(const ListKey &list, int cmd_id) const
+{
+    return !orderWaits(list) || ordersOnTheirWay.value(list).ids.indexOf(cmd_id) + 1 == cmd_id;
+}
+
+bool ControlPanelCommandPage::tellOrderWaits(int cmd_id)
+{
+    const ListKey list = shownList();
+    if (cmd_id != 0 ? orderKeeps(list, cmd_id) : !orderWaits(list))
+        return false;
+    qInfo().nospace() << metaObject()->className() << " held: the order of function " << list.first << " press "
+                      << list.second << " waits for its answer";
+    Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi kolejność komend"), ui, 1);
+    return true;
+}
+
+// The controller never answered: the order is taken as refused, the list
+// acts on the ids the page holds again, and the user is told. A dropped link
+// or a transfer ended the wait before: nothing to say then.
+void ControlPanelCommandPage::orderLapsed(const ListKey &list, int serial)
+{
+    const auto order = ordersOnTheirWay.constFind(list);
+    if (order == ordersOnTheirWay.cend() || order->serial != serial)
+        return;
+    const bool waited = orderWaits(list);
+    ordersOnTheirWay.remove(list);
+    records.ended(orderKind, {list.first, list.second});
+    for (int i = heldDeletes.size() - 1; i >= 0; --i) {
+        if (heldDeletes.at(i).first == list) {
+            qWarning().nospace() << metaObject()->className() << " not sent: the delete of command "
+                                 << heldDeletes.at(i).second << " of function " << list.first << " press "
+                                 << list.second << ", whose order was never answered";
+            heldDeletes.removeAt(i);
+        }
+    }
+    if (!waited)
+        return;
+    qWarning().nospace() << metaObject()->className() << " the order of function " << list.first << " press "
+                         << list.second << " was never answered";
+    if (list == shownList())
+        Helper::showInfoPage(tr("Sterownik nie potwierdził kolejności komend"), ui, 1);
+}
+
+// The deletes held for the order go, under the ids it gave their commands.
+void ControlPanelCommandPage::orderAnswered(const ListKey &list, const QMap<int, int> &renumbered)
+{
+    ordersOnTheirWay.remove(list);
+    QList<int> held;
+    for (int i = heldDeletes.size() - 1; i >= 0; --i) {
+        if (heldDeletes.at(i).first == list)
+            held.prepend(heldDeletes.takeAt(i).second);
+    }
+    for (int cmd_id : qAsConst(held)) {
+        if (const int now = renumbered.value(cmd_id, 0))
+            requestDelete(list.first, ButtonModes(list.second), now);
+    }
 }
 
 QVariantList ControlPanelCommandPage::shownCommand() const
 {
     return QVariantList{buffer.funct_id, int(buffer.button_mode), buffer.cmd_id} + sentValues();
+}
+
+void ControlPanelCommandPage::transferArrived()
+{
+    followingTransfer = function() != nullptr;
+}
+
+// The rows follow the transfer, an unsaved order stays over the commands
+// still held, and the loaded command is refilled, kept unsaved or, gone,
+// no longer loaded, with a word.
+void ControlPanelCommandPage::followTransfer()
+{
+    updateButtonIcons();
+    if (!parts.presses.contains(buffer.button_mode)) {
+        setWidgets();
+        return;
+    }
+    RecordState::FormStep step = RecordState::FormStep::Stay;
+    const QVariantMap shown = fieldsOf(sentValues());
+    const QVariantMap held = fieldsOf(recordValues(buffer.funct_id, buffer.cmd_id, buffer.button_mode));
+    if (buffer.cmd_id != 0)
+        step = records.transferred(modifyKind, modifyKey(buffer.cmd_id), shown,
+                                   holdsCommand(buffer.cmd_id) ? &held : nullptr);
+    followModel();
+    if (buffer.order_modified && CommandPagePlan::ids(parts.commandList) == heldIds())
+        buffer.order_modified = 0;
+    switch (step) {
+    case RecordState::FormStep::Gone:
+        // Its row went with it, and the form with the row.
+        Helper::showInfoPage(tr("Tej komendy już nie ma"), ui, 1);
+        break;
+    case RecordState::FormStep::Refill:
+    case RecordState::FormStep::Saved:
+        refillCommand();
+        break;
+    case RecordState::FormStep::Unsaved:
+        buffer.modified = RecordState::unsaved(shown, held);
+        markCmdSelected();
+        break;
+    case RecordState::FormStep::Stay:
+        showTarget();
+        break;
+    }
+    setWidgets();
+}
+
+void ControlPanelCommandPage::closeForm()
+{
+    if (buffer.funct_id == 0)
+        return;
+    cancelCommand();
+    records.closed(modifyKind);
+    if (parts.presses.contains(buffer.button_mode))
+        showModeCommands();
+    setWidgets();
 }
 
 void ControlPanelCommandPage::cancelCommand()
@@ -508,6 +652,8 @@ void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, con
             records.ended(deleteKind, {funct_id, button_mode, it.key()});
         }
     }
+    if (answer.own)
+        orderAnswered({funct_id, button_mode}, renumbered);
     if (funct_id != buffer.funct_id || button_mode != buffer.button_mode)
         return;
     const QVariantList listed = RecordState::idList(CommandPagePlan::ids(parts.commandList));

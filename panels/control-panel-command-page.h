@@ -5,9 +5,11 @@
 #include "core/record-state.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -89,9 +91,14 @@ class ControlPanelCommandPage : public QObject
     Q_OBJECT
 
 public:
+    // How long a page waits for the answer to its order before it takes the
+    // order as refused and acts on its list again.
+    static constexpr int defaultOrderWaitMs = 15000;
+
     ~ControlPanelCommandPage() override;
 
     CmdParamPopup *openPopup() const;
+    void setOrderWait(int ms) { orderWaitMs = ms; }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -116,6 +123,14 @@ public slots:
     void cmdDeleted(int funct_id, int cmd_id, int button_mode);
     // The link dropped: an open parameter popup is closed without its edit.
     void closePopup();
+    // A later transfer is complete: the list page chooses the shown function
+    // again right after, and the page then keeps its open form while the
+    // transfer holds its command (refilled when unchanged, the user's change
+    // kept unsaved) instead of starting afresh.
+    void transferArrived();
+    // A login took the screen: the command loaded or being built, its edit
+    // and an unsaved order go, nothing chosen.
+    void closeForm();
 
     void cmdItemClicked(QListWidgetItem *item);
     void cmdParamClosed(bool modified);
@@ -191,7 +206,29 @@ protected:
     std::unique_ptr<CommandPagePlan> plan;
 
 private:
+    // The function and press of a command list, as a key.
+    using ListKey = QPair<int, int>;
+    // An order of a list sent and not yet answered, within the page's wait.
+    struct OrderOnItsWay
+    {
+        QList<int> ids;
+        int serial = 0;
+    };
+
     void saveCmdOrder();
+    void followTransfer();
+    ListKey shownList() const { return {buffer.funct_id, int(buffer.button_mode)}; }
+    // Whether this page's order of list is on its way: the controller
+    // renumbers the list when it takes it.
+    bool orderWaits(const ListKey &list) const;
+    // Whether cmd_id names the same command before and after that order.
+    bool orderKeeps(const ListKey &list, int cmd_id) const;
+    // A tap that would name a command (cmd_id 0: the list's order) by an id
+    // that the order on its way changes is not acted on: the user is told,
+    // and true then.
+    bool tellOrderWaits(int cmd_id);
+    void orderLapsed(const ListKey &list, int serial);
+    void orderAnswered(const ListKey &list, const QMap<int, int> &renumbered);
     // What the page shows, that a request is made from: the function, the
     // press, the loaded command (0 while one is built) and the form's values.
     QVariantList shownCommand() const;
@@ -218,4 +255,11 @@ private:
     // The popup open on the buffer, if any; it deletes itself when closed.
     QPointer<CmdParamPopup> paramPopup;
     RecordState records;
+    QHash<ListKey, OrderOnItsWay> ordersOnTheirWay;
+    int orderSerial = 0;
+    int orderWaitMs = defaultOrderWaitMs;
+    // Deletes no user chose (a task's commands), held while an order of
+    // their list is on its way, by their ids from before it.
+    QList<QPair<ListKey, int>> heldDeletes;
+    bool followingTransfer = false;
 };

@@ -121,6 +121,15 @@ void plugPanelConfig(DomainHost &host, ControlPanel *panel, ControlPanelModel *t
     QObject::connect(panel, &ControlPanel::eventTaskDeleted, event, &ControlPanelConfigEvent::panelTaskDeleted);
     QObject::connect(panel, &ControlPanel::eventPageEntered, event, &ControlPanelConfigEvent::enterPage);
 
+    // Connected before the list page's own follow of a transfer, which
+    // chooses the function again: the pages then keep their open form.
+    for (ControlPanelCommandPage *page : {static_cast<ControlPanelCommandPage *>(dev),
+                                          static_cast<ControlPanelCommandPage *>(temp),
+                                          static_cast<ControlPanelCommandPage *>(event)}) {
+        QObject::connect(&host, &DomainHost::settingsUpdated, page, &ControlPanelCommandPage::transferArrived);
+        QObject::connect(&host, &DomainHost::loginHeld, page, &ControlPanelCommandPage::closeForm);
+    }
+
     // A lost link or another installation: an open parameter popup goes
     // without writing its edit.
     for (void (DomainHost::*lost)() : {&DomainHost::linkLost, &DomainHost::installationReset}) {

@@ -5,6 +5,7 @@
 #include "access/users-config.h"
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
 #include "core/frame-codec.h"
 #include "core/helper.h"
 #include "core/request.h"
@@ -363,13 +364,7 @@ inline bool fillNewAccount(Ui::MainWindow *ui, UsersConfig *users, const QString
 // The texts of the information popups shown, closing them.
 inline QString takeInfoText(MainWindow *window)
 {
-    QString text;
-    for (InfoPage *page : window->findChildren<InfoPage *>()) {
-        for (QLabel *label : page->findChildren<QLabel *>())
-            text += label->text();
-        delete page;
-    }
-    return text;
+    return E2eRig::takeInfoText(window);
 }
 
 // The controller's pairing port beside the session's simulator: a client

@@ -1,3 +1,4 @@
+#include "access/auth-page.h"
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
@@ -397,6 +398,78 @@ private slots:
         E2eRig::tap(rig.ui->dv_saveButton);
         QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 2, waitMs);
         QCOMPARE(rig.sentOrder(), users);
+    }
+
+    void aSecondSaveOfTheOrder_data()
+    {
+        // Before the late answer to the order, the user saves again: the same
+        // order, or one moved again.
+        QTest::addColumn<bool>("movedAgain");
+        QTest::newRow("the same order") << false;
+        QTest::newRow("moved again") << true;
+    }
+
+    // A second save of the order on its way sends nothing; a newer order
+    // goes, since an order names the colours by ids it does not change.
+    void aSecondSaveOfTheOrder()
+    {
+        QFETCH(bool, movedAgain);
+        Rig rig;
+        QVERIFY(rig.start());
+        QListWidget *list = rig.ui->dv_listWidget;
+        rig.tapRow(2);
+        E2eRig::tap(rig.ui->dv_upButton);
+        const QList<int> saved = rowIds(list);
+        rig.session.server->options().replyDelayMs = lateMs;
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 1, waitMs);
+        if (movedAgain)
+            rig.moveLastUp();
+        const QList<int> users = rowIds(list);
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTest::qWait(200);
+        QVERIFY2(rig.mgr->getRgbColorList() != saved, "the answer came before the user was done");
+        QCOMPARE(rig.sent(QStringLiteral("saveColorOrder")).size(), movedAgain ? 2 : 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), users, waitMs);
+        rig.session.server->options().replyDelayMs = 0;
+        QCoreApplication::processEvents();
+        QCOMPARE(rowIds(list), users);
+        QVERIFY(!rig.page->pageState().orderModified);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+    }
+
+    void aLoginClosesTheForm_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::newRow("a login asked for") << true;
+        QTest::newRow("no login") << false;
+    }
+
+    // Colour 2 renamed and moved up, unsaved, when the controller asks for
+    // a login: nothing is shown, the colours in the order held, nothing to
+    // save, so the next user never meets this one's typing.
+    void aLoginClosesTheForm()
+    {
+        QFETCH(bool, login);
+        Rig rig;
+        QVERIFY(rig.start());
+        QListWidget *list = rig.ui->dv_listWidget;
+        const QList<int> held = rowIds(list);
+        rig.tapRow(2);
+        rig.typeName(QStringLiteral(" X"), true);
+        E2eRig::tap(rig.ui->dv_upButton);
+        const QString typed = rig.ui->dv_nameEdit->text();
+        QVERIFY(rig.ui->dv_saveButton->isEnabled());
+        if (login)
+            rig.session.window->findChild<AuthPage *>()->showAuthPage(1);
+
+        const DovantaPageState &state = rig.page->pageState();
+        QCOMPARE(state.currentColorId, login ? 0 : 2);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), login ? QString() : typed);
+        QCOMPARE(bool(state.modified), !login);
+        QCOMPARE(bool(state.orderModified), !login);
+        QCOMPARE(rowIds(list) == held, login);
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), !login);
     }
 
     void orderWhileTheUsersIsUnsaved_data()

@@ -33,6 +33,20 @@ void dropInfoPopups()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The event commands that requests delete, as "funct_id/button_mode/cmd_id".
+QStringList deletedEventCommands(const QList<QDomDocument> &sent)
+{
+    QStringList deleted;
+    for (const QDomDocument &doc : sent) {
+        const QDomElement cmd = doc.documentElement().firstChildElement().firstChildElement(QStringLiteral("delEventCommand"))
+                                    .firstChildElement(QStringLiteral("cmd"));
+        deleted << QStringLiteral("%1/%2/%3").arg(cmd.attribute(QStringLiteral("funct_id")),
+                                                  cmd.attribute(QStringLiteral("button_mode")),
+                                                  cmd.attribute(QStringLiteral("cmd_id")));
+    }
+    return deleted;
+}
+
 } // namespace
 
 class DevicePageTest : public QObject
@@ -431,15 +445,46 @@ private slots:
         f.event->enterPage();
         f.event->panelTaskDeleted(ActorLogicTask, 7);
         QVERIFY(!CommandPages::rows(f.ui.vrm_eventList).contains(QStringLiteral("Logiczna 7")));
-        QStringList deleted;
-        for (const QDomDocument &doc : qAsConst(f.sent)) {
-            const QDomElement cmd = doc.documentElement().firstChildElement().firstChildElement(QStringLiteral("delEventCommand"))
-                                        .firstChildElement(QStringLiteral("cmd"));
-            deleted << QStringLiteral("%1/%2/%3").arg(cmd.attribute(QStringLiteral("funct_id")),
-                                                      cmd.attribute(QStringLiteral("button_mode")),
-                                                      cmd.attribute(QStringLiteral("cmd_id")));
-        }
-        QCOMPARE(deleted, (QStringList{"4/1/2", "4/2/4", "6/2/2"}));
+        QCOMPARE(deletedEventCommands(f.sent), (QStringList{"4/1/2", "4/2/4", "6/2/2"}));
+    }
+
+    void aDeletedRulesCommandsWaitForTheOrder_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("the order on its way") << false;
+        QTest::newRow("the order answered") << true;
+    }
+
+    // Function 4's up-short event commands reordered (the logic rule's
+    // command 2 becomes 1): while that order waits for its answer, the rule's
+    // delete of that command waits too, and then names its new id; the
+    // other lists' deletes go at once.
+    void aDeletedRulesCommandsWaitForTheOrder()
+    {
+        QFETCH(bool, answered);
+        CommandPages f;
+        f.selectFunction(4);
+        f.selector->upShortClicked3();
+        f.event->enterPage();
+        QVERIFY(f.ui.vrm_commandList3->model()->moveRow(QModelIndex(), 0, QModelIndex(), 2));
+        f.ui.vrm_modEvent->click();
+        QCOMPARE(f.sent.size(), 1);
+        f.sent.clear();
+        const auto answer = [&f] {
+            f.mgr->eventCmdOrderChanged(f.element(QStringLiteral(
+                "<saveEventCmdOrder><order funct_id=\"4\" button_mode=\"1\"><c cmd_id=\"2\" order_id=\"1\"/>"
+                "<c cmd_id=\"1\" order_id=\"2\"/></order></saveEventCmdOrder>")));
+            f.event->cmdOrderChanged(4, ButtonUpShort, {{2, 1}, {1, 2}});
+        };
+        if (answered)
+            answer();
+        f.event->panelTaskDeleted(ActorLogicTask, 7);
+        const QStringList others{"4/2/4", "6/2/2"};
+        QCOMPARE(deletedEventCommands(f.sent), answered ? QStringList{"4/1/1"} + others : others);
+        if (answered)
+            return;
+        answer();
+        QCOMPARE(deletedEventCommands(f.sent), others + QStringList{"4/1/1"});
     }
 
     void rowsShowActivationAndTask()
@@ -558,6 +603,39 @@ class CommandPageRequestsTest : public QObject
 
 private slots:
     void cleanup() { dropInfoPopups(); }
+
+    void aDeleteWhileTheOrderWaits_data()
+    {
+        // The up-short commands 1 2 3 saved in the order 1 3 2, no answer
+        // yet; then this command (by its id before) loaded and deleted.
+        QTest::addColumn<int>("loaded");
+        // What the delete sends at once; empty: nothing, the user told.
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("a command the order keeps")
+            << 1 << "<delCommand><cmd funct_id=\"4\" button_mode=\"1\" cmd_id=\"1\"/></delCommand>";
+        QTest::newRow("a command the order moves") << 3 << "";
+    }
+
+    void aDeleteWhileTheOrderWaits()
+    {
+        QFETCH(int, loaded);
+        QFETCH(QString, sent);
+        CommandPages f;
+        f.selectFunction(4);
+        f.selector->upShortClicked();
+        QVERIFY(f.ui.vrm_commandList->model()->moveRow(QModelIndex(), 1, QModelIndex(), 3));
+        f.ui.vrm_modCommand->click();
+        QCOMPARE(f.sent.size(), 1);
+        f.sent.clear();
+        f.dev->cmdItemClicked(f.ui.vrm_commandList->item(CommandPages::ids(f.ui.vrm_commandList).indexOf(loaded)));
+        f.ui.vrm_delCommand->click();
+        QCOMPARE(f.sent.size(), sent.isEmpty() ? 0 : 1);
+        if (!sent.isEmpty())
+            QCOMPARE(XmlCompare::diff(f.sent.at(0), QStringLiteral("<request><module name=\"panel\">%1</module></request>")
+                                                        .arg(sent)),
+                     QString());
+        QCOMPARE(f.window.findChildren<InfoPage *>().size(), sent.isEmpty() ? 1 : 0);
+    }
 
     void eachPageSendsItsOwnRequests_data()
     {

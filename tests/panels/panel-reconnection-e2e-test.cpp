@@ -41,10 +41,10 @@ QDomDocument request(const QString &command)
 
 // The link drops and is made again, and the controller comes back with
 // another configuration (another panel changed it meanwhile). The function
-// chosen on the wall-panel tab, its name field and its "Aktorzy" page show
-// what the controller sent, nothing loaded, so that the next save sends a
-// command the controller holds; a function that is gone leaves nothing
-// chosen. The remote shown shows its name as the controller sent it.
+// chosen on the wall-panel tab and its name field show what the controller
+// sent; its "Aktorzy" page keeps the command loaded with the user's change,
+// unsaved, whatever another panel saved meanwhile; a function that is gone
+// leaves nothing chosen. The remote shown shows its name as the controller sent it.
 class PanelReconnectionE2eTest : public QObject
 {
     Q_OBJECT
@@ -59,8 +59,8 @@ private slots:
         QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QList<int>>("rows");
-        // What "Zapisz zmiany" sends once the first command is loaded again
-        // and switched off.
+        // What "Zapisz zmiany" sends: the first command as the user left it,
+        // switched off.
         QTest::addColumn<QString>("sent");
         // The name of the remote shown.
         QTest::addColumn<QString>("remote");
@@ -72,7 +72,7 @@ private slots:
             << QStringList{QStringLiteral("<modFunction><function funct_id=\"7\" name=\"Goście 2\" description=\"d\"/>"
                                           "</modFunction>"),
                            hallCommand(2, int(CmdOn))}
-            << 7 << QStringLiteral("Goście 2") << QList<int>{1, 2, 3, 4, 5} << hallCommand(2, int(CmdOff))
+            << 7 << QStringLiteral("Goście 2") << QList<int>{1, 2, 3, 4, 5} << hallCommand(8, int(CmdOff))
             << QStringLiteral("Pilot salon");
         QTest::newRow("a command deleted")
             << QStringList{QStringLiteral(
@@ -144,12 +144,10 @@ private slots:
         if (ui->vrm_stackedWidget->currentWidget() == ui->vrm_listPage)
             E2eRig::tap(ui->vrm_devPageButton);
         QCOMPARE(PanelFixture::rowIds(ui->vrm_commandList), rows);
-        QCOMPARE(dev->data().cmd_id, 0);
-        QVERIFY(ui->vrm_commandList->selectedItems().isEmpty());
-        QVERIFY(!ui->vrm_modCommand->isEnabled());
+        QCOMPARE(dev->data().cmd_id, 1);
+        QCOMPARE(ui->vrm_commandList->selectedItems().size(), 1);
+        QVERIFY(ui->vrm_modCommand->isEnabled());
 
-        tapRow(ui->vrm_commandList, rowOf(ui->vrm_commandList, 1));
-        ui->vrm_commandCombo->setCurrentIndex(ui->vrm_commandCombo->findData(int(CmdOff)));
         session.requests.clear();
         E2eRig::checkTapSends(session, ui->vrm_modCommand, QStringLiteral("panel"), sent, waitMs);
     }

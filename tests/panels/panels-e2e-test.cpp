@@ -1,6 +1,7 @@
 #include "app/tarvo-multi.h"
 #include "catalogue/actor-mgr.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
 #include "common/log-capture.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
@@ -621,15 +622,7 @@ private slots:
         QVERIFY(E2eRig::startSession(session, waitMs));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
-        auto refusal = [&main = window] {
-            QString text;
-            for (InfoPage *page : main->findChildren<InfoPage *>()) {
-                for (QLabel *label : page->findChildren<QLabel *>())
-                    text += label->text();
-                delete page;
-            }
-            return text;
-        };
+        auto refusal = [&main = window] { return E2eRig::takeInfoText(main.get()); };
         auto *cron = window->findChild<CronConfig *>();
         for (int row = 0; row < ui->cc_table->rowCount() && cron->buffer().c_id != 1; ++row)
             emit ui->cc_table->cellClicked(row, 0);

@@ -1,0 +1,318 @@
+#include "access/auth-page.h"
+#include "command-page-rig.h"
+#include "common/info-text.h"
+#include "common/test-registry.h"
+#include "simulator/sim-server.h"
+
+using namespace CommandPageRig;
+using E2eRig::takeInfoText;
+
+namespace {
+// The controller answers the order this late: the user taps on meanwhile.
+const int answerMs = 3000;
+const QString heldWord = QStringLiteral("Poczekaj, aż sterownik potwierdzi kolejność komend");
+const QString lapseWord = QStringLiteral("Sterownik nie potwierdził kolejności komend");
+
+// The up-short commands of function 7 as the window holds them, in order:
+// "actor_id/cmd_type" each.
+QStringList heldCommands(MainWindow *window)
+{
+    QStringList held;
+    const auto *mgr = window->findChild<ControlPanelMgr *>();
+    const auto funct = mgr->functionMap.constFind(7);
+    if (funct == mgr->functionMap.cend())
+        return held;
+    for (const ControlPanelCmdData &cmd : *funct->cmdMap(ButtonUpShort))
+        held << QStringLiteral("%1/%2").arg(cmd.actor_id).arg(cmd.cmd_type);
+    return held;
+}
+
+// The "panel" requests sent, each against its expected command.
+void checkPanelRequests(const E2eRig::Session &session, const QStringList &expected)
+{
+    const QList<QDomDocument> sent = E2eRig::requestsOfModule(session, QStringLiteral("panel"));
+    QCOMPARE(sent.size(), expected.size());
+    for (int i = 0; i < sent.size(); ++i)
+        QCOMPARE(XmlCompare::diff(sent.at(i), panelRequest(expected.at(i)).toString()), QString());
+}
+
+// Function 7's up-short commands in the sample house, and after the order
+// that moves the first one last ("order"): command 1 (the hall's light) is
+// 5 then, and 2 (a dimmer) is 1.
+const QStringList house{QStringLiteral("8/1"), QStringLiteral("7/12"), QStringLiteral("1/99"), QStringLiteral("6/59"),
+                        QStringLiteral("14/17")};
+const QStringList rotated{QStringLiteral("7/12"), QStringLiteral("1/99"), QStringLiteral("6/59"),
+                          QStringLiteral("14/17"), QStringLiteral("8/1")};
+} // namespace
+
+// The devices page of a wall-panel function renumbers its press's commands
+// with an order: while the order waits for its answer, a tap never names a
+// command by an id that the order changes. It acts on the command the user
+// chose, or, held, tells the user to wait; a second save of the order sent
+// sends nothing. An order the controller never answers holds the page only
+// for a while. Across a reconnection that changed nothing the open form
+// stays, and a login the controller asks for closes it.
+class CommandPagesOrderWaitE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aTapWhileTheOrderWaits_data()
+    {
+        // The first command dragged last and saved; the answer comes late,
+        // or before the user's steps (PressRig::run).
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<QStringList>("steps");
+        // The "panel" requests the steps sent, and whether the user was told
+        // to wait.
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<bool>("told");
+        // After the answer: the button tapped again ("" none) and what it
+        // sends, then the commands the controller holds.
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("nextSent");
+        QTest::addColumn<QStringList>("held");
+
+        const QString deleteLight = deleted(QStringLiteral("delCommand"), 5);
+        const QString lightOff = devCommand(QStringLiteral("modCommand"), 5, 8, int(CmdOff));
+        const QString reordered = order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1});
+        const QStringList withoutLight = rotated.mid(0, 4);
+        const QStringList lightSwitchedOff = withoutLight + QStringList{QStringLiteral("8/%1").arg(int(CmdOff))};
+        const QStringList twiceRotated = rotated.mid(1) + rotated.mid(0, 1);
+        const QStringList deleteSteps{QStringLiteral("load:1"), QStringLiteral("delete")};
+        QTest::newRow("a delete, late answer")
+            << true << deleteSteps << QStringList() << true << "delete" << deleteLight << withoutLight;
+        QTest::newRow("a delete, answered")
+            << false << QStringList{QStringLiteral("load:5"), QStringLiteral("delete")} << QStringList{deleteLight}
+            << false << "" << "" << withoutLight;
+        const QStringList saveSteps{QStringLiteral("load:1"), QStringLiteral("edit"), QStringLiteral("save")};
+        QTest::newRow("a command save, late answer")
+            << true << saveSteps << QStringList() << true << "save" << lightOff << lightSwitchedOff;
+        QTest::newRow("a command save, answered")
+            << false << QStringList{QStringLiteral("load:5"), QStringLiteral("edit"), QStringLiteral("save")}
+            << QStringList{lightOff} << false << "" << "" << lightSwitchedOff;
+        QTest::newRow("the order saved again, late answer")
+            << true << QStringList{QStringLiteral("save")} << QStringList() << false << "save" << "" << rotated;
+        QTest::newRow("the order saved again, answered")
+            << false << QStringList{QStringLiteral("save")} << QStringList() << false << "" << "" << rotated;
+        const QStringList orderSteps{QStringLiteral("order"), QStringLiteral("save")};
+        QTest::newRow("another order, late answer")
+            << true << orderSteps << QStringList() << true << "save" << reordered << twiceRotated;
+        QTest::newRow("another order, answered")
+            << false << orderSteps << QStringList{reordered} << false << "" << "" << twiceRotated;
+    }
+
+    void aTapWhileTheOrderWaits()
+    {
+        QFETCH(bool, late);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, sent);
+        QFETCH(bool, told);
+        QFETCH(QString, next);
+        QFETCH(QString, nextSent);
+        QFETCH(QStringList, held);
+        PressRig rig;
+        QVERIFY(rig.open(QStringLiteral("dev")));
+        MainWindow *window = rig.session.window.get();
+        QCOMPARE(heldCommands(window), house);
+        QVERIFY(rig.run(QStringLiteral("order")));
+        SimOptions &options = rig.session.server->options();
+        options.replyDelayMs = late ? answerMs : 0;
+        E2eRig::tap(rig.shown.save);
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("saveCmdOrder")).size(), 1,
+                                  waitMs);
+        if (!late)
+            QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
+        takeInfoText(window);
+        rig.session.requests.clear();
+
+        for (const QString &step : qAsConst(steps))
+            QVERIFY2(rig.run(step), qPrintable(step));
+        if (late)
+            QVERIFY2(heldCommands(window) == house, "the answer came before the user was done");
+        checkPanelRequests(rig.session, sent);
+        QCOMPARE(takeInfoText(window).contains(heldWord), told);
+
+        if (late) {
+            QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
+            options.replyDelayMs = 0;
+        }
+        if (!next.isEmpty()) {
+            rig.session.requests.clear();
+            E2eRig::checkTapSends(rig.session, rig.button(next), QStringLiteral("panel"), nextSent, waitMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), held, waitMs);
+    }
+
+    void anOrderNeverAnswered_data()
+    {
+        QTest::addColumn<bool>("unanswered");
+        // After the page's wait: the rows, whether the order's save is
+        // offered again, and what a delete of the hall's light sends.
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<int>("light");
+        QTest::newRow("never answered") << true << QList<int>{2, 3, 4, 5, 1} << true << 1;
+        QTest::newRow("answered") << false << QList<int>{1, 2, 3, 4, 5} << false << 5;
+    }
+
+    // The controller never answers the order: once the page's wait is over
+    // it says so and acts on the ids it holds again; the user's order stays
+    // unsaved.
+    void anOrderNeverAnswered()
+    {
+        QFETCH(bool, unanswered);
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, offered);
+        QFETCH(int, light);
+        PressRig rig;
+        QVERIFY(rig.open(QStringLiteral("dev")));
+        MainWindow *window = rig.session.window.get();
+        window->findChild<ControlPanelConfigDev *>()->setOrderWait(1000);
+        SimOptions &options = rig.session.server->options();
+        if (unanswered)
+            options.leaveUnanswered[QStringLiteral("saveCmdOrder")] = 1;
+        QVERIFY(rig.run(QStringLiteral("order")));
+        E2eRig::tap(rig.shown.save);
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("saveCmdOrder")).size(), 1,
+                                  waitMs);
+        if (unanswered) {
+            QString told;
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    told += takeInfoText(window);
+                    return told.contains(lapseWord);
+                },
+                waitMs));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
+            // Past the page's wait: the answered order says nothing.
+            QTest::qWait(1500);
+            QVERIFY(!takeInfoText(window).contains(lapseWord));
+        }
+
+        QCOMPARE(PanelFixture::rowIds(rig.shown.list), rows);
+        QCOMPARE(rig.shown.save->isEnabled(), offered);
+        QVERIFY(rig.run(QStringLiteral("load:%1").arg(light)));
+        rig.session.requests.clear();
+        E2eRig::checkTapSends(rig.session, rig.shown.remove, QStringLiteral("panel"),
+                              deleted(QStringLiteral("delCommand"), light), waitMs);
+        QVERIFY(!takeInfoText(window).contains(heldWord));
+    }
+
+    void theFormOverAReconnection_data()
+    {
+        // The page, whether its first command was changed before the link
+        // dropped, and whether another panel deleted that command meanwhile.
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("gone");
+        // What "Zapisz zmiany" sends after the reconnection; empty: nothing.
+        QTest::addColumn<QString>("sent");
+
+        const QString eventOff =
+            QStringLiteral("<modEventCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"110\""
+                           " actor_id=\"1\" cmd_type=\"%1\" cmd_data=\"100x100x100x200x0x0x0\"/></modEventCommand>")
+                .arg(int(CmdTaskDeactivate));
+        QTest::newRow("devices, changed")
+            << "dev" << true << false << devCommand(QStringLiteral("modCommand"), 1, 8, int(CmdOff));
+        QTest::newRow("devices, not changed") << "dev" << false << false << "";
+        QTest::newRow("devices, changed, deleted meanwhile") << "dev" << true << true << "";
+        QTest::newRow("events, changed") << "event" << true << false << eventOff;
+        QTest::newRow("events, not changed") << "event" << false << false << "";
+    }
+
+    // The controller's configuration is what it was (or lost the command):
+    // the command loaded stays loaded, its change kept unsaved; one that is
+    // gone leaves nothing loaded, with a word.
+    void theFormOverAReconnection()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, edited);
+        QFETCH(bool, gone);
+        QFETCH(QString, sent);
+        PressRig rig;
+        QVERIFY(rig.open(page));
+        QVERIFY(rig.prepare(edited ? QStringLiteral("edit") : QStringLiteral("loaded")));
+        const int kind = rig.shown.kinds->currentData().toInt();
+        MainWindow *window = rig.session.window.get();
+        const QString tag = page == QLatin1String("dev") ? QStringLiteral("delCommand") : QStringLiteral("delEventCommand");
+        QList<QDomDocument> changes;
+        if (gone)
+            changes << panelRequest(deleted(tag, 1));
+        takeInfoText(window);
+        QVERIFY(E2eRig::reconnectAfter(rig.session, changes, waitMs));
+        openFunctionList(window, rig.ui);
+        if (rig.ui->vrm_stackedWidget->currentWidget() == rig.ui->vrm_listPage)
+            E2eRig::tap(rig.shown.pageButton);
+
+        const QList<int> rows = PanelFixture::rowIds(rig.shown.list);
+        QCOMPARE(rows.contains(1), !gone);
+        QCOMPARE(rig.shown.buffer->cmd_id, gone ? 0 : 1);
+        QCOMPARE(rig.shown.list->selectedItems().size(), gone ? 0 : 1);
+        QCOMPARE(bool(rig.shown.buffer->modified), edited && !gone);
+        QCOMPARE(rig.shown.save->isEnabled(), edited && !gone);
+        if (!gone)
+            QCOMPARE(rig.shown.kinds->currentData().toInt(), kind);
+        QCOMPARE(takeInfoText(window).contains(QStringLiteral("Tej komendy już nie ma")), gone);
+        rig.session.requests.clear();
+        E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), sent, waitMs);
+    }
+
+    void aLoginClosesTheForm_data()
+    {
+        // What the user did on the devices page (PressRig::prepare), and
+        // whether the controller then asks for a login.
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("login");
+        // What "Zapisz zmiany" (or "Dodaj" while building) sends then.
+        QTest::addColumn<QString>("sent");
+        // Empty: nothing (after a login, always).
+        QTest::newRow("a change, login") << "edit" << true << "";
+        QTest::newRow("a change, no login")
+            << "edit" << false << devCommand(QStringLiteral("modCommand"), 1, 8, int(CmdOff));
+        QTest::newRow("an order, login") << "order" << true << "";
+        QTest::newRow("an order, no login") << "order" << false << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1});
+        QTest::newRow("a command being built, login") << "compose" << true << "";
+    }
+
+    // One user's unsaved typing is never offered to the next: the command
+    // pages close their form, nothing loaded, the rows as the controller
+    // holds them.
+    void aLoginClosesTheForm()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, login);
+        QFETCH(QString, sent);
+        PressRig rig;
+        QVERIFY(rig.open(QStringLiteral("dev")));
+        QVERIFY(rig.prepare(setup));
+        MainWindow *window = rig.session.window.get();
+        if (login)
+            window->findChild<AuthPage *>()->showAuthPage(1);
+
+        const bool building = setup == QLatin1String("compose");
+        if (login) {
+            QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{1, 2, 3, 4, 5}));
+            QCOMPARE(rig.shown.buffer->cmd_id, 0);
+            QVERIFY(rig.shown.list->selectedItems().isEmpty());
+            QVERIFY(!rig.shown.save->isEnabled());
+            QVERIFY(!rig.shown.add->isEnabled());
+            QCOMPARE(window->findChild<ControlPanelConfigDev *>()->data().actor_id, 0);
+        }
+        rig.session.requests.clear();
+        if (!login) {
+            E2eRig::checkTapSends(rig.session, building ? rig.shown.add : rig.shown.save, QStringLiteral("panel"), sent,
+                                  waitMs);
+            return;
+        }
+        // The login page lies over the tab: the buttons' own slots.
+        auto *dev = window->findChild<ControlPanelConfigDev *>();
+        building ? dev->addCommandClicked() : dev->modCommandClicked();
+        QTest::qWait(200);
+        QVERIFY(E2eRig::requestsOfModule(rig.session, QStringLiteral("panel")).isEmpty());
+    }
+};
+
+TARVO_TEST(CommandPagesOrderWaitE2eTest)
+#include "command-pages-order-wait-e2e-test.moc"
