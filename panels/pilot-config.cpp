@@ -225,12 +225,10 @@ void PilotConfig::keepCommand(const PilotConfigData &shown)
     const QVariantMap held = cmd ? CommandFields::ofDevice(*cmd) : QVariantMap();
     const RecordState::FormStep step =
         records.transferred(modifyKind, key, CommandFields::ofDevice(shown), cmd ? &held : nullptr);
-    listModeCommands();
     if (step == RecordState::FormStep::Unsaved) {
         takeCommand(shown);
         data.cmd_id = shown.cmd_id;
         data.modified = true;
-        Helper::selectListItem(ui->xcp_commandList, data.cmd_id);
         markOnDevList();
         markCmdType();
         markTarget();
@@ -240,6 +238,7 @@ void PilotConfig::keepCommand(const PilotConfigData &shown)
         chooseNothing();
         Helper::showInfoPage(tr("Tej komendy już nie ma"), ui, 1);
     }
+    listModeCommands();
 }
 
 void PilotConfig::markTarget()
