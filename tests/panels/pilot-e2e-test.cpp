@@ -667,18 +667,10 @@ private slots:
         for (const QString &step : toPress + QStringList{QStringLiteral("row:1"), QStringLiteral("command:2")})
             QVERIFY2(rig.run(step), qPrintable(step));
 
-        QObject logIn;
-        QObject::connect(ui->stackedWidget, &QStackedWidget::currentChanged, &logIn, [ui](int shown) {
-            if (shown != Singleton::getInstance()->authPageIdx)
-                return;
-            QTimer::singleShot(0, ui->ap_okUserButton, [ui] {
-                ui->ap_userEdit->setText(QStringLiteral("admin"));
-                ui->ap_passEdit->setText(AccessE2e::adminPass);
-                ui->ap_okUserButton->click();
-            });
-        });
+        AccessE2e::LogInAgain logIn(ui);
         QVERIFY(E2eRig::reconnectAfter(rig.session, {}, waitMs));
         QTRY_VERIFY_WITH_TIMEOUT(ui->stackedWidget->currentIndex() != Singleton::getInstance()->authPageIdx, waitMs);
+        QCOMPARE(logIn.asked > 0, login);
         rig.session.window->changePage(Singleton::getInstance()->configPageIdx, 0);
         QCoreApplication::processEvents();
 

@@ -417,18 +417,10 @@ private slots:
         showTab(ui->sth_harmonogramTab);
         QVERIFY(userSteps(ui, {QStringLiteral("record:3"), QStringLiteral("tap:sth_activeBox")}));
 
-        QObject logIn;
-        QObject::connect(ui->stackedWidget, &QStackedWidget::currentChanged, &logIn, [ui](int shown) {
-            if (shown != Singleton::getInstance()->authPageIdx)
-                return;
-            QTimer::singleShot(0, ui->ap_okUserButton, [ui] {
-                ui->ap_userEdit->setText(QStringLiteral("admin"));
-                ui->ap_passEdit->setText(AccessE2e::adminPass);
-                ui->ap_okUserButton->click();
-            });
-        });
+        AccessE2e::LogInAgain logIn(ui);
         QVERIFY(E2eRig::reconnectAfter(session, {}, waitMs));
         QTRY_VERIFY_WITH_TIMEOUT(ui->stackedWidget->currentIndex() != Singleton::getInstance()->authPageIdx, waitMs);
+        QCOMPARE(logIn.asked > 0, login);
 
         showTab(ui->sth_harmonogramTab);
         auto *schedule = window->findChild<StoveHarmonogram *>();

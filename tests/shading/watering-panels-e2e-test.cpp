@@ -344,8 +344,8 @@ private slots:
                               QStringLiteral("watering"), sent, waitMs);
     }
 
-    // A reconnection after which the controller asks for a login: behind
-    // the login page and after it, the plan page lists the chosen zone's
+    // A reconnection after which the controller asks for the panel's PIN:
+    // after the login the plan page lists the chosen zone's
     // plans and nothing is chosen, so that the next user does not get the
     // duration this one typed. Without a login the typed plan stays.
     void reconnectionWithALogin_data()
@@ -358,7 +358,7 @@ private slots:
     void reconnectionWithALogin()
     {
         QFETCH(bool, login);
-        const int loginMode = login ? AccessE2e::userLogin : AccessE2e::deviceLogin;
+        const int loginMode = login ? AccessE2e::pinLogin : AccessE2e::deviceLogin;
         E2eRig::Session session;
         QVERIFY(AccessE2e::openTab(session, loginMode, QStringLiteral("xcp_tab")));
         MainWindow *window = session.window.get();
@@ -374,21 +374,10 @@ private slots:
         QVERIFY(userSteps(window, {QStringLiteral("plan:3"), QStringLiteral("minutes:30")}));
 
         // The user logs in again as soon as the controller asks.
-        QObject logIn;
-        int asked = 0;
-        QObject::connect(ui->stackedWidget, &QStackedWidget::currentChanged, &logIn, [ui, &asked](int shown) {
-            if (shown != Singleton::getInstance()->authPageIdx)
-                return;
-            ++asked;
-            QTimer::singleShot(0, ui->ap_okUserButton, [ui] {
-                ui->ap_userEdit->setText(QStringLiteral("admin"));
-                ui->ap_passEdit->setText(AccessE2e::adminPass);
-                ui->ap_okUserButton->click();
-            });
-        });
+        AccessE2e::LogInAgain logIn(ui);
         QVERIFY(E2eRig::reconnectAfter(session, {}, waitMs));
         QTRY_VERIFY_WITH_TIMEOUT(ui->stackedWidget->currentIndex() != Singleton::getInstance()->authPageIdx, waitMs);
-        QCOMPARE(asked > 0, login);
+        QCOMPARE(logIn.asked > 0, login);
         window->changePage(plansPage, 0);
         QCoreApplication::processEvents();
         QCOMPARE(page->currentZone(), 2);
