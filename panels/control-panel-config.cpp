@@ -193,6 +193,15 @@ void ControlPanelConfig::clear()
     setWidgets();
 }
 
+void ControlPanelConfig::closeForm()
+{
+    ui->vrm_stackedWidget->setCurrentIndex(0);
+    ui->vrm_vrmCombo->setCurrentIndex(0);
+    orderModified = false;
+    vrmIndexChanged(0);
+    dropChoice();
+}
+
 // ---------------------------------------------------------------- selection
 
 // A function whose save from this page is on its way shows what was sent,

@@ -56,6 +56,10 @@ public slots:
     // controller still has it, is shown as the controller sent it, on this
     // page and its command pages.
     void followTransfer();
+    // A login took the screen: no function or unit is chosen and an unsaved
+    // order or name is dropped, so that the next user starts from what the
+    // controller holds.
+    void closeForm();
     void clear();
 
 signals:

@@ -93,6 +93,10 @@ void plugPanels(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, view, &ControlPanelView::clear);
     QObject::connect(&host, &DomainHost::installationReset, listPage, &ControlPanelConfig::clear);
     QObject::connect(&host, &DomainHost::installationReset, pilotConfig, &PilotConfig::clear);
+    // A login closes the open forms: the next user starts from what the
+    // controller holds.
+    QObject::connect(&host, &DomainHost::loginHeld, listPage, &ControlPanelConfig::closeForm);
+    QObject::connect(&host, &DomainHost::loginHeld, pilotConfig, &PilotConfig::clear);
     QObject::connect(&host, &DomainHost::installationReset, targets, &ControlPanelModel::clear);
     QObject::connect(&host, &DomainHost::installationReset, panelMgr, &ControlPanelMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, pilotMgr, &PilotMgr::clear);

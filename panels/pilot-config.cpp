@@ -197,10 +197,65 @@ void PilotConfig::settingsPilotReady()
         data.pilotNameEdited = data.pilotNameEdited || keepPilotName;
         data.channelName = keepChannelName ? shown.channelName : data.channelName;
         data.channelNameEdited = data.channelNameEdited || keepChannelName;
+        keepCommand(shown);
         setWidgets();
     } else {
         clear();
     }
+}
+
+void PilotConfig::keepCommand(const PilotConfigData &shown)
+{
+    const bool channelHeld = pilotMgr->pilotMap.value(data.pilot_id).channels.contains(data.channelno);
+    if (shown.button_mode == 0 || shown.channelno != data.channelno || !channelHeld || data.funct_id != 0) {
+        records.closed(modifyKind);
+        return;
+    }
+    data.button_mode = shown.button_mode;
+    markChannelSelected();
+    if (shown.cmd_id == 0) {
+        takeCommand(shown);
+        showModeCommands();
+        markTarget();
+        return;
+    }
+    const QVariantList key{data.pilot_id, data.channelno, data.button_mode, shown.cmd_id};
+    const std::optional<PilotCmdDataStruct> cmd =
+        storedCommand(pilotMgr, data.pilot_id, data.channelno, data.button_mode, shown.cmd_id);
+    const QVariantMap held = cmd ? CommandFields::ofDevice(*cmd) : QVariantMap();
+    const RecordState::FormStep step =
+        records.transferred(modifyKind, key, CommandFields::ofDevice(shown), cmd ? &held : nullptr);
+    if (step == RecordState::FormStep::Unsaved) {
+        takeCommand(shown);
+        data.cmd_id = shown.cmd_id;
+        data.modified = true;
+        markOnDevList();
+        markCmdType();
+        markTarget();
+    } else if (cmd) {
+        cmdSelected(shown.cmd_id);
+    } else {
+        chooseNothing();
+        Helper::showInfoPage(tr("Tej komendy już nie ma"), ui, 1);
+    }
+    listModeCommands();
+}
+
+void PilotConfig::markTarget()
+{
+    if (!plan || data.actor_id == 0)
+        return;
+    plan->clear();
+    plan->mark(data.actor_type, data.actor_id);
+}
+
+void PilotConfig::takeCommand(const PilotConfigData &from)
+{
+    static_cast<CmdDataValues &>(data) = from;
+    data.actor_type = from.actor_type;
+    data.actor_id = from.actor_id;
+    data.actor_vendor = from.actor_vendor;
+    data.cmd_type = from.cmd_type;
 }
 
 void PilotConfig::loadFunctionList()
@@ -234,6 +289,8 @@ void PilotConfig::clear()
     ui->xcp_pilotCombo->setCurrentIndex(0);
     ui->xcp_commandList->clear();
     resetData();
+    for (const QString &kind : {modifyKind, pilotNameKind, channelNameKind})
+        records.closed(kind);
     styleActiveModeButton();
     setModeButtons();
     setWidgets();

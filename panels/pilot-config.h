@@ -57,7 +57,10 @@ struct PilotConfigData : CmdDataValues
 // the form still shows what the request was made from; a change made after
 // the save stays, unsaved. Another panel's change updates the lists, icons
 // and names and leaves the chosen command, the command being built and the
-// edited names alone.
+// edited names alone. A later transfer keeps the form too, the chosen
+// press and command refilled from what the controller holds or with the
+// user's change kept unsaved; a command the transfer no longer holds is gone,
+// with a word.
 class PilotConfig : public QObject
 {
     Q_OBJECT
@@ -100,6 +103,13 @@ private:
     void showModeCommands();
     void listModeCommands();
     void chooseNothing();
+    // After a transfer: the press, and the command chosen or being built on
+    // it, as the form showed them before.
+    void keepCommand(const PilotConfigData &shown);
+    // The command being built or changed takes the form's values.
+    void takeCommand(const PilotConfigData &from);
+    // The plan shows the command's target alone.
+    void markTarget();
     RecordState::Answer commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
     // A rename of the remote or channel: the name shown and its edit flag
     // follow when the form is on it.

@@ -117,6 +117,10 @@ void plugPrograms(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, harmonogramMgr, &StoveHarmonogramMgr::clear);
     QObject::connect(&host, &DomainHost::linkDropped, harmonogramMgr, &StoveHarmonogramMgr::expectWholeSet);
     QObject::connect(&host, &DomainHost::installationReset, harmonogram, &StoveHarmonogram::cancelRecord);
+    // A login closes the open forms: the next user starts from what the
+    // controller holds.
+    QObject::connect(&host, &DomainHost::loginHeld, harmonogram, &StoveHarmonogram::cancelRecord);
+    QObject::connect(&host, &DomainHost::loginHeld, stoveProgram, &StoveProgram::closeForm);
     QObject::connect(&host, &DomainHost::installationReset, stoveProgram, &StoveProgram::clear);
 
     // The room popup's "Konfig": the heating page takes over choosing the room.

@@ -460,6 +460,19 @@ void StoveProgram::delStoveProgramOk()
     emit deleteProgram(currentSpId);
 }
 
+void StoveProgram::closeForm()
+{
+    if (currentRoomId != 0) {
+        showConfigForRoom(currentRoomId);
+        return;
+    }
+    deleteProgramGraph();
+    currentSpId = 0;
+    ui->stp_programList->clearSelection();
+    manageSaveButton();
+    manageProgramButtons();
+}
+
 void StoveProgram::clear()
 {
     deleteProgramGraph();

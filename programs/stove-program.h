@@ -88,6 +88,9 @@ public slots:
     void delStoveProgram();
     void delStoveProgramOk();
     void updateProgramName(int sp_id, const QString &sp_name);
+    // A login took the screen: the chosen room shows the program the
+    // controller holds for it, with no other program chosen to assign.
+    void closeForm();
     // Another installation: no room or program is chosen any more.
     void clear();
 

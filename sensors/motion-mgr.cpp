@@ -79,17 +79,22 @@ void MotionMgr::readTaskList(const QDomElement &list)
     emit settingsMotionLightsReady();
 }
 
-// A configuration holds every binding: one the controller no longer holds
-// (deleted while the link was down) goes.
+// A task list adds and replaces bindings. The first after a dropped link
+// holds every binding: one the controller no longer holds (deleted while the
+// link was down) goes. A transfer that splits the list over several elements
+// keeps what each of them names.
 void MotionMgr::settingsMotionLightConfig(QDomNode node)
 {
-    taskMap.clear();
+    if (wholeSetNext)
+        taskMap.clear();
+    wholeSetNext = false;
     readTaskList(node.toElement());
 }
 
 void MotionMgr::settingsMotionLightUpdate(QDomNode node)
 {
-    settingsMotionLightConfig(node);
+    taskMap.clear();
+    readTaskList(node.toElement());
 }
 
 void MotionMgr::taskAdded(QDomNode node)

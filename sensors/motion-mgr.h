@@ -51,7 +51,8 @@ struct MotionLightDataStruct
 // The motion sensors (actor kind 60), their icons and the motion-light tasks
 // (task kind 130) of module "motion". Records are kept by value and replaced
 // in place by id; sensors and icons stay until another installation, tasks
-// leave with the controller's deletion or a new task list. The model sends
+// leave with the controller's deletion, a task list update, or a refreshing
+// transfer's task list that no longer names them. The model sends
 // nothing: the rules pages send the task requests and the controller's
 // confirming updates arrive here.
 class MotionMgr : public QObject, public ActorSource
@@ -102,6 +103,9 @@ public slots:
     QMap<int, QList<int>> getTaskMembers(int mc_id) const;
     // Another installation: every record goes.
     void clear();
+    // The link dropped: the next task list (of the refreshing transfer)
+    // holds every binding the controller has, and replaces what is held.
+    void expectWholeSet() { wholeSetNext = true; }
 
 signals:
     void settingsMotionReady();
@@ -116,4 +120,5 @@ private:
     void readTaskList(const QDomElement &list);
 
     QMap<int, QString> configTypeNames;
+    bool wholeSetNext = false;
 };

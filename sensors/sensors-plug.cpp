@@ -59,6 +59,7 @@ void plugSensors(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsLoaded, motion->view(), &MotionView::settingsMotionReady);
     QObject::connect(&host, &DomainHost::installationReset, motion->view(), &MotionView::clear);
     QObject::connect(&host, &DomainHost::installationReset, motionMgr, &MotionMgr::clear);
+    QObject::connect(&host, &DomainHost::linkDropped, motionMgr, &MotionMgr::expectWholeSet);
 
     auto *stateMachineMgr = new StateMachineMgr(&host);
     auto *stateMachineView = new StateMachineView(parts.mainView, stateMachineMgr, &host);

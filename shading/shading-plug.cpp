@@ -67,11 +67,9 @@ void plugShading(DomainHost &host)
     QObject::connect(&host, &DomainHost::dayShifted, wateringView, &WateringView::dayShift);
     QObject::connect(wateringView, &WateringView::changePage, &host,
                      [&host](int page_id, int f_id) { host.changePage(page_id, f_id); });
-    // A lost link or the back key drops an edit in progress on the plan page.
-    QObject::connect(&host, &DomainHost::linkLost, wateringPlan, [ui = parts.ui, wateringPlan] {
-        if (ui->stackedWidget->currentWidget() == ui->wateringPlanPage)
-            wateringPlan->appDisconnected();
-    });
+    // A dropped link leaves the plan page's editor for the next transfer to
+    // judge; a login closes it.
+    QObject::connect(&host, &DomainHost::loginHeld, wateringPlan, &WateringPlan::closeForm);
 
     host.addPopupLayer(jaloView);
     host.addPopupLayer(windowView);

@@ -108,7 +108,11 @@ void WateringPlan::settingsWateringUpdated()
     QVariantMap held = storedPlan(w_id);
     if (held.value(zoneField).toInt() != currWzId)
         held.clear();
-    followRecord(records.transferred(saveKind, {w_id}, shown, held.isEmpty() ? nullptr : &held), w_id);
+    const RecordState::FormStep step =
+        records.transferred(saveKind, {w_id}, shown, held.isEmpty() ? nullptr : &held);
+    followRecord(step, w_id);
+    if (step == RecordState::FormStep::Gone)
+        Helper::showInfoPage(tr("Tego planu już nie ma"), ui, 1);
 }
 
 void WateringPlan::followRecord(RecordState::FormStep step, int w_id)
@@ -129,6 +133,14 @@ void WateringPlan::followRecord(RecordState::FormStep step, int w_id)
     default:
         break;
     }
+}
+
+void WateringPlan::closeForm()
+{
+    clearSelection();
+    addMode = false;
+    editMode = false;
+    alterButtons();
 }
 
 void WateringPlan::zoneChanged(int item_id)
@@ -432,22 +444,12 @@ void WateringPlan::planDeleted(int w_id, int wz_id)
         planRows.remove(w_id);
 }
 
-void WateringPlan::appDisconnected()
-{
-    if (currWzId != 0) {
-        clearSelection();
-        planRows.clear();
-    }
-    addMode = false;
-    editMode = false;
-    currWId = 0;
-    currWzId = 0;
-    alterButtons();
-}
-
 void WateringPlan::clear()
 {
-    appDisconnected();
+    closeForm();
+    planRows.clear();
+    currWzId = 0;
+    alterButtons();
     const QSignalBlocker blocker(ui->wp_zone);
     ui->wp_zone->clear();
     ui->wp_log->clear();

@@ -25,7 +25,10 @@ class MainWindow;
 // being edited, or changed it while the editor showed it as opened or saved
 // (RecordState judges). A plan opened while its save is on its way shows
 // what was sent; the answer to that save, however late, leaves what the user
-// changed since. A later transfer's plans replace the rows.
+// changed since. A later transfer's plans replace the rows and keep the plan
+// being edited as RecordState judges: refilled, the user's change kept
+// unsaved, or gone with a word. A login closes the editor; the zone shown
+// keeps its rows.
 class WateringPlan : public QObject
 {
     Q_OBJECT
@@ -55,7 +58,10 @@ public slots:
     void planAdded(int w_id);
     void planModified(int w_id);
     void planDeleted(int w_id, int wz_id);
-    void appDisconnected();
+    // A login took the screen: no plan is chosen and no add is open, so that
+    // the next user starts from what the controller holds; the zone shown
+    // keeps its rows.
+    void closeForm();
     // Another installation: zones, rows and log lines go.
     void clear();
     void disableEditBox(bool disable);

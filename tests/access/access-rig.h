@@ -24,9 +24,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QString>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -130,8 +132,25 @@ namespace AccessE2e {
 
 constexpr int waitMs = 20000;
 constexpr int deviceLogin = 0;
+constexpr int pinLogin = 1;
 constexpr int userLogin = 2;
 inline const QString adminPass = QStringLiteral("Admin2026!");
+
+// The login the controller asks for given on the login page: the sample
+// house panel's PIN (1234) on the keypad, or the administrator's name and
+// password.
+inline void logIn(Ui::MainWindow *ui)
+{
+    if (ui->ap_stackedWidget->currentWidget()->isAncestorOf(ui->ap_ok)) {
+        for (QPushButton *digit : {ui->ap_1, ui->ap_2, ui->ap_3, ui->ap_4})
+            digit->click();
+        ui->ap_ok->click();
+        return;
+    }
+    ui->ap_userEdit->setText(QStringLiteral("admin"));
+    ui->ap_passEdit->setText(adminPass);
+    ui->ap_okUserButton->click();
+}
 
 // What a test's login left in the process-wide state goes, for the next test.
 inline void forgetLogin()
@@ -159,6 +178,11 @@ inline bool showTab(MainWindow *window, int loginMode, const QString &tab)
         E2eRig::tap(ui->ap_okUserButton);
         if (!QTest::qWaitFor([&] { return s->userRights.contains(107); }, waitMs))
             return false;
+    } else if (loginMode == pinLogin) {
+        if (!QTest::qWaitFor([&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->authPageIdx; },
+                             waitMs))
+            return false;
+        logIn(ui);
     }
     // The main page at start; after a reconnection the page the user was on.
     if (!QTest::qWaitFor(
@@ -188,7 +212,11 @@ inline bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
         return false;
     QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
                      [&session](const QDomDocument &doc) { session.requests << doc; });
-    RunFolder::write(session.server->serverPort());
+    // The sample house's panel, whose PIN the keypad gives.
+    QMap<QString, QVariant> panel;
+    if (loginMode == pinLogin)
+        panel.insert(QStringLiteral("destination1cd_id"), 3);
+    RunFolder::write(session.server->serverPort(), 0, panel);
     session.window = std::make_unique<MainWindow>();
     session.window->resize(800, 480);
     session.window->show();
@@ -197,6 +225,24 @@ inline bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
     session.requests.clear();
     return true;
 }
+
+// Logs the administrator in whenever the controller asks, as the user does
+// once the link is back; counts the times it was asked.
+class LogInAgain : public QObject
+{
+public:
+    explicit LogInAgain(Ui::MainWindow *ui)
+    {
+        connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, [this, ui](int page) {
+            if (page != Singleton::getInstance()->authPageIdx)
+                return;
+            ++asked;
+            QTimer::singleShot(0, ui->ap_okUserButton, [ui] { logIn(ui); });
+        });
+    }
+
+    int asked = 0;
+};
 
 // The other panel, past its transfer, logged in as the administrator where
 // the controller asks, so that the controller takes its changes.

@@ -13,7 +13,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 using namespace AccessE2e;
 
@@ -41,25 +40,6 @@ QDomDocument adminLogin()
         .setAttribute(QStringLiteral("pass"), adminPass);
     return login.document();
 }
-
-// Logs the administrator in whenever the controller asks, as the user does
-// once the link is back.
-class LogInAgain : public QObject
-{
-public:
-    explicit LogInAgain(Ui::MainWindow *ui)
-    {
-        connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, [ui](int page) {
-            if (page != Singleton::getInstance()->authPageIdx)
-                return;
-            QTimer::singleShot(0, ui->ap_okUserButton, [ui] {
-                ui->ap_userEdit->setText(QStringLiteral("admin"));
-                ui->ap_passEdit->setText(adminPass);
-                ui->ap_okUserButton->click();
-            });
-        });
-    }
-};
 
 // The list's rows, "id:first column|...".
 QString rowsShown(QWidget *list)

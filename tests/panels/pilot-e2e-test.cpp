@@ -1,3 +1,4 @@
+#include "access/access-rig.h"
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/actor-list-model.h"
@@ -5,13 +6,17 @@
 #include "core/singleton.h"
 #include "core/xml-compare.h"
 #include "floorplan/config-item-view.h"
+#include "panels/control-panel-config.h"
 #include "panels/pilot-config.h"
 #include "rules/rule-lists.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
+#include "widgets/info-page.h"
 #include "widgets/page-reveal.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLCDNumber>
 #include <QLineEdit>
 #include <QListView>
@@ -19,7 +24,9 @@
 #include <QPushButton>
 #include <QGraphicsItem>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -296,7 +303,8 @@ struct RemotesRig
     }
 
     // What one check names, as the form shows it: "row" (the chosen row's
-    // cmd_id, "-" for none), "rows", "remote name", "channel name",
+    // cmd_id, "-" for none), "rows", "remote name", "channel name", "word"
+    // (the info pages shown),
     // "remote <pilot_id>" (its item in the remote combo), "command" (the
     // command combo's cmd_type), "target" (the chosen target), or a
     // button's text ("on" or "off").
@@ -320,6 +328,15 @@ struct RemotesRig
             return ui->xcp_pilotCombo->itemText(ui->xcp_pilotCombo->findData(what.mid(7).toInt()));
         if (what == QLatin1String("command"))
             return ui->xcp_commandCombo->currentData().toString();
+        if (what == QLatin1String("word")) {
+            QStringList words;
+            for (QWidget *widget : QApplication::allWidgets()) {
+                auto *info = qobject_cast<InfoPage *>(widget);
+                if (info && info->isVisible())
+                    words << info->findChild<QLabel *>(QStringLiteral("ip_text"))->text();
+            }
+            return words.join(QLatin1Char('|'));
+        }
         if (what == QLatin1String("target")) {
             const QModelIndexList chosen = ui->xcp_devList->selectionModel()->selectedIndexes();
             if (chosen.isEmpty())
@@ -555,6 +572,36 @@ private slots:
                                       chooseFirst})
             << QStringList{QStringLiteral("rows=1"), QStringLiteral("target=10:3"), QStringLiteral("command=1")}
             << QStringLiteral("Usuń komendę") << deleteCommand(1);
+        // The press and its command stay over the transfer: refilled as the
+        // controller holds them, or with the user's change kept unsaved.
+        QTest::newRow("away, nothing changed, a command chosen")
+            << (toPress + QStringList{chooseFirst, away})
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("target=10:8"), QStringLiteral("command=1"),
+                           QStringLiteral("Modyfikuj komendę=off")}
+            << QStringLiteral("Usuń komendę") << deleteCommand(1);
+        QTest::newRow("away, nothing changed, the chosen command changed")
+            << (toPress + QStringList{chooseFirst, off, away})
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"), QStringLiteral("Modyfikuj komendę=on")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 1, 8, 2);
+        QTest::newRow("away, nothing changed, a command being built")
+            << (toPress + QStringList{lightOn3, on, away})
+            << QStringList{QStringLiteral("row=-"), QStringLiteral("rows=1"), QStringLiteral("target=10:3")}
+            << QStringLiteral("Dodaj komendę") << command("addCommand", 0, 3, 1);
+        QTest::newRow("away, the chosen command changed there and here")
+            << (toPress + QStringList{chooseFirst, off, away + command("modCommand", 1, 3, 1)})
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("target=10:8"), QStringLiteral("command=2"),
+                           QStringLiteral("Modyfikuj komendę=on")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 1, 8, 2);
+        QTest::newRow("away, the chosen command changed there")
+            << (toPress + QStringList{chooseFirst, away + command("modCommand", 1, 3, 1)})
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("target=10:3"), QStringLiteral("command=1"),
+                           QStringLiteral("Modyfikuj komendę=off")}
+            << QStringLiteral("Usuń komendę") << deleteCommand(1);
+        QTest::newRow("away, the chosen command deleted: gone, with a word")
+            << (QStringList{secondCommand} + toPress + QStringList{chooseFirst, off, away + deleteCommand(1)})
+            << QStringList{QStringLiteral("row=-"), QStringLiteral("rows=2"), QStringLiteral("target=-"),
+                           QStringLiteral("word=Tej komendy już nie ma"), QStringLiteral("Dodaj komendę=off")}
+            << QStringLiteral("Usuń komendę") << QString();
         QTest::newRow("away, nothing changed, the press shown again")
             << (QStringList{secondCommand} + toPress + QStringList{chooseFirst, away, QStringLiteral("press:1")})
             << QStringList{QStringLiteral("rows=1,2"), QStringLiteral("row=-")} << QStringLiteral("Dodaj komendę")
@@ -590,6 +637,51 @@ private slots:
         QCOMPARE(XmlCompare::diff(rig.session.requests.last().documentElement(),
                                   pilotRequest(sent).documentElement()),
                  QString());
+    }
+
+    // A reconnection after which the controller asks for a login: the
+    // remotes page and the wall-panel function page close their forms, so
+    // that the next user is not offered this one's typing. Without a login
+    // both forms stay, the typing unsaved.
+    void aLoginClosesTheForms_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::newRow("a login asked: nothing chosen") << true;
+        QTest::newRow("no login: the forms stay") << false;
+    }
+
+    void aLoginClosesTheForms()
+    {
+        QFETCH(bool, login);
+        const int loginMode = login ? AccessE2e::userLogin : AccessE2e::deviceLogin;
+        RemotesRig rig;
+        QVERIFY(AccessE2e::openTab(rig.session, loginMode, QStringLiteral("vrm_tab")));
+        Ui::MainWindow *ui = rig.session.window->parts().ui;
+        rig.ui = ui;
+        auto *functions = rig.session.window->findChild<ControlPanelConfig *>();
+        QVERIFY(rig.tapRow(ui->vrm_functionList, 2));
+        QCOMPARE(functions->selectedFunction(), 2);
+        RemotesRig::type(ui->vrm_nameEdit, QStringLiteral("Wieczór"));
+        ui->c_tabWidget->setCurrentWidget(ui->xcp_tab);
+        QCoreApplication::processEvents();
+        for (const QString &step : toPress + QStringList{QStringLiteral("row:1"), QStringLiteral("command:2")})
+            QVERIFY2(rig.run(step), qPrintable(step));
+
+        AccessE2e::LogInAgain logIn(ui);
+        QVERIFY(E2eRig::reconnectAfter(rig.session, {}, waitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(ui->stackedWidget->currentIndex() != Singleton::getInstance()->authPageIdx, waitMs);
+        QCOMPARE(logIn.asked > 0, login);
+        rig.session.window->changePage(Singleton::getInstance()->configPageIdx, 0);
+        QCoreApplication::processEvents();
+
+        const PilotConfigData &remote = rig.session.window->findChild<PilotConfig *>()->state();
+        QCOMPARE(remote.pilot_id, login ? 0 : 1);
+        QCOMPARE(remote.button_mode, login ? 0 : 1);
+        QCOMPARE(remote.cmd_id, login ? 0 : 1);
+        QCOMPARE(ui->xcp_addCommand->isEnabled(), !login);
+        QCOMPARE(functions->selectedFunction(), login ? 0 : 2);
+        QCOMPARE(ui->vrm_nameEdit->text(), login ? QString() : QStringLiteral("Wieczór"));
+        AccessE2e::forgetLogin();
     }
 
     // The user chose a command of a remote, went to the timed rules and chose

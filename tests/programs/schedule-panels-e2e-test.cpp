@@ -1,3 +1,4 @@
+#include "access/access-rig.h"
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
 #include "common/list-rows.h"
@@ -6,6 +7,7 @@
 #include "core/singleton.h"
 #include "programs/stove-harmonogram-mgr.h"
 #include "programs/stove-harmonogram.h"
+#include "programs/stove-program.h"
 #include "ui_main-window.h"
 #include "widgets/info-page.h"
 
@@ -13,9 +15,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace {
 
@@ -377,6 +381,56 @@ private slots:
         }
         E2eRig::checkTapSends(session, ui->stovePage->findChild<QPushButton *>(save), QStringLiteral("temp"), sent,
                               waitMs);
+    }
+
+    // A reconnection after which the controller asks for a login: the
+    // schedule's changed record and the program chosen for a room on the
+    // program tab are dropped, so that the next user starts from what the
+    // controller holds. Without a login both stay, unsaved.
+    void reconnectionWithALogin_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::newRow("a login asked: nothing chosen") << true;
+        QTest::newRow("no login: the changes stay") << false;
+    }
+
+    void reconnectionWithALogin()
+    {
+        QFETCH(bool, login);
+        E2eRig::Session session;
+        QVERIFY(AccessE2e::openTab(session, login ? AccessE2e::userLogin : AccessE2e::deviceLogin,
+                                   QStringLiteral("xcp_tab")));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        const auto showTab = [&](QWidget *tab) {
+            window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+            ui->st_tabWidget->setCurrentWidget(tab);
+            QCoreApplication::processEvents();
+        };
+        // The kitchen (room 4, program 2) given program 3, not saved.
+        showTab(ui->stp_programTab);
+        for (const auto &[list, id] : {std::pair{ui->stp_roomList, 4}, std::pair{ui->stp_programList, 3}})
+            E2eRig::tapRow(list, ListRows::rowOf(list, id));
+        auto *programTab = window->findChild<StoveProgram *>();
+        QCOMPARE(programTab->currentProgram(), 3);
+        QVERIFY(ui->stp_saveSelectedProgram->isEnabled());
+        showTab(ui->sth_harmonogramTab);
+        QVERIFY(userSteps(ui, {QStringLiteral("record:3"), QStringLiteral("tap:sth_activeBox")}));
+
+        AccessE2e::LogInAgain logIn(ui);
+        QVERIFY(E2eRig::reconnectAfter(session, {}, waitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(ui->stackedWidget->currentIndex() != Singleton::getInstance()->authPageIdx, waitMs);
+        QCOMPARE(logIn.asked > 0, login);
+
+        showTab(ui->sth_harmonogramTab);
+        auto *schedule = window->findChild<StoveHarmonogram *>();
+        QCOMPARE(schedule->workingCopy().sth_id, login ? 0 : 3);
+        QCOMPARE(schedule->unsaved(), !login);
+        checkFormShowsWorkingCopy(ui, *schedule);
+        showTab(ui->stp_programTab);
+        QCOMPARE(programTab->currentProgram(), login ? 2 : 3);
+        QCOMPARE(ui->stp_saveSelectedProgram->isEnabled(), !login);
+        AccessE2e::forgetLogin();
     }
 };
 

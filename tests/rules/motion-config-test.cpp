@@ -252,7 +252,9 @@ private slots:
         QVERIFY(rig.ui.mc_table->item(1, 0)->text().startsWith(QStringLiteral("Kuchnia %2")));
         rig.page->settingsMotionLightsUpdated();
         QCOMPARE(rig.ui.mc_table->rowCount(), 2);
-        // A configuration holds every binding: one it leaves out is gone.
+        // After a dropped link the configuration holds every binding: one it
+        // leaves out is gone.
+        rig.mgr->expectWholeSet();
         rig.mgr->settingsMotionLightConfig(
             element(QStringLiteral("<motionLightConfig>%1</motionLightConfig>").arg(task(9, allDay, QStringLiteral("3")))));
         rig.page->settingsMotionLightsUpdated();

@@ -179,6 +179,50 @@ private slots:
         QCOMPARE(ready.count(), 3);
     }
 
+    // Task lists one after another ("config" or "update", the mc_ids each
+    // names), with the link dropped where "dropped" stands: the bindings held.
+    void taskLists_data()
+    {
+        QTest::addColumn<QStringList>("lists");
+        QTest::addColumn<QList<int>>("held");
+        QTest::newRow("a later list adds and replaces, removes none")
+            << QStringList{QStringLiteral("config:1,2"), QStringLiteral("config:2,3")} << QList<int>{1, 2, 3};
+        QTest::newRow("after a dropped link, the list stands for every binding")
+            << QStringList{QStringLiteral("config:1,2"), QStringLiteral("dropped"), QStringLiteral("config:2,3")}
+            << QList<int>{2, 3};
+        QTest::newRow("after a dropped link, a list split in two keeps both")
+            << QStringList{QStringLiteral("config:1,2"), QStringLiteral("dropped"), QStringLiteral("config:3"),
+                           QStringLiteral("config:4")}
+            << QList<int>{3, 4};
+        QTest::newRow("after the refreshing list, the next adds again")
+            << QStringList{QStringLiteral("config:1"), QStringLiteral("dropped"), QStringLiteral("config:2"),
+                           QStringLiteral("config:3")}
+            << QList<int>{2, 3};
+        QTest::newRow("an update replaces the whole list")
+            << QStringList{QStringLiteral("config:1,2"), QStringLiteral("update:3")} << QList<int>{3};
+    }
+
+    void taskLists()
+    {
+        QFETCH(QStringList, lists);
+        QFETCH(QList<int>, held);
+        MotionMgr mgr(nullptr);
+        Motion motion(nullptr, nullptr, &mgr);
+        for (const QString &list : qAsConst(lists)) {
+            if (list == QLatin1String("dropped")) {
+                mgr.expectWholeSet();
+                continue;
+            }
+            QString tasks;
+            for (const QString &id : list.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
+                tasks += task(id.toInt(), cmd(1, 10, ""));
+            const QString tag = list.startsWith(QLatin1String("update")) ? QStringLiteral("motionLightUpdate")
+                                                                          : QStringLiteral("motionLightConfig");
+            motion.settingsMotionConfig(SensorRig::element(QStringLiteral("<%1>%2</%1>").arg(tag, tasks)));
+        }
+        QCOMPARE(mgr.taskMap.keys(), held);
+    }
+
     // Icons of known sensors only; the pictures of all are registered.
     void layerBuild()
     {

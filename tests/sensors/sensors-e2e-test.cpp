@@ -1,8 +1,9 @@
 #include "app/tarvo-multi.h"
 #include "catalogue/actor-mgr.h"
-#include "common/e2e-rig.h"
+#include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
+#include "core/singleton.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/counter-item.h"
 #include "floorplan/scene-touch.h"
@@ -10,15 +11,22 @@
 #include "sensors/counter-info.h"
 #include "sensors/counter-mgr.h"
 #include "sensors/counter-view.h"
+#include "sensors/motion-mgr.h"
 #include "sensors/motion-view.h"
 #include "sensors/state-machine-view.h"
 #include "sensors/temp-sensor-view.h"
 #include "simulator/sim-server.h"
+#include "ui_main-window.h"
 
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -32,6 +40,41 @@ void tap(QGraphicsItem *item)
     const QPoint at = item->sceneBoundingRect().center().toPoint();
     SceneTouch::pressItem(item, at);
     SceneTouch::releaseItem(item, at);
+}
+
+// The sample house in dir, its motion-light bindings sent in two elements:
+// the first binding in one, the others in the next.
+bool writeSplitHouse(const QString &dir)
+{
+    const QString source = RunFolder::sourceDir() + QStringLiteral("/simulator/house");
+    const QString bindings = QStringLiteral("/71-motion-light.xml");
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = dir + path.mid(source.size());
+        QDir().mkpath(QFileInfo(target).path());
+        if (path.mid(source.size()) != bindings && !QFile::copy(path, target))
+            return false;
+    }
+    QFile in(source + bindings);
+    QDomDocument first;
+    if (!in.open(QIODevice::ReadOnly) || !first.setContent(&in))
+        return false;
+    QDomDocument rest = first.cloneNode(true).toDocument();
+    const auto list = [](const QDomDocument &doc) {
+        return doc.documentElement().firstChildElement().firstChildElement(QStringLiteral("motionLightConfig"));
+    };
+    QDomElement firstList = list(first);
+    while (firstList.firstChildElement() != firstList.lastChildElement())
+        firstList.removeChild(firstList.lastChildElement());
+    QDomElement restList = list(rest);
+    restList.removeChild(restList.firstChildElement());
+    for (const auto &[name, doc] : {std::pair{bindings, first}, std::pair{QStringLiteral("/71b-motion-light.xml"), rest}}) {
+        QFile out(dir + name);
+        if (!out.open(QIODevice::WriteOnly) || out.write(doc.toByteArray()) < 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -131,6 +174,54 @@ private slots:
 
         window.reset();
         server.reset();
+    }
+
+    // The motion-light bindings over transfers: a list split over two
+    // elements keeps both elements' bindings, the first transfer's and the
+    // refreshing one's; the refreshing transfer drops a binding that another
+    // panel deleted while the link was down, and only that one.
+    void bindingsOverTransfers_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<int>("deleted"); // by another panel while away; 0: none
+        QTest::addColumn<QList<int>>("held");
+        QTest::newRow("one list, nothing deleted") << false << 0 << QList<int>{1, 2, 3};
+        QTest::newRow("one list, a binding deleted while away") << false << 2 << QList<int>{1, 3};
+        QTest::newRow("a list in two elements, nothing deleted") << true << 0 << QList<int>{1, 2, 3};
+    }
+
+    void bindingsOverTransfers()
+    {
+        QFETCH(bool, split);
+        QFETCH(int, deleted);
+        QFETCH(QList<int>, held);
+        QTemporaryDir house;
+        QVERIFY(house.isValid());
+        if (split)
+            QVERIFY(writeSplitHouse(house.path()));
+        E2eRig::Session session;
+        session.server = E2eRig::startController(split ? house.path() : QString());
+        QObject::connect(session.server.get(), &SimServer::requestReceived, session.server.get(),
+                         [&session](const QDomDocument &doc) { session.requests << doc; });
+        RunFolder::write(session.server->serverPort());
+        session.window = std::make_unique<MainWindow>();
+        session.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*session.window), waitMs);
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        const MotionMgr *bindings = window->findChild<MotionMgr *>();
+        QCOMPARE(bindings->taskMap.keys(), (QList<int>{1, 2, 3}));
+
+        QList<QDomDocument> changes;
+        if (deleted != 0)
+            changes << E2eRig::moduleRequest(QStringLiteral("motion"),
+                                             QStringLiteral("<delTask><task mc_id=\"%1\"/></delTask>").arg(deleted));
+        QVERIFY(E2eRig::reconnectAfter(session, changes, waitMs));
+        QCOMPARE(bindings->taskMap.keys(), held);
+        window->changePage(Singleton::getInstance()->configPageIdx, 0);
+        ui->c_tabWidget->setCurrentWidget(ui->mc_tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(ui->mc_table->rowCount(), held.size());
     }
 };
 

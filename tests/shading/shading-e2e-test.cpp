@@ -106,15 +106,16 @@ private slots:
         QCOMPARE(page->currentZone(), 1);
         QCOMPARE(page->rows().size(), 3);
 
-        // A lost link drops the plan being edited only when the page is shown.
+        // A lost link leaves the plan being edited for the next transfer to
+        // judge; a login closes it, and the zone keeps its rows.
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
         page->planClicked(1);
         emit window->linkLost();
         QCOMPARE(page->currentPlan(), 1);
-        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
-        emit window->linkLost();
+        emit window->loginHeld();
         QCOMPARE(page->currentPlan(), 0);
-        QCOMPARE(page->currentZone(), 0);
-        QVERIFY(page->rows().isEmpty());
+        QCOMPARE(page->currentZone(), 1);
+        QCOMPARE(page->rows().size(), 3);
 
         // A dropped link asks every popup of the back chain in turn: the ones
         // no tap opened are still not made.

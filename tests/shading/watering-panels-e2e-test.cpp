@@ -1,3 +1,4 @@
+#include "access/access-rig.h"
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
@@ -9,7 +10,11 @@
 #include "ui_main-window.h"
 #include "widgets/info-page.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -98,6 +103,18 @@ void checkRowsAndChoice(MainWindow *window, int chosen)
         QCOMPARE(it.value()->property("selected").toBool(), it.key() == chosen);
     }
     QCOMPARE(window->parts().ui->wp_delete->isEnabled(), chosen != 0);
+}
+
+// The texts of the info pages shown.
+QStringList shownWords()
+{
+    QStringList words;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *info = qobject_cast<InfoPage *>(widget);
+        if (info && info->isVisible())
+            words << info->findChild<QLabel *>(QStringLiteral("ip_text"))->text();
+    }
+    return words;
 }
 
 } // namespace
@@ -224,8 +241,9 @@ private slots:
 
     // The link drops and another panel changes the plans while this panel
     // is away; the controller's refreshing transfer holds every plan. The
-    // link dropping on the plan page drops its edit; an edit left on another
-    // page stays.
+    // plan being edited, on the plan page or left on another, is kept as the
+    // transfer judges it: refilled, the user's change kept unsaved, or gone
+    // with a word.
     void reconnection_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -233,6 +251,7 @@ private slots:
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<QList<int>>("listed");
         QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("gone"); // "Tego planu już nie ma" shows
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("sent");
@@ -240,33 +259,42 @@ private slots:
         const QString save = QStringLiteral("savePlan");
         const QString saveButton = QStringLiteral("wp_save");
         const QStringList edit1{QStringLiteral("plan:1"), QStringLiteral("tap:wp_active")};
+        const QString plan1 = plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 1, 1, {1, 3, 5});
         const QString plan1Off = plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 1, 0, {1, 3, 5});
         const QString plan1For24 = plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 1, {1, 3, 5});
         const QString delete1 = QStringLiteral("<deletePlan><plan w_id=\"1\" wz_id=\"1\"/></deletePlan>");
 
-        QTest::newRow("nothing changed, the link dropped on the page: the edit dropped")
-            << edit1 << false << QStringList() << QList<int>{1, 2, 5} << 0 << QStringList{QStringLiteral("plan:1")}
-            << saveButton << plan(save, 1, 1, QStringLiteral("06:00"), 20, 1, 1, 1, {1, 3, 5});
-        QTest::newRow("nothing changed, the edit left on another page: it stays")
-            << edit1 << true << QStringList() << QList<int>{1, 2, 5} << 1 << QStringList() << saveButton << plan1Off;
+        for (const bool leave : {false, true}) {
+            const char *where = leave ? "left on another page" : "on the plan page";
+            QTest::addRow("nothing changed, the plan untouched %s: refilled", where)
+                << QStringList{QStringLiteral("plan:1")} << leave << QStringList() << QList<int>{1, 2, 5} << 1 << false
+                << QStringList() << saveButton << plan1;
+            QTest::addRow("nothing changed, a duration typed %s: kept unsaved", where)
+                << QStringList{QStringLiteral("plan:1"), QStringLiteral("minutes:30")} << leave << QStringList()
+                << QList<int>{1, 2, 5} << 1 << false << QStringList() << saveButton
+                << plan(save, 1, 1, QStringLiteral("06:00"), 30, 1, 1, 1, {1, 3, 5});
+            QTest::addRow("nothing changed, the plan switched off %s: kept unsaved", where)
+                << edit1 << leave << QStringList() << QList<int>{1, 2, 5} << 1 << false << QStringList() << saveButton
+                << plan1Off;
+            QTest::addRow("the plan deleted, %s: gone from the rows, none chosen", where)
+                << edit1 << leave << QStringList{delete1} << QList<int>{2, 5} << 0 << true << QStringList()
+                << saveButton << QString();
+        }
         QTest::newRow("the plan changed, the editor untouched: it shows what the controller holds")
             << QStringList{QStringLiteral("plan:1")} << true << QStringList{plan1For24} << QList<int>{1, 2, 5} << 1
-            << QStringList{QStringLiteral("tap:wp_active")} << saveButton
+            << false << QStringList{QStringLiteral("tap:wp_active")} << saveButton
             << plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 0, {1, 3, 5});
         QTest::newRow("the plan changed, changed in the editor: the user's change stays")
-            << edit1 << true << QStringList{plan1For24} << QList<int>{1, 2, 5} << 1 << QStringList() << saveButton
-            << plan1Off;
-        QTest::newRow("the plan deleted: gone from the rows, none chosen")
-            << edit1 << true << QStringList{delete1} << QList<int>{2, 5} << 0 << QStringList() << saveButton
-            << QString();
+            << edit1 << true << QStringList{plan1For24} << QList<int>{1, 2, 5} << 1 << false << QStringList()
+            << saveButton << plan1Off;
         QTest::newRow("a plan added: listed, the edit stays")
             << edit1 << true << QStringList{plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("05:00"), 10, 0, 0, 1, {7})}
-            << QList<int>{1, 2, 5, 7} << 1 << QStringList() << saveButton << plan1Off;
+            << QList<int>{1, 2, 5, 7} << 1 << false << QStringList() << saveButton << plan1Off;
         // The question asked before the link dropped is about a plan that is
         // gone: its OK sends nothing and says so.
         QTest::newRow("the plan deleted while its deletion was asked: OK sends nothing")
             << QStringList{QStringLiteral("plan:1"), QStringLiteral("tap:wp_delete")} << false << QStringList{delete1}
-            << QList<int>{2, 5} << 0 << QStringList() << QStringLiteral("ok") << QString();
+            << QList<int>{2, 5} << 0 << true << QStringList() << QStringLiteral("ok") << QString();
     }
 
     void reconnection()
@@ -276,6 +304,7 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(QList<int>, listed);
         QFETCH(int, chosen);
+        QFETCH(bool, gone);
         QFETCH(QStringList, after);
         QFETCH(QString, save);
         QFETCH(QString, sent);
@@ -302,6 +331,7 @@ private slots:
         checkRowsAndChoice(window, chosen);
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(shownWords().contains(QStringLiteral("Tego planu już nie ma")), gone);
         QVERIFY(userSteps(window, after));
         session.requests.clear();
         if (save == QLatin1String("ok")) {
@@ -312,6 +342,56 @@ private slots:
         }
         E2eRig::checkTapSends(session, ui->wateringPlanPage->findChild<QPushButton *>(save),
                               QStringLiteral("watering"), sent, waitMs);
+    }
+
+    // A reconnection after which the controller asks for the panel's PIN:
+    // after the login the plan page lists the chosen zone's
+    // plans and nothing is chosen, so that the next user does not get the
+    // duration this one typed. Without a login the typed plan stays.
+    void reconnectionWithALogin_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::newRow("a login asked: the editor closed") << true;
+        QTest::newRow("no login: the typed plan stays") << false;
+    }
+
+    void reconnectionWithALogin()
+    {
+        QFETCH(bool, login);
+        const int loginMode = login ? AccessE2e::pinLogin : AccessE2e::deviceLogin;
+        E2eRig::Session session;
+        QVERIFY(AccessE2e::openTab(session, loginMode, QStringLiteral("xcp_tab")));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *page = window->findChild<WateringPlan *>();
+        const int plansPage = Singleton::getInstance()->wateringPlanPageIdx;
+        window->changePage(plansPage, 0);
+        QCoreApplication::processEvents();
+        // The vegetable patch's morning plan, its duration typed anew.
+        E2eRig::tapRow(ui->wp_zone, ui->wp_zone->item(1));
+        QCOMPARE(page->currentZone(), 2);
+        QCoreApplication::processEvents();
+        QVERIFY(userSteps(window, {QStringLiteral("plan:3"), QStringLiteral("minutes:30")}));
+
+        // The user logs in again as soon as the controller asks.
+        AccessE2e::LogInAgain logIn(ui);
+        QVERIFY(E2eRig::reconnectAfter(session, {}, waitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(ui->stackedWidget->currentIndex() != Singleton::getInstance()->authPageIdx, waitMs);
+        QCOMPARE(logIn.asked > 0, login);
+        window->changePage(plansPage, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->currentZone(), 2);
+        QCOMPARE(ui->wp_zone->currentRow(), 1);
+        checkRowsAndChoice(window, login ? 0 : 3);
+        if (QTest::currentTestFailed())
+            return;
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->wp_save, QStringLiteral("watering"),
+                              login ? QString()
+                                    : plan(QStringLiteral("savePlan"), 3, 2, QStringLiteral("19:00"), 30, 1, 0, 1,
+                                           {1, 2, 3, 4, 5, 6, 7}),
+                              waitMs);
+        AccessE2e::forgetLogin();
     }
 };
 

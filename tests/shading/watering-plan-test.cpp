@@ -54,7 +54,7 @@ private slots:
     void modesAndRequests();
     void confirmationsChangeTheRows();
     void rowTapAndDrag();
-    void disconnectEmptiesThePage();
+    void closingTheFormKeepsTheZone();
     void logGoesBelowOnANarrowPage();
 
 private:
@@ -290,19 +290,26 @@ void WateringPlanTest::rowTapAndDrag()
     QCOMPARE(moves.at(1).at(0).toInt(), 10);
 }
 
-void WateringPlanTest::disconnectEmptiesThePage()
+// A login closes the editor (a plan chosen, or an add open); the zone shown
+// keeps its rows, and confirmations still reach them.
+void WateringPlanTest::closingTheFormKeepsTheZone()
 {
-    page->planClicked(4);
-    page->appDisconnected();
-    QCOMPARE(page->currentPlan(), 0);
-    QCOMPARE(page->currentZone(), 0);
-    QVERIFY(page->rows().isEmpty());
-    QCOMPARE(ui.wp_zone->count(), 2);
-    // With no zone shown, confirmations change nothing.
-    page->planAdded(2);
-    QVERIFY(page->rows().isEmpty());
-    page->showPlanForZone(2);
-    QCOMPARE(page->rows().keys(), QList<int>{3});
+    for (const bool adding : {false, true}) {
+        page->showPlanForZone(1);
+        if (adding)
+            page->addPlan();
+        else
+            page->planClicked(4);
+        const QList<int> rows = page->rows().keys();
+        page->closeForm();
+        QCOMPARE(page->currentPlan(), 0);
+        QVERIFY(!page->isAddMode());
+        QVERIFY(!page->isEditMode());
+        QCOMPARE(page->currentZone(), 1);
+        QCOMPARE(page->rows().keys(), rows);
+        QVERIFY(!ui.wp_save->isEnabled());
+        QVERIFY(!ui.wp_delete->isEnabled());
+    }
 }
 
 // The log sits beside the editor while both fit, below the plans when the
