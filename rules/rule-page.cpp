@@ -20,6 +20,8 @@
 #include <QItemSelectionModel>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 // A finger-high row; a rule whose texts wrap gets a higher one.
 const int rowHeight = 40;
@@ -281,6 +283,12 @@ QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)
                     .arg(cmd.cmd_type)
                     .arg(cmd.pack());
     return list;
+}
+
+QVariantList RulePage::actorSet(QList<int> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return RecordState::idList(ids);
 }
 
 QVariantMap RulePage::shown() const

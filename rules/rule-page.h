@@ -164,6 +164,9 @@ protected:
     bool unsaved() const;
     // A rule's commands in their order, each as one comparable text.
     static QVariantList commandFields(const QMap<int, TaskCmdDataStruct> &cmds);
+    // Watched actors as one comparable value: a set, whatever order they
+    // were ticked in.
+    static QVariantList actorSet(QList<int> ids);
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads and starts it.
