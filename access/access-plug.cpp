@@ -38,6 +38,8 @@ void plugAccess(DomainHost &host)
     // the link: the screen lock runs only in between.
     QObject::connect(&host, &DomainHost::controlEnabledChanged, auth,
                      [auth](bool enabled) { auth->serverConnected(enabled ? 1 : 0); });
+    QObject::connect(&host, &DomainHost::loginHeld, users, &UsersConfig::closeForLogin);
+    QObject::connect(&host, &DomainHost::loginHeld, clientDevices, &ClientDeviceMgr::closeForLogin);
     QObject::connect(&host, &DomainHost::installationReset, users, &UsersConfig::clear);
     QObject::connect(&host, &DomainHost::installationReset, clientDevices, &ClientDeviceMgr::clear);
 }

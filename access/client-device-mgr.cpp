@@ -491,6 +491,12 @@ QString ClientDeviceMgr::goneText() const
     return tr("Tego urządzenia już nie ma");
 }
 
+void ClientDeviceMgr::dropTyping()
+{
+    devForm = DevFormDataStruct();
+    cancelPin();
+}
+
 // ---------------------------------------------------------------------------
 // Details page
 

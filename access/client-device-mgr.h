@@ -87,6 +87,7 @@ private:
     QVariantMap heldValues(int cd_id) const override;
     void fillForm(int cd_id, const QVariantMap &values) override;
     QString goneText() const override;
+    void dropTyping() override;
     // The own PIN page's three edits.
     QByteArray pinDigest() const;
 

@@ -214,12 +214,8 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
         createList();
     else
         addRow(id);
-    if (backToList(e, step == RecordState::FormStep::Saved))
+    if (backToList(e, step == RecordState::FormStep::Saved, answer.own))
         return true;
-    // The add is done whatever the user went on to: the page says so where
-    // the user is.
-    if (answer.own)
-        showMessage(e.attribute(QStringLiteral("msg")));
     // Added anew under the id of the record the user is on: what was saved
     // of the record before is over, and the form shows the new one.
     if (twice) {
@@ -246,7 +242,7 @@ bool RecordPage::recordModified(const QDomElement &e, const char *idName, const 
     const RecordState::FormStep step = records.follow(kind, {id}, answer, formValues());
     if (step == RecordState::FormStep::Refill)
         showSaved(id);
-    backToList(e, step == RecordState::FormStep::Saved);
+    backToList(e, step == RecordState::FormStep::Saved, answer.own);
     return true;
 }
 
@@ -264,6 +260,17 @@ bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const c
     createList();
     backToList(e, leave);
     return true;
+}
+
+void RecordPage::closeForLogin()
+{
+    if (w.stack->currentWidget() == w.formPage)
+        listClicked();
+    closeForm();
+    list->select(0);
+    enableRecordButtons(false);
+    clearSecrets();
+    dropTyping();
 }
 
 bool RecordPage::recordGone(int id)
@@ -293,14 +300,15 @@ void RecordPage::followTransfer()
     }
 }
 
-bool RecordPage::backToList(const QDomElement &reply, bool leave)
+bool RecordPage::backToList(const QDomElement &reply, bool leave, bool own)
 {
     loadHistoryFilter();
-    if (leave) {
+    if (leave)
         listClicked();
-        // Said on the list, where the user now is.
+    // Said where the user now is: the page's own save is done whatever the
+    // user typed or went on to since.
+    if (leave || own)
         showMessage(reply.attribute(QStringLiteral("msg")));
-    }
     return leave;
 }
 

@@ -120,6 +120,11 @@ public slots:
     void xmlAllActivities(QDomNode node);
     void histSearchClicked();
     void histClearClicked();
+    // A login took the screen: the record's form closes to the list,
+    // nothing stays chosen and nothing typed on the tab stays, so that the
+    // next user starts from what the controller holds. Another page of the
+    // tab stays shown: the login's rights choose the users tab's.
+    void closeForLogin();
 
 protected:
     // What a list shows of a record's validity: a dated record that is
@@ -162,6 +167,9 @@ protected:
     virtual void loadHistoryFilter() = 0;
     // What the page says when the record the user was on is gone.
     virtual QString goneText() const = 0;
+    // Empties what the user typed on the tab's pages beside the record's
+    // form (a password or PIN of one's own), and the chosen record.
+    virtual void dropTyping() = 0;
     // True, and said so, when the record is gone: nothing is sent for it.
     bool recordGone(int id);
 
@@ -206,7 +214,8 @@ protected:
     // idName: true when the model changed. The page's own add or modify
     // answered while the form shows what was sent, and a delete of the
     // record the user is on, show the list again with the reply's message;
-    // the page's own add answered otherwise says so where the user is. A
+    // the page's own add or modify answered otherwise says so where the
+    // user is, the change typed since kept unsaved. A
     // record added twice keeps one row; a reply about a record the tab does
     // not know is logged with the text given.
     bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, const RecordState::Answer &answer,
@@ -220,8 +229,9 @@ protected:
     void showRecords();
     // After a reply changed the records: the history filter anew and, where
     // the user leaves the form or list choice, the list with the reply's
-    // message. Returns leave.
-    bool backToList(const QDomElement &reply, bool leave);
+    // message; the page's own answer (own) says it where the user stays.
+    // Returns leave.
+    bool backToList(const QDomElement &reply, bool leave, bool own = false);
 
     // Hands the first reply of a module to the handler of its tag; another
     // tag is logged with the text given.

@@ -475,6 +475,12 @@ QString UsersConfig::goneText() const
     return tr("Tego konta już nie ma");
 }
 
+void UsersConfig::dropTyping()
+{
+    resetForm();
+    clearUserPassForm();
+}
+
 void UsersConfig::resetForm()
 {
     userForm = {0, 1, QString(), allCdMap, allRightMap};

@@ -71,6 +71,7 @@ private:
     QVariantMap heldValues(int us_id) const override;
     void fillForm(int us_id, const QVariantMap &values) override;
     QString goneText() const override;
+    void dropTyping() override;
     // The own password page's three edits.
     QByteArray passDigest() const;
     void modUserPass(const QDomElement &e);

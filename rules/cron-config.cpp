@@ -297,7 +297,6 @@ void CronConfig::adjustView()
 
 void CronConfig::cancelClicked()
 {
-    modified = false;
     closed();
     fillInDataStruct(&data);
     table->clearSelection();
@@ -320,6 +319,7 @@ void CronConfig::setWidgets()
     ui->cc_daysLabel->setText(Helper::daysToString(data.days));
     LabelLines::fit(ui->cc_daysLabel);
     ui->cc_dateLabel->setText(data.date.toString(dateFormat));
+    const bool modified = unsaved();
     Helper::setStyleProperty(ui->cc_actionAddButton, QStringLiteral("active"), modified);
     ui->cc_actionEditButton->setEnabled(!modified);
     const QStringList legends{tr("Dodaj zdarzenie"), tr("Modyfikuj zdarzenie")};
@@ -338,54 +338,47 @@ void CronConfig::setWidgets()
 
 // ------------------------------------------------------------ the date in place
 
-void CronConfig::dateChanged()
-{
-    if (data.c_id != 0)
-        modified = true;
-    setWidgets();
-}
-
 void CronConfig::dateTypeChanged(int idx)
 {
     ui->cc_stackedWidget->setCurrentIndex(idx);
     data.date_type = ui->cc_dateType->itemData(idx).toInt();
-    dateChanged();
+    setWidgets();
 }
 
 void CronConfig::hourUpClicked()
 {
     data.time = data.time.addSecs(3600);
-    dateChanged();
+    setWidgets();
 }
 
 void CronConfig::hourDownClicked()
 {
     data.time = data.time.addSecs(-3600);
-    dateChanged();
+    setWidgets();
 }
 
 void CronConfig::minUpClicked()
 {
     data.time = data.time.addSecs(60);
-    dateChanged();
+    setWidgets();
 }
 
 void CronConfig::minDownClicked()
 {
     data.time = data.time.addSecs(-60);
-    dateChanged();
+    setWidgets();
 }
 
 void CronConfig::dateSelcted(const QDate &date)
 {
     data.date = date;
-    dateChanged();
+    setWidgets();
 }
 
 void CronConfig::daysSelected(const QList<int> &days)
 {
     data.days = days;
-    dateChanged();
+    setWidgets();
 }
 
 void CronConfig::selectDateClicked()
@@ -410,11 +403,8 @@ void CronConfig::selectDaysClicked()
 
 void CronConfig::actionAddClicked()
 {
-    if (modified && data.c_id != 0) {
-        if (!cronMgr->getTask(data.c_id)) {
-            qWarning() << "CronConfig::actionAddClicked there is no task c_id:" << data.c_id;
-            return;
-        }
+    // A change of a rule the model holds: sent in place.
+    if (unsaved()) {
         Request request(QStringLiteral("cron"), QStringLiteral("modTaskDate"));
         QDomElement cron = request.appendElement(QStringLiteral("cron"));
         cron.setAttribute(QStringLiteral("c_id"), data.c_id);
@@ -432,7 +422,7 @@ void CronConfig::actionAddClicked()
 
 void CronConfig::actionEditClicked()
 {
-    if (data.c_id == 0 || modified || !cronMgr->getTask(data.c_id))
+    if (data.c_id == 0 || unsaved() || !cronMgr->getTask(data.c_id))
         return;
     openEditor(0, data.c_id);
 }

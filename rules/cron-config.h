@@ -46,7 +46,7 @@ public:
                ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
 
     const CCDataStruct &buffer() const { return data; }
-    bool isDateModified() const { return modified; }
+    bool isDateModified() const { return unsaved(); }
     // The editor and pickers opened last, while they live.
     CronEdit *editor() const;
     DaysParam *daysPicker() const;
@@ -92,7 +92,6 @@ private:
     void adjustView() override;
     void fillTable();
     void openEditor(int addMode, int c_id);
-    void dateChanged();
 
     CronMgr *cronMgr;
     ConfigItemModel *itemModel;

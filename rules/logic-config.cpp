@@ -120,7 +120,7 @@ QVariantMap LogicConfig::fieldsOf(const QVariant &rule) const
             {QStringLiteral("logic_val2"), logic.logic_val2},
             {QStringLiteral("actor_type"), logic.actor_type},
             {QStringLiteral("days"), RecordState::idList(logic.days)},
-            {QStringLiteral("actors"), RecordState::idList(logic.actors)},
+            {QStringLiteral("actors"), actorSet(logic.actors)},
             {QStringLiteral("action"), commandFields(logic.actions)}};
 }
 
@@ -316,7 +316,6 @@ void LogicConfig::logicTypeChanged(int idx)
     data.actor_type = ActorNone;
     // Leaving the selected rule drops its pending actor change with it.
     data.l_id = 0;
-    modified = false;
     closed();
     fillInActorList();
     setWidgets();
@@ -332,11 +331,8 @@ void LogicConfig::actorItemClicked(QListWidgetItem *item)
         if (id > 0)
             data.actors.append(id);
     }
-    if (data.actor_type == previousType && data.l_id != 0) {
-        modified = true;
-    } else {
+    if (data.actor_type != previousType) {
         data.l_id = 0;
-        modified = false;
         closed();
     }
     qDebug() << "LogicConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actors;
@@ -387,7 +383,6 @@ void LogicConfig::markAllActors()
 
 void LogicConfig::cancelClicked()
 {
-    modified = false;
     closed();
     const int lc_type = data.lc_type;
     fillInDataStruct();
@@ -404,6 +399,7 @@ void LogicConfig::setWidgets()
     ui->lc_actionAddButton->setEnabled(canAdd);
     if (!canAdd)
         description->clear();
+    const bool modified = unsaved();
     Helper::setStyleProperty(ui->lc_actionAddButton, QStringLiteral("active"), modified);
     if (modified) {
         ui->lc_actionEditButton->setEnabled(false);
@@ -427,12 +423,8 @@ void LogicConfig::setWidgets()
 
 void LogicConfig::actionAddClicked()
 {
-    if (modified && data.l_id != 0) {
-        if (!logicMgr->getTask(data.l_id)) {
-            qWarning() << "LogicConfig::actionAddClicked there is no task l_id:" << data.l_id;
-            cancelClicked();
-            return;
-        }
+    // A change of a rule the model holds: sent in place.
+    if (unsaved()) {
         Request request(QStringLiteral("logic"), QStringLiteral("modTaskActor"));
         QDomElement logic = request.appendElement(QStringLiteral("logic"));
         logic.setAttribute(QStringLiteral("l_id"), data.l_id);
@@ -448,7 +440,7 @@ void LogicConfig::actionAddClicked()
 
 void LogicConfig::actionEditClicked()
 {
-    if (data.l_id == 0 || modified)
+    if (data.l_id == 0 || unsaved())
         return;
     openEditor(0, data.l_id);
 }

@@ -45,7 +45,7 @@ public:
     ~LogicConfig() override;
 
     const LCDataStruct &buffer() const { return data; }
-    bool isActorsModified() const { return modified; }
+    bool isActorsModified() const { return unsaved(); }
     // The editor opened last, while it is open.
     LogicEdit *editor() const;
 

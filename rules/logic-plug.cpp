@@ -44,6 +44,7 @@ void plugLogicRules(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, logicConfig, &LogicConfig::clear);
     QObject::connect(&host, &DomainHost::installationReset, logicMgr, &LogicMgr::clearLogicMap);
     QObject::connect(&host, &DomainHost::linkLost, logicConfig, &LogicConfig::dropEdit);
+    QObject::connect(&host, &DomainHost::loginHeld, logicConfig, &LogicConfig::cancelClicked);
     if (ActorDirectory *actors = parts.actors) {
         actors->addSource(logicMgr, {ActorLogicTask});
         actors->addNames(logicMgr, {NameTable::LogicConfig, NameTable::Logic});
@@ -67,4 +68,5 @@ void plugLogicRules(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, motionConfig, &MotionConfig::settingsMotionLightsUpdated);
     QObject::connect(&host, &DomainHost::installationReset, motionConfig, &MotionConfig::clear);
     QObject::connect(&host, &DomainHost::linkLost, motionConfig, &MotionConfig::dropEdit);
+    QObject::connect(&host, &DomainHost::loginHeld, motionConfig, &MotionConfig::cancelClicked);
 }

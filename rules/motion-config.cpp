@@ -128,7 +128,7 @@ QVariantMap MotionConfig::fieldsOf(const QVariant &rule) const
             {QStringLiteral("mc_to_offset"), motion.mc_to_offset},
             {QStringLiteral("actor_type"), motion.actor_type},
             {QStringLiteral("days"), RecordState::idList(motion.days)},
-            {QStringLiteral("actors"), RecordState::idList(motion.actors)},
+            {QStringLiteral("actors"), actorSet(motion.actors)},
             {QStringLiteral("assign"), commandFields(motion.assign)}};
 }
 
@@ -323,8 +323,6 @@ void MotionConfig::actorItemClicked(QListWidgetItem *item)
         if (id > 0)
             data.actorIds.append(id);
     }
-    if (data.mc_id != 0)
-        modified = true;
     qDebug() << "MotionConfig::actorItemClicked actor_type:" << data.actor_type << " actorIds:" << data.actorIds;
     clearMarks();
     markActors(data.actor_type, data.actorIds);
@@ -340,6 +338,7 @@ void MotionConfig::setWidgets()
         ui->mc_assignAddButton->setEnabled(false);
         description->clear();
     }
+    const bool modified = unsaved();
     Helper::setStyleProperty(ui->mc_assignAddButton, QStringLiteral("active"), modified);
     if (modified) {
         ui->mc_assignEditButton->setEnabled(false);
@@ -363,12 +362,8 @@ void MotionConfig::setWidgets()
 
 void MotionConfig::assignAddClicked()
 {
-    if (modified && data.mc_id != 0) {
-        if (!motionMgr->getTask(data.mc_id)) {
-            qWarning() << "MotionConfig::assignAddClicked there is no task mc_id:" << data.mc_id;
-            cancelClicked();
-            return;
-        }
+    // A change of a binding the model holds: sent in place.
+    if (unsaved()) {
         Request request(QStringLiteral("motion"), QStringLiteral("modTaskActor"));
         QDomElement motion = request.appendElement(QStringLiteral("motion"));
         motion.setAttribute(QStringLiteral("mc_id"), data.mc_id);
@@ -401,7 +396,6 @@ void MotionConfig::openEditor(int addMode, int mc_id)
 
 void MotionConfig::cancelClicked()
 {
-    modified = false;
     closed();
     fillInDataStruct();
     table->clearSelection();

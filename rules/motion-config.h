@@ -43,7 +43,7 @@ public:
     ~MotionConfig() override;
 
     const MCDataStruct &buffer() const { return data; }
-    bool isActorsModified() const { return modified; }
+    bool isActorsModified() const { return unsaved(); }
     // The editor opened last, while it is open.
     MotionEdit *editor() const;
 

@@ -20,6 +20,8 @@
 #include <QItemSelectionModel>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 // A finger-high row; a rule whose texts wrap gets a higher one.
 const int rowHeight = 40;
@@ -82,7 +84,6 @@ void RulePage::taskClicked(int row, int col)
         qWarning() << metaObject()->className() << "there is no task" << id;
         return;
     }
-    modified = false;
     records.showing(saveKind, {id}, shown());
     showChosen();
 }
@@ -222,7 +223,7 @@ void RulePage::editorSent(const QDomDocument &doc)
 void RulePage::ruleChanged(int id)
 {
     const RecordState::Answer answer = records.confirmed(saveKind, {id}, fieldsOf(storedRule(id)));
-    takeStep(id, records.follow(saveKind, {id}, answer, shown()), answer.held);
+    takeStep(id, records.follow(saveKind, {id}, answer, shown()));
 }
 
 void RulePage::followTransfer()
@@ -237,10 +238,10 @@ void RulePage::followTransfer()
         return;
     }
     table->selectRow(getRowById(id));
-    takeStep(id, step, held);
+    takeStep(id, step);
 }
 
-void RulePage::takeStep(int id, RecordState::FormStep step, const QVariantMap &held)
+void RulePage::takeStep(int id, RecordState::FormStep step)
 {
     switch (step) {
     case RecordState::FormStep::Stay:
@@ -252,12 +253,8 @@ void RulePage::takeStep(int id, RecordState::FormStep step, const QVariantMap &h
     case RecordState::FormStep::Refill:
         copyTaskToDataStruct(id);
         records.showing(saveKind, {id}, shown());
-        // A later save of the rule still on its way stays offered until its
-        // own answer.
-        modified = RecordState::unsaved(shown(), held);
         break;
     case RecordState::FormStep::Unsaved:
-        modified = true;
         break;
     }
     showChosen();
@@ -266,6 +263,13 @@ void RulePage::takeStep(int id, RecordState::FormStep step, const QVariantMap &h
 void RulePage::closed()
 {
     records.closed(saveKind);
+}
+
+bool RulePage::unsaved() const
+{
+    const int id = chosenId();
+    const QVariant stored = id != 0 ? storedRule(id) : QVariant();
+    return stored.isValid() && RecordState::unsaved(shown(), fieldsOf(stored));
 }
 
 QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)
@@ -279,6 +283,12 @@ QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)
                     .arg(cmd.cmd_type)
                     .arg(cmd.pack());
     return list;
+}
+
+QVariantList RulePage::actorSet(QList<int> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return RecordState::idList(ids);
 }
 
 QVariantMap RulePage::shown() const

@@ -158,8 +158,15 @@ protected:
     void followTransfer();
     // The form shows no stored rule any more.
     void closed();
+    // The form holds a change of the chosen rule that the controller does
+    // not hold, offered to be sent: what it would send against the rule as
+    // the controller holds it, also while a save of it is on its way.
+    bool unsaved() const;
     // A rule's commands in their order, each as one comparable text.
     static QVariantList commandFields(const QMap<int, TaskCmdDataStruct> &cmds);
+    // Watched actors as one comparable value: a set, whatever order they
+    // were ticked in.
+    static QVariantList actorSet(QList<int> ids);
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads and starts it.
@@ -181,9 +188,6 @@ protected:
     QPointer<RuleEdit> edit;
     // The tab's view of the shared plan: its marks and fit.
     PlanPageView *plan;
-    // The form holds a change of the chosen rule that the controller does
-    // not hold, offered to be sent.
-    bool modified = false;
 
 private:
     void warnNoRow(const char *slot, int id) const;
@@ -191,7 +195,7 @@ private:
     void editorSent(const QDomDocument &doc);
     // What the form shows and would send: the in-place fields of its rule.
     QVariantMap shown() const;
-    void takeStep(int id, RecordState::FormStep step, const QVariantMap &held);
+    void takeStep(int id, RecordState::FormStep step);
     // The row a key left marked is the chosen rule, as a tap on it makes it.
     void keyMarkedRow(const QModelIndex &current);
 

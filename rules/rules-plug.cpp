@@ -31,6 +31,7 @@ void plugCron(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, cronConfig, &CronConfig::settingsCronUpdated);
     QObject::connect(&host, &DomainHost::installationReset, cronMgr, &CronMgr::clearCronMap);
     QObject::connect(&host, &DomainHost::linkLost, cronConfig, &CronConfig::dropEdit);
+    QObject::connect(&host, &DomainHost::loginHeld, cronConfig, &CronConfig::cancelClicked);
     parts.actors->addSource(cronMgr, {ActorCronTask});
 }
 

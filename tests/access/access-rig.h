@@ -136,14 +136,14 @@ constexpr int pinLogin = 1;
 constexpr int userLogin = 2;
 inline const QString adminPass = QStringLiteral("Admin2026!");
 
-// The login the controller asks for given on the login page: the sample
-// house panel's PIN (1234) on the keypad, or the administrator's name and
-// password.
-inline void logIn(Ui::MainWindow *ui)
+// The login the controller asks for given on the login page: a PIN on the
+// keypad (the sample house panel's, 1234, unless another is given), or the
+// administrator's name and password.
+inline void logIn(Ui::MainWindow *ui, const QString &pin = QStringLiteral("1234"))
 {
     if (ui->ap_stackedWidget->currentWidget()->isAncestorOf(ui->ap_ok)) {
-        for (QPushButton *digit : {ui->ap_1, ui->ap_2, ui->ap_3, ui->ap_4})
-            digit->click();
+        for (QChar digit : pin)
+            ui->ap_stackedWidget->findChild<QPushButton *>(QStringLiteral("ap_%1").arg(digit))->click();
         ui->ap_ok->click();
         return;
     }
@@ -226,18 +226,19 @@ inline bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
     return true;
 }
 
-// Logs the administrator in whenever the controller asks, as the user does
-// once the link is back; counts the times it was asked.
+// Logs in whenever the controller asks (the administrator, or a PIN on the
+// keypad), as the user does once the link is back; counts the times it was
+// asked.
 class LogInAgain : public QObject
 {
 public:
-    explicit LogInAgain(Ui::MainWindow *ui)
+    explicit LogInAgain(Ui::MainWindow *ui, const QString &pin = QStringLiteral("1234"))
     {
-        connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, [this, ui](int page) {
+        connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, [this, ui, pin](int page) {
             if (page != Singleton::getInstance()->authPageIdx)
                 return;
             ++asked;
-            QTimer::singleShot(0, ui->ap_okUserButton, [ui] { logIn(ui); });
+            QTimer::singleShot(0, ui->ap_okUserButton, [ui, pin] { logIn(ui, pin); });
         });
     }
 

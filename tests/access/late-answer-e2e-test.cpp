@@ -22,11 +22,11 @@ const int lateMs = 3500;
 } // namespace
 
 // A controller that answers late, or a client paired while the user works
-// on: the page's own answer takes the user back to the list with its
-// message only while the page still shows the form it was sent from, as it
-// was sent. A form changed since, another record's form, another row or
-// another page stay as the user left them, so that the next save sends what
-// the user sees.
+// on: the page's own answer takes the user back to the list only while the
+// page still shows the form it was sent from, as it was sent. A form changed
+// since, another record's form, another row or another page stay as the user
+// left them, so that the next save sends what the user sees; the answer's
+// message says where the user is that the save was done.
 class AccessLateAnswerE2eTest : public QObject
 {
     Q_OBJECT
@@ -57,7 +57,8 @@ private slots:
         QTest::newRow("own add") << 0 << "add" << "wait" << 0 << "Konto zostało dodane" << "" << "";
         QTest::newRow("own add, late") << lateMs << "add" << "wait" << 0 << "Konto zostało dodane" << "" << "";
         QTest::newRow("late, typed on in the form")
-            << lateMs << "modify" << "type" << 1 << "" << "modUser" << "us_id=2;us_name=anna;us_desc=Dopisane po zapisie";
+            << lateMs << "modify" << "type" << 1 << "Zmiany zostały zapisane" << "modUser"
+            << "us_id=2;us_name=anna;us_desc=Dopisane po zapisie";
         QTest::newRow("late, typed on in the new account's form")
             << lateMs << "add" << "type" << 1 << "Konto zostało dodane" << "modUser"
             << "us_id=5;us_name=ewa;us_desc=Dopisane po zapisie";
@@ -65,9 +66,11 @@ private slots:
             << lateMs << "add" << "next account" << 1 << "Konto zostało dodane" << "addUser"
             << "us_id=0;us_name=ola;us_desc=Konto Oli;us_pass=haslo-oli";
         QTest::newRow("late, on another account's form")
-            << lateMs << "modify" << "another form" << 1 << "" << "modUser" << "us_id=3;us_desc=Opis Piotra";
+            << lateMs << "modify" << "another form" << 1 << "Zmiany zostały zapisane" << "modUser"
+            << "us_id=3;us_desc=Opis Piotra";
         QTest::newRow("late, another account chosen")
-            << lateMs << "modify" << "another row" << 0 << "" << "modUser" << "us_id=3;us_name=piotr";
+            << lateMs << "modify" << "another row" << 0 << "Zmiany zostały zapisane" << "modUser"
+            << "us_id=3;us_name=piotr";
         QTest::newRow("late add, on another account's form")
             << lateMs << "add" << "another form" << 1 << "Konto zostało dodane" << "modUser"
             << "us_id=3;us_desc=Opis Piotra";
@@ -76,7 +79,7 @@ private slots:
         QTest::newRow("late, the account opened again after another one")
             << lateMs << "modify" << "reopen after another" << 0 << "Zmiany zostały zapisane" << "" << "";
         QTest::newRow("late, typed on in the account opened again")
-            << lateMs << "modify" << "reopen, type" << 1 << "" << "modUser"
+            << lateMs << "modify" << "reopen, type" << 1 << "Zmiany zostały zapisane" << "modUser"
             << "us_id=2;us_name=anna;us_desc=Dopisane po zapisie;us_pass=";
     }
 
@@ -173,14 +176,17 @@ private slots:
         QTest::newRow("own save") << 0 << "wait" << 0 << "Zmiany zostały zapisane" << "";
         QTest::newRow("own save, late") << lateMs << "wait" << 0 << "Zmiany zostały zapisane" << "";
         QTest::newRow("late, typed on in the form")
-            << lateMs << "type" << 1 << "" << "cd_id=4;cd_name=Telefon Ani w kuchni;pin=";
-        QTest::newRow("late, a PIN typed since") << lateMs << "pin" << 1 << "" << "cd_id=4;cd_name=Telefon Ani;pin=5678";
+            << lateMs << "type" << 1 << "Zmiany zostały zapisane" << "cd_id=4;cd_name=Telefon Ani w kuchni;pin=";
+        QTest::newRow("late, a PIN typed since")
+            << lateMs << "pin" << 1 << "Zmiany zostały zapisane" << "cd_id=4;cd_name=Telefon Ani;pin=5678";
         QTest::newRow("late, on another device's form")
-            << lateMs << "another form" << 1 << "" << "cd_id=6;cd_name=Panel na piętrze";
-        QTest::newRow("late, another device chosen") << lateMs << "another row" << 0 << "" << "cd_id=6";
+            << lateMs << "another form" << 1 << "Zmiany zostały zapisane" << "cd_id=6;cd_name=Panel na piętrze";
+        QTest::newRow("late, another device chosen")
+            << lateMs << "another row" << 0 << "Zmiany zostały zapisane" << "cd_id=6";
         QTest::newRow("late, the device opened again") << lateMs << "reopen" << 0 << "Zmiany zostały zapisane" << "";
         QTest::newRow("late, typed on in the device opened again")
-            << lateMs << "reopen, type" << 1 << "" << "cd_id=4;cd_name=Telefon Ani w kuchni;cd_scale=121;pin=";
+            << lateMs << "reopen, type" << 1 << "Zmiany zostały zapisane"
+            << "cd_id=4;cd_name=Telefon Ani w kuchni;cd_scale=121;pin=";
     }
 
     void clientDevicesTab()

@@ -41,6 +41,19 @@ QDomDocument adminLogin()
     return login.document();
 }
 
+// This client (the kitchen tablet, PIN 1357) as another panel changes it to
+// ask for its PIN at every connection.
+QDomDocument pinAskedAlways()
+{
+    QDomDocument doc = deviceRequest(5, QStringLiteral("Tablet w kuchni"));
+    QDomElement dev = doc.documentElement().firstChildElement().firstChildElement();
+    dev.setAttribute(QStringLiteral("cd_type"), 3);
+    dev.setAttribute(QStringLiteral("cd_desc"), QStringLiteral("Tablet przy lodówce"));
+    dev.setAttribute(QStringLiteral("cd_valid_to"), QString());
+    dev.setAttribute(QStringLiteral("pin_auth_mode"), 2);
+    return doc;
+}
+
 // The list's rows, "id:first column|...".
 QString rowsShown(QWidget *list)
 {
@@ -185,6 +198,87 @@ private slots:
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.tagName(), accounts ? QStringLiteral("modUser") : QStringLiteral("modDev"));
         QCOMPARE(mismatch(sent, sends), QString());
+    }
+
+    void loginClosesTheForms_data()
+    {
+        // "device form" (device 4's name typed), "own PIN" (typed on the PIN
+        // page) or "account form" (account 3's description typed)
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("login"); // the controller asks for a login when the link is back
+
+        QTest::newRow("device form, PIN asked") << "device form" << true;
+        QTest::newRow("device form, no login asked") << "device form" << false;
+        QTest::newRow("own PIN, PIN asked") << "own PIN" << true;
+        QTest::newRow("own PIN, no login asked") << "own PIN" << false;
+        QTest::newRow("account form, login asked") << "account form" << true;
+    }
+
+    // The user types on an access page when the link drops; back, the
+    // controller asks for a login (the accounts' always, this client's PIN
+    // once another panel set it so). After the login nothing of the typing
+    // is left: the tab shows its list with nothing chosen, the record opens
+    // as the controller holds it, and the PIN edits are empty. Without a
+    // login the typing stays, and the form's save sends it.
+    void loginClosesTheForms()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, login);
+        const bool accounts = open == QLatin1String("account form");
+        const QString tabName = accounts ? QStringLiteral("us_tab") : QStringLiteral("cd_tab");
+        E2eRig::Session session;
+        QVERIFY(openTab(session, accounts ? userLogin : deviceLogin, tabName));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        QWidget *list = (accounts ? ui->us_scrollArea : ui->cd_scrollArea)->widget();
+        QStackedWidget *stack = accounts ? ui->us_stackedWidget : ui->cd_stackedWidget;
+        QPushButton *mod = accounts ? ui->us_mod : ui->cd_mod;
+
+        if (open == QLatin1String("own PIN")) {
+            E2eRig::tap(ui->cd_pinPageButton);
+            ui->cd_oldPin->setText(QStringLiteral("1357"));
+            ui->cd_newPin->setText(QStringLiteral("2468"));
+        } else {
+            E2eRig::tap(row(list, accounts ? 3 : 4));
+            E2eRig::tap(mod);
+            if (accounts)
+                ui->us_descEdit->setPlainText(QStringLiteral("Opis z tego panelu"));
+            else
+                ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani"));
+        }
+        const int page = stack->currentIndex();
+        QList<QDomDocument> changes;
+        std::unique_ptr<LogInAgain> logIn;
+        if (accounts) {
+            changes << adminLogin();
+            logIn = std::make_unique<LogInAgain>(ui);
+        } else if (login) {
+            changes << pinAskedAlways();
+            logIn = std::make_unique<LogInAgain>(ui, QStringLiteral("1357"));
+        }
+        QVERIFY(E2eRig::reconnectAfter(session, changes, waitMs));
+        QVERIFY(showTab(session.window.get(), deviceLogin, tabName));
+
+        if (!login) {
+            QCOMPARE(stack->currentIndex(), page);
+            if (open == QLatin1String("own PIN")) {
+                QCOMPARE(ui->cd_newPin->text(), QStringLiteral("2468"));
+                return;
+            }
+            QCOMPARE(ui->cd_nameEdit->text(), QStringLiteral("Telefon Ani"));
+            QVERIFY(tapAndSend(session, ui->cd_saveDev, QStringLiteral("clientDeviceMgr")));
+            QCOMPARE(mismatch(lastSent(session, QStringLiteral("clientDeviceMgr")), "cd_id=4;cd_name=Telefon Ani"),
+                     QString());
+            return;
+        }
+        QVERIFY(ui->cd_oldPin->text().isEmpty() && ui->cd_newPin->text().isEmpty());
+        if (open == QLatin1String("own PIN"))
+            return;
+        QCOMPARE(stack->currentIndex(), 0);
+        QVERIFY(!mod->isEnabled());
+        E2eRig::tap(row(list, accounts ? 3 : 4));
+        E2eRig::tap(mod);
+        QCOMPARE(accounts ? ui->us_descEdit->toPlainText() : ui->cd_nameEdit->text(),
+                 accounts ? QStringLiteral("Syn") : QStringLiteral("Telefon Anny"));
     }
 
     void lists_data()

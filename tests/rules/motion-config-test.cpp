@@ -200,6 +200,24 @@ private slots:
         QVERIFY(!rig.ui.mc_assignAddButton->isEnabled());
     }
 
+    // The mark follows what the form would send against what the controller
+    // holds: the sensors ticked again, in another order, are no change.
+    void sensorsTickedAgainAreNoChange()
+    {
+        MotionPageRig rig;
+        rig.settings(task(4, allDay, QStringLiteral("1,3")));
+        rig.page->taskClicked(0, 0);
+        QCOMPARE(rig.ui.mc_actorList->selectedItems().size(), 2);
+        rig.clickSensor(1);
+        QVERIFY(rig.page->isActorsModified());
+        QCOMPARE(rig.ui.mc_assignAddButton->text(), QStringLiteral("Modyfikuj powiązanie"));
+        rig.clickSensor(1);
+        QCOMPARE(rig.page->buffer().actorIds, (QList<int>{3, 1}));
+        QVERIFY(!rig.page->isActorsModified());
+        QCOMPARE(rig.ui.mc_assignAddButton->text(), QStringLiteral("Dodaj powiązanie"));
+        QVERIFY(rig.ui.mc_assignEditButton->isEnabled());
+    }
+
     void deleteAsksAndSendsOnlyForAKnownBinding()
     {
         MotionPageRig rig;

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 using namespace RuleTabRig;
 
@@ -71,6 +72,40 @@ void backToTab(Rig &rig)
 
 // What another panel did while this panel's link was down.
 enum class Away { Nothing, ChangedChosen, DeletedChosen, Added };
+
+// How the controller takes a change in place: at once, late, or refused
+// without a word.
+enum class Answered { AtOnce, Late, Refused };
+
+// This client (the kitchen tablet) changed by another panel to ask for its
+// PIN at every connection.
+QDomDocument pinAskedAlways()
+{
+    return request(QStringLiteral("clientDeviceMgr"),
+                   QStringLiteral("<modDev cd_id=\"5\" cd_type=\"3\" cd_name=\"Tablet w kuchni\" cd_desc=\"Tablet przy "
+                                  "lodówce\" cd_active=\"1\" cd_valid_unlimited=\"1\" cd_valid_to=\"\" cd_scale=\"100\" "
+                                  "pin_auth_mode=\"2\" pin=\"\"/>"));
+}
+
+// Types this client's PIN whenever the login page shows, as the user does
+// once the link is back.
+class TypePinAgain : public QObject
+{
+public:
+    explicit TypePinAgain(MainWindow *window)
+    {
+        auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        connect(pages, &QStackedWidget::currentChanged, this, [window, pages] {
+            if (pages->currentWidget()->objectName() != QLatin1String("authPage"))
+                return;
+            QTimer::singleShot(0, pages, [window] {
+                for (QChar digit : QStringLiteral("1357"))
+                    window->findChild<QPushButton *>(QStringLiteral("ap_%1").arg(digit))->click();
+                window->findChild<QPushButton *>(QStringLiteral("ap_ok"))->click();
+            });
+        });
+    }
+};
 
 } // namespace
 
@@ -152,7 +187,9 @@ private slots:
     // 12:00), which gets its id. Chosen, that id shows the new rule, its
     // description included, and the editor's save, unchanged, sends the new
     // rule. Without the deletion the new rule gets another id, and the rule
-    // still opens from the save on its way.
+    // still opens from the save on its way, marked unsaved while the
+    // controller holds the old time; sent again and confirmed, the editor
+    // opens on it.
     void idGivenAgain()
     {
         QFETCH(QString, tab);
@@ -177,7 +214,14 @@ private slots:
         QCoreApplication::processEvents();
 
         QVERIFY(rig.choose(rule));
-        QVERIFY(!rig.changed());
+        QCOMPARE(rig.changed(), !deleted);
+        if (!deleted) {
+            QVERIFY(rig.saveOffered());
+            const QString before = rig.textOf(rule);
+            QCOMPARE(sentValues(rig.sendChange()), sentValues(refused));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rule) != before, waitMs);
+            QVERIFY(!rig.changed());
+        }
         const QString described =
             rig.page->findChild<QPlainTextEdit *>(rig.tab.prefix + (rig.tab.prefix == QLatin1String("mc")
                                                                          ? QStringLiteral("_assignDesc")
@@ -293,6 +337,110 @@ private slots:
         QVERIFY(rig.choose(rig.tab.chosen));
         QCoreApplication::processEvents();
         QCOMPARE(tabState(rig.page, rig.plan), shown);
+    }
+
+    void reopenedBeforeTheAnswer_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("answered");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            const QString tab = QString::fromLatin1(prefix);
+            QTest::addRow("%s, answered before", prefix) << tab << int(Answered::AtOnce);
+            QTest::addRow("%s, answered late", prefix) << tab << int(Answered::Late);
+            QTest::addRow("%s, refused without a word", prefix) << tab << int(Answered::Refused);
+        }
+    }
+
+    // The chosen rule changed in place and sent; the user chooses another
+    // rule and this one again. It opens from what was sent, and shows it
+    // unsaved, its save offered, as long as the controller holds the rule as
+    // it was: until the late answer, or, after a refusal, until the save
+    // sent again is confirmed. Then it shows saved, its editor offered.
+    void reopenedBeforeTheAnswer()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, answered);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        const QString text = rig.textOf(rig.tab.chosen);
+        if (Answered(answered) == Answered::Late)
+            rig.session.server->options().replyDelayMs = lateMs;
+        if (Answered(answered) == Answered::Refused)
+            rig.session.server->options().leaveUnanswered[rig.tab.change] = 1;
+        rig.changeInForm();
+        const QDomElement sent = rig.sendChange();
+        QVERIFY(!sent.isNull());
+        if (Answered(answered) == Answered::AtOnce)
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QVERIFY(rig.choose(rig.tab.other));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(rig.shownValues(), sentValues(sent));
+        const bool waiting = Answered(answered) != Answered::AtOnce;
+        QCOMPARE(rig.changed(), waiting);
+        QCOMPARE(rig.saveOffered(), waiting);
+        QCOMPARE(rig.find<QPushButton>(rig.tab.editButton)->isEnabled(), !waiting);
+        if (Answered(answered) == Answered::Refused) {
+            QCOMPARE(rig.textOf(rig.tab.chosen), text);
+            QCOMPARE(sentValues(rig.sendChange()), sentValues(sent));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.shownValues(), sentValues(sent));
+        QVERIFY(!rig.changed());
+        QVERIFY(!rig.saveOffered());
+        QVERIFY(rig.find<QPushButton>(rig.tab.editButton)->isEnabled());
+    }
+
+    void loginAfterReconnection_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("login");
+        for (const char *prefix : {"cc", "lc", "mc"}) {
+            QTest::addRow("%s, the controller asks for a login", prefix) << QString::fromLatin1(prefix) << true;
+            QTest::addRow("%s, no login asked", prefix) << QString::fromLatin1(prefix) << false;
+        }
+    }
+
+    // A rule chosen and changed in place when the link drops. Back, the
+    // controller asks for a PIN (another panel made this client ask for it
+    // meanwhile): after the login nothing is chosen, nothing is offered to
+    // be saved, and the rule opens as the controller holds it. Without a
+    // login the change stays, offered to be saved.
+    void loginAfterReconnection()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, login);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        const QStringList held = rig.shownValues();
+        rig.changeInForm();
+        const QStringList edited = rig.shownValues();
+        QVERIFY(edited != held);
+        QList<QDomDocument> changes;
+        if (login)
+            changes << pinAskedAlways();
+        TypePinAgain logIn(rig.session.window.get());
+        QVERIFY(E2eRig::reconnectAfter(rig.session, changes, waitMs));
+        backToTab(rig);
+
+        if (!login) {
+            QCOMPARE(rig.chosenId(), rig.tab.chosen);
+            QCOMPARE(rig.shownValues(), edited);
+            QVERIFY(rig.saveOffered());
+            return;
+        }
+        QCOMPARE(rig.chosenId(), 0);
+        QVERIFY(rig.chosenRows().isEmpty());
+        QVERIFY(!rig.changed());
+        QVERIFY(!rig.saveOffered());
+        QVERIFY(E2eRig::planMarks(rig.plan).isEmpty());
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QCOMPARE(rig.shownValues(), held);
+        QVERIFY(!rig.changed());
     }
 
     void deletionAskedAcrossReconnection_data()

@@ -218,8 +218,8 @@ private slots:
     // before the controller's late answer. On the other rule, changed in
     // place, the answer leaves that rule and its change: the next tap sends
     // it. Back on the rule, chosen anew, it shows what was sent, not the rule
-    // as it was before the save, and the answer shows the rule as saved, with
-    // nothing to send. An
+    // as it was before the save, marked unsaved, and the answer shows the
+    // rule as saved, with nothing to send. An
     // answer that came while the user was on the other rule is done with: a
     // later change of the rule by another panel shows as that panel's.
     void ownAnswerAfterGoingOn()
@@ -253,7 +253,8 @@ private slots:
         case GoneOn::AndBack:
             QVERIFY(rig.choose(rig.tab.chosen));
             QCOMPARE(rig.shownValues(), sentValues(first));
-            QVERIFY(!rig.changed());
+            // Unsaved until the controller holds it.
+            QVERIFY(rig.changed());
             QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
             break;
         case GoneOn::ThenOtherPanel: {

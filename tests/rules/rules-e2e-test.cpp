@@ -69,7 +69,7 @@ int nextEnabledRow(const QTableWidget *table, int row)
 }
 
 // An unsaved change in the tab's form, as a user makes it: an hour later for a
-// timed rule; one watched actor less (the first one chosen) for the others.
+// timed rule; one more watched actor for the others.
 void changeInForm(QWidget *tab)
 {
     if (auto *later = tab->findChild<QPushButton *>(QStringLiteral("cc_hourUp"))) {
@@ -79,9 +79,29 @@ void changeInForm(QWidget *tab)
     auto *actors = tab->findChild<QListWidget *>();
     QVERIFY(actors);
     QVERIFY(!actors->selectedItems().isEmpty());
-    QListWidgetItem *item = actors->selectedItems().first();
-    PageReveal::showRow(actors, actors->model()->index(actors->row(item), 0));
-    QTest::mouseClick(actors->viewport(), Qt::LeftButton, Qt::NoModifier, actors->visualItemRect(item).center());
+    // Another actor, of the kind watched on the logic tab (its items name
+    // their kind, then their id): a tap on one watched already may leave the
+    // same actors watched (a list that watches one).
+    const bool logic = actors->objectName().startsWith(QLatin1String("lc_"));
+    const int idRole = logic ? Qt::UserRole + 1 : Qt::UserRole;
+    const QVariant kind = actors->selectedItems().first()->data(Qt::UserRole);
+    for (int i = 0; i < actors->count(); ++i) {
+        QListWidgetItem *item = actors->item(i);
+        if (item->isSelected() || (logic && item->data(Qt::UserRole) != kind) || item->data(idRole).toInt() <= 0)
+            continue;
+        PageReveal::showRow(actors, actors->model()->index(i, 0));
+        QTest::mouseClick(actors->viewport(), Qt::LeftButton, Qt::NoModifier, actors->visualItemRect(item).center());
+        return;
+    }
+    QFAIL("no other actor of the kind to pick");
+}
+
+// A tap on a row, tapped again when the first did not take: right after the
+// page scrolled the row into view, the first press may end on the page's
+// kinetic scroll, as a finger's does.
+bool tapUntilTaken(QTableWidget *table, int row)
+{
+    return tapRow(table, row) || tapRow(table, row);
 }
 
 // Whether rect of widget inner is wholly shown, in inner and on the page.
@@ -291,12 +311,16 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("idName"); // what names the rule in the change
         QTest::addColumn<int>("key");
+        // The row the keyboard leaves: the next one's rule can be changed in
+        // place (logic rule 3 watches temperature sensors: one of several).
+        QTest::addColumn<int>("from");
         const struct
         {
             const char *name, *prefix, *change, *module, *idName;
-        } tabs[] = {{"timed rules", "cc", "cc_actionAddButton", "cron", "c_id"},
-                    {"logic rules", "lc", "lc_actionAddButton", "logic", "l_id"},
-                    {"motion bindings", "mc", "mc_assignAddButton", "motion", "mc_id"}};
+            int from;
+        } tabs[] = {{"timed rules", "cc", "cc_actionAddButton", "cron", "c_id", 0},
+                    {"logic rules", "lc", "lc_actionAddButton", "logic", "l_id", 1},
+                    {"motion bindings", "mc", "mc_assignAddButton", "motion", "mc_id", 0}};
         for (const auto &t : tabs) {
             const QString prefix = QLatin1String(t.prefix);
             for (const auto &key : {std::make_pair("Tab across to the next row", int(Qt::Key_Tab)),
@@ -304,7 +328,7 @@ private slots:
                 QTest::addRow("%s, %s", t.name, key.first)
                     << prefix + QStringLiteral("_tab") << prefix + QStringLiteral("_table")
                     << prefix + QStringLiteral("_pageScroll") << QString::fromLatin1(t.change)
-                    << QString::fromLatin1(t.module) << QString::fromLatin1(t.idName) << key.second;
+                    << QString::fromLatin1(t.module) << QString::fromLatin1(t.idName) << key.second << t.from;
             }
         }
     }
@@ -321,6 +345,7 @@ private slots:
         QFETCH(QString, module);
         QFETCH(QString, idName);
         QFETCH(int, key);
+        QFETCH(int, from);
         std::unique_ptr<SimServer> server = E2eRig::startController();
         QList<QDomElement> changes;
         QObject::connect(server.get(), &SimServer::requestReceived, server.get(), [&](const QDomDocument &doc) {
@@ -331,14 +356,13 @@ private slots:
         const RuleTab shown = ruleTab(*server, tab, table);
         QVERIFY(shown.window);
         const auto &[window, tabPage, rules, plan] = shown;
-        const int from = 0;
         const int to = nextEnabledRow(rules, from);
         QVERIFY(to < rules->rowCount());
 
-        tapRow(rules, to);
+        QVERIFY(tapUntilTaken(rules, to));
         QCoreApplication::processEvents();
         const QStringList tapped = tabState(tabPage, plan);
-        tapRow(rules, from);
+        QVERIFY(tapUntilTaken(rules, from));
         QCoreApplication::processEvents();
         QVERIFY(tabState(tabPage, plan) != tapped);
 
@@ -370,11 +394,13 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("key");
-        for (const char *prefix : {"cc", "lc", "mc"}) {
+        // The chosen rule's row: one whose rule can be changed in place.
+        QTest::addColumn<int>("row");
+        for (const auto &[prefix, row] : {std::pair{"cc", 0}, std::pair{"lc", 2}, std::pair{"mc", 0}}) {
             for (const auto &key : {std::make_pair("Tab", int(Qt::Key_Tab)), std::make_pair("Right", int(Qt::Key_Right))}) {
                 QTest::addRow("%s, %s", prefix, key.first)
                     << QStringLiteral("%1_tab").arg(QLatin1String(prefix))
-                    << QStringLiteral("%1_table").arg(QLatin1String(prefix)) << key.second;
+                    << QStringLiteral("%1_table").arg(QLatin1String(prefix)) << key.second << row;
             }
         }
     }
@@ -386,11 +412,12 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, table);
         QFETCH(int, key);
+        QFETCH(int, row);
         std::unique_ptr<SimServer> server = E2eRig::startController();
         const RuleTab shown = ruleTab(*server, tab, table);
         QVERIFY(shown.window);
         const auto &[window, tabPage, rules, plan] = shown;
-        tapRow(rules, 0);
+        QVERIFY(tapUntilTaken(rules, row));
         QCoreApplication::processEvents();
         const QStringList chosen = tabState(tabPage, plan);
         changeInForm(tabPage);
@@ -401,7 +428,7 @@ private slots:
         rules->setFocus();
         QCOMPARE(rules->currentColumn(), 0);
         QTest::keyClick(rules, Qt::Key(key));
-        QCOMPARE(rules->currentRow(), 0);
+        QCOMPARE(rules->currentRow(), row);
         QCOMPARE(rules->currentColumn(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(tabState(tabPage, plan), edited);
