@@ -264,8 +264,10 @@ bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const c
 
 void RecordPage::closeForLogin()
 {
-    if (w.stack->currentWidget() == w.formPage)
-        listClicked();
+    // Back to the list from any page: neither a form nor the activity
+    // history this user searched stays for the next one.
+    listClicked();
+    histClearClicked();
     closeForm();
     list->select(0);
     enableRecordButtons(false);

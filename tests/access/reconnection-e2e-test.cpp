@@ -203,7 +203,8 @@ private slots:
     void loginClosesTheForms_data()
     {
         // "device form" (device 4's name typed), "own PIN" (typed on the PIN
-        // page) or "account form" (account 3's description typed)
+        // page), "account form" (account 3's description typed) or
+        // "history" (device 4's activity searched)
         QTest::addColumn<QString>("open");
         QTest::addColumn<bool>("login"); // the controller asks for a login when the link is back
 
@@ -212,6 +213,8 @@ private slots:
         QTest::newRow("own PIN, PIN asked") << "own PIN" << true;
         QTest::newRow("own PIN, no login asked") << "own PIN" << false;
         QTest::newRow("account form, login asked") << "account form" << true;
+        QTest::newRow("history, PIN asked") << "history" << true;
+        QTest::newRow("history, no login asked") << "history" << false;
     }
 
     // The user types on an access page when the link drops; back, the
@@ -233,10 +236,16 @@ private slots:
         QStackedWidget *stack = accounts ? ui->us_stackedWidget : ui->cd_stackedWidget;
         QPushButton *mod = accounts ? ui->us_mod : ui->cd_mod;
 
+        const bool history = open == QLatin1String("history");
         if (open == QLatin1String("own PIN")) {
             E2eRig::tap(ui->cd_pinPageButton);
             ui->cd_oldPin->setText(QStringLiteral("1357"));
             ui->cd_newPin->setText(QStringLiteral("2468"));
+        } else if (history) {
+            E2eRig::tap(row(list, 4));
+            E2eRig::tap(ui->cd_history);
+            E2eRig::tap(ui->cd_histSearch);
+            QTRY_VERIFY_WITH_TIMEOUT(ui->cd_histTable->item(0, 0), waitMs);
         } else {
             E2eRig::tap(row(list, accounts ? 3 : 4));
             E2eRig::tap(mod);
@@ -260,6 +269,10 @@ private slots:
 
         if (!login) {
             QCOMPARE(stack->currentIndex(), page);
+            if (history) {
+                QVERIFY(ui->cd_histTable->item(0, 0));
+                return;
+            }
             if (open == QLatin1String("own PIN")) {
                 QCOMPARE(ui->cd_newPin->text(), QStringLiteral("2468"));
                 return;
@@ -274,6 +287,10 @@ private slots:
         if (open == QLatin1String("own PIN"))
             return;
         QCOMPARE(stack->currentIndex(), 0);
+        if (history) {
+            QVERIFY(!ui->cd_histTable->item(0, 0));
+            return;
+        }
         QVERIFY(!mod->isEnabled());
         E2eRig::tap(row(list, accounts ? 3 : 4));
         E2eRig::tap(mod);
