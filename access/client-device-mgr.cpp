@@ -68,7 +68,7 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
                ui->cd_histFromEdit, ui->cd_histToLabel, ui->cd_histToEdit, ui->cd_histSearch, ui->cd_histClear,
                ui->cd_histTable},
               {QStringLiteral("clientDeviceMgr"), QStringLiteral("histDev"), QStringLiteral("cd_id"), historyPage},
-              {editKind}, listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
+              {editKind}, QStringLiteral("delDev"), listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
     connect(ui->cd_saveDev, &QPushButton::clicked, this, &ClientDeviceMgr::saveDevClicked);
     connect(ui->cd_devResUp, &QPushButton::clicked, this, &ClientDeviceMgr::resUpClicked);
     connect(ui->cd_devResDown, &QPushButton::clicked, this, &ClientDeviceMgr::resDownClicked);
@@ -221,12 +221,12 @@ void ClientDeviceMgr::devAdded(const QDomElement &e)
     // The new client answers the pairing this page opened, if any: its
     // confirmation carries nothing that the page sent. Only the pairing page
     // turns to the list with it; a user gone on from there to another device
-    // or page stays, and the new client is listed.
-    const bool paired = pairings.confirmed(QStringLiteral("beginAddClient"), {}).own;
-    const RecordState::FormStep step = paired && ui->cd_stackedWidget->currentIndex() == installPage
+    // or page stays, told that the new client is listed.
+    const RecordState::Answer paired = pairings.confirmed(QStringLiteral("beginAddClient"), {});
+    const RecordState::FormStep step = paired.own && ui->cd_stackedWidget->currentIndex() == installPage
         ? RecordState::FormStep::Saved
         : RecordState::FormStep::Stay;
-    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:", RecordState::Answer(), step))
+    if (recordAdded(e, "cd_id", "ClientDeviceMgr::devAdded DISCARDED cd_id:", paired, step))
         emit devicesUpdated();
 }
 
@@ -586,7 +586,7 @@ void ClientDeviceMgr::delClicked()
         Helper::showInfoPage(tr("Urządzenia na którym jesteś aktualnie zalogowany nie można usunąć"), ui, 1);
         return;
     }
-    if (recordGone(devForm.cd_id))
+    if (recordGone(devForm.cd_id) || deleteWaits(devForm.cd_id))
         return;
     askPage = new AskPage(this, ui->stackedWidget);
     connect(askPage, QOverload<>::of(&AskPage::okClicked), this, &ClientDeviceMgr::okDeleteDev);
@@ -597,11 +597,9 @@ void ClientDeviceMgr::delClicked()
 
 void ClientDeviceMgr::okDeleteDev()
 {
-    if (recordGone(devForm.cd_id))
-        return;
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("delDev"));
     request.setAttribute(QStringLiteral("cd_id"), devForm.cd_id);
-    emit sendToServer(request.document());
+    sendDelete(request, devForm.cd_id);
 }
 
 // ---------------------------------------------------------------------------
@@ -651,7 +649,7 @@ void ClientDeviceMgr::cancelPin()
 
 QByteArray ClientDeviceMgr::pinDigest() const
 {
-    return digest({ui->cd_oldPin->text(), ui->cd_newPin->text(), ui->cd_newPin2->text()});
+    return RecordState::digest({ui->cd_oldPin->text(), ui->cd_newPin->text(), ui->cd_newPin2->text()});
 }
 
 void ClientDeviceMgr::pinUpdate(const QDomElement &e)

@@ -9,7 +9,6 @@
 #include "widgets/message-line.h"
 #include "widgets/row-height-delegate.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -36,13 +35,16 @@ int RecordPage::intAttr(const QDomElement &e, const char *name)
 }
 
 void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QStringList &formKinds,
-                           const QStringList &titles, const QList<int> &stretches, int messageMs)
+                           const QString &deleteCommand, const QStringList &titles, const QList<int> &stretches,
+                           int messageMs)
 {
     w = widgets;
     search = historySearch;
     kinds = formKinds;
+    deleteKind = deleteCommand;
     for (const QString &kind : kinds)
         records.declare(kind, formFields(), RecordState::OtherChange::Refill);
+    records.declare(deleteKind, {});
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, [this](int idx) {
         if (ui->c_tabWidget->widget(idx) == w.tab)
             enterPage();
@@ -150,7 +152,7 @@ QVariantMap RecordPage::formValues() const
     for (const QLineEdit *edit : secretEdits())
         secrets << edit->text();
     if (std::any_of(secrets.cbegin(), secrets.cend(), [](const QString &text) { return !text.isEmpty(); }))
-        values.insert(secretField, digest(secrets));
+        values.insert(secretField, RecordState::digest(secrets));
     return values;
 }
 
@@ -187,18 +189,6 @@ void RecordPage::closeForm()
 {
     for (const QString &kind : qAsConst(kinds))
         records.closed(kind);
-}
-
-QByteArray RecordPage::digest(const QStringList &texts)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString &text : texts) {
-        const QByteArray bytes = text.toUtf8();
-        // Each text's length first: two texts never read as another two.
-        hash.addData(QByteArray::number(bytes.size()) + ':');
-        hash.addData(bytes);
-    }
-    return hash.result();
 }
 
 bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded,
@@ -249,16 +239,21 @@ bool RecordPage::recordModified(const QDomElement &e, const char *idName, const 
 bool RecordPage::recordDeleted(const QDomElement &e, const char *idName, const char *unknown)
 {
     const int id = knownRecord(e, idName, unknown);
-    if (id == 0 || !takeReply(e))
+    if (id == 0)
         return false;
+    if (!takeReply(e)) {
+        records.refused(deleteKind, {id});
+        return false;
+    }
+    const bool own = records.confirmed(deleteKind, {id}).own;
     // Deleted under the user's eyes, by this panel or another: nothing is
     // left to act on, and no other record takes its place. A user gone on
-    // to another record stays there.
+    // to another record stays there, told of this page's own delete.
     const bool leave = records.removed(kinds.constFirst(), {id}) == RecordState::FormStep::Gone
         || (w.stack->currentIndex() == 0 && list->selected() == id);
     deleteRecord(id);
     createList();
-    backToList(e, leave);
+    backToList(e, leave, own);
     return true;
 }
 
@@ -281,6 +276,22 @@ bool RecordPage::recordGone(int id)
         return false;
     showMessage(goneText());
     return true;
+}
+
+bool RecordPage::deleteWaits(int id)
+{
+    if (!records.waiting(deleteKind, {id}))
+        return false;
+    showMessage(tr("Poczekaj, aż sterownik potwierdzi usunięcie"));
+    return true;
+}
+
+void RecordPage::sendDelete(const Request &request, int id)
+{
+    if (recordGone(id) || deleteWaits(id))
+        return;
+    records.sent(deleteKind, {id});
+    emit sendToServer(request.document());
 }
 
 void RecordPage::followTransfer()

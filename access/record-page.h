@@ -144,9 +144,10 @@ protected:
     // Connects the tab's shared widgets and gives them their look; called
     // once by the tab's constructor. The form saves under the kinds given,
     // a record's changes under the first; their confirmations carry every
-    // field the form sets, but the password or PIN.
+    // field the form sets, but the password or PIN. A record is deleted by
+    // the command deleteKind, whose confirmation carries only its id.
     void setUpPage(const Widgets &widgets, const HistorySearch &search, const QStringList &formKinds,
-                   const QStringList &titles, const QList<int> &stretches, int messageMs);
+                   const QString &deleteKind, const QStringList &titles, const QList<int> &stretches, int messageMs);
 
     virtual bool hasRecord(int id) const = 0;
     // The record the form shows, 0 for none.
@@ -172,6 +173,12 @@ protected:
     virtual void dropTyping() = 0;
     // True, and said so, when the record is gone: nothing is sent for it.
     bool recordGone(int id);
+    // True, and said so, when a delete of the record waits for its answer:
+    // another one would only be refused.
+    bool deleteWaits(int id);
+    // The delete of record id, sent unless the record is gone or its delete
+    // waits.
+    void sendDelete(const Request &request, int id);
 
     // The form's save as its button would send it now.
     virtual Request formRequest() const = 0;
@@ -206,16 +213,13 @@ protected:
     void clearSecrets();
     // The form shows no record (a new one's form, or another page).
     void closeForm();
-    // A digest of texts, kept with a request in their place: the passwords
-    // and PINs among them are not kept twice.
-    static QByteArray digest(const QStringList &texts);
 
     // The controller's replies about a record, each named by its attribute
     // idName: true when the model changed. The page's own add or modify
     // answered while the form shows what was sent, and a delete of the
     // record the user is on, show the list again with the reply's message;
-    // the page's own add or modify answered otherwise says so where the
-    // user is, the change typed since kept unsaved. A
+    // the page's own add, modify or delete answered otherwise says so where
+    // the user is, the change typed since kept unsaved. A
     // record added twice keeps one row; a reply about a record the tab does
     // not know is logged with the text given.
     bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, const RecordState::Answer &answer,
@@ -312,5 +316,6 @@ private:
     Widgets w = {};
     HistorySearch search;
     QStringList kinds;
+    QString deleteKind;
     MessageLine *messages = nullptr;
 };

@@ -78,7 +78,7 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
                ui->us_histFromEdit, ui->us_histToLabel, ui->us_histToEdit, ui->us_histSearch, ui->us_histClear,
                ui->us_histTable},
               {QStringLiteral("users"), QStringLiteral("histUser"), QStringLiteral("us_id"), historyPage},
-              {editKind, addKind}, listTitles(), {1, 2, 2, 2}, msgTimeoutMs);
+              {editKind, addKind}, QStringLiteral("delUser"), listTitles(), {1, 2, 2, 2}, msgTimeoutMs);
     connect(ui->us_devicesModify, &QPushButton::clicked, this, &UsersConfig::showUserDevList);
     connect(ui->us_rightsModify, &QPushButton::clicked, this, &UsersConfig::showUserRightList);
     connect(ui->us_saveUser, &QPushButton::clicked, this, &UsersConfig::saveUserClicked);
@@ -623,7 +623,7 @@ void UsersConfig::delClicked()
         Helper::showInfoPage(tr("Konta administratora nie można usunąć"), ui, 1);
         return;
     }
-    if (recordGone(userForm.us_id))
+    if (recordGone(userForm.us_id) || deleteWaits(userForm.us_id))
         return;
     askPage = new AskPage1();
     askPage->setTitle(tr("Kasowanie konta uzytkownika"), tr("Kasowanie konta uzytkownika"));
@@ -636,11 +636,11 @@ void UsersConfig::delClicked()
 
 void UsersConfig::okDeleteUser()
 {
-    if (userForm.us_id == adminId || recordGone(userForm.us_id))
+    if (userForm.us_id == adminId)
         return;
     Request request(QStringLiteral("users"), QStringLiteral("delUser"));
     request.setAttribute(QStringLiteral("us_id"), userForm.us_id);
-    emit sendToServer(request.document());
+    sendDelete(request, userForm.us_id);
 }
 
 // ---------------------------------------------------------------------------
@@ -680,7 +680,7 @@ void UsersConfig::saveUserPassClicked()
 
 QByteArray UsersConfig::passDigest() const
 {
-    return digest({ui->us_oldPass->text(), ui->us_newPass->text(), ui->us_newPass2->text()});
+    return RecordState::digest({ui->us_oldPass->text(), ui->us_newPass->text(), ui->us_newPass2->text()});
 }
 
 void UsersConfig::modUserPass(const QDomElement &e)

@@ -257,6 +257,7 @@ void MainWindow::connectComponents()
     connect(net, &NetManager::settingsServerConfig, settingsPage, &SettingsPage::settingsServerConfig);
     connect(net, &NetManager::updateTimeTick, this, &MainWindow::updateTimeTick);
     connect(net, &NetManager::updateServerInfo, settingsPage, &SettingsPage::updateServerInfo);
+    connect(this, &DomainHost::loginHeld, settingsPage, &SettingsPage::closeForLogin);
     connect(net, &NetManager::dayShift, this, &MainWindow::dayShift);
     connect(net, &NetManager::connStateChanged, this, &MainWindow::connStateChanged);
     connect(net, &NetManager::connStateError, this, &MainWindow::connStateError);

@@ -1,5 +1,7 @@
 #include "core/record-state.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 
 namespace {
@@ -291,6 +293,18 @@ QVariantList RecordState::idList(const QList<int> &ids)
     for (int id : ids)
         list << id;
     return list;
+}
+
+QByteArray RecordState::digest(const QStringList &texts)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &text : texts) {
+        const QByteArray bytes = text.toUtf8();
+        // Each text's length first: two texts never read as another two.
+        hash.addData(QByteArray::number(bytes.size()) + ':');
+        hash.addData(bytes);
+    }
+    return hash.result();
 }
 
 void RecordState::forgetAll()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
@@ -141,6 +142,9 @@ public:
     static bool fieldsAgree(const QVariantMap &a, const QVariantMap &b);
     // Ids as a value.
     static QVariantList idList(const QList<int> &ids);
+    // A digest of texts, kept with a save in their place: passwords and PINs
+    // are never kept in the clear, nor twice.
+    static QByteArray digest(const QStringList &texts);
     // The link dropped or a transfer came: nothing that any page sent before
     // is waited for any more.
     static void forgetAll();

@@ -9,9 +9,19 @@
 #include <QDebug>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 const QString serverModule = QStringLiteral("server");
+// The account's save, a refresh of it, and the service link's switch.
+const QString emailKind = QStringLiteral("saveEmailCfg");
+const QString refreshKind = QStringLiteral("refreshEmailCfg");
+const QString serviceKind = QStringLiteral("serviceConn");
+const QString loginField = QStringLiteral("login");
+const QString serverField = QStringLiteral("server");
+const QString testField = QStringLiteral("test");
+const QString passField = QStringLiteral("pass");
+const QString openField = QStringLiteral("serviceConnOpened");
 
 QString autostartText(const DestinationDataStruct &dest)
 {
@@ -26,6 +36,14 @@ SettingsPage::SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *setti
     , settings(settings)
 {
     Singleton *s = Singleton::getInstance();
+
+    records.declare(emailKind, {loginField, serverField});
+    records.declare(refreshKind, {});
+    records.declare(serviceKind, {openField});
+    records.setWait(answerWaitMs);
+    records.showing(emailKind, {}, emailValues());
+    emailWait = answerTimer(QT_TR_NOOP("Sterownik nie potwierdził zapisu konta email"));
+    serviceWait = answerTimer(QT_TR_NOOP("Sterownik nie potwierdził zmiany połączenia serwisowego"));
 
     ui->cp_pinchValue->setItemDelegate(new RowHeightDelegate(ui->cp_pinchValue));
     connect(ui->cp_pinchValue, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -170,22 +188,61 @@ void SettingsPage::updateServerInfo(QDomNode node)
         qWarning() << "SettingsPage::updateServerInfo unknown node tag:" << e.tagName();
 }
 
+QTimer *SettingsPage::answerTimer(const char *givenUp)
+{
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    // Started after the save's own wait, and never early: it is over then.
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, [this, givenUp] {
+        showEmailTexts();
+        if (serviceConnKnown)
+            showServiceTexts();
+        Helper::showInfoPage(tr(givenUp), ui, 1);
+    });
+    return timer;
+}
+
+void SettingsPage::setAnswerWait(int ms)
+{
+    answerWaitMs = ms;
+    records.setWait(ms);
+}
+
+void SettingsPage::waitForAnswer(QTimer *timer)
+{
+    timer->start(answerWaitMs);
+}
+
+void SettingsPage::answered(QTimer *timer, const QString &kind)
+{
+    if (!records.waiting(kind, {}))
+        timer->stop();
+}
+
 void SettingsPage::setServiceConn(QDomElement e)
 {
-    serviceConnOpened = e.attribute(QStringLiteral("serviceConnOpened")).toInt();
+    serviceConnOpened = e.attribute(openField).toInt();
     serviceConnKnown = true;
     qDebug() << "SettingsPage::setServiceConn serviceConn:" << serviceConnOpened;
+    records.confirmed(serviceKind, {}, {{openField, serviceConnOpened != 0 ? 1 : 0}});
+    answered(serviceWait, serviceKind);
     showServiceTexts();
+}
+
+bool SettingsPage::serviceShownOpen() const
+{
+    return records.openFrom(serviceKind, {}, serviceConnOpened != 0 ? 1 : 0).toInt() != 0;
 }
 
 void SettingsPage::showServiceTexts()
 {
+    ui->cp_serviceButton->setText(serviceShownOpen() ? tr("Zamknij połączenie serwisowe")
+                                                     : tr("Otwórz połączenie serwisowe"));
     if (serviceConnOpened != 0) {
-        ui->cp_serviceButton->setText(tr("Zamknij połączenie serwisowe"));
         ui->cp_serviceLabel->setText(tr("Połączenie serwisowe jest otwarte"));
         Helper::setStyleProperty(ui->cp_serviceLabel, QStringLiteral("error"), false);
     } else {
-        ui->cp_serviceButton->setText(tr("Otwórz połączenie serwisowe"));
         ui->cp_serviceLabel->setText(tr("Połączenie serwisowe jest zamknięte"));
         Helper::setStyleProperty(ui->cp_serviceLabel, QStringLiteral("error"), true);
     }
@@ -207,20 +264,62 @@ void SettingsPage::setEmailList(QDomElement e)
 
 void SettingsPage::setEmailConfig(QDomElement e)
 {
-    ui->cp_loginEdit->setText(e.attribute(QStringLiteral("login")));
-    ui->cp_serverEdit->setText(e.attribute(QStringLiteral("server")));
-    ui->cp_passEdit->clear();
+    heldLogin = e.attribute(loginField);
+    heldServer = e.attribute(serverField);
     const int set = e.attribute(QStringLiteral("set")).toInt();
-    if (set != 0) {
-        ui->cp_passEdit->clear();
-        ui->cp_testEmail->clear();
-    }
     emailConfig = set != 0 ? EmailConfig::Valid : EmailConfig::Invalid;
-    emailChecking = false;
+    // The answer of this page's save, of its refresh, or the account that
+    // a transfer holds.
+    const RecordState::Answer answer =
+        records.confirmed(emailKind, {}, {{loginField, heldLogin}, {serverField, heldServer}});
+    RecordState::FormStep step = RecordState::FormStep::Refill;
+    if (answer.own) {
+        step = records.follow(emailKind, {}, answer, emailValues());
+    } else if (!records.confirmed(refreshKind, {}).own) {
+        const QVariantMap held = heldEmail();
+        step = records.transferred(emailKind, {}, emailValues(), &held);
+    }
+    answered(emailWait, emailKind);
+    // A change typed since stays, unsaved; otherwise the form shows a save
+    // still on its way, else the controller's account.
+    if (step != RecordState::FormStep::Unsaved) {
+        const QVariant pending = records.pending(emailKind, {});
+        fillEmail(pending.isValid() ? pending.toMap() : heldEmail(), pending.isValid() || set != 0);
+    }
     showEmailTexts();
     const QString msg = e.attribute(QStringLiteral("msg"));
     if (!msg.isEmpty())
         Helper::showInfoPage(msg.toHtmlEscaped(), ui, set != 0 ? 0 : 1);
+}
+
+QVariantMap SettingsPage::emailValues() const
+{
+    const QString pass = ui->cp_passEdit->text();
+    return {{loginField, ui->cp_loginEdit->text()}, {serverField, ui->cp_serverEdit->text()},
+            {testField, ui->cp_testEmail->text()},
+            {passField, pass.isEmpty() ? QByteArray() : RecordState::digest({pass})}};
+}
+
+QVariantMap SettingsPage::heldEmail() const
+{
+    return {{loginField, heldLogin}, {serverField, heldServer}, {testField, QString()}, {passField, QByteArray()}};
+}
+
+void SettingsPage::fillEmail(const QVariantMap &values, bool withTest)
+{
+    ui->cp_loginEdit->setText(values.value(loginField).toString());
+    ui->cp_serverEdit->setText(values.value(serverField).toString());
+    // A password is kept only where it is the one of the values.
+    if (values.value(passField) != emailValues().value(passField))
+        ui->cp_passEdit->clear();
+    if (withTest)
+        ui->cp_testEmail->setText(values.value(testField).toString());
+    records.showing(emailKind, {}, emailValues());
+}
+
+void SettingsPage::closeForLogin()
+{
+    fillEmail(heldEmail(), true);
 }
 
 void SettingsPage::showEmailTexts()
@@ -229,7 +328,7 @@ void SettingsPage::showEmailTexts()
         ui->cp_emailCfgLabel->setText(tr("Konfiguracja email (poprawna)"));
     else if (emailConfig == EmailConfig::Invalid)
         ui->cp_emailCfgLabel->setText(tr("Konfiguracja email (NIE poprawna)"));
-    ui->cp_saveEmail->setText(emailChecking ? tr("Sprawdzam...") : tr("Sprawdź i zapisz"));
+    ui->cp_saveEmail->setText(records.waiting(emailKind, {}) ? tr("Sprawdzam...") : tr("Sprawdź i zapisz"));
 }
 
 void SettingsPage::retranslate()
@@ -255,26 +354,36 @@ void SettingsPage::saveEmailCfg()
                              ui, 1);
         return;
     }
-    Request request(serverModule, QStringLiteral("saveEmailCfg"));
-    request.setAttribute(QStringLiteral("login"), ui->cp_loginEdit->text());
-    request.setAttribute(QStringLiteral("pass"), ui->cp_passEdit->text());
-    request.setAttribute(QStringLiteral("server"), ui->cp_serverEdit->text());
-    request.setAttribute(QStringLiteral("test"), ui->cp_testEmail->text());
+    Request request(serverModule, emailKind);
+    request.setAttribute(loginField, ui->cp_loginEdit->text());
+    request.setAttribute(passField, ui->cp_passEdit->text());
+    request.setAttribute(serverField, ui->cp_serverEdit->text());
+    request.setAttribute(testField, ui->cp_testEmail->text());
+    records.sent(emailKind, {}, emailValues(), emailValues());
+    waitForAnswer(emailWait);
     emit sendToServer(request.document());
-    emailChecking = true;
     showEmailTexts();
 }
 
 void SettingsPage::refreshEmailCfg()
 {
-    emit sendToServer(Request(serverModule, QStringLiteral("refreshEmailCfg")).document());
-    emailChecking = false;
+    // The user waits no more for a save's answer: what comes next shows the
+    // account as the controller holds it.
+    records.ended(emailKind, {});
+    emailWait->stop();
+    records.sent(refreshKind, {});
+    emit sendToServer(Request(serverModule, refreshKind).document());
     showEmailTexts();
 }
 
 void SettingsPage::serviceButtonClicked()
 {
-    Request request(serverModule, QStringLiteral("serviceConn"));
-    request.setAttribute(QStringLiteral("serviceConn"), serviceConnOpened == 0 ? 1 : 0);
+    // A second tap while the first waits acts on what the button shows.
+    const int open = serviceShownOpen() ? 0 : 1;
+    Request request(serverModule, serviceKind);
+    request.setAttribute(serviceKind, open);
+    records.sent(serviceKind, {}, {{openField, open}}, open);
+    waitForAnswer(serviceWait);
     emit sendToServer(request.document());
+    showServiceTexts();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/record-state.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QObject>
 
 class QSettings;
+class QTimer;
 
 namespace Ui {
 class MainWindow;
@@ -12,12 +15,28 @@ class MainWindow;
 
 // Left half of the settings tab: the panel's own settings. Right half: the
 // controller's e-mail account and its service connection (module "server").
+//
+// The account and the service link are records of the page's RecordState.
+// The account's form is one record: its save's answer (an emailConfig to
+// this panel alone) carries the login and server, the password and test
+// address count as saved as sent. The page's own answer shows the account
+// as saved, or keeps what the user typed since, unsaved; a refresh shows
+// what the controller holds; the account every transfer resends keeps what
+// the user typed. The service button offers the opposite of what was last
+// sent while that waits, else of what the controller reports. A save or
+// switch that no answer ends is given up with a word after the wait. The
+// password is kept only as a digest.
 class SettingsPage : public QObject
 {
     Q_OBJECT
 
 public:
+    // How long a save of the account or a switch of the service link waits
+    // for its answer.
+    static constexpr int defaultAnswerWaitMs = 60 * 1000;
+
     SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *settings);
+    void setAnswerWait(int ms);
 
 signals:
     void mainWinModeSig(int winMode);
@@ -45,19 +64,45 @@ public slots:
     void setAutostartWidgets();
     // Writes the texts that this page sets in the installed language.
     void retranslate();
+    // A login took the screen: the account shows what the controller holds,
+    // nothing typed stays for the next user.
+    void closeForLogin();
 
 private:
     // What the controller last told of its e-mail account.
     enum class EmailConfig { Unknown, Valid, Invalid };
 
     int autostartKeyAt(int idx) const;
+    // Whether the service link shows as open: as last sent while that
+    // waits, else as the controller reports it.
+    bool serviceShownOpen() const;
     void showServiceTexts();
     void showEmailTexts();
+    // What the account's form would send, its password as a digest.
+    QVariantMap emailValues() const;
+    // The form as a fill from the controller's account shows it.
+    QVariantMap heldEmail() const;
+    // The form filled from these values (the controller's account, or a
+    // save on its way), the test address only where withTest; a password
+    // typed stays only where it is the one of the values.
+    void fillEmail(const QVariantMap &values, bool withTest);
+    // The wait of a kind's saves: once the latest is over unanswered, the
+    // page shows the controller's word again and says givenUp.
+    QTimer *answerTimer(const char *givenUp);
+    // A save of kind went out: its wait starts anew.
+    void waitForAnswer(QTimer *timer);
+    // An answer of kind came: the wait ends when no save of kind waits.
+    void answered(QTimer *timer, const QString &kind);
 
     Ui::MainWindow *ui;
     QSettings *settings;
     int serviceConnOpened = 0;
     bool serviceConnKnown = false;
     EmailConfig emailConfig = EmailConfig::Unknown;
-    bool emailChecking = false;
+    QString heldLogin;
+    QString heldServer;
+    RecordState records;
+    int answerWaitMs = defaultAnswerWaitMs;
+    QTimer *emailWait;
+    QTimer *serviceWait;
 };

@@ -4,7 +4,10 @@
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
 #include "ui_main-window.h"
+#include "widgets/ask-page.h"
+#include "widgets/ask-page1.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -304,14 +307,16 @@ private slots:
         QTest::addColumn<QString>("sends");   // what the next save sends, empty for nothing chosen
 
         QTest::newRow("on the pairing page") << "stay" << 0 << "Dodano urządzenie" << "";
-        QTest::newRow("on another device's form") << "another form" << 1 << "" << "cd_id=4;cd_name=Telefon Ani";
-        QTest::newRow("another device chosen") << "another row" << 0 << "" << "cd_id=4;cd_name=Telefon Anny";
-        QTest::newRow("on the history") << "history" << 3 << "" << "";
+        QTest::newRow("on another device's form")
+            << "another form" << 1 << "Dodano urządzenie" << "cd_id=4;cd_name=Telefon Ani";
+        QTest::newRow("another device chosen")
+            << "another row" << 0 << "Dodano urządzenie" << "cd_id=4;cd_name=Telefon Anny";
+        QTest::newRow("on the history") << "history" << 3 << "Dodano urządzenie" << "";
     }
 
     // A client paired while the pairing port this page opened is open: only
     // the pairing page turns to the list with it; once the user went on,
-    // the new client is only listed.
+    // the new client is listed and the user told where he is.
     void pairing()
     {
         QFETCH(QString, then);
@@ -357,6 +362,97 @@ private slots:
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.tagName(), QStringLiteral("modDev"));
         QCOMPARE(mismatch(sent, sends), QString());
+    }
+
+    void deletes_data()
+    {
+        QTest::addColumn<bool>("accounts");   // account 4 deleted, else device 6
+        QTest::addColumn<bool>("unanswered"); // the controller never answers the first delete
+        // What the user does while the delete waits: taps delete "again",
+        // opens "another form" (account 3, device 4), opens the deleted
+        // record's form again ("reopen"), or the link drops and comes back
+        // ("reconnect") before delete is tapped again.
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("page");        // the page shown in the end
+        QTest::addColumn<QString>("message"); // the message line then
+        QTest::addColumn<int>("received");    // the deletes the controller received
+
+        const QString accountGone = QStringLiteral("Konto zostało usunięte");
+        const QString deviceGone = QStringLiteral("Urządzenie zostało usunięte");
+        QTest::newRow("account, tapped again") << true << false << "again" << 0 << accountGone << 1;
+        QTest::newRow("account, on another form") << true << false << "another form" << 1 << accountGone << 1;
+        QTest::newRow("account, its form opened again") << true << false << "reopen" << 0 << accountGone << 1;
+        QTest::newRow("device, tapped again") << false << false << "again" << 0 << deviceGone << 1;
+        QTest::newRow("device, on another form") << false << false << "another form" << 1 << deviceGone << 1;
+        QTest::newRow("device, its form opened again") << false << false << "reopen" << 0 << deviceGone << 1;
+        QTest::newRow("device, refused without a word, then a reconnection")
+            << false << true << "reconnect" << 0 << deviceGone << 2;
+    }
+
+    // A delete waits for its answer: a second tap sends nothing and says
+    // so, the answer closes the deleted record's form and is told wherever
+    // the user is; a reconnection ends the wait of one never answered.
+    void deletes()
+    {
+        QFETCH(bool, accounts);
+        QFETCH(bool, unanswered);
+        QFETCH(QString, then);
+        QFETCH(int, page);
+        QFETCH(QString, message);
+        QFETCH(int, received);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, accounts ? userLogin : deviceLogin,
+                        accounts ? QStringLiteral("us_tab") : QStringLiteral("cd_tab")));
+        const QString module = accounts ? QStringLiteral("users") : QStringLiteral("clientDeviceMgr");
+        const QString command = accounts ? QStringLiteral("delUser") : QStringLiteral("delDev");
+        session.server->options().replyDelayMs = unanswered ? 0 : lateMs;
+        if (unanswered)
+            session.server->options().leaveUnanswered[command] = 1;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        QWidget *list = (accounts ? ui->us_scrollArea : ui->cd_scrollArea)->widget();
+        QPushButton *listButton = accounts ? ui->us_list : ui->cd_list;
+        QPushButton *del = accounts ? ui->us_del : ui->cd_del;
+        QPushButton *mod = accounts ? ui->us_mod : ui->cd_mod;
+        QLabel *messageLine = accounts ? ui->us_accPageText : ui->cd_devPageText;
+        const int target = accounts ? 4 : 6;
+        auto questionShown = [] { return questionOk<AskPage1>("ap1_okButton") || questionOk<AskPage>("okButton"); };
+        auto tapDeleteOk = [&] {
+            E2eRig::tap(del);
+            QPushButton *ok = accounts ? questionOk<AskPage1>("ap1_okButton") : questionOk<AskPage>("okButton");
+            // The question gone, the page takes taps again.
+            return ok && tapAndSend(session, ok, module) && QTest::qWaitFor([&] { return !questionShown(); }, waitMs);
+        };
+        auto deletesSent = [&] {
+            int count = 0;
+            for (const QDomDocument &doc : session.requests)
+                count += doc.documentElement().firstChildElement().firstChildElement(command).isNull() ? 0 : 1;
+            return count;
+        };
+
+        E2eRig::tap(row(list, target));
+        QVERIFY(tapDeleteOk());
+        if (then == QLatin1String("again") || then == QLatin1String("reconnect")) {
+            E2eRig::tap(del);
+            QCOMPARE(messageLine->text(), QStringLiteral("Poczekaj, aż sterownik potwierdzi usunięcie"));
+            QVERIFY(!questionShown());
+        } else {
+            E2eRig::tap(listButton);
+            E2eRig::tap(row(list, then == QLatin1String("reopen") ? target : accounts ? 3 : 4));
+            E2eRig::tap(mod);
+        }
+        if (then == QLatin1String("reconnect")) {
+            QVERIFY(E2eRig::reconnectAfter(session, {}, waitMs));
+            QVERIFY(showTab(session.window.get(), deviceLogin, QStringLiteral("cd_tab")));
+            E2eRig::tap(listButton);
+            E2eRig::tap(row(list, target));
+            QVERIFY(tapDeleteOk());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!row(list, target), waitMs);
+        QCOMPARE((accounts ? ui->us_stackedWidget : ui->cd_stackedWidget)->currentIndex(), page);
+        QCOMPARE(messageLine->text(), message);
+        QCOMPARE(deletesSent(), received);
+        const QDomElement sent = lastSent(session, module);
+        QCOMPARE(sent.attribute(accounts ? QStringLiteral("us_id") : QStringLiteral("cd_id")).toInt(), target);
     }
 };
 

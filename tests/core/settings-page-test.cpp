@@ -220,15 +220,15 @@ private slots:
         QTest::addColumn<QString>("labelText");
         QTest::addColumn<bool>("error");
         QTest::addColumn<QString>("request");
-        QTest::newRow("open") << QStringLiteral("1") << QStringLiteral("Zamknij połączenie serwisowe")
-                              << QStringLiteral("Połączenie serwisowe jest otwarte") << false
-                              << QStringLiteral("0");
-        QTest::newRow("closed") << QStringLiteral("0") << QStringLiteral("Otwórz połączenie serwisowe")
-                                << QStringLiteral("Połączenie serwisowe jest zamknięte") << true
-                                << QStringLiteral("1");
-        QTest::newRow("state missing") << QString() << QStringLiteral("Otwórz połączenie serwisowe")
-                                       << QStringLiteral("Połączenie serwisowe jest zamknięte") << true
-                                       << QStringLiteral("1");
+        QTest::addColumn<QString>("buttonSent"); // the button while the request waits
+        const QString open = QStringLiteral("Otwórz połączenie serwisowe");
+        const QString close = QStringLiteral("Zamknij połączenie serwisowe");
+        QTest::newRow("open") << QStringLiteral("1") << close << QStringLiteral("Połączenie serwisowe jest otwarte")
+                              << false << QStringLiteral("0") << open;
+        QTest::newRow("closed") << QStringLiteral("0") << open << QStringLiteral("Połączenie serwisowe jest zamknięte")
+                                << true << QStringLiteral("1") << close;
+        QTest::newRow("state missing") << QString() << open << QStringLiteral("Połączenie serwisowe jest zamknięte")
+                                       << true << QStringLiteral("1") << close;
     }
 
     void serviceConnection()
@@ -238,6 +238,7 @@ private slots:
         QFETCH(QString, labelText);
         QFETCH(bool, error);
         QFETCH(QString, request);
+        QFETCH(QString, buttonSent);
         Fixture f({});
         QSignalSpy sent(f.page.get(), &SettingsPage::sendToServer);
         const QString config = state.isNull() ? QStringLiteral("<serverConfig/>")
@@ -254,8 +255,9 @@ private slots:
             QStringLiteral("<request><module name=\"server\"><serviceConn serviceConn=\"%1\"/></module></request>")
                 .arg(request));
         QVERIFY2(d.isEmpty(), qPrintable(d));
-        // Only the controller's report changes the button.
-        QCOMPARE(f.ui.cp_serviceButton->text(), buttonText);
+        // The button shows what was sent, the label what the controller reports.
+        QCOMPARE(f.ui.cp_serviceButton->text(), buttonSent);
+        QCOMPARE(f.ui.cp_serviceLabel->text(), labelText);
     }
 
     void serviceConnectionUpdate()
@@ -296,15 +298,19 @@ private slots:
                                    << false;
     }
 
+    // The controller's answer to the page's save.
     void emailAccountFromTheController()
     {
         QFETCH(QString, set);
         QFETCH(QString, label);
         QFETCH(bool, fieldsCleared);
         Fixture f({});
+        f.ui.cp_loginEdit->setText(QStringLiteral("dom"));
+        f.ui.cp_serverEdit->setText(QStringLiteral("smtp.example.com"));
         f.ui.cp_passEdit->setText(QStringLiteral("tajne"));
         f.ui.cp_testEmail->setText(QStringLiteral("test@example.com"));
-        f.ui.cp_saveEmail->setText(QStringLiteral("Sprawdzam..."));
+        f.ui.cp_saveEmail->click();
+        QCOMPARE(f.ui.cp_saveEmail->text(), QStringLiteral("Sprawdzam..."));
         f.page->settingsServerConfig(element(
             QStringLiteral("<emailConfig login=\"dom\" server=\"smtp.example.com\" set=\"%1\" msg=\"\"/>").arg(set)));
         QCOMPARE(f.ui.cp_loginEdit->text(), QStringLiteral("dom"));
@@ -314,6 +320,23 @@ private slots:
         QCOMPARE(f.ui.cp_emailCfgLabel->text(), label);
         QCOMPARE(f.ui.cp_saveEmail->text(), QStringLiteral("Sprawdź i zapisz"));
         QVERIFY(popupTexts(f.ui.stackedWidget).isEmpty());
+    }
+
+    // A login closes the account's form: nothing typed stays for the next
+    // user, the account shows as the controller holds it.
+    void loginClosesTheEmailForm()
+    {
+        Fixture f({});
+        f.page->settingsServerConfig(
+            element(QStringLiteral("<emailConfig login=\"dom\" server=\"smtp.example.com\" set=\"1\" msg=\"\"/>")));
+        f.ui.cp_loginEdit->setText(QStringLiteral("obcy"));
+        f.ui.cp_passEdit->setText(QStringLiteral("tajne"));
+        f.ui.cp_testEmail->setText(QStringLiteral("test@example.com"));
+        f.page->closeForLogin();
+        QCOMPARE(f.ui.cp_loginEdit->text(), QStringLiteral("dom"));
+        QCOMPARE(f.ui.cp_serverEdit->text(), QStringLiteral("smtp.example.com"));
+        QCOMPARE(f.ui.cp_passEdit->text(), QString());
+        QCOMPARE(f.ui.cp_testEmail->text(), QString());
     }
 
     void controllerMessageIsShownAsText()

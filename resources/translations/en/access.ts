@@ -245,6 +245,13 @@ Trying again...</translation>
     </message>
 </context>
 <context>
+    <name>RecordPage</name>
+    <message>
+        <source>Poczekaj, aż sterownik potwierdzi usunięcie</source>
+        <translation>Wait until the controller confirms the deletion</translation>
+    </message>
+</context>
+<context>
     <name>ClientDeviceMgr</name>
     <message>
         <source>Bliski termin ważności urządzenia</source>

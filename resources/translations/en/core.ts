@@ -79,6 +79,14 @@
 <context>
   <name>SettingsPage</name>
   <message>
+   <source>Sterownik nie potwierdził zapisu konta email</source>
+   <translation>The controller did not confirm saving the e-mail account</translation>
+  </message>
+  <message>
+   <source>Sterownik nie potwierdził zmiany połączenia serwisowego</source>
+   <translation>The controller did not confirm the change of the service connection</translation>
+  </message>
+  <message>
    <source>%1: Sieć domowa</source>
    <translation>%1: Home network</translation>
   </message>
