@@ -433,7 +433,7 @@ void CronConfig::openEditor(int addMode, int c_id)
     placeEditor(editor);
     const CronDataStruct opened = openedRule(c_id).value<CronDataStruct>();
     editor->setCronType(data.date_type, data.date, data.time, data.days, addMode, c_id, addMode ? nullptr : &opened);
-    editor->start(true);
+    startEditor();
 }
 
 void CronConfig::deleteTaskClicked()

@@ -452,7 +452,7 @@ void LogicConfig::openEditor(int addMode, int l_id)
     placeEditor(editor);
     const LogicDataStruct opened = openedRule(l_id).value<LogicDataStruct>();
     editor->setLogicType(data.lc_type, data.actor_type, data.actors, addMode, l_id, addMode ? nullptr : &opened);
-    editor->start(true);
+    startEditor();
 }
 
 void LogicConfig::deleteTaskClicked()

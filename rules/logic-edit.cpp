@@ -83,7 +83,7 @@ LogicEdit::LogicEdit(QWidget *parent, const Services &services, LogicMgr *logicM
     , daysPicker(new RuleDays(form().centralwidget))
 {
     buildEventPages();
-    connect(daysPicker, &RuleDays::edited, this, &LogicEdit::setLogicModified);
+    connect(daysPicker, &RuleDays::edited, this, &RuleEdit::edited);
     triggerLayout()->addWidget(stack, 3);
     triggerLayout()->addLayout(daysPicker->column(), 1);
     // The trigger needs more room than the timed rule's one line.
@@ -289,14 +289,14 @@ void LogicEdit::logicChanged(int idx)
         return;
     }
     logic_type = combo->itemData(idx).toInt();
-    setLogicModified();
+    emit edited();
 }
 
 void LogicEdit::valueOptionClicked(bool checked)
 {
     logic_val1 = checked ? 1 : 0;
     setWidgets();
-    setLogicModified();
+    emit edited();
 }
 
 void LogicEdit::logicVal2Edited()
@@ -307,7 +307,7 @@ void LogicEdit::logicVal2Edited()
         logic_val2 = qRound(temperature->value() * 10);
     else if (auto *value = qobject_cast<const QSpinBox *>(box))
         logic_val2 = value->value();
-    setLogicModified();
+    emit edited();
 }
 
 // One step within the bounds of the watched kind; a step at a bound keeps
@@ -319,7 +319,7 @@ void LogicEdit::logicVal2Up()
         ++logic_val2;
         displayLogic2Value();
     }
-    setLogicModified();
+    emit edited();
 }
 
 void LogicEdit::logicVal2Down()
@@ -329,7 +329,7 @@ void LogicEdit::logicVal2Down()
         --logic_val2;
         displayLogic2Value();
     }
-    setLogicModified();
+    emit edited();
 }
 
 void LogicEdit::displayLogic2Value()
@@ -359,11 +359,6 @@ void LogicEdit::setWidgets()
         static_cast<QSpinBox *>(pages[i].box)->setValue(logic_val2);
     static_cast<QDoubleSpinBox *>(pages[3].box)->setValue(logic_val2 / 10.0);
     daysPicker->showDays();
-}
-
-void LogicEdit::setLogicModified()
-{
-    setRuleModified();
 }
 
 // ------------------------------------------------------------- saving

@@ -74,7 +74,6 @@ private:
     const LogicEventKind *shownKind(const char *who) const;
     void displayLogic2Value();
     void clampToBox(const QAbstractSpinBox *box);
-    void setLogicModified();
 
     LogicMgr *logicMgr;
     QStackedWidget *stack;

@@ -391,7 +391,7 @@ void MotionConfig::openEditor(int addMode, int mc_id)
     placeEditor(editor);
     const MotionLightDataStruct opened = openedRule(mc_id).value<MotionLightDataStruct>();
     editor->setMotionConfigType(data.actor_type, data.actorIds, addMode, mc_id, addMode ? nullptr : &opened);
-    editor->start(true);
+    startEditor();
 }
 
 void MotionConfig::cancelClicked()

@@ -109,7 +109,7 @@ MotionEdit::MotionEdit(QWidget *parent, const Services &services, MotionMgr *mot
     connect(allDay, &QCheckBox::clicked, this, &MotionEdit::allDayClicked);
     connect(fromDusk, &QCheckBox::clicked, this, &MotionEdit::fromDuskClicked);
     connect(tillDawn, &QCheckBox::clicked, this, &MotionEdit::tillDawnClicked);
-    connect(daysPicker, &RuleDays::edited, this, &MotionEdit::setMotionModified);
+    connect(daysPicker, &RuleDays::edited, this, &RuleEdit::edited);
     fillInDataStruct(0);
     setWidgets();
 }
@@ -254,7 +254,7 @@ void MotionEdit::configTypeChanged(int idx)
 {
     mc_type = typeCombo->itemData(idx).toInt();
     markCmdType();
-    setMotionModified();
+    emit edited();
 }
 
 void MotionEdit::fillCmdCombo()
@@ -289,7 +289,7 @@ void MotionEdit::motionTimeUp()
         ++mc_time;
         timeBox->setValue(mc_time);
     }
-    setMotionModified();
+    emit edited();
 }
 
 void MotionEdit::motionTimeDown()
@@ -298,13 +298,14 @@ void MotionEdit::motionTimeDown()
         return;
     --mc_time;
     timeBox->setValue(mc_time);
-    setMotionModified();
+    emit edited();
 }
 
 void MotionEdit::stepHour(WindowEnd &end, int hours)
 {
     end.value = end.value.addSecs(hours * 3600);
     end.time->setTime(end.value);
+    emit edited();
 }
 
 // Minutes wrap within the hour.
@@ -313,33 +314,35 @@ void MotionEdit::stepMinute(WindowEnd &end, int minutes)
     const int minute = (end.value.minute() + minutes + 60) % 60;
     end.value = QTime(end.value.hour(), minute, 0);
     end.time->setTime(end.value);
+    emit edited();
 }
 
 void MotionEdit::stepOffset(WindowEnd &end, int step)
 {
     end.offsetValue = qBound(-maxOffset, end.offsetValue + step, maxOffset);
     end.offset->setValue(end.offsetValue);
+    emit edited();
 }
 
 void MotionEdit::allDayClicked(bool checked)
 {
     mc_all_day = checked ? 1 : 0;
     setWidgets();
-    setMotionModified();
+    emit edited();
 }
 
 void MotionEdit::fromDuskClicked(bool checked)
 {
     mc_from_dusk = checked ? 1 : 0;
     setWidgets();
-    setMotionModified();
+    emit edited();
 }
 
 void MotionEdit::tillDawnClicked(bool checked)
 {
     mc_till_dawn = checked ? 1 : 0;
     setWidgets();
-    setMotionModified();
+    emit edited();
 }
 
 void MotionEdit::setWidgets()
@@ -370,11 +373,6 @@ void MotionEdit::setWidgets()
     from.offset->setValue(from.offsetValue);
     to.offset->setValue(to.offsetValue);
     daysPicker->showDays();
-}
-
-void MotionEdit::setMotionModified()
-{
-    setRuleModified();
 }
 
 // ------------------------------------------------------------- saving

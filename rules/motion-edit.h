@@ -87,7 +87,6 @@ private:
     void stepMinute(WindowEnd &end, int minutes);
     void stepOffset(WindowEnd &end, int step);
     void setMotionWidgets();
-    void setMotionModified();
 
     MotionMgr *motionMgr;
     CircuitTargetModel *circuits;

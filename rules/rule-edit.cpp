@@ -343,14 +343,19 @@ void RuleEdit::saveClicked()
         email = widgets.emailEdit->text();
     if (closing || !checkInputValues())
         return;
+    emit sendToServer(saveRequest());
+    closing = true;
+    start(false);
+}
+
+QDomDocument RuleEdit::saveRequest()
+{
     Request request(kind.module, addMode ? QStringLiteral("addTask") : QStringLiteral("modTask"));
     QDomElement rule = writeRule(request);
     QDomElement container = request.appendElement(rule, kind.container);
     QDomDocument doc = request.document();
     TaskCmdDataStruct::writeList(doc, container, commandList());
-    emit sendToServer(request.document());
-    closing = true;
-    start(false);
+    return doc;
 }
 
 // ------------------------------------------------------------ e-mail notice
@@ -363,20 +368,20 @@ void RuleEdit::sendEmailClicked(bool checked)
         widgets.emailEdit->setText(email);
     }
     setWidgets();
-    setRuleModified();
+    emit edited();
 }
 
 void RuleEdit::emailSelected(int idx)
 {
     email = widgets.emailCombo->itemText(idx);
     widgets.emailEdit->setText(email);
-    setRuleModified();
+    emit edited();
 }
 
 void RuleEdit::emailEdited()
 {
     email = widgets.emailEdit->text();
-    setRuleModified();
+    emit edited();
 }
 
 void RuleEdit::setEmailControlDisable(int send_email)
@@ -535,7 +540,7 @@ void RuleEdit::cmdAddClicked()
     // (a hostile rule) the lowest free key is taken instead.
     const bool aboveFree = nextKey < std::numeric_limits<int>::max() && !commands.contains(nextKey + 1);
     nextKey = aboveFree ? nextKey + 1 : nextFreeKey(commands);
-    setRuleModified();
+    emit edited();
 }
 
 void RuleEdit::cmdModClicked()
@@ -552,7 +557,7 @@ void RuleEdit::cmdModClicked()
     if (QListWidgetItem *row = rowOf(editingKey))
         row->setText(CommandText::of(services.actorMgr, *it));
     setWidgets();
-    setRuleModified();
+    emit edited();
 }
 
 void RuleEdit::cmdDelClicked()
@@ -565,7 +570,7 @@ void RuleEdit::cmdDelClicked()
     markCmdSelected();
     markCmdType();
     setWidgets();
-    setRuleModified();
+    emit edited();
 }
 
 void RuleEdit::cmdCancelClicked()
@@ -590,14 +595,14 @@ void RuleEdit::cmdItemClicked(QListWidgetItem *item)
 // Keys and records stay: only the rows' order, which the save numbers.
 void RuleEdit::cmdOrderChanged()
 {
-    setRuleModified();
+    emit edited();
 }
 
 void RuleEdit::activeBoxClicked(bool checked)
 {
     active = checked ? 1 : 0;
     setWidgets();
-    setRuleModified();
+    emit edited();
 }
 
 void RuleEdit::setDisableCmdControl(bool disable)
@@ -692,13 +697,9 @@ void RuleEdit::markAllActors()
         services.itemView->markItemOnGraph(cmd.actor_type, cmd.actor_id);
 }
 
-// Highlights the save button at the first change of a stored rule.
-void RuleEdit::setRuleModified()
+void RuleEdit::offerSave(bool offered)
 {
-    if (addMode != 0 || ruleModified)
-        return;
-    ruleModified = true;
-    Helper::setStyleProperty(widgets.saveButton, QStringLiteral("active"), true);
+    Helper::setStyleProperty(widgets.saveButton, QStringLiteral("active"), offered);
 }
 
 void RuleEdit::endCommandEdit()
@@ -769,13 +770,11 @@ void RuleEdit::resetWorkingCopy()
     widgets.cmdListWidget->clear();
     nextKey = 1;
     resetBuffer();
-    ruleModified = false;
 }
 
 void RuleEdit::loadCommands(const QMap<int, TaskCmdDataStruct> &stored)
 {
     resetBuffer();
-    ruleModified = false;
     commands.clear();
     widgets.cmdListWidget->clear();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {

@@ -35,7 +35,9 @@ class Request;
 // configuration plan with the targets marked beside the rule's ordered
 // command list (drag to reorder). It edits a private copy: the save sends the
 // whole rule with its commands numbered 1..n in list order, and the rule
-// model changes only with the controller's confirming update.
+// model changes only with the controller's confirming update. It tells every
+// change of its copy (edited); whether its save is offered is the page's
+// judgement (offerSave).
 //
 // A rule kind derives from it, adds its trigger widgets to triggerLayout(),
 // loads its copy and writes its rule element (writeRule).
@@ -94,12 +96,15 @@ public:
     // (0 for a new one).
     const TaskCmdDataStruct &commandBuffer() const { return buffer; }
     int editKey() const { return editingKey; }
-    bool isRuleModified() const { return ruleModified; }
     // The rule's commands in list order, as the save numbers them.
     QList<TaskCmdDataStruct> commandList() const;
+    // What the save would send now: addTask or modTask with the whole rule.
+    QDomDocument saveRequest();
 
 signals:
     void sendToServer(QDomDocument xml);
+    // The working copy changed: what the save would send may differ now.
+    void edited();
     // The editor has faded out and goes: the plan it shared is the page's again.
     void closed();
 
@@ -137,7 +142,8 @@ public slots:
     void markCmdSelected();
     void markOnDevList();
     void markAllActors();
-    void setRuleModified();
+    // The save is offered (lit) or not.
+    void offerSave(bool offered);
     bool checkCmdInputValues();
     virtual bool checkInputValues();
 
@@ -199,6 +205,5 @@ private:
     int editingKey = 0;
     TaskCmdDataStruct buffer;
     bool cmdModified = false;
-    bool ruleModified = false;
     bool closing = false;
 };

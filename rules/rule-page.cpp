@@ -28,6 +28,12 @@ const int rowHeight = 40;
 // One kind for a rule's saves, in place and in the editor: the latest of
 // them is what the rule is opened from.
 const QString saveKind = QStringLiteral("save");
+
+// The command element of a rule module's request.
+QDomElement commandOf(const QDomDocument &doc)
+{
+    return doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+}
 } // namespace
 
 RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigItemView *itemView,
@@ -171,12 +177,32 @@ void RulePage::placeEditor(RuleEdit *editor)
     plan->holdFor(editor);
     connect(editor, &RuleEdit::sendToServer, this, &RulePage::editorSent);
     connect(editor, &RuleEdit::closed, this, &RulePage::editorClosed);
+    connect(editor, &RuleEdit::edited, this, &RulePage::judgeEditor);
     editor->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
+}
+
+void RulePage::startEditor()
+{
+    judgeEditor();
+    if (edit)
+        edit->start(true);
+}
+
+void RulePage::judgeEditor()
+{
+    if (!edit)
+        return;
+    const QDomDocument doc = edit->saveRequest();
+    const QDomElement command = commandOf(doc);
+    const QDomElement rule = command.firstChildElement();
+    edit->offerSave(command.tagName() == QLatin1String("modTask")
+                    && differsFromHeld(rule.attribute(QString::fromLatin1(kind.idName)).toInt(), fieldsOf(ruleSent(rule))));
 }
 
 bool RulePage::removeRule(int id)
 {
     const bool selected = records.removed(saveKind, {id}) == RecordState::FormStep::Gone;
+    judgeEditor();
     const int row = getRowById(id);
     if (row < 0) {
         warnNoRow("deleteTask", id);
@@ -206,7 +232,7 @@ void RulePage::sentChange()
 
 void RulePage::editorSent(const QDomDocument &doc)
 {
-    const QDomElement command = doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+    const QDomElement command = commandOf(doc);
     if (command.tagName() == QLatin1String("modTask")) {
         const QDomElement element = command.firstChildElement();
         const QVariant rule = ruleSent(element);
@@ -224,10 +250,12 @@ void RulePage::ruleChanged(int id)
 {
     const RecordState::Answer answer = records.confirmed(saveKind, {id}, fieldsOf(storedRule(id)));
     takeStep(id, records.follow(saveKind, {id}, answer, shown()));
+    judgeEditor();
 }
 
 void RulePage::followTransfer()
 {
+    judgeEditor();
     const int id = chosenId();
     const QVariant stored = storedRule(id);
     const QVariantMap held = fieldsOf(stored);
@@ -267,9 +295,13 @@ void RulePage::closed()
 
 bool RulePage::unsaved() const
 {
-    const int id = chosenId();
+    return differsFromHeld(chosenId(), shown());
+}
+
+bool RulePage::differsFromHeld(int id, const QVariantMap &values) const
+{
     const QVariant stored = id != 0 ? storedRule(id) : QVariant();
-    return stored.isValid() && RecordState::unsaved(shown(), fieldsOf(stored));
+    return stored.isValid() && RecordState::unsaved(values, records.heldFor(saveKind, {id}, fieldsOf(stored)));
 }
 
 QVariantList RulePage::commandFields(const QMap<int, TaskCmdDataStruct> &cmds)

@@ -43,7 +43,8 @@ class MainWindow;
 // a confirmation, a deletion or a transfer does to the chosen rule. Another
 // panel's change of the rule leaves a change the user made in the form, to
 // be saved; an open editor keeps the copy the user opened (the last save
-// wins).
+// wins). The form's and the editor's saves are offered by one judgement:
+// while what they would send differs from what the controller holds.
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -169,8 +170,10 @@ protected:
     static QVariantList actorSet(QList<int> ids);
 
     // The editor takes the page's requests and its closing; it stands over
-    // the page. The caller loads and starts it.
+    // the page. The caller loads it, then starts it (startEditor).
     void placeEditor(RuleEdit *editor);
+    // The editor placed and loaded fades in, its save offered as judged.
+    void startEditor();
 
     // Selects the row of rule id for deleting it. False, and nothing asked,
     // when the table lacks the rule (logged) or a wall-panel function runs
@@ -193,6 +196,12 @@ private:
     void warnNoRow(const char *slot, int id) const;
     // The editor's save goes out; a save of a stored rule is kept as sent.
     void editorSent(const QDomDocument &doc);
+    // The open editor's save is offered while it would send a stored rule as
+    // the controller does not hold it; an add's save is never lit.
+    void judgeEditor();
+    // Whether values of rule id differ from what the controller holds for
+    // it; false when the model lacks the rule.
+    bool differsFromHeld(int id, const QVariantMap &values) const;
     // What the form shows and would send: the in-place fields of its rule.
     QVariantMap shown() const;
     void takeStep(int id, RecordState::FormStep step);

@@ -306,7 +306,8 @@ private slots:
     }
 
     // "Dodaj zdarzenie" opens the editor with the page's trigger; the
-    // editor's request leaves through the page.
+    // editor's request leaves through the page. An add's save is never lit,
+    // however it is filled.
     void editorOpens()
     {
         Page p;
@@ -318,6 +319,7 @@ private slots:
         edit->form().emailEdit->setText(QStringLiteral("jan@example.com"));
         edit->emailEdited();
         edit->sendEmailClicked(true);
+        QVERIFY(!edit->form().saveButton->property("active").toBool());
         edit->saveClicked();
         QCOMPARE(p.sent.size(), 1);
         QTRY_VERIFY(edit.isNull());

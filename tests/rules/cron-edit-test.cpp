@@ -100,9 +100,10 @@ private slots:
         CronEdit *edit = e.open(0, 5);
         QCOMPARE(edit->form().cmdListWidget->count(), 3);
         QCOMPARE(edit->form().saveButton->text(), QStringLiteral("Modyfikuj zdarzenie"));
-        QVERIFY(!edit->isRuleModified());
+        // The drag tells the page, which judges whether the save is offered.
+        QSignalSpy edited(edit, &RuleEdit::edited);
         QVERIFY(edit->form().cmdListWidget->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
-        QVERIFY(edit->isRuleModified());
+        QCOMPARE(edited.count(), 1);
         edit->saveClicked();
         QCOMPARE(e.sent.size(), 1);
         QCOMPARE(diff(e.sent.first(), modTask(sentCmd(1, 99, 1, 180, 0, "100x100x100x200x0x0x30")
@@ -195,9 +196,11 @@ private slots:
         e.pickTarget(ActorJalo, 5);
         QCOMPARE(edit->commandBuffer().cmd_type, 0);
         QVERIFY(!edit->form().cmdAddButton->isEnabled());
+        // Picking a target changes nothing that the save sends.
+        QSignalSpy edited(edit, &RuleEdit::edited);
         e.pickTarget(ActorRgb, 9);
         QCOMPARE(edit->commandBuffer().v1, 255);
-        QVERIFY(!edit->isRuleModified());
+        QCOMPARE(edited.count(), 0);
         edit->activeBoxClicked(false);
         QVERIFY(edit->timeDescLabel()->text().endsWith(QStringLiteral(". NIE AKTYWNE")));
         edit->saveClicked();

@@ -195,7 +195,10 @@ private slots:
         QCOMPARE(edit->logicVal2(), high);
         edit->logicVal2Up();
         QCOMPARE(edit->logicVal2(), high);
-        QVERIFY(edit->isRuleModified());
+        // The save sends the value the box shows.
+        const QDomElement rule =
+            edit->saveRequest().documentElement().firstChildElement().firstChildElement().firstChildElement();
+        QCOMPARE(rule.attribute(QStringLiteral("logic_val2")), QString::number(high));
         edit->logicVal2Down();
         QCOMPARE(edit->logicVal2(), high - 1);
         for (int i = 0; i < high - low + 5; ++i)

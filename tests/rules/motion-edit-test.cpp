@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -160,9 +161,12 @@ private slots:
         MotionEdit *edit = e.open({3}, 0, 4);
         QCOMPARE(edit->configTypeCombo()->currentText(), QStringLiteral("Wyłącz światła po czasie"));
         QVERIFY(edit->fromStack()->isEnabled());
+        // A step at the bound changes nothing; every step of the window
+        // changes what the save sends, and tells the page.
+        QSignalSpy edited(edit, &RuleEdit::edited);
         edit->motionTimeDown();
         QCOMPARE(edit->motionTime(), 1);
-        QVERIFY(!edit->isRuleModified());
+        QCOMPARE(edited.count(), 0);
         edit->findChild<QPushButton *>(QStringLiteral("upFromHour"))->click();
         QCOMPARE(edit->fromTimeEdit()->time(), QTime(0, 30));
         edit->findChild<QPushButton *>(QStringLiteral("upToMinute"))->click();
@@ -171,6 +175,7 @@ private slots:
         QCOMPARE(edit->toTimeEdit()->time(), QTime(10, 59));
         edit->findChild<QPushButton *>(QStringLiteral("downFromHour"))->click();
         QCOMPARE(edit->fromTimeEdit()->time(), QTime(23, 30));
+        QCOMPARE(edited.count(), 4);
     }
 
     // With the twilight sensor the offsets are the sensor's: their controls

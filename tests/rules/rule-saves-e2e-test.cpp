@@ -73,9 +73,31 @@ void backToTab(Rig &rig)
 // What another panel did while this panel's link was down.
 enum class Away { Nothing, ChangedChosen, DeletedChosen, Added };
 
-// How the controller takes a change in place: at once, late, or refused
-// without a word.
+// How the controller takes a save: at once, late, or refused without a
+// word.
 enum class Answered { AtOnce, Late, Refused };
+
+// Each tab, with each way the controller takes a save.
+void addAnsweredRows()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("answered");
+    for (const char *prefix : {"cc", "lc", "mc"}) {
+        const QString tab = QString::fromLatin1(prefix);
+        QTest::addRow("%s, answered before", prefix) << tab << int(Answered::AtOnce);
+        QTest::addRow("%s, answered late", prefix) << tab << int(Answered::Late);
+        QTest::addRow("%s, refused without a word", prefix) << tab << int(Answered::Refused);
+    }
+}
+
+// The simulator takes the next request with this command as answered says.
+void answerAs(Rig &rig, Answered answered, const QString &command)
+{
+    if (answered == Answered::Late)
+        rig.session.server->options().replyDelayMs = lateMs;
+    if (answered == Answered::Refused)
+        rig.session.server->options().leaveUnanswered[command] = 1;
+}
 
 // This client (the kitchen tablet) changed by another panel to ask for its
 // PIN at every connection.
@@ -339,17 +361,7 @@ private slots:
         QCOMPARE(tabState(rig.page, rig.plan), shown);
     }
 
-    void reopenedBeforeTheAnswer_data()
-    {
-        QTest::addColumn<QString>("tab");
-        QTest::addColumn<int>("answered");
-        for (const char *prefix : {"cc", "lc", "mc"}) {
-            const QString tab = QString::fromLatin1(prefix);
-            QTest::addRow("%s, answered before", prefix) << tab << int(Answered::AtOnce);
-            QTest::addRow("%s, answered late", prefix) << tab << int(Answered::Late);
-            QTest::addRow("%s, refused without a word", prefix) << tab << int(Answered::Refused);
-        }
-    }
+    void reopenedBeforeTheAnswer_data() { addAnsweredRows(); }
 
     // The chosen rule changed in place and sent; the user chooses another
     // rule and this one again. It opens from what was sent, and shows it
@@ -364,10 +376,7 @@ private slots:
         QVERIFY(rig.start(tabNamed(tab)));
         QVERIFY(rig.choose(rig.tab.chosen));
         const QString text = rig.textOf(rig.tab.chosen);
-        if (Answered(answered) == Answered::Late)
-            rig.session.server->options().replyDelayMs = lateMs;
-        if (Answered(answered) == Answered::Refused)
-            rig.session.server->options().leaveUnanswered[rig.tab.change] = 1;
+        answerAs(rig, Answered(answered), rig.tab.change);
         rig.changeInForm();
         const QDomElement sent = rig.sendChange();
         QVERIFY(!sent.isNull());
@@ -392,6 +401,69 @@ private slots:
         QVERIFY(!rig.changed());
         QVERIFY(!rig.saveOffered());
         QVERIFY(rig.find<QPushButton>(rig.tab.editButton)->isEnabled());
+    }
+
+    void editorOfferedWhileHeldOtherwise_data() { addAnsweredRows(); }
+
+    // A rule editor's save is offered (lit) exactly while what it would send
+    // differs from what the controller holds. Opened on the chosen rule it is
+    // not lit; the active box ticked lights it, ticked back puts it out. Saved
+    // with the box ticked, the editor opened again shows the saved flag: lit
+    // while the controller holds the rule as it was (before a late answer,
+    // and after a refusal without a word, where its save sends the flag
+    // again), unlit once the controller holds it, and nothing is sent.
+    void editorOfferedWhileHeldOtherwise()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, answered);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        const QString text = rig.textOf(rig.tab.chosen);
+        RuleEdit *editor = rig.openEditor();
+        QVERIFY(editor);
+        QCheckBox *active = editor->form().activeBox;
+        const QString wanted = active->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
+        QVERIFY(!editorOffered(editor));
+        tapBox(active);
+        QVERIFY(editorOffered(editor));
+        tapBox(active);
+        QVERIFY(!editorOffered(editor));
+        tapBox(active);
+        answerAs(rig, Answered(answered), QStringLiteral("modTask"));
+        const QDomElement saved = rig.saveEditor(editor);
+        QCOMPARE(saved.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(saved.firstChildElement().attribute(QStringLiteral("active")), wanted);
+        if (Answered(answered) == Answered::AtOnce)
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+
+        editor = rig.openEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->form().activeBox->isChecked(), wanted == QLatin1String("1"));
+        const bool waiting = Answered(answered) != Answered::AtOnce;
+        if (waiting)
+            QCOMPARE(rig.textOf(rig.tab.chosen), text);
+        QCOMPARE(editorOffered(editor), waiting);
+        if (Answered(answered) == Answered::Refused) {
+            const QDomElement again = rig.saveEditor(editor);
+            QCOMPARE(again.tagName(), QStringLiteral("modTask"));
+            QCOMPARE(again.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
+            QCOMPARE(again.firstChildElement().attribute(QStringLiteral("active")), wanted);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+            editor = rig.openEditor();
+            QVERIFY(editor);
+        }
+        // Late: the answer comes while the editor is open.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(editor->form().activeBox->isChecked(), wanted == QLatin1String("1"));
+        QVERIFY(!editorOffered(editor));
+
+        QPointer<RuleEdit> open = editor;
+        const int before = rig.sent().size();
+        QTest::mouseClick(editor->form().cancelButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!open, waitMs);
+        QCOMPARE(rig.sent().size(), before);
     }
 
     void loginAfterReconnection_data()

@@ -116,6 +116,12 @@ inline void tapBox(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
+// The editor's save is offered: lit, as the tabs light theirs.
+inline bool editorOffered(const RuleEdit *editor)
+{
+    return editor->form().saveButton->isEnabled() && editor->form().saveButton->property("active").toBool();
+}
+
 // The real window at 800x480 on a rule tab, and another panel.
 struct Rig
 {

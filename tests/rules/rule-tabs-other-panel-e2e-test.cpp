@@ -453,8 +453,10 @@ private slots:
     }
 
     // The editor is open on the chosen rule when another panel deletes or
-    // changes that rule. A save of a deleted rule sends nothing; a save of a
-    // changed one sends what the user has in the editor, for that rule.
+    // changes that rule. A save of a deleted rule is not offered and sends
+    // nothing; a save of a changed one is offered, as what the user has in
+    // the editor is no longer what the controller holds, and sends it, for
+    // that rule.
     void openEditorOnAChangedRule()
     {
         QFETCH(QString, tab);
@@ -466,6 +468,7 @@ private slots:
         QPointer<RuleEdit> editor = rig.session.window->findChild<RuleEdit *>();
         QVERIFY(editor);
         QTRY_VERIFY(editor->isVisible());
+        QVERIFY(!editorOffered(editor));
         const QList<TaskCmdDataStruct> commands = editor->commandList();
         const int rowCount = rig.rules->rowCount();
         const QString text = rig.textOf(rig.tab.chosen);
@@ -479,6 +482,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(editor);
         QCOMPARE(editor->commandList().size(), commands.size());
+        QCOMPARE(editorOffered(editor), !deleted);
 
         // What the editor sends leaves at once, through the page.
         QList<QDomDocument> saves;
