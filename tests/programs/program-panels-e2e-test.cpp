@@ -40,6 +40,17 @@ QString program(const QString &command, int sp_id, const QString &name, const QS
     return xml + QStringLiteral("</programData></program></%1>").arg(command);
 }
 
+// The window against the simulator, on the heating page opened from the
+// side menu: it shows the first room, 1.
+bool startOnHeatingPage(E2eRig::Session &session)
+{
+    if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+        return false;
+    session.window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+    QCoreApplication::processEvents();
+    return session.window->findChild<StoveProgram *>()->currentRoom() == 1;
+}
+
 // Whether the window's request is a room's program choice.
 bool isChoice(const QDomDocument &doc)
 {
@@ -286,13 +297,9 @@ private slots:
         QFETCH(bool, late);
 
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnHeatingPage(session));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
-        // Opened from the side menu, the page shows the first room, 1.
-        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(window->findChild<StoveProgram *>()->currentRoom(), 1);
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
 
@@ -361,13 +368,10 @@ private slots:
         QFETCH(QString, sent);
 
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnHeatingPage(session));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
         auto *tab = window->findChild<StoveProgram *>();
-        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(tab->currentRoom(), 1);
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
         server->options().replyDelayMs = lateMs;
@@ -449,11 +453,9 @@ private slots:
         QFETCH(QString, sent);
 
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnHeatingPage(session));
         MainWindow *window = session.window.get();
         Ui::MainWindow *ui = window->parts().ui;
-        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
-        QCoreApplication::processEvents();
         QVERIFY(userSteps(window, {QStringLiteral("program:6")}));
         if (saved) {
             session.server->options().replyDelayMs = lateMs;
