@@ -136,6 +136,8 @@ void AuthPage::pageChanged(int idx)
 
 void AuthPage::authError(const QString &msg)
 {
+    if (!namesSent.isEmpty())
+        namesSent.removeFirst();
     clearAuthPage();
     ui->ap_feedback->setText(msg);
     emit setDScreenErrorText(msg);
@@ -144,6 +146,11 @@ void AuthPage::authError(const QString &msg)
 
 void AuthPage::authOk()
 {
+    // The controller answers the logins in the order they went: this one
+    // let in the user of the earliest unanswered request.
+    const QString user = namesSent.isEmpty() ? QString() : namesSent.takeFirst();
+    if (!user.isEmpty())
+        Singleton::getInstance()->userName = user;
     clearAuthPage();
     pending = false;
     ui->stackedWidget->setCurrentIndex(Singleton::getInstance()->mainPageIdx);
@@ -246,6 +253,12 @@ void AuthPage::deleteButtonClicked()
 
 void AuthPage::okButtonClicked()
 {
+    const QString user = ui->ap_userEdit->text();
+    // Nobody logs in without a name; the field keeps the password typed.
+    if (authType != pinMode && user.trimmed().isEmpty()) {
+        ui->ap_feedback->setText(tr("Podaj nazwę użytkownika"));
+        return;
+    }
     ui->ap_feedback->clear();
     const QString pin = pinDigits.join(QString());
     pinDigits.clear();
@@ -255,10 +268,9 @@ void AuthPage::okButtonClicked()
     if (authType == pinMode) {
         request.setAttribute(QStringLiteral("pin"), pin);
     } else {
-        Singleton::getInstance()->userName = ui->ap_userEdit->text();
-        request.setAttribute(QStringLiteral("user"), ui->ap_userEdit->text())
-            .setAttribute(QStringLiteral("pass"), ui->ap_passEdit->text());
+        request.setAttribute(QStringLiteral("user"), user).setAttribute(QStringLiteral("pass"), ui->ap_passEdit->text());
     }
+    namesSent.append(authType == pinMode ? QString() : user);
     emit sendToServer(request.document());
     clearAuthPage();
     emit setDScreenErrorText(QString());
@@ -300,6 +312,9 @@ void AuthPage::startScreenLock(int enable, int time)
 void AuthPage::serverConnected(int connected)
 {
     this->connected = connected;
+    // A login sent over a link that dropped is never answered.
+    if (connected == 0)
+        namesSent.clear();
     startScreenLockTimer(connected != 0 && Singleton::getInstance()->lockScreen != 0);
     if (pending && connected != 0)
         holdLoginPage();
@@ -327,8 +342,10 @@ void AuthPage::screenLockTimeout()
     Singleton *s = Singleton::getInstance();
     clearAuthPage();
     ui->ap_stackedWidget->setCurrentIndex(authType == userMode ? passPage : pinPage);
-    ui->ap_userEdit->setText(s->userName);
-    ui->ap_userEdit->setEnabled(false);
+    // Locked to the user let in last; before anybody was, anybody may log in.
+    const bool known = !s->userName.trimmed().isEmpty();
+    ui->ap_userEdit->setText(known ? s->userName : QString());
+    ui->ap_userEdit->setEnabled(!known);
     pending = true;
     emit loginTakesOver();
     holdLoginPage();

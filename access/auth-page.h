@@ -25,8 +25,9 @@ class MainWindow;
 // its PIN keypad or user-and-password form, it sends what the user typed
 // (module "auth"), applies the logged-in user's rights to the configuration
 // tabs and the heating controls, and locks the screen after lockScreenTime
-// minutes without input. While a login is pending no page is reachable
-// around it, and the rights stay closed until the controller's login data.
+// minutes without input, to the name of the user the controller let in
+// last. While a login is pending no page is reachable around it, and the
+// rights stay closed until the controller's login data.
 class AuthPage : public QObject
 {
     Q_OBJECT
@@ -84,6 +85,9 @@ private:
     QTimer *lock;
     std::unique_ptr<MouseFilter> mouseFilter;
     int authType = 1;
+    // The user name of each login request on the controller's way, in order
+    // (empty for a PIN): the one an authOk answers is the user let in.
+    QStringList namesSent;
     bool pending = false;
     std::unique_ptr<ConfigTabs> configTabs;
 };

@@ -28,6 +28,13 @@ const int backToStovePage = 1;
 const QString addKind = QStringLiteral("addProgram");
 const QString deleteKind = QStringLiteral("deleteProgram");
 const QString assignKind = QStringLiteral("setTempProg");
+// A room's program by the name its confirmation carries it under.
+const QString programField = QStringLiteral("sp_id");
+
+QVariantMap choiceValues(int sp_id)
+{
+    return {{programField, sp_id}};
+}
 } // namespace
 
 StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
@@ -39,6 +46,9 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     , harmonogramMgr(harmonogramMgr)
     , timeOfDay(QTime::currentTime())
 {
+    // The record is the room's program; another panel's choice for the room
+    // keeps the program the user chose here since.
+    records.declare(assignKind, {}, RecordState::OtherChange::KeepChange);
     init();
     setStyles();
     for (QListWidget *list : {ui->stp_roomList, ui->stp_programList}) {
@@ -130,6 +140,8 @@ void StoveProgram::settingsRoomsReady()
 void StoveProgram::settingsRoomsUpdated()
 {
     loadRoomList();
+    if (currentRoomId != 0)
+        HeatingListRows::choose(ui->stp_roomList, currentRoomId);
 }
 
 void StoveProgram::loadRoomList()
@@ -167,7 +179,7 @@ void StoveProgram::showProgramRows()
 
 // The rows and the preview show the controller's programs; a chosen program
 // that is gone leaves none chosen.
-void StoveProgram::settingsProgramsUpdated()
+void StoveProgram::showPrograms()
 {
     if (currentSpId == 0 || tempProgMgr->progMap.contains(currentSpId)) {
         settingsProgramsReady();
@@ -179,12 +191,39 @@ void StoveProgram::settingsProgramsUpdated()
     manageSaveButton();
 }
 
+// After a transfer the room shows the program the transfer holds for it,
+// unless the user chose another one here that the transfer does not hold.
+void StoveProgram::settingsProgramsUpdated()
+{
+    showPrograms();
+    if (currentRoomId == 0)
+        return;
+    const QVariantMap held = heldChoice(currentRoomId);
+    const bool heated = roomMgr->isHeatCfg(currentRoomId);
+    switch (records.transferred(assignKind, {currentRoomId}, shownChoice(), heated ? &held : nullptr)) {
+    case RecordState::FormStep::Refill:
+        openRoom(currentRoomId);
+        break;
+    case RecordState::FormStep::Gone:
+        currentRoomId = 0;
+        showChoice(0);
+        manageSaveButton();
+        break;
+    default:
+        // The room's own program may have changed: the choice is drawn anew.
+        if (currentSpId != 0)
+            showProgramGraph(currentSpId);
+        manageSaveButton();
+        break;
+    }
+}
+
 bool StoveProgram::programThere(int sp_id)
 {
     if (tempProgMgr->progMap.contains(sp_id))
         return true;
     Helper::showInfoPage(tr("Tego programu już nie ma"), ui, 1);
-    settingsProgramsUpdated();
+    showPrograms();
     return false;
 }
 
@@ -204,6 +243,11 @@ void StoveProgram::programAdded(int sp_id)
 void StoveProgram::programDeleted(int sp_id)
 {
     const bool own = records.confirmed(deleteKind, {sp_id}).own;
+    // A choice of the program still on its way can be answered no more.
+    for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
+        if (records.pending(assignKind, {room.room_id}).toMap().value(programField) == sp_id)
+            records.ended(assignKind, {room.room_id});
+    }
     if (sp_id == currentSpId) {
         deleteProgramGraph();
         currentSpId = 0;
@@ -247,20 +291,26 @@ void StoveProgram::updateProgramName(int sp_id, const QString &sp_name)
 void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
 {
     Q_UNUSED(sp_seq)
-    const bool own = records.confirmed(assignKind, {room_id, sp_id}).own;
+    const RecordState::Answer answer = records.confirmed(assignKind, {room_id}, choiceValues(sp_id));
     if (room_id != currentRoomId)
         return;
     if (!tempProgMgr->progMap.contains(sp_id)) {
         qWarning() << "StoveProgram::updateTempProgForRoom there is no program sp_id:" << sp_id;
         return;
     }
-    if (own && currentSpId == sp_id) {
-        selectProgram(sp_id);
-    } else if (currentSpId != 0) {
-        // Another panel's choice for the room, or this tab's own after the
-        // user chose another program: the program chosen here stays, drawn
-        // as the room's own or as another.
-        showProgramGraph(currentSpId);
+    switch (records.follow(assignKind, {room_id}, answer, shownChoice())) {
+    case RecordState::FormStep::Saved:
+        showChoice(sp_id);
+        records.showing(assignKind, {room_id}, shownChoice());
+        break;
+    case RecordState::FormStep::Refill:
+        openRoom(room_id);
+        break;
+    default:
+        // The program chosen here stays, drawn as the room's own or as another.
+        if (currentSpId != 0)
+            showProgramGraph(currentSpId);
+        break;
     }
     manageSaveButton();
 }
@@ -275,9 +325,9 @@ void StoveProgram::updateAskedTemp(int sp_id, int sp_seq)
 
 void StoveProgram::updateRoomMode(int room_id)
 {
-    if (room_id != currentRoomId)
+    if (room_id != currentRoomId || currentSpId == 0)
         return;
-    showProgramGraph(roomMgr->getSpIdForRoom(room_id));
+    showProgramGraph(currentSpId);
 }
 
 void StoveProgram::setDateTime(QDateTime time)
@@ -298,9 +348,6 @@ void StoveProgram::updateTimeTick(QDateTime time)
 void StoveProgram::showConfigForRoom(int room_id)
 {
     selectRoom(room_id);
-    selectProgram(roomMgr->getSpIdForRoom(room_id));
-    manageSaveButton();
-    currentRoomId = room_id;
 }
 
 void StoveProgram::selectRoom(int room_id)
@@ -310,17 +357,48 @@ void StoveProgram::selectRoom(int room_id)
         return;
     }
     HeatingListRows::choose(ui->stp_roomList, room_id);
-    currentRoomId = room_id;
-    selectProgram(roomMgr->getSpIdForRoom(currentRoomId));
+    openRoom(room_id);
     emit setCurrentRoomId(currentRoomId);
 }
 
 void StoveProgram::roomItemClicked(QListWidgetItem *item)
 {
-    currentRoomId = item->data(Qt::UserRole).toInt();
-    selectProgram(roomMgr->getSpIdForRoom(currentRoomId));
-    manageSaveButton();
+    openRoom(item->data(Qt::UserRole).toInt());
     emit setCurrentRoomId(currentRoomId);
+}
+
+// While this tab's choice for the room is on its way, the room shows the
+// program sent: the model still holds the one from before it.
+void StoveProgram::openRoom(int room_id)
+{
+    currentRoomId = room_id;
+    showChoice(records.openFrom(assignKind, {room_id}, heldChoice(room_id)).toMap().value(programField).toInt());
+    records.showing(assignKind, {room_id}, shownChoice());
+    manageSaveButton();
+}
+
+// A program that is not listed leaves none chosen.
+void StoveProgram::showChoice(int sp_id)
+{
+    if (HeatingListRows::choose(ui->stp_programList, sp_id)) {
+        currentSpId = sp_id;
+        showProgramGraph(sp_id);
+    } else {
+        currentSpId = 0;
+        ui->stp_programList->clearSelection();
+        deleteProgramGraph();
+    }
+    manageProgramButtons();
+}
+
+QVariantMap StoveProgram::heldChoice(int room_id) const
+{
+    return choiceValues(roomMgr->getSpIdForRoom(room_id));
+}
+
+QVariantMap StoveProgram::shownChoice() const
+{
+    return choiceValues(currentSpId);
 }
 
 void StoveProgram::programItemClicked(QListWidgetItem *item)
@@ -381,11 +459,14 @@ void StoveProgram::deleteProgramGraph()
     programDrawn = false;
 }
 
+// Offered while the program chosen is not the one the controller holds for
+// the room, also while this tab's choice of it is on its way.
 void StoveProgram::manageSaveButton()
 {
     const QList<QListWidgetItem *> selected = ui->stp_programList->selectedItems();
-    const bool enabled = !selected.isEmpty()
-                         && selected.first()->data(Qt::UserRole).toInt() != roomMgr->getSpIdForRoom(currentRoomId);
+    const bool enabled = currentRoomId != 0 && !selected.isEmpty()
+                         && RecordState::unsaved(choiceValues(selected.first()->data(Qt::UserRole).toInt()),
+                                                 heldChoice(currentRoomId));
     ui->stp_saveSelectedProgram->setEnabled(enabled);
 }
 
@@ -404,7 +485,7 @@ void StoveProgram::saveProgramSelected()
     const int sp_id = item->data(Qt::UserRole).toInt();
     if (!programThere(sp_id))
         return;
-    records.sent(assignKind, {currentRoomId, sp_id});
+    records.sent(assignKind, {currentRoomId}, choiceValues(sp_id), choiceValues(sp_id));
     emit setTempProg(currentRoomId, sp_id);
 }
 
@@ -475,6 +556,7 @@ void StoveProgram::closeForm()
 
 void StoveProgram::clear()
 {
+    records.closed(assignKind);
     deleteProgramGraph();
     currentSpId = 0;
     currentRoomId = 0;

@@ -27,9 +27,11 @@ class MainWindow;
 // temperature programs, a preview of the chosen program for the chosen room,
 // assigning a program to a room, and the doors to adding, editing and
 // deleting programs. Changes leave as requests; the lists follow the
-// controller's updates. Another panel's change updates the rows and the
-// preview it concerns; the chosen room and program stay, and a program
-// deleted elsewhere, or gone after a reconnection, leaves none chosen.
+// controller's updates. A room shows the program this tab's choice of it on
+// its way sent, else the program the controller holds for it. Another
+// panel's change updates the rows and the preview it concerns; the chosen
+// room and program stay, and a program deleted elsewhere, or gone after a
+// reconnection, leaves none chosen.
 class StoveProgram : public QObject
 {
     Q_OBJECT
@@ -88,8 +90,8 @@ public slots:
     void delStoveProgram();
     void delStoveProgramOk();
     void updateProgramName(int sp_id, const QString &sp_name);
-    // A login took the screen: the chosen room shows the program the
-    // controller holds for it, with no other program chosen to assign.
+    // A login took the screen: the chosen room shows its program as it
+    // opens, with no other program chosen to assign.
     void closeForm();
     // Another installation: no room or program is chosen any more.
     void clear();
@@ -103,6 +105,13 @@ private:
     void setGraphSize(int width, int height);
     void loadProgramList();
     void showProgramRows();
+    void showPrograms();
+    // The room as it opens: its choice on its way, else its own program.
+    void openRoom(int room_id);
+    void showChoice(int sp_id);
+    // The room's program as the controller holds it, and the program chosen.
+    QVariantMap heldChoice(int room_id) const;
+    QVariantMap shownChoice() const;
     void manageProgramButtons();
     // Whether the program is still there; tells the user when not.
     bool programThere(int sp_id);

@@ -199,10 +199,8 @@ inline bool showTab(MainWindow *window, int loginMode, const QString &tab)
 }
 
 // The simulator in a login mode and the real main window at the smallest
-// screen connected to it, logged in as the administrator where the
-// controller asks, on the configuration tab given; what the window sent
-// until then is forgotten.
-inline bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
+// screen connected to it; false when the simulator did not start.
+inline bool startWithLogin(E2eRig::Session &session, int loginMode)
 {
     SimOptions options = E2eRig::controllerOptions();
     options.loginMode = loginMode;
@@ -220,7 +218,15 @@ inline bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
     session.window = std::make_unique<MainWindow>();
     session.window->resize(800, 480);
     session.window->show();
-    if (!showTab(session.window.get(), loginMode, tab))
+    return true;
+}
+
+// As startWithLogin, logged in as the administrator where the controller
+// asks, on the configuration tab given; what the window sent until then is
+// forgotten.
+inline bool openTab(E2eRig::Session &session, int loginMode, const QString &tab)
+{
+    if (!startWithLogin(session, loginMode) || !showTab(session.window.get(), loginMode, tab))
         return false;
     session.requests.clear();
     return true;

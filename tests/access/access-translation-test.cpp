@@ -34,6 +34,9 @@ private slots:
         rig.devices->devFrameClicked(9);
         rig.devices->modClicked();
         QCOMPARE(rig.ui.cd_devPageText->text(), QStringLiteral("This device is no longer there"));
+        rig.authDoc(QStringLiteral("<authReq type=\"2\"/>"));
+        rig.ui.ap_okUserButton->click();
+        QCOMPARE(rig.ui.ap_feedback->text(), QStringLiteral("Enter the user name"));
     }
 };
 

@@ -105,8 +105,82 @@ private slots:
                                   QStringLiteral("<request><module name=\"auth\">%1</module></request>").arg(expected)),
                  QString());
         QVERIFY(rig.ui.ap_edit->text().isEmpty() && rig.ui.ap_passEdit->text().isEmpty());
-        if (type != 1)
-            QCOMPARE(Singleton::getInstance()->userName, user);
+        // The name is the user's only once the controller let the user in.
+        QVERIFY(Singleton::getInstance()->userName.isEmpty());
+        rig.authDoc(QStringLiteral("<authOk/>"));
+        QCOMPARE(Singleton::getInstance()->userName, type != 1 ? user : QString());
+    }
+
+    void userNameOfTheLock_data()
+    {
+        // The user's logins and the controller's answers in order: "ok:user:pass"
+        // taps OK with that typed, "authOk" and "authError" answer the earliest
+        // login on its way, "drop" loses the link. Then the logins sent and the
+        // name the lock fixes (none: the field is open).
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("locked");
+        QTest::newRow("OK again before the answer, the fields emptied: nothing sent")
+            << QStringList{"ok:admin:Admin2026!", "ok::", "authOk"} << 1 << "admin";
+        QTest::newRow("a name of spaces: nothing sent") << QStringList{"ok:   :haslo"} << 0 << "";
+        QTest::newRow("let in, then another user refused") << QStringList{"ok:admin:Admin2026!", "ok:anna:zle",
+                                                                          "authOk", "authError"}
+                                                           << 2 << "admin";
+        QTest::newRow("refused, then another user let in") << QStringList{"ok:anna:zle", "ok:admin:Admin2026!",
+                                                                          "authError", "authOk"}
+                                                           << 2 << "admin";
+        QTest::newRow("both let in: the last one")
+            << QStringList{"ok:admin:Admin2026!", "ok:anna:anna2026", "authOk", "authOk"} << 2 << "anna";
+        QTest::newRow("nobody let in: anybody may log in at the lock")
+            << QStringList{"ok:admin:zle", "authError"} << 1 << "";
+        QTest::newRow("a login lost with the link: the next one answered")
+            << QStringList{"ok:admin:Admin2026!", "drop", "ok:anna:anna2026", "authOk"} << 2 << "anna";
+    }
+
+    // The lock fixes the name of the last user the controller let in; an OK
+    // without a name sends nothing and says so. The lock never leaves the
+    // user field empty and closed: no password could open it.
+    void userNameOfTheLock()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, sent);
+        QFETCH(QString, locked);
+        AccessRig rig;
+        rig.auth->serverConnected(1);
+        rig.authDoc(QStringLiteral("<authReq type=\"2\"/>"));
+        for (const QString &step : qAsConst(steps)) {
+            if (step.startsWith(QLatin1String("ok:"))) {
+                const QString user = step.section(QLatin1Char(':'), 1, 1);
+                rig.ui.ap_userEdit->setText(user);
+                rig.ui.ap_passEdit->setText(step.section(QLatin1Char(':'), 2));
+                const int before = rig.authSent.size();
+                rig.ui.ap_okUserButton->click();
+                if (user.trimmed().isEmpty()) {
+                    QCOMPARE(rig.authSent.size(), before);
+                    QCOMPARE(rig.ui.ap_feedback->text(), QStringLiteral("Podaj nazwę użytkownika"));
+                }
+            } else if (step == QLatin1String("drop")) {
+                rig.auth->serverConnected(0);
+                rig.auth->serverConnected(1);
+            } else {
+                rig.authDoc(QStringLiteral("<%1/>").arg(step));
+            }
+        }
+        QCOMPARE(rig.authSent.size(), sent);
+        for (int i = 0; i < sent; ++i)
+            QVERIFY(!AccessRig::command(rig.authSent, i).attribute(QStringLiteral("user")).trimmed().isEmpty());
+
+        rig.auth->screenLockTimeout();
+        QCOMPARE(rig.ui.ap_userEdit->text(), locked);
+        QCOMPARE(rig.ui.ap_userEdit->isEnabled(), locked.isEmpty());
+        // The login at the lock names the locked user, or the one typed.
+        if (locked.isEmpty())
+            rig.ui.ap_userEdit->setText(QStringLiteral("piotr"));
+        rig.ui.ap_passEdit->setText(QStringLiteral("haslo"));
+        rig.ui.ap_okUserButton->click();
+        QCOMPARE(rig.authSent.size(), sent + 1);
+        QCOMPARE(AccessRig::command(rig.authSent).attribute(QStringLiteral("user")),
+                 locked.isEmpty() ? QStringLiteral("piotr") : locked);
     }
 
     void rightsShowTabs_data()

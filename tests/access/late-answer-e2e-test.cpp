@@ -3,6 +3,7 @@
 #include "access/users-config.h"
 #include "common/e2e-session.h"
 #include "common/test-registry.h"
+#include "core/net-manager.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page.h"
 #include "widgets/ask-page1.h"
@@ -453,6 +454,78 @@ private slots:
         QCOMPARE(deletesSent(), received);
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.attribute(accounts ? QStringLiteral("us_id") : QStringLiteral("cd_id")).toInt(), target);
+    }
+
+    void secondOkOnASlowLogin_data()
+    {
+        // What the user types before the second OK ("user:password"; none:
+        // the fields the first OK emptied), the logins the controller
+        // receives, and the user the lock then fixes, with the password.
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<QString>("pass");
+        QTest::newRow("the fields emptied: nothing sent, the lock fixes the user let in")
+            << QString() << 1 << QStringLiteral("admin") << adminPass;
+        QTest::newRow("another user's wrong password: refused, the lock fixes the user let in")
+            << QStringLiteral("anna:zle-haslo") << 2 << QStringLiteral("admin") << adminPass;
+        QTest::newRow("another user let in as well: the lock fixes the last one")
+            << QStringLiteral("anna:anna2026") << 2 << QStringLiteral("anna") << QStringLiteral("anna2026");
+    }
+
+    // A user-and-password login answered late: OK tapped, and again before
+    // the answer. Then the screen lock falls: it fixes the name of the last
+    // user the controller let in, whose password unlocks it.
+    void secondOkOnASlowLogin()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, sent);
+        QFETCH(QString, locked);
+        QFETCH(QString, pass);
+        Singleton *s = Singleton::getInstance();
+        E2eRig::Session session;
+        QVERIFY(startWithLogin(session, userLogin));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return window->controlsEnabled() && ui->stackedWidget->currentIndex() == s->authPageIdx; }, waitMs));
+        int answers = 0;
+        QObject context;
+        QObject::connect(window->parts().net, &NetManager::settingsAuthConfig, &context, [&answers](const QDomNode &node) {
+            const QString tag = node.toElement().tagName();
+            answers += tag == QLatin1String("authOk") || tag == QLatin1String("authError");
+        });
+        session.server->options().replyDelayMs = lateMs;
+        session.requests.clear();
+
+        ui->ap_userEdit->setText(QStringLiteral("admin"));
+        ui->ap_passEdit->setText(adminPass);
+        E2eRig::tap(ui->ap_okUserButton);
+        if (!second.isEmpty()) {
+            ui->ap_userEdit->setText(second.section(QLatin1Char(':'), 0, 0));
+            ui->ap_passEdit->setText(second.section(QLatin1Char(':'), 1));
+        }
+        E2eRig::tap(ui->ap_okUserButton);
+        QCOMPARE(ui->ap_feedback->text(), second.isEmpty() ? QStringLiteral("Podaj nazwę użytkownika") : QString());
+        QTRY_COMPARE_WITH_TIMEOUT(answers, sent, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->stackedWidget->currentIndex(), s->mainPageIdx, waitMs);
+        QCOMPARE(sentCount(session, QStringLiteral("auth")), sent);
+        QCOMPARE(lastSent(session, QStringLiteral("auth")).attribute(QStringLiteral("user")),
+                 second.isEmpty() ? QStringLiteral("admin") : second.section(QLatin1Char(':'), 0, 0));
+
+        session.server->options().replyDelayMs = 0;
+        window->findChild<AuthPage *>()->screenLockTimeout();
+        QCOMPARE(ui->stackedWidget->currentIndex(), s->authPageIdx);
+        QCOMPARE(ui->ap_userEdit->text(), locked);
+        QVERIFY(!ui->ap_userEdit->isEnabled());
+        session.requests.clear();
+        ui->ap_passEdit->setText(pass);
+        E2eRig::tap(ui->ap_okUserButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->stackedWidget->currentIndex(), s->mainPageIdx, waitMs);
+        QCOMPARE(mismatch(lastSent(session, QStringLiteral("auth")),
+                          QStringLiteral("init=0;user=%1;pass=%2").arg(locked, pass)),
+                 QString());
+        QCOMPARE(s->userName, locked);
     }
 };
 

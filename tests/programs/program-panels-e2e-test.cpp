@@ -40,6 +40,24 @@ QString program(const QString &command, int sp_id, const QString &name, const QS
     return xml + QStringLiteral("</programData></program></%1>").arg(command);
 }
 
+// The window against the simulator, on the heating page opened from the
+// side menu: it shows the first room, 1.
+bool startOnHeatingPage(E2eRig::Session &session)
+{
+    if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+        return false;
+    session.window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+    QCoreApplication::processEvents();
+    return session.window->findChild<StoveProgram *>()->currentRoom() == 1;
+}
+
+// Whether the window's request is a room's program choice.
+bool isChoice(const QDomDocument &doc)
+{
+    return doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement().tagName()
+        == QLatin1String("setTempProg");
+}
+
 // The user's steps on the heating page and the program editor:
 // "room:<room_id>" and "program:<sp_id>" tap a row of the program tab's
 // lists, "tap:<objectName>" a button, "ok" the open question's OK,
@@ -279,13 +297,9 @@ private slots:
         QFETCH(bool, late);
 
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnHeatingPage(session));
         auto &[server, window, requests] = session;
         Ui::MainWindow *ui = window->parts().ui;
-        // Opened from the side menu, the page shows the first room, 1.
-        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
-        QCoreApplication::processEvents();
-        QCOMPARE(window->findChild<StoveProgram *>()->currentRoom(), 1);
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
 
@@ -310,45 +324,144 @@ private slots:
                               waitMs);
     }
 
+    void choiceShownAgain_data()
+    {
+        // Whether the controller leaves the choice unanswered, the user's
+        // steps once room 1 is shown again before the answer, another panel's
+        // choice for room 1 meanwhile; then the program chosen after the
+        // answers, whether "Zapisz wybór" is offered, and what it sends.
+        QTest::addColumn<bool>("unanswered");
+        QTest::addColumn<QStringList>("then");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("sent");
+
+        const QString none;
+        const QString assign2 = QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"2\"/>");
+        const QString assign3 = QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"3\"/>");
+        QTest::newRow("answered late: the room's program, nothing offered")
+            << false << QStringList() << none << 3 << false << none;
+        QTest::newRow("answered late, another program chosen meanwhile: that choice stays offered")
+            << false << QStringList{QStringLiteral("program:6")} << none << 6 << true
+            << QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"6\"/>");
+        QTest::newRow("refused without a word: the choice sent stays offered")
+            << true << QStringList() << none << 3 << true << assign3;
+        QTest::newRow("another panel's choice after it: the controller's later word, nothing offered")
+            << false << QStringList() << assign2 << 2 << false << none;
+        QTest::newRow("refused, another panel's choice: the controller's word, nothing offered")
+            << true << QStringList() << assign2 << 2 << false << none;
+    }
+
+    // Room 1 (program 1) given program 3 with "Zapisz wybór"; before the
+    // answer, room 2 and back: room 1 shows the choice sent, still offered
+    // while the controller holds program 1. Once answered, the room shows
+    // the controller's program for it, offered only when the user chose
+    // another since; no tap sends a program the user did not choose.
+    void choiceShownAgain()
+    {
+        QFETCH(bool, unanswered);
+        QFETCH(QStringList, then);
+        QFETCH(QString, other);
+        QFETCH(int, chosen);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(startOnHeatingPage(session));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *tab = window->findChild<StoveProgram *>();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        server->options().replyDelayMs = lateMs;
+        if (unanswered)
+            server->options().leaveUnanswered[QStringLiteral("setTempProg")] = 1;
+        const auto choices = [&session] { return E2eRig::requestsOf(session, isChoice); };
+
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::updateTempInfo);
+        QVERIFY(userSteps(window.get(), {QStringLiteral("program:3"), QStringLiteral("tap:stp_saveSelectedProgram"),
+                                         QStringLiteral("room:2"), QStringLiteral("room:1")}));
+        QCOMPARE(tab->currentRoom(), 1);
+        checkTabShowsChoice(window.get(), 3);
+        QVERIFY(ui->stp_saveSelectedProgram->isEnabled());
+        QVERIFY(userSteps(window.get(), then));
+        if (!other.isEmpty())
+            QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), other)));
+        const int answers = (unanswered ? 0 : 1) + (other.isEmpty() ? 0 : 1);
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setTempProg")), answers, waitMs);
+
+        QCOMPARE(choices().size(), 1);
+        QCOMPARE(XmlCompare::diff(choices().first(),
+                                  E2eRig::moduleRequest(QStringLiteral("temp"),
+                                                        QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"3\"/>"))
+                                      .toString()),
+                 QString());
+        checkTabShowsChoice(window.get(), chosen);
+        QCOMPARE(ui->stp_saveSelectedProgram->isEnabled(), offered);
+        if (QTest::currentTestFailed())
+            return;
+        requests.clear();
+        E2eRig::checkTapSends(session, ui->stp_saveSelectedProgram, QStringLiteral("temp"), sent, waitMs, isChoice);
+        if (sent.isEmpty())
+            return;
+        // Sent again and answered: the room's program, nothing offered.
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setTempProg")), answers + 1, waitMs);
+        checkTabShowsChoice(window.get(), chosen);
+        QVERIFY(!ui->stp_saveSelectedProgram->isEnabled());
+    }
+
     // The link drops and another panel changes the programs while this panel
     // is away; the controller's refreshing transfer holds every program. The
     // program chosen for room 1 on the tab (6, "Weekend") stays chosen while
     // the controller holds it.
     void reconnection_data()
     {
+        QTest::addColumn<bool>("saved");
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<QList<int>>("listed");
         QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("offered");
         QTest::addColumn<QString>("sent");
 
         const QStringList winter{QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/205")};
         const QString assign6 = QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"6\"/>");
-        QTest::newRow("nothing changed") << QStringList() << QList<int>{1, 2, 3, 4, 5, 6} << 6 << assign6;
+        QTest::newRow("nothing changed") << false << QStringList() << QList<int>{1, 2, 3, 4, 5, 6} << 6 << true
+                                         << assign6;
         QTest::newRow("the chosen program deleted: gone from the list, none chosen")
-            << QStringList{QStringLiteral("<deleteProgram sp_id=\"6\"/>")} << QList<int>{1, 2, 3, 4, 5} << 0
-            << QString();
+            << false << QStringList{QStringLiteral("<deleteProgram sp_id=\"6\"/>")} << QList<int>{1, 2, 3, 4, 5} << 0
+            << false << QString();
         QTest::newRow("the chosen program renamed: listed under its new name")
-            << QStringList{program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"), winter)}
-            << QList<int>{1, 2, 3, 4, 5, 6} << 6 << assign6;
+            << false << QStringList{program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"), winter)}
+            << QList<int>{1, 2, 3, 4, 5, 6} << 6 << true << assign6;
         QTest::newRow("a program added: listed")
-            << QStringList{program(QStringLiteral("addProgram"), 0, QStringLiteral("Gość"), winter)}
-            << QList<int>{1, 2, 3, 4, 5, 6, 7} << 6 << assign6;
+            << false << QStringList{program(QStringLiteral("addProgram"), 0, QStringLiteral("Gość"), winter)}
+            << QList<int>{1, 2, 3, 4, 5, 6, 7} << 6 << true << assign6;
+        // The choice's answer is lost with the link: the save is over, and the
+        // room shows what the transfer holds for it.
+        QTest::newRow("the choice saved, the link lost before its answer: the transfer's program, nothing offered")
+            << true << QStringList() << QList<int>{1, 2, 3, 4, 5, 6} << 1 << false << QString();
     }
 
     void reconnection()
     {
+        QFETCH(bool, saved);
         QFETCH(QStringList, changes);
         QFETCH(QList<int>, listed);
         QFETCH(int, chosen);
+        QFETCH(bool, offered);
         QFETCH(QString, sent);
 
         E2eRig::Session session;
-        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        QVERIFY(startOnHeatingPage(session));
         MainWindow *window = session.window.get();
         Ui::MainWindow *ui = window->parts().ui;
-        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
-        QCoreApplication::processEvents();
         QVERIFY(userSteps(window, {QStringLiteral("program:6")}));
+        if (saved) {
+            session.server->options().replyDelayMs = lateMs;
+            QVERIFY(userSteps(window, {QStringLiteral("tap:stp_saveSelectedProgram")}));
+            QTRY_VERIFY_WITH_TIMEOUT(!E2eRig::requestsOf(session, isChoice).isEmpty(), waitMs);
+        }
         QList<QDomDocument> requests;
         for (const QString &change : qAsConst(changes))
             requests << E2eRig::moduleRequest(QStringLiteral("temp"), change);
@@ -362,7 +475,7 @@ private slots:
         QCOMPARE(rows, listed);
         QCOMPARE(window->findChild<StoveProgram *>()->currentRoom(), 1);
         checkTabShowsChoice(window, chosen);
-        QCOMPARE(ui->stp_saveSelectedProgram->isEnabled(), chosen != 0);
+        QCOMPARE(ui->stp_saveSelectedProgram->isEnabled(), offered);
         if (QTest::currentTestFailed())
             return;
         session.requests.clear();

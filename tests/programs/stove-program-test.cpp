@@ -84,6 +84,34 @@ private slots:
         QCOMPARE(assign.at(0), (QVariantList{1, 3}));
     }
 
+    // Room 1 given program 3, then room 2 and back, then a login, all
+    // before the answer: the room opens as the choice sent, offered until
+    // the controller holds it; the answer shows it as the room's program.
+    void choiceOnItsWayOpensTheRoom()
+    {
+        ListRig rig;
+        rig.tab.showConfigForRoom(1);
+        QListWidgetItem *program3 = ListRows::rowOf(rig.ui.stp_programList, 3);
+        program3->setSelected(true);
+        rig.ui.stp_programList->setCurrentItem(program3);
+        rig.tab.programItemClicked(program3);
+        QSignalSpy assign(&rig.tab, &StoveProgram::setTempProg);
+        rig.ui.stp_saveSelectedProgram->click();
+        QCOMPARE(assign.count(), 1);
+        rig.tab.roomItemClicked(ListRows::rowOf(rig.ui.stp_roomList, 2));
+        QCOMPARE(rig.tab.currentProgram(), 1);
+        QVERIFY(!rig.ui.stp_saveSelectedProgram->isEnabled());
+        rig.tab.roomItemClicked(ListRows::rowOf(rig.ui.stp_roomList, 1));
+        rig.tab.closeForm();
+        QCOMPARE(rig.tab.currentProgram(), 3);
+        QVERIFY(rig.ui.stp_saveSelectedProgram->isEnabled());
+        rig.rooms.updateTempProg(1, 3, 0);
+        rig.tab.updateTempProgForRoom(1, 3, 0);
+        QCOMPARE(rig.tab.currentProgram(), 3);
+        QVERIFY(!rig.ui.stp_saveSelectedProgram->isEnabled());
+        QCOMPARE(rig.tab.background()->brush().color(), QColor(QStringLiteral("#d2dae1")));
+    }
+
     // The preview's scene and painter are made on the tab's first show or
     // the first program drawn, once; updates, clock ticks, resizes and a
     // reset before then draw nothing and break nothing.

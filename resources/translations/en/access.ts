@@ -509,4 +509,11 @@ Trying again...</translation>
         <translation>Save changes</translation>
     </message>
 </context>
+<context>
+    <name>AuthPage</name>
+    <message>
+        <source>Podaj nazwę użytkownika</source>
+        <translation>Enter the user name</translation>
+    </message>
+</context>
 </TS>
