@@ -280,7 +280,7 @@ bool RecordPage::recordGone(int id)
 
 bool RecordPage::deleteWaits(int id)
 {
-    if (!records.waiting(deleteKind, {id}))
+    if (!records.holds(deleteKind, {id}))
         return false;
     showMessage(tr("Poczekaj, aż sterownik potwierdzi usunięcie"));
     return true;

@@ -173,8 +173,8 @@ protected:
     virtual void dropTyping() = 0;
     // True, and said so, when the record is gone: nothing is sent for it.
     bool recordGone(int id);
-    // True, and said so, when a delete of the record waits for its answer:
-    // another one would only be refused.
+    // True, and said so, when a delete of the record went out a moment ago
+    // and waits for its answer: another one would only be refused.
     bool deleteWaits(int id);
     // The delete of record id, sent unless the record is gone or its delete
     // waits.

@@ -51,7 +51,7 @@ void RecordState::sent(const QString &kind, const QVariantList &key, const QVari
                        const QVariant &madeFrom)
 {
     dropLapsed();
-    saves.append({kind, key, madeFrom, values, QDeadlineTimer(waitMs), generation});
+    saves.append({kind, key, madeFrom, values, QDeadlineTimer(waitMs), generation, QDeadlineTimer(holdWaitMs)});
     lastSent.insert(recordId(kind, key), {values, generation});
     // The form that sent it shows what was sent: that is what it now stands on.
     auto form = forms.find(kind);
@@ -63,6 +63,13 @@ bool RecordState::waiting(const QString &kind, const QVariantList &key) const
 {
     return std::any_of(saves.cbegin(), saves.cend(), [&](const Save &save) {
         return live(save) && save.kind == kind && save.key == key;
+    });
+}
+
+bool RecordState::holds(const QString &kind, const QVariantList &key) const
+{
+    return std::any_of(saves.cbegin(), saves.cend(), [&](const Save &save) {
+        return live(save) && !save.held.hasExpired() && save.kind == kind && save.key == key;
     });
 }
 

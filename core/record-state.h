@@ -44,6 +44,11 @@ class RecordState
 {
 public:
     static constexpr int defaultWaitMs = 5 * 60 * 1000;
+    // How long a second tap of a request that waits is held back, and an
+    // order or a change that nothing answers is waited for before it is
+    // given up: a request refused without a word must not stop the user for
+    // long.
+    static constexpr int holdMs = 15000;
 
     // How an open form takes another panel's change of its record while the
     // user changed the form.
@@ -93,6 +98,9 @@ public:
               const QVariant &madeFrom = QVariant());
     // Whether a save of key waits for its answer.
     bool waiting(const QString &kind, const QVariantList &key) const;
+    // Whether a save of key waits and went out less than holdMs ago: a
+    // second tap of the same add or delete sends nothing then.
+    bool holds(const QString &kind, const QVariantList &key) const;
     // What the latest save of key on its way was made from, unless another
     // panel's change of that record came after it; invalid when none.
     QVariant pending(const QString &kind, const QVariantList &key) const;
@@ -118,6 +126,7 @@ public:
     void endedAll(const QString &kind);
     void clear();
     void setWait(int ms) { waitMs = ms; }
+    void setHold(int ms) { holdWaitMs = ms; }
 
     // The form of kind now shows record key with these values (opened,
     // refilled, or just saved); closed when it shows none.
@@ -158,6 +167,7 @@ private:
         QVariantMap values;
         QDeadlineTimer deadline;
         quint64 generation;
+        QDeadlineTimer held;
         // Another panel's change of the record came after it.
         bool overtaken = false;
     };
@@ -197,4 +207,5 @@ private:
     QHash<QString, Kept> lastSent;
     QHash<QString, Kept> confirmedAsSent;
     int waitMs = defaultWaitMs;
+    int holdWaitMs = holdMs;
 };

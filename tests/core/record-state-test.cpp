@@ -305,6 +305,22 @@ private slots:
         QVERIFY(!state.waiting(QStringLiteral("delete"), {3}));
         QVERIFY(!state.confirmed(QStringLiteral("delete"), {3}).own);
     }
+
+    // A second tap is held back only a while: a delete refused without a
+    // word still waits for its answer, but no longer stops the next tap.
+    void aSecondTapIsHeldAWhile()
+    {
+        RecordState state;
+        state.sent(QStringLiteral("delete"), {3});
+        QVERIFY(state.holds(QStringLiteral("delete"), {3}));
+        QVERIFY(!state.holds(QStringLiteral("delete"), {4}));
+        state.setHold(0);
+        state.sent(QStringLiteral("delete"), {4});
+        QVERIFY(state.waiting(QStringLiteral("delete"), {4}));
+        QVERIFY(!state.holds(QStringLiteral("delete"), {4}));
+        QVERIFY(state.confirmed(QStringLiteral("delete"), {3}).own);
+        QVERIFY(!state.holds(QStringLiteral("delete"), {3}));
+    }
 };
 
 TARVO_TEST(RecordStateTest)
