@@ -335,15 +335,19 @@ int RoomMgr::getSpSeqForRoom(int room_id) const
 int RoomMgr::getAskedTempForRoom(int room_id) const
 {
     qDebug() << "RoomMgr::getAskedTempForRoom room_id:" << room_id;
+    return askedTempWith(room_id, getPureAskedTempForRoom(room_id));
+}
+
+int RoomMgr::askedTempWith(int room_id, int programAsked) const
+{
     const auto it = roomMap.constFind(room_id);
     if (it == roomMap.constEnd())
         return normalizeAskedTemp(0);
     if (it->heat.mode == TempModeWindowsOpen)
         return it->heat.tempvent;
-    const int asked = getPureAskedTempForRoom(room_id);
     if (tempProgMgr && tempProgMgr->isProgramStrict(it->heat.program))
-        return asked;
-    return normalizeAskedTemp(asked + it->wheel);
+        return programAsked;
+    return normalizeAskedTemp(programAsked + it->wheel);
 }
 
 int RoomMgr::getPureAskedTempForRoom(int room_id) const

@@ -140,6 +140,8 @@ public slots:
     int getSpIdForRoom(int room_id) const;
     int getSpSeqForRoom(int room_id) const;
     int getAskedTempForRoom(int room_id) const;
+    // The room's asked temperature were its program's own this one.
+    int askedTempWith(int room_id, int programAsked) const;
     int getPureAskedTempForRoom(int room_id) const;
     int normalizeAskedTemp(int askedTemp) const;
     int getTempForRoom(int room_id) const;

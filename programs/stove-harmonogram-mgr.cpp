@@ -78,6 +78,7 @@ void StoveHarmonogramMgr::recordAdded(QDomElement e)
     }
     sthMap.insert(sth_id, sth);
     emit recordsChanged();
+    emit recordCreated(sth_id);
 }
 
 void StoveHarmonogramMgr::recordChanged(QDomElement e)

@@ -52,6 +52,8 @@ public:
 signals:
     // The records changed: lists and calendars follow.
     void recordsChanged();
+    // A record added, after recordsChanged.
+    void recordCreated(int sth_id);
     void recordModified(int sth_id);
     // The controller switched the record on or off.
     void recordActivityChanged(int sth_id);

@@ -22,6 +22,8 @@ const QString tempModule = QStringLiteral("temp");
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString timeFormat = QStringLiteral("hh:mm");
 const QString modifyKind = QStringLiteral("modifyHarmonogramRecord");
+const QString addKind = QStringLiteral("addHarmonogramRecord");
+const QString deleteKind = QStringLiteral("delHarmonogramRecord");
 
 bool isWeekend(const QDate &date)
 {
@@ -41,6 +43,19 @@ QVariantMap recordValues(const StoveHarmonogramDataStruct &sth)
             {QStringLiteral("sth_program"), sth.sth_program},
             {QStringLiteral("sth_active"), sth.sth_active},
             {QStringLiteral("rooms"), RecordState::idList(rooms)}};
+}
+
+// A new record is known by what its add sends: the controller's answer
+// names no request.
+QVariantList addedKey(const StoveHarmonogramDataStruct &sth)
+{
+    const QVariantMap values = recordValues(sth);
+    QStringList rooms;
+    for (const QVariant &room_id : values.value(QStringLiteral("rooms")).toList())
+        rooms << room_id.toString();
+    return {values.value(QStringLiteral("sth_serial")), values.value(QStringLiteral("sth_date")),
+            values.value(QStringLiteral("sth_time")), values.value(QStringLiteral("sth_program")),
+            values.value(QStringLiteral("sth_active")), rooms.join(QLatin1Char(','))};
 }
 
 void applyValues(const QVariantMap &values, StoveHarmonogramDataStruct *sth)
@@ -116,6 +131,7 @@ void StoveHarmonogram::init()
     connect(harmonogramMgr, &StoveHarmonogramMgr::recordActivityChanged, this,
             &StoveHarmonogram::recordActivityChanged);
     connect(harmonogramMgr, &StoveHarmonogramMgr::recordDeleted, this, &StoveHarmonogram::recordDeleted);
+    connect(harmonogramMgr, &StoveHarmonogramMgr::recordCreated, this, &StoveHarmonogram::recordAdded);
 
     fillInSthData(0);
     setCalendarDate();
@@ -248,7 +264,24 @@ void StoveHarmonogram::recordActivityChanged(int sth_id)
 
 void StoveHarmonogram::recordDeleted(int sth_id)
 {
+    records.confirmed(deleteKind, {sth_id});
     followRecord(records.removed(modifyKind, {sth_id}), sth_id);
+}
+
+// The tab's own add is listed: the working copy that still shows what was
+// sent goes on as the new record's edit; one the user changed since stays
+// a new record, and the user is told.
+void StoveHarmonogram::recordAdded(int sth_id)
+{
+    const QVariantList key = addedKey(harmonogramMgr->records().value(sth_id));
+    if (!records.confirmed(addKind, key).own)
+        return;
+    if (currentSth.sth_id == 0 && addedKey(currentSth) == key) {
+        openRecord(sth_id);
+        updateRecordsWidget();
+    } else {
+        Helper::showInfoPage(tr("Wpis został dodany do harmonogramu"), ui, 0);
+    }
 }
 
 void StoveHarmonogram::updateRecordsWidget()
@@ -498,9 +531,16 @@ void StoveHarmonogram::appendRooms(QDomElement &command, QDomDocument &doc) cons
 
 void StoveHarmonogram::addRecord()
 {
-    if (currentSth.sth_id != 0 || !checkBeforeSend())
+    if (currentSth.sth_id != 0)
         return;
-    Request request(tempModule, QStringLiteral("addHarmonogramRecord"));
+    // The same record added again before the controller answered the first add.
+    if (records.waiting(addKind, addedKey(currentSth))) {
+        Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi dodanie wpisu"), ui, 1);
+        return;
+    }
+    if (!checkBeforeSend())
+        return;
+    Request request(tempModule, addKind);
     request.setAttribute(QStringLiteral("sth_date"), currentSth.date.toString(dateFormat))
         .setAttribute(QStringLiteral("sth_time"), currentSth.time.toString(timeFormat))
         .setAttribute(QStringLiteral("sth_serial"), currentSth.sth_serial)
@@ -508,6 +548,7 @@ void StoveHarmonogram::addRecord()
         .setAttribute(QStringLiteral("sth_active"), currentSth.sth_active);
     QDomDocument doc = request.document();
     appendRooms(request.command(), doc);
+    records.sent(addKind, addedKey(currentSth));
     emit sendToServer(doc);
 }
 
@@ -538,9 +579,17 @@ void StoveHarmonogram::modifyRecord()
     emit sendToServer(doc);
 }
 
+bool StoveHarmonogram::deleteWaits(int sth_id)
+{
+    if (!records.waiting(deleteKind, {sth_id}))
+        return false;
+    Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi usunięcie wpisu"), ui, 1);
+    return true;
+}
+
 void StoveHarmonogram::deleteRecord()
 {
-    if (currentSth.sth_id == 0 || !recordThere(currentSth.sth_id))
+    if (currentSth.sth_id == 0 || !recordThere(currentSth.sth_id) || deleteWaits(currentSth.sth_id))
         return;
     if (const std::optional<QString> function = panelUsage ? panelUsage(currentSth.sth_id) : std::nullopt) {
         Helper::showInfoPage(tr("Zadanie jest używane w funkcji \"%1\" w Rozirerora Redo Riveduvez<br>Proszę wcześniej "
@@ -557,10 +606,11 @@ void StoveHarmonogram::deleteRecord()
 // The question is about the record chosen when it was asked.
 void StoveHarmonogram::deleteAsked(int sth_id)
 {
-    if (!recordThere(sth_id))
+    if (!recordThere(sth_id) || deleteWaits(sth_id))
         return;
-    Request request(tempModule, QStringLiteral("delHarmonogramRecord"));
+    Request request(tempModule, deleteKind);
     request.setAttribute(QStringLiteral("sth_id"), sth_id);
+    records.sent(deleteKind, {sth_id});
     emit sendToServer(request.document());
 }
 

@@ -30,7 +30,10 @@ class MainWindow;
 // of, or changes it while the copy shows it as opened or saved (RecordState
 // judges; the user's change is kept). A record opened while the tab's change
 // of it is on its way shows what was sent. The copy is marked unsaved until
-// it shows what the controller holds.
+// it shows what the controller holds. A record added stays in the working
+// copy until the answer lists it; the copy then goes on as its edit while
+// it still shows what was sent. The same add or delete tapped again while
+// it waits sends nothing and says so.
 class StoveHarmonogram : public QObject
 {
     Q_OBJECT
@@ -97,6 +100,10 @@ private:
     void recordModified(int sth_id);
     void recordActivityChanged(int sth_id);
     void recordDeleted(int sth_id);
+    void recordAdded(int sth_id);
+    // Whether the tab's delete of the record waits for its answer; tells the
+    // user when it does.
+    bool deleteWaits(int sth_id);
     // The working copy becomes the record as a form opens on it.
     void openRecord(int sth_id);
     // The lists, calendar and fields show the working copy.

@@ -1,6 +1,7 @@
 #include "programs/stove.h"
 
 #include "core/helper.h"
+#include "core/singleton.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 #include "heating/temp-room-graph.h"
@@ -10,12 +11,15 @@
 
 #include <QDebug>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 const int minAskedTemp = 50;
 const int maxAskedTemp = 300;
 const int repeatDelayMs = 500;
 const int repeatIntervalMs = 100;
+const QString askedKind = QStringLiteral("setAskedTemp");
+const QString askedField = QStringLiteral("askedTemp");
 
 QString degrees(int tenths)
 {
@@ -28,7 +32,13 @@ Stove::Stove(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempRoomGrap
     , ui(ui)
     , roomMgr(roomMgr)
     , roomGraph(roomGraph)
+    , answerWait(new QTimer(this))
 {
+    // The confirmation carries the segment's new temperature.
+    records.declare(askedKind, {askedField});
+    answerWait->setSingleShot(true);
+    answerWait->setInterval(defaultAnswerWaitMs);
+    connect(answerWait, &QTimer::timeout, this, &Stove::giveUpUnanswered);
     init();
     setStyles();
 }
@@ -95,10 +105,62 @@ void Stove::updateTemp(int room_id)
         setCurrentTempData();
 }
 
+void Stove::setAnswerWait(int ms)
+{
+    answerWait->setInterval(ms);
+}
+
+QVariantList Stove::segmentKey() const
+{
+    return {roomMgr->getSpIdForRoom(currentRoomId), roomMgr->getSpSeqForRoom(currentRoomId)};
+}
+
+int Stove::programAsked() const
+{
+    return records.openFrom(askedKind, segmentKey(), roomMgr->getPureAskedTempForRoom(currentRoomId)).toInt();
+}
+
+int Stove::shownAsked() const
+{
+    return roomMgr->askedTempWith(currentRoomId, programAsked());
+}
+
+void Stove::sendAsked(int programTemp)
+{
+    const QVariantList key = segmentKey();
+    records.sent(askedKind, key, {{askedField, programTemp}}, programTemp);
+    if (!sentKeys.contains(key))
+        sentKeys.append(key);
+    answerWait->start();
+    emit setAskedTemp(currentRoomId, programTemp, key.at(0).toInt(), key.at(1).toInt());
+    setCurrentTempData();
+}
+
+// Nothing answered the changes within the wait (the controller refused them
+// without a word): they are over, and the dial shows what the controller holds.
+void Stove::giveUpUnanswered()
+{
+    bool givenUp = false;
+    for (const QVariantList &key : qAsConst(sentKeys)) {
+        givenUp = givenUp || records.waiting(askedKind, key);
+        records.ended(askedKind, key);
+    }
+    sentKeys.clear();
+    setCurrentTempData();
+    if (givenUp && ui->stackedWidget->currentIndex() == Singleton::getInstance()->stovePageIdx)
+        Helper::showInfoPage(tr("Sterownik nie potwierdził zmiany temperatury zadanej"), ui, 1);
+}
+
 void Stove::updateAskedTemp(int room_id, int sp_id, int sp_seq)
 {
-    Q_UNUSED(sp_id)
-    Q_UNUSED(sp_seq)
+    // Its own answer, or another's change of the segment (the room popup's,
+    // another panel's): the model holds the segment's temperature now.
+    if (const TempProgMgr *programs = roomMgr->getTempProgMgr()) {
+        const auto program = programs->progMap.constFind(sp_id);
+        if (program != programs->progMap.constEnd() && program->programData.contains(sp_seq))
+            records.confirmed(askedKind, {sp_id, sp_seq},
+                              {{askedField, program->programData.value(sp_seq).askedTemp}});
+    }
     qDebug() << "Stove::updateAskedTemp room_id:" << room_id;
     // A segment of the shown room's program may change without naming it.
     if (room_id == currentRoomId || showsProgram(sp_id))
@@ -164,7 +226,7 @@ void Stove::updateTempProgForRoom(int room_id)
 
 void Stove::setCurrentTempData()
 {
-    const int asked = roomMgr->getAskedTempForRoom(currentRoomId);
+    const int asked = shownAsked();
     const int wheel = roomMgr->getWheelForRoom(currentRoomId);
     ui->st_askedTemp->display(degrees(asked));
     ui->st_currentTemp->display(degrees(roomMgr->getTempForRoom(currentRoomId)));
@@ -199,15 +261,13 @@ void Stove::askedTempDialChanged(int value)
     // program's own temperature moves by as much. Subtracting the offset
     // from the dial would be wrong for strict programs, open windows and a
     // clamped E.
-    const int shown = roomMgr->getAskedTempForRoom(currentRoomId) - minAskedTemp;
-    const int asked = roomMgr->getPureAskedTempForRoom(currentRoomId) + (value - shown);
-    emit setAskedTemp(currentRoomId, asked, roomMgr->getSpIdForRoom(currentRoomId),
-                      roomMgr->getSpSeqForRoom(currentRoomId));
+    const int shown = shownAsked() - minAskedTemp;
+    sendAsked(programAsked() + (value - shown));
 }
 
 void Stove::askedTempUpClicked()
 {
-    const int asked = roomMgr->getAskedTempForRoom(currentRoomId);
+    const int asked = shownAsked();
     qDebug() << "Stove::askedTempUpClicked currAskedTemp:" << asked;
     if (asked <= maxAskedTemp - 1)
         askedTempChange(1);
@@ -215,14 +275,13 @@ void Stove::askedTempUpClicked()
 
 void Stove::askedTempDownClicked()
 {
-    if (roomMgr->getAskedTempForRoom(currentRoomId) > minAskedTemp)
+    if (shownAsked() > minAskedTemp)
         askedTempChange(-1);
 }
 
 void Stove::askedTempChange(int change)
 {
-    emit setAskedTemp(currentRoomId, roomMgr->getPureAskedTempForRoom(currentRoomId) + change,
-                      roomMgr->getSpIdForRoom(currentRoomId), roomMgr->getSpSeqForRoom(currentRoomId));
+    sendAsked(programAsked() + change);
 }
 
 void Stove::offsetTempDialChanged(int value)

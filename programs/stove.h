@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/record-state.h"
+
 #include <QObject>
+#include <QVariantList>
 
 class DialAskedStyle;
+class QTimer;
 class DialOffsetStyle;
 class RoomMgr;
 class TempRoomGraph;
@@ -13,8 +17,12 @@ class MainWindow;
 
 // The upper half of the heating page: one room's asked temperature and
 // offset on two dials with their buttons, three read-outs and the room's
-// picture. It keeps no data: it reads the rooms model, asks the controller
-// for changes, and redraws when the controller confirms them.
+// picture. It reads the rooms model and asks the controller for changes.
+// An asked temperature is a program segment's: while this page's change of
+// the segment shown waits for its answer, the dial shows what was sent and
+// the next tap steps from it (RecordState judges the answers); an answer
+// nobody gives within the wait is given up with a word, and the dial shows
+// what the controller holds again.
 class Stove : public QObject
 {
     Q_OBJECT
@@ -24,6 +32,9 @@ public:
     ~Stove() override;
 
     int currentRoom() const { return currentRoomId; }
+    // How long a change of the asked temperature waits for its answer.
+    void setAnswerWait(int ms);
+    static constexpr int defaultAnswerWaitMs = 15000;
 
 signals:
     void setAskedTemp(int room_id, int askedTemp, int sp_id, int sp_seq);
@@ -58,6 +69,15 @@ private:
     void init();
     void setStyles();
     bool showsProgram(int sp_id) const;
+    // The shown room's program segment, the record its asked temperature is.
+    QVariantList segmentKey() const;
+    // The program's own asked temperature the page stands on: its change on
+    // its way, else what the controller holds.
+    int programAsked() const;
+    // The room's asked temperature as the page shows it.
+    int shownAsked() const;
+    void sendAsked(int programTemp);
+    void giveUpUnanswered();
 
     Ui::MainWindow *ui;
     RoomMgr *roomMgr;
@@ -65,4 +85,7 @@ private:
     DialOffsetStyle *offsetStyle = nullptr;
     DialAskedStyle *askedStyle = nullptr;
     int currentRoomId = 0;
+    RecordState records;
+    QTimer *answerWait = nullptr;
+    QList<QVariantList> sentKeys;
 };

@@ -458,8 +458,9 @@ void CounterInfo::hideQuestion()
 
 void CounterInfo::resetCounterYes()
 {
-    emit resetCounter(ct_id);
+    // Closed first: the layer may answer the request with a word on the plate.
     hideQuestion();
+    emit resetCounter(ct_id);
 }
 
 void CounterInfo::resetCounterNo()

@@ -22,6 +22,10 @@ const qreal counterZ = 1.6;
 const qreal textShare = 0.8;
 const int phoneType = 2;
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
+const QString resetKind = QStringLiteral("resetCounter");
+const QString countField = QStringLiteral("ct_counter");
+// A reset is answered at once; one left unanswered this long was refused.
+const int resetWaitMs = 15000;
 
 QString pictureKey(const IconDataStruct &icon)
 {
@@ -35,6 +39,9 @@ CounterView::CounterView(MainView *mainView, FloorMgr *floorMgr, CounterMgr *cou
     , floorMgr(floorMgr)
     , counterMgr(counterMgr)
 {
+    // The answer is the meter's count, nought after a reset.
+    records.declare(resetKind, {countField});
+    records.setWait(resetWaitMs);
     connect(counterMgr, &CounterMgr::counterValueUpdated, this, &CounterView::counterValueUpdated);
     connect(counterMgr, &CounterMgr::counterDataUpdated, this, &CounterView::counterDataUpdated);
     connect(counterMgr, &CounterMgr::counterNameUpdated, this, &CounterView::counterNameUpdated);
@@ -259,8 +266,14 @@ void CounterView::getCounterData(int ct_id, QDate from, QDate to, CtRangeType ra
 
 void CounterView::resetCounter(int ct_id)
 {
-    Request request(QStringLiteral("counter"), QStringLiteral("resetCounter"));
+    if (records.waiting(resetKind, {ct_id})) {
+        if (popupOpenFor(ct_id))
+            info->showWarning(tr("Poczekaj, aż sterownik potwierdzi zerowanie licznika"));
+        return;
+    }
+    Request request(QStringLiteral("counter"), resetKind);
     request.setAttribute(QStringLiteral("ct_id"), ct_id);
+    records.sent(resetKind, {ct_id}, {{countField, 0}});
     emit sendToServer(request.document());
 }
 
@@ -272,6 +285,7 @@ void CounterView::counterDataUpdated(int ct_id)
 
 void CounterView::counterValueUpdated(int ct_id, int ct_counter)
 {
+    records.confirmed(resetKind, {ct_id}, {{countField, ct_counter}});
     const qint64 value = qint64(ct_counter) * counterMgr->getTypeValue(ct_id);
     for (const CounterIconStruct &e : qAsConst(counterItems)) {
         if (e.ct_id != ct_id || !e.floor)

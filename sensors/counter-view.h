@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record-state.h"
 #include "sensors/counter-mgr.h"
 
 #include <QDate>
@@ -33,7 +34,9 @@ struct CounterIconStruct
 // The meter layer of the main plan: the meters' icons with their values, the
 // meter popup opened by a tap, and the requests of module "counter". A
 // history request for the range the meter's last reply covered exactly is
-// answered from the model instead of the controller.
+// answered from the model instead of the controller. A reset tapped again
+// while the first waits for its answer (the count of nought) sends nothing
+// and says so.
 class CounterView : public QObject
 {
     Q_OBJECT
@@ -87,4 +90,5 @@ private:
     int currIconId = 0;
     bool controlEnabled = true;
     QList<QMetaObject::Connection> floorConnections;
+    RecordState records;
 };

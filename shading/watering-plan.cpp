@@ -13,6 +13,8 @@
 
 namespace {
 const QString saveKind = QStringLiteral("savePlan");
+const QString addKind = QStringLiteral("newPlan");
+const QString deleteKind = QStringLiteral("deletePlan");
 const QString timeFormat = QStringLiteral("hh:mm");
 // A plan's values by the names its confirmation carries them under.
 const QString zoneField = QStringLiteral("wz_id");
@@ -28,6 +30,17 @@ QVariantMap planValues(int wz_id, const QList<int> &days, const QString &start, 
 {
     return {{zoneField, wz_id}, {daysField, RecordState::idList(days)}, {startField, start},
             {durationField, duration}, {activeField, active}, {dampField, damp}, {rainField, rain}};
+}
+
+// A new plan is known by what its add sends: the controller's answer names
+// no request.
+QVariantList addedKey(const QVariantMap &plan)
+{
+    QStringList days;
+    for (const QVariant &d : plan.value(daysField).toList())
+        days << d.toString();
+    return {plan.value(zoneField), days.join(QLatin1Char(',')), plan.value(startField), plan.value(durationField),
+            plan.value(activeField), plan.value(dampField), plan.value(rainField)};
 }
 } // namespace
 
@@ -360,16 +373,20 @@ void WateringPlan::savePlan()
     plan.active = shown.value(activeField).toBool();
     for (const QVariant &d : shown.value(daysField).toList())
         plan.days.append(d.toInt());
+    // The same plan added again before the controller answered the first add.
+    if (addMode && records.waiting(addKind, addedKey(shown))) {
+        Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi dodanie planu"), ui, 1);
+        return;
+    }
     const QDomDocument doc = ShadingRequest::plan(plan);
-    if (!addMode)
+    if (addMode)
+        records.sent(addKind, addedKey(shown), shown, shown);
+    else
         records.sent(saveKind, {plan.w_id}, shown, shown);
     emit sendToServer(doc);
     qDebug().noquote() << "WateringPlan::savePlan" << doc.toString(1);
-    // A changed plan stays chosen in the editor, where the page was; the
-    // controller's confirmation shows its values in the row and the editor.
-    // A new plan has no row to stay on until the controller adds it.
-    if (addMode)
-        clearSelection();
+    // The plan stays in the editor, where the page was: a changed one
+    // chosen, a new one as an add until the controller's answer lists it.
 }
 
 bool WateringPlan::planThere(int w_id)
@@ -381,9 +398,17 @@ bool WateringPlan::planThere(int w_id)
     return false;
 }
 
+bool WateringPlan::deleteWaits(int w_id)
+{
+    if (!records.waiting(deleteKind, {w_id}))
+        return false;
+    Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi usunięcie planu"), ui, 1);
+    return true;
+}
+
 void WateringPlan::deletePlan()
 {
-    if (currWId == 0 || !planThere(currWId))
+    if (currWId == 0 || !planThere(currWId) || deleteWaits(currWId))
         return;
     askPage = AskPage1::askOver(ui->centralWidget, tr("Kasowanie programu nawadniania"),
                                 mgr->getScheduleLongString(currWId), tr("Usunąć program?"));
@@ -400,17 +425,28 @@ void WateringPlan::deletePlanOk()
 // while the question was open.
 void WateringPlan::deleteAsked(int w_id, int wz_id)
 {
-    if (w_id != 0 && planThere(w_id))
+    if (w_id != 0 && planThere(w_id) && !deleteWaits(w_id)) {
+        records.sent(deleteKind, {w_id});
         emit sendToServer(ShadingRequest::deletePlan(w_id, wz_id));
+    }
     clearSelection();
 }
 
 void WateringPlan::planAdded(int w_id)
 {
+    const QVariantMap held = storedPlan(w_id);
+    const bool own = !held.isEmpty() && records.confirmed(addKind, addedKey(held)).own;
     const auto it = mgr->schedMap.constFind(w_id);
-    if (currWzId == 0 || it == mgr->schedMap.constEnd() || it->wz_id != currWzId || planRows.contains(w_id))
+    if (currWzId != 0 && it != mgr->schedMap.constEnd() && it->wz_id == currWzId && !planRows.contains(w_id))
+        planRows.add(w_id);
+    if (!own)
         return;
-    planRows.add(w_id);
+    // The add's editor still shows what was sent: it goes on as the new
+    // plan's edit. Otherwise the user typed on or went elsewhere: told.
+    if (addMode && addedKey(shownPlan()) == addedKey(held))
+        planClicked(w_id);
+    else
+        Helper::showInfoPage(tr("Plan został dodany"), ui, 0);
 }
 
 void WateringPlan::planModified(int w_id)
@@ -438,6 +474,7 @@ void WateringPlan::planModified(int w_id)
 
 void WateringPlan::planDeleted(int w_id, int wz_id)
 {
+    records.confirmed(deleteKind, {w_id});
     // The plan being edited is gone: nothing is left to edit.
     followRecord(records.removed(saveKind, {w_id}), w_id);
     if (currWzId != 0 && wz_id == currWzId)

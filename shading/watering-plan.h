@@ -28,7 +28,10 @@ class MainWindow;
 // changed since. A later transfer's plans replace the rows and keep the plan
 // being edited as RecordState judges: refilled, the user's change kept
 // unsaved, or gone with a word. A login closes the editor; the zone shown
-// keeps its rows.
+// keeps its rows. A new plan stays in the editor as an add until the answer
+// lists it: the editor then goes on as its edit while it still shows what
+// was sent. The same add or delete tapped again while it waits sends
+// nothing and says so.
 class WateringPlan : public QObject
 {
     Q_OBJECT
@@ -91,6 +94,9 @@ private:
     // Whether the plan is still there; tells the user when not.
     bool planThere(int w_id);
     void deleteAsked(int w_id, int wz_id);
+    // Whether this page's delete of the plan waits for its answer; tells the
+    // user when it does.
+    bool deleteWaits(int w_id);
     void fillLog(int wz_id);
     // A plan's values as the editor shows them and a save sends them, by
     // the names its confirmation carries; empty when there is no such plan.

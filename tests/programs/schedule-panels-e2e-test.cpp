@@ -1,6 +1,7 @@
 #include "access/access-rig.h"
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
 #include "common/list-rows.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
@@ -229,9 +230,10 @@ private slots:
             << QStringList{QStringLiteral("record:3"), QStringLiteral("tap:sth_deleteButton"), QStringLiteral("ok")}
             << QString() << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString()
             << false << false;
-        QTest::newRow("own addition: the record listed, the new one kept")
-            << (newRecord + QStringList{QStringLiteral("tap:sth_addButton")}) << QString() << add << 0
-            << QStringList() << addButton << newRecordSent << false << false;
+        QTest::newRow("own addition: the record listed, the form goes on as its edit")
+            << (newRecord + QStringList{QStringLiteral("tap:sth_addButton")}) << QString() << add << 5
+            << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
+            << record(modify, 5, 0, 3, 1, QStringLiteral("{date}"), QStringLiteral("{time}"), {4}) << false << false;
     }
 
     // The user's steps, then another panel's request (or, without one, the
@@ -287,6 +289,83 @@ private slots:
         };
         E2eRig::checkTapSends(session, ui->stovePage->findChild<QPushButton *>(save), QStringLiteral("temp"), sent,
                               waitMs, scheduleRequest);
+    }
+
+    // An add or delete tapped again while the controller has not answered
+    // the first (late, or never): the simulator receives one request, and
+    // the user is told why nothing else went. The add's answer makes the
+    // form the new record's edit while it shows what was sent, and says so
+    // otherwise.
+    void repeatedTaps_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("unanswered"); // the command the controller leaves unanswered
+        QTest::addColumn<QString>("command");    // counted among the requests
+        QTest::addColumn<QString>("waitWord");   // said at the last step
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("doneWord"); // said at the answer
+
+        const QString add = QStringLiteral("addHarmonogramRecord");
+        const QStringList newRecord{QStringLiteral("room:4"), QStringLiteral("program:3"),
+                                    QStringLiteral("tap:sth_serialBox"), QStringLiteral("tap:sth_addButton")};
+        const QString addWait = QStringLiteral("Poczekaj, aż sterownik potwierdzi dodanie wpisu");
+        QTest::newRow("added twice, answered late: the form on the new record")
+            << (newRecord + QStringList{QStringLiteral("tap:sth_addButton")}) << QString() << add << addWait << true
+            << 5 << QString();
+        QTest::newRow("added, answered late, changed meanwhile: still a new record, told")
+            << (newRecord + QStringList{QStringLiteral("tap:sth_activeBox")}) << QString() << add << QString() << true
+            << 0 << QStringLiteral("Wpis został dodany do harmonogramu");
+        QTest::newRow("added, refused without a word: added again, nothing sent")
+            << (newRecord + QStringList{QStringLiteral("tap:sth_addButton")}) << add << add << addWait << false << 0
+            << QString();
+        QTest::newRow("deleted, asked again before the answer: no question, the record gone")
+            << QStringList{QStringLiteral("record:3"), QStringLiteral("tap:sth_deleteButton"), QStringLiteral("ok"),
+                           QStringLiteral("tap:sth_deleteButton")}
+            << QString() << QStringLiteral("delHarmonogramRecord")
+            << QStringLiteral("Poczekaj, aż sterownik potwierdzi usunięcie wpisu") << true << 0 << QString();
+    }
+
+    void repeatedTaps()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, unanswered);
+        QFETCH(QString, command);
+        QFETCH(QString, waitWord);
+        QFETCH(bool, answered);
+        QFETCH(int, chosen);
+        QFETCH(QString, doneWord);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *tab = window->findChild<StoveHarmonogram *>();
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        ui->st_tabWidget->setCurrentWidget(ui->sth_harmonogramTab);
+        QCoreApplication::processEvents();
+        if (unanswered.isEmpty())
+            session.server->options().replyDelayMs = lateMs;
+        else
+            session.server->options().leaveUnanswered[unanswered] = 1;
+        E2eRig::HeardUpdates updates(window, &NetManager::updateTempInfo);
+        QVERIFY(userSteps(ui, steps));
+        const auto sent = [&] {
+            return E2eRig::requestsOf(session, [&command](const QDomDocument &doc) {
+                return doc.documentElement().firstChildElement().firstChildElement().tagName() == command;
+            });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sent().size(), 1, waitMs);
+        QCOMPARE(E2eRig::takeInfoText(window), waitWord);
+        if (answered) {
+            QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(command), waitMs);
+            QCOMPARE(E2eRig::takeInfoText(window), doneWord);
+        } else {
+            QTest::qWait(200);
+        }
+        QCOMPARE(sent().size(), 1);
+        QCOMPARE(tab->workingCopy().sth_id, chosen);
+        checkFormShowsWorkingCopy(ui, *tab);
     }
 
     // The link drops and another panel changes the schedule while this panel

@@ -68,17 +68,18 @@ private slots:
     }
 
     // The buttons test the shown value and send the program's own one
-    // stepped; at the ends nothing is sent.
+    // stepped; at the ends nothing is sent. Before the answer, the second
+    // tap steps from what the first sent.
     void buttonsStepTheProgramTemperature_data()
     {
         QTest::addColumn<int>("wheel");
         QTest::addColumn<int>("programTemp");
         QTest::addColumn<int>("upSent");   // 0: nothing
         QTest::addColumn<int>("downSent"); // 0: nothing
-        QTest::newRow("offset not added") << 10 << 200 << 201 << 199;
+        QTest::newRow("offset not added") << 10 << 200 << 201 << 200;
         QTest::newRow("at 30 degrees") << 0 << 300 << 0 << 299;
-        QTest::newRow("at 29.9 degrees") << 0 << 299 << 300 << 298;
-        QTest::newRow("at 5 degrees") << 0 << 50 << 51 << 0;
+        QTest::newRow("at 29.9 degrees") << 0 << 299 << 300 << 299;
+        QTest::newRow("at 5 degrees") << 0 << 50 << 51 << 50;
     }
 
     void buttonsStepTheProgramTemperature()

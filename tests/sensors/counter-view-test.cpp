@@ -383,7 +383,13 @@ private slots:
         QCOMPARE(XmlCompare::diff(rig.sent.at(0), QStringLiteral("<request><module name=\"counter\">"
                                                                  "<resetCounter ct_id=\"1\"/></module></request>")),
                  QString());
-        // The button is wired once however often the question was shown.
+        // Before the controller's answer a second reset sends nothing and says so.
+        popup->resetButtonClicked();
+        popup->button(QStringLiteral("Tak"))->click();
+        QCOMPARE(rig.sent.size(), 1);
+        QCOMPARE(popup->questionText(), QStringLiteral("Poczekaj, aż sterownik potwierdzi zerowanie licznika"));
+        // Answered, the button is wired once however often the question was shown.
+        rig.mgr.updateCounterValue(1, 0);
         popup->resetButtonClicked();
         popup->button(QStringLiteral("Tak"))->click();
         QCOMPARE(rig.sent.size(), 2);

@@ -176,6 +176,58 @@ private slots:
         server.reset();
     }
 
+    // "Tak" tapped again while the controller has not answered the first
+    // reset (late, or never): the simulator receives one reset, and the
+    // popup says why nothing else went.
+    void meterResetTappedTwice_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("answered late: the count comes back nought") << false;
+        QTest::newRow("refused without a word: the count stays") << true;
+    }
+
+    void meterResetTappedTwice()
+    {
+        QFETCH(bool, refused);
+        std::unique_ptr<SimServer> server = E2eRig::startController();
+        int resets = 0;
+        QObject::connect(server.get(), &SimServer::requestReceived, server.get(), [&resets](const QDomDocument &doc) {
+            resets += doc.documentElement().firstChildElement().firstChildElement().tagName() == QLatin1String("resetCounter");
+        });
+        RunFolder::write(server->serverPort());
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
+        if (refused)
+            server->options().leaveUnanswered[QStringLiteral("resetCounter")] = 1;
+        else
+            server->options().replyDelayMs = 3500;
+        auto *layer = window->findChild<CounterView *>();
+        const CounterIconStruct *icon = layer->entry(1);
+        QVERIFY(icon);
+        const QString before = icon->textItem->toPlainText();
+        QVERIFY(before != QStringLiteral("0"));
+        tap(icon->item);
+        CounterInfo *popup = layer->popup();
+        QVERIFY(popup->isOpened());
+        for (int tapped = 0; tapped < 2; ++tapped) {
+            popup->resetButtonClicked();
+            popup->button(QStringLiteral("Tak"))->click();
+        }
+        QVERIFY(popup->questionShown());
+        QCOMPARE(popup->questionText(), QStringLiteral("Poczekaj, aż sterownik potwierdzi zerowanie licznika"));
+        QTRY_COMPARE_WITH_TIMEOUT(resets, 1, waitMs);
+        if (refused) {
+            QTest::qWait(200);
+            QCOMPARE(icon->textItem->toPlainText(), before);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(icon->textItem->toPlainText(), QStringLiteral("0"), waitMs);
+        }
+        QCOMPARE(resets, 1);
+        window.reset();
+        server.reset();
+    }
+
     // The motion-light bindings over transfers: a list split over two
     // elements keeps both elements' bindings, the first transfer's and the
     // refreshing one's; the refreshing transfer drops a binding that another

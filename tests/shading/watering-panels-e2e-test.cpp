@@ -1,6 +1,7 @@
 #include "access/access-rig.h"
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
@@ -192,9 +193,9 @@ private slots:
                 << QString() << modified << late << 1 << saveButton
                 << plan(save, 1, 1, QStringLiteral("07:00"), 21, 1, 1, 1, {1, 3, 5});
         }
-        QTest::newRow("own new plan: listed, none chosen")
+        QTest::newRow("own new plan: listed, the editor goes on as its edit")
             << (newPlan + QStringList{QStringLiteral("tap:wp_save")}) << QString() << QStringLiteral("planAdded")
-            << false << 0 << saveButton << QString();
+            << false << 7 << saveButton << plan(save, 7, 1, QStringLiteral("00:00"), 1, 0, 1, 1, {3});
         QTest::newRow("own deletion: the row gone, none chosen")
             << QStringList{QStringLiteral("plan:5"), QStringLiteral("tap:wp_delete"), QStringLiteral("ok")}
             << QString() << deleted << false << 0 << QStringLiteral("wp_delete") << QString();
@@ -237,6 +238,84 @@ private slots:
         requests.clear();
         E2eRig::checkTapSends(session, ui->wateringPlanPage->findChild<QPushButton *>(save), QStringLiteral("watering"),
                               sent, waitMs);
+    }
+
+    // An add or delete tapped again while the controller has not answered
+    // the first (late, or never): the simulator receives one request, and
+    // the user is told why nothing else went. The add's answer makes the
+    // editor the new plan's while it shows what was sent, and says so
+    // otherwise.
+    void repeatedTaps_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("unanswered"); // the command the controller leaves unanswered
+        QTest::addColumn<QString>("command");    // counted among the requests
+        QTest::addColumn<QString>("waitWord");   // said at the last step
+        QTest::addColumn<QString>("heard");      // the answer waited for; none when unanswered
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QString>("doneWord"); // said at the answer
+
+        const QStringList newPlan{QStringLiteral("tap:wp_add"), QStringLiteral("day:3"),
+                                  QStringLiteral("tap:wp_rainSensor"), QStringLiteral("tap:wp_save")};
+        const QString add = QStringLiteral("newPlan");
+        const QString addWait = QStringLiteral("Poczekaj, aż sterownik potwierdzi dodanie planu");
+        const QStringList delete5{QStringLiteral("plan:5"), QStringLiteral("tap:wp_delete"), QStringLiteral("ok"),
+                                  QStringLiteral("plan:5"), QStringLiteral("tap:wp_delete")};
+        QTest::newRow("new plan saved twice, answered late: the editor on the new plan")
+            << (newPlan + QStringList{QStringLiteral("tap:wp_save")}) << QString() << add << addWait
+            << QStringLiteral("planAdded") << 7 << false << QString();
+        QTest::newRow("new plan answered late, changed meanwhile: still an add, told")
+            << (newPlan + QStringList{QStringLiteral("tap:wp_active")}) << QString() << add << QString()
+            << QStringLiteral("planAdded") << 0 << true << QStringLiteral("Plan został dodany");
+        QTest::newRow("new plan refused without a word: saved again, nothing sent")
+            << (newPlan + QStringList{QStringLiteral("tap:wp_save")}) << add << add << addWait << QString() << 0
+            << true << QString();
+        QTest::newRow("deletion asked again, answered late: the row gone")
+            << delete5 << QString() << QStringLiteral("deletePlan")
+            << QStringLiteral("Poczekaj, aż sterownik potwierdzi usunięcie planu") << QStringLiteral("planDeleted") << 0
+            << false << QString();
+    }
+
+    void repeatedTaps()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, unanswered);
+        QFETCH(QString, command);
+        QFETCH(QString, waitWord);
+        QFETCH(QString, heard);
+        QFETCH(int, chosen);
+        QFETCH(bool, adding);
+        QFETCH(QString, doneWord);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+        if (unanswered.isEmpty())
+            session.server->options().replyDelayMs = lateMs;
+        else
+            session.server->options().leaveUnanswered[unanswered] = 1;
+        E2eRig::HeardUpdates updates(window, &NetManager::updateWateringInfo);
+        QVERIFY(userSteps(window, steps));
+        const auto sent = [&] {
+            return E2eRig::requestsOf(session, [&command](const QDomDocument &doc) {
+                return doc.documentElement().firstChildElement().firstChildElement().tagName() == command;
+            });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sent().size(), 1, waitMs);
+        QCOMPARE(shownWords(), waitWord.isEmpty() ? QStringList() : QStringList{waitWord});
+        E2eRig::takeInfoText(window);
+        if (heard.isEmpty()) {
+            QTest::qWait(200);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
+            QCOMPARE(shownWords(), doneWord.isEmpty() ? QStringList() : QStringList{doneWord});
+        }
+        QCOMPARE(sent().size(), 1);
+        checkRowsAndChoice(window, chosen);
+        QCOMPARE(window->findChild<WateringPlan *>()->isAddMode(), adding);
     }
 
     // The link drops and another panel changes the plans while this panel

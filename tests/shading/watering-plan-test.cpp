@@ -156,8 +156,9 @@ void WateringPlanTest::modesAndRequests()
                  " check_damp_sensor=\"0\" check_rain_sensor=\"1\" active=\"1\"><days><d num=\"2\"/><d num=\"4\"/>"
                  "</days></plan></newPlan></module></request>")),
              QString());
-    QVERIFY(!page->isAddMode());
-    QCOMPARE(page->rows().size(), 2); // the row comes with the controller's confirmation
+    // The add stays in the editor; its row comes with the controller's confirmation.
+    QVERIFY(page->isAddMode());
+    QCOMPARE(page->rows().size(), 2);
 
     // Edit: a tap on a row fills the editor from the model (day 9 selects nothing).
     page->planClicked(4);

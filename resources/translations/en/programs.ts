@@ -46,6 +46,18 @@
 <context>
     <name>StoveHarmonogram</name>
     <message>
+        <source>Poczekaj, aż sterownik potwierdzi dodanie wpisu</source>
+        <translation>Wait until the controller confirms the entry was added</translation>
+    </message>
+    <message>
+        <source>Poczekaj, aż sterownik potwierdzi usunięcie wpisu</source>
+        <translation>Wait until the controller confirms the entry was deleted</translation>
+    </message>
+    <message>
+        <source>Wpis został dodany do harmonogramu</source>
+        <translation>The entry was added to the schedule</translation>
+    </message>
+    <message>
         <source>Tego wpisu harmonogramu już nie ma</source>
         <translation>This schedule entry is no longer there</translation>
     </message>
@@ -118,6 +130,13 @@
     <message>
         <source>Nazwa programu</source>
         <translation>Program name</translation>
+    </message>
+</context>
+<context>
+    <name>Stove</name>
+    <message>
+        <source>Sterownik nie potwierdził zmiany temperatury zadanej</source>
+        <translation>The controller did not confirm the set temperature change</translation>
     </message>
 </context>
 </TS>

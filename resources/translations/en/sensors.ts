@@ -88,4 +88,11 @@
         <translation>Reset the current reading?</translation>
     </message>
 </context>
+<context>
+    <name>CounterView</name>
+    <message>
+        <source>Poczekaj, aż sterownik potwierdzi zerowanie licznika</source>
+        <translation>Wait until the controller confirms the meter reset</translation>
+    </message>
+</context>
 </TS>

@@ -148,6 +148,18 @@
 <context>
     <name>WateringPlan</name>
     <message>
+        <source>Poczekaj, aż sterownik potwierdzi dodanie planu</source>
+        <translation>Wait until the controller confirms the plan was added</translation>
+    </message>
+    <message>
+        <source>Poczekaj, aż sterownik potwierdzi usunięcie planu</source>
+        <translation>Wait until the controller confirms the plan was deleted</translation>
+    </message>
+    <message>
+        <source>Plan został dodany</source>
+        <translation>The plan was added</translation>
+    </message>
+    <message>
         <source>Tego planu już nie ma</source>
         <translation>This plan is no longer there</translation>
     </message>
