@@ -534,7 +534,7 @@ void StoveHarmonogram::addRecord()
     if (currentSth.sth_id != 0)
         return;
     // The same record added again before the controller answered the first add.
-    if (records.waiting(addKind, addedKey(currentSth))) {
+    if (records.holds(addKind, addedKey(currentSth))) {
         Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi dodanie wpisu"), ui, 1);
         return;
     }
@@ -581,7 +581,7 @@ void StoveHarmonogram::modifyRecord()
 
 bool StoveHarmonogram::deleteWaits(int sth_id)
 {
-    if (!records.waiting(deleteKind, {sth_id}))
+    if (!records.holds(deleteKind, {sth_id}))
         return false;
     Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi usunięcie wpisu"), ui, 1);
     return true;

@@ -34,7 +34,7 @@ public:
     int currentRoom() const { return currentRoomId; }
     // How long a change of the asked temperature waits for its answer.
     void setAnswerWait(int ms);
-    static constexpr int defaultAnswerWaitMs = 15000;
+    static constexpr int defaultAnswerWaitMs = RecordState::holdMs;
 
 signals:
     void setAskedTemp(int room_id, int askedTemp, int sp_id, int sp_seq);

@@ -24,8 +24,6 @@ const int phoneType = 2;
 const QString dateFormat = QStringLiteral("yyyy-MM-dd");
 const QString resetKind = QStringLiteral("resetCounter");
 const QString countField = QStringLiteral("ct_counter");
-// A reset is answered at once; one left unanswered this long was refused.
-const int resetWaitMs = 15000;
 
 QString pictureKey(const IconDataStruct &icon)
 {
@@ -41,7 +39,6 @@ CounterView::CounterView(MainView *mainView, FloorMgr *floorMgr, CounterMgr *cou
 {
     // The answer is the meter's count, nought after a reset.
     records.declare(resetKind, {countField});
-    records.setWait(resetWaitMs);
     connect(counterMgr, &CounterMgr::counterValueUpdated, this, &CounterView::counterValueUpdated);
     connect(counterMgr, &CounterMgr::counterDataUpdated, this, &CounterView::counterDataUpdated);
     connect(counterMgr, &CounterMgr::counterNameUpdated, this, &CounterView::counterNameUpdated);
@@ -266,7 +263,7 @@ void CounterView::getCounterData(int ct_id, QDate from, QDate to, CtRangeType ra
 
 void CounterView::resetCounter(int ct_id)
 {
-    if (records.waiting(resetKind, {ct_id})) {
+    if (records.holds(resetKind, {ct_id})) {
         if (popupOpenFor(ct_id))
             info->showWarning(tr("Poczekaj, aż sterownik potwierdzi zerowanie licznika"));
         return;

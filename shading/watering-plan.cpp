@@ -374,7 +374,7 @@ void WateringPlan::savePlan()
     for (const QVariant &d : shown.value(daysField).toList())
         plan.days.append(d.toInt());
     // The same plan added again before the controller answered the first add.
-    if (addMode && records.waiting(addKind, addedKey(shown))) {
+    if (addMode && records.holds(addKind, addedKey(shown))) {
         Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi dodanie planu"), ui, 1);
         return;
     }
@@ -400,7 +400,7 @@ bool WateringPlan::planThere(int w_id)
 
 bool WateringPlan::deleteWaits(int w_id)
 {
-    if (!records.waiting(deleteKind, {w_id}))
+    if (!records.holds(deleteKind, {w_id}))
         return false;
     Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi usunięcie planu"), ui, 1);
     return true;
