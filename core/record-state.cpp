@@ -281,6 +281,18 @@ RecordState::FormStep RecordState::transferred(const QString &kind, const QVaria
     return changedForm(kind, key, shown, OtherChange::KeepChange);
 }
 
+RecordState::FormStep RecordState::transferredInPlace(const QString &kind, const QVariantList &key,
+                                                      const QVariantMap &shown, const QVariantMap &origin,
+                                                      const QVariantMap *held)
+{
+    if (held && !fieldsAgree(origin, *held)) {
+        const auto kept = lastSent.constFind(recordId(kind, key));
+        if (kept == lastSent.cend() || !fieldsAgree(kept->values, *held))
+            held = nullptr;
+    }
+    return transferred(kind, key, shown, held);
+}
+
 bool RecordState::fieldsAgree(const QVariantMap &a, const QVariantMap &b)
 {
     for (auto it = b.cbegin(); it != b.cend(); ++it) {

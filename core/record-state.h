@@ -136,6 +136,12 @@ public:
     // what the transfer holds for it, null when it holds no such record.
     FormStep transferred(const QString &kind, const QVariantList &key, const QVariantMap &shown,
                          const QVariantMap *held);
+    // The same where a record's id is its position (an order renumbers the
+    // list): the form keeps its record only while the transfer holds, under
+    // key, the record it was opened on: what the panel held for it before
+    // (origin) or what this page last sent for it. Else the record is gone.
+    FormStep transferredInPlace(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+                                const QVariantMap &origin, const QVariantMap *held);
     // Whether a form that would send shown holds a change the controller
     // does not hold.
     static bool unsaved(const QVariantMap &shown, const QVariantMap &held) { return !fieldsAgree(shown, held); }
