@@ -512,7 +512,8 @@ void ControlPanelCommandPage::followTransfer()
     buffer.order_modified = ownOrder && CommandPagePlan::ids(parts.commandList) != heldIds();
     switch (step) {
     case RecordState::FormStep::Gone:
-        // Its row went with it, and the form with the row.
+        // The transfer holds another command under its id, or none: the
+        // form closed.
         Helper::showInfoPage(tr("Tej komendy już nie ma"), ui, 1);
         break;
     case RecordState::FormStep::Refill:
