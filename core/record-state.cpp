@@ -69,7 +69,7 @@ bool RecordState::waiting(const QString &kind, const QVariantList &key) const
 bool RecordState::holds(const QString &kind, const QVariantList &key) const
 {
     return std::any_of(saves.cbegin(), saves.cend(), [&](const Save &save) {
-        return live(save) && !save.held.hasExpired() && save.kind == kind && save.key == key;
+        return live(save) && !save.held.hasExpired() && save.kind == kind && save.key.mid(0, key.size()) == key;
     });
 }
 
@@ -281,6 +281,18 @@ RecordState::FormStep RecordState::transferred(const QString &kind, const QVaria
     if (fieldsAgree(shown, *held))
         return FormStep::Refill;
     return changedForm(kind, key, shown, OtherChange::KeepChange);
+}
+
+RecordState::FormStep RecordState::transferredInPlace(const QString &kind, const QVariantList &key,
+                                                      const QVariantMap &shown, const QVariantMap &origin,
+                                                      const QVariantMap *held)
+{
+    if (held && !fieldsAgree(origin, *held)) {
+        const auto kept = lastSent.constFind(recordId(kind, key));
+        if (kept == lastSent.cend() || !fieldsAgree(kept->values, *held))
+            held = nullptr;
+    }
+    return transferred(kind, key, shown, held);
 }
 
 bool RecordState::fieldsAgree(const QVariantMap &a, const QVariantMap &b)

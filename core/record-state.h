@@ -98,8 +98,9 @@ public:
               const QVariant &madeFrom = QVariant());
     // Whether a save of key waits for its answer.
     bool waiting(const QString &kind, const QVariantList &key) const;
-    // Whether a save of key waits and went out less than holdMs ago: a
-    // second tap of the same add or delete sends nothing then.
+    // Whether a save of kind waits whose key begins with key (an add or
+    // delete within a list, say) and went out less than holdMs ago: a second
+    // tap of the same request, or an order of that list, waits then.
     bool holds(const QString &kind, const QVariantList &key) const;
     // What the latest save of key on its way was made from, unless another
     // panel's change of that record came after it; invalid when none.
@@ -143,6 +144,12 @@ public:
     // what the transfer holds for it, null when it holds no such record.
     FormStep transferred(const QString &kind, const QVariantList &key, const QVariantMap &shown,
                          const QVariantMap *held);
+    // The same where a record's id is its position (an order renumbers the
+    // list): the form keeps its record only while the transfer holds, under
+    // key, the record it was opened on: what the panel held for it before
+    // (origin) or what this page last sent for it. Else the record is gone.
+    FormStep transferredInPlace(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+                                const QVariantMap &origin, const QVariantMap *held);
     // Whether a form that would send shown holds a change the controller
     // does not hold.
     static bool unsaved(const QVariantMap &shown, const QVariantMap &held) { return !fieldsAgree(shown, held); }

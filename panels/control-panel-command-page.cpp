@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -38,7 +37,9 @@ ControlPanelCommandPage::ControlPanelCommandPage(QObject *parent, Ui::MainWindow
     , plan(std::make_unique<CommandPagePlan>(parts.view, configItemView, parts.mgId))
     , buffer(buffer)
     , parts(parts)
+    , orderWait(records, orderKind)
 {
+    connect(&orderWait, &ListOrderWait::gaveUp, this, &ControlPanelCommandPage::orderGivenUp);
     connect(parts.commandList, &QListWidget::itemClicked, this, &ControlPanelCommandPage::cmdItemClicked);
     if (!parts.orderRequest.isEmpty())
         connect(parts.commandList->model(), &QAbstractItemModel::rowsMoved, this,
@@ -79,6 +80,7 @@ void ControlPanelCommandPage::functSelected(int funct_id)
         return;
     }
     closePopup();
+    buffer.order_modified = 0;
     fillInCpData(funct_id);
     if (buffer.button_mode != ButtonNone)
         buttonModeSelected(buffer.button_mode);
@@ -92,6 +94,7 @@ void ControlPanelCommandPage::buttonModeSelected(ButtonModes button_mode)
         return;
     closePopup();
     dropCommand();
+    buffer.order_modified = 0;
     buffer.button_mode = button_mode;
     plan->markFunction(buffer.funct_id);
     if (parts.presses.contains(button_mode))
@@ -102,14 +105,81 @@ void ControlPanelCommandPage::buttonModeSelected(ButtonModes button_mode)
     setWidgets();
 }
 
+// A press shown anew shows this page's order of it on its way as it was
+// sent, not offered; nothing another list's order left stays offered.
 void ControlPanelCommandPage::showModeCommands()
 {
-    {
-        const QSignalBlocker blocker(parts.commandList);
-        parts.commandList->clear();
-        listCommands();
-    }
+    buffer.order_modified = 0;
+    if (!showCutOrder())
+        listRows(orderWait.ids(orderKey(shownList())));
     commandsListed();
+}
+
+void ControlPanelCommandPage::listRows(const QList<int> &first)
+{
+    const QList<int> held = heldIds();
+    QList<int> order;
+    for (int id : first) {
+        if (held.contains(id) && !order.contains(id))
+            order << id;
+    }
+    for (int id : held) {
+        if (!order.contains(id))
+            order << id;
+    }
+    const QSignalBlocker blocker(parts.commandList);
+    parts.commandList->clear();
+    for (int id : qAsConst(order))
+        showCommand(id, true);
+}
+
+void ControlPanelCommandPage::followRows(const QList<int> &first, bool loaded)
+{
+    QListWidget *list = parts.commandList;
+    const int scrolled = list->verticalScrollBar()->value();
+    listRows(first);
+    list->verticalScrollBar()->setValue(scrolled);
+    if (!loaded)
+        return;
+    if (CommandPagePlan::row(list, buffer.cmd_id))
+        selectLoadedRow();
+    else
+        dropLoadedCommand();
+}
+
+QList<int> ControlPanelCommandPage::idsOfValues(const QVariantList &values) const
+{
+    QList<int> unmatched = heldIds();
+    QList<int> ids;
+    for (const QVariant &wanted : values) {
+        for (int i = 0; i < unmatched.size(); ++i) {
+            if (QVariant(recordValues(buffer.funct_id, unmatched.at(i), buffer.button_mode)) == wanted) {
+                ids << unmatched.takeAt(i);
+                break;
+            }
+        }
+    }
+    return ids;
+}
+
+QVariantList ControlPanelCommandPage::rowValues() const
+{
+    QVariantList values;
+    for (int row = 0; row < parts.commandList->count(); ++row)
+        values << parts.commandList->item(row)->data(rowValuesRole);
+    return values;
+}
+
+// The commands the order named are found by their values: the transfer
+// may have given them other ids.
+bool ControlPanelCommandPage::showCutOrder()
+{
+    const QVariant cut = orderWait.cutOff(orderKey(shownList()));
+    if (!cut.isValid())
+        return false;
+    listRows(idsOfValues(cut.toList().value(2).toList()));
+    buffer.order_modified = CommandPagePlan::ids(parts.commandList) != heldIds();
+    return true;
 }
 
 void ControlPanelCommandPage::commandsListed()
@@ -268,7 +338,7 @@ void ControlPanelCommandPage::requestDelete(int funct_id, ButtonModes button_mod
 {
     const ListKey list{funct_id, int(button_mode)};
     if (!orderKeeps(list, cmd_id)) {
-        heldDeletes.append({list, cmd_id});
+        heldDeletes.append({list, cmd_id, recordValues(funct_id, cmd_id, int(button_mode)).mid(0, 2)});
         return;
     }
     records.sent(deleteKind, {funct_id, int(button_mode), cmd_id});
@@ -290,7 +360,9 @@ void ControlPanelCommandPage::sendCommand()
 
 // A second save of the order on its way sends nothing; another order of
 // that list waits for its answer, since it names the commands by the ids the
-// first one changes.
+// first one changes, and so does an order while an add or delete of the list
+// waits, since it would not name what the controller is about to hold. The
+// order sent is the list's save: not offered while it waits.
 void ControlPanelCommandPage::saveCmdOrder()
 {
     if (tellGone(0))
@@ -298,26 +370,37 @@ void ControlPanelCommandPage::saveCmdOrder()
     const QList<int> ids = CommandPagePlan::ids(parts.commandList);
     const ListKey list = shownList();
     if (orderWaits(list)) {
-        if (ordersOnTheirWay.value(list).ids != ids)
+        if (orderWait.ids(orderKey(list)) != ids)
             tellOrderWaits(0);
         return;
     }
-    records.sent(orderKind, {buffer.funct_id, int(buffer.button_mode)}, {{orderKind, RecordState::idList(ids)}},
-                 QVariantList{shownCommand(), RecordState::idList(ids)});
-    const int serial = ++orderSerial;
-    ordersOnTheirWay.insert(list, {ids, serial});
-    QTimer::singleShot(orderWaitMs, this, [this, list, serial] { orderLapsed(list, serial); });
+    if (tellChangesWait())
+        return;
+    orderWait.sent(orderKey(list), ids, QVariantList{shownCommand(), RecordState::idList(ids), rowValues()});
+    buffer.order_modified = 0;
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
+    setWidgets();
+}
+
+bool ControlPanelCommandPage::tellChangesWait()
+{
+    const ListKey list = shownList();
+    if (!orderWait.changesWait(orderKey(list), {addKind, deleteKind}))
+        return false;
+    qInfo().nospace() << metaObject()->className() << " held: an add or delete of function " << list.first
+                      << " press " << list.second << " waits for its answer";
+    Helper::showInfoPage(ListOrderWait::changesWaitText(), ui, 1);
+    return true;
 }
 
 bool ControlPanelCommandPage::orderWaits(const ListKey &list) const
 {
-    return ordersOnTheirWay.contains(list) && records.waiting(orderKind, {list.first, list.second});
+    return orderWait.waits(orderKey(list));
 }
 
 bool ControlPanelCommandPage::orderKeeps(const ListKey &list, int cmd_id) const
 {
-    return !orderWaits(list) || ordersOnTheirWay.value(list).ids.indexOf(cmd_id) + 1 == cmd_id;
+    return !orderWaits(list) || orderWait.ids(orderKey(list)).indexOf(cmd_id) + 1 == cmd_id;
 }
 
 bool ControlPanelCommandPage::tellOrderWaits(int cmd_id)
@@ -327,45 +410,43 @@ bool ControlPanelCommandPage::tellOrderWaits(int cmd_id)
         return false;
     qInfo().nospace() << metaObject()->className() << " held: the order of function " << list.first << " press "
                       << list.second << " waits for its answer";
-    Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi kolejność komend"), ui, 1);
+    Helper::showInfoPage(ListOrderWait::orderWaitsText(), ui, 1);
     return true;
 }
 
-// The controller never answered: the order is taken as refused, the list
-// acts on the ids the page holds again, and the user is told. A dropped link
-// or a transfer ended the wait before: nothing to say then.
-void ControlPanelCommandPage::orderLapsed(const ListKey &list, int serial)
+// The controller never answered: the list acts on the ids the page holds
+// again, the deletes held for the order go by them, the user is told, and
+// the order shown is offered to be sent again.
+void ControlPanelCommandPage::orderGivenUp(const QVariantList &key)
 {
-    const auto order = ordersOnTheirWay.constFind(list);
-    if (order == ordersOnTheirWay.cend() || order->serial != serial)
-        return;
-    const bool waited = orderWaits(list);
-    ordersOnTheirWay.remove(list);
-    records.ended(orderKind, {list.first, list.second});
-    for (int i = heldDeletes.size() - 1; i >= 0; --i) {
-        if (heldDeletes.at(i).first == list) {
-            qWarning().nospace() << metaObject()->className() << " not sent: the delete of command "
-                                 << heldDeletes.at(i).second << " of function " << list.first << " press "
-                                 << list.second << ", whose order was never answered";
-            heldDeletes.removeAt(i);
-        }
-    }
-    if (!waited)
-        return;
+    const ListKey list{key.value(0).toInt(), key.value(1).toInt()};
     qWarning().nospace() << metaObject()->className() << " the order of function " << list.first << " press "
                          << list.second << " was never answered";
-    if (list == shownList())
-        Helper::showInfoPage(tr("Sterownik nie potwierdził kolejności komend"), ui, 1);
+    QList<int> owed;
+    for (int i = heldDeletes.size() - 1; i >= 0; --i) {
+        if (heldDeletes.at(i).list == list)
+            owed.prepend(heldDeletes.takeAt(i).cmd_id);
+    }
+    const QList<int> held = listIds(list.first, list.second);
+    for (int cmd_id : qAsConst(owed)) {
+        if (held.contains(cmd_id))
+            requestDelete(list.first, ButtonModes(list.second), cmd_id);
+    }
+    if (list == shownList() && parts.presses.contains(buffer.button_mode)) {
+        buffer.order_modified = CommandPagePlan::ids(parts.commandList) != heldIds();
+        setWidgets();
+    }
+    Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
 }
 
 // The deletes held for the order go, under the ids it gave their commands.
 void ControlPanelCommandPage::orderAnswered(const ListKey &list, const QMap<int, int> &renumbered)
 {
-    ordersOnTheirWay.remove(list);
+    orderWait.ended(orderKey(list));
     QList<int> held;
     for (int i = heldDeletes.size() - 1; i >= 0; --i) {
-        if (heldDeletes.at(i).first == list)
-            held.prepend(heldDeletes.takeAt(i).second);
+        if (heldDeletes.at(i).list == list)
+            held.prepend(heldDeletes.takeAt(i).cmd_id);
     }
     for (int cmd_id : qAsConst(held)) {
         if (const int now = renumbered.value(cmd_id, 0))
@@ -381,11 +462,33 @@ QVariantList ControlPanelCommandPage::shownCommand() const
 void ControlPanelCommandPage::transferArrived()
 {
     followingTransfer = function() != nullptr;
+    sendOwedDeletes();
 }
 
-// The rows follow the transfer, an unsaved order stays over the commands
-// still held, and the loaded command is refilled, kept unsaved or, gone,
-// no longer loaded, with a word.
+// No order waits after a transfer: what a deleted rule owes goes to the
+// commands of the transfer's lists that still target it, each once.
+void ControlPanelCommandPage::sendOwedDeletes()
+{
+    QList<QPair<ListKey, QVariantList>> owed;
+    for (const HeldDelete &held : qAsConst(heldDeletes)) {
+        if (!owed.contains({held.list, held.target}))
+            owed.append({held.list, held.target});
+    }
+    heldDeletes.clear();
+    for (const auto &[list, target] : qAsConst(owed)) {
+        const QList<int> ids = listIds(list.first, list.second);
+        for (int cmd_id : ids) {
+            if (recordValues(list.first, cmd_id, list.second).mid(0, target.size()) == target)
+                requestDelete(list.first, ButtonModes(list.second), cmd_id);
+        }
+    }
+}
+
+// The rows follow the transfer; the order this page sent that the transfer
+// cut off, or an unsaved one, stays over the commands still held (found by
+// their values) and is offered only where the transfer's order differs. The
+// loaded command is refilled or kept unsaved while the transfer holds it
+// under its id; else it is no longer loaded, with a word.
 void ControlPanelCommandPage::followTransfer()
 {
     updateButtonIcons();
@@ -393,18 +496,24 @@ void ControlPanelCommandPage::followTransfer()
         setWidgets();
         return;
     }
+    const bool ownOrder = orderWait.cutOff(orderKey(shownList())).isValid() || buffer.order_modified;
     RecordState::FormStep step = RecordState::FormStep::Stay;
     const QVariantMap shown = fieldsOf(sentValues());
     const QVariantMap held = fieldsOf(recordValues(buffer.funct_id, buffer.cmd_id, buffer.button_mode));
-    if (buffer.cmd_id != 0)
-        step = records.transferred(modifyKind, modifyKey(buffer.cmd_id), shown,
-                                   holdsCommand(buffer.cmd_id) ? &held : nullptr);
-    followModel();
-    if (buffer.order_modified && CommandPagePlan::ids(parts.commandList) == heldIds())
-        buffer.order_modified = 0;
+    if (buffer.cmd_id != 0) {
+        const QListWidgetItem *row = CommandPagePlan::row(parts.commandList, buffer.cmd_id);
+        const QVariantMap origin = fieldsOf(row ? row->data(rowValuesRole).toList() : QVariantList());
+        step = records.transferredInPlace(modifyKind, modifyKey(buffer.cmd_id), shown, origin,
+                                          holdsCommand(buffer.cmd_id) ? &held : nullptr);
+    }
+    if (step == RecordState::FormStep::Gone)
+        dropLoadedCommand();
+    followRows(ownOrder ? idsOfValues(rowValues()) : QList<int>(), buffer.cmd_id != 0);
+    buffer.order_modified = ownOrder && CommandPagePlan::ids(parts.commandList) != heldIds();
     switch (step) {
     case RecordState::FormStep::Gone:
-        // Its row went with it, and the form with the row.
+        // The transfer holds another command under its id, or none: the
+        // form closed.
         Helper::showInfoPage(tr("Tej komendy już nie ma"), ui, 1);
         break;
     case RecordState::FormStep::Refill:
@@ -459,17 +568,17 @@ QVariantList ControlPanelCommandPage::addKey(int funct_id, int button_mode, cons
 }
 
 // The rows of the shown press as the panel model has them. An unsaved order
-// keeps the user's order of the commands that remain, and new ones follow in
-// the model's order. The loaded command stays loaded, under its new id where
-// the press was renumbered, while the model holds it; an order that left it
-// out took it, as a delete does.
+// keeps the user's order of the commands that remain, an order on its way
+// keeps the order sent, and new ones follow in the model's order. The loaded
+// command stays loaded, under its new id where the press was renumbered,
+// while the model holds it; an order that left it out took it, as a delete
+// does.
 void ControlPanelCommandPage::followModel(const QMap<int, int> *renumbered)
 {
     if (!parts.presses.contains(buffer.button_mode))
         return;
-    QListWidget *list = parts.commandList;
     const bool loaded = buffer.cmd_id != 0;
-    QList<int> listed = CommandPagePlan::ids(list);
+    QList<int> listed = CommandPagePlan::ids(parts.commandList);
     if (renumbered) {
         for (int &id : listed)
             id = renumbered->value(id, 0);
@@ -478,32 +587,12 @@ void ControlPanelCommandPage::followModel(const QMap<int, int> *renumbered)
             showingLoaded();
         }
     }
-    const QList<int> held = heldIds();
-    QList<int> order;
-    if (buffer.order_modified) {
-        for (int id : qAsConst(listed)) {
-            if (held.contains(id) && !order.contains(id))
-                order << id;
-        }
-    }
-    for (int id : held) {
-        if (!order.contains(id))
-            order << id;
-    }
-    const int scrolled = list->verticalScrollBar()->value();
-    {
-        const QSignalBlocker blocker(list);
-        list->clear();
-        for (int id : qAsConst(order))
-            showCommand(id, true);
-    }
-    list->verticalScrollBar()->setValue(scrolled);
-    if (!loaded)
-        return;
-    if (CommandPagePlan::row(list, buffer.cmd_id))
-        selectLoadedRow();
-    else
-        dropLoadedCommand();
+    QList<int> first;
+    if (buffer.order_modified)
+        first = listed;
+    else if (!renumbered)
+        first = orderWait.ids(orderKey(shownList()));
+    followRows(first, loaded);
 }
 
 void ControlPanelCommandPage::selectLoadedRow()
@@ -657,9 +746,10 @@ void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, con
     if (funct_id != buffer.funct_id || button_mode != buffer.button_mode)
         return;
     const QVariantList listed = RecordState::idList(CommandPagePlan::ids(parts.commandList));
-    if (answer.own && answer.madeFrom.toList().value(1) == QVariant(listed))
+    const QVariantList madeFrom = answer.madeFrom.toList();
+    if (answer.own && madeFrom.value(1) == QVariant(listed))
         buffer.order_modified = 0;
-    if (answer.own && answer.madeFrom == QVariant(QVariantList{shownCommand(), listed})) {
+    if (answer.own && madeFrom.mid(0, 2) == QVariantList{shownCommand(), listed}) {
         closePopup();
         showModeCommands();
     } else {

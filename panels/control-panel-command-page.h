@@ -2,10 +2,10 @@
 
 #include "commands/button-modes.h"
 #include "core/actor-types.h"
+#include "core/list-order-wait.h"
 #include "core/record-state.h"
 
 #include <QDomDocument>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -37,7 +37,7 @@ class MainWindow;
 
 // What the edit buffer of every command page holds: the function and press
 // shown, the command loaded (cmd_id 0 while one is composed), and whether
-// that command or the order of the list was changed.
+// that command or the order of the shown list was changed and not saved.
 struct CommandPageBuffer
 {
     int funct_id = 0;
@@ -91,14 +91,12 @@ class ControlPanelCommandPage : public QObject
     Q_OBJECT
 
 public:
-    // How long a page waits for the answer to its order before it takes the
-    // order as refused and acts on its list again.
-    static constexpr int defaultOrderWaitMs = 15000;
-
     ~ControlPanelCommandPage() override;
 
     CmdParamPopup *openPopup() const;
-    void setOrderWait(int ms) { orderWaitMs = ms; }
+    // How long the page waits for the answer to its order before it gives
+    // the order up (ListOrderWait).
+    void setOrderWait(int ms) { orderWait.setWait(ms); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -125,8 +123,10 @@ public slots:
     void closePopup();
     // A later transfer is complete: the list page chooses the shown function
     // again right after, and the page then keeps its open form while the
-    // transfer holds its command (refilled when unchanged, the user's change
-    // kept unsaved) instead of starting afresh.
+    // transfer holds, under its id, the command the form was opened on
+    // (refilled when unchanged, the user's change kept unsaved) instead of
+    // starting afresh. The deletes a deleted rule owes go now, by the ids
+    // the transfer gives the commands on that rule.
     void transferArrived();
     // A login took the screen: the command loaded or being built, its edit
     // and an unsaved order go, nothing chosen.
@@ -140,6 +140,11 @@ protected:
     ControlPanelCommandPage(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *controlPanelMgr,
                             ControlPanelConfigUi *configUi, ConfigItemView *configItemView, ActorMgr *actorMgr,
                             CommandPageBuffer &buffer, const CommandPageParts &parts);
+
+    // Each command row keeps the values of its command as the panel model
+    // held them when the row was shown, so that a transfer's list is matched
+    // by the commands themselves, not by ids from before it.
+    static constexpr int rowValuesRole = Qt::UserRole + 2;
 
     const CommandPageBuffer &pageBuffer() const { return buffer; }
     ControlPanelFunctionData *function() const;
@@ -156,13 +161,17 @@ protected:
     void addCommand();
     void saveChanges();
     void deleteCommand();
+    // A delete no user chose (a deleted rule's command): held while an order
+    // of its list waits, and never dropped.
     void requestDelete(int funct_id, ButtonModes button_mode, int cmd_id);
     void sendCommand();
     void cancelCommand();
 
     virtual bool holdsCommand(int cmd_id) const = 0;
-    // The ids of the shown press's commands in the panel model, in list order.
-    virtual QList<int> heldIds() const = 0;
+    // The ids of a press's commands in the panel model, in list order.
+    virtual QList<int> listIds(int funct_id, int button_mode) const = 0;
+    // The same of the shown press.
+    QList<int> heldIds() const { return listIds(buffer.funct_id, int(buffer.button_mode)); }
     // What an add of the buffer sends besides the function and the press,
     // and the same of a command of the model (empty when it holds none).
     virtual QVariantList sentValues() const = 0;
@@ -173,10 +182,9 @@ protected:
     // The buffer takes values as sentValues gives them.
     virtual void fillInValues(const QVariantList &values) = 0;
     // Shows the command on its row (a new one where add is true and it has
-    // none); false when the panel model does not hold it.
+    // none), its values kept on the row; false when the panel model does not
+    // hold it.
     virtual bool showCommand(int cmd_id, bool add) = 0;
-    // Adds a row for each command of the shown press, in list order.
-    virtual void listCommands() = 0;
     virtual void fillInCpData(int funct_id) = 0;
     virtual void fillInCmdData(int cmd_id) = 0;
     virtual void resetCmdData() = 0;
@@ -208,16 +216,27 @@ protected:
 private:
     // The function and press of a command list, as a key.
     using ListKey = QPair<int, int>;
-    // An order of a list sent and not yet answered, within the page's wait.
-    struct OrderOnItsWay
-    {
-        QList<int> ids;
-        int serial = 0;
-    };
 
     void saveCmdOrder();
     void followTransfer();
+    // The rows of the shown press anew: the commands of first (those the
+    // model holds) in that order, then the rest in the model's order.
+    void listRows(const QList<int> &first);
+    // The same, the scroll kept; a command loaded before (loaded) stays
+    // loaded while it has a row, and goes when it has none.
+    void followRows(const QList<int> &first, bool loaded);
+    // The ids of the shown press's commands matched to these values in
+    // order, each command once; values no command has are left out.
+    QList<int> idsOfValues(const QVariantList &values) const;
+    // The values the rows keep, top to bottom.
+    QVariantList rowValues() const;
+    // The order sent that a transfer or a dropped link cut off shows again,
+    // offered where the controller's list differs.
+    bool showCutOrder();
+    void sendOwedDeletes();
     ListKey shownList() const { return {buffer.funct_id, int(buffer.button_mode)}; }
+    // A list's key in the record state and the order wait.
+    static QVariantList orderKey(const ListKey &list) { return {list.first, list.second}; }
     // Whether this page's order of list is on its way: the controller
     // renumbers the list when it takes it.
     bool orderWaits(const ListKey &list) const;
@@ -227,7 +246,8 @@ private:
     // that the order on its way changes is not acted on: the user is told,
     // and true then.
     bool tellOrderWaits(int cmd_id);
-    void orderLapsed(const ListKey &list, int serial);
+    void orderGivenUp(const QVariantList &list);
+    bool tellChangesWait();
     void orderAnswered(const ListKey &list, const QMap<int, int> &renumbered);
     // What the page shows, that a request is made from: the function, the
     // press, the loaded command (0 while one is built) and the form's values.
@@ -255,11 +275,16 @@ private:
     // The popup open on the buffer, if any; it deletes itself when closed.
     QPointer<CmdParamPopup> paramPopup;
     RecordState records;
-    QHash<ListKey, OrderOnItsWay> ordersOnTheirWay;
-    int orderSerial = 0;
-    int orderWaitMs = defaultOrderWaitMs;
-    // Deletes no user chose (a task's commands), held while an order of
-    // their list is on its way, by their ids from before it.
-    QList<QPair<ListKey, int>> heldDeletes;
+    ListOrderWait orderWait;
+    // A delete no user chose, held while an order of its list is on its way
+    // (by the command's id from before it), and the target of that command
+    // (its first two values: kind and id), by which a transfer finds it.
+    struct HeldDelete
+    {
+        ListKey list;
+        int cmd_id;
+        QVariantList target;
+    };
+    QList<HeldDelete> heldDeletes;
     bool followingTransfer = false;
 };

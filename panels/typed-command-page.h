@@ -53,9 +53,12 @@ protected:
 
     bool holdsCommand(int cmd_id) const override { return command(cmd_id) != nullptr; }
 
-    QList<int> heldIds() const override
+    QList<int> listIds(int funct_id, int button_mode) const override
     {
-        const Commands *commands = modeCommands(pageBuffer().button_mode);
+        ControlPanelFunctionData *funct = nullptr;
+        if (!controlPanelMgr || !controlPanelMgr->getFunctionPointer(funct_id, &funct) || !funct)
+            return QList<int>();
+        const Commands *commands = (funct->*pressList)(button_mode);
         return commands ? commands->keys() : QList<int>();
     }
 
@@ -72,17 +75,11 @@ protected:
         const Cmd *cmd = command(cmd_id);
         if (!cmd)
             return false;
-        if (QListWidgetItem *row = commandRow(cmd_id, add))
+        if (QListWidgetItem *row = commandRow(cmd_id, add)) {
             showRow(row, cmd);
-        return true;
-    }
-
-    void listCommands() override
-    {
-        if (const Commands *commands = modeCommands(pageBuffer().button_mode)) {
-            for (const Cmd &cmd : *commands)
-                showRow(addCommandRow(cmd.cmd_id), &cmd);
+            row->setData(rowValuesRole, valuesOf(*cmd));
         }
+        return true;
     }
 
 private:

@@ -231,6 +231,32 @@ private slots:
         QCOMPARE(state.transferred(save, {3}, desc(shown), exists ? &held : nullptr), step);
     }
 
+    // Where ids are positions, a transfer may hold another record under the
+    // form's id: the form keeps its record only while the transfer holds
+    // what it was opened on (origin "A") or what the page sent for it ("B").
+    void transferInPlace_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<RecordState::FormStep>("step");
+        QTest::newRow("the record it was opened on") << "A" << RecordState::FormStep::Unsaved;
+        QTest::newRow("the record as this page sent it") << "B" << RecordState::FormStep::Unsaved;
+        QTest::newRow("another record under that id") << "Z" << RecordState::FormStep::Gone;
+    }
+
+    void transferInPlace()
+    {
+        QFETCH(QString, held);
+        QFETCH(RecordState::FormStep, step);
+        RecordState state;
+        state.showing(save, {3}, desc(QStringLiteral("A")));
+        state.sent(save, {3}, desc(QStringLiteral("B")));
+        RecordState::forgetAll();
+        const QVariantMap heldValues = desc(held);
+        QCOMPARE(state.transferredInPlace(save, {3}, desc(QStringLiteral("C")), desc(QStringLiteral("A")), &heldValues),
+                 step);
+        QCOMPARE(state.isShowing(save, {3}), step != RecordState::FormStep::Gone);
+    }
+
     // Saves of record 3 ("name:time"; a confirmation carries the name
     // alone), the controller's confirmation with the model's time 7, and
     // then perhaps another message of the controller telling some fields:

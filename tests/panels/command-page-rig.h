@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel-e2e-steps.h"
+#include "common/info-text.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config-dev.h"
 #include "panels/control-panel-config-event.h"
@@ -102,7 +103,10 @@ struct PressRig
     // first row dragged to the end), "target:<lc_id>" (that light circuit
     // tapped on the device list), "room:<room_id>" (that room tapped on the
     // temperature page), "compose" (the hall's light to be switched
-    // on), or a button tapped ("cancel"). False when it cannot be done.
+    // on), "press:long" or "press:short" (the page's up-long or up-short
+    // press), "function:<funct_id>" (that function chosen on the function
+    // list, then this page), "page:<name>" (that command page), or a button
+    // tapped ("cancel"). False when it cannot be done.
     bool run(const QString &step)
     {
         QListWidget *list = shown.list;
@@ -145,10 +149,40 @@ struct PressRig
                               ui->vrm_devList->visualRect(target).center());
             return true;
         }
+        if (step.startsWith(QLatin1String("press:"))) {
+            E2eRig::tap(arg == QLatin1String("long") ? ui->vrm_upLongButton : shown.upShort);
+            return true;
+        }
+        if (step.startsWith(QLatin1String("function:"))) {
+            E2eRig::tap(ui->vrm_listPageButton);
+            QListWidgetItem *function = rowOf(ui->vrm_functionList, arg.toInt());
+            if (!function)
+                return false;
+            tapRow(ui->vrm_functionList, function);
+            E2eRig::tap(shown.pageButton);
+            return true;
+        }
+        if (step.startsWith(QLatin1String("page:"))) {
+            E2eRig::tap(shownPage(session.window.get(), ui, arg).pageButton);
+            return true;
+        }
         if (step == QLatin1String("compose"))
             return run(QStringLiteral("target:8")) && run(QStringLiteral("kind:%1").arg(int(CmdOn)));
         E2eRig::tap(button(step));
         return true;
+    }
+
+    // The first row dragged last and saved: true once the controller has
+    // the order.
+    bool saveOrder()
+    {
+        const QString tag = page == QLatin1String("event") ? QStringLiteral("saveEventCmdOrder")
+                                                            : QStringLiteral("saveCmdOrder");
+        const int before = panelRequests(session.requests, tag).size();
+        if (!run(QStringLiteral("order")))
+            return false;
+        E2eRig::tap(shown.save);
+        return QTest::qWaitFor([&] { return panelRequests(session.requests, tag).size() == before + 1; }, waitMs);
     }
 
     // The setup of a row: "edit" (the first command loaded and changed),
@@ -175,6 +209,59 @@ struct PressRig
         QCOMPARE(shown.add->isEnabled(), building);
     }
 };
+
+// The up-short commands of function 7 as the window holds them, in order:
+// "actor_id/cmd_type" each on the devices page, "actor_type/actor_id" on the
+// events page.
+inline QStringList heldCommands(MainWindow *window, const QString &page = QStringLiteral("dev"))
+{
+    QStringList held;
+    auto *mgr = window->findChild<ControlPanelMgr *>();
+    const auto funct = mgr->functionMap.find(7);
+    if (funct == mgr->functionMap.end())
+        return held;
+    if (page == QLatin1String("event")) {
+        for (const ControlPanelEventCmdData &cmd : *funct->eventCmdMap(ButtonUpShort))
+            held << QStringLiteral("%1/%2").arg(cmd.actor_type).arg(cmd.actor_id);
+        return held;
+    }
+    for (const ControlPanelCmdData &cmd : *funct->cmdMap(ButtonUpShort))
+        held << QStringLiteral("%1/%2").arg(cmd.actor_id).arg(cmd.cmd_type);
+    return held;
+}
+
+// Function 7's up-short commands in the sample house (heldCommands), and
+// after the order that moves the first one last ("order"): command 1 (the
+// hall's light) is 5 then, and 2 (a dimmer) is 1.
+const QStringList house{QStringLiteral("8/1"), QStringLiteral("7/12"), QStringLiteral("1/99"), QStringLiteral("6/59"),
+                        QStringLiteral("14/17")};
+const QStringList rotated{QStringLiteral("7/12"), QStringLiteral("1/99"), QStringLiteral("6/59"),
+                          QStringLiteral("14/17"), QStringLiteral("8/1")};
+// The words of a tap held for an order, and of an order given up.
+const QString orderWaitsWord = QStringLiteral("Poczekaj, aż sterownik potwierdzi kolejność komend");
+const QString gaveUpWord = QStringLiteral("Sterownik nie potwierdził kolejności komend");
+
+// Whether an information popup over window says word within waitMs (the
+// popups are closed).
+inline bool toldWithin(QWidget *window, const QString &word)
+{
+    QString told;
+    return QTest::qWaitFor(
+        [&] {
+            told += E2eRig::takeInfoText(window);
+            return told.contains(word);
+        },
+        waitMs);
+}
+
+// The "panel" requests sent, each against its expected command.
+inline void checkPanelRequests(const E2eRig::Session &session, const QStringList &expected)
+{
+    const QList<QDomDocument> sent = E2eRig::requestsOfModule(session, QStringLiteral("panel"));
+    QCOMPARE(sent.size(), expected.size());
+    for (int i = 0; i < sent.size(); ++i)
+        QCOMPARE(XmlCompare::diff(sent.at(i), panelRequest(expected.at(i)).toString()), QString());
+}
 
 inline QString devCommand(const QString &tag, int cmd_id, int actor_id, int cmd_type, int button_mode = 1)
 {

@@ -10,48 +10,17 @@ using E2eRig::takeInfoText;
 namespace {
 // The controller answers the order this late: the user taps on meanwhile.
 const int answerMs = 3000;
-const QString heldWord = QStringLiteral("Poczekaj, aż sterownik potwierdzi kolejność komend");
-const QString lapseWord = QStringLiteral("Sterownik nie potwierdził kolejności komend");
-
-// The up-short commands of function 7 as the window holds them, in order:
-// "actor_id/cmd_type" each.
-QStringList heldCommands(MainWindow *window)
-{
-    QStringList held;
-    const auto *mgr = window->findChild<ControlPanelMgr *>();
-    const auto funct = mgr->functionMap.constFind(7);
-    if (funct == mgr->functionMap.cend())
-        return held;
-    for (const ControlPanelCmdData &cmd : *funct->cmdMap(ButtonUpShort))
-        held << QStringLiteral("%1/%2").arg(cmd.actor_id).arg(cmd.cmd_type);
-    return held;
-}
-
-// The "panel" requests sent, each against its expected command.
-void checkPanelRequests(const E2eRig::Session &session, const QStringList &expected)
-{
-    const QList<QDomDocument> sent = E2eRig::requestsOfModule(session, QStringLiteral("panel"));
-    QCOMPARE(sent.size(), expected.size());
-    for (int i = 0; i < sent.size(); ++i)
-        QCOMPARE(XmlCompare::diff(sent.at(i), panelRequest(expected.at(i)).toString()), QString());
-}
-
-// Function 7's up-short commands in the sample house, and after the order
-// that moves the first one last ("order"): command 1 (the hall's light) is
-// 5 then, and 2 (a dimmer) is 1.
-const QStringList house{QStringLiteral("8/1"), QStringLiteral("7/12"), QStringLiteral("1/99"), QStringLiteral("6/59"),
-                        QStringLiteral("14/17")};
-const QStringList rotated{QStringLiteral("7/12"), QStringLiteral("1/99"), QStringLiteral("6/59"),
-                          QStringLiteral("14/17"), QStringLiteral("8/1")};
 } // namespace
 
 // The devices page of a wall-panel function renumbers its press's commands
 // with an order: while the order waits for its answer, a tap never names a
 // command by an id that the order changes. It acts on the command the user
 // chose, or, held, tells the user to wait; a second save of the order sent
-// sends nothing. An order the controller never answers holds the page only
-// for a while. Across a reconnection that changed nothing the open form
-// stays, and a login the controller asks for closes it.
+// sends nothing. An order is the list's save: shown again as sent while it
+// waits, and held while an add or delete of its list waits. An order the
+// controller never answers holds the page only for a while. Across a
+// reconnection that changed nothing the open form stays, and a login the
+// controller asks for closes it.
 class CommandPagesOrderWaitE2eTest : public QObject
 {
     Q_OBJECT
@@ -131,7 +100,7 @@ private slots:
         if (late)
             QVERIFY2(heldCommands(window) == house, "the answer came before the user was done");
         checkPanelRequests(rig.session, sent);
-        QCOMPARE(takeInfoText(window).contains(heldWord), told);
+        QCOMPARE(takeInfoText(window).contains(orderWaitsWord), told);
 
         if (late) {
             QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
@@ -172,23 +141,14 @@ private slots:
         SimOptions &options = rig.session.server->options();
         if (unanswered)
             options.leaveUnanswered[QStringLiteral("saveCmdOrder")] = 1;
-        QVERIFY(rig.run(QStringLiteral("order")));
-        E2eRig::tap(rig.shown.save);
-        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("saveCmdOrder")).size(), 1,
-                                  waitMs);
+        QVERIFY(rig.saveOrder());
         if (unanswered) {
-            QString told;
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    told += takeInfoText(window);
-                    return told.contains(lapseWord);
-                },
-                waitMs));
+            QVERIFY(toldWithin(window, gaveUpWord));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
             // Past the page's wait: the answered order says nothing.
             QTest::qWait(1500);
-            QVERIFY(!takeInfoText(window).contains(lapseWord));
+            QVERIFY(!takeInfoText(window).contains(gaveUpWord));
         }
 
         QCOMPARE(PanelFixture::rowIds(rig.shown.list), rows);
@@ -197,7 +157,143 @@ private slots:
         rig.session.requests.clear();
         E2eRig::checkTapSends(rig.session, rig.shown.remove, QStringLiteral("panel"),
                               deleted(QStringLiteral("delCommand"), light), waitMs);
-        QVERIFY(!takeInfoText(window).contains(heldWord));
+        QVERIFY(!takeInfoText(window).contains(orderWaitsWord));
+    }
+
+    void anOrderShownAgain_data()
+    {
+        // How the user leaves the press and comes back to it while its
+        // order waits (PressRig::run), and whether the controller answers
+        // the order late or never.
+        QTest::addColumn<QStringList>("away");
+        QTest::addColumn<bool>("answered");
+        const QStringList press{QStringLiteral("press:long"), QStringLiteral("press:short")};
+        const QStringList function{QStringLiteral("function:4"), QStringLiteral("function:7"),
+                                   QStringLiteral("press:short")};
+        const QStringList page{QStringLiteral("page:event"), QStringLiteral("page:dev")};
+        QTest::newRow("another press, answered late") << press << true;
+        QTest::newRow("another function, answered late") << function << true;
+        QTest::newRow("another page, answered late") << page << true;
+        QTest::newRow("another press, never answered") << press << false;
+        QTest::newRow("another function, never answered") << function << false;
+    }
+
+    // An order is the list's save: shown again while it waits, the list
+    // shows the order sent, not offered, and no other list is offered for
+    // it. Answered, the list shows what the controller holds; never
+    // answered, the user is told and the next save sends it again.
+    void anOrderShownAgain()
+    {
+        QFETCH(QStringList, away);
+        QFETCH(bool, answered);
+        PressRig rig;
+        QVERIFY(rig.open(QStringLiteral("dev")));
+        MainWindow *window = rig.session.window.get();
+        SimOptions &options = rig.session.server->options();
+        if (answered) {
+            options.replyDelayMs = answerMs;
+        } else {
+            window->findChild<ControlPanelConfigDev *>()->setOrderWait(answerMs);
+            options.leaveUnanswered[QStringLiteral("saveCmdOrder")] = 1;
+        }
+        QVERIFY(rig.saveOrder());
+        QVERIFY(!rig.shown.save->isEnabled());
+        for (const QString &step : qAsConst(away)) {
+            QVERIFY2(rig.run(step), qPrintable(step));
+            QVERIFY2(!rig.shown.save->isEnabled(), qPrintable(step));
+        }
+        QVERIFY2(heldCommands(window) == house, "the answer came before the user was done");
+        QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
+        QVERIFY(!rig.shown.save->isEnabled());
+
+        if (answered) {
+            QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
+            options.replyDelayMs = 0;
+            QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{1, 2, 3, 4, 5}));
+            QVERIFY(!rig.shown.save->isEnabled());
+            QVERIFY(!takeInfoText(window).contains(gaveUpWord));
+            return;
+        }
+        QVERIFY(toldWithin(window, gaveUpWord));
+        QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
+        QVERIFY(rig.shown.save->isEnabled());
+        rig.session.requests.clear();
+        E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"),
+                              order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1}), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
+    }
+
+    void anOrderAfterAnAdd_data()
+    {
+        // What the user does before the order (PressRig::prepare and run),
+        // whose answer comes late or at once.
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<bool>("late");
+        // The rows once that is answered, the order then sent, and the
+        // commands the controller holds in the end.
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QStringList>("held");
+
+        const QStringList add{QStringLiteral("compose"), QStringLiteral("add"), QStringLiteral("cancel")};
+        const QStringList remove{QStringLiteral("load:3"), QStringLiteral("delete")};
+        const QStringList added = rotated + QStringList{QStringLiteral("8/1")};
+        const QStringList withoutThird{QStringLiteral("7/12"), QStringLiteral("6/59"), QStringLiteral("14/17"),
+                                       QStringLiteral("8/1")};
+        QTest::newRow("an add answered late")
+            << add << true << QList<int>{2, 3, 4, 5, 1, 6} << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1, 6})
+            << added;
+        QTest::newRow("an add answered") << add << false << QList<int>{2, 3, 4, 5, 6, 1}
+                                         << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 6, 1}) << added;
+        QTest::newRow("a delete answered late") << remove << true << QList<int>{2, 4, 5, 1}
+                                                << order(QStringLiteral("saveCmdOrder"), {2, 4, 5, 1})
+                                                << withoutThird;
+    }
+
+    // No order goes out while an add or delete of its list waits for its
+    // answer: it would not name what the controller is about to hold. The
+    // user is told, the order stays offered, and once the change is
+    // answered the save sends an order that names it.
+    void anOrderAfterAnAdd()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(bool, late);
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, sent);
+        QFETCH(QStringList, held);
+        PressRig rig;
+        QVERIFY(rig.open(QStringLiteral("dev")));
+        MainWindow *window = rig.session.window.get();
+        SimOptions &options = rig.session.server->options();
+        PanelUpdates updates(window);
+        options.replyDelayMs = late ? answerMs : 0;
+        for (const QString &step : qAsConst(before))
+            QVERIFY2(rig.run(step), qPrintable(step));
+        // A device command's change is followed by the function's members.
+        if (!late)
+            QVERIFY(updates.waitUntil(2, waitMs));
+        QVERIFY(rig.run(QStringLiteral("order")));
+        takeInfoText(window);
+        rig.session.requests.clear();
+        E2eRig::tap(rig.shown.save);
+        if (late) {
+            QTest::qWait(200);
+            checkPanelRequests(rig.session, {});
+            QVERIFY(takeInfoText(window).contains(
+                QStringLiteral("Poczekaj, aż sterownik potwierdzi dodanie lub usunięcie komendy")));
+            QVERIFY2(updates.count() == 0, "the answer came before the user was done");
+            QVERIFY(updates.waitUntil(2, waitMs));
+            options.replyDelayMs = 0;
+            QCOMPARE(PanelFixture::rowIds(rig.shown.list), rows);
+            QVERIFY(rig.shown.save->isEnabled());
+            E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), sent, waitMs);
+        } else {
+            QCOMPARE(PanelFixture::rowIds(rig.shown.list), rows);
+            QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("saveCmdOrder")).size(), 1,
+                                      waitMs);
+            checkPanelRequests(rig.session, {sent});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), held, waitMs);
     }
 
     void theFormOverAReconnection_data()

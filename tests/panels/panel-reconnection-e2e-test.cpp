@@ -1,3 +1,4 @@
+#include "common/info-text.h"
 #include "common/test-registry.h"
 #include "panel-e2e-steps.h"
 #include "panel-fixture.h"
@@ -60,7 +61,8 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QList<int>>("rows");
         // What "Zapisz zmiany" sends: the first command as the user left it,
-        // switched off.
+        // switched off, while the transfer holds under its id the command
+        // the user loaded; else nothing, the command no longer loaded.
         QTest::addColumn<QString>("sent");
         // The name of the remote shown.
         QTest::addColumn<QString>("remote");
@@ -72,7 +74,7 @@ private slots:
             << QStringList{QStringLiteral("<modFunction><function funct_id=\"7\" name=\"Goście 2\" description=\"d\"/>"
                                           "</modFunction>"),
                            hallCommand(2, int(CmdOn))}
-            << 7 << QStringLiteral("Goście 2") << QList<int>{1, 2, 3, 4, 5} << hallCommand(8, int(CmdOff))
+            << 7 << QStringLiteral("Goście 2") << QList<int>{1, 2, 3, 4, 5} << QString()
             << QStringLiteral("Pilot salon");
         QTest::newRow("a command deleted")
             << QStringList{QStringLiteral(
@@ -143,10 +145,12 @@ private slots:
         }
         if (ui->vrm_stackedWidget->currentWidget() == ui->vrm_listPage)
             E2eRig::tap(ui->vrm_devPageButton);
+        const bool kept = !sent.isEmpty();
         QCOMPARE(PanelFixture::rowIds(ui->vrm_commandList), rows);
-        QCOMPARE(dev->data().cmd_id, 1);
-        QCOMPARE(ui->vrm_commandList->selectedItems().size(), 1);
-        QVERIFY(ui->vrm_modCommand->isEnabled());
+        QCOMPARE(dev->data().cmd_id, kept ? 1 : 0);
+        QCOMPARE(ui->vrm_commandList->selectedItems().size(), kept ? 1 : 0);
+        QCOMPARE(ui->vrm_modCommand->isEnabled(), kept);
+        QCOMPARE(E2eRig::takeInfoText(window).contains(QStringLiteral("Tej komendy już nie ma")), !kept);
 
         session.requests.clear();
         E2eRig::checkTapSends(session, ui->vrm_modCommand, QStringLiteral("panel"), sent, waitMs);
