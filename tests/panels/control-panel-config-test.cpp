@@ -1,4 +1,5 @@
 #include "common/test-registry.h"
+#include "core/list-order-wait.h"
 #include "core/xml-compare.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
@@ -357,9 +358,26 @@ private slots:
         QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
         QCOMPARE(rig.sent.size(), before);
         QVERIFY(rig.ui.vrm_functOrderSave->isEnabled());
+        // While the add and the removal wait, the order would not name what
+        // the unit is about to hold: it is held with a word, still offered.
+        rig.takeInfoLines();
+        rig.ui.vrm_functOrderSave->click();
+        QCOMPARE(rig.sent.size(), before);
+        QVERIFY(rig.takeInfoLines().join(QLatin1Char(' ')).contains(ListOrderWait::changesWaitText()));
+        QVERIFY(rig.ui.vrm_functOrderSave->isEnabled());
+        // Answered (the controller refused both), the order goes.
+        const QString unitAsHeld = QStringLiteral("<vrmUpdated><v vrm_id=\"2\">") + slot(4, 1, QStringLiteral("Światło"))
+                                   + slot(4, 2, QStringLiteral("Światło")) + slot(9, 3, QStringLiteral("Ciepło"))
+                                   + QStringLiteral("</v></vrmUpdated>");
+        rig.update(unitAsHeld);
+        QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
         rig.ui.vrm_functOrderSave->click();
         QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(), element(raisedLastSlot())), QString());
-        // A drag is sent at once.
+        QVERIFY(!rig.ui.vrm_functOrderSave->isEnabled());
+        // A drag is sent at once, once the order before it is answered.
+        rig.update(QStringLiteral("<vrmUpdated><v vrm_id=\"2\">") + slot(4, 1, QStringLiteral("Światło"))
+                   + slot(9, 2, QStringLiteral("Ciepło")) + slot(4, 3, QStringLiteral("Światło"))
+                   + QStringLiteral("</v></vrmUpdated>"));
         rig.ui.vrm_vrmFunctionList->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0);
         QCOMPARE(rig.sent.size(), before + 2);
         QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(),
