@@ -26,6 +26,8 @@ const QSize rowSize(100, 40);
 const QString modFunctionKind = QStringLiteral("modFunction");
 const QString restoreFunctionKind = QStringLiteral("restoreFunction");
 const QString vrmKind = QStringLiteral("vrm");
+const QString orderKind = QStringLiteral("saveFunctionOrder");
+const QString addFunctionKind = QStringLiteral("addFunction");
 } // namespace
 
 ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *mgr,
@@ -34,7 +36,9 @@ ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, Cont
     , ui(ui)
     , mgr(mgr)
     , configItemView(configItemView)
+    , orderWait(records, orderKind)
 {
+    connect(&orderWait, &ListOrderWait::gaveUp, this, &ControlPanelConfig::orderGivenUp);
     connect(ui->vrm_nameEdit, &QLineEdit::textEdited, this, &ControlPanelConfig::nameOrDescChanged);
     connect(ui->vrm_descEdit, &QLineEdit::textEdited, this, &ControlPanelConfig::nameOrDescChanged);
     connect(ui->vrm_addFunction, &QPushButton::clicked, this, &ControlPanelConfig::addFunctionClicked);
@@ -150,13 +154,45 @@ void ControlPanelConfig::loadFunctionList()
 
 void ControlPanelConfig::loadVrmFunctions(int id)
 {
+    QList<int> order = orderWait.ids({id});
+    const QVariant cut = orderWait.cutOff({id});
+    if (cut.isValid() && order.isEmpty()) {
+        for (const QVariant &slot : cut.toList())
+            order << slot.toInt();
+        if (order == heldSlotIds(id))
+            order.clear();
+        else
+            orderModified = true;
+    }
+    showVrmSlots(unitSlots(id, order));
+}
+
+QList<int> ControlPanelConfig::heldSlotIds(int id) const
+{
+    QList<int> ids;
+    for (const ControlPanelFunctionData *slot : unitSlots(id, {}))
+        ids << slot->funct_id;
+    return ids;
+}
+
+QList<const ControlPanelFunctionData *> ControlPanelConfig::unitSlots(int id, const QList<int> &order) const
+{
+    QList<const ControlPanelFunctionData *> fresh;
     const auto unit = mgr->vrmMap.constFind(id);
-    if (unit == mgr->vrmMap.cend())
-        return;
-    QList<const ControlPanelFunctionData *> unitSlots;
-    for (const ControlPanelFunctionData &slot : unit->functions)
-        unitSlots << &slot;
-    showVrmSlots(unitSlots);
+    if (unit != mgr->vrmMap.cend()) {
+        for (const ControlPanelFunctionData &slot : unit->functions)
+            fresh << &slot;
+    }
+    QList<const ControlPanelFunctionData *> rows;
+    for (int funct : order) {
+        const auto same = std::find_if(fresh.begin(), fresh.end(),
+                                       [funct](const ControlPanelFunctionData *f) { return f->funct_id == funct; });
+        if (same != fresh.end()) {
+            rows << *same;
+            fresh.erase(same);
+        }
+    }
+    return rows + fresh;
 }
 
 // The unit's rows, the selected slot's first row selected again: the arrows
@@ -184,6 +220,7 @@ void ControlPanelConfig::clear()
 {
     funct_id = vrm_id = selectedSlot = userFunction = 0;
     orderModified = nameModified = false;
+    orderWait.clear();
     records.clear();
     records.closed(modFunctionKind);
     ui->vrm_functionList->clear();
@@ -247,9 +284,11 @@ void ControlPanelConfig::vrmFunctionSelectChanged()
     setWidgets();
 }
 
+// An unsaved order belongs to the unit left: no other unit is offered it.
 void ControlPanelConfig::vrmIndexChanged(int idx)
 {
     selectedSlot = 0;
+    orderModified = false;
     vrm_id = ui->vrm_vrmCombo->itemData(idx).toInt();
     ui->vrm_vrmFunctionList->clear();
     if (plan)
@@ -324,10 +363,24 @@ void ControlPanelConfig::functOrderDownClicked()
     moveSlot(1);
 }
 
+// A second save of the order on its way sends nothing, and another order
+// waits for its answer. No order goes out while an add or removal of the
+// unit's functions waits: it would not name what the unit is about to hold.
+// A held order stays unsaved, offered.
 void ControlPanelConfig::functOrderSaveClicked()
 {
     if (vrm_id == 0)
         return;
+    const QList<int> ids = CommandPagePlan::ids(ui->vrm_vrmFunctionList);
+    const QVariantList unit{vrm_id};
+    const bool waits = orderWait.waits(unit);
+    if (waits || orderWait.changesWait(unit, {vrmKind})) {
+        orderModified = !waits || ids != orderWait.ids(unit);
+        if (orderModified)
+            Helper::showInfoPage(waits ? ListOrderWait::orderWaitsText() : ListOrderWait::changesWaitText(), ui, 1);
+        setWidgets();
+        return;
+    }
     Request request(QStringLiteral("panel"), QStringLiteral("saveFunctionOrder"));
     QDomElement vrm = request.appendElement(QStringLiteral("vrm"));
     vrm.setAttribute(QStringLiteral("vrm_id"), vrm_id);
@@ -337,7 +390,19 @@ void ControlPanelConfig::functOrderSaveClicked()
         f.setAttribute(QStringLiteral("funct_id"), list->item(row)->data(Qt::UserRole).toInt());
         f.setAttribute(QStringLiteral("order_id"), row + 1);
     }
-    sendUnitRequest(request);
+    orderWait.sent(unit, ids, listedIds());
+    orderModified = false;
+    setWidgets();
+    emit sendToServer(request.document());
+}
+
+void ControlPanelConfig::orderGivenUp(const QVariantList &unit, const QList<int> &)
+{
+    if (unit.value(0).toInt() != vrm_id)
+        return;
+    orderModified = CommandPagePlan::ids(ui->vrm_vrmFunctionList) != heldSlotIds(vrm_id);
+    setWidgets();
+    Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
 }
 
 void ControlPanelConfig::addToVrmClicked()
@@ -369,11 +434,10 @@ void ControlPanelConfig::delFromVrmClicked()
     sendUnitRequest(request);
 }
 
-// Every change of the unit is confirmed by the unit's slots. The order of
-// the rows it was sent from tells a later move from what was sent.
+// An add or removal is confirmed by the unit's slots.
 void ControlPanelConfig::sendUnitRequest(const Request &request)
 {
-    records.sent(vrmKind, {vrm_id}, QVariantMap(), listedIds());
+    records.sent(vrmKind, {vrm_id});
     emit sendToServer(request.document());
 }
 
@@ -405,6 +469,7 @@ void ControlPanelConfig::addFunctionClicked()
     QDomElement f = request.appendElement(QStringLiteral("function"));
     f.setAttribute(QStringLiteral("name"), name);
     f.setAttribute(QStringLiteral("description"), description);
+    records.sent(addFunctionKind, {name, description});
     emit sendToServer(request.document());
 }
 
@@ -493,6 +558,7 @@ void ControlPanelConfig::showQuestion(const QString &title, const QString &msg1,
 // ------------------------------------------------------------ confirmations
 
 // Listed, whoever added it: what the user chose, typed or ordered stays.
+// Listed, the chosen function staying; this page's own add is announced.
 void ControlPanelConfig::functionAdded(int id)
 {
     if (!mgr->functionMap.contains(id))
@@ -500,6 +566,8 @@ void ControlPanelConfig::functionAdded(int id)
     QListWidget *list = ui->vrm_functionList;
     Helper::removeListItem(list, id);
     list->addItem(CommandPagePlan::newRow(mgr->getNameById(id), id, rowSize));
+    if (records.confirmed(addFunctionKind, heldTexts(id)).own)
+        Helper::showInfoPage(tr("Dodano funkcję \"%1\"").arg(mgr->getNameById(id).toHtmlEscaped()), ui, 0);
 }
 
 // The rows take the saved name; what the chosen function's fields do is the
@@ -565,36 +633,24 @@ void ControlPanelConfig::functionDeleted(int id)
     dropChoice();
 }
 
-// This page's own change of the unit shows the unit as saved, unless the
-// user moved its rows after it was sent. Any other change keeps an unsaved
-// order: the user's order of the slots that remain, then the new ones in the
-// controller's order.
+// The unit's slots answer this page's order when they are in its order, and
+// else its add or removal. The rows then show the unit as the controller
+// holds it, but for an order the user made since (kept, unsaved: the user's
+// order of the slots that remain, then the new ones in the controller's
+// order) and this page's order still on its way (shown as sent).
 void ControlPanelConfig::vrmUpdated(int id)
 {
-    const RecordState::Answer answer = records.confirmed(vrmKind, {id});
+    const QList<int> held = heldSlotIds(id);
+    if (records.confirmed(orderKind, {id}, {{orderKind, RecordState::idList(held)}}).own)
+        orderWait.ended({id});
+    else
+        records.confirmed(vrmKind, {id});
     if (id != vrm_id)
         return;
-    if (answer.own && answer.madeFrom == QVariant(listedIds()))
-        orderModified = false;
-    const auto unit = mgr->vrmMap.constFind(id);
-    QList<const ControlPanelFunctionData *> fresh;
-    if (unit != mgr->vrmMap.cend()) {
-        for (const ControlPanelFunctionData &slot : unit->functions)
-            fresh << &slot;
-    }
-    QList<const ControlPanelFunctionData *> rows;
-    if (orderModified) {
-        const QList<int> ordered = CommandPagePlan::ids(ui->vrm_vrmFunctionList);
-        for (int funct : ordered) {
-            const auto same = std::find_if(fresh.begin(), fresh.end(),
-                                           [funct](const ControlPanelFunctionData *f) { return f->funct_id == funct; });
-            if (same != fresh.end()) {
-                rows << *same;
-                fresh.erase(same);
-            }
-        }
-    }
-    showVrmSlots(rows + fresh);
+    QList<int> order = orderWait.ids({id});
+    if (orderModified)
+        order = CommandPagePlan::ids(ui->vrm_vrmFunctionList);
+    showVrmSlots(unitSlots(id, order));
     setWidgets();
 }
 

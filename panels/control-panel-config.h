@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/list-order-wait.h"
 #include "core/record-state.h"
 
 #include <QDomDocument>
@@ -40,6 +41,8 @@ public:
     void setRuleUsage(RuleUsage cronUsage, RuleUsage logicUsage);
     int selectedFunction() const { return funct_id; }
     int selectedVrm() const { return vrm_id; }
+    // How long an order of a unit waits for its answer before it is given up.
+    void setOrderWait(int ms) { orderWait.setWait(ms); }
     // The open question, if any.
     AskPage1 *question() const;
 
@@ -69,7 +72,14 @@ signals:
 private:
     void setStyles();
     void setWidgets();
+    // The unit's rows: the order of them on its way, else an order of this
+    // page that a transfer cut off where the unit now differs (offered
+    // again), else as the controller holds them.
     void loadVrmFunctions(int vrm_id);
+    // The unit's slots as the controller holds them, the ids named by order
+    // first, in its order.
+    QList<const ControlPanelFunctionData *> unitSlots(int vrm_id, const QList<int> &order) const;
+    QList<int> heldSlotIds(int vrm_id) const;
     void showVrmSlots(const QList<const ControlPanelFunctionData *> &unitSlots);
     void selectFunction(int funct_id, int slot);
     void markFunctionSelected();
@@ -103,6 +113,9 @@ private:
     void graphViewResized(int mg_id, int width, int height);
     void sendFunction(const QString &command, int funct_id);
     void sendUnitRequest(const Request &request);
+    // The controller never answered the unit's order: the user is told where
+    // the unit shows, and its rows are offered to be saved again.
+    void orderGivenUp(const QVariantList &unit, const QList<int> &ids);
 
     Ui::MainWindow *ui;
     ControlPanelMgr *mgr;
@@ -119,4 +132,5 @@ private:
     bool nameModified = false;
     int userFunction = 0;
     RecordState records;
+    ListOrderWait orderWait;
 };

@@ -1,4 +1,5 @@
 #include "common/test-registry.h"
+#include "core/list-order-wait.h"
 #include "core/xml-compare.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
@@ -294,7 +295,8 @@ private slots:
     }
 
     // A function added by this page or by another panel is listed, and the
-    // function chosen, its fields and the focus stay as they were.
+    // function chosen, its fields and the focus stay as they were; the
+    // page's own add is announced.
     void anAddIsOnlyListed()
     {
         QFETCH(QString, before);
@@ -312,9 +314,14 @@ private slots:
             rig.update(QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\" description=\"Nowa funkcja - opis\"/>"
                                       "</functionAdded>"));
         } else if (before == QLatin1String("transfer")) {
+            // As the window does at a transfer: nothing sent before is waited for.
+            RecordState::forgetAll();
             rig.panel->settingsControlPanelConfig(element(functionConfig()));
         }
+        rig.takeInfoLines();
         rig.update(ownAdd(11));
+        // The page's own add, answered, is announced.
+        QCOMPARE(rig.takeInfoLines().contains(QStringLiteral("Dodano funkcję \"Nowa funkcja - nazwa\"")), own);
         QCOMPARE(rowIds(rig.ui.vrm_functionList).last(), 11);
         QCOMPARE(rig.page()->selectedFunction(), 4);
         QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), QList<int>({4}));
@@ -357,9 +364,26 @@ private slots:
         QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
         QCOMPARE(rig.sent.size(), before);
         QVERIFY(rig.ui.vrm_functOrderSave->isEnabled());
+        // While the add and the removal wait, the order would not name what
+        // the unit is about to hold: it is held with a word, still offered.
+        rig.takeInfoLines();
+        rig.ui.vrm_functOrderSave->click();
+        QCOMPARE(rig.sent.size(), before);
+        QVERIFY(rig.takeInfoLines().join(QLatin1Char(' ')).contains(ListOrderWait::changesWaitText()));
+        QVERIFY(rig.ui.vrm_functOrderSave->isEnabled());
+        // Answered (the controller refused both), the order goes.
+        const QString unitAsHeld = QStringLiteral("<vrmUpdated><v vrm_id=\"2\">") + slot(4, 1, QStringLiteral("Światło"))
+                                   + slot(4, 2, QStringLiteral("Światło")) + slot(9, 3, QStringLiteral("Ciepło"))
+                                   + QStringLiteral("</v></vrmUpdated>");
+        rig.update(unitAsHeld);
+        QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
         rig.ui.vrm_functOrderSave->click();
         QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(), element(raisedLastSlot())), QString());
-        // A drag is sent at once.
+        QVERIFY(!rig.ui.vrm_functOrderSave->isEnabled());
+        // A drag is sent at once, once the order before it is answered.
+        rig.update(QStringLiteral("<vrmUpdated><v vrm_id=\"2\">") + slot(4, 1, QStringLiteral("Światło"))
+                   + slot(9, 2, QStringLiteral("Ciepło")) + slot(4, 3, QStringLiteral("Światło"))
+                   + QStringLiteral("</v></vrmUpdated>"));
         rig.ui.vrm_vrmFunctionList->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0);
         QCOMPARE(rig.sent.size(), before + 2);
         QCOMPARE(XmlCompare::diff(rig.sent.last().documentElement(),

@@ -1,4 +1,6 @@
+#include "common/info-text.h"
 #include "common/test-registry.h"
+#include "core/list-order-wait.h"
 #include "panel-e2e-steps.h"
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
@@ -65,7 +67,8 @@ struct ListRig
     // The save button of what the user edits: the name's or the order's.
     QPushButton *save() const { return naming ? ui->vrm_saveFunction : ui->vrm_functOrderSave; }
 
-    // One step: "type:<text>" (typed at the end of the name), "up" (the
+    // One step: "type:<text>" (typed at the end of the name), "unit:<vrm_id>"
+    // (the unit chosen), "up" (the
     // selected slot raised), "choose:<funct_id>" (the function's row
     // tapped), "page" ("Aktorzy" opened), or a tap of the user's own:
     // "save", "add", "orderSave", "delete" (its question answered OK).
@@ -75,6 +78,12 @@ struct ListRig
         if (step.startsWith(QLatin1String("type:"))) {
             QTest::keyClicks(ui->vrm_nameEdit, arg);
             return true;
+        }
+        if (step.startsWith(QLatin1String("unit:"))) {
+            const int idx = ui->vrm_vrmCombo->findData(arg.toInt());
+            ui->vrm_vrmCombo->setCurrentIndex(idx);
+            emit ui->vrm_vrmCombo->activated(idx);
+            return page->selectedVrm() == arg.toInt();
         }
         if (step.startsWith(QLatin1String("choose:"))) {
             tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, arg.toInt()));
@@ -228,6 +237,9 @@ private slots:
             QVERIFY(otherPanel.send(panelRequest(other)));
         }
         QVERIFY(updates.waitUntil(before + 1, waitMs));
+        // Only the page's own add is announced; the word is dismissed.
+        QCOMPARE(E2eRig::takeInfoText(rig.session.window.get()).startsWith(QStringLiteral("Dodano funkcję")),
+                 own == QLatin1String("add"));
 
         rig.checkShown(listShown, field.isEmpty() ? 0 : chosen, field, offered);
         // The command pages' caption names the function as saved.
@@ -358,6 +370,98 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         rig.checkSaveSends(QStringLiteral("name"), sent);
+    }
+
+    void anOrderIsTheUnitsSave_data()
+    {
+        // How the controller takes the order of unit 1 raised to [1, 5, 2]:
+        // it answers late, never, or the link drops before any answer and
+        // the transfer after it holds the unit as before.
+        QTest::addColumn<QString>("answer");
+        // After that: the unit's rows, whether its save is offered, and what
+        // the next tap on it sends; empty: nothing.
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("answered late") << "late" << QList<int>({1, 5, 2}) << false << "";
+        QTest::newRow("never answered") << "never" << QList<int>({1, 5, 2}) << true << unitOrder({1, 5, 2});
+        QTest::newRow("cut off by a reconnection") << "reconnection" << QList<int>({1, 5, 2}) << true
+                                                   << unitOrder({1, 5, 2});
+    }
+
+    // An order is the unit's save: while it waits, the unit chosen again
+    // shows it, not offered, and no other unit is offered it; its answer
+    // shows it as saved; unanswered, it is given up with a word and offered
+    // again; a transfer that holds another order offers it again.
+    void anOrderIsTheUnitsSave()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+        ListRig rig;
+        QVERIFY(rig.start());
+        QVERIFY(rig.prepare(QStringLiteral("order"), 0));
+        rig.page->setOrderWait(answer == QLatin1String("never") ? 4000 : waitMs * 3);
+        SimOptions &options = rig.session.server->options();
+        if (answer == QLatin1String("late"))
+            options.replyDelayMs = lateMs;
+        else
+            options.leaveUnanswered[QStringLiteral("saveFunctionOrder")] = 1;
+        PanelUpdates updates(rig.session.window.get());
+        QVERIFY(rig.run(QStringLiteral("orderSave")));
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("saveFunctionOrder")).size(), 1,
+                                  waitMs);
+        QVERIFY(rig.run(QStringLiteral("unit:2")));
+        QVERIFY(!rig.ui->vrm_functOrderSave->isEnabled());
+        QVERIFY(rig.run(QStringLiteral("unit:1")));
+        QCOMPARE(PanelFixture::rowIds(rig.ui->vrm_vrmFunctionList), QList<int>({1, 5, 2}));
+        rig.checkShown(true, 0, QString(), false);
+
+        E2eRig::takeInfoText(rig.session.window.get());
+        if (answer == QLatin1String("late")) {
+            QVERIFY(updates.waitUntil(1, waitMs));
+            options.replyDelayMs = 0;
+        } else if (answer == QLatin1String("never")) {
+            // The popups shown are taken as they come: the word stays in told.
+            QString told;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (told += E2eRig::takeInfoText(rig.session.window.get())).contains(ListOrderWait::gaveUpText()), waitMs);
+        } else {
+            QVERIFY(E2eRig::reconnectAfter(rig.session, {}, waitMs));
+        }
+        QCOMPARE(PanelFixture::rowIds(rig.ui->vrm_vrmFunctionList), rows);
+        rig.checkShown(true, 0, QString(), offered);
+        if (QTest::currentTestFailed())
+            return;
+        rig.checkSaveSends(QStringLiteral("order"), sent);
+    }
+
+    // No order goes out while an add to its unit waits: it would not name
+    // the added function. It is held with a word, still offered, and once the
+    // add is answered it sends the user's order with the new slot last.
+    void anOrderWaitsForTheAdd()
+    {
+        ListRig rig;
+        QVERIFY(rig.start());
+        QVERIFY(rig.prepare(QStringLiteral("slot"), 0));
+        QVERIFY(rig.run(QStringLiteral("choose:7")));
+        rig.session.server->options().replyDelayMs = lateMs;
+        PanelUpdates updates(rig.session.window.get());
+        E2eRig::tap(rig.ui->vrm_addToVrm);
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("addToVrm")).size(), 1, waitMs);
+        tapRow(rig.ui->vrm_vrmFunctionList, rig.ui->vrm_vrmFunctionList->item(2));
+        QVERIFY(rig.run(QStringLiteral("up")));
+        E2eRig::takeInfoText(rig.session.window.get());
+        QVERIFY(rig.run(QStringLiteral("orderSave")));
+        QVERIFY(E2eRig::takeInfoText(rig.session.window.get()).contains(ListOrderWait::changesWaitText()));
+        QVERIFY(panelRequests(rig.session.requests, QStringLiteral("saveFunctionOrder")).isEmpty());
+        QVERIFY(rig.ui->vrm_functOrderSave->isEnabled());
+
+        QVERIFY(updates.waitUntil(1, waitMs));
+        rig.session.server->options().replyDelayMs = 0;
+        QCOMPARE(PanelFixture::rowIds(rig.ui->vrm_vrmFunctionList), QList<int>({1, 5, 2, 7}));
+        rig.checkSaveSends(QStringLiteral("order"), unitOrder({1, 5, 2, 7}));
     }
 };
 
