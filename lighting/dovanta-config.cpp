@@ -23,6 +23,9 @@ namespace {
 const int rowRole = Qt::UserRole;
 const QString saveKind = QStringLiteral("save");
 const QString orderKind = QStringLiteral("order");
+// A list's adds and deletes on their way, keyed by the list's mode.
+const QString addKind = QStringLiteral("add");
+const QString deleteKind = QStringLiteral("delete");
 
 // The command element of a request the page sent.
 QDomElement commandOf(const QString &request)
@@ -38,7 +41,7 @@ const QString nameField = QStringLiteral("name");
 const QString levelsField = QStringLiteral("levels");
 // The whole save, steps included, which the answer does not carry.
 const QString saveField = QStringLiteral("save");
-const QString idsField = QStringLiteral("ids");
+const QString idField = QStringLiteral("id");
 
 QVariantMap itemFields(const QString &name, const QList<int> &levels)
 {
@@ -47,7 +50,23 @@ QVariantMap itemFields(const QString &name, const QList<int> &levels)
 
 QVariantMap orderFields(const QList<int> &ids)
 {
-    return {{idsField, RecordState::idList(ids)}};
+    return {{orderKind, RecordState::idList(ids)}};
+}
+
+// The ids of order that held names, in that order, then held's others in
+// their order: an item added since an order comes last, one deleted goes.
+QList<int> orderedAs(const QVariant &order, const QList<int> &held)
+{
+    QList<int> ids;
+    for (const QVariant &id : order.toList()) {
+        if (held.contains(id.toInt()) && !ids.contains(id.toInt()))
+            ids << id.toInt();
+    }
+    for (int id : held) {
+        if (!ids.contains(id))
+            ids << id;
+    }
+    return ids;
 }
 
 // What the requests and the delete question of each list say.
@@ -96,6 +115,8 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     records.declare(saveKind, {nameField, levelsField}, RecordState::OtherChange::Refill);
     // An order the user made stays over another panel's, to be saved next.
     records.declare(orderKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(addKind, {});
+    records.declare(deleteKind, {idField});
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewSet), this,
             &DovantaConfig::graphViewResized);
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewResized), this,
@@ -204,6 +225,18 @@ void DovantaConfig::update()
     setWidgets();
 }
 
+// The link dropped: no order waits for its answer any more, and the list
+// shown stands on the order the controller held, so that the transfer to
+// come judges an order on its way as the user's change. The list is then
+// the transfer's when it holds that order, and offers the user's again
+// when it does not.
+void DovantaConfig::linkDropped()
+{
+    records.endedAll(orderKind);
+    if (state.dvMode != DovantaPageState::NoMode)
+        records.showing(orderKind, {state.dvMode}, orderFields(heldIds(state.dvMode)));
+}
+
 // Another installation: nothing of the previous one stays on the page.
 void DovantaConfig::clear()
 {
@@ -297,23 +330,29 @@ void DovantaConfig::loadList(const QVariant &kept)
     const QSignalBlocker blocker(ui->dv_listWidget);
     ui->dv_listWidget->clear();
     const QList<int> ids = heldIds(state.dvMode);
-    // While this page's order of the list is on its way, the list shows that
-    // order, not the one from before it; an item added since comes last.
-    const QVariant order = kept.isValid() ? kept : records.pending(orderKind, {state.dvMode});
-    QList<int> shown;
-    for (const QVariant &id : order.toList()) {
-        if (ids.contains(id.toInt()))
-            shown << id.toInt();
-    }
-    for (int id : ids) {
-        if (!shown.contains(id))
-            shown << id;
-    }
-    for (int id : qAsConst(shown))
-        itemAdded(state.dvMode, id);
-    state.orderModified = RecordState::unsaved(orderFields(shown), orderFields(ids)) ? 1 : 0;
+    const QList<int> saved = savedOrder(state.dvMode);
+    const QList<int> shown = kept.isValid() ? orderedAs(kept, ids) : saved;
+    for (int id : shown)
+        appendRow(id);
+    state.orderModified = shown != saved ? 1 : 0;
     // A kept order is the user's change of the order held.
     records.showing(orderKind, {state.dvMode}, orderFields(kept.isValid() ? ids : shown));
+}
+
+// While this page's order of the list is on its way, the list stands on
+// that order, not on the one from before it: shown wherever the list is
+// shown again, and not offered as unsaved.
+QList<int> DovantaConfig::savedOrder(int mode) const
+{
+    return orderedAs(records.pending(orderKind, {mode}), heldIds(mode));
+}
+
+void DovantaConfig::appendRow(int id)
+{
+    auto *item = new QListWidgetItem(itemName(state.dvMode, id));
+    item->setData(rowRole, id);
+    item->setSizeHint(QSize(100, 40));
+    ui->dv_listWidget->addItem(item);
 }
 
 void DovantaConfig::fillInTestCircuit(const QMap<int, QString> &map)
@@ -475,8 +514,11 @@ void DovantaConfig::graphViewResized(int width, int height)
 
 void DovantaConfig::addClicked()
 {
-    if (const ModeTexts *texts = textsOf(state.dvMode))
-        emit sendToServer(DovantaRequest::add(QLatin1String(texts->add)));
+    const ModeTexts *texts = textsOf(state.dvMode);
+    if (!texts)
+        return;
+    records.sent(addKind, {state.dvMode});
+    emit sendToServer(DovantaRequest::add(QLatin1String(texts->add)));
 }
 
 void DovantaConfig::delClicked()
@@ -502,6 +544,7 @@ void DovantaConfig::delExecute()
     if (!currentValid())
         return;
     const ModeTexts &texts = modeTexts[state.dvMode];
+    records.sent(deleteKind, {state.dvMode}, {{idField, currentId()}});
     emit sendToServer(DovantaRequest::remove(QLatin1String(texts.remove), QLatin1String(texts.idName), currentId()));
 }
 
@@ -516,7 +559,7 @@ void DovantaConfig::moveRow(int delta)
     const QSignalBlocker blocker(list);
     list->insertItem(target, list->takeItem(row));
     list->setCurrentRow(target);
-    state.orderModified = 1;
+    state.orderModified = listedIds() != savedOrder(state.dvMode) ? 1 : 0;
     setWidgets();
 }
 
@@ -536,12 +579,13 @@ void DovantaConfig::saveClicked()
         return;
     if (state.orderModified)
         saveOrder();
-    if (!state.modified)
-        return;
-    const QDomDocument save = itemSave();
-    records.sent(saveKind, {state.dvMode, currentId()}, itemValues(), save.toString());
-    emit sendToServer(save);
-    testSaved();
+    if (state.modified) {
+        const QDomDocument save = itemSave();
+        records.sent(saveKind, {state.dvMode, currentId()}, itemValues(), save.toString());
+        emit sendToServer(save);
+        testSaved();
+    }
+    setWidgets();
 }
 
 QList<int> DovantaConfig::listedIds() const
@@ -595,14 +639,21 @@ QVariantMap DovantaConfig::heldFields(int mode, int id) const
     return itemFields(name, values);
 }
 
-// A second save of the order on its way sends nothing.
+// An order names the items the controller holds: none goes out while an
+// add or delete of the list waits for its answer. The user is told, and the
+// order stays unsaved, offered again.
 void DovantaConfig::saveOrder()
 {
     const QList<int> ids = listedIds();
     const QVariantList key{state.dvMode};
-    if (records.waiting(orderKind, key) && records.pending(orderKind, key) == QVariant(RecordState::idList(ids)))
+    if (records.waiting(addKind, key) || records.waiting(deleteKind, key)) {
+        qInfo() << "DovantaConfig held: an add or delete of list" << state.dvMode << "waits for its answer";
+        Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi dodanie lub usunięcie komendy"), ui, 1);
         return;
-    records.sent(orderKind, {state.dvMode}, orderFields(ids), RecordState::idList(ids));
+    }
+    records.sent(orderKind, key, orderFields(ids), RecordState::idList(ids));
+    // The list shows the order on its way: nothing more to save.
+    state.orderModified = 0;
     if (const ModeTexts *texts = textsOf(state.dvMode))
         emit sendToServer(DovantaRequest::saveOrder(QLatin1String(texts->order), QLatin1String(texts->idName), ids));
 }
@@ -645,18 +696,19 @@ void DovantaConfig::startProgramTimeout()
 
 // ---------------------------------------------------------- confirmations
 
+// The controller answers in order: an add of the list ends this page's
+// adds of it on their way.
 void DovantaConfig::itemAdded(int mode, int id)
 {
-    if (mode != state.dvMode)
+    records.confirmed(addKind, {mode});
+    if (mode != state.dvMode || listedIds().contains(id))
         return;
-    auto *item = new QListWidgetItem(itemName(mode, id));
-    item->setData(rowRole, id);
-    item->setSizeHint(QSize(100, 40));
-    ui->dv_listWidget->addItem(item);
+    appendRow(id);
 }
 
 void DovantaConfig::itemDeleted(int mode, int id)
 {
+    records.confirmed(deleteKind, {mode}, {{idField, id}});
     if (mode != state.dvMode)
         return;
     for (int row = ui->dv_listWidget->count() - 1; row >= 0; --row) {

@@ -30,7 +30,9 @@ class MainWindow;
 // The item shown and the list's order are records of RecordState: an item's
 // confirmation carries its name and base levels, an order's the whole order.
 // Another panel's save refills the item shown; an order the user made stays
-// over another panel's, unsaved.
+// over another panel's, unsaved. An order is the list's save: while it waits
+// the list shows it, not offered, and it goes out only when no add or delete
+// of its list waits.
 class DovantaConfig : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,7 @@ public slots:
     void update();
     void clear();
     void closeForm();
+    void linkDropped();
 
     // The controller's confirmations, for the list of a DovantaPageState::Mode.
     void itemAdded(int mode, int id);
@@ -81,6 +84,9 @@ private:
     // way), items it does not name last.
     void loadList(const QVariant &kept = QVariant());
     QList<int> heldIds(int mode) const;
+    // The order the list stands on: the one on its way, else the one held.
+    QList<int> savedOrder(int mode) const;
+    void appendRow(int id);
     bool itemHeld(int mode, int id) const;
     void selectCurrent();
     // The item shown is gone: nothing is shown.
