@@ -347,6 +347,11 @@ QList<int> DovantaConfig::savedOrder(int mode) const
     return orderedAs(records.pending(orderKind, {mode}), heldIds(mode));
 }
 
+void DovantaConfig::markOrder()
+{
+    state.orderModified = listedIds() != savedOrder(state.dvMode) ? 1 : 0;
+}
+
 void DovantaConfig::appendRow(int id)
 {
     auto *item = new QListWidgetItem(itemName(state.dvMode, id));
@@ -559,7 +564,7 @@ void DovantaConfig::moveRow(int delta)
     const QSignalBlocker blocker(list);
     list->insertItem(target, list->takeItem(row));
     list->setCurrentRow(target);
-    state.orderModified = listedIds() != savedOrder(state.dvMode) ? 1 : 0;
+    markOrder();
     setWidgets();
 }
 
@@ -719,6 +724,7 @@ void DovantaConfig::itemDeleted(int mode, int id)
     // stays chosen in the list.
     if (records.removed(saveKind, {mode, id}) == RecordState::FormStep::Gone)
         forgetCurrent();
+    markOrder();
     setWidgets();
 }
 
@@ -730,8 +736,11 @@ void DovantaConfig::orderModified(int mode)
         return;
     // An order the user made that this answer does not confirm stays, to be
     // saved next.
-    if (records.follow(orderKind, key, answer, orderFields(listedIds())) == RecordState::FormStep::Unsaved)
+    if (records.follow(orderKind, key, answer, orderFields(listedIds())) == RecordState::FormStep::Unsaved) {
+        markOrder();
+        setWidgets();
         return;
+    }
     loadList();
     selectCurrent();
     setWidgets();

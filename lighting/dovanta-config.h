@@ -86,6 +86,8 @@ private:
     QList<int> heldIds(int mode) const;
     // The order the list stands on: the one on its way, else the one held.
     QList<int> savedOrder(int mode) const;
+    // The order is offered while the list shows another than it stands on.
+    void markOrder();
     void appendRow(int id);
     bool itemHeld(int mode, int id) const;
     void selectCurrent();
