@@ -64,6 +64,13 @@ bool RecordState::waiting(const QString &kind, const QVariantList &key) const
     });
 }
 
+bool RecordState::waitingWithin(const QString &kind, const QVariantList &prefix) const
+{
+    return std::any_of(saves.cbegin(), saves.cend(), [&](const Save &save) {
+        return live(save) && save.kind == kind && save.key.mid(0, prefix.size()) == prefix;
+    });
+}
+
 QVariant RecordState::pending(const QString &kind, const QVariantList &key) const
 {
     for (int i = saves.size() - 1; i >= 0; --i) {

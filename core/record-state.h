@@ -92,6 +92,9 @@ public:
               const QVariant &madeFrom = QVariant());
     // Whether a save of key waits for its answer.
     bool waiting(const QString &kind, const QVariantList &key) const;
+    // Whether a save of kind waits whose key begins with prefix (an add or
+    // delete within a list, say).
+    bool waitingWithin(const QString &kind, const QVariantList &prefix) const;
     // What the latest save of key on its way was made from, unless another
     // panel's change of that record came after it; invalid when none.
     QVariant pending(const QString &kind, const QVariantList &key) const;

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -38,7 +37,9 @@ ControlPanelCommandPage::ControlPanelCommandPage(QObject *parent, Ui::MainWindow
     , plan(std::make_unique<CommandPagePlan>(parts.view, configItemView, parts.mgId))
     , buffer(buffer)
     , parts(parts)
+    , orderWait(records, orderKind)
 {
+    connect(&orderWait, &ListOrderWait::gaveUp, this, &ControlPanelCommandPage::orderGivenUp);
     connect(parts.commandList, &QListWidget::itemClicked, this, &ControlPanelCommandPage::cmdItemClicked);
     if (!parts.orderRequest.isEmpty())
         connect(parts.commandList->model(), &QAbstractItemModel::rowsMoved, this,
@@ -298,26 +299,22 @@ void ControlPanelCommandPage::saveCmdOrder()
     const QList<int> ids = CommandPagePlan::ids(parts.commandList);
     const ListKey list = shownList();
     if (orderWaits(list)) {
-        if (ordersOnTheirWay.value(list).ids != ids)
+        if (orderWait.ids(orderKey(list)) != ids)
             tellOrderWaits(0);
         return;
     }
-    records.sent(orderKind, {buffer.funct_id, int(buffer.button_mode)}, {{orderKind, RecordState::idList(ids)}},
-                 QVariantList{shownCommand(), RecordState::idList(ids)});
-    const int serial = ++orderSerial;
-    ordersOnTheirWay.insert(list, {ids, serial});
-    QTimer::singleShot(orderWaitMs, this, [this, list, serial] { orderLapsed(list, serial); });
+    orderWait.sent(orderKey(list), ids, QVariantList{shownCommand(), RecordState::idList(ids)});
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
 }
 
 bool ControlPanelCommandPage::orderWaits(const ListKey &list) const
 {
-    return ordersOnTheirWay.contains(list) && records.waiting(orderKind, {list.first, list.second});
+    return orderWait.waits(orderKey(list));
 }
 
 bool ControlPanelCommandPage::orderKeeps(const ListKey &list, int cmd_id) const
 {
-    return !orderWaits(list) || ordersOnTheirWay.value(list).ids.indexOf(cmd_id) + 1 == cmd_id;
+    return !orderWaits(list) || orderWait.ids(orderKey(list)).indexOf(cmd_id) + 1 == cmd_id;
 }
 
 bool ControlPanelCommandPage::tellOrderWaits(int cmd_id)
@@ -327,21 +324,15 @@ bool ControlPanelCommandPage::tellOrderWaits(int cmd_id)
         return false;
     qInfo().nospace() << metaObject()->className() << " held: the order of function " << list.first << " press "
                       << list.second << " waits for its answer";
-    Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi kolejność komend"), ui, 1);
+    Helper::showInfoPage(ListOrderWait::orderWaitsText(), ui, 1);
     return true;
 }
 
-// The controller never answered: the order is taken as refused, the list
-// acts on the ids the page holds again, and the user is told. A dropped link
-// or a transfer ended the wait before: nothing to say then.
-void ControlPanelCommandPage::orderLapsed(const ListKey &list, int serial)
+// The controller never answered: the list acts on the ids the page holds
+// again, and the user is told.
+void ControlPanelCommandPage::orderGivenUp(const QVariantList &key)
 {
-    const auto order = ordersOnTheirWay.constFind(list);
-    if (order == ordersOnTheirWay.cend() || order->serial != serial)
-        return;
-    const bool waited = orderWaits(list);
-    ordersOnTheirWay.remove(list);
-    records.ended(orderKind, {list.first, list.second});
+    const ListKey list{key.value(0).toInt(), key.value(1).toInt()};
     for (int i = heldDeletes.size() - 1; i >= 0; --i) {
         if (heldDeletes.at(i).first == list) {
             qWarning().nospace() << metaObject()->className() << " not sent: the delete of command "
@@ -350,18 +341,16 @@ void ControlPanelCommandPage::orderLapsed(const ListKey &list, int serial)
             heldDeletes.removeAt(i);
         }
     }
-    if (!waited)
-        return;
     qWarning().nospace() << metaObject()->className() << " the order of function " << list.first << " press "
                          << list.second << " was never answered";
     if (list == shownList())
-        Helper::showInfoPage(tr("Sterownik nie potwierdził kolejności komend"), ui, 1);
+        Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
 }
 
 // The deletes held for the order go, under the ids it gave their commands.
 void ControlPanelCommandPage::orderAnswered(const ListKey &list, const QMap<int, int> &renumbered)
 {
-    ordersOnTheirWay.remove(list);
+    orderWait.ended(orderKey(list));
     QList<int> held;
     for (int i = heldDeletes.size() - 1; i >= 0; --i) {
         if (heldDeletes.at(i).first == list)

@@ -2,10 +2,10 @@
 
 #include "commands/button-modes.h"
 #include "core/actor-types.h"
+#include "core/list-order-wait.h"
 #include "core/record-state.h"
 
 #include <QDomDocument>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -91,14 +91,12 @@ class ControlPanelCommandPage : public QObject
     Q_OBJECT
 
 public:
-    // How long a page waits for the answer to its order before it takes the
-    // order as refused and acts on its list again.
-    static constexpr int defaultOrderWaitMs = 15000;
-
     ~ControlPanelCommandPage() override;
 
     CmdParamPopup *openPopup() const;
-    void setOrderWait(int ms) { orderWaitMs = ms; }
+    // How long the page waits for the answer to its order before it gives
+    // the order up (ListOrderWait).
+    void setOrderWait(int ms) { orderWait.setWait(ms); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -208,16 +206,12 @@ protected:
 private:
     // The function and press of a command list, as a key.
     using ListKey = QPair<int, int>;
-    // An order of a list sent and not yet answered, within the page's wait.
-    struct OrderOnItsWay
-    {
-        QList<int> ids;
-        int serial = 0;
-    };
 
     void saveCmdOrder();
     void followTransfer();
     ListKey shownList() const { return {buffer.funct_id, int(buffer.button_mode)}; }
+    // A list's key in the record state and the order wait.
+    static QVariantList orderKey(const ListKey &list) { return {list.first, list.second}; }
     // Whether this page's order of list is on its way: the controller
     // renumbers the list when it takes it.
     bool orderWaits(const ListKey &list) const;
@@ -227,7 +221,7 @@ private:
     // that the order on its way changes is not acted on: the user is told,
     // and true then.
     bool tellOrderWaits(int cmd_id);
-    void orderLapsed(const ListKey &list, int serial);
+    void orderGivenUp(const QVariantList &list);
     void orderAnswered(const ListKey &list, const QMap<int, int> &renumbered);
     // What the page shows, that a request is made from: the function, the
     // press, the loaded command (0 while one is built) and the form's values.
@@ -255,9 +249,7 @@ private:
     // The popup open on the buffer, if any; it deletes itself when closed.
     QPointer<CmdParamPopup> paramPopup;
     RecordState records;
-    QHash<ListKey, OrderOnItsWay> ordersOnTheirWay;
-    int orderSerial = 0;
-    int orderWaitMs = defaultOrderWaitMs;
+    ListOrderWait orderWait;
     // Deletes no user chose (a task's commands), held while an order of
     // their list is on its way, by their ids from before it.
     QList<QPair<ListKey, int>> heldDeletes;

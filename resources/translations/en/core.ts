@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>ListOrderWait</name>
+    <message>
+        <source>Poczekaj, aż sterownik potwierdzi kolejność komend</source>
+        <translation>Wait until the controller confirms the order of the commands</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził kolejności komend</source>
+        <translation>The controller did not confirm the order of the commands</translation>
+    </message>
+    <message>
+        <source>Poczekaj, aż sterownik potwierdzi dodanie lub usunięcie komendy</source>
+        <translation>Wait until the controller confirms the added or deleted command</translation>
+    </message>
+</context>
+<context>
     <name>NetManager</name>
     <message>
         <source>Nie można wczytać certyfikatu CA: %1</source>

@@ -39,14 +39,6 @@
         <translation>This command is no longer there</translation>
     </message>
     <message>
-        <source>Poczekaj, aż sterownik potwierdzi kolejność komend</source>
-        <translation>Wait until the controller confirms the order of the commands</translation>
-    </message>
-    <message>
-        <source>Sterownik nie potwierdził kolejności komend</source>
-        <translation>The controller did not confirm the order of the commands</translation>
-    </message>
-    <message>
         <source>Tej funkcji już nie ma</source>
         <translation>This function is no longer there</translation>
     </message>

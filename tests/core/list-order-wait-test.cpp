@@ -1,0 +1,102 @@
+#include "common/test-registry.h"
+#include "core/list-order-wait.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString orderKind = QStringLiteral("order");
+const QVariantList pressList{7, 1};
+const QList<int> sentIds{2, 3, 1};
+const int waitMs = 50;
+} // namespace
+
+// An order of a list is the list's save in the page's record state, waited
+// for alike on every list: ended without a word by its answer, cut off by a
+// dropped link or a transfer, given up with a signal when nothing answers it.
+class ListOrderWaitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<QList<int>>(); }
+
+    void howTheOrderEnds_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("givenUp");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("answered") << "answered" << false << false;
+        QTest::newRow("ended by the page") << "ended" << false << false;
+        QTest::newRow("the link dropped") << "dropped" << false << true;
+        QTest::newRow("never answered") << "never" << true << false;
+    }
+
+    void howTheOrderEnds()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, givenUp);
+        QFETCH(bool, cut);
+        RecordState records;
+        ListOrderWait wait(records, orderKind);
+        wait.setWait(waitMs);
+        QSignalSpy spy(&wait, &ListOrderWait::gaveUp);
+        wait.sent(pressList, sentIds, QStringLiteral("form"));
+        QVERIFY(wait.waits(pressList));
+        QCOMPARE(wait.ids(pressList), sentIds);
+        QVERIFY(!wait.waits({7, 2}));
+        // The order is the list's save: a form opens from it.
+        QCOMPARE(records.pending(orderKind, pressList), QVariant(QStringLiteral("form")));
+
+        if (end == QLatin1String("answered")) {
+            QVERIFY(records.confirmed(orderKind, pressList, {{orderKind, RecordState::idList(sentIds)}}).own);
+            wait.ended(pressList);
+        } else if (end == QLatin1String("ended")) {
+            wait.ended(pressList);
+        } else if (end == QLatin1String("dropped")) {
+            RecordState::forgetAll();
+        }
+        if (givenUp) {
+            QTRY_COMPARE(spy.count(), 1);
+            QCOMPARE(spy.at(0).at(0).toList(), pressList);
+            QCOMPARE(spy.at(0).at(1).value<QList<int>>(), sentIds);
+        } else {
+            QVERIFY(!wait.waits(pressList));
+            QTest::qWait(3 * waitMs);
+            QCOMPARE(spy.count(), 0);
+        }
+        QVERIFY(!wait.waits(pressList));
+        QVERIFY(wait.ids(pressList).isEmpty());
+        QVERIFY(!records.waiting(orderKind, pressList));
+        // A cut-off order is found once, with what it was made from.
+        QCOMPARE(wait.cutOff(pressList), cut ? QVariant(QStringLiteral("form")) : QVariant());
+        QCOMPARE(wait.cutOff(pressList), QVariant());
+
+        // The next save sends again, and waits anew.
+        wait.sent(pressList, {3, 1, 2});
+        QCOMPARE(wait.ids(pressList), (QList<int>{3, 1, 2}));
+        QTRY_COMPARE(spy.count(), givenUp ? 2 : 1);
+    }
+
+    // An add or delete within the list holds its order; one of another list,
+    // or one answered, does not.
+    void changesOfTheList()
+    {
+        RecordState records;
+        ListOrderWait wait(records, orderKind);
+        const QStringList changes{QStringLiteral("add"), QStringLiteral("delete")};
+        QVERIFY(!wait.changesWait(pressList, changes));
+        records.sent(QStringLiteral("add"), {7, 2, 10, 8});
+        QVERIFY(!wait.changesWait(pressList, changes));
+        records.sent(QStringLiteral("delete"), {7, 1, 4});
+        QVERIFY(wait.changesWait(pressList, changes));
+        QVERIFY(!wait.changesWait(pressList, {QStringLiteral("add")}));
+        records.confirmed(QStringLiteral("delete"), {7, 1, 4});
+        QVERIFY(!wait.changesWait(pressList, changes));
+        records.sent(QStringLiteral("add"), {7, 1, 10, 8});
+        QVERIFY(wait.changesWait(pressList, changes));
+    }
+};
+
+TARVO_TEST(ListOrderWaitTest)
+#include "list-order-wait-test.moc"
