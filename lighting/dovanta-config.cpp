@@ -2,6 +2,7 @@
 
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
+#include "core/list-order-wait.h"
 #include "floorplan/m-graphics-view.h"
 #include "lighting/dovanta-color-editor.h"
 #include "lighting/dovanta-graph-editor.h"
@@ -41,7 +42,6 @@ const QString nameField = QStringLiteral("name");
 const QString levelsField = QStringLiteral("levels");
 // The whole save, steps included, which the answer does not carry.
 const QString saveField = QStringLiteral("save");
-const QString idField = QStringLiteral("id");
 
 QVariantMap itemFields(const QString &name, const QList<int> &levels)
 {
@@ -111,12 +111,14 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     , graph(new DovantaGraphEditor(this, ui, &state))
     , color(new DovantaColorEditor(this, ui, &state))
     , testTimer(new QTimer(this))
+    , orderWait(records, orderKind)
 {
     records.declare(saveKind, {nameField, levelsField}, RecordState::OtherChange::Refill);
     // An order the user made stays over another panel's, to be saved next.
     records.declare(orderKind, {}, RecordState::OtherChange::KeepChange);
     records.declare(addKind, {});
-    records.declare(deleteKind, {idField});
+    records.declare(deleteKind, {});
+    connect(&orderWait, &ListOrderWait::gaveUp, this, &DovantaConfig::orderGivenUp);
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewSet), this,
             &DovantaConfig::graphViewResized);
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewResized), this,
@@ -225,18 +227,6 @@ void DovantaConfig::update()
     setWidgets();
 }
 
-// The link dropped: no order waits for its answer any more, and the list
-// shown stands on the order the controller held, so that the transfer to
-// come judges an order on its way as the user's change. The list is then
-// the transfer's when it holds that order, and offers the user's again
-// when it does not.
-void DovantaConfig::linkDropped()
-{
-    records.endedAll(orderKind);
-    if (state.dvMode != DovantaPageState::NoMode)
-        records.showing(orderKind, {state.dvMode}, orderFields(heldIds(state.dvMode)));
-}
-
 // Another installation: nothing of the previous one stays on the page.
 void DovantaConfig::clear()
 {
@@ -252,6 +242,7 @@ void DovantaConfig::clear()
     state.currentPointId = -2;
     state.modified = 0;
     state.orderModified = 0;
+    orderWait.clear();
     records.closed(saveKind);
     records.closed(orderKind);
     setWidgets();
@@ -331,12 +322,17 @@ void DovantaConfig::loadList(const QVariant &kept)
     ui->dv_listWidget->clear();
     const QList<int> ids = heldIds(state.dvMode);
     const QList<int> saved = savedOrder(state.dvMode);
-    const QList<int> shown = kept.isValid() ? orderedAs(kept, ids) : saved;
+    // An order of this page that a dropped link or a transfer cut off before
+    // its answer is over: the list is the transfer's, in the user's order
+    // again, offered where the transfer holds another.
+    const QVariant cut = orderWait.cutOff({state.dvMode});
+    const QVariant order = kept.isValid() ? kept : cut;
+    const QList<int> shown = order.isValid() ? orderedAs(order, ids) : saved;
     for (int id : shown)
         appendRow(id);
     state.orderModified = shown != saved ? 1 : 0;
     // A kept order is the user's change of the order held.
-    records.showing(orderKind, {state.dvMode}, orderFields(kept.isValid() ? ids : shown));
+    records.showing(orderKind, {state.dvMode}, orderFields(order.isValid() ? ids : shown));
 }
 
 // While this page's order of the list is on its way, the list stands on
@@ -549,7 +545,7 @@ void DovantaConfig::delExecute()
     if (!currentValid())
         return;
     const ModeTexts &texts = modeTexts[state.dvMode];
-    records.sent(deleteKind, {state.dvMode}, {{idField, currentId()}});
+    records.sent(deleteKind, {state.dvMode, currentId()});
     emit sendToServer(DovantaRequest::remove(QLatin1String(texts.remove), QLatin1String(texts.idName), currentId()));
 }
 
@@ -650,13 +646,13 @@ QVariantMap DovantaConfig::heldFields(int mode, int id) const
 void DovantaConfig::saveOrder()
 {
     const QList<int> ids = listedIds();
-    const QVariantList key{state.dvMode};
-    if (records.waiting(addKind, key) || records.waiting(deleteKind, key)) {
+    const QVariantList list{state.dvMode};
+    if (orderWait.changesWait(list, {addKind, deleteKind})) {
         qInfo() << "DovantaConfig held: an add or delete of list" << state.dvMode << "waits for its answer";
-        Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi dodanie lub usunięcie komendy"), ui, 1);
+        Helper::showInfoPage(ListOrderWait::changesWaitText(), ui, 1);
         return;
     }
-    records.sent(orderKind, key, orderFields(ids), RecordState::idList(ids));
+    orderWait.sent(list, ids, RecordState::idList(ids));
     // The list shows the order on its way: nothing more to save.
     state.orderModified = 0;
     if (const ModeTexts *texts = textsOf(state.dvMode))
@@ -713,7 +709,7 @@ void DovantaConfig::itemAdded(int mode, int id)
 
 void DovantaConfig::itemDeleted(int mode, int id)
 {
-    records.confirmed(deleteKind, {mode}, {{idField, id}});
+    records.confirmed(deleteKind, {mode, id});
     if (mode != state.dvMode)
         return;
     for (int row = ui->dv_listWidget->count() - 1; row >= 0; --row) {
@@ -732,6 +728,9 @@ void DovantaConfig::orderModified(int mode)
 {
     const QVariantList key{mode};
     const RecordState::Answer answer = records.confirmed(orderKind, key, orderFields(heldIds(mode)));
+    // The page's last order of the list is answered: its wait is over.
+    if (answer.own && !orderWait.waits(key))
+        orderWait.ended(key);
     if (mode != state.dvMode)
         return;
     // An order the user made that this answer does not confirm stays, to be
@@ -743,6 +742,19 @@ void DovantaConfig::orderModified(int mode)
     }
     loadList();
     selectCurrent();
+    setWidgets();
+}
+
+// The controller never answered the order: the user is told, wherever the
+// list is, and the list shown keeps what it shows, its order offered, so
+// that the next save sends it again.
+void DovantaConfig::orderGivenUp(const QVariantList &list)
+{
+    qWarning() << "DovantaConfig the order of list" << list.value(0).toInt() << "was never answered";
+    Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
+    if (list != QVariantList{state.dvMode})
+        return;
+    markOrder();
     setWidgets();
 }
 

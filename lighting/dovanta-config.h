@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/list-order-wait.h"
 #include "core/record-state.h"
 #include "lighting/dovanta-page-state.h"
 #include "widgets/ask-page1.h"
@@ -45,6 +46,8 @@ public:
     DovantaColorEditor *colorEditor() const { return color; }
     DvScene *editorScene() const { return scene; }
     AskPage1 *question() const { return askPage; }
+    // How long an order waits for its answer before it is given up.
+    void setOrderWait(int ms) { orderWait.setWait(ms); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -54,13 +57,13 @@ public slots:
     void update();
     void clear();
     void closeForm();
-    void linkDropped();
 
     // The controller's confirmations, for the list of a DovantaPageState::Mode.
     void itemAdded(int mode, int id);
     void itemDeleted(int mode, int id);
     void orderModified(int mode);
     void itemSaved(int mode, int id);
+    void orderGivenUp(const QVariantList &list);
 
     void showRgbColors();
     void showLedPrograms();
@@ -126,4 +129,5 @@ private:
     QTimer *testTimer;
     QPointer<AskPage1> askPage;
     RecordState records;
+    ListOrderWait orderWait;
 };

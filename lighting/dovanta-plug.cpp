@@ -22,7 +22,6 @@ DovantaMgr *plugGatewayFamily(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, dovantaConfig, &DovantaConfig::update);
     QObject::connect(&host, &DomainHost::installationReset, dovantaConfig, &DovantaConfig::clear);
     QObject::connect(&host, &DomainHost::loginHeld, dovantaConfig, &DovantaConfig::closeForm);
-    QObject::connect(&host, &DomainHost::linkDropped, dovantaConfig, &DovantaConfig::linkDropped);
     QObject::connect(&host, &DomainHost::installationReset, dovantaMgr, &DovantaMgr::clear);
 
     parts.actors->addNames(dovantaMgr, {NameTable::LedProgram, NameTable::RgbProgram, NameTable::RgbColor});

@@ -6,6 +6,7 @@ using namespace DovantaRig;
 using E2eRig::takeInfoText;
 
 namespace {
+const QString lapseWord = QStringLiteral("Sterownik nie potwierdził kolejności komend");
 const QString changesWord = QStringLiteral("Poczekaj, aż sterownik potwierdzi dodanie lub usunięcie komendy");
 
 // Where the user goes while the order waits, before coming back to the list.
@@ -14,13 +15,95 @@ enum class Away { OtherList, OtherTab, OtherPage };
 
 // A list's order is the list's save: while it waits it is what the list
 // shows, wherever the user comes back from, and nothing offers it again;
-// it goes out only after the adds and deletes of its list are answered; and
-// a transfer ends it.
+// it goes out only after the adds and deletes of its list are answered; one
+// the controller never answers is given up with a word, as on every list
+// with an order; and a transfer ends it.
 class DovantaOrderWaitE2eTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void anOrderNeverAnswered_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("unanswered");
+        // The user looks at another list meanwhile and comes back after it.
+        QTest::addColumn<bool>("elsewhere");
+        const int colours = DovantaPageState::ColorMode;
+        const int led = DovantaPageState::LedMode;
+        QTest::newRow("colours, never answered") << colours << true << false;
+        QTest::newRow("LED programs, never answered") << led << true << false;
+        QTest::newRow("RGB programs, never answered") << int(DovantaPageState::RgbMode) << true << false;
+        QTest::newRow("colours, never answered, the LED programs shown meanwhile") << colours << true << true;
+        QTest::newRow("LED programs, answered") << led << false << false;
+    }
+
+    // The user moves the list's last item up and saves the order. Refused
+    // without a word, it is given up once the page's wait is over: the user
+    // is told, wherever the user is; the list shown keeps the order,
+    // offered, and Save sends it again (a list shown again shows the order
+    // the controller holds, to be moved anew). An answered order says
+    // nothing and leaves nothing to save.
+    void anOrderNeverAnswered()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, unanswered);
+        QFETCH(bool, elsewhere);
+        Rig rig;
+        QVERIFY(rig.start());
+        MainWindow *window = rig.session.window.get();
+        rig.page->setOrderWait(1000);
+        const QString command = orderCommand(mode);
+        if (unanswered)
+            rig.session.server->options().leaveUnanswered[command] = 1;
+        rig.showList(mode);
+        rig.moveLastUp();
+        QListWidget *list = rig.ui->dv_listWidget;
+        const QList<int> users = rowIds(list);
+        QVERIFY(users != rig.held(mode));
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 1, waitMs);
+        QCOMPARE(rig.sentOrder(mode), users);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+        if (elsewhere)
+            rig.showList(DovantaPageState::LedMode);
+
+        if (unanswered) {
+            QString told;
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    told += takeInfoText(window);
+                    return told.contains(lapseWord);
+                },
+                waitMs));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.held(mode), users, waitMs);
+            // Past the page's wait: the answered order says nothing.
+            QTest::qWait(1500);
+            QVERIFY(!takeInfoText(window).contains(lapseWord));
+        }
+        if (elsewhere) {
+            rig.showList(mode);
+            QCOMPARE(rowIds(list), rig.held(mode));
+            rig.tapRow(users.first());
+            QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+            rig.moveLastUp();
+        }
+        QCOMPARE(rowIds(list), users);
+        QCOMPARE(bool(rig.page->pageState().orderModified), unanswered);
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), unanswered);
+        if (!unanswered)
+            return;
+
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 2, waitMs);
+        QCOMPARE(rig.sentOrder(mode), users);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.held(mode), users, waitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(rowIds(list), users);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+    }
+
     void theListShownAgainWhileItsOrderWaits_data()
     {
         QTest::addColumn<int>("away");
@@ -151,21 +234,27 @@ private slots:
     {
         QTest::addColumn<bool>("taken");
         QTest::addColumn<bool>("otherOrder");
-        QTest::newRow("taken before the link dropped") << true << false;
-        QTest::newRow("never answered") << false << false;
-        QTest::newRow("never answered, another panel's order while away") << false << true;
+        // The LED programs shown when the link drops, the colours after the
+        // transfer.
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("taken before the link dropped") << true << false << false;
+        QTest::newRow("never answered") << false << false << false;
+        QTest::newRow("never answered, another panel's order while away") << false << true << false;
+        QTest::newRow("taken, the LED programs shown") << true << false << true;
+        QTest::newRow("never answered, the LED programs shown") << false << false << true;
     }
 
     // The link drops while the colours' order waits: the controller took it
     // (its answer lost with the link), or never did, and another panel may
     // order the colours meanwhile. After the transfer the order no longer
-    // waits: the list is the transfer's when it holds the user's order, with
-    // nothing to save; otherwise the user's order stays, offered, and Save
-    // sends it.
+    // waits: the colours, shown then or later, are the transfer's when it
+    // holds the user's order, with nothing to save; otherwise in the user's
+    // order, offered, and Save sends it.
     void anOrderOverAReconnection()
     {
         QFETCH(bool, taken);
         QFETCH(bool, otherOrder);
+        QFETCH(bool, elsewhere);
         Rig rig;
         QVERIFY(rig.start());
         QListWidget *list = rig.ui->dv_listWidget;
@@ -181,6 +270,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 1, waitMs);
         // The order's answer keeps its delay; nothing after it waits.
         options.replyDelayMs = 0;
+        if (elsewhere)
+            rig.showList(DovantaPageState::LedMode);
 
         QList<int> reversed = house;
         std::reverse(reversed.begin(), reversed.end());
@@ -189,6 +280,8 @@ private slots:
         QVERIFY(reconnectWhen(rig.session, taken ? settled : std::function<bool()>(),
                               otherOrder ? QList<QDomDocument>{colourOrder(reversed)} : QList<QDomDocument>()));
         rig.showTab();
+        if (elsewhere)
+            rig.showList(DovantaPageState::ColorMode);
 
         QCOMPARE(rig.mgr->getRgbColorList(), taken ? users : otherOrder ? reversed : house);
         QCOMPARE(rowIds(list), users);
