@@ -275,10 +275,13 @@ private slots:
 
         QList<int> reversed = house;
         std::reverse(reversed.begin(), reversed.end());
+        // The link drops before the answer, which the controller makes (and
+        // keeps) while this panel is away.
         SimServer *server = rig.session.server.get();
-        const std::function<bool()> settled = [server, users] { return houseColourOrder(*server) == users; };
-        QVERIFY(reconnectWhen(rig.session, taken ? settled : std::function<bool()>(),
-                              otherOrder ? QList<QDomDocument>{colourOrder(reversed)} : QList<QDomDocument>()));
+        if (taken)
+            QVERIFY(dropLinkUntil(rig.session, [server, users] { return houseColourOrder(*server) == users; }));
+        QVERIFY(E2eRig::reconnectAfter(
+            rig.session, otherOrder ? QList<QDomDocument>{colourOrder(reversed)} : QList<QDomDocument>(), waitMs));
         rig.showTab();
         if (elsewhere)
             rig.showList(DovantaPageState::ColorMode);

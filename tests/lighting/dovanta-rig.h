@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 // The real window at 800x480 against the simulator, on the LED && RGB tab.
 namespace DovantaRig {
 
@@ -168,36 +170,14 @@ inline QList<int> houseColourOrder(const SimServer &server)
     return byOrder.values();
 }
 
-// The link drops at once. While this panel is away the controller finishes
-// what it was doing (settled; none: nothing to wait for) and another panel
-// sends changes; then the link is made again and the controller sends its
-// configuration whole. True once that transfer is done and the controls are
-// on again.
-inline bool reconnectWhen(E2eRig::Session &session, const std::function<bool()> &settled,
-                          const QList<QDomDocument> &changes)
+// The link drops at once, and stays down until the controller is done
+// (settled): E2eRig::reconnectAfter makes it again.
+inline bool dropLinkUntil(E2eRig::Session &session, const std::function<bool()> &settled)
 {
-    NetManager *net = session.window->parts().net;
-    net->setReconnectInterval(600000);
+    session.window->parts().net->setReconnectInterval(600000);
     for (QSslSocket *socket : session.server->findChildren<QSslSocket *>())
         socket->abort();
-    if (!QTest::qWaitFor([net] { return net->reconnectScheduled(); }, waitMs))
-        return false;
-    if (settled && !QTest::qWaitFor(settled, waitMs))
-        return false;
-    {
-        E2eRig::AnotherPanel other(session);
-        if (!other.connect())
-            return false;
-        for (const QDomDocument &change : changes) {
-            if (!other.send(change))
-                return false;
-        }
-    }
-    int transfers = 0;
-    QObject context;
-    QObject::connect(session.window.get(), &MainWindow::settingsUpdated, &context, [&transfers] { ++transfers; });
-    net->reconnect();
-    return QTest::qWaitFor([&] { return transfers == 1 && E2eRig::controlsEnabled(*session.window); }, waitMs);
+    return QTest::qWaitFor(settled, waitMs);
 }
 
 } // namespace DovantaRig
