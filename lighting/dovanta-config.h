@@ -32,8 +32,9 @@ class MainWindow;
 // confirmation carries its name and base levels, an order's the whole order.
 // Another panel's save refills the item shown; an order the user made stays
 // over another panel's, unsaved. An order is the list's save: while it waits
-// the list shows it, not offered, and it goes out only when no add or delete
-// of its list waits.
+// the list shows it, not offered; it goes out only when no add or delete of
+// its list waits; and one never answered is given up (ListOrderWait) as on
+// every list with an order.
 class DovantaConfig : public QObject
 {
     Q_OBJECT
@@ -83,8 +84,9 @@ public slots:
 
 private:
     void showMode(int mode);
-    // Fills the list in the order held, or in kept (else the order on its
-    // way), items it does not name last.
+    // Fills the list in the order held, or in kept (else in an order of this
+    // page that a transfer cut off, else in the order on its way), items it
+    // does not name last.
     void loadList(const QVariant &kept = QVariant());
     QList<int> heldIds(int mode) const;
     // The order the list stands on: the one on its way, else the one held.
