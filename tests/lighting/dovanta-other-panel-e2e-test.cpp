@@ -303,8 +303,9 @@ private slots:
         QTest::newRow("moved again") << true;
     }
 
-    // A second save of the order on its way sends nothing; a newer order
-    // goes, since an order names the colours by ids it does not change.
+    // The order on its way is not offered again: Save is off, and a tap sends
+    // nothing; a newer order goes, since an order names the colours by ids
+    // it does not change.
     void aSecondSaveOfTheOrder()
     {
         QFETCH(bool, movedAgain);
@@ -319,6 +320,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 1, waitMs);
         if (movedAgain)
             rig.moveLastUp();
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), movedAgain);
         const QList<int> users = rowIds(list);
         E2eRig::tap(rig.ui->dv_saveButton);
         QTest::qWait(200);
