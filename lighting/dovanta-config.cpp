@@ -2,6 +2,7 @@
 
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
+#include "core/list-order-wait.h"
 #include "floorplan/m-graphics-view.h"
 #include "lighting/dovanta-color-editor.h"
 #include "lighting/dovanta-graph-editor.h"
@@ -23,6 +24,9 @@ namespace {
 const int rowRole = Qt::UserRole;
 const QString saveKind = QStringLiteral("save");
 const QString orderKind = QStringLiteral("order");
+// A list's adds and deletes on their way, keyed by the list's mode.
+const QString addKind = QStringLiteral("add");
+const QString deleteKind = QStringLiteral("delete");
 
 // The command element of a request the page sent.
 QDomElement commandOf(const QString &request)
@@ -38,7 +42,6 @@ const QString nameField = QStringLiteral("name");
 const QString levelsField = QStringLiteral("levels");
 // The whole save, steps included, which the answer does not carry.
 const QString saveField = QStringLiteral("save");
-const QString idsField = QStringLiteral("ids");
 
 QVariantMap itemFields(const QString &name, const QList<int> &levels)
 {
@@ -47,7 +50,23 @@ QVariantMap itemFields(const QString &name, const QList<int> &levels)
 
 QVariantMap orderFields(const QList<int> &ids)
 {
-    return {{idsField, RecordState::idList(ids)}};
+    return {{orderKind, RecordState::idList(ids)}};
+}
+
+// The ids of order that held names, in that order, then held's others in
+// their order: an item added since an order comes last, one deleted goes.
+QList<int> orderedAs(const QVariant &order, const QList<int> &held)
+{
+    QList<int> ids;
+    for (const QVariant &id : order.toList()) {
+        if (held.contains(id.toInt()) && !ids.contains(id.toInt()))
+            ids << id.toInt();
+    }
+    for (int id : held) {
+        if (!ids.contains(id))
+            ids << id;
+    }
+    return ids;
 }
 
 // What the requests and the delete question of each list say.
@@ -92,10 +111,14 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     , graph(new DovantaGraphEditor(this, ui, &state))
     , color(new DovantaColorEditor(this, ui, &state))
     , testTimer(new QTimer(this))
+    , orderWait(records, orderKind)
 {
     records.declare(saveKind, {nameField, levelsField}, RecordState::OtherChange::Refill);
     // An order the user made stays over another panel's, to be saved next.
     records.declare(orderKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(addKind, {});
+    records.declare(deleteKind, {});
+    connect(&orderWait, &ListOrderWait::gaveUp, this, &DovantaConfig::orderGivenUp);
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewSet), this,
             &DovantaConfig::graphViewResized);
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewResized), this,
@@ -219,6 +242,7 @@ void DovantaConfig::clear()
     state.currentPointId = -2;
     state.modified = 0;
     state.orderModified = 0;
+    orderWait.clear();
     records.closed(saveKind);
     records.closed(orderKind);
     setWidgets();
@@ -297,23 +321,39 @@ void DovantaConfig::loadList(const QVariant &kept)
     const QSignalBlocker blocker(ui->dv_listWidget);
     ui->dv_listWidget->clear();
     const QList<int> ids = heldIds(state.dvMode);
-    // While this page's order of the list is on its way, the list shows that
-    // order, not the one from before it; an item added since comes last.
-    const QVariant order = kept.isValid() ? kept : records.pending(orderKind, {state.dvMode});
-    QList<int> shown;
-    for (const QVariant &id : order.toList()) {
-        if (ids.contains(id.toInt()))
-            shown << id.toInt();
-    }
-    for (int id : ids) {
-        if (!shown.contains(id))
-            shown << id;
-    }
-    for (int id : qAsConst(shown))
-        itemAdded(state.dvMode, id);
-    state.orderModified = RecordState::unsaved(orderFields(shown), orderFields(ids)) ? 1 : 0;
+    const QList<int> saved = savedOrder(state.dvMode);
+    // An order of this page that a dropped link or a transfer cut off before
+    // its answer is over: the list is the transfer's, in the user's order
+    // again, offered where the transfer holds another.
+    const QVariant cut = orderWait.cutOff({state.dvMode});
+    const QVariant order = kept.isValid() ? kept : cut;
+    const QList<int> shown = order.isValid() ? orderedAs(order, ids) : saved;
+    for (int id : shown)
+        appendRow(id);
+    state.orderModified = shown != saved ? 1 : 0;
     // A kept order is the user's change of the order held.
-    records.showing(orderKind, {state.dvMode}, orderFields(kept.isValid() ? ids : shown));
+    records.showing(orderKind, {state.dvMode}, orderFields(order.isValid() ? ids : shown));
+}
+
+// While this page's order of the list is on its way, the list stands on
+// that order, not on the one from before it: shown wherever the list is
+// shown again, and not offered as unsaved.
+QList<int> DovantaConfig::savedOrder(int mode) const
+{
+    return orderedAs(records.pending(orderKind, {mode}), heldIds(mode));
+}
+
+void DovantaConfig::markOrder()
+{
+    state.orderModified = listedIds() != savedOrder(state.dvMode) ? 1 : 0;
+}
+
+void DovantaConfig::appendRow(int id)
+{
+    auto *item = new QListWidgetItem(itemName(state.dvMode, id));
+    item->setData(rowRole, id);
+    item->setSizeHint(QSize(100, 40));
+    ui->dv_listWidget->addItem(item);
 }
 
 void DovantaConfig::fillInTestCircuit(const QMap<int, QString> &map)
@@ -475,8 +515,11 @@ void DovantaConfig::graphViewResized(int width, int height)
 
 void DovantaConfig::addClicked()
 {
-    if (const ModeTexts *texts = textsOf(state.dvMode))
-        emit sendToServer(DovantaRequest::add(QLatin1String(texts->add)));
+    const ModeTexts *texts = textsOf(state.dvMode);
+    if (!texts)
+        return;
+    records.sent(addKind, {state.dvMode});
+    emit sendToServer(DovantaRequest::add(QLatin1String(texts->add)));
 }
 
 void DovantaConfig::delClicked()
@@ -502,6 +545,7 @@ void DovantaConfig::delExecute()
     if (!currentValid())
         return;
     const ModeTexts &texts = modeTexts[state.dvMode];
+    records.sent(deleteKind, {state.dvMode, currentId()});
     emit sendToServer(DovantaRequest::remove(QLatin1String(texts.remove), QLatin1String(texts.idName), currentId()));
 }
 
@@ -516,7 +560,7 @@ void DovantaConfig::moveRow(int delta)
     const QSignalBlocker blocker(list);
     list->insertItem(target, list->takeItem(row));
     list->setCurrentRow(target);
-    state.orderModified = 1;
+    markOrder();
     setWidgets();
 }
 
@@ -536,12 +580,13 @@ void DovantaConfig::saveClicked()
         return;
     if (state.orderModified)
         saveOrder();
-    if (!state.modified)
-        return;
-    const QDomDocument save = itemSave();
-    records.sent(saveKind, {state.dvMode, currentId()}, itemValues(), save.toString());
-    emit sendToServer(save);
-    testSaved();
+    if (state.modified) {
+        const QDomDocument save = itemSave();
+        records.sent(saveKind, {state.dvMode, currentId()}, itemValues(), save.toString());
+        emit sendToServer(save);
+        testSaved();
+    }
+    setWidgets();
 }
 
 QList<int> DovantaConfig::listedIds() const
@@ -595,14 +640,21 @@ QVariantMap DovantaConfig::heldFields(int mode, int id) const
     return itemFields(name, values);
 }
 
-// A second save of the order on its way sends nothing.
+// An order names the items the controller holds: none goes out while an
+// add or delete of the list waits for its answer. The user is told, and the
+// order stays unsaved, offered again.
 void DovantaConfig::saveOrder()
 {
     const QList<int> ids = listedIds();
-    const QVariantList key{state.dvMode};
-    if (records.waiting(orderKind, key) && records.pending(orderKind, key) == QVariant(RecordState::idList(ids)))
+    const QVariantList list{state.dvMode};
+    if (orderWait.changesWait(list, {addKind, deleteKind})) {
+        qInfo() << "DovantaConfig held: an add or delete of list" << state.dvMode << "waits for its answer";
+        Helper::showInfoPage(ListOrderWait::changesWaitText(), ui, 1);
         return;
-    records.sent(orderKind, {state.dvMode}, orderFields(ids), RecordState::idList(ids));
+    }
+    orderWait.sent(list, ids, RecordState::idList(ids));
+    // The list shows the order on its way: nothing more to save.
+    state.orderModified = 0;
     if (const ModeTexts *texts = textsOf(state.dvMode))
         emit sendToServer(DovantaRequest::saveOrder(QLatin1String(texts->order), QLatin1String(texts->idName), ids));
 }
@@ -645,18 +697,19 @@ void DovantaConfig::startProgramTimeout()
 
 // ---------------------------------------------------------- confirmations
 
+// The controller answers in order: an add of the list ends this page's
+// adds of it on their way.
 void DovantaConfig::itemAdded(int mode, int id)
 {
-    if (mode != state.dvMode)
+    records.confirmed(addKind, {mode});
+    if (mode != state.dvMode || listedIds().contains(id))
         return;
-    auto *item = new QListWidgetItem(itemName(mode, id));
-    item->setData(rowRole, id);
-    item->setSizeHint(QSize(100, 40));
-    ui->dv_listWidget->addItem(item);
+    appendRow(id);
 }
 
 void DovantaConfig::itemDeleted(int mode, int id)
 {
+    records.confirmed(deleteKind, {mode, id});
     if (mode != state.dvMode)
         return;
     for (int row = ui->dv_listWidget->count() - 1; row >= 0; --row) {
@@ -667,6 +720,7 @@ void DovantaConfig::itemDeleted(int mode, int id)
     // stays chosen in the list.
     if (records.removed(saveKind, {mode, id}) == RecordState::FormStep::Gone)
         forgetCurrent();
+    markOrder();
     setWidgets();
 }
 
@@ -674,14 +728,33 @@ void DovantaConfig::orderModified(int mode)
 {
     const QVariantList key{mode};
     const RecordState::Answer answer = records.confirmed(orderKind, key, orderFields(heldIds(mode)));
+    // The page's last order of the list is answered: its wait is over.
+    if (answer.own && !orderWait.waits(key))
+        orderWait.ended(key);
     if (mode != state.dvMode)
         return;
     // An order the user made that this answer does not confirm stays, to be
     // saved next.
-    if (records.follow(orderKind, key, answer, orderFields(listedIds())) == RecordState::FormStep::Unsaved)
+    if (records.follow(orderKind, key, answer, orderFields(listedIds())) == RecordState::FormStep::Unsaved) {
+        markOrder();
+        setWidgets();
         return;
+    }
     loadList();
     selectCurrent();
+    setWidgets();
+}
+
+// The controller never answered the order: the user is told, wherever the
+// list is, and the list shown keeps what it shows, its order offered, so
+// that the next save sends it again.
+void DovantaConfig::orderGivenUp(const QVariantList &list)
+{
+    qWarning() << "DovantaConfig the order of list" << list.value(0).toInt() << "was never answered";
+    Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
+    if (list != QVariantList{state.dvMode})
+        return;
+    markOrder();
     setWidgets();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/list-order-wait.h"
 #include "core/record-state.h"
 #include "lighting/dovanta-page-state.h"
 #include "widgets/ask-page1.h"
@@ -30,7 +31,10 @@ class MainWindow;
 // The item shown and the list's order are records of RecordState: an item's
 // confirmation carries its name and base levels, an order's the whole order.
 // Another panel's save refills the item shown; an order the user made stays
-// over another panel's, unsaved.
+// over another panel's, unsaved. An order is the list's save: while it waits
+// the list shows it, not offered; it goes out only when no add or delete of
+// its list waits; and one never answered is given up (ListOrderWait) as on
+// every list with an order.
 class DovantaConfig : public QObject
 {
     Q_OBJECT
@@ -43,6 +47,8 @@ public:
     DovantaColorEditor *colorEditor() const { return color; }
     DvScene *editorScene() const { return scene; }
     AskPage1 *question() const { return askPage; }
+    // How long an order waits for its answer before it is given up.
+    void setOrderWait(int ms) { orderWait.setWait(ms); }
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -58,6 +64,7 @@ public slots:
     void itemDeleted(int mode, int id);
     void orderModified(int mode);
     void itemSaved(int mode, int id);
+    void orderGivenUp(const QVariantList &list);
 
     void showRgbColors();
     void showLedPrograms();
@@ -77,10 +84,16 @@ public slots:
 
 private:
     void showMode(int mode);
-    // Fills the list in the order held, or in kept (else the order on its
-    // way), items it does not name last.
+    // Fills the list in the order held, or in kept (else in an order of this
+    // page that a transfer cut off, else in the order on its way), items it
+    // does not name last.
     void loadList(const QVariant &kept = QVariant());
     QList<int> heldIds(int mode) const;
+    // The order the list stands on: the one on its way, else the one held.
+    QList<int> savedOrder(int mode) const;
+    // The order is offered while the list shows another than it stands on.
+    void markOrder();
+    void appendRow(int id);
     bool itemHeld(int mode, int id) const;
     void selectCurrent();
     // The item shown is gone: nothing is shown.
@@ -118,4 +131,5 @@ private:
     QTimer *testTimer;
     QPointer<AskPage1> askPage;
     RecordState records;
+    ListOrderWait orderWait;
 };

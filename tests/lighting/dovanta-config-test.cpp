@@ -78,6 +78,8 @@ private slots:
         QCOMPARE(f.ui.dv_listWidget->count(), before);
         if (mode == 2) {
             f.update(QStringLiteral("<ledProgramAdded prog_id=\"9\" order_id=\"9\" name=\"Nowy\" led_value=\"0\"/>"));
+            // A repeated reply adds no second row.
+            QCOMPARE(f.ui.dv_listWidget->count(), before + 1);
             QCOMPARE(f.rows().last(), QStringLiteral("Nowy"));
             QVERIFY(f.ui.dv_listWidget->selectedItems().isEmpty());
         }

@@ -1,38 +1,10 @@
 #include "access/auth-page.h"
-#include "app/tarvo-multi.h"
-#include "common/e2e-session.h"
 #include "common/test-registry.h"
-#include "lighting/dovanta-config.h"
-#include "lighting/dovanta-mgr.h"
-#include "ui_main-window.h"
+#include "dovanta-rig.h"
 
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTest>
+using namespace DovantaRig;
 
 namespace {
-const int waitMs = 20000;
-// A controller answering later than a page once waited for its answer.
-const int lateMs = 3500;
-
-QDomDocument request(const QString &command)
-{
-    QDomDocument doc;
-    doc.setContent(QStringLiteral("<request><module name=\"dovanta\">%1</module></request>").arg(command));
-    return doc;
-}
-
-QList<int> rowIds(const QListWidget *list)
-{
-    QList<int> ids;
-    for (int row = 0; row < list->count(); ++row)
-        ids << list->item(row)->data(Qt::UserRole).toInt();
-    return ids;
-}
-
 enum class Change { Renamed, Deleted, Added, ShownSaved, ShownDeleted, OwnSave };
 // What the user does after saving, before the controller's answer.
 enum class Then {
@@ -45,81 +17,6 @@ enum class Then {
     OtherPanelsOrderLater
 };
 
-// The real window at 800x480 on the LED && RGB tab, showing the colours.
-struct Rig
-{
-    E2eRig::Session session;
-    Ui::MainWindow *ui = nullptr;
-    DovantaConfig *page = nullptr;
-    DovantaMgr *mgr = nullptr;
-
-    bool start()
-    {
-        if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
-            return false;
-        ui = session.window->parts().ui;
-        page = session.window->findChild<DovantaConfig *>();
-        mgr = session.window->findChild<DovantaMgr *>();
-        ui->stackedWidget->setCurrentWidget(ui->configPage);
-        ui->c_tabWidget->setCurrentWidget(ui->dv_tab);
-        QCoreApplication::processEvents();
-        E2eRig::tap(ui->dv_colorButton);
-        return page->pageState().dvMode == DovantaPageState::ColorMode;
-    }
-
-    ~Rig() { E2eRig::endSession(session); }
-
-    void typeName(const QString &text, bool append)
-    {
-        ui->dv_nameEdit->setFocus();
-        if (append)
-            ui->dv_nameEdit->end(false);
-        else
-            ui->dv_nameEdit->selectAll();
-        QTest::keyClicks(ui->dv_nameEdit, text);
-    }
-    // The user chooses the list's last colour and moves it up a row.
-    void moveLastUp()
-    {
-        tapRow(rowIds(ui->dv_listWidget).last());
-        E2eRig::tap(ui->dv_upButton);
-    }
-    QList<int> sentOrder() const
-    {
-        QList<int> ids;
-        const QDomElement order = sent(QStringLiteral("saveColorOrder")).last();
-        for (QDomElement o = order.firstChildElement(); !o.isNull(); o = o.nextSiblingElement())
-            ids << o.attribute(QStringLiteral("color_id")).toInt();
-        return ids;
-    }
-
-    void tapRow(int id)
-    {
-        QListWidget *list = ui->dv_listWidget;
-        const int row = rowIds(list).indexOf(id);
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-        QCoreApplication::processEvents();
-    }
-    QList<int> chosenRows() const
-    {
-        QList<int> rows;
-        for (const QModelIndex &index : ui->dv_listWidget->selectionModel()->selectedRows())
-            rows << index.row();
-        return rows;
-    }
-    // The page's requests of command, from index from.
-    QList<QDomElement> sent(const QString &command, int from = 0) const
-    {
-        QList<QDomElement> found;
-        for (int i = from; i < session.requests.size(); ++i) {
-            const QDomElement e = session.requests.at(i).documentElement().firstChildElement().firstChildElement(command);
-            if (!e.isNull())
-                found << e;
-        }
-        return found;
-    }
-};
 } // namespace
 
 // Another panel's changes of the gateway's colours, confirmed to every panel,
@@ -357,13 +254,10 @@ private slots:
             const QList<int> users = rowIds(list);
             QList<int> reversed = saved;
             std::reverse(reversed.begin(), reversed.end());
-            QString order;
-            for (int i = 0; i < reversed.size(); ++i)
-                order += QStringLiteral("<o color_id=\"%1\" order_id=\"%2\"/>").arg(reversed.at(i)).arg(i + 1);
             rig.session.server->options().replyDelayMs = 0;
             E2eRig::AnotherPanel other(rig.session);
             QVERIFY(other.connect());
-            QVERIFY(other.send(request(QStringLiteral("<saveColorOrder>%1</saveColorOrder>").arg(order))));
+            QVERIFY(other.send(colourOrder(reversed)));
             QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), reversed, waitMs);
             QCoreApplication::processEvents();
             QCOMPARE(rowIds(list), users);
@@ -409,8 +303,9 @@ private slots:
         QTest::newRow("moved again") << true;
     }
 
-    // A second save of the order on its way sends nothing; a newer order
-    // goes, since an order names the colours by ids it does not change.
+    // The order on its way is not offered again: Save is off, and a tap sends
+    // nothing; a newer order goes, since an order names the colours by ids
+    // it does not change.
     void aSecondSaveOfTheOrder()
     {
         QFETCH(bool, movedAgain);
@@ -425,6 +320,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 1, waitMs);
         if (movedAgain)
             rig.moveLastUp();
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), movedAgain);
         const QList<int> users = rowIds(list);
         E2eRig::tap(rig.ui->dv_saveButton);
         QTest::qWait(200);
@@ -506,12 +402,9 @@ private slots:
         }
         QList<int> reversed = rig.mgr->getRgbColorList();
         std::reverse(reversed.begin(), reversed.end());
-        QString order;
-        for (int i = 0; i < reversed.size(); ++i)
-            order += QStringLiteral("<o color_id=\"%1\" order_id=\"%2\"/>").arg(reversed.at(i)).arg(i + 1);
         E2eRig::AnotherPanel other(rig.session);
         QVERIFY(other.connect());
-        QVERIFY(other.send(request(QStringLiteral("<saveColorOrder>%1</saveColorOrder>").arg(order))));
+        QVERIFY(other.send(colourOrder(reversed)));
         QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), reversed, waitMs);
         QCoreApplication::processEvents();
 
