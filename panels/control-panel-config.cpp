@@ -27,7 +27,6 @@ const QString modFunctionKind = QStringLiteral("modFunction");
 const QString restoreFunctionKind = QStringLiteral("restoreFunction");
 const QString vrmKind = QStringLiteral("vrm");
 const QString orderKind = QStringLiteral("saveFunctionOrder");
-const QString addFunctionKind = QStringLiteral("addFunction");
 } // namespace
 
 ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *mgr,
@@ -469,7 +468,6 @@ void ControlPanelConfig::addFunctionClicked()
     QDomElement f = request.appendElement(QStringLiteral("function"));
     f.setAttribute(QStringLiteral("name"), name);
     f.setAttribute(QStringLiteral("description"), description);
-    records.sent(addFunctionKind, {name, description});
     emit sendToServer(request.document());
 }
 
@@ -558,7 +556,6 @@ void ControlPanelConfig::showQuestion(const QString &title, const QString &msg1,
 // ------------------------------------------------------------ confirmations
 
 // Listed, whoever added it: what the user chose, typed or ordered stays.
-// Listed, the chosen function staying; this page's own add is announced.
 void ControlPanelConfig::functionAdded(int id)
 {
     if (!mgr->functionMap.contains(id))
@@ -566,8 +563,6 @@ void ControlPanelConfig::functionAdded(int id)
     QListWidget *list = ui->vrm_functionList;
     Helper::removeListItem(list, id);
     list->addItem(CommandPagePlan::newRow(mgr->getNameById(id), id, rowSize));
-    if (records.confirmed(addFunctionKind, heldTexts(id)).own)
-        Helper::showInfoPage(tr("Dodano funkcję \"%1\"").arg(mgr->getNameById(id).toHtmlEscaped()), ui, 0);
 }
 
 // The rows take the saved name; what the chosen function's fields do is the

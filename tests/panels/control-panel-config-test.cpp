@@ -295,8 +295,7 @@ private slots:
     }
 
     // A function added by this page or by another panel is listed, and the
-    // function chosen, its fields and the focus stay as they were; the
-    // page's own add is announced.
+    // function chosen, its fields and the focus stay as they were.
     void anAddIsOnlyListed()
     {
         QFETCH(QString, before);
@@ -314,14 +313,9 @@ private slots:
             rig.update(QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\" description=\"Nowa funkcja - opis\"/>"
                                       "</functionAdded>"));
         } else if (before == QLatin1String("transfer")) {
-            // As the window does at a transfer: nothing sent before is waited for.
-            RecordState::forgetAll();
             rig.panel->settingsControlPanelConfig(element(functionConfig()));
         }
-        rig.takeInfoLines();
         rig.update(ownAdd(11));
-        // The page's own add, answered, is announced.
-        QCOMPARE(rig.takeInfoLines().contains(QStringLiteral("Dodano funkcję \"Nowa funkcja - nazwa\"")), own);
         QCOMPARE(rowIds(rig.ui.vrm_functionList).last(), 11);
         QCOMPARE(rig.page()->selectedFunction(), 4);
         QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), QList<int>({4}));

@@ -237,9 +237,6 @@ private slots:
             QVERIFY(otherPanel.send(panelRequest(other)));
         }
         QVERIFY(updates.waitUntil(before + 1, waitMs));
-        // Only the page's own add is announced; the word is dismissed.
-        QCOMPARE(E2eRig::takeInfoText(rig.session.window.get()).startsWith(QStringLiteral("Dodano funkcję")),
-                 own == QLatin1String("add"));
 
         rig.checkShown(listShown, field.isEmpty() ? 0 : chosen, field, offered);
         // The command pages' caption names the function as saved.

@@ -47,10 +47,6 @@
 <context>
     <name>ControlPanelConfig</name>
     <message>
-        <source>Dodano funkcję "%1"</source>
-        <translation>Function "%1" added</translation>
-    </message>
-    <message>
         <source>Tej funkcji już nie ma</source>
         <translation>This function is no longer there</translation>
     </message>
