@@ -3,6 +3,7 @@
 #include "widgets/info-page.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,19 @@ inline QString takeInfoText(QWidget *window)
         delete page;
     }
     return text;
+}
+
+// Whether an information popup over window says word within waitMs; the
+// popups are closed as they come.
+inline bool toldWithin(QWidget *window, const QString &word, int waitMs)
+{
+    QString told;
+    return QTest::qWaitFor(
+        [&] {
+            told += takeInfoText(window);
+            return told.contains(word);
+        },
+        waitMs);
 }
 
 } // namespace E2eRig

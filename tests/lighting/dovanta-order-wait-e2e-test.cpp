@@ -69,13 +69,7 @@ private slots:
             rig.showList(DovantaPageState::LedMode);
 
         if (unanswered) {
-            QString told;
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    told += takeInfoText(window);
-                    return told.contains(lapseWord);
-                },
-                waitMs));
+            QVERIFY(E2eRig::toldWithin(window, lapseWord, waitMs));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(rig.held(mode), users, waitMs);
             // Past the page's wait: the answered order says nothing.

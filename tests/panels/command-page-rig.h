@@ -241,19 +241,6 @@ const QStringList rotated{QStringLiteral("7/12"), QStringLiteral("1/99"), QStrin
 const QString orderWaitsWord = QStringLiteral("Poczekaj, aż sterownik potwierdzi kolejność komend");
 const QString gaveUpWord = QStringLiteral("Sterownik nie potwierdził kolejności komend");
 
-// Whether an information popup over window says word within waitMs (the
-// popups are closed).
-inline bool toldWithin(QWidget *window, const QString &word)
-{
-    QString told;
-    return QTest::qWaitFor(
-        [&] {
-            told += E2eRig::takeInfoText(window);
-            return told.contains(word);
-        },
-        waitMs);
-}
-
 // The "panel" requests sent, each against its expected command.
 inline void checkPanelRequests(const E2eRig::Session &session, const QStringList &expected)
 {

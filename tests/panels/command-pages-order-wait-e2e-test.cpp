@@ -143,7 +143,7 @@ private slots:
             options.leaveUnanswered[QStringLiteral("saveCmdOrder")] = 1;
         QVERIFY(rig.saveOrder());
         if (unanswered) {
-            QVERIFY(toldWithin(window, gaveUpWord));
+            QVERIFY(E2eRig::toldWithin(window, gaveUpWord, waitMs));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
             // Past the page's wait: the answered order says nothing.
@@ -214,7 +214,7 @@ private slots:
             QVERIFY(!takeInfoText(window).contains(gaveUpWord));
             return;
         }
-        QVERIFY(toldWithin(window, gaveUpWord));
+        QVERIFY(E2eRig::toldWithin(window, gaveUpWord, waitMs));
         QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
         QVERIFY(rig.shown.save->isEnabled());
         rig.session.requests.clear();

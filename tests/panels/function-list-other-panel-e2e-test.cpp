@@ -420,10 +420,7 @@ private slots:
             QVERIFY(updates.waitUntil(1, waitMs));
             options.replyDelayMs = 0;
         } else if (answer == QLatin1String("never")) {
-            // The popups shown are taken as they come: the word stays in told.
-            QString told;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                (told += E2eRig::takeInfoText(rig.session.window.get())).contains(ListOrderWait::gaveUpText()), waitMs);
+            QVERIFY(E2eRig::toldWithin(rig.session.window.get(), ListOrderWait::gaveUpText(), waitMs));
         } else {
             QVERIFY(E2eRig::reconnectAfter(rig.session, {}, waitMs));
         }
