@@ -21,12 +21,13 @@
 #include <algorithm>
 
 namespace {
+// A unit's order, its list's save.
+const QString orderKind = QStringLiteral("saveFunctionOrder");
 const int planViewId = 5;
 const QSize rowSize(100, 40);
 const QString modFunctionKind = QStringLiteral("modFunction");
 const QString restoreFunctionKind = QStringLiteral("restoreFunction");
 const QString vrmKind = QStringLiteral("vrm");
-const QString orderKind = QStringLiteral("saveFunctionOrder");
 } // namespace
 
 ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *mgr,
