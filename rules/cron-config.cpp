@@ -33,7 +33,8 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
                        ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId, ui->cc_actionDesc}, itemView, taskUsers,
                {ActorCronTask, "c_id", QuestionPlace::OverPage, true,
-                {QStringLiteral("date_type"), QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("days")}})
+                {QStringLiteral("date_type"), QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("days")},
+                QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie")})
     , cronMgr(cronMgr)
     , itemModel(itemModel)
     , actorMgr(actorMgr)
@@ -143,7 +144,7 @@ void CronConfig::addTask(int c_id)
     const CronDataStruct *cron = cronMgr->getTask(c_id);
     if (!cron)
         return;
-    const int row = appendRow(c_id);
+    const int row = addedRow(c_id);
     if (row < 0) {
         updateTask(c_id);
         return;
@@ -456,6 +457,6 @@ void CronConfig::deleteTaskOk(int c_id)
     }
     Request request(QStringLiteral("cron"), QStringLiteral("delTask"));
     request.appendElement(QStringLiteral("task")).setAttribute(QStringLiteral("c_id"), c_id);
-    emit sendToServer(request.document());
+    sendDelete(request.document(), c_id);
     cancelClicked();
 }

@@ -29,7 +29,8 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
                          ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                          DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId, ui->lc_actionDesc}, itemView, taskUsers,
-               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false, {QStringLiteral("actors")}})
+               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false, {QStringLiteral("actors")},
+                QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie")})
     , logicMgr(logicMgr)
     , configItemModel(configItemModel)
     , actorMgr(actorMgr)
@@ -474,7 +475,7 @@ void LogicConfig::deleteTaskOk(int l_id)
         task.setAttribute(QStringLiteral("l_id"), l_id);
         task.setAttribute(QStringLiteral("actor_type"), logic->actor_type);
         task.setAttribute(QStringLiteral("logic_type"), logic->logic_type);
-        emit sendToServer(request.document());
+        sendDelete(request.document(), l_id);
     } else {
         qWarning() << "LogicConfig::deleteTaskOk there is no task l_id:" << l_id;
         Helper::showInfoPage(tr("Tego zdarzenia już nie ma"), ui, 1);
@@ -490,7 +491,7 @@ void LogicConfig::addTask(int l_id)
     if (!logic)
         return;
     // A known id is replaced in place by the model: its row is rewritten.
-    const int row = appendRow(l_id);
+    const int row = addedRow(l_id);
     if (row < 0) {
         updateTask(l_id);
         return;

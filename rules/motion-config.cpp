@@ -39,7 +39,8 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
                            CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                            DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->mc_tab, ui->mc_table, ui->mc_graphView, viewId, ui->mc_assignDesc}, itemView, taskUsers,
-               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow, true, {QStringLiteral("actors")}})
+               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow, true, {QStringLiteral("actors")},
+                QT_TRANSLATE_NOOP("RulePage", "Dodano powiązanie")})
     , motionMgr(motionMgr)
     , circuitMgr(circuitMgr)
     , actorMgr(actorMgr)
@@ -419,7 +420,7 @@ void MotionConfig::deleteTaskOk(int mc_id)
     if (motionMgr->getTask(mc_id)) {
         Request request(QStringLiteral("motion"), QStringLiteral("delTask"));
         request.appendElement(QStringLiteral("task")).setAttribute(QStringLiteral("mc_id"), mc_id);
-        emit sendToServer(request.document());
+        sendDelete(request.document(), mc_id);
     } else {
         qWarning() << "MotionConfig::deleteTaskOk there is no task mc_id:" << mc_id;
         Helper::showInfoPage(tr("Tego powiązania już nie ma"), ui, 1);
@@ -448,7 +449,7 @@ void MotionConfig::addTask(int mc_id)
     if (!motion)
         return;
     // A known id is replaced in place by the model: its row is rewritten.
-    const int row = appendRow(mc_id);
+    const int row = addedRow(mc_id);
     if (row < 0) {
         updateTask(mc_id);
         return;

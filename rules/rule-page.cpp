@@ -28,6 +28,10 @@ const int rowHeight = 40;
 // One kind for a rule's saves, in place and in the editor: the latest of
 // them is what the rule is opened from.
 const QString saveKind = QStringLiteral("save");
+const QString addKind = QStringLiteral("addTask");
+const QString deleteKind = QStringLiteral("delTask");
+// A delete unanswered for longer was refused without a word: the next one goes.
+const int deleteHoldMs = 15000;
 
 // The command element of a rule module's request.
 QDomElement commandOf(const QDomDocument &doc)
@@ -49,6 +53,9 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     , kind(kind)
 {
     records.declare(saveKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(addKind, {});
+    deletes.declare(deleteKind, {});
+    deletes.setWait(deleteHoldMs);
     if (itemView)
         widgets.graphView->setScene(itemView->scene);
     // A rule's texts show whole: its row grows for the lines they wrap to.
@@ -162,8 +169,11 @@ void RulePage::markTargets(const QMap<int, TaskCmdDataStruct> &cmds)
         plan->mark(cmd.actor_type, cmd.actor_id);
 }
 
-int RulePage::appendRow(int id)
+int RulePage::addedRow(int id)
 {
+    // Told whatever the table shows: a repeated confirmation answers no add.
+    if (records.confirmed(addKind, addKey(storedRule(id))).own)
+        Helper::showInfoPage(tr(kind.added), ui, 0);
     if (getRowById(id) >= 0)
         return -1;
     const int row = table->rowCount();
@@ -202,6 +212,7 @@ void RulePage::judgeEditor()
 bool RulePage::removeRule(int id)
 {
     const bool selected = records.removed(saveKind, {id}) == RecordState::FormStep::Gone;
+    deletes.ended(deleteKind, {id});
     judgeEditor();
     const int row = getRowById(id);
     if (row < 0) {
@@ -233,6 +244,8 @@ void RulePage::sentChange()
 void RulePage::editorSent(const QDomDocument &doc)
 {
     const QDomElement command = commandOf(doc);
+    if (command.tagName() == addKind)
+        records.sent(addKind, addKey(ruleSent(command.firstChildElement())));
     if (command.tagName() == QLatin1String("modTask")) {
         const QDomElement element = command.firstChildElement();
         const QVariant rule = ruleSent(element);
@@ -332,6 +345,11 @@ QVariantMap RulePage::shown() const
     return part;
 }
 
+QVariantList RulePage::addKey(const QVariant &rule) const
+{
+    return fieldsOf(rule).values();
+}
+
 void RulePage::warnNoRow(const char *slot, int id) const
 {
     const QByteArray text = QByteArray(metaObject()->className()) + "::" + slot + " can't find row for " + kind.idName + ':';
@@ -349,10 +367,20 @@ bool RulePage::selectForDeletion(int id, const QString &inUse)
         Helper::showInfoPage(inUse.arg(user->toHtmlEscaped()), ui, 1);
         return false;
     }
+    if (deletes.waiting(deleteKind, {id})) {
+        Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi usunięcie"), ui, 1);
+        return false;
+    }
     const QByteArray where = QByteArray(metaObject()->className()) + "::deleteTaskClicked row:";
     qDebug() << where.constData() << row << (QByteArray(" ") + kind.idName + ':').constData() << id;
     table->selectRow(row);
     return true;
+}
+
+void RulePage::sendDelete(const QDomDocument &request, int id)
+{
+    deletes.sent(deleteKind, {id});
+    emit sendToServer(request);
 }
 
 void RulePage::showQuestion(const QString &title, const QString &msg1, const QString &msg2, int id)

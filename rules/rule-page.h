@@ -44,7 +44,11 @@ class MainWindow;
 // panel's change of the rule leaves a change the user made in the form, to
 // be saved; an open editor keeps the copy the user opened (the last save
 // wins). The form's and the editor's saves are offered by one judgement:
-// while what they would send differs from what the controller holds.
+// while what they would send differs from what the controller holds. The
+// editor's add is kept by the rule it sends, so that its answer is told as
+// this page's own wherever the user is. A delete holds a second one of the
+// same rule while the first was sent moments ago and is not answered yet: a
+// delete refused without a word does not hold the next for long.
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -64,6 +68,8 @@ public:
         // The fields, by the names the controller confirms them with, that
         // the tab changes in place (modTaskDate, modTaskActor).
         QStringList inPlace;
+        // What the page's own add, answered, tells (a RulePage text).
+        const char *added;
     };
 
     // The tab's own widgets of the main form.
@@ -120,13 +126,14 @@ protected:
     void markActors(int actorType, const QList<int> &ids);
     void markTargets(const QMap<int, TaskCmdDataStruct> &cmds);
 
-    // A rule the table does not show yet gets a row at the end; -1 when it
-    // shows it already.
-    int appendRow(int id);
-    // The row of a rule the model dropped goes, with every save of it still
-    // waiting; were it the chosen rule, its question closes and the selection
-    // ends, and no other rule is chosen in its place; else the chosen rule's
-    // row stays marked. False when the table lacks the rule (logged).
+    // A confirmed add of rule id: the page's own add is told wherever the
+    // user is. A rule the table does not show yet gets a row at the end; -1
+    // when it shows it already.
+    int addedRow(int id);
+    // The row of a rule the model dropped goes, with every save and delete
+    // of it still waiting; were it the chosen rule, its question closes and
+    // the selection ends, and no other rule is chosen in its place; else the
+    // chosen rule's row stays marked. False when the table lacks the rule (logged).
     bool removeRule(int id);
 
     // The stored rule id as a QVariant of the tab's rule record; invalid
@@ -176,9 +183,12 @@ protected:
     void startEditor();
 
     // Selects the row of rule id for deleting it. False, and nothing asked,
-    // when the table lacks the rule (logged) or a wall-panel function runs
-    // it: the user is told inUse, its %1 the function's name.
+    // when the table lacks the rule (logged), a wall-panel function runs it
+    // (the user is told inUse, its %1 the function's name), or a delete of
+    // it sent moments ago waits for its answer (said so).
     bool selectForDeletion(int id, const QString &inUse);
+    // The delete of rule id goes out, held for its answer.
+    void sendDelete(const QDomDocument &request, int id);
     // One question at a time: an older one closes first.
     void showQuestion(const QString &title, const QString &msg1, const QString &msg2, int id);
     void closeQuestion();
@@ -194,6 +204,8 @@ protected:
 
 private:
     void warnNoRow(const char *slot, int id) const;
+    // An add is keyed on what it sends, as the model reads it.
+    QVariantList addKey(const QVariant &rule) const;
     // The editor's save goes out; a save of a stored rule is kept as sent.
     void editorSent(const QDomDocument &doc);
     // The open editor's save is offered while it would send a stored rule as
@@ -213,4 +225,6 @@ private:
     Kind kind;
     QPointer<AskPage1> ask;
     RecordState records;
+    // The deletes on their way, each held only briefly.
+    RecordState deletes;
 };

@@ -129,6 +129,39 @@ public:
     }
 };
 
+// The texts of the messages shown over the window now.
+QStringList told(const Rig &rig)
+{
+    QStringList texts;
+    for (InfoPage *info : rig.session.window->findChildren<InfoPage *>())
+        texts << info->findChild<QLabel *>(QStringLiteral("ip_text"))->text();
+    return texts;
+}
+
+// The add the user makes in the tab's editor, opened by the add button on
+// the chosen rule's trigger: one command on the first target the editor
+// lists. True once the editor sent it and has gone.
+bool addInEditor(Rig &rig)
+{
+    E2eRig::tap(rig.find<QPushButton>(rig.tab.sendButton));
+    RuleEdit *editor = nullptr;
+    if (!QTest::qWaitFor([&] { return (editor = rig.session.window->findChild<RuleEdit *>()) != nullptr; }, waitMs))
+        return false;
+    QComboBox *combo = editor->form().cmdTypeCombo;
+    const QAbstractItemModel *targets = editor->form().actorList->model();
+    for (int row = 0; row < targets->rowCount() && editor->commandList().isEmpty(); ++row) {
+        editor->actorItemClicked(targets->index(row, 0));
+        for (int i = 0; i < combo->count() && combo->currentData().toInt() <= 0; ++i)
+            combo->setCurrentIndex(i);
+        if (combo->currentData().toInt() <= 0)
+            continue;
+        editor->cmdTypeChanged(combo->currentIndex());
+        editor->cmdAddClicked();
+    }
+    const QDomElement sent = rig.saveEditor(editor);
+    return sent.tagName() == QLatin1String("addTask");
+}
+
 } // namespace
 
 // A rule's saves and the chosen rule's form against the controller's
@@ -513,6 +546,85 @@ private slots:
         QVERIFY(rig.choose(rig.tab.chosen));
         QCOMPARE(rig.shownValues(), held);
         QVERIFY(!rig.changed());
+    }
+
+    void deleteTappedAgainBeforeItsAnswer_data()
+    {
+        QTest::addColumn<QString>("tab");
+        for (const char *prefix : {"cc", "lc", "mc"})
+            QTest::addRow("%s, answered late", prefix) << QString::fromLatin1(prefix);
+    }
+
+    // A rule deleted, the controller answering late; meanwhile the user
+    // chooses the rule again and taps its delete. Nothing is asked or sent,
+    // the user is told to wait; the answer takes the rule away and closes
+    // its form. The controller received one delete.
+    void deleteTappedAgainBeforeItsAnswer()
+    {
+        QFETCH(QString, tab);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        // No wall-panel function runs this one.
+        QVERIFY(rig.choose(rig.tab.other));
+        rig.session.server->options().replyDelayMs = lateMs;
+        const int before = rig.sent().size();
+        auto *del = rig.find<QPushButton>(rig.tab.prefix + QStringLiteral("_delButton"));
+        E2eRig::tap(del);
+        QVERIFY(E2eRig::tapQuestionOk());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(before).size(), 1, waitMs);
+        QVERIFY(rig.rowOf(rig.tab.other) >= 0);
+
+        QVERIFY(rig.choose(rig.tab.other));
+        E2eRig::tap(del);
+        QVERIFY(!rig.rulePage()->question());
+        QVERIFY(told(rig).contains(QStringLiteral("Poczekaj, aż sterownik potwierdzi usunięcie")));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.rowOf(rig.tab.other), -1, waitMs);
+        QCOMPARE(rig.chosenId(), 0);
+        QVERIFY(rig.chosenRows().isEmpty());
+        QCOMPARE(rig.sent(before).size(), 1);
+        QCOMPARE(rig.sent(before).first().tagName(), QStringLiteral("delTask"));
+        QCOMPARE(rig.sent(before).first().firstChildElement().attribute(rig.tab.idName),
+                 QString::number(rig.tab.other));
+    }
+
+    void addAnswered_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("word");
+        for (const auto &[prefix, word] :
+             {std::pair{"cc", "Dodano zdarzenie"}, std::pair{"lc", "Dodano zdarzenie"}, std::pair{"mc", "Dodano powiązanie"}}) {
+            QTest::addRow("%s, this panel's add", prefix) << QString::fromLatin1(prefix) << true << QString::fromUtf8(word);
+            QTest::addRow("%s, another panel's add", prefix) << QString::fromLatin1(prefix) << false << QString::fromUtf8(word);
+        }
+    }
+
+    // A rule added, the controller answering late while the user has gone
+    // on to another tab: the new rule is listed, and only this panel's own
+    // add is told, where the user is.
+    void addAnswered()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, own);
+        QFETCH(QString, word);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        const QList<int> ids = ruleIds(rig.rules);
+        rig.session.server->options().replyDelayMs = lateMs;
+        if (own) {
+            QVERIFY(rig.choose(rig.tab.chosen));
+            const int before = rig.sent().size();
+            QVERIFY(addInEditor(rig));
+            QCOMPARE(rig.sent(before).size(), 1);
+            QCOMPARE(ruleIds(rig.rules), ids);
+        } else {
+            QVERIFY(rig.other->send(additionOf(rig.tab)));
+        }
+        auto *tabs = rig.find<QTabWidget>(QStringLiteral("c_tabWidget"));
+        tabs->setCurrentIndex((tabs->indexOf(rig.page) + 1) % tabs->count());
+        QTRY_COMPARE_WITH_TIMEOUT(ruleIds(rig.rules).size(), ids.size() + 1, waitMs);
+        QVERIFY(!ids.contains(ruleIds(rig.rules).last()));
+        QCOMPARE(told(rig).contains(word), own);
     }
 
     void deletionAskedAcrossReconnection_data()

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl_PL">
 <context>
+    <name>RulePage</name>
+    <message>
+        <source>Dodano zdarzenie</source>
+        <translation>Event added</translation>
+    </message>
+    <message>
+        <source>Dodano powiązanie</source>
+        <translation>Binding added</translation>
+    </message>
+    <message>
+        <source>Poczekaj, aż sterownik potwierdzi usunięcie</source>
+        <translation>Wait until the controller confirms the deletion</translation>
+    </message>
+</context>
+<context>
     <name>CronConfig</name>
     <message>
         <source>Cykliczne zdarzenie</source>
