@@ -30,8 +30,6 @@ const int rowHeight = 40;
 const QString saveKind = QStringLiteral("save");
 const QString addKind = QStringLiteral("addTask");
 const QString deleteKind = QStringLiteral("delTask");
-// A delete unanswered for longer was refused without a word: the next one goes.
-const int deleteHoldMs = 15000;
 
 // The command element of a rule module's request.
 QDomElement commandOf(const QDomDocument &doc)
@@ -54,8 +52,7 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
 {
     records.declare(saveKind, {}, RecordState::OtherChange::KeepChange);
     records.declare(addKind, {});
-    deletes.declare(deleteKind, {});
-    deletes.setWait(deleteHoldMs);
+    records.declare(deleteKind, {});
     if (itemView)
         widgets.graphView->setScene(itemView->scene);
     // A rule's texts show whole: its row grows for the lines they wrap to.
@@ -212,7 +209,7 @@ void RulePage::judgeEditor()
 bool RulePage::removeRule(int id)
 {
     const bool selected = records.removed(saveKind, {id}) == RecordState::FormStep::Gone;
-    deletes.ended(deleteKind, {id});
+    records.ended(deleteKind, {id});
     judgeEditor();
     const int row = getRowById(id);
     if (row < 0) {
@@ -367,7 +364,7 @@ bool RulePage::selectForDeletion(int id, const QString &inUse)
         Helper::showInfoPage(inUse.arg(user->toHtmlEscaped()), ui, 1);
         return false;
     }
-    if (deletes.waiting(deleteKind, {id})) {
+    if (records.holds(deleteKind, {id})) {
         Helper::showInfoPage(tr("Poczekaj, aż sterownik potwierdzi usunięcie"), ui, 1);
         return false;
     }
@@ -379,7 +376,7 @@ bool RulePage::selectForDeletion(int id, const QString &inUse)
 
 void RulePage::sendDelete(const QDomDocument &request, int id)
 {
-    deletes.sent(deleteKind, {id});
+    records.sent(deleteKind, {id});
     emit sendToServer(request);
 }
 

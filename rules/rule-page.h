@@ -225,6 +225,4 @@ private:
     Kind kind;
     QPointer<AskPage1> ask;
     RecordState records;
-    // The deletes on their way, each held only briefly.
-    RecordState deletes;
 };
