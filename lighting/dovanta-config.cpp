@@ -640,13 +640,23 @@ QVariantMap DovantaConfig::heldFields(int mode, int id) const
     return itemFields(name, values);
 }
 
-// An order names the items the controller holds: none goes out while an
-// add or delete of the list waits for its answer. The user is told, and the
-// order stays unsaved, offered again.
+// A second save of the order on its way sends nothing, and another order of
+// the list waits for its answer, as on every list with an order. An order
+// names the items the controller holds: none goes out while an add or delete
+// of the list waits for its answer. A held order stays unsaved, offered
+// again, and the user is told.
 void DovantaConfig::saveOrder()
 {
     const QList<int> ids = listedIds();
     const QVariantList list{state.dvMode};
+    if (orderWait.waits(list)) {
+        state.orderModified = ids != orderWait.ids(list) ? 1 : 0;
+        if (state.orderModified) {
+            qInfo() << "DovantaConfig held: the order of list" << state.dvMode << "waits for its answer";
+            Helper::showInfoPage(ListOrderWait::orderWaitsText(), ui, 1);
+        }
+        return;
+    }
     if (orderWait.changesWait(list, {addKind, deleteKind})) {
         qInfo() << "DovantaConfig held: an add or delete of list" << state.dvMode << "waits for its answer";
         Helper::showInfoPage(ListOrderWait::changesWaitText(), ui, 1);

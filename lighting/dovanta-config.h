@@ -32,9 +32,10 @@ class MainWindow;
 // confirmation carries its name and base levels, an order's the whole order.
 // Another panel's save refills the item shown; an order the user made stays
 // over another panel's, unsaved. An order is the list's save: while it waits
-// the list shows it, not offered; it goes out only when no add or delete of
-// its list waits; and one never answered is given up (ListOrderWait) as on
-// every list with an order.
+// the list shows it, not offered, and another order of the list is held,
+// offered, until its answer; it goes out only when no add or delete of its
+// list waits; and one never answered is given up (ListOrderWait) as on every
+// list with an order.
 class DovantaConfig : public QObject
 {
     Q_OBJECT

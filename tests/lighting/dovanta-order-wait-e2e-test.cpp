@@ -98,6 +98,82 @@ private slots:
         QVERIFY(!rig.ui->dv_saveButton->isEnabled());
     }
 
+    void anotherOrderWhileTheFirstWaits_data()
+    {
+        QTest::addColumn<int>("mode");
+        // The controller never answers the first order: it is given up.
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("colours, late answer") << int(DovantaPageState::ColorMode) << false;
+        QTest::newRow("LED programs, late answer") << int(DovantaPageState::LedMode) << false;
+        QTest::newRow("RGB programs, late answer") << int(DovantaPageState::RgbMode) << false;
+        QTest::newRow("colours, given up") << int(DovantaPageState::ColorMode) << true;
+    }
+
+    // The user saves an order and, while it waits, moves the first item
+    // down (on a list of two, back to the order held) and saves again:
+    // nothing is sent, the user is told to wait, and the list keeps the
+    // second order, offered. After the first order's answer (or once it is
+    // given up) the second is still offered, and Save sends it.
+    void anotherOrderWhileTheFirstWaits()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, givenUp);
+        Rig rig;
+        QVERIFY(rig.start());
+        MainWindow *window = rig.session.window.get();
+        QListWidget *list = rig.ui->dv_listWidget;
+        const QString command = orderCommand(mode);
+        SimOptions &options = rig.session.server->options();
+        if (givenUp) {
+            rig.page->setOrderWait(3000);
+            options.leaveUnanswered[command] = 1;
+        } else {
+            options.replyDelayMs = lateMs;
+        }
+        rig.showList(mode);
+        const QList<int> house = rowIds(list);
+        rig.moveLastUp();
+        const QList<int> first = rowIds(list);
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 1, waitMs);
+        QCOMPARE(rig.sentOrder(mode), first);
+        takeInfoText(window);
+
+        rig.tapRow(first.first());
+        E2eRig::tap(rig.ui->dv_downButton);
+        const QList<int> second = rowIds(list);
+        QVERIFY(second != first);
+        QVERIFY(rig.ui->dv_saveButton->isEnabled());
+        E2eRig::tap(rig.ui->dv_saveButton);
+        const QString told = takeInfoText(window);
+        QVERIFY2(rig.held(mode) == house && !told.contains(lapseWord),
+                 "the first order was over before the user was done");
+        QVERIFY(told.contains(orderWaitsWord));
+        QTest::qWait(300);
+        QCOMPARE(rig.sent(command).size(), 1);
+        QCOMPARE(rowIds(list), second);
+        QVERIFY(rig.page->pageState().orderModified);
+        QVERIFY(rig.ui->dv_saveButton->isEnabled());
+
+        if (givenUp)
+            QVERIFY(E2eRig::toldWithin(window, lapseWord, waitMs));
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(rig.held(mode), first, waitMs);
+        QCoreApplication::processEvents();
+        options.replyDelayMs = 0;
+        QCOMPARE(rowIds(list), second);
+        QVERIFY(rig.page->pageState().orderModified);
+        QVERIFY(rig.ui->dv_saveButton->isEnabled());
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 2, waitMs);
+        QCOMPARE(rig.sentOrder(mode), second);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.held(mode), second, waitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(rowIds(list), second);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+        QVERIFY(!takeInfoText(window).contains(orderWaitsWord));
+    }
+
     void theListShownAgainWhileItsOrderWaits_data()
     {
         QTest::addColumn<int>("away");

@@ -1,4 +1,5 @@
 #include "access/auth-page.h"
+#include "common/info-text.h"
 #include "common/test-registry.h"
 #include "dovanta-rig.h"
 
@@ -304,8 +305,8 @@ private slots:
     }
 
     // The order on its way is not offered again: Save is off, and a tap sends
-    // nothing; a newer order goes, since an order names the colours by ids
-    // it does not change.
+    // nothing. A newer order waits for the first one's answer: nothing is
+    // sent, the user is told, and it stays offered until Save sends it.
     void aSecondSaveOfTheOrder()
     {
         QFETCH(bool, movedAgain);
@@ -323,14 +324,23 @@ private slots:
         QCOMPARE(rig.ui->dv_saveButton->isEnabled(), movedAgain);
         const QList<int> users = rowIds(list);
         E2eRig::tap(rig.ui->dv_saveButton);
+        QCOMPARE(E2eRig::takeInfoText(rig.session.window.get()).contains(orderWaitsWord), movedAgain);
         QTest::qWait(200);
         QVERIFY2(rig.mgr->getRgbColorList() != saved, "the answer came before the user was done");
-        QCOMPARE(rig.sent(QStringLiteral("saveColorOrder")).size(), movedAgain ? 2 : 1);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), users, waitMs);
+        QCOMPARE(rig.sent(QStringLiteral("saveColorOrder")).size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), saved, waitMs);
         rig.session.server->options().replyDelayMs = 0;
         QCoreApplication::processEvents();
         QCOMPARE(rowIds(list), users);
-        QVERIFY(!rig.page->pageState().orderModified);
+        QCOMPARE(bool(rig.page->pageState().orderModified), movedAgain);
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), movedAgain);
+        if (!movedAgain)
+            return;
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 2, waitMs);
+        QCOMPARE(rig.sentOrder(), users);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), users, waitMs);
+        QCoreApplication::processEvents();
         QVERIFY(!rig.ui->dv_saveButton->isEnabled());
     }
 

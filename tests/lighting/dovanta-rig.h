@@ -22,6 +22,8 @@ namespace DovantaRig {
 const int waitMs = 20000;
 // A controller answering later than a page once waited for its answer.
 const int lateMs = 3500;
+// The word for an order held while another order of its list waits.
+const QString orderWaitsWord = QStringLiteral("Poczekaj, aż sterownik potwierdzi kolejność komend");
 
 inline QDomDocument request(const QString &command)
 {
