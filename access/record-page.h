@@ -103,6 +103,10 @@ public:
 
     ~RecordPage() override;
 
+    // How long a second tap of an add or delete that waits is held back
+    // (RecordState::holdMs); tests shorten it.
+    void setHold(int ms) { records.setHold(ms); }
+
 signals:
     void sendToServer(QDomDocument xml);
 

@@ -579,8 +579,14 @@ void UsersConfig::saveUserClicked()
         return;
     }
     const QVariantList key{ui->us_nameEdit->text()};
+    // The same account tapped again while its add waits: the controller
+    // would only refuse the second one, its name taken by the first.
+    if (records.holds(addKind, key)) {
+        showMessage(tr("Poczekaj, aż sterownik potwierdzi dodanie konta"));
+        return;
+    }
     // An earlier add of this name was refused (a refusal does not name it)
-    // or is never answered: this one takes its place.
+    // or left unanswered past the hold: this one takes its place.
     records.ended(addKind, key);
     sendForm(addKind, key);
 }

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <memory>
+
 using namespace AccessE2e;
 
 namespace {
@@ -454,6 +456,83 @@ private slots:
         QCOMPARE(deletesSent(), received);
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.attribute(accounts ? QStringLiteral("us_id") : QStringLiteral("cd_id")).toInt(), target);
+    }
+
+    void addTappedAgain_data()
+    {
+        QTest::addColumn<QString>("name");       // the new account's name
+        QTest::addColumn<bool>("otherAdds");     // another panel adds that name a moment before
+        QTest::addColumn<bool>("unanswered");    // the controller never answers the first add
+        QTest::addColumn<QString>("secondWord"); // said at the second tap, before any answer
+        QTest::addColumn<int>("received");       // the adds the controller received from this panel
+        QTest::addColumn<int>("page");           // the page shown in the end
+        QTest::addColumn<QString>("message");    // the message line then, and a while after
+
+        const QString wait = QStringLiteral("Poczekaj, aż sterownik potwierdzi dodanie konta");
+        const QString added = QStringLiteral("Konto zostało dodane");
+        QTest::newRow("tapped again before the answer: one add, done")
+            << "ewa" << false << false << wait << 1 << 0 << added;
+        QTest::newRow("another panel added the name first: one add, its true word")
+            << "ewa" << true << false << wait << 1 << 1 << "Nazwa użytkownika jest już zajęta";
+        QTest::newRow("a name an account holds: nothing sent")
+            << "anna" << false << false << "Podana nazwa użytkownika jest już zajęta" << 0 << 1
+            << "Podana nazwa użytkownika jest już zajęta";
+        QTest::newRow("refused without a word: after the hold the next tap sends again")
+            << "ewa" << false << true << wait << 2 << 0 << added;
+    }
+
+    // Zapisz tapped twice on a new account before the controller answers:
+    // the second tap sends nothing and says so, so no refusal of a second
+    // add follows the first one's answer. A name truly taken gets its word;
+    // an add the controller never answers stops the user only a while.
+    void addTappedAgain()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, otherAdds);
+        QFETCH(bool, unanswered);
+        QFETCH(QString, secondWord);
+        QFETCH(int, received);
+        QFETCH(int, page);
+        QFETCH(QString, message);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, userLogin, QStringLiteral("us_tab")));
+        session.server->options().replyDelayMs = unanswered ? 0 : lateMs;
+        const int holdMs = 1500;
+        if (unanswered)
+            session.server->options().leaveUnanswered[QStringLiteral("addUser")] = 1;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        users->setHold(holdMs);
+        auto addsSent = [&] {
+            int count = 0;
+            for (const QDomDocument &doc : session.requests)
+                count += doc.documentElement().firstChildElement().firstChildElement(QStringLiteral("addUser")).isNull() ? 0 : 1;
+            return count;
+        };
+
+        QVERIFY(fillNewAccount(ui, users, name, QStringLiteral("Nowe konto")));
+        std::unique_ptr<E2eRig::AnotherPanel> other;
+        if (otherAdds) {
+            other = std::make_unique<E2eRig::AnotherPanel>(session);
+            QVERIFY(connectOther(*other, userLogin));
+            QVERIFY(other->send(accountRequest(QStringLiteral("addUser"), 0, name, QStringLiteral("Konto z innego panelu"))));
+        }
+        E2eRig::tap(ui->us_saveUser);
+        E2eRig::tap(ui->us_saveUser);
+        QCOMPARE(ui->us_accPageText->text(), secondWord);
+        QCOMPARE(addsSent(), qMin(received, 1));
+        if (unanswered) {
+            QTest::qWait(holdMs);
+            QVERIFY(tapAndSend(session, ui->us_saveUser, QStringLiteral("users")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ui->us_accPageText->text(), message, waitMs);
+        QVERIFY(users->getUserByName(name) != 0);
+        QCOMPARE(ui->us_stackedWidget->currentIndex(), page);
+        // Past the time a second add's answer would have come: no other
+        // word replaces the true one.
+        QTest::qWait(1000);
+        QCOMPARE(ui->us_accPageText->text(), message);
+        QCOMPARE(addsSent(), received);
     }
 
     void secondOkOnASlowLogin_data()

@@ -449,6 +449,10 @@ Trying again...</translation>
         <translation>The user name is already taken</translation>
     </message>
     <message>
+        <source>Poczekaj, aż sterownik potwierdzi dodanie konta</source>
+        <translation>Wait until the controller confirms the account was added</translation>
+    </message>
+    <message>
         <source>Podane hasła różnią się</source>
         <translation>The passwords differ</translation>
     </message>
