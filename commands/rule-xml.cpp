@@ -2,14 +2,24 @@
 
 #include "core/singleton.h"
 
+#include <QDebug>
+
 namespace RuleXml {
 
 QList<int> readDays(const QDomElement &rule)
 {
     QList<int> days;
     const QDomElement list = rule.firstChildElement(QStringLiteral("days"));
-    for (QDomElement d = list.firstChildElement(); !d.isNull(); d = d.nextSiblingElement())
-        days.append(d.attribute(QStringLiteral("day")).toInt());
+    for (QDomElement d = list.firstChildElement(); !d.isNull(); d = d.nextSiblingElement()) {
+        const QString text = d.attribute(QStringLiteral("day"));
+        bool ok = false;
+        const int day = text.toInt(&ok);
+        if (!ok || day < 1 || day > 7) {
+            qWarning() << "RuleXml::readDays malformed day:" << text;
+            continue;
+        }
+        days.append(day);
+    }
     return days;
 }
 

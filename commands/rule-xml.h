@@ -11,7 +11,8 @@ namespace RuleXml {
 
 // The `day` of every child of the rule's first `days` element, in document
 // order (1 Monday … 7 Sunday); child names are not checked, the list is
-// neither sorted nor freed of repeats.
+// neither sorted nor freed of repeats. A day that is no number from 1 to 7
+// is logged and left out.
 QList<int> readDays(const QDomElement &rule);
 // The `actor_id` of every child of the rule's first `actors` element, in
 // document order: the actors a logic rule or motion-light task watches.

@@ -248,7 +248,7 @@ QVariantMap CronConfig::fieldsOf(const QVariant &rule) const
     return {{QStringLiteral("date_type"), cron.date_type},
             {QStringLiteral("date"), cron.date.toString(dateFormat)},
             {QStringLiteral("time"), cron.time.toString(timeFormat)},
-            {QStringLiteral("days"), RecordState::idList(cron.days)},
+            {QStringLiteral("days"), daySet(cron.days)},
             {QStringLiteral("active"), cron.active},
             {QStringLiteral("send_email"), cron.send_email},
             {QStringLiteral("email"), cron.email},

@@ -57,11 +57,7 @@ DaysParam::DaysParam(QWidget *parent)
 
 void DaysParam::setDays(const QList<int> &selected)
 {
-    days->clearSelection();
-    for (int row = 0; row < days->count(); ++row) {
-        if (selected.contains(days->item(row)->data(Qt::UserRole).toInt()))
-            days->item(row)->setSelected(true);
-    }
+    WeekDayList::chooseDays(days, selected);
     selectionChanged();
 }
 
@@ -99,11 +95,6 @@ void DaysParam::closeClicked()
 {
     if (!takeAnswer())
         return;
-    QList<int> chosen;
-    for (int row = 0; row < days->count(); ++row) {
-        if (days->item(row)->isSelected())
-            chosen.append(days->item(row)->data(Qt::UserRole).toInt());
-    }
-    emit daysSelected(chosen);
+    emit daysSelected(WeekDayList::chosenDays(days));
     start(false);
 }

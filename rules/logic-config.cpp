@@ -120,7 +120,7 @@ QVariantMap LogicConfig::fieldsOf(const QVariant &rule) const
             {QStringLiteral("logic_val1"), logic.logic_val1},
             {QStringLiteral("logic_val2"), logic.logic_val2},
             {QStringLiteral("actor_type"), logic.actor_type},
-            {QStringLiteral("days"), RecordState::idList(logic.days)},
+            {QStringLiteral("days"), daySet(logic.days)},
             {QStringLiteral("actors"), actorSet(logic.actors)},
             {QStringLiteral("action"), commandFields(logic.actions)}};
 }

@@ -358,7 +358,6 @@ void LogicEdit::setWidgets()
     for (int i : {0, 1, 2, 9})
         static_cast<QSpinBox *>(pages[i].box)->setValue(logic_val2);
     static_cast<QDoubleSpinBox *>(pages[3].box)->setValue(logic_val2 / 10.0);
-    daysPicker->showDays();
 }
 
 // ------------------------------------------------------------- saving

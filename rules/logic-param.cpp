@@ -100,10 +100,7 @@ void LogicParam::setContent(QList<int> *days, int *offset, int *logic_type, int 
     this->offset = offset;
     this->logic_type = logic_type;
     this->useTwilightSensor = useTwilightSensor;
-    for (int i = 0; i < ui->dayList->count(); ++i) {
-        QListWidgetItem *item = ui->dayList->item(i);
-        item->setSelected(days->contains(item->data(dayRole).toInt()));
-    }
+    WeekDayList::chooseDays(ui->dayList, *days);
     ui->offsetSpinBox->setValue(*offset);
     const QSignalBlocker blocker(ui->logicCombo);
     ui->logicCombo->setCurrentIndex(ui->logicCombo->findData(*logic_type));
@@ -117,11 +114,7 @@ void LogicParam::logicIdxChanged(int idx)
 
 void LogicParam::dayItemClicked()
 {
-    days->clear();
-    for (int i = 0; i < ui->dayList->count(); ++i) {
-        if (ui->dayList->item(i)->isSelected())
-            days->append(ui->dayList->item(i)->data(dayRole).toInt());
-    }
+    *days = WeekDayList::chosenDays(ui->dayList);
     modified = true;
 }
 

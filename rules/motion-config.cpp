@@ -128,7 +128,7 @@ QVariantMap MotionConfig::fieldsOf(const QVariant &rule) const
             {QStringLiteral("mc_from_offset"), motion.mc_from_offset},
             {QStringLiteral("mc_to_offset"), motion.mc_to_offset},
             {QStringLiteral("actor_type"), motion.actor_type},
-            {QStringLiteral("days"), RecordState::idList(motion.days)},
+            {QStringLiteral("days"), daySet(motion.days)},
             {QStringLiteral("actors"), actorSet(motion.actors)},
             {QStringLiteral("assign"), commandFields(motion.assign)}};
 }

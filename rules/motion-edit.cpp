@@ -372,7 +372,6 @@ void MotionEdit::setWidgets()
     to.time->setTime(to.value);
     from.offset->setValue(from.offsetValue);
     to.offset->setValue(to.offsetValue);
-    daysPicker->showDays();
 }
 
 // ------------------------------------------------------------- saving

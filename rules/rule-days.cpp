@@ -4,13 +4,10 @@
 #include "rules/week-day-list.h"
 
 #include <QCheckBox>
-#include <QListWidget>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
-const int dayRole = Qt::UserRole;
-const QList<int> everyDay = {1, 2, 3, 4, 5, 6, 7};
+const int weekDays = 7;
 // Rows of a finger's height; the list shows all seven whole.
 const int rowHeight = 30;
 } // namespace
@@ -18,7 +15,7 @@ const int rowHeight = 30;
 RuleDays::RuleDays(QWidget *parent)
     : QObject(parent)
     , allDays(new QCheckBox(tr("Codziennie"), parent))
-    , list(new WeekDayList(parent, rowHeight, everyDay.size()))
+    , list(new WeekDayList(parent, rowHeight, weekDays))
     , layout(new QVBoxLayout)
 {
     allDays->setObjectName(QStringLiteral("allDaysBox"));
@@ -31,33 +28,23 @@ RuleDays::RuleDays(QWidget *parent)
     connect(list, &QListWidget::itemClicked, this, &RuleDays::dayItemClicked);
 }
 
-void RuleDays::setDays(const QList<int> &days)
+QList<int> RuleDays::days() const
 {
-    picked = days;
+    return WeekDayList::chosenDays(list);
 }
 
-void RuleDays::showDays()
+void RuleDays::setDays(const QList<int> &days)
 {
-    {
-        const QSignalBlocker blocker(list);
-        list->clearSelection();
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem *item = list->item(row);
-            item->setSelected(picked.contains(item->data(dayRole).toInt()));
-        }
-    }
-    allDays->setChecked(picked.count() == 7);
+    WeekDayList::chooseDays(list, days);
+    showAllDays();
 }
 
 void RuleDays::allDaysClicked(bool checked)
 {
-    picked.clear();
-    if (checked) {
-        picked = everyDay;
+    if (checked)
         list->selectAll();
-    } else {
+    else
         list->clearSelection();
-    }
     emit edited();
 }
 
@@ -65,13 +52,11 @@ void RuleDays::dayItemClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const int day = item->data(dayRole).toInt();
-    if (item->isSelected()) {
-        if (!picked.contains(day))
-            picked.append(day);
-    } else {
-        picked.removeAll(day);
-    }
-    allDays->setChecked(picked.count() == 7);
+    showAllDays();
     emit edited();
+}
+
+void RuleDays::showAllDays()
+{
+    allDays->setChecked(days().count() == weekDays);
 }

@@ -11,8 +11,8 @@ class QWidget;
 
 // The week days of a logic rule or motion-light binding in its editor:
 // "Codziennie" above the seven days by name (1 Monday … 7 Sunday), each tap
-// toggling a day. The list keeps the order in which the days were picked,
-// and the request keeps it too.
+// toggling a day. The days are the rows chosen, in week order whatever order
+// they were tapped or stored in, and the request keeps that order.
 class RuleDays : public QObject
 {
     Q_OBJECT
@@ -25,10 +25,9 @@ public:
     // The box above the list, for the editor's layout.
     QVBoxLayout *column() const { return layout; }
 
-    const QList<int> &days() const { return picked; }
+    QList<int> days() const;
+    // The rows and the box show these days.
     void setDays(const QList<int> &days);
-    // The rows and the box show the days.
-    void showDays();
 
 signals:
     // The user changed the days.
@@ -39,8 +38,9 @@ public slots:
     void dayItemClicked(QListWidgetItem *item);
 
 private:
+    void showAllDays();
+
     QCheckBox *allDays;
     QListWidget *list;
     QVBoxLayout *layout;
-    QList<int> picked;
 };

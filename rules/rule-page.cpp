@@ -333,6 +333,13 @@ QVariantList RulePage::actorSet(QList<int> ids)
     return RecordState::idList(ids);
 }
 
+QVariantList RulePage::daySet(QList<int> days)
+{
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return RecordState::idList(days);
+}
+
 QVariantMap RulePage::shown() const
 {
     const QVariantMap fields = fieldsOf(shownRule());

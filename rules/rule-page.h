@@ -175,6 +175,9 @@ protected:
     // Watched actors as one comparable value: a set, whatever order they
     // were ticked in.
     static QVariantList actorSet(QList<int> ids);
+    // Week days as one comparable value: a set, whatever order the editor
+    // or the controller keeps them in.
+    static QVariantList daySet(QList<int> days);
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads it, then starts it (startEditor).

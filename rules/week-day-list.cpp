@@ -27,6 +27,22 @@ QSize WeekDayList::minimumSizeHint() const
     return leastSize(this, rowHeight, leastRows).expandedTo(QListWidget::minimumSizeHint());
 }
 
+QList<int> WeekDayList::chosenDays(const QListWidget *list)
+{
+    QList<int> days;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isSelected())
+            days.append(list->item(row)->data(Qt::UserRole).toInt());
+    }
+    return days;
+}
+
+void WeekDayList::chooseDays(QListWidget *list, const QList<int> &days)
+{
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(days.contains(list->item(row)->data(Qt::UserRole).toInt()));
+}
+
 QSize WeekDayList::leastSize(const QListWidget *list, int rowHeight, int leastRows)
 {
     int widest = 0;

@@ -222,10 +222,14 @@ private slots:
     }
 
     // Rule XML keeps the days in the order read, repeats included, and
-    // writes them back in that order.
+    // writes them back in that order; a day that is no week day is logged
+    // and left out.
     void dayOrder()
     {
-        const QList<int> days = RuleXml::readDays(element(QStringLiteral("<cron><days><d day=\"7\"/><x day=\"2\"/><d day=\"7\"/></days></cron>")));
+        QTest::ignoreMessage(QtWarningMsg, "RuleXml::readDays malformed day: \"9\"");
+        QTest::ignoreMessage(QtWarningMsg, "RuleXml::readDays malformed day: \"x\"");
+        const QList<int> days = RuleXml::readDays(element(QStringLiteral(
+            "<cron><days><d day=\"7\"/><x day=\"2\"/><d day=\"9\"/><d day=\"x\"/><d day=\"7\"/></days></cron>")));
         QCOMPARE(days, (QList<int>{7, 2, 7}));
         QDomDocument doc;
         QDomElement rule = doc.createElement(QStringLiteral("cron"));

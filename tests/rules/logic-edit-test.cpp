@@ -275,7 +275,7 @@ private slots:
     }
 
     // A stored rule opens as stored: event, values, days; its meter value
-    // is sent back untouched.
+    // is sent back untouched, its days in week order.
     void storedRuleOpensAsStored()
     {
         LogicEditor e;
@@ -296,7 +296,7 @@ private slots:
                       request(QStringLiteral("modTask"),
                               QStringLiteral("lc_type=\"9\" l_id=\"6\" active=\"1\" send_email=\"0\" email=\"\" "
                                              "logic_type=\"18\" logic_val1=\"0\" logic_val2=\"250\" actor_type=\"175\""),
-                              QStringLiteral("<days><d day=\"5\"/><d day=\"1\"/></days>"),
+                              QStringLiteral("<days><d day=\"1\"/><d day=\"5\"/></days>"),
                               QStringLiteral("<a actor_id=\"1\"/>"),
                               circuitOn)),
                  QString());
@@ -316,7 +316,9 @@ private slots:
         QCOMPARE(dusk->logicVal2(), -30);
     }
 
-    void daysKeepThePickingOrder()
+    // Wednesday unticked and ticked again: the days stay in week order, in
+    // the editor and in the request.
+    void daysKeepWeekOrder()
     {
         LogicEditor e;
         LogicEdit *edit = e.open(5, 10, {4}, 1, 0);
@@ -326,12 +328,13 @@ private slots:
         QVERIFY(!edit->dayPicker()->allDaysBox()->isChecked());
         days->item(2)->setSelected(true);
         edit->dayPicker()->dayItemClicked(days->item(2));
-        QCOMPARE(edit->dayPicker()->days(), (QList<int>{1, 2, 4, 5, 6, 7, 3}));
+        QVERIFY(edit->dayPicker()->allDaysBox()->isChecked());
+        QCOMPARE(edit->dayPicker()->days(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
         e.addCommand();
         edit->saveClicked();
         QVERIFY(e.sent.first().toString(-1).contains(
-            QStringLiteral("<days><d day=\"1\"/><d day=\"2\"/><d day=\"4\"/><d day=\"5\"/><d day=\"6\"/><d day=\"7\"/>"
-                           "<d day=\"3\"/></days>")));
+            QStringLiteral("<days><d day=\"1\"/><d day=\"2\"/><d day=\"3\"/><d day=\"4\"/><d day=\"5\"/><d day=\"6\"/>"
+                           "<d day=\"7\"/></days>")));
     }
 
     void savingChecksDaysEmailAndCommands()
