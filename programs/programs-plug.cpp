@@ -25,7 +25,8 @@ void plugPrograms(DomainHost &host)
     RoomMgr *roomMgr = heatingRoomMgr(host);
     TempProgMgr *tempProgMgr = heatingTempProgMgr(host);
     TempRoomGraph *roomGraph = heatingRoomGraph(host);
-    if (!parts.ui || !temp || !roomMgr || !tempProgMgr) {
+    SegmentAskedTemp *askedTemp = heatingAskedTemp(host);
+    if (!parts.ui || !temp || !roomMgr || !tempProgMgr || !askedTemp) {
         qCritical() << "plugPrograms: the heating domain is missing";
         return;
     }
@@ -38,7 +39,7 @@ void plugPrograms(DomainHost &host)
             ui->st_tabWidget->removeTab(histTab);
     }
 
-    auto *stove = new Stove(&host, ui, roomMgr, roomGraph);
+    auto *stove = new Stove(&host, ui, roomMgr, roomGraph, askedTemp);
     auto *editor = new StoveProgramEdit(ui, tempProgMgr);
     editor->setParent(&host);
     auto *harmonogramMgr = new StoveHarmonogramMgr(&host, roomMgr, tempProgMgr);
@@ -47,7 +48,6 @@ void plugPrograms(DomainHost &host)
     editor->setRecordState(&stoveProgram->recordState());
 
     // Requests.
-    QObject::connect(stove, &Stove::setAskedTemp, temp, &Temp::setAskedTemp);
     QObject::connect(stoveProgram, &StoveProgram::setCurrentRoomId, stove, &Stove::showConfigForRoom);
     QObject::connect(stoveProgram, &StoveProgram::setTempProg, temp, &Temp::setTempProg);
     QObject::connect(stoveProgram, &StoveProgram::editProgram, temp, &Temp::showEditProgram);
