@@ -114,6 +114,9 @@ void plugPrograms(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, stoveProgram, &StoveProgram::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, harmonogram, &StoveHarmonogram::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, editor, &StoveProgramEdit::settingsProgramsUpdated);
+    // The dials show what the transfer holds: the changes on their way before
+    // it are over.
+    QObject::connect(&host, &DomainHost::settingsUpdated, stove, &Stove::setCurrentTempData);
     QObject::connect(&host, &DomainHost::installationReset, harmonogramMgr, &StoveHarmonogramMgr::clear);
     QObject::connect(&host, &DomainHost::linkDropped, harmonogramMgr, &StoveHarmonogramMgr::expectWholeSet);
     QObject::connect(&host, &DomainHost::installationReset, harmonogram, &StoveHarmonogram::cancelRecord);

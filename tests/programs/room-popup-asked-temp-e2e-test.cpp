@@ -373,6 +373,65 @@ private slots:
         QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(last));
         QCOMPARE(E2eRig::takeInfoText(room.window), QString());
     }
+
+    void transferEndsTheWait_data()
+    {
+        QTest::addColumn<bool>("fromPopup"); // the change on its way made in the popup, else on the heating page
+        QTest::addColumn<int>("otherTemp");  // another panel's change while the link is down; 0: none
+
+        QTest::newRow("popup's change, nothing else") << true << 0;
+        QTest::newRow("heating page's change, nothing else") << false << 0;
+        QTest::newRow("popup's change, another panel's meanwhile") << true << 10;
+        QTest::newRow("heating page's change, another panel's meanwhile") << false << 10;
+    }
+
+    // A change still on its way when the link drops is over with the
+    // transfer that follows: the popup and the heating page show what the
+    // transfer holds, nobody is told of a give-up, and the next tap steps
+    // from what they show.
+    void transferEndsTheWait()
+    {
+        QFETCH(bool, fromPopup);
+        QFETCH(int, otherTemp);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        room.askedTemp->setAnswerWait(1500);
+        room.session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = 1;
+        if (fromPopup) {
+            QVERIFY(room.openPopup());
+            room.tapPopup(room.popup()->upButton());
+            QCOMPARE(room.popupShows(), room.degrees(1));
+        } else {
+            QVERIFY(room.openPage());
+            E2eRig::tap(room.ui->st_askedTempUp);
+            QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(1));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), QList<int>{1}, waitMs);
+
+        QList<QDomDocument> meanwhile;
+        if (otherTemp)
+            meanwhile << E2eRig::moduleRequest(
+                QStringLiteral("temp"),
+                QStringLiteral("<setAskedTemp room_id=\"%1\" askedTemp=\"%2\" sp_id=\"%3\" sp_seq=\"%4\"/>")
+                    .arg(room.room_id)
+                    .arg(room.start + otherTemp)
+                    .arg(room.sp_id)
+                    .arg(room.sp_seq));
+        QVERIFY(E2eRig::reconnectAfter(room.session, meanwhile, waitMs));
+        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + otherTemp);
+        if (!fromPopup)
+            QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(otherTemp));
+        QVERIFY(room.openPopup());
+        QCOMPARE(room.popupShows(), room.degrees(otherTemp));
+        QVERIFY(room.openPage());
+        QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(otherTemp));
+        // Past the answer wait: the change the transfer ended is not given up.
+        QVERIFY(!E2eRig::toldWithin(room.window, gaveUpWord, 2500));
+
+        E2eRig::tap(room.ui->st_askedTempUp);
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), (QList<int>{1, otherTemp + 1}), waitMs);
+    }
 };
 
 TARVO_TEST(RoomPopupAskedTempE2eTest)
