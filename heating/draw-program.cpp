@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-prog-mgr.h"
 
 #include <QDebug>
@@ -114,13 +115,19 @@ const TempProgDataStruct *DrawProgram::program() const
     return it == programs->progMap.constEnd() ? nullptr : &it.value();
 }
 
+int DrawProgram::segmentAsked(int num) const
+{
+    const TempProgDataStruct *program = this->program();
+    const int held = program->programData.value(num).askedTemp;
+    return askedTemps ? askedTemps->programAsked(sp_id, num, held) : held;
+}
+
 int DrawProgram::getTemp(int sp_seq) const
 {
     const TempProgDataStruct *program = this->program();
     if (!program || !program->programData.contains(sp_seq))
         return minTemp;
-    const TempProgSeqStruct *seq = &program->programData.find(sp_seq).value();
-    int t = seq->askedTemp;
+    int t = segmentAsked(sp_seq);
     if (!program->sp_strict)
         t += wheel;
     return qBound(minTemp, t, maxTemp);
@@ -190,6 +197,14 @@ QList<int> DrawProgram::programYScaleSet() const
     if (programRange.size() >= 2) {
         low = programRange.at(0);
         high = programRange.at(1);
+        // A change on its way may lie outside what the controller holds.
+        if (const TempProgDataStruct *program = askedTemps ? this->program() : nullptr) {
+            for (int num : program->programData.keys()) {
+                const int asked = segmentAsked(num);
+                low = qMin(low, asked);
+                high = qMax(high, asked);
+            }
+        }
         if (!programs->isProgramStrict(sp_id)) {
             low += wheel;
             high += wheel;
@@ -290,7 +305,6 @@ QPen DrawProgram::barPen(int temp) const
 void DrawProgram::drawProgramItems()
 {
     const TempProgDataStruct *program = this->program();
-    currentSeq = program->currSpSeq;
     for (const TempProgSeqStruct &segment : program->programData) {
         const TempProgSeqStruct *seq = &segment;
         SegmentItems items;
@@ -380,18 +394,6 @@ void DrawProgram::programRepositionAllItems()
     qDebug() << "TempView::programRepositionAllItems sp_id:" << sp_id;
     for (int num : segmentMap.keys())
         repositionSegment(num);
-}
-
-void DrawProgram::programRepositionOneItem()
-{
-    repositionSegment(currentSeq);
-    if (segmentMap.contains(currentSeq + 1) && segmentMap.value(currentSeq + 1).connector) {
-        const int y_cur = int(temp2YCord(getTemp(currentSeq)));
-        const int y_next = int(temp2YCord(getTemp(currentSeq + 1)));
-        QGraphicsLineItem *connector = segmentMap.value(currentSeq + 1).connector;
-        connector->setLine(0, 0, 0, std::abs(y_cur - y_next));
-        connector->setY(qMin(y_cur, y_next));
-    }
 }
 
 void DrawProgram::positionModeItem()
@@ -504,6 +506,8 @@ void DrawProgram::updateWheel(int offset)
     updateProgram();
 }
 
+// Any segment may have changed, not only the one in force when the graph
+// was drawn: the clock moves on, and a change may be waiting for its answer.
 void DrawProgram::updateProgram()
 {
     if (!room_id || !program())
@@ -513,10 +517,8 @@ void DrawProgram::updateProgram()
         deleteProgramYScale();
         setRange(range);
         drawProgramYScale();
-        programRepositionAllItems();
-    } else {
-        programRepositionOneItem();
     }
+    programRepositionAllItems();
     drawTempHistory();
 }
 

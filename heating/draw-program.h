@@ -13,6 +13,7 @@ class QGraphicsLineItem;
 class QGraphicsPathItem;
 class QGraphicsTextItem;
 class RoomMgr;
+class SegmentAskedTemp;
 class TempProgMgr;
 struct TempProgDataStruct;
 
@@ -35,6 +36,10 @@ public:
     };
 
     DrawProgram(QGraphicsItem *host, TempProgMgr *programs, RoomMgr *rooms, int programType);
+
+    // Segments show what this panel last asked for them while it waits for
+    // the answer (the room popup); without it, what the controller holds.
+    void setAskedTemps(const SegmentAskedTemp *askedTemps) { this->askedTemps = askedTemps; }
 
     int spId() const { return sp_id; }
     int yMin() const { return ymin; }
@@ -78,7 +83,8 @@ private:
     void redrawProgramItems();
     void deleteProgramItems();
     void programRepositionAllItems();
-    void programRepositionOneItem();
+    // The program's own temperature of segment num as shown, no offset.
+    int segmentAsked(int num) const;
     void repositionSegment(int num);
     void positionModeItem();
     void redrawProgramGauge();
@@ -97,6 +103,7 @@ private:
     QGraphicsItem *host;
     TempProgMgr *programs;
     RoomMgr *rooms;
+    const SegmentAskedTemp *askedTemps = nullptr;
     int programType;
     QImage colorBar;
     int item_thick = 6;
@@ -104,7 +111,6 @@ private:
     int room_id = 0;
     int tempMode = 0;
     int wheel = 0;
-    int currentSeq = 0;
     int font_size = 1;
     int lw = 0;
     int lh = 0;

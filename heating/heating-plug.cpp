@@ -3,6 +3,7 @@
 #include "catalogue/device-view-model.h"
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
+#include "core/helper.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "floorplan/stove-graphics-view.h"
@@ -19,6 +20,7 @@
 #include "heating/radiator-view.h"
 #include "heating/room-mgr.h"
 #include "heating/room-plan-source.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-prog-mgr.h"
 #include "heating/temp-room-graph.h"
 #include "heating/temp-view.h"
@@ -37,7 +39,10 @@ void plugHeating(DomainHost &host)
     roomMgr->setHeatZoneLookup([heatZoneMgr](int room_id) { return heatZoneMgr->getHeatZonesForRoom(room_id); });
     roomMgr->setHrvLookup([hrvMgr](int room_id) { return hrvMgr->getHrvsForRoom(room_id); });
     auto *temp = new Temp(&host, parts.ui, roomMgr, tempProgMgr);
-    auto *tempView = new TempView(&host, parts.mainView, roomMgr, tempProgMgr);
+    // The room popup and the heating page ask for a segment's temperature
+    // through this one state.
+    auto *askedTemp = new SegmentAskedTemp(roomMgr, &host);
+    auto *tempView = new TempView(&host, parts.mainView, roomMgr, tempProgMgr, askedTemp);
     auto *radiatorView = new RadiatorView(parts.mainView, roomMgr, radiatorMgr, &host);
     auto *heatZoneView = new HeatZoneView(parts.mainView, roomMgr, heatZoneMgr, &host);
     auto *hrvView = new HrvView(parts.mainView, roomMgr, hrvMgr, &host);
@@ -60,6 +65,12 @@ void plugHeating(DomainHost &host)
     // Modules "temp", "heat" and "cool" share one update signal.
     QObject::connect(net, &NetManager::updateTempInfo, temp, &Temp::updateTempInfo);
     QObject::connect(temp, &Temp::sendToServer, net, &NetManager::sendToServer);
+    // Before every page and layer: they show what the state judged.
+    QObject::connect(temp, &Temp::askedTempUpdated, askedTemp, &SegmentAskedTemp::told);
+    QObject::connect(askedTemp, &SegmentAskedTemp::setAskedTemp, temp, &Temp::setAskedTemp);
+    Ui::MainWindow *ui = parts.ui;
+    QObject::connect(askedTemp, &SegmentAskedTemp::gaveUp, askedTemp,
+                     [ui] { Helper::showInfoPage(SegmentAskedTemp::gaveUpText(), ui, 1); });
 
     QObject::connect(&host, &DomainHost::dateTimeChanged, temp, &Temp::setDateTime);
     QObject::connect(&host, &DomainHost::timeTicked, temp, &Temp::updateTimeTick);
@@ -76,7 +87,6 @@ void plugHeating(DomainHost &host)
     QObject::connect(temp, &Temp::dateTimeSet, tempView, &TempView::setDateTime);
     QObject::connect(temp, &Temp::timeTicked, tempView, &TempView::updateTimeTick);
     QObject::connect(temp, &Temp::dayShifted, tempView, &TempView::dayShift);
-    QObject::connect(tempView, &TempView::setAskedTemp, temp, &Temp::setAskedTemp);
     QObject::connect(tempView, &TempView::editProgram, temp, &Temp::showEditProgram);
 
     QObject::connect(&host, &DomainHost::settingsLoaded, tempView, &TempView::settingsRoomsReady);
@@ -195,4 +205,9 @@ TempView *heatingTempView(const DomainHost &host)
 TempRoomGraph *heatingRoomGraph(const DomainHost &host)
 {
     return host.findChild<TempRoomGraph *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+SegmentAskedTemp *heatingAskedTemp(const DomainHost &host)
+{
+    return host.findChild<SegmentAskedTemp *>(QString(), Qt::FindDirectChildrenOnly);
 }

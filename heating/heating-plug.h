@@ -2,6 +2,7 @@
 
 class DomainHost;
 class RoomMgr;
+class SegmentAskedTemp;
 class Temp;
 class TempProgMgr;
 class TempRoomGraph;
@@ -22,3 +23,4 @@ Temp *heatingTemp(const DomainHost &host);
 TempProgMgr *heatingTempProgMgr(const DomainHost &host);
 TempView *heatingTempView(const DomainHost &host);
 TempRoomGraph *heatingRoomGraph(const DomainHost &host);
+SegmentAskedTemp *heatingAskedTemp(const DomainHost &host);

@@ -7,6 +7,7 @@
 #include "floorplan/rounded-graphics-rect-item.h"
 #include "heating/draw-program.h"
 #include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-prog-mgr.h"
 
 #include <QDebug>
@@ -17,8 +18,6 @@
 #include <QPushButton>
 
 namespace {
-const int minAsked = 50;
-const int maxAsked = 300;
 const int rightEdit = 109;
 const int rightEditAll = 111;
 const QChar degree(0x00B0);
@@ -29,13 +28,15 @@ QString degrees(int temp)
 }
 } // namespace
 
-TempRoomInfo::TempRoomInfo(QObject *parent, RoomMgr *rooms, TempProgMgr *programs)
+TempRoomInfo::TempRoomInfo(QObject *parent, RoomMgr *rooms, TempProgMgr *programs, SegmentAskedTemp *askedTemp)
     : QObject(parent)
     , rooms(rooms)
     , programs(programs)
+    , askedTemp(askedTemp)
     , frame(new PopupFrame(this))
 {
     connect(frame, &PopupFrame::closed, this, &TempRoomInfo::infoClosed);
+    connect(askedTemp, &SegmentAskedTemp::shownChanged, this, &TempRoomInfo::segmentShownChanged);
 }
 
 void TempRoomInfo::setSize(int w, int h)
@@ -110,6 +111,7 @@ void TempRoomInfo::init()
     drawProgram = new DrawProgram(graphArea, programs, rooms, 1);
     drawProgram->setParent(this);
     drawProgram->setItemThick(6);
+    drawProgram->setAskedTemps(askedTemp);
 
     notice = new QGraphicsTextItem(tr("Test napis"), graphArea);
     QFont noticeFont(s->fontNameDroid);
@@ -309,29 +311,29 @@ void TempRoomInfo::showControlButtons(bool show)
 
 void TempRoomInfo::tempUpClicked()
 {
-    if (rooms && rooms->getAskedTempForRoom(room_id) < maxAsked)
-        tempChangeTemp(1);
+    tempChangeTemp(1);
 }
 
 void TempRoomInfo::tempDownClicked()
 {
-    if (rooms && rooms->getAskedTempForRoom(room_id) > minAsked)
-        tempChangeTemp(-1);
+    tempChangeTemp(-1);
 }
 
 // The segment is the one in force at the click, not at the opening: a popup
-// left open across a segment change edits the segment now running.
+// left open across a segment change edits the segment now running. Each tap
+// and each repeat of a held arrow steps from what was sent last for it.
 void TempRoomInfo::tempChangeTemp(int c)
 {
-    if (!programKnown())
-        return;
-    const int asked = rooms->getPureAskedTempForRoom(room_id) + c;
-    if (asked < minAsked || asked > maxAsked) {
-        qWarning() << "TempRoomInfo::tempChangeTemp refused askedTemp:" << asked << " room_id:" << room_id;
-        return;
-    }
-    const int sp_seq = programs->progMap.value(sp_id).currSpSeq;
-    emit setAskedTemp(room_id, asked, sp_id, sp_seq);
+    if (programKnown())
+        askedTemp->step(room_id, c);
+}
+
+// A change of a segment went out (from here or the heating page) or was
+// given up: the graph shows what the segment stands on now.
+void TempRoomInfo::segmentShownChanged(int changed_sp_id)
+{
+    if (sp_id && changed_sp_id == sp_id)
+        drawProgram->updateProgram();
 }
 
 void TempRoomInfo::tempConfigForRoomClicked()

@@ -12,6 +12,7 @@ class QGraphicsScene;
 class QGraphicsTextItem;
 class QPushButton;
 class RoomMgr;
+class SegmentAskedTemp;
 class TempProgMgr;
 class roundedGraphicsRectItem;
 
@@ -20,13 +21,15 @@ class roundedGraphicsRectItem;
 // control is off or the windows are open), and buttons that raise or lower
 // the asked temperature of the program's current segment, open the program
 // editor, open the room's heating page and close the popup. One popup serves
-// every room; its requests leave as signals.
+// every room. The arrows step the segment through the state the heating page
+// shares (SegmentAskedTemp), and the graph shows what was sent last for each
+// segment until the controller answers; its other requests leave as signals.
 class TempRoomInfo : public QObject
 {
     Q_OBJECT
 
 public:
-    TempRoomInfo(QObject *parent, RoomMgr *rooms, TempProgMgr *programs);
+    TempRoomInfo(QObject *parent, RoomMgr *rooms, TempProgMgr *programs, SegmentAskedTemp *askedTemp);
 
     QSize size() const { return QSize(width, height); }
     // From showInfo until hideInfo.
@@ -65,7 +68,6 @@ public slots:
 
 signals:
     void closed();
-    void setAskedTemp(int room_id, int askedTemp, int sp_id, int sp_seq);
     void tempConfigForRoom(int room_id);
     void editProgram(int sp_id, int back_to_page);
 
@@ -75,6 +77,7 @@ private slots:
     void tempConfigForRoomClicked();
     void editProgramClicked();
     void infoClosed();
+    void segmentShownChanged(int sp_id);
 
 private:
     void setTitle();
@@ -88,6 +91,7 @@ private:
 
     RoomMgr *rooms;
     TempProgMgr *programs;
+    SegmentAskedTemp *askedTemp;
     PopupFrame *frame;
     int width = 0;
     int height = 0;

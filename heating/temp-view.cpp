@@ -13,11 +13,13 @@
 
 #include <QDebug>
 
-TempView::TempView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, TempProgMgr *programs)
+TempView::TempView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, TempProgMgr *programs,
+                   SegmentAskedTemp *askedTemp)
     : QObject(parent)
     , mainView(mainView)
     , roomMgr(roomMgr)
     , programs(programs)
+    , askedTemp(askedTemp)
 {
 }
 
@@ -93,11 +95,10 @@ void TempView::createRoomInfo()
     if (info)
         return;
     takePopupSize();
-    info = new TempRoomInfo(this, roomMgr, programs);
+    info = new TempRoomInfo(this, roomMgr, programs, askedTemp);
     info->setSize(popupSize.width(), popupSize.height());
     info->init();
     connect(info, &TempRoomInfo::closed, this, &TempView::viewClosed);
-    connect(info, &TempRoomInfo::setAskedTemp, this, &TempView::setAskedTemp);
     connect(info, &TempRoomInfo::tempConfigForRoom, this, &TempView::tempConfigForRoom);
     connect(info, &TempRoomInfo::editProgram, this, &TempView::editProgram);
 }

@@ -10,6 +10,7 @@
 class MainView;
 class RoomMgr;
 class RoomTempItem;
+class SegmentAskedTemp;
 class TempProgMgr;
 class TempRoomInfo;
 
@@ -31,7 +32,8 @@ public:
         RoomTempItem *item = nullptr;
     };
 
-    TempView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, TempProgMgr *programs);
+    TempView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, TempProgMgr *programs,
+             SegmentAskedTemp *askedTemp);
     ~TempView() override;
 
     TempRoomInfo *roomInfo() const { return info; }
@@ -61,7 +63,6 @@ public slots:
 
 signals:
     void tempConfigForRoom(int room_id);
-    void setAskedTemp(int room_id, int askedTemp, int sp_id, int sp_seq);
     void editProgram(int sp_id, int back_to_page);
     void setControlEnabledSig(bool enabled);
 
@@ -81,6 +82,7 @@ private:
     MainView *mainView;
     RoomMgr *roomMgr;
     TempProgMgr *programs;
+    SegmentAskedTemp *askedTemp;
     TempRoomInfo *info = nullptr;
     QSize popupSize; // invalid until the first build
     QMap<int, RoomTempViewStruct> roomTempItems;

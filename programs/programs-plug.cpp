@@ -25,7 +25,8 @@ void plugPrograms(DomainHost &host)
     RoomMgr *roomMgr = heatingRoomMgr(host);
     TempProgMgr *tempProgMgr = heatingTempProgMgr(host);
     TempRoomGraph *roomGraph = heatingRoomGraph(host);
-    if (!parts.ui || !temp || !roomMgr || !tempProgMgr) {
+    SegmentAskedTemp *askedTemp = heatingAskedTemp(host);
+    if (!parts.ui || !temp || !roomMgr || !tempProgMgr || !askedTemp) {
         qCritical() << "plugPrograms: the heating domain is missing";
         return;
     }
@@ -38,7 +39,7 @@ void plugPrograms(DomainHost &host)
             ui->st_tabWidget->removeTab(histTab);
     }
 
-    auto *stove = new Stove(&host, ui, roomMgr, roomGraph);
+    auto *stove = new Stove(&host, ui, roomMgr, roomGraph, askedTemp);
     auto *editor = new StoveProgramEdit(ui, tempProgMgr);
     editor->setParent(&host);
     auto *harmonogramMgr = new StoveHarmonogramMgr(&host, roomMgr, tempProgMgr);
@@ -47,7 +48,6 @@ void plugPrograms(DomainHost &host)
     editor->setRecordState(&stoveProgram->recordState());
 
     // Requests.
-    QObject::connect(stove, &Stove::setAskedTemp, temp, &Temp::setAskedTemp);
     QObject::connect(stoveProgram, &StoveProgram::setCurrentRoomId, stove, &Stove::showConfigForRoom);
     QObject::connect(stoveProgram, &StoveProgram::setTempProg, temp, &Temp::setTempProg);
     QObject::connect(stoveProgram, &StoveProgram::editProgram, temp, &Temp::showEditProgram);
@@ -114,6 +114,9 @@ void plugPrograms(DomainHost &host)
     QObject::connect(&host, &DomainHost::settingsUpdated, stoveProgram, &StoveProgram::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, harmonogram, &StoveHarmonogram::settingsProgramsUpdated);
     QObject::connect(&host, &DomainHost::settingsUpdated, editor, &StoveProgramEdit::settingsProgramsUpdated);
+    // The dials show what the transfer holds: the changes on their way before
+    // it are over.
+    QObject::connect(&host, &DomainHost::settingsUpdated, stove, &Stove::setCurrentTempData);
     QObject::connect(&host, &DomainHost::installationReset, harmonogramMgr, &StoveHarmonogramMgr::clear);
     QObject::connect(&host, &DomainHost::linkDropped, harmonogramMgr, &StoveHarmonogramMgr::expectWholeSet);
     QObject::connect(&host, &DomainHost::installationReset, harmonogram, &StoveHarmonogram::cancelRecord);

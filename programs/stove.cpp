@@ -1,8 +1,8 @@
 #include "programs/stove.h"
 
 #include "core/helper.h"
-#include "core/singleton.h"
 #include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-prog-mgr.h"
 #include "heating/temp-room-graph.h"
 #include "programs/dial-asked-style.h"
@@ -11,15 +11,10 @@
 
 #include <QDebug>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace {
-const int minAskedTemp = 50;
-const int maxAskedTemp = 300;
 const int repeatDelayMs = 500;
 const int repeatIntervalMs = 100;
-const QString askedKind = QStringLiteral("setAskedTemp");
-const QString askedField = QStringLiteral("askedTemp");
 
 QString degrees(int tenths)
 {
@@ -27,18 +22,19 @@ QString degrees(int tenths)
 }
 } // namespace
 
-Stove::Stove(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempRoomGraph *roomGraph)
+Stove::Stove(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempRoomGraph *roomGraph,
+             SegmentAskedTemp *askedTemp)
     : QObject(parent)
     , ui(ui)
     , roomMgr(roomMgr)
     , roomGraph(roomGraph)
-    , answerWait(new QTimer(this))
+    , askedTemp(askedTemp)
 {
-    // The confirmation carries the segment's new temperature.
-    records.declare(askedKind, {askedField});
-    answerWait->setSingleShot(true);
-    answerWait->setInterval(defaultAnswerWaitMs);
-    connect(answerWait, &QTimer::timeout, this, &Stove::giveUpUnanswered);
+    // A change sent from here or from the room popup, or given up.
+    connect(askedTemp, &SegmentAskedTemp::shownChanged, this, [this](int sp_id) {
+        if (showsProgram(sp_id))
+            setCurrentTempData();
+    });
     init();
     setStyles();
 }
@@ -105,62 +101,11 @@ void Stove::updateTemp(int room_id)
         setCurrentTempData();
 }
 
-void Stove::setAnswerWait(int ms)
-{
-    answerWait->setInterval(ms);
-}
-
-QVariantList Stove::segmentKey() const
-{
-    return {roomMgr->getSpIdForRoom(currentRoomId), roomMgr->getSpSeqForRoom(currentRoomId)};
-}
-
-int Stove::programAsked() const
-{
-    return records.openFrom(askedKind, segmentKey(), roomMgr->getPureAskedTempForRoom(currentRoomId)).toInt();
-}
-
-int Stove::shownAsked() const
-{
-    return roomMgr->askedTempWith(currentRoomId, programAsked());
-}
-
-void Stove::sendAsked(int programTemp)
-{
-    const QVariantList key = segmentKey();
-    records.sent(askedKind, key, {{askedField, programTemp}}, programTemp);
-    if (!sentKeys.contains(key))
-        sentKeys.append(key);
-    answerWait->start();
-    emit setAskedTemp(currentRoomId, programTemp, key.at(0).toInt(), key.at(1).toInt());
-    setCurrentTempData();
-}
-
-// Nothing answered the changes within the wait (the controller refused them
-// without a word): they are over, and the dial shows what the controller holds.
-void Stove::giveUpUnanswered()
-{
-    bool givenUp = false;
-    for (const QVariantList &key : qAsConst(sentKeys)) {
-        givenUp = givenUp || records.waiting(askedKind, key);
-        records.ended(askedKind, key);
-    }
-    sentKeys.clear();
-    setCurrentTempData();
-    if (givenUp && ui->stackedWidget->currentIndex() == Singleton::getInstance()->stovePageIdx)
-        Helper::showInfoPage(tr("Sterownik nie potwierdził zmiany temperatury zadanej"), ui, 1);
-}
-
+// An answer, or another panel's change of the segment: the shared state
+// judged it before this page hears of it.
 void Stove::updateAskedTemp(int room_id, int sp_id, int sp_seq)
 {
-    // Its own answer, or another's change of the segment (the room popup's,
-    // another panel's): the model holds the segment's temperature now.
-    if (const TempProgMgr *programs = roomMgr->getTempProgMgr()) {
-        const auto program = programs->progMap.constFind(sp_id);
-        if (program != programs->progMap.constEnd() && program->programData.contains(sp_seq))
-            records.confirmed(askedKind, {sp_id, sp_seq},
-                              {{askedField, program->programData.value(sp_seq).askedTemp}});
-    }
+    Q_UNUSED(sp_seq)
     qDebug() << "Stove::updateAskedTemp room_id:" << room_id;
     // A segment of the shown room's program may change without naming it.
     if (room_id == currentRoomId || showsProgram(sp_id))
@@ -226,14 +171,14 @@ void Stove::updateTempProgForRoom(int room_id)
 
 void Stove::setCurrentTempData()
 {
-    const int asked = shownAsked();
+    const int asked = askedTemp->roomAsked(currentRoomId);
     const int wheel = roomMgr->getWheelForRoom(currentRoomId);
     ui->st_askedTemp->display(degrees(asked));
     ui->st_currentTemp->display(degrees(roomMgr->getTempForRoom(currentRoomId)));
     ui->st_currentWheel->display(degrees(wheel));
     {
         const QSignalBlocker blocker(ui->st_askedTempDial);
-        ui->st_askedTempDial->setValue(asked - minAskedTemp);
+        ui->st_askedTempDial->setValue(asked - SegmentAskedTemp::minAsked);
     }
     const QSignalBlocker blocker(ui->st_offsetTempDial);
     ui->st_offsetTempDial->setValue(wheel);
@@ -260,28 +205,29 @@ void Stove::askedTempDialChanged(int value)
     // The dial shows E - 50: the user moved it by value - (E - 50), and the
     // program's own temperature moves by as much. Subtracting the offset
     // from the dial would be wrong for strict programs, open windows and a
-    // clamped E.
-    const int shown = shownAsked() - minAskedTemp;
-    sendAsked(programAsked() + (value - shown));
+    // clamped E. The program's temperature stays within the bounds.
+    const int shown = askedTemp->roomAsked(currentRoomId) - SegmentAskedTemp::minAsked;
+    const int programTemp = qBound(SegmentAskedTemp::minAsked, askedTemp->programAskedFor(currentRoomId) + (value - shown),
+                                   SegmentAskedTemp::maxAsked);
+    if (!askedTemp->send(currentRoomId, programTemp))
+        setCurrentTempData();
 }
 
 void Stove::askedTempUpClicked()
 {
-    const int asked = shownAsked();
-    qDebug() << "Stove::askedTempUpClicked currAskedTemp:" << asked;
-    if (asked <= maxAskedTemp - 1)
-        askedTempChange(1);
+    qDebug() << "Stove::askedTempUpClicked currAskedTemp:" << askedTemp->roomAsked(currentRoomId);
+    askedTempChange(1);
 }
 
 void Stove::askedTempDownClicked()
 {
-    if (shownAsked() > minAskedTemp)
-        askedTempChange(-1);
+    askedTempChange(-1);
 }
 
+// A step from what the page shows, within the bounds.
 void Stove::askedTempChange(int change)
 {
-    sendAsked(programAsked() + change);
+    askedTemp->step(currentRoomId, change);
 }
 
 void Stove::offsetTempDialChanged(int value)

@@ -1,12 +1,17 @@
 #include "common/test-registry.h"
+#include "core/singleton.h"
+#include "heating/draw-program.h"
 #include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-prog-mgr.h"
 #include "heating/temp-room-info.h"
 #include "heating/temp.h"
 #include "tests/core/xml-compare.h"
 #include "tests/heating/heating-fixture.h"
 
+#include <QGraphicsTextItem>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using HeatingFixture::element;
@@ -41,7 +46,8 @@ struct PopupRig
                                 QStringLiteral("0/00:00:00/08:00:00/180;1/08:00:00/23:59:59/%1").arg(now)))));
         rooms.setClock([this] { return clock; });
         QObject::connect(&temp, &Temp::sendToServer, &temp, [this](const QDomDocument &doc) { sent << doc; });
-        QObject::connect(&popup, &TempRoomInfo::setAskedTemp, &temp, &Temp::setAskedTemp);
+        QObject::connect(&askedTemp, &SegmentAskedTemp::setAskedTemp, &temp, &Temp::setAskedTemp);
+        QObject::connect(&temp, &Temp::askedTempUpdated, &askedTemp, &SegmentAskedTemp::told);
         popup.setSize(800, 400);
         popup.init();
     }
@@ -76,7 +82,8 @@ struct PopupRig
     TempProgMgr programs;
     RoomMgr rooms{nullptr, nullptr, &programs};
     Temp temp{nullptr, nullptr, &rooms, &programs};
-    TempRoomInfo popup{nullptr, &rooms, &programs};
+    SegmentAskedTemp askedTemp{&rooms};
+    TempRoomInfo popup{nullptr, &rooms, &programs, &askedTemp};
     QList<QDomDocument> sent;
 };
 
@@ -107,7 +114,7 @@ private slots:
     }
 
     // The buttons change the current segment of the shown program by a tenth
-    // of a degree, within 5,0..30,0; the popup changes nothing itself.
+    // of a degree, within 5,0..30,0; the model waits for the controller.
     void askedTempButtons()
     {
         QFETCH(int, now);
@@ -133,6 +140,58 @@ private slots:
                      QString());
         }
         QCOMPARE(rig.programs.getAskedTempFromProg(2), now);
+    }
+
+    void graphShowsWhatWasSent_data()
+    {
+        QTest::addColumn<int>("taps"); // up taps; below 0, down taps
+        QTest::addColumn<bool>("givenUp");
+
+        QTest::newRow("three up") << 3 << false;
+        QTest::newRow("up past the graph's range") << 15 << false;
+        QTest::newRow("down past the graph's range") << -45 << false;
+        QTest::newRow("three up, nothing answers: what the controller holds") << 3 << true;
+    }
+
+    // Before any answer, each tap steps from the one before and the graph's
+    // segment in force shows it, within the graph's range; a change nothing
+    // answers is given up and the graph shows what the controller holds.
+    void graphShowsWhatWasSent()
+    {
+        QFETCH(int, taps);
+        QFETCH(bool, givenUp);
+
+        const int now = 210;
+        const int wheel = 10;
+        PopupRig rig(now, wheel);
+        rig.askedTemp.setAnswerWait(givenUp ? 100 : 60000);
+        QSignalSpy gaveUp(&rig.askedTemp, &SegmentAskedTemp::gaveUp);
+        rig.open(4);
+        const DrawProgram *graph = rig.popup.programGraph();
+        const auto label = [graph] { return graph->segments().value(1).label->toPlainText(); };
+        const auto degrees = [](int t) { return Singleton::getInstance()->locale.toString(t / 10.0, 'g', 6); };
+        QCOMPARE(label(), degrees(now + wheel));
+
+        const int step = taps > 0 ? 1 : -1;
+        QStringList sent;
+        for (int tap = 1; tap <= qAbs(taps); ++tap) {
+            (taps > 0 ? rig.popup.upButton() : rig.popup.downButton())->click();
+            sent << QString::number(now + step * tap);
+            QCOMPARE(label(), degrees(now + step * tap + wheel));
+            QVERIFY(graph->yMin() <= now + step * tap + wheel && now + step * tap + wheel <= graph->yMax());
+        }
+        QStringList asked;
+        for (const QDomDocument &doc : rig.askedRequests())
+            asked << doc.elementsByTagName(QStringLiteral("setAskedTemp")).at(0).toElement().attribute(
+                QStringLiteral("askedTemp"));
+        QCOMPARE(asked, sent);
+        QCOMPARE(rig.programs.getAskedTempFromProg(2), now);
+        if (givenUp) {
+            QTRY_COMPARE(gaveUp.count(), 1);
+            QCOMPARE(label(), degrees(now + wheel));
+        } else {
+            QCOMPARE(gaveUp.count(), 0);
+        }
     }
 
     void roomWithoutProgramHasNoProgramButtons()

@@ -4,6 +4,7 @@
 #include "floorplan/scene-touch.h"
 #include "heating/draw-program.h"
 #include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-prog-mgr.h"
 #include "heating/temp-room-info.h"
 #include "heating/temp-view-elements.h"
@@ -32,7 +33,8 @@ struct RoomLayerRig : PlanRig
     TempProgMgr programs;
     RoomMgr rooms{nullptr, &floors, &programs};
     Temp temp{nullptr, nullptr, &rooms, &programs};
-    TempView view{nullptr, mainView, &rooms, &programs};
+    SegmentAskedTemp askedTemp{&rooms};
+    TempView view{nullptr, mainView, &rooms, &programs, &askedTemp};
     QDateTime clock = QDateTime(QDate(2024, 3, 5), QTime(18, 0));
     // 18,0 until eight, then 21,0: the second segment runs at the rig's clock.
     static constexpr const char *daySegments = "0/00:00:00/08:00:00/180;1/08:00:00/23:59:59/210";
@@ -129,11 +131,12 @@ private slots:
         QVERIFY(!popup->upButton()->isEnabled());
     }
 
-    // The relayed requests come from the popup built on the first tap.
+    // The popup built on the first tap relays its requests; its asked
+    // temperature goes through the state it shares with the heating page.
     void popupRequestsAreRelayed()
     {
         RoomLayerRig rig;
-        QSignalSpy asked(&rig.view, &TempView::setAskedTemp);
+        QSignalSpy asked(&rig.askedTemp, &SegmentAskedTemp::setAskedTemp);
         QSignalSpy config(&rig.view, &TempView::tempConfigForRoom);
         QSignalSpy edit(&rig.view, &TempView::editProgram);
         rig.tap(3);

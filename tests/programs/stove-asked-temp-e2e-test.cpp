@@ -5,6 +5,7 @@
 #include "core/net-manager.h"
 #include "core/singleton.h"
 #include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
 #include "programs/stove.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
@@ -79,7 +80,7 @@ private slots:
 
         E2eRig::AnotherPanel panel(session);
         QVERIFY(panel.connect());
-        stove->setAnswerWait(late ? 4 * lateMs : 1500);
+        window->findChild<SegmentAskedTemp *>()->setAnswerWait(late ? 4 * lateMs : 1500);
         if (late)
             session.server->options().replyDelayMs = lateMs;
         session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = refused;

@@ -1,5 +1,6 @@
 #include "common/test-registry.h"
 #include "heating/heating-fixture.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-room-graph.h"
 #include "programs-rig.h"
 #include "programs/dial-asked-style.h"
@@ -57,8 +58,9 @@ private slots:
         rig.setPrograms(programXml(3, strict, QStringLiteral("P"), 1, programTemp,
                                    QStringLiteral("0/00:00:00/06:00:00/180;1/06:00:00/23:59:59/%1").arg(programTemp)));
         rig.addRoom(4, QStringLiteral("Salon"), 201, wheel, mode, 120, 3);
-        Stove stove(nullptr, &rig.ui, &rig.rooms, nullptr);
-        QSignalSpy asked(&stove, &Stove::setAskedTemp);
+        SegmentAskedTemp askedTemp(&rig.rooms);
+        Stove stove(nullptr, &rig.ui, &rig.rooms, nullptr, &askedTemp);
+        QSignalSpy asked(&askedTemp, &SegmentAskedTemp::setAskedTemp);
         stove.showConfigForRoom(4);
         QCOMPARE(rig.ui.st_askedTempDial->value(), shown);
         QCOMPARE(asked.count(), 0);
@@ -92,9 +94,10 @@ private slots:
         rig.setPrograms(programXml(3, 0, QStringLiteral("P"), 0, programTemp,
                                    QStringLiteral("0/00:00:00/23:59:59/%1").arg(programTemp)));
         rig.addRoom(4, QStringLiteral("Salon"), 201, wheel, 1, 120, 3);
-        Stove stove(nullptr, &rig.ui, &rig.rooms, nullptr);
+        SegmentAskedTemp askedTemp(&rig.rooms);
+        Stove stove(nullptr, &rig.ui, &rig.rooms, nullptr, &askedTemp);
         stove.showConfigForRoom(4);
-        QSignalSpy asked(&stove, &Stove::setAskedTemp);
+        QSignalSpy asked(&askedTemp, &SegmentAskedTemp::setAskedTemp);
         rig.ui.st_askedTempUp->click();
         rig.ui.st_askedTempDown->click();
         QList<int> sent;
@@ -118,7 +121,8 @@ private slots:
         graph.init();
         graph.setDeviceLister([](int) { return QList<TempRoomGraph::RoomDevice>{{TempRoomGraph::Radiator, 9, 0}}; });
         graph.viewResized(400, 200);
-        Stove stove(nullptr, &rig.ui, &rig.rooms, &graph);
+        SegmentAskedTemp askedTemp(&rig.rooms);
+        Stove stove(nullptr, &rig.ui, &rig.rooms, &graph, &askedTemp);
         stove.showConfigForRoom(4);
         auto picture = [&graph] {
             QImage image(64, 64, QImage::Format_ARGB32);
@@ -141,8 +145,9 @@ private slots:
         ProgramsRig rig;
         rig.setPrograms(programXml(3, 0, QStringLiteral("P"), 0, 210, QStringLiteral("0/00:00:00/23:59:59/210")));
         rig.addRoom(4, QStringLiteral("Salon"), 215, 0, 1, 120, 3);
-        Stove stove(nullptr, &rig.ui, &rig.rooms, nullptr);
-        QSignalSpy asked(&stove, &Stove::setAskedTemp);
+        SegmentAskedTemp askedTemp(&rig.rooms);
+        Stove stove(nullptr, &rig.ui, &rig.rooms, nullptr, &askedTemp);
+        QSignalSpy asked(&askedTemp, &SegmentAskedTemp::setAskedTemp);
         stove.showConfigForRoom(4);
         rig.programs.updateTempProgData(3, 230, 0);
         stove.updateAskedTemp(4, 3, 0);
@@ -172,7 +177,8 @@ private slots:
         ProgramsRig rig;
         rig.addRoom(4, QStringLiteral("Salon"), 215, 5, 1, 120, 0, attrs);
         const int formMinimum = rig.ui.st_offsetTempDial->minimum();
-        Stove stove(nullptr, &rig.ui, &rig.rooms, nullptr);
+        SegmentAskedTemp askedTemp(&rig.rooms);
+        Stove stove(nullptr, &rig.ui, &rig.rooms, nullptr, &askedTemp);
         stove.showConfigForRoom(4);
         QCOMPARE(rig.ui.st_offsetTempDial->minimum(), minimum ? minimum : formMinimum);
         QCOMPARE(rig.ui.st_offsetTempDial->isEnabled(), enabled);

@@ -43,4 +43,11 @@
         <translation>%2%3</translation>
     </message>
 </context>
+<context>
+    <name>SegmentAskedTemp</name>
+    <message>
+        <source>Sterownik nie potwierdził zmiany temperatury zadanej</source>
+        <translation>The controller did not confirm the set temperature change</translation>
+    </message>
+</context>
 </TS>

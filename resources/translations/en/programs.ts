@@ -132,11 +132,4 @@
         <translation>Program name</translation>
     </message>
 </context>
-<context>
-    <name>Stove</name>
-    <message>
-        <source>Sterownik nie potwierdził zmiany temperatury zadanej</source>
-        <translation>The controller did not confirm the set temperature change</translation>
-    </message>
-</context>
 </TS>

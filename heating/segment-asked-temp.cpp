@@ -1,0 +1,116 @@
+#include "heating/segment-asked-temp.h"
+
+#include "heating/room-mgr.h"
+#include "heating/temp-prog-mgr.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+const QString askedKind = QStringLiteral("setAskedTemp");
+const QString askedField = QStringLiteral("askedTemp");
+} // namespace
+
+SegmentAskedTemp::SegmentAskedTemp(RoomMgr *rooms, QObject *parent)
+    : QObject(parent)
+    , rooms(rooms)
+    , answerWait(new QTimer(this))
+{
+    // The confirmation carries the segment's new temperature.
+    records.declare(askedKind, {askedField});
+    answerWait->setSingleShot(true);
+    answerWait->setInterval(defaultAnswerWaitMs);
+    connect(answerWait, &QTimer::timeout, this, &SegmentAskedTemp::giveUpUnanswered);
+}
+
+QString SegmentAskedTemp::gaveUpText()
+{
+    return tr("Sterownik nie potwierdził zmiany temperatury zadanej");
+}
+
+void SegmentAskedTemp::setAnswerWait(int ms)
+{
+    answerWait->setInterval(ms);
+}
+
+QVariantList SegmentAskedTemp::segmentOf(int room_id) const
+{
+    return {rooms->getSpIdForRoom(room_id), rooms->getSpSeqForRoom(room_id)};
+}
+
+int SegmentAskedTemp::programAsked(int sp_id, int sp_seq, int held) const
+{
+    return records.openFrom(askedKind, {sp_id, sp_seq}, held).toInt();
+}
+
+int SegmentAskedTemp::programAskedFor(int room_id) const
+{
+    return records.openFrom(askedKind, segmentOf(room_id), rooms->getPureAskedTempForRoom(room_id)).toInt();
+}
+
+int SegmentAskedTemp::roomAsked(int room_id) const
+{
+    return rooms->askedTempWith(room_id, programAskedFor(room_id));
+}
+
+// Up while the room shows less than the top, down while it shows more than
+// the bottom, and never a program value outside the bounds (an offset may
+// keep the room inside while the program leaves them).
+bool SegmentAskedTemp::step(int room_id, int change)
+{
+    const int shown = roomAsked(room_id);
+    if ((change > 0 && shown >= maxAsked) || (change < 0 && shown <= minAsked))
+        return false;
+    return send(room_id, programAskedFor(room_id) + change);
+}
+
+bool SegmentAskedTemp::send(int room_id, int programTemp)
+{
+    const QVariantList key = segmentOf(room_id);
+    const int sp_id = key.at(0).toInt();
+    const TempProgMgr *programs = rooms->getTempProgMgr();
+    if (!programs || !programs->progMap.contains(sp_id) || programTemp < minAsked || programTemp > maxAsked) {
+        qWarning() << "SegmentAskedTemp::send refused askedTemp:" << programTemp << " room_id:" << room_id
+                   << " sp_id:" << sp_id;
+        return false;
+    }
+    const int sp_seq = key.at(1).toInt();
+    records.sent(askedKind, key, {{askedField, programTemp}}, programTemp);
+    if (!sentKeys.contains(key))
+        sentKeys.append(key);
+    answerWait->start();
+    emit setAskedTemp(room_id, programTemp, sp_id, sp_seq);
+    emit shownChanged(sp_id, sp_seq);
+    return true;
+}
+
+void SegmentAskedTemp::told(int room_id, int sp_id, int sp_seq)
+{
+    Q_UNUSED(room_id)
+    const TempProgMgr *programs = rooms->getTempProgMgr();
+    if (!programs)
+        return;
+    const auto program = programs->progMap.constFind(sp_id);
+    if (program != programs->progMap.constEnd() && program->programData.contains(sp_seq))
+        records.confirmed(askedKind, {sp_id, sp_seq}, {{askedField, program->programData.value(sp_seq).askedTemp}});
+}
+
+// Nothing answered the changes within the wait (the controller refused them
+// without a word): they are over, and their segments show what the
+// controller holds.
+void SegmentAskedTemp::giveUpUnanswered()
+{
+    bool givenUp = false;
+    const QList<QVariantList> keys = sentKeys;
+    sentKeys.clear();
+    for (const QVariantList &key : keys) {
+        const bool waited = records.waiting(askedKind, key);
+        records.ended(askedKind, key);
+        if (waited) {
+            givenUp = true;
+            emit shownChanged(key.at(0).toInt(), key.at(1).toInt());
+        }
+    }
+    if (givenUp)
+        emit gaveUp();
+}

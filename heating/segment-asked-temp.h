@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/record-state.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+class QTimer;
+class RoomMgr;
+
+// The asked temperature of a program segment as this panel asks for it, one
+// state for every control that changes it (the heating page's dial and
+// arrows, the room popup's arrows). While a change of a segment waits for
+// its answer, the segment shows what was sent last and the next step starts
+// from it; RecordState judges what the controller says (the change's own
+// answer, another panel's change, a transfer). A change that nothing answers
+// within the wait is given up alike wherever it was made: the segment shows
+// what the controller holds again, and gaveUp asks for the word.
+class SegmentAskedTemp : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultAnswerWaitMs = RecordState::holdMs;
+    // An asked temperature lies within these, in tenths of a degree.
+    static constexpr int minAsked = 50;
+    static constexpr int maxAsked = 300;
+
+    explicit SegmentAskedTemp(RoomMgr *rooms, QObject *parent = nullptr);
+
+    // The program's own asked temperature of segment sp_seq of program sp_id
+    // as the panel shows it: the latest change of it on its way, else held
+    // (what the controller holds).
+    int programAsked(int sp_id, int sp_seq, int held) const;
+    // The same for the segment in force of room_id's program.
+    int programAskedFor(int room_id) const;
+    // room_id's asked temperature as shown: programAskedFor with the room's
+    // offset, a strict program or open windows taken into account.
+    int roomAsked(int room_id) const;
+    // Steps room_id's segment in force by change from what it shows, within
+    // the bounds; false when nothing is sent.
+    bool step(int room_id, int change);
+    // Asks for programTemp as the own asked temperature of room_id's segment
+    // in force; false when nothing is sent (no such program, out of bounds).
+    bool send(int room_id, int programTemp);
+    // How long a change waits for its answer before it is given up.
+    void setAnswerWait(int ms);
+    static QString gaveUpText();
+
+signals:
+    void setAskedTemp(int room_id, int askedTemp, int sp_id, int sp_seq);
+    // What segment sp_seq of sp_id shows changed without a word of the
+    // controller: a change went out, or was given up.
+    void shownChanged(int sp_id, int sp_seq);
+    // Changes nobody answered within the wait are over; the user is told.
+    void gaveUp();
+
+public slots:
+    // The controller told the asked temperature of segment sp_seq of sp_id
+    // (the programs model holds it now): this panel's answer, or another's
+    // change.
+    void told(int room_id, int sp_id, int sp_seq);
+
+private:
+    QVariantList segmentOf(int room_id) const;
+    void giveUpUnanswered();
+
+    RoomMgr *rooms;
+    RecordState records;
+    QTimer *answerWait;
+    QList<QVariantList> sentKeys;
+};

@@ -1,0 +1,438 @@
+#include "app/tarvo-multi.h"
+#include "common/e2e-session.h"
+#include "common/info-text.h"
+#include "common/test-registry.h"
+#include "core/net-manager.h"
+#include "core/singleton.h"
+#include "floorplan/scene-touch.h"
+#include "heating/draw-program.h"
+#include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
+#include "heating/temp-room-info.h"
+#include "heating/temp-view-elements.h"
+#include "heating/temp-view.h"
+#include "simulator/sim-server.h"
+#include "ui_main-window.h"
+
+#include <QDial>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsTextItem>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const int waitMs = 20000;
+const QString gaveUpWord = QStringLiteral("Sterownik nie potwierdził zmiany temperatury zadanej");
+
+// The sample house's ground-floor bathroom against the simulator at 800 x 480
+// (its popup shows whole on the plan): its icon and popup on the floor plan,
+// and the heating page. Temperatures are told as steps from the program's
+// asked temperature at the start.
+struct Bathroom
+{
+    E2eRig::Session session;
+    MainWindow *window = nullptr;
+    Ui::MainWindow *ui = nullptr;
+    TempView *layer = nullptr;
+    RoomMgr *rooms = nullptr;
+    SegmentAskedTemp *askedTemp = nullptr;
+    const int room_id = 5;
+    const int icon_id = 5;
+    int start = 0;
+    int sp_id = 0;
+    int sp_seq = 0;
+
+    bool begin()
+    {
+        if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+            return false;
+        window = session.window.get();
+        ui = window->parts().ui;
+        layer = window->findChild<TempView *>();
+        rooms = window->findChild<RoomMgr *>();
+        askedTemp = window->findChild<SegmentAskedTemp *>();
+        if (!layer || !rooms || !askedTemp || !layer->iconItem(icon_id))
+            return false;
+        start = rooms->getPureAskedTempForRoom(room_id);
+        sp_id = rooms->getSpIdForRoom(room_id);
+        sp_seq = rooms->getSpSeqForRoom(room_id);
+        return sp_id != 0;
+    }
+
+    TempRoomInfo *popup() const { return layer->roomInfo(); }
+
+    // A finger on the floor plan, where the item shows; false when it does
+    // not show on the screen.
+    bool tapOnPlan(const QGraphicsItem *item) const
+    {
+        QGraphicsView *view = ui->graphicsView;
+        const QPoint at = view->mapFromScene(item->sceneBoundingRect().center());
+        if (!view->viewport()->rect().contains(at))
+            return false;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // The plan shown, and the room's popup open on it, its rows faded in.
+    bool openPopup() const
+    {
+        window->changePage(Singleton::getInstance()->mainPageIdx, 0);
+        QCoreApplication::processEvents();
+        if (!popup() || !popup()->isShown()) {
+            // The icon takes the touch itself: without its picture in the test
+            // run it has no area on the screen.
+            QGraphicsItem *icon = layer->iconItem(icon_id)->picture();
+            const QPoint at = icon->sceneBoundingRect().center().toPoint();
+            SceneTouch::pressItem(icon, at);
+            SceneTouch::releaseItem(icon, at);
+        }
+        return popup() && popup()->isShown() && popup()->getRoomId() == room_id
+            && QTest::qWaitFor([this] { return popup()->exitButton()->graphicsProxyWidget()->effectiveOpacity() >= 1; },
+                               waitMs);
+    }
+
+    void tapPopup(QPushButton *button) const { QVERIFY(tapOnPlan(button->graphicsProxyWidget())); }
+
+    // The heating page on the room, as the popup's "Konfig" opens it.
+    bool openPage() const
+    {
+        if (ui->stackedWidget->currentIndex() == Singleton::getInstance()->stovePageIdx)
+            return true;
+        if (!openPopup())
+            return false;
+        tapPopup(popup()->configButton());
+        return ui->stackedWidget->currentIndex() == Singleton::getInstance()->stovePageIdx;
+    }
+
+    // The room's asked temperature were the program's own steps from the start.
+    QString degrees(int steps) const
+    {
+        return Singleton::getInstance()->locale.toString(rooms->askedTempWith(room_id, start + steps) / 10.0, 'g', 6);
+    }
+
+    // What the popup's graph shows for the segment in force.
+    QString popupShows() const
+    {
+        const auto segment = popup()->programGraph()->segments().constFind(sp_seq);
+        return segment == popup()->programGraph()->segments().cend() ? QString() : segment->label->toPlainText();
+    }
+
+    int dialFor(int steps) const { return rooms->askedTempWith(room_id, start + steps) - SegmentAskedTemp::minAsked; }
+
+    // The asked temperatures the controller received, as steps.
+    QList<int> sent() const
+    {
+        QList<int> steps;
+        for (const QDomDocument &doc : E2eRig::requestsOfModule(session, QStringLiteral("temp"))) {
+            const QDomElement e = doc.documentElement().firstChildElement().firstChildElement();
+            if (e.tagName() != QLatin1String("setAskedTemp"))
+                continue;
+            // Every request names the room, its program and the segment in
+            // force; one that does not shows as a step far off.
+            if (e.attribute(QStringLiteral("room_id")).toInt() != room_id
+                || e.attribute(QStringLiteral("sp_id")).toInt() != sp_id
+                || e.attribute(QStringLiteral("sp_seq")).toInt() != sp_seq)
+                steps << -1000;
+            else
+                steps << e.attribute(QStringLiteral("askedTemp")).toInt() - start;
+        }
+        return steps;
+    }
+
+    // Another panel sets the segment to start + steps.
+    bool otherPanelSets(E2eRig::AnotherPanel &panel, int steps) const
+    {
+        return panel.send(E2eRig::moduleRequest(
+            QStringLiteral("temp"),
+            QStringLiteral("<setAskedTemp room_id=\"%1\" askedTemp=\"%2\" sp_id=\"%3\" sp_seq=\"%4\"/>")
+                .arg(room_id)
+                .arg(start + steps)
+                .arg(sp_id)
+                .arg(sp_seq)));
+    }
+};
+
+} // namespace
+
+// The room popup's arrows with a controller that answers late or not at all,
+// and the heating page that shares their state: each tap steps from what
+// was sent last for the room's segment, wherever it was sent from, and shows
+// it until the answer; a change nobody answers is given up with one word.
+class RoomPopupAskedTempE2eTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arrowTaps_data()
+    {
+        QTest::addColumn<int>("replyDelay");
+        QTest::addColumn<int>("refused");   // the first ones the controller leaves unanswered
+        QTest::addColumn<int>("otherTemp"); // another panel's change after the taps; 0: none
+        QTest::addColumn<int>("settled");   // what the popup shows at last, as steps from the start
+        QTest::addColumn<bool>("givenUp");  // "Sterownik nie potwierdził…" said
+
+        QTest::newRow("answered 300 ms late: three steps") << 300 << 0 << 0 << 3 << false;
+        QTest::newRow("answered at once: three steps") << 0 << 0 << 0 << 3 << false;
+        QTest::newRow("answered 3,5 s late: three steps") << 3500 << 0 << 0 << 3 << false;
+        QTest::newRow("the first refused without a word: the later answers stand") << 300 << 1 << 0 << 3 << false;
+        QTest::newRow("all refused without a word: given up, what the controller holds")
+            << 300 << 3 << 0 << 0 << true;
+        QTest::newRow("answered late, another panel's change after: the popup shows it")
+            << 300 << 0 << 10 << 10 << false;
+        QTest::newRow("refused, another panel's change meanwhile: the popup shows it, told")
+            << 300 << 3 << 10 << 10 << true;
+    }
+
+    // Three taps 100 ms apart on the popup's up arrow.
+    void arrowTaps()
+    {
+        QFETCH(int, replyDelay);
+        QFETCH(int, refused);
+        QFETCH(int, otherTemp);
+        QFETCH(int, settled);
+        QFETCH(bool, givenUp);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        E2eRig::AnotherPanel panel(room.session);
+        QVERIFY(panel.connect());
+        QVERIFY(room.openPopup());
+        QCOMPARE(room.popupShows(), room.degrees(0));
+        room.askedTemp->setAnswerWait(refused ? 1500 : SegmentAskedTemp::defaultAnswerWaitMs);
+        room.session.server->options().replyDelayMs = replyDelay;
+        room.session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = refused;
+        E2eRig::HeardUpdates updates(room.window, &NetManager::updateTempInfo);
+
+        for (int tap = 1; tap <= 3; ++tap) {
+            if (tap > 1)
+                QTest::qWait(100);
+            room.tapPopup(room.popup()->upButton());
+            // What was sent shows at once, and the next tap steps from it.
+            QCOMPARE(room.popupShows(), room.degrees(tap));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), (QList<int>{1, 2, 3}), waitMs);
+        int answers = 3 - refused;
+        if (otherTemp) {
+            QVERIFY(room.otherPanelSets(panel, otherTemp));
+            ++answers;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setAskedTemp")), answers, waitMs);
+        if (givenUp)
+            QVERIFY(E2eRig::toldWithin(room.window, gaveUpWord, waitMs));
+        else
+            QCOMPARE(E2eRig::takeInfoText(room.window), QString());
+        QCOMPARE(room.popupShows(), room.degrees(settled));
+        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + settled);
+
+        // The next tap steps from what the popup shows.
+        room.tapPopup(room.popup()->upButton());
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), (QList<int>{1, 2, 3, settled + 1}), waitMs);
+    }
+
+    void heldArrowRepeats_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::newRow("up held") << true;
+        QTest::newRow("down held") << false;
+    }
+
+    // Every repeat of a held arrow steps on from the one before, with the
+    // answers late.
+    void heldArrowRepeats()
+    {
+        QFETCH(bool, up);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        QVERIFY(room.openPopup());
+        room.session.server->options().replyDelayMs = 2000;
+        QPushButton *arrow = up ? room.popup()->upButton() : room.popup()->downButton();
+        int steps = 0;
+        connect(arrow, &QPushButton::clicked, this, [&steps] { ++steps; });
+        QGraphicsView *view = room.ui->graphicsView;
+        const QPoint at = view->mapFromScene(arrow->graphicsProxyWidget()->sceneBoundingRect().center());
+        QVERIFY(view->viewport()->rect().contains(at));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY_WITH_TIMEOUT(steps >= 4, waitMs);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        const int sign = up ? 1 : -1;
+        QList<int> expected;
+        for (int step = 1; step <= steps; ++step)
+            expected << sign * step;
+        QCOMPARE(room.popupShows(), room.degrees(sign * steps));
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), expected, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + sign * steps,
+                                  waitMs);
+        QCOMPARE(room.popupShows(), room.degrees(sign * steps));
+    }
+
+    void givenUpWhereverTheUserIs_data()
+    {
+        QTest::addColumn<bool>("fromPopup"); // tapped in the popup, else on the heating page
+        QTest::addColumn<int>("page");       // the page shown when the change is given up
+        QTest::addColumn<bool>("popupOpen"); // the popup still open then
+
+        const Singleton *s = Singleton::getInstance();
+        QTest::newRow("popup's change, the popup open") << true << s->mainPageIdx << true;
+        QTest::newRow("popup's change, the popup closed") << true << s->mainPageIdx << false;
+        QTest::newRow("popup's change, the user on the heating page") << true << s->stovePageIdx << true;
+        QTest::newRow("popup's change, the user on the configuration page") << true << s->configPageIdx << false;
+        QTest::newRow("heating page's change, the user on the plan") << false << s->mainPageIdx << false;
+        QTest::newRow("heating page's change, the user in the popup") << false << s->mainPageIdx << true;
+    }
+
+    // A change the controller never answers is given up alike wherever it
+    // was made and wherever the user is: one word, and the popup and the
+    // heating page both back on what the controller holds.
+    void givenUpWhereverTheUserIs()
+    {
+        QFETCH(bool, fromPopup);
+        QFETCH(int, page);
+        QFETCH(bool, popupOpen);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        room.askedTemp->setAnswerWait(3000);
+        room.session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = 1;
+        if (fromPopup) {
+            QVERIFY(room.openPopup());
+            room.tapPopup(room.popup()->upButton());
+            QCOMPARE(room.popupShows(), room.degrees(1));
+        } else {
+            QVERIFY(room.openPage());
+            E2eRig::tap(room.ui->st_askedTempUp);
+            QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(1));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), QList<int>{1}, waitMs);
+
+        if (popupOpen) {
+            QVERIFY(room.openPopup());
+        } else if (room.popup() && room.popup()->isShown()) {
+            QVERIFY(room.openPopup());
+            room.tapPopup(room.popup()->exitButton());
+            QTRY_COMPARE_WITH_TIMEOUT(room.layer->getCurrIconId(), 0, waitMs);
+        }
+        room.window->changePage(page, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(E2eRig::toldWithin(room.window, gaveUpWord, waitMs));
+        QCOMPARE(room.ui->stackedWidget->currentIndex(), page);
+        QCOMPARE(E2eRig::takeInfoText(room.window), QString());
+
+        QVERIFY(room.openPopup());
+        QCOMPARE(room.popupShows(), room.degrees(0));
+        QVERIFY(room.openPage());
+        QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(0));
+        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start);
+    }
+
+    void popupAndPageAgree_data()
+    {
+        QTest::addColumn<QStringList>("places"); // where each tap is made, in turn
+        QTest::addColumn<int>("replyDelay");
+
+        const QString popup = QStringLiteral("popup");
+        const QString page = QStringLiteral("page");
+        QTest::newRow("popup, heating page, popup; answered 3,5 s late") << QStringList{popup, page, popup} << 3500;
+        QTest::newRow("heating page, popup, heating page; answered 3,5 s late") << QStringList{page, popup, page} << 3500;
+        QTest::newRow("popup, heating page; answered 300 ms late") << QStringList{popup, page} << 300;
+    }
+
+    // A step on one, the next step on the other: each shows what the other
+    // sent before the answer comes, and steps on from it.
+    void popupAndPageAgree()
+    {
+        QFETCH(QStringList, places);
+        QFETCH(int, replyDelay);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        room.session.server->options().replyDelayMs = replyDelay;
+        QList<int> expected;
+        for (int step = 0; step < places.size(); ++step) {
+            if (places.at(step) == QLatin1String("popup")) {
+                QVERIFY(room.openPopup());
+                QCOMPARE(room.popupShows(), room.degrees(step));
+                room.tapPopup(room.popup()->upButton());
+                QCOMPARE(room.popupShows(), room.degrees(step + 1));
+            } else {
+                QVERIFY(room.openPage());
+                QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(step));
+                E2eRig::tap(room.ui->st_askedTempUp);
+                QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(step + 1));
+            }
+            expected << step + 1;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), expected, waitMs);
+        const int last = places.size();
+        QTRY_COMPARE_WITH_TIMEOUT(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + last, waitMs);
+        QVERIFY(room.openPopup());
+        QCOMPARE(room.popupShows(), room.degrees(last));
+        QVERIFY(room.openPage());
+        QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(last));
+        QCOMPARE(E2eRig::takeInfoText(room.window), QString());
+    }
+
+    void transferEndsTheWait_data()
+    {
+        QTest::addColumn<bool>("fromPopup"); // the change on its way made in the popup, else on the heating page
+        QTest::addColumn<int>("otherTemp");  // another panel's change while the link is down; 0: none
+
+        QTest::newRow("popup's change, nothing else") << true << 0;
+        QTest::newRow("heating page's change, nothing else") << false << 0;
+        QTest::newRow("popup's change, another panel's meanwhile") << true << 10;
+        QTest::newRow("heating page's change, another panel's meanwhile") << false << 10;
+    }
+
+    // A change still on its way when the link drops is over with the
+    // transfer that follows: the popup and the heating page show what the
+    // transfer holds, nobody is told of a give-up, and the next tap steps
+    // from what they show.
+    void transferEndsTheWait()
+    {
+        QFETCH(bool, fromPopup);
+        QFETCH(int, otherTemp);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        room.askedTemp->setAnswerWait(1500);
+        room.session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = 1;
+        if (fromPopup) {
+            QVERIFY(room.openPopup());
+            room.tapPopup(room.popup()->upButton());
+            QCOMPARE(room.popupShows(), room.degrees(1));
+        } else {
+            QVERIFY(room.openPage());
+            E2eRig::tap(room.ui->st_askedTempUp);
+            QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(1));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), QList<int>{1}, waitMs);
+
+        QList<QDomDocument> meanwhile;
+        if (otherTemp)
+            meanwhile << E2eRig::moduleRequest(
+                QStringLiteral("temp"),
+                QStringLiteral("<setAskedTemp room_id=\"%1\" askedTemp=\"%2\" sp_id=\"%3\" sp_seq=\"%4\"/>")
+                    .arg(room.room_id)
+                    .arg(room.start + otherTemp)
+                    .arg(room.sp_id)
+                    .arg(room.sp_seq));
+        QVERIFY(E2eRig::reconnectAfter(room.session, meanwhile, waitMs));
+        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + otherTemp);
+        if (!fromPopup)
+            QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(otherTemp));
+        QVERIFY(room.openPopup());
+        QCOMPARE(room.popupShows(), room.degrees(otherTemp));
+        QVERIFY(room.openPage());
+        QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(otherTemp));
+        // Past the answer wait: the change the transfer ended is not given up.
+        QVERIFY(!E2eRig::toldWithin(room.window, gaveUpWord, 2500));
+
+        E2eRig::tap(room.ui->st_askedTempUp);
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), (QList<int>{1, otherTemp + 1}), waitMs);
+    }
+};
+
+TARVO_TEST(RoomPopupAskedTempE2eTest)
+#include "room-popup-asked-temp-e2e-test.moc"
