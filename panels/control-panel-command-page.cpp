@@ -537,6 +537,8 @@ void ControlPanelCommandPage::closeForm()
         return;
     cancelCommand();
     records.closed(modifyKind);
+    // An order given up or cut off is this user's: not offered to the next.
+    orderWait.dropUnanswered();
     if (parts.presses.contains(buffer.button_mode))
         showModeCommands();
     setWidgets();

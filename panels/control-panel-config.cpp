@@ -235,6 +235,7 @@ void ControlPanelConfig::closeForm()
     ui->vrm_stackedWidget->setCurrentIndex(0);
     ui->vrm_vrmCombo->setCurrentIndex(0);
     orderModified = false;
+    orderWait.dropUnanswered();
     vrmIndexChanged(0);
     dropChoice();
 }
@@ -396,12 +397,17 @@ void ControlPanelConfig::functOrderSaveClicked()
     emit sendToServer(request.document());
 }
 
+// The user is told wherever the user is. The unit shown keeps its rows, its
+// order offered; any other unit offers it when it is chosen again
+// (loadVrmFunctions).
 void ControlPanelConfig::orderGivenUp(const QVariantList &unit, const QList<int> &)
 {
-    if (unit.value(0).toInt() != vrm_id)
-        return;
-    orderModified = CommandPagePlan::ids(ui->vrm_vrmFunctionList) != heldSlotIds(vrm_id);
-    setWidgets();
+    const int id = unit.value(0).toInt();
+    qWarning() << "ControlPanelConfig the order of unit" << id << "was never answered";
+    if (id == vrm_id) {
+        orderModified = CommandPagePlan::ids(ui->vrm_vrmFunctionList) != heldSlotIds(vrm_id);
+        setWidgets();
+    }
     Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
 }
 

@@ -60,8 +60,8 @@ public slots:
     // page and its command pages.
     void followTransfer();
     // A login took the screen: no function or unit is chosen and an unsaved
-    // order or name is dropped, so that the next user starts from what the
-    // controller holds.
+    // order or name is dropped, an order given up or cut off too, so that the
+    // next user starts from what the controller holds.
     void closeForm();
     void clear();
 
@@ -73,8 +73,8 @@ private:
     void setStyles();
     void setWidgets();
     // The unit's rows: the order of them on its way, else an order of this
-    // page that a transfer cut off where the unit now differs (offered
-    // again), else as the controller holds them.
+    // page given up or cut off by a transfer, where the unit now differs
+    // (offered again), else as the controller holds them.
     void loadVrmFunctions(int vrm_id);
     // The unit's slots as the controller holds them, the ids named by order
     // first, in its order.
@@ -113,8 +113,8 @@ private:
     void graphViewResized(int mg_id, int width, int height);
     void sendFunction(const QString &command, int funct_id);
     void sendUnitRequest(const Request &request);
-    // The controller never answered the unit's order: the user is told where
-    // the unit shows, and its rows are offered to be saved again.
+    // The controller never answered the unit's order: the user is told, and
+    // its rows are offered to be saved again on the unit.
     void orderGivenUp(const QVariantList &unit, const QList<int> &ids);
 
     Ui::MainWindow *ui;

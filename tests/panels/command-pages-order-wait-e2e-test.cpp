@@ -163,29 +163,37 @@ private slots:
     void anOrderShownAgain_data()
     {
         // How the user leaves the press and comes back to it while its
-        // order waits (PressRig::run), and whether the controller answers
-        // the order late or never.
+        // order waits (PressRig::run), whether the controller answers the
+        // order late or never, and how the user comes back to the press
+        // once the order is given up, if the user was away then.
         QTest::addColumn<QStringList>("away");
         QTest::addColumn<bool>("answered");
+        QTest::addColumn<QStringList>("back");
         const QStringList press{QStringLiteral("press:long"), QStringLiteral("press:short")};
         const QStringList function{QStringLiteral("function:4"), QStringLiteral("function:7"),
                                    QStringLiteral("press:short")};
         const QStringList page{QStringLiteral("page:event"), QStringLiteral("page:dev")};
-        QTest::newRow("another press, answered late") << press << true;
-        QTest::newRow("another function, answered late") << function << true;
-        QTest::newRow("another page, answered late") << page << true;
-        QTest::newRow("another press, never answered") << press << false;
-        QTest::newRow("another function, never answered") << function << false;
+        QTest::newRow("another press, answered late") << press << true << QStringList();
+        QTest::newRow("another function, answered late") << function << true << QStringList();
+        QTest::newRow("another page, answered late") << page << true << QStringList();
+        QTest::newRow("another press, never answered") << press << false << QStringList();
+        QTest::newRow("another function, never answered") << function << false << QStringList();
+        QTest::newRow("another press, never answered while there")
+            << QStringList{QStringLiteral("press:long")} << false << QStringList{QStringLiteral("press:short")};
+        QTest::newRow("another page, never answered while there")
+            << QStringList{QStringLiteral("page:event")} << false << QStringList{QStringLiteral("page:dev")};
     }
 
     // An order is the list's save: shown again while it waits, the list
     // shows the order sent, not offered, and no other list is offered for
     // it. Answered, the list shows what the controller holds; never
-    // answered, the user is told and the next save sends it again.
+    // answered, the user is told wherever the user is, the press offers the
+    // order again and the next save sends it.
     void anOrderShownAgain()
     {
         QFETCH(QStringList, away);
         QFETCH(bool, answered);
+        QFETCH(QStringList, back);
         PressRig rig;
         QVERIFY(rig.open(QStringLiteral("dev")));
         MainWindow *window = rig.session.window.get();
@@ -203,8 +211,10 @@ private slots:
             QVERIFY2(!rig.shown.save->isEnabled(), qPrintable(step));
         }
         QVERIFY2(heldCommands(window) == house, "the answer came before the user was done");
-        QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
-        QVERIFY(!rig.shown.save->isEnabled());
+        if (back.isEmpty()) {
+            QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
+            QVERIFY(!rig.shown.save->isEnabled());
+        }
 
         if (answered) {
             QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
@@ -215,6 +225,8 @@ private slots:
             return;
         }
         QVERIFY(E2eRig::toldWithin(window, gaveUpWord, waitMs));
+        for (const QString &step : qAsConst(back))
+            QVERIFY2(rig.run(step), qPrintable(step));
         QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
         QVERIFY(rig.shown.save->isEnabled());
         rig.session.requests.clear();
@@ -357,8 +369,9 @@ private slots:
 
     void aLoginClosesTheForm_data()
     {
-        // What the user did on the devices page (PressRig::prepare), and
-        // whether the controller then asks for a login.
+        // What the user did on the devices page (PressRig::prepare, or
+        // "givenUp": an order saved and never answered), and whether the
+        // controller then asks for a login.
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("login");
         // What "Zapisz zmiany" (or "Dodaj" while building) sends then.
@@ -370,6 +383,9 @@ private slots:
         QTest::newRow("an order, login") << "order" << true << "";
         QTest::newRow("an order, no login") << "order" << false << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1});
         QTest::newRow("a command being built, login") << "compose" << true << "";
+        QTest::newRow("an order given up, login") << "givenUp" << true << "";
+        QTest::newRow("an order given up, no login")
+            << "givenUp" << false << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1});
     }
 
     // One user's unsaved typing is never offered to the next: the command
@@ -382,8 +398,15 @@ private slots:
         QFETCH(QString, sent);
         PressRig rig;
         QVERIFY(rig.open(QStringLiteral("dev")));
-        QVERIFY(rig.prepare(setup));
         MainWindow *window = rig.session.window.get();
+        if (setup == QLatin1String("givenUp")) {
+            window->findChild<ControlPanelConfigDev *>()->setOrderWait(1000);
+            rig.session.server->options().leaveUnanswered[QStringLiteral("saveCmdOrder")] = 1;
+            QVERIFY(rig.saveOrder());
+            QVERIFY(E2eRig::toldWithin(window, gaveUpWord, waitMs));
+        } else {
+            QVERIFY(rig.prepare(setup));
+        }
         if (login)
             window->findChild<AuthPage *>()->showAuthPage(1);
 
