@@ -72,10 +72,12 @@ signals:
 private:
     void setStyles();
     void setWidgets();
-    // The unit's rows: the order of them on its way, else an order of this
-    // page given up or cut off by a transfer, where the unit now differs
-    // (offered again), else as the controller holds them.
-    void loadVrmFunctions(int vrm_id);
+    // The unit's rows: the order of them on its way, else the order kept
+    // (the user's, unsaved, over a transfer), else an order of this page
+    // given up or cut off by a transfer, else as the controller holds them.
+    // An order other than the one on its way is offered where the unit now
+    // differs.
+    void loadVrmFunctions(int vrm_id, const QList<int> &kept = QList<int>());
     // The unit's slots as the controller holds them, the ids named by order
     // first, in its order.
     QList<const ControlPanelFunctionData *> unitSlots(int vrm_id, const QList<int> &order) const;

@@ -74,7 +74,8 @@ struct ListRig
     // selected slot raised), "choose:<funct_id>" (the function's row
     // tapped), "page" ("Aktorzy" opened), "home" (the main page shown),
     // "config" (back on this tab), "login" (the controller asks for one),
-    // or a tap of the user's own:
+    // "reconnect" (the link dropped and made again), or a tap of the user's
+    // own:
     // "save", "add", "orderSave", "delete" (its question answered OK).
     bool run(const QString &step)
     {
@@ -100,6 +101,8 @@ struct ListRig
             tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, arg.toInt()));
             return page->selectedFunction() == arg.toInt();
         }
+        if (step == QLatin1String("reconnect"))
+            return E2eRig::reconnectAfter(session, {}, waitMs);
         if (step == QLatin1String("login")) {
             session.window->findChild<AuthPage *>()->showAuthPage(1);
             return true;
@@ -471,6 +474,9 @@ private slots:
                                           << false << users << true << raised;
         QTest::newRow("on the unit, then another unit") << QStringList() << otherUnit << false << users << true
                                                         << raised;
+        QTest::newRow("on another unit, back on the unit before a reconnection")
+            << otherUnit << QStringList{QStringLiteral("unit:1"), QStringLiteral("reconnect")} << false << users << true
+            << raised;
         QTest::newRow("on another unit, the order saved by another panel")
             << otherUnit << QStringList() << true << users << false << "";
         // The next user is not offered this one's order.
