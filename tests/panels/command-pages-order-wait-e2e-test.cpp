@@ -360,13 +360,14 @@ private slots:
         QList<QDomDocument> changes;
         if (meanwhile == QLatin1String("deleted"))
             changes << panelRequest(deleted(dev ? QStringLiteral("delCommand") : QStringLiteral("delEventCommand"), 1));
+        // Another command under id 1: the hall's light becomes the wall
+        // lights; the timed rule's command becomes logic rule 2's.
+        const QString eventReplaced =
+            QStringLiteral("<modEventCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"120\""
+                           " actor_id=\"2\" cmd_type=\"%1\" cmd_data=\"100x100x100x200x0x0x0\"/></modEventCommand>")
+                .arg(int(CmdTaskActivate));
         if (meanwhile == QLatin1String("replaced"))
-            changes << panelRequest(
-                dev ? devCommand(QStringLiteral("modCommand"), 1, 2, int(CmdOn))
-                    : QStringLiteral("<modEventCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"120\""
-                                     " actor_id=\"2\" cmd_type=\"%1\" cmd_data=\"100x100x100x200x0x0x0\"/>"
-                                     "</modEventCommand>")
-                          .arg(int(CmdTaskActivate)));
+            changes << panelRequest(dev ? devCommand(QStringLiteral("modCommand"), 1, 2, int(CmdOn)) : eventReplaced);
         takeInfoText(window);
         QVERIFY(E2eRig::reconnectAfter(rig.session, changes, waitMs));
         openFunctionList(window, rig.ui);

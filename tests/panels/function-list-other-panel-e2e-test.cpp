@@ -470,8 +470,9 @@ private slots:
         QTest::newRow("on another unit") << otherUnit << QStringList() << false << users << true << raised;
         QTest::newRow("with no unit chosen")
             << QStringList{QStringLiteral("unit:0")} << QStringList() << false << users << true << raised;
-        QTest::newRow("on the main page") << QStringList{QStringLiteral("home")} << QStringList{QStringLiteral("config")}
-                                          << false << users << true << raised;
+        QTest::newRow("on the main page")
+            << QStringList{QStringLiteral("home")} << QStringList{QStringLiteral("config")} << false << users << true
+            << raised;
         QTest::newRow("on the unit, then another unit") << QStringList() << otherUnit << false << users << true
                                                         << raised;
         QTest::newRow("on another unit, back on the unit before a reconnection")
