@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 ListOrderWait::ListOrderWait(RecordState &records, const QString &orderKind, QObject *parent)
     : QObject(parent)
     , records(records)
@@ -61,6 +63,13 @@ void ListOrderWait::clear()
     records.endedAll(kind);
 }
 
+void ListOrderWait::dropUnanswered()
+{
+    orders.erase(std::remove_if(orders.begin(), orders.end(),
+                                [this](const Order &order) { return !records.waiting(kind, order.list); }),
+                 orders.end());
+}
+
 bool ListOrderWait::changesWait(const QVariantList &list, const QStringList &kinds) const
 {
     for (const QString &change : kinds) {
@@ -71,13 +80,13 @@ bool ListOrderWait::changesWait(const QVariantList &list, const QStringList &kin
 }
 
 // An order a dropped link or a transfer forgot stays, cut off, for the page
-// to find.
+// to find; so does one given up, wherever the user is when it is.
 void ListOrderWait::lapsed(const QVariantList &list, int serial)
 {
     const int index = indexOf(list);
     if (index < 0 || orders.at(index).serial != serial || !records.waiting(kind, list))
         return;
-    const QList<int> named = orders.takeAt(index).ids;
+    const QList<int> named = orders.at(index).ids;
     records.ended(kind, list);
     emit gaveUp(list, named);
 }

@@ -16,11 +16,12 @@
 // (the order kind's confirmation carries them), and is waited for a while.
 // An order the controller leaves unanswered that long is given up alike on
 // every list: it ends in the record state, gaveUp tells the page, the page
-// tells the user (gaveUpText), and the next save of the list sends again. An
-// answer ends the wait without a word; so does a dropped link or a transfer
-// (RecordState::forgetAll), after which the order is cut off: the page shows
-// the list as the transfer holds it and offers the order again only where it
-// differs (cutOff).
+// tells the user wherever the user is (gaveUpText), and the next save of the
+// list sends again. An answer ends the wait without a word; so does a
+// dropped link or a transfer (RecordState::forgetAll). An order given up or
+// cut off that way is the user's still: wherever the page shows the list
+// anew, it offers the order again where the controller holds another
+// (cutOff), so that a list shown elsewhere at that moment loses nothing.
 class ListOrderWait : public QObject
 {
     Q_OBJECT
@@ -40,12 +41,16 @@ public:
     QList<int> ids(const QVariantList &list) const;
     // The order of list is over without a word (its answer, say).
     void ended(const QVariantList &list);
-    // The order of list that a dropped link or a transfer cut off before its
-    // answer (neither answered nor given up): what it was made from, once,
-    // and it is over then; invalid when there is none.
+    // The order of list that ended without its answer (given up, or cut off
+    // by a dropped link or a transfer): what it was made from, once, and it
+    // is over then; invalid when there is none.
     QVariant cutOff(const QVariantList &list);
     // Every order is over, without a word.
     void clear();
+    // Every order that ended without its answer is over, not to be offered
+    // again (a login: the next user starts from what the controller holds);
+    // those still waiting wait on.
+    void dropUnanswered();
     // Whether an add or delete of list's records (a save of one of kinds
     // whose key begins with list's key) went out a moment ago and waits: no
     // order of list goes out then, since it would not name what the
@@ -63,7 +68,8 @@ public:
 
 signals:
     // The controller never answered the order of list that named ids: it is
-    // over, and the list acts on the ids the page holds again.
+    // over, and the list acts on the ids the page holds again. A page that
+    // does not show the list then finds the order with cutOff when it does.
     void gaveUp(const QVariantList &list, const QList<int> &ids);
 
 private:

@@ -289,8 +289,14 @@ RecordState::FormStep RecordState::transferredInPlace(const QString &kind, const
 {
     if (held && !fieldsAgree(origin, *held)) {
         const auto kept = lastSent.constFind(recordId(kind, key));
-        if (kept == lastSent.cend() || !fieldsAgree(kept->values, *held))
+        if (kept == lastSent.cend() || !fieldsAgree(kept->values, *held)) {
+            // Another record under key: a form the user did not change
+            // loses nothing by showing it; a changed one is closed, since its
+            // change was made to a record the transfer no longer holds there.
+            if (isShowing(kind, key) && (forms.value(kind).opened == shown || showsLastSent(kind, key, shown)))
+                return FormStep::Refill;
             held = nullptr;
+        }
     }
     return transferred(kind, key, shown, held);
 }

@@ -145,9 +145,11 @@ public:
     FormStep transferred(const QString &kind, const QVariantList &key, const QVariantMap &shown,
                          const QVariantMap *held);
     // The same where a record's id is its position (an order renumbers the
-    // list): the form keeps its record only while the transfer holds, under
-    // key, the record it was opened on: what the panel held for it before
-    // (origin) or what this page last sent for it. Else the record is gone.
+    // list): a changed form keeps its record only while the transfer holds,
+    // under key, the record it was opened on: what the panel held for it
+    // before (origin) or what this page last sent for it; else the record is
+    // gone. A form the user did not change (as opened or as last sent) is
+    // refilled from whatever record the transfer holds under key.
     FormStep transferredInPlace(const QString &kind, const QVariantList &key, const QVariantMap &shown,
                                 const QVariantMap &origin, const QVariantMap *held);
     // Whether a form that would send shown holds a change the controller

@@ -255,6 +255,8 @@ void DovantaConfig::closeForm()
     if (askPage)
         askPage->close();
     testTimer->stop();
+    // An order given up or cut off is this user's: not offered to the next.
+    orderWait.dropUnanswered();
     if (state.dvMode == DovantaPageState::NoMode)
         return;
     forgetCurrent();

@@ -486,9 +486,10 @@ void ControlPanelCommandPage::sendOwedDeletes()
 
 // The rows follow the transfer; the order this page sent that the transfer
 // cut off, or an unsaved one, stays over the commands still held (found by
-// their values) and is offered only where the transfer's order differs. The
-// loaded command is refilled or kept unsaved while the transfer holds it
-// under its id; else it is no longer loaded, with a word.
+// their values) and is offered only where the transfer's order differs. A
+// loaded command the user did not change is refilled from the command the
+// transfer holds under its id; a changed one is kept unsaved while the
+// transfer holds it under its id, else it is no longer loaded, with a word.
 void ControlPanelCommandPage::followTransfer()
 {
     updateButtonIcons();
@@ -512,8 +513,8 @@ void ControlPanelCommandPage::followTransfer()
     buffer.order_modified = ownOrder && CommandPagePlan::ids(parts.commandList) != heldIds();
     switch (step) {
     case RecordState::FormStep::Gone:
-        // The transfer holds another command under its id, or none: the
-        // form closed.
+        // The transfer holds no command under its id, or another one under
+        // the user's change: the form closed.
         Helper::showInfoPage(tr("Tej komendy już nie ma"), ui, 1);
         break;
     case RecordState::FormStep::Refill:
@@ -537,6 +538,8 @@ void ControlPanelCommandPage::closeForm()
         return;
     cancelCommand();
     records.closed(modifyKind);
+    // An order given up or cut off is this user's: not offered to the next.
+    orderWait.dropUnanswered();
     if (parts.presses.contains(buffer.button_mode))
         showModeCommands();
     setWidgets();

@@ -128,8 +128,8 @@ public slots:
     // starting afresh. The deletes a deleted rule owes go now, by the ids
     // the transfer gives the commands on that rule.
     void transferArrived();
-    // A login took the screen: the command loaded or being built, its edit
-    // and an unsaved order go, nothing chosen.
+    // A login took the screen: the command loaded or being built, its edit,
+    // an unsaved order and one given up or cut off go, nothing chosen.
     void closeForm();
 
     void cmdItemClicked(QListWidgetItem *item);

@@ -125,7 +125,9 @@ void ControlPanelConfig::loadVrmList()
     // The chosen unit stays chosen while the installation still has it.
     const int idx = combo->findData(vrm_id);
     combo->setCurrentIndex(qMax(idx, 0));
-    // The unit's rows show what the controller sent: no order is unsaved.
+    // The unit's rows show what the controller sent, but for an order the
+    // user made on the unit shown, which stays over the slots it now holds.
+    const QList<int> kept = orderModified && idx > 0 ? CommandPagePlan::ids(ui->vrm_vrmFunctionList) : QList<int>();
     orderModified = false;
     if (idx <= 0) {
         vrm_id = 0;
@@ -133,7 +135,7 @@ void ControlPanelConfig::loadVrmList()
     }
     ui->vrm_vrmFunctionList->clear();
     if (vrm_id != 0)
-        loadVrmFunctions(vrm_id);
+        loadVrmFunctions(vrm_id, kept);
     setWidgets();
 }
 
@@ -152,19 +154,18 @@ void ControlPanelConfig::loadFunctionList()
     }
 }
 
-void ControlPanelConfig::loadVrmFunctions(int id)
+void ControlPanelConfig::loadVrmFunctions(int id, const QList<int> &kept)
 {
-    QList<int> order = orderWait.ids({id});
+    const QList<int> waiting = orderWait.ids({id});
     const QVariant cut = orderWait.cutOff({id});
-    if (cut.isValid() && order.isEmpty()) {
+    QList<int> order = waiting.isEmpty() ? kept : waiting;
+    if (order.isEmpty()) {
         for (const QVariant &slot : cut.toList())
             order << slot.toInt();
-        if (order == heldSlotIds(id))
-            order.clear();
-        else
-            orderModified = true;
     }
     showVrmSlots(unitSlots(id, order));
+    if (waiting.isEmpty())
+        orderModified = CommandPagePlan::ids(ui->vrm_vrmFunctionList) != heldSlotIds(id);
 }
 
 QList<int> ControlPanelConfig::heldSlotIds(int id) const
@@ -235,6 +236,7 @@ void ControlPanelConfig::closeForm()
     ui->vrm_stackedWidget->setCurrentIndex(0);
     ui->vrm_vrmCombo->setCurrentIndex(0);
     orderModified = false;
+    orderWait.dropUnanswered();
     vrmIndexChanged(0);
     dropChoice();
 }
@@ -396,12 +398,17 @@ void ControlPanelConfig::functOrderSaveClicked()
     emit sendToServer(request.document());
 }
 
+// The user is told wherever the user is. The unit shown keeps its rows, its
+// order offered; any other unit offers it when it is chosen again
+// (loadVrmFunctions).
 void ControlPanelConfig::orderGivenUp(const QVariantList &unit, const QList<int> &)
 {
-    if (unit.value(0).toInt() != vrm_id)
-        return;
-    orderModified = CommandPagePlan::ids(ui->vrm_vrmFunctionList) != heldSlotIds(vrm_id);
-    setWidgets();
+    const int id = unit.value(0).toInt();
+    qWarning() << "ControlPanelConfig the order of unit" << id << "was never answered";
+    if (id == vrm_id) {
+        orderModified = CommandPagePlan::ids(ui->vrm_vrmFunctionList) != heldSlotIds(vrm_id);
+        setWidgets();
+    }
     Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
 }
 

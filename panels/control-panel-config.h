@@ -60,8 +60,8 @@ public slots:
     // page and its command pages.
     void followTransfer();
     // A login took the screen: no function or unit is chosen and an unsaved
-    // order or name is dropped, so that the next user starts from what the
-    // controller holds.
+    // order or name is dropped, an order given up or cut off too, so that the
+    // next user starts from what the controller holds.
     void closeForm();
     void clear();
 
@@ -72,10 +72,12 @@ signals:
 private:
     void setStyles();
     void setWidgets();
-    // The unit's rows: the order of them on its way, else an order of this
-    // page that a transfer cut off where the unit now differs (offered
-    // again), else as the controller holds them.
-    void loadVrmFunctions(int vrm_id);
+    // The unit's rows: the order of them on its way, else the order kept
+    // (the user's, unsaved, over a transfer), else an order of this page
+    // given up or cut off by a transfer, else as the controller holds them.
+    // An order other than the one on its way is offered where the unit now
+    // differs.
+    void loadVrmFunctions(int vrm_id, const QList<int> &kept = QList<int>());
     // The unit's slots as the controller holds them, the ids named by order
     // first, in its order.
     QList<const ControlPanelFunctionData *> unitSlots(int vrm_id, const QList<int> &order) const;
@@ -113,8 +115,8 @@ private:
     void graphViewResized(int mg_id, int width, int height);
     void sendFunction(const QString &command, int funct_id);
     void sendUnitRequest(const Request &request);
-    // The controller never answered the unit's order: the user is told where
-    // the unit shows, and its rows are offered to be saved again.
+    // The controller never answered the unit's order: the user is told, and
+    // its rows are offered to be saved again on the unit.
     void orderGivenUp(const QVariantList &unit, const QList<int> &ids);
 
     Ui::MainWindow *ui;

@@ -14,6 +14,8 @@ const int waitMs = 50;
 // An order of a list is the list's save in the page's record state, waited
 // for alike on every list: ended without a word by its answer, cut off by a
 // dropped link or a transfer, given up with a signal when nothing answers it.
+// One that ended without its answer is the user's still: found once, to be
+// offered again wherever its list is shown anew.
 class ListOrderWaitTest : public QObject
 {
     Q_OBJECT
@@ -25,18 +27,18 @@ private slots:
     {
         QTest::addColumn<QString>("end");
         QTest::addColumn<bool>("givenUp");
-        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("found");
         QTest::newRow("answered") << "answered" << false << false;
         QTest::newRow("ended by the page") << "ended" << false << false;
         QTest::newRow("the link dropped") << "dropped" << false << true;
-        QTest::newRow("never answered") << "never" << true << false;
+        QTest::newRow("never answered") << "never" << true << true;
     }
 
     void howTheOrderEnds()
     {
         QFETCH(QString, end);
         QFETCH(bool, givenUp);
-        QFETCH(bool, cut);
+        QFETCH(bool, found);
         RecordState records;
         ListOrderWait wait(records, orderKind);
         wait.setWait(waitMs);
@@ -68,14 +70,38 @@ private slots:
         QVERIFY(!wait.waits(pressList));
         QVERIFY(wait.ids(pressList).isEmpty());
         QVERIFY(!records.waiting(orderKind, pressList));
-        // A cut-off order is found once, with what it was made from.
-        QCOMPARE(wait.cutOff(pressList), cut ? QVariant(QStringLiteral("form")) : QVariant());
+        // An order that ended without its answer is found once, with what
+        // it was made from.
+        QCOMPARE(wait.cutOff(pressList), found ? QVariant(QStringLiteral("form")) : QVariant());
         QCOMPARE(wait.cutOff(pressList), QVariant());
 
         // The next save sends again, and waits anew.
         wait.sent(pressList, {3, 1, 2});
         QCOMPARE(wait.ids(pressList), (QList<int>{3, 1, 2}));
         QTRY_COMPARE(spy.count(), givenUp ? 2 : 1);
+    }
+
+    // A login drops the orders that ended without their answer, given up or
+    // cut off: the next user is not offered them. One still waiting waits on.
+    void aLoginDropsWhatEndedUnanswered()
+    {
+        RecordState records;
+        ListOrderWait wait(records, orderKind);
+        wait.setWait(waitMs);
+        QSignalSpy spy(&wait, &ListOrderWait::gaveUp);
+        const QVariantList otherList{7, 2};
+        wait.sent(pressList, sentIds, QStringLiteral("given up"));
+        QTRY_COMPARE(spy.count(), 1);
+        wait.setWait(60000);
+        wait.sent(otherList, {2, 1}, QStringLiteral("waiting"));
+
+        wait.dropUnanswered();
+        QCOMPARE(wait.cutOff(pressList), QVariant());
+        QVERIFY(wait.waits(otherList));
+        QCOMPARE(wait.ids(otherList), (QList<int>{2, 1}));
+        RecordState::forgetAll();
+        wait.dropUnanswered();
+        QCOMPARE(wait.cutOff(otherList), QVariant());
     }
 
     // An add or delete within the list holds its order; one of another list,

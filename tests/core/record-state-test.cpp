@@ -232,27 +232,40 @@ private slots:
     }
 
     // Where ids are positions, a transfer may hold another record under the
-    // form's id: the form keeps its record only while the transfer holds
-    // what it was opened on (origin "A") or what the page sent for it ("B").
+    // form's id: a changed form ("C") keeps its record only while the
+    // transfer holds what it was opened on (origin "A") or what the page sent
+    // for it ("B"); one the user did not change since (showing "B", as sent)
+    // shows whatever record the transfer holds there.
     void transferInPlace_data()
     {
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("exists");
         QTest::addColumn<RecordState::FormStep>("step");
-        QTest::newRow("the record it was opened on") << "A" << RecordState::FormStep::Unsaved;
-        QTest::newRow("the record as this page sent it") << "B" << RecordState::FormStep::Unsaved;
-        QTest::newRow("another record under that id") << "Z" << RecordState::FormStep::Gone;
+        QTest::newRow("changed, the record it was opened on") << "C" << "A" << true << RecordState::FormStep::Unsaved;
+        QTest::newRow("changed, the record as this page sent it")
+            << "C" << "B" << true << RecordState::FormStep::Unsaved;
+        QTest::newRow("changed, another record under that id") << "C" << "Z" << true << RecordState::FormStep::Gone;
+        QTest::newRow("unchanged, the record as this page sent it")
+            << "B" << "B" << true << RecordState::FormStep::Refill;
+        QTest::newRow("unchanged, another record under that id")
+            << "B" << "Z" << true << RecordState::FormStep::Refill;
+        QTest::newRow("unchanged, no record under that id") << "B" << "" << false << RecordState::FormStep::Gone;
     }
 
     void transferInPlace()
     {
+        QFETCH(QString, shown);
         QFETCH(QString, held);
+        QFETCH(bool, exists);
         QFETCH(RecordState::FormStep, step);
         RecordState state;
         state.showing(save, {3}, desc(QStringLiteral("A")));
         state.sent(save, {3}, desc(QStringLiteral("B")));
         RecordState::forgetAll();
         const QVariantMap heldValues = desc(held);
-        QCOMPARE(state.transferredInPlace(save, {3}, desc(QStringLiteral("C")), desc(QStringLiteral("A")), &heldValues),
+        QCOMPARE(state.transferredInPlace(save, {3}, desc(shown), desc(QStringLiteral("A")),
+                                          exists ? &heldValues : nullptr),
                  step);
         QCOMPARE(state.isShowing(save, {3}), step != RecordState::FormStep::Gone);
     }

@@ -1,3 +1,4 @@
+#include "access/auth-page.h"
 #include "common/info-text.h"
 #include "common/test-registry.h"
 #include "dovanta-rig.h"
@@ -40,10 +41,9 @@ private slots:
 
     // The user moves the list's last item up and saves the order. Refused
     // without a word, it is given up once the page's wait is over: the user
-    // is told, wherever the user is; the list shown keeps the order,
-    // offered, and Save sends it again (a list shown again shows the order
-    // the controller holds, to be moved anew). An answered order says
-    // nothing and leaves nothing to save.
+    // is told, wherever the user is; the list keeps the order, offered,
+    // also when it is shown again after another, and Save sends it again.
+    // An answered order says nothing and leaves nothing to save.
     void anOrderNeverAnswered()
     {
         QFETCH(int, mode);
@@ -77,11 +77,9 @@ private slots:
             QVERIFY(!takeInfoText(window).contains(lapseWord));
         }
         if (elsewhere) {
+            // Save acts once an item is chosen.
             rig.showList(mode);
-            QCOMPARE(rowIds(list), rig.held(mode));
             rig.tapRow(users.first());
-            QVERIFY(!rig.ui->dv_saveButton->isEnabled());
-            rig.moveLastUp();
         }
         QCOMPARE(rowIds(list), users);
         QCOMPARE(bool(rig.page->pageState().orderModified), unanswered);
@@ -373,6 +371,48 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorList(), users, waitMs);
         QCoreApplication::processEvents();
         QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+    }
+
+    void aLoginDropsAnOrderGivenUp_data()
+    {
+        // The user looks at the LED programs when the order is given up.
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("the colours shown") << false;
+        QTest::newRow("the LED programs shown") << true;
+    }
+
+    // An order given up is this user's: a login the controller asks for
+    // drops it with the rest of the form, and the colours show the order
+    // the controller holds, nothing offered, there or when shown again.
+    void aLoginDropsAnOrderGivenUp()
+    {
+        QFETCH(bool, elsewhere);
+        Rig rig;
+        QVERIFY(rig.start());
+        MainWindow *window = rig.session.window.get();
+        QListWidget *list = rig.ui->dv_listWidget;
+        const int mode = DovantaPageState::ColorMode;
+        rig.page->setOrderWait(1000);
+        rig.session.server->options().leaveUnanswered[orderCommand(mode)] = 1;
+        rig.showList(mode);
+        rig.moveLastUp();
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(orderCommand(mode)).size(), 1, waitMs);
+        if (elsewhere)
+            rig.showList(DovantaPageState::LedMode);
+        QVERIFY(E2eRig::toldWithin(window, lapseWord, waitMs));
+
+        window->findChild<AuthPage *>()->showAuthPage(1);
+        if (!elsewhere) {
+            QCOMPARE(rowIds(list), rig.held(mode));
+            QVERIFY(!rig.page->pageState().orderModified);
+        }
+        // The colours shown anew; the login page lies over the tab: the
+        // buttons' own clicks.
+        rig.ui->dv_rgbButton->click();
+        rig.ui->dv_colorButton->click();
+        QCOMPARE(rowIds(list), rig.held(mode));
+        QVERIFY(!rig.page->pageState().orderModified);
     }
 };
 

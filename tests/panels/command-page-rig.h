@@ -230,6 +230,17 @@ inline QStringList heldCommands(MainWindow *window, const QString &page = QStrin
     return held;
 }
 
+// The command loaded on the page, named as heldCommands names it.
+inline QString loadedCommand(MainWindow *window, const QString &page = QStringLiteral("dev"))
+{
+    if (page == QLatin1String("event")) {
+        const CpEventData &cp = window->findChild<ControlPanelConfigEvent *>()->data();
+        return QStringLiteral("%1/%2").arg(cp.actor_type).arg(cp.actor_id);
+    }
+    const CpDevData &cp = window->findChild<ControlPanelConfigDev *>()->data();
+    return QStringLiteral("%1/%2").arg(cp.actor_id).arg(cp.cmd_type);
+}
+
 // Function 7's up-short commands in the sample house (heldCommands), and
 // after the order that moves the first one last ("order"): command 1 (the
 // hall's light) is 5 then, and 2 (a dimmer) is 1.

@@ -41,7 +41,8 @@ bool reload(E2eRig::Session &session)
 // the command pages show the lists the transfer holds and send nothing on
 // ids from before it: an order of this page cut off by the link is over
 // (offered again only where the transfer's order differs), a loaded command
-// stays loaded only while the transfer holds it under its id, and the
+// the user did not change shows the command the transfer holds under its id,
+// a changed one stays loaded only while the transfer holds it there, and the
 // deletes a deleted rule owes go by the transfer's ids. Those deletes are
 // never dropped, however the order they waited for ends.
 class CommandPagesOrderTransferE2eTest : public QObject
@@ -69,15 +70,21 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QStringList>("held");
 
+        const QStringList load{QStringLiteral("load:1")};
         const QStringList edit{QStringLiteral("load:1"), QStringLiteral("edit")};
         const QString hallOff = QStringLiteral("8/%1").arg(int(CmdOff));
         QTest::newRow("its order taken") << "taken" << QList<int>() << QStringList() << QList<int>{1, 2, 3, 4, 5} << 0
                                          << false << false << "" << rotated;
+        QTest::newRow("its order taken, a moved command loaded")
+            << "taken" << QList<int>() << load << QList<int>{1, 2, 3, 4, 5} << 1 << false << false << "" << rotated;
         QTest::newRow("its order taken, a moved command changed")
             << "taken" << QList<int>() << edit << QList<int>{1, 2, 3, 4, 5} << 0 << false << true << "" << rotated;
         QTest::newRow("its order refused")
             << "refused" << QList<int>() << QStringList() << QList<int>{2, 3, 4, 5, 1} << 0 << true << false
             << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1}) << rotated;
+        QTest::newRow("another panel's order moves the loaded command")
+            << "other" << QList<int>{2, 3, 4, 5, 1} << load << QList<int>{1, 2, 3, 4, 5} << 1 << false << false << ""
+            << rotated;
         QTest::newRow("another panel's order moves the changed command")
             << "other" << QList<int>{2, 3, 4, 5, 1} << edit << QList<int>{1, 2, 3, 4, 5} << 0 << false << true << ""
             << rotated;
@@ -128,6 +135,10 @@ private slots:
         QCOMPARE(rig.shown.buffer->cmd_id, loaded);
         QCOMPARE(rig.shown.list->selectedItems().size(), loaded != 0 ? 1 : 0);
         QCOMPARE(rig.shown.save->isEnabled(), offered);
+        // A command loaded and not changed shows the one the transfer holds
+        // under its id.
+        if (loaded != 0 && !offered)
+            QCOMPARE(loadedCommand(window), heldCommands(window).value(loaded - 1));
         QCOMPARE(takeInfoText(window).contains(goneWord), gone);
         QVERIFY(E2eRig::requestsOfModule(rig.session, QStringLiteral("panel")).isEmpty());
         E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), sent, waitMs);

@@ -19,7 +19,8 @@ const int answerMs = 3000;
 // sends nothing. An order is the list's save: shown again as sent while it
 // waits, and held while an add or delete of its list waits. An order the
 // controller never answers holds the page only for a while. Across a
-// reconnection that changed nothing the open form stays, and a login the
+// reconnection the open form shows what the controller holds under its id,
+// a change of the user's kept only on its own command, and a login the
 // controller asks for closes it.
 class CommandPagesOrderWaitE2eTest : public QObject
 {
@@ -163,29 +164,37 @@ private slots:
     void anOrderShownAgain_data()
     {
         // How the user leaves the press and comes back to it while its
-        // order waits (PressRig::run), and whether the controller answers
-        // the order late or never.
+        // order waits (PressRig::run), whether the controller answers the
+        // order late or never, and how the user comes back to the press
+        // once the order is given up, if the user was away then.
         QTest::addColumn<QStringList>("away");
         QTest::addColumn<bool>("answered");
+        QTest::addColumn<QStringList>("back");
         const QStringList press{QStringLiteral("press:long"), QStringLiteral("press:short")};
         const QStringList function{QStringLiteral("function:4"), QStringLiteral("function:7"),
                                    QStringLiteral("press:short")};
         const QStringList page{QStringLiteral("page:event"), QStringLiteral("page:dev")};
-        QTest::newRow("another press, answered late") << press << true;
-        QTest::newRow("another function, answered late") << function << true;
-        QTest::newRow("another page, answered late") << page << true;
-        QTest::newRow("another press, never answered") << press << false;
-        QTest::newRow("another function, never answered") << function << false;
+        QTest::newRow("another press, answered late") << press << true << QStringList();
+        QTest::newRow("another function, answered late") << function << true << QStringList();
+        QTest::newRow("another page, answered late") << page << true << QStringList();
+        QTest::newRow("another press, never answered") << press << false << QStringList();
+        QTest::newRow("another function, never answered") << function << false << QStringList();
+        QTest::newRow("another press, never answered while there")
+            << QStringList{QStringLiteral("press:long")} << false << QStringList{QStringLiteral("press:short")};
+        QTest::newRow("another page, never answered while there")
+            << QStringList{QStringLiteral("page:event")} << false << QStringList{QStringLiteral("page:dev")};
     }
 
     // An order is the list's save: shown again while it waits, the list
     // shows the order sent, not offered, and no other list is offered for
     // it. Answered, the list shows what the controller holds; never
-    // answered, the user is told and the next save sends it again.
+    // answered, the user is told wherever the user is, the press offers the
+    // order again and the next save sends it.
     void anOrderShownAgain()
     {
         QFETCH(QStringList, away);
         QFETCH(bool, answered);
+        QFETCH(QStringList, back);
         PressRig rig;
         QVERIFY(rig.open(QStringLiteral("dev")));
         MainWindow *window = rig.session.window.get();
@@ -203,8 +212,10 @@ private slots:
             QVERIFY2(!rig.shown.save->isEnabled(), qPrintable(step));
         }
         QVERIFY2(heldCommands(window) == house, "the answer came before the user was done");
-        QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
-        QVERIFY(!rig.shown.save->isEnabled());
+        if (back.isEmpty()) {
+            QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
+            QVERIFY(!rig.shown.save->isEnabled());
+        }
 
         if (answered) {
             QTRY_COMPARE_WITH_TIMEOUT(heldCommands(window), rotated, waitMs);
@@ -215,6 +226,8 @@ private slots:
             return;
         }
         QVERIFY(E2eRig::toldWithin(window, gaveUpWord, waitMs));
+        for (const QString &step : qAsConst(back))
+            QVERIFY2(rig.run(step), qPrintable(step));
         QCOMPARE(PanelFixture::rowIds(rig.shown.list), (QList<int>{2, 3, 4, 5, 1}));
         QVERIFY(rig.shown.save->isEnabled());
         rig.session.requests.clear();
@@ -299,11 +312,15 @@ private slots:
     void theFormOverAReconnection_data()
     {
         // The page, whether its first command was changed before the link
-        // dropped, and whether another panel deleted that command meanwhile.
+        // dropped, and what another panel did to that command meanwhile:
+        // nothing, "deleted" it, or "replaced" it (saved another command
+        // under its id).
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("edited");
-        QTest::addColumn<bool>("gone");
-        // What "Zapisz zmiany" sends after the reconnection; empty: nothing.
+        QTest::addColumn<QString>("meanwhile");
+        // Whether it stays loaded (else it is gone, with a word), and what
+        // "Zapisz zmiany" sends after the reconnection; empty: nothing.
+        QTest::addColumn<bool>("loaded");
         QTest::addColumn<QString>("sent");
 
         const QString eventOff =
@@ -311,31 +328,46 @@ private slots:
                            " actor_id=\"1\" cmd_type=\"%1\" cmd_data=\"100x100x100x200x0x0x0\"/></modEventCommand>")
                 .arg(int(CmdTaskDeactivate));
         QTest::newRow("devices, changed")
-            << "dev" << true << false << devCommand(QStringLiteral("modCommand"), 1, 8, int(CmdOff));
-        QTest::newRow("devices, not changed") << "dev" << false << false << "";
-        QTest::newRow("devices, changed, deleted meanwhile") << "dev" << true << true << "";
-        QTest::newRow("events, changed") << "event" << true << false << eventOff;
-        QTest::newRow("events, not changed") << "event" << false << false << "";
+            << "dev" << true << "" << true << devCommand(QStringLiteral("modCommand"), 1, 8, int(CmdOff));
+        QTest::newRow("devices, not changed") << "dev" << false << "" << true << "";
+        QTest::newRow("devices, changed, deleted meanwhile") << "dev" << true << "deleted" << false << "";
+        QTest::newRow("devices, changed, replaced meanwhile") << "dev" << true << "replaced" << false << "";
+        QTest::newRow("devices, not changed, replaced meanwhile") << "dev" << false << "replaced" << true << "";
+        QTest::newRow("events, changed") << "event" << true << "" << true << eventOff;
+        QTest::newRow("events, not changed") << "event" << false << "" << true << "";
+        QTest::newRow("events, changed, replaced meanwhile") << "event" << true << "replaced" << false << "";
+        QTest::newRow("events, not changed, replaced meanwhile") << "event" << false << "replaced" << true << "";
     }
 
-    // The controller's configuration is what it was (or lost the command):
-    // the command loaded stays loaded, its change kept unsaved; one that is
-    // gone leaves nothing loaded, with a word.
+    // The controller's configuration is what it was, lost the command, or
+    // holds another under its id: a command the user changed stays loaded
+    // with the change kept unsaved while the transfer holds it under its id,
+    // else it is gone, with a word; one the user did not change shows
+    // whatever command the transfer holds under its id, without a word.
     void theFormOverAReconnection()
     {
         QFETCH(QString, page);
         QFETCH(bool, edited);
-        QFETCH(bool, gone);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, loaded);
         QFETCH(QString, sent);
         PressRig rig;
         QVERIFY(rig.open(page));
         QVERIFY(rig.prepare(edited ? QStringLiteral("edit") : QStringLiteral("loaded")));
         const int kind = rig.shown.kinds->currentData().toInt();
         MainWindow *window = rig.session.window.get();
-        const QString tag = page == QLatin1String("dev") ? QStringLiteral("delCommand") : QStringLiteral("delEventCommand");
+        const bool dev = page == QLatin1String("dev");
         QList<QDomDocument> changes;
-        if (gone)
-            changes << panelRequest(deleted(tag, 1));
+        if (meanwhile == QLatin1String("deleted"))
+            changes << panelRequest(deleted(dev ? QStringLiteral("delCommand") : QStringLiteral("delEventCommand"), 1));
+        // Another command under id 1: the hall's light becomes the wall
+        // lights; the timed rule's command becomes logic rule 2's.
+        const QString eventReplaced =
+            QStringLiteral("<modEventCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"120\""
+                           " actor_id=\"2\" cmd_type=\"%1\" cmd_data=\"100x100x100x200x0x0x0\"/></modEventCommand>")
+                .arg(int(CmdTaskActivate));
+        if (meanwhile == QLatin1String("replaced"))
+            changes << panelRequest(dev ? devCommand(QStringLiteral("modCommand"), 1, 2, int(CmdOn)) : eventReplaced);
         takeInfoText(window);
         QVERIFY(E2eRig::reconnectAfter(rig.session, changes, waitMs));
         openFunctionList(window, rig.ui);
@@ -343,22 +375,27 @@ private slots:
             E2eRig::tap(rig.shown.pageButton);
 
         const QList<int> rows = PanelFixture::rowIds(rig.shown.list);
-        QCOMPARE(rows.contains(1), !gone);
-        QCOMPARE(rig.shown.buffer->cmd_id, gone ? 0 : 1);
-        QCOMPARE(rig.shown.list->selectedItems().size(), gone ? 0 : 1);
-        QCOMPARE(bool(rig.shown.buffer->modified), edited && !gone);
-        QCOMPARE(rig.shown.save->isEnabled(), edited && !gone);
-        if (!gone)
+        QCOMPARE(rows.contains(1), meanwhile != QLatin1String("deleted"));
+        QCOMPARE(rig.shown.buffer->cmd_id, loaded ? 1 : 0);
+        QCOMPARE(rig.shown.list->selectedItems().size(), loaded ? 1 : 0);
+        QCOMPARE(bool(rig.shown.buffer->modified), edited && loaded);
+        QCOMPARE(rig.shown.save->isEnabled(), edited && loaded);
+        // A change kept shows the kind the user chose; an untouched form
+        // shows the command the controller holds under its id.
+        if (loaded && edited)
             QCOMPARE(rig.shown.kinds->currentData().toInt(), kind);
-        QCOMPARE(takeInfoText(window).contains(QStringLiteral("Tej komendy już nie ma")), gone);
+        if (loaded && !edited)
+            QCOMPARE(loadedCommand(window, page), heldCommands(window, page).value(0));
+        QCOMPARE(takeInfoText(window).contains(QStringLiteral("Tej komendy już nie ma")), !loaded);
         rig.session.requests.clear();
         E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), sent, waitMs);
     }
 
     void aLoginClosesTheForm_data()
     {
-        // What the user did on the devices page (PressRig::prepare), and
-        // whether the controller then asks for a login.
+        // What the user did on the devices page (PressRig::prepare, or
+        // "givenUp": an order saved and never answered), and whether the
+        // controller then asks for a login.
         QTest::addColumn<QString>("setup");
         QTest::addColumn<bool>("login");
         // What "Zapisz zmiany" (or "Dodaj" while building) sends then.
@@ -370,6 +407,9 @@ private slots:
         QTest::newRow("an order, login") << "order" << true << "";
         QTest::newRow("an order, no login") << "order" << false << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1});
         QTest::newRow("a command being built, login") << "compose" << true << "";
+        QTest::newRow("an order given up, login") << "givenUp" << true << "";
+        QTest::newRow("an order given up, no login")
+            << "givenUp" << false << order(QStringLiteral("saveCmdOrder"), {2, 3, 4, 5, 1});
     }
 
     // One user's unsaved typing is never offered to the next: the command
@@ -382,8 +422,15 @@ private slots:
         QFETCH(QString, sent);
         PressRig rig;
         QVERIFY(rig.open(QStringLiteral("dev")));
-        QVERIFY(rig.prepare(setup));
         MainWindow *window = rig.session.window.get();
+        if (setup == QLatin1String("givenUp")) {
+            window->findChild<ControlPanelConfigDev *>()->setOrderWait(1000);
+            rig.session.server->options().leaveUnanswered[QStringLiteral("saveCmdOrder")] = 1;
+            QVERIFY(rig.saveOrder());
+            QVERIFY(E2eRig::toldWithin(window, gaveUpWord, waitMs));
+        } else {
+            QVERIFY(rig.prepare(setup));
+        }
         if (login)
             window->findChild<AuthPage *>()->showAuthPage(1);
 

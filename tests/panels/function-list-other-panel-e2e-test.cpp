@@ -1,3 +1,4 @@
+#include "access/auth-page.h"
 #include "common/info-text.h"
 #include "common/test-registry.h"
 #include "core/list-order-wait.h"
@@ -5,6 +6,7 @@
 #include "panel-fixture.h"
 #include "panels/control-panel-config.h"
 #include "panels/control-panel-mgr.h"
+#include "core/singleton.h"
 #include "simulator/sim-server.h"
 
 #include <QComboBox>
@@ -68,13 +70,23 @@ struct ListRig
     QPushButton *save() const { return naming ? ui->vrm_saveFunction : ui->vrm_functOrderSave; }
 
     // One step: "type:<text>" (typed at the end of the name), "unit:<vrm_id>"
-    // (the unit chosen), "up" (the
+    // (the unit chosen; 0: none), "up" (the
     // selected slot raised), "choose:<funct_id>" (the function's row
-    // tapped), "page" ("Aktorzy" opened), or a tap of the user's own:
+    // tapped), "page" ("Aktorzy" opened), "home" (the main page shown),
+    // "config" (back on this tab), "login" (the controller asks for one),
+    // "reconnect" (the link dropped and made again), or a tap of the user's
+    // own:
     // "save", "add", "orderSave", "delete" (its question answered OK).
     bool run(const QString &step)
     {
         const QString arg = step.section(QLatin1Char(':'), 1);
+        if (step == QLatin1String("home") || step == QLatin1String("config")) {
+            if (step == QLatin1String("home"))
+                session.window->changePage(Singleton::getInstance()->mainPageIdx, 0);
+            else
+                openFunctionList(session.window.get(), ui);
+            return true;
+        }
         if (step.startsWith(QLatin1String("type:"))) {
             QTest::keyClicks(ui->vrm_nameEdit, arg);
             return true;
@@ -88,6 +100,12 @@ struct ListRig
         if (step.startsWith(QLatin1String("choose:"))) {
             tapRow(ui->vrm_functionList, rowOf(ui->vrm_functionList, arg.toInt()));
             return page->selectedFunction() == arg.toInt();
+        }
+        if (step == QLatin1String("reconnect"))
+            return E2eRig::reconnectAfter(session, {}, waitMs);
+        if (step == QLatin1String("login")) {
+            session.window->findChild<AuthPage *>()->showAuthPage(1);
+            return true;
         }
         const QMap<QString, QPushButton *> buttons = {{QStringLiteral("up"), ui->vrm_functOrderUp},
                                                       {QStringLiteral("page"), ui->vrm_devPageButton},
@@ -429,6 +447,96 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         rig.checkSaveSends(QStringLiteral("order"), sent);
+    }
+
+    void anOrderGivenUpElsewhere_data()
+    {
+        // What the user does after saving unit 1's order raised to [1, 5, 2]
+        // (ListRig::run): before the order is given up, and after it, before
+        // coming back to unit 1; whether another panel saves the same order
+        // once it is given up.
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<bool>("otherSaves");
+        // Back on unit 1: its rows, whether its save is offered, and what it
+        // sends.
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("sent");
+
+        const QList<int> users{1, 5, 2};
+        const QString raised = unitOrder(users);
+        const QStringList otherUnit{QStringLiteral("unit:2")};
+        QTest::newRow("on another unit") << otherUnit << QStringList() << false << users << true << raised;
+        QTest::newRow("with no unit chosen")
+            << QStringList{QStringLiteral("unit:0")} << QStringList() << false << users << true << raised;
+        QTest::newRow("on the main page")
+            << QStringList{QStringLiteral("home")} << QStringList{QStringLiteral("config")} << false << users << true
+            << raised;
+        QTest::newRow("on the unit, then another unit") << QStringList() << otherUnit << false << users << true
+                                                        << raised;
+        QTest::newRow("on another unit, back on the unit before a reconnection")
+            << otherUnit << QStringList{QStringLiteral("unit:1"), QStringLiteral("reconnect")} << false << users << true
+            << raised;
+        QTest::newRow("on another unit, the order saved by another panel")
+            << otherUnit << QStringList() << true << users << false << "";
+        // The next user is not offered this one's order.
+        QTest::newRow("on another unit, then a login")
+            << otherUnit << QStringList{QStringLiteral("login")} << false << QList<int>{1, 2, 5} << false << "";
+    }
+
+    // An order the controller never answers is given up with a word wherever
+    // the user is, and offered again on its unit, where the controller holds
+    // another: the next tap sends it, and the controller takes it.
+    void anOrderGivenUpElsewhere()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(bool, otherSaves);
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+        ListRig rig;
+        QVERIFY(rig.start());
+        QVERIFY(rig.prepare(QStringLiteral("order"), 0));
+        rig.page->setOrderWait(3000);
+        rig.session.server->options().leaveUnanswered[QStringLiteral("saveFunctionOrder")] = 1;
+        QVERIFY(rig.run(QStringLiteral("orderSave")));
+        QTRY_COMPARE_WITH_TIMEOUT(panelRequests(rig.session.requests, QStringLiteral("saveFunctionOrder")).size(), 1,
+                                  waitMs);
+        MainWindow *window = rig.session.window.get();
+        E2eRig::takeInfoText(window);
+        for (const QString &step : qAsConst(before))
+            QVERIFY2(rig.run(step), qPrintable(step));
+        QVERIFY(E2eRig::toldWithin(window, ListOrderWait::gaveUpText(), waitMs));
+        E2eRig::AnotherPanel otherPanel(rig.session);
+        if (otherSaves) {
+            PanelUpdates updates(window);
+            QVERIFY(otherPanel.connect());
+            QVERIFY(otherPanel.send(panelRequest(unitOrder({1, 5, 2}))));
+            QVERIFY(updates.waitUntil(1, waitMs));
+        }
+        for (const QString &step : qAsConst(after))
+            QVERIFY2(rig.run(step), qPrintable(step));
+        if (rig.page->selectedVrm() != 1)
+            QVERIFY(rig.run(QStringLiteral("unit:1")));
+        QCOMPARE(PanelFixture::rowIds(rig.ui->vrm_vrmFunctionList), rows);
+        rig.checkShown(true, 0, QString(), offered);
+        if (QTest::currentTestFailed())
+            return;
+        PanelUpdates answers(window);
+        rig.checkSaveSends(QStringLiteral("order"), sent);
+        if (QTest::currentTestFailed() || sent.isEmpty())
+            return;
+        // The controller takes it: the unit holds the order, nothing offered.
+        QVERIFY(answers.waitUntil(1, waitMs));
+        rig.checkShown(true, 0, QString(), false);
+        auto *mgr = window->findChild<ControlPanelMgr *>();
+        QList<int> held;
+        for (const ControlPanelFunctionData &slot : mgr->vrmMap.value(1).functions)
+            held << slot.funct_id;
+        QCOMPARE(held, QList<int>({1, 5, 2}));
+        QCOMPARE(PanelFixture::rowIds(rig.ui->vrm_vrmFunctionList), QList<int>({1, 5, 2}));
     }
 
     // No order goes out while an add to its unit waits: it would not name
