@@ -81,9 +81,10 @@ bool inView(const QScrollArea *page, const QLabel *line)
 
 // At the smallest screen the configuration pages scroll. A page stays where
 // the user scrolled it across a tap, a save, an add and their answers: a
-// button that turns off, a list refilled or an answer never moves it, so
-// that the next tap lands where the user aims. A text field the user taps
-// into is brought into view whole.
+// button that turns off, a list refilled, an answer, a word or a popup's
+// close never moves it, so that the next tap lands where the user aims. The
+// popups of these tests take the activation as a window manager gives it. A
+// text field the user taps into is brought into view whole.
 class ScreenFitScrollTest : public QObject
 {
     Q_OBJECT
