@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QLabel;
 class QScrollArea;
@@ -8,13 +9,16 @@ class QTimer;
 
 // The line of a page that answers what the user just did: plain text,
 // wrapped at its words, cleared after a while; it takes room on the page only
-// while it holds a message. A page taller than the screen
-// scrolls, and its message line may lie below the part shown: a message that
-// answers the user's tap, or comes while the user works on no field (the list
-// the tab turned back to after a save), is scrolled into view, and kept there
-// while the page's layout makes room for its lines, so that it shows where
-// the user is looking. A message that comes later while the user types into a
-// field (the controller's answer to an add) moves no page.
+// while it holds a message. A page taller than the screen scrolls, and its
+// message line may lie out of the part shown: no message moves the page under
+// the user's finger. A message that answers the user's tap and that its line
+// does not show whole in the part of the page shown is said in a popup over
+// the page, where the user's next tap goes. One that comes later while the
+// user works on no field (the list the tab turned back to after a save) shows
+// over the bottom of the part of the page shown instead, and lets the taps
+// through, until the line is cleared, shows in view or the user taps. A
+// message that comes later while the user types into a field (the
+// controller's answer to an add) stays in its line.
 class MessageLine : public QObject
 {
     Q_OBJECT
@@ -29,17 +33,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Every scroll area the line lies in, innermost first, shows it whole.
-    void reveal();
-    // Listens to the line's place and to the ranges of the scroll areas it
-    // lies in, which change once the layouts have taken a new text.
-    void watchPlace();
-    // While a message shows.
-    void keepInView();
+    // Once the page's layouts have made room for the message.
+    void tellUnseen();
+    // Whether every scroll area the line lies in shows it whole.
+    bool shownWhole() const;
+    // The page the line lies on: its outermost scroll area, if any.
+    QScrollArea *page() const;
+    void popUp(QScrollArea *shown);
+    void showOver(QScrollArea *shown);
+    void hideOver();
 
     QLabel *label;
     QTimer *timer;
-    bool watching = false;
-    // Whether the message shows where the user looks, decided when it came.
-    bool shownWhere = false;
+    // The message over the bottom of the page, while it shows.
+    QPointer<QLabel> over;
+    // How the message came: at the user's tap, and whether it must be seen.
+    bool atTap = false;
+    bool mustBeSeen = false;
+    bool telling = false;
 };

@@ -4,6 +4,7 @@
 #include "widgets/kinetic-scroll.h"
 #include "widgets/page-reveal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -77,9 +78,27 @@ void PageScrollWatcher::revealTapped(QObject *watched, const QMouseEvent *releas
         PageReveal::showRect(field, field->rect());
 }
 
+// Qt moves the focus within a window that is not active without telling
+// anyone: a widget that turns off there hands its focus on unseen, and the
+// scroll area around the next widget shows that one. A window system
+// activates a modal popup, and Qt leaves no window active once it closes
+// (an X window manager does not give the activation back to a popup's
+// owner): the window the popup opened over takes it back at once, its focus
+// where it was, and asks the window system for it too.
+void PageScrollWatcher::giveBackActivation(QWidget *closed)
+{
+    if (!closed->isWindow() || QApplication::activeWindow() || !closed->parentWidget())
+        return;
+    QWidget *owner = closed->parentWidget()->window();
+    if (!owner->isVisible())
+        return;
+    QApplication::setActiveWindow(owner);
+    owner->activateWindow();
+}
+
 // The application's filter sees every event: anything but a widget being
-// shown, the user's input or a focus change passes at the cost of a type
-// check.
+// shown or hidden, the user's input or a focus change passes at the cost of a
+// type check.
 bool PageScrollWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -98,6 +117,10 @@ bool PageScrollWatcher::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchBegin:
     case QEvent::KeyPress:
         userActs();
+        break;
+    case QEvent::Hide:
+        if (watched->isWidgetType())
+            giveBackActivation(static_cast<QWidget *>(watched));
         break;
     case QEvent::FocusOut:
         // The focus event also goes to the widget's style, which is no widget.

@@ -19,7 +19,9 @@ class QWidget;
 // at its tap, a list's arrows while it is rebuilt) hands its focus on to the
 // next widget of the window. On a touch panel the focus goes only where the
 // user taps: a widget that turns off leaves the focus to nobody, so no page
-// jumps to another widget.
+// jumps to another widget. Qt moves the focus unseen in a window that is not
+// active, so a popup that closes gives the activation back to the window it
+// opened over, with its focus where it was.
 class PageScrollWatcher : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ protected:
 private:
     void userActs();
     void revealTapped(QObject *watched, const QMouseEvent *release);
+    // When the window closed leaves no window active.
+    void giveBackActivation(QWidget *closed);
 
     // The widget that turned off with the focus, until the focus lands.
     QPointer<QWidget> turnedOff;

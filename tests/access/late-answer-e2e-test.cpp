@@ -218,6 +218,10 @@ private slots:
             E2eRig::tap(ui->cd_devResUp);
         QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
         if (then.startsWith(QLatin1String("reopen"))) {
+            // The new resolution's word answers the tap in a popup too, its
+            // line lying below the part of the page shown; the user closes it.
+            QCOMPARE(E2eRig::takeInfoText(session.window.get()),
+                     QStringLiteral("Proszę czekać serwer zmienia rozdzielczość obrazów..."));
             E2eRig::tap(ui->cd_list);
             E2eRig::tap(row(list, 4));
             E2eRig::tap(ui->cd_mod);
@@ -438,6 +442,10 @@ private slots:
             E2eRig::tap(del);
             QCOMPARE(messageLine->text(), QStringLiteral("Poczekaj, aż sterownik potwierdzi usunięcie"));
             QVERIFY(!questionShown());
+            // In a popup too, its line lying below the part of the page shown;
+            // the user closes it.
+            QCOMPARE(E2eRig::takeInfoText(session.window.get()),
+                     QStringLiteral("Poczekaj, aż sterownik potwierdzi usunięcie"));
         } else {
             E2eRig::tap(listButton);
             E2eRig::tap(row(list, then == QLatin1String("reopen") ? target : accounts ? 3 : 4));

@@ -287,6 +287,9 @@ private slots:
         E2eRig::tap(ui->us_saveUser);
         QCOMPARE(sentCount(session, module), before + (sent ? 1 : 0));
         QCOMPARE(ui->us_accPageText->text(), QStringLiteral("Podana nazwa użytkownika jest już zajęta"));
+        // Its line lies below the part of the page shown: the word answers the
+        // tap in a popup too, which the user closes.
+        QCOMPARE(E2eRig::takeInfoText(session.window.get()), QStringLiteral("Podana nazwa użytkownika jest już zajęta"));
         ui->us_nameEdit->setText(QStringLiteral("jan"));
         QVERIFY(tapAndSend(session, ui->us_saveUser, module));
         const QDomElement add = lastSent(session, module);

@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "run-folder.h"
 #include "screen-fit-checks.h"
+#include "widgets/info-page.h"
 #include "widgets/my-pin-frame.h"
 #include "widgets/table-form.h"
 
@@ -32,7 +33,7 @@
 // fields show whole dates and open whole calendars a finger can use, the
 // histories show whole dates and times without scrolling sideways, and a tap on the partly shown last row of a
 // user's rights ticks it, so that saving sends it. A message answering a tap
-// shows whole where the user is looking.
+// or a save shows whole where the user is looking and moves no page.
 class ScreenFitAccessTest : public QObject
 {
     Q_OBJECT
@@ -90,6 +91,45 @@ class ScreenFitAccessTest : public QObject
         QFAIL(qPrintable(QStringLiteral("no row %1").arg(id)));
     }
 
+    // The word of the information popup shown, closed by its OK as a finger
+    // closes it; empty when none shows.
+    static QString closeWordPopup()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *popup = qobject_cast<InfoPage *>(top);
+            if (!popup || !popup->isVisible())
+                continue;
+            QString word;
+            for (QLabel *label : popup->findChildren<QLabel *>())
+                word += label->text();
+            const QPointer<InfoPage> shown(popup);
+            auto *ok = popup->findChild<QPushButton *>(QStringLiteral("ip_okButton"));
+            ScreenFit::tap(ok, ok->rect().center());
+            if (!QTest::qWaitFor([&] { return !shown; }, 5000))
+                return QStringLiteral("a popup that stays: ") + word;
+            return word;
+        }
+        return QString();
+    }
+
+    // Where the line's word shows whole for the user: "line" (in the part of
+    // the page shown), "popup" (closed then by its OK), "over" (over the
+    // bottom of the part of the page shown), or nowhere.
+    static QString whereShown(const QScrollArea *page, const QLabel *line)
+    {
+        const QRect view = page->viewport()->rect();
+        if (view.contains(QRect(line->mapTo(page->viewport(), QPoint(0, 0)), line->size())))
+            return QStringLiteral("line");
+        if (closeWordPopup() == line->text())
+            return QStringLiteral("popup");
+        for (QLabel *over : page->findChildren<QLabel *>()) {
+            if (over != line && over->isVisible() && over->text() == line->text() && !page->widget()->isAncestorOf(over)
+                && page->viewport()->geometry().contains(over->geometry()) && ScreenFit::labelShowsText(over))
+                return QStringLiteral("over");
+        }
+        return QString();
+    }
+
     // The rights that the last modUser request gave the account.
     QList<int> sentRights() const
     {
@@ -125,8 +165,9 @@ private slots:
     void messagesShowInView_data() { ScreenFit::screens_data(); }
 
     // The account page scrolled, as a finger scrolls it, just far enough to
-    // show its save button: what a tap on it answers shows whole in the part
-    // of the page shown, a long answer wrapped, the page not wider than shown.
+    // show its save button: what a tap on it answers shows whole where the
+    // user looks, in the part of the page shown or else in a popup over it,
+    // and the page stays; a long answer wraps, the page not wider than shown.
     void messagesShowInView()
     {
         QFETCH(QSize, screen);
@@ -164,15 +205,17 @@ private slots:
             widget<QLineEdit>("us_pass2Edit")->setText(c.pass2);
             page->verticalScrollBar()->setValue(0);
             ScreenFit::scrollIntoView(save);
+            const int place = page->verticalScrollBar()->value();
             ScreenFit::fingerTap(save, save->rect().center(), 0);
             QCOMPARE(line->text(), c.message);
-            const QRect shown(line->mapTo(page->viewport(), QPoint(0, 0)), line->size());
-            if (!page->viewport()->rect().contains(shown))
-                problems << QStringLiteral("\"%1\" lies at %2,%3 %4, the page shows %5")
+            if (page->verticalScrollBar()->value() != place)
+                problems << QStringLiteral("\"%1\" moves the page from %2 to %3")
                                 .arg(c.message)
-                                .arg(shown.x())
-                                .arg(shown.y())
-                                .arg(ScreenFit::sizeText(shown.size()), ScreenFit::sizeText(page->viewport()->size()));
+                                .arg(place)
+                                .arg(page->verticalScrollBar()->value());
+            const QString where = whereShown(page, line);
+            if (where != QLatin1String("line") && where != QLatin1String("popup"))
+                problems << QStringLiteral("\"%1\" shows neither in view nor in a popup (%2)").arg(c.message, where);
             if (!ScreenFit::labelShowsText(line))
                 problems << QStringLiteral("\"%1\" is cut in %2").arg(c.message, ScreenFit::sizeText(line->size()));
             if (page->horizontalScrollBar()->maximum() > 0)
@@ -211,8 +254,9 @@ private slots:
     void repliesShowWhereTheUserIs_data() { ScreenFit::screens_data(); }
 
     // A record saved or deleted on the users or the client-device tab: the
-    // controller gets the request, and its confirmation shows whole on the
-    // list that the tab turns back to, in the part of the page shown.
+    // controller gets the request, and its confirmation shows whole where the
+    // user looks: on the list that the tab turns back to, in the part of the
+    // page shown, or else over the bottom of that part.
     void repliesShowWhereTheUserIs()
     {
         QFETCH(QSize, screen);
@@ -322,13 +366,10 @@ private slots:
             ScreenFit::settle();
             QLabel *line = shownLine();
             QCOMPARE(records->currentIndex(), 0);
-            const QRect shown(line->mapTo(page->viewport(), QPoint(0, 0)), line->size());
-            if (!page->viewport()->rect().contains(shown))
-                problems << QStringLiteral("%1: \"%2\" lies at %3,%4 %5, the page shows %6")
-                                .arg(QLatin1String(c.command), c.reply)
-                                .arg(shown.x())
-                                .arg(shown.y())
-                                .arg(ScreenFit::sizeText(shown.size()), ScreenFit::sizeText(page->viewport()->size()));
+            const QString where = whereShown(page, line);
+            if (where != QLatin1String("line") && where != QLatin1String("over"))
+                problems << QStringLiteral("%1: \"%2\" shows neither in view nor over the page (%3)")
+                                .arg(QLatin1String(c.command), c.reply, where);
             if (!ScreenFit::labelShowsText(line))
                 problems << QStringLiteral("%1: \"%2\" is cut in %3")
                                 .arg(QLatin1String(c.command), c.reply, ScreenFit::sizeText(line->size()));

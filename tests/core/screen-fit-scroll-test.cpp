@@ -1,14 +1,20 @@
 #include "access/access-rig.h"
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
+#include "common/modal-activation.h"
 #include "common/test-registry.h"
 #include "core/singleton.h"
+#include "lighting/dovanta-rig.h"
+#include "panels/command-page-rig.h"
 #include "panels/control-panel-config.h"
 #include "panels/panel-e2e-steps.h"
 #include "run-folder.h"
 #include "screen-fit-checks.h"
 #include "shading/watering-plan.h"
 #include "ui_main-window.h"
+#include "widgets/ask-page.h"
+#include "widgets/info-page.h"
 #include "widgets/page-reveal.h"
 
 #include <QComboBox>
@@ -39,13 +45,46 @@ int bring(QScrollArea *page, QWidget *button)
     return placeOf(page);
 }
 
+// The OK of the information popup shown that says word; null when none does.
+QPushButton *infoOk(const QString &word)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *info = qobject_cast<InfoPage *>(top);
+        if (!info || !info->isVisible())
+            continue;
+        for (QLabel *label : info->findChildren<QLabel *>()) {
+            if (label->text().contains(word))
+                return info->findChild<QPushButton *>(QStringLiteral("ip_okButton"));
+        }
+    }
+    return nullptr;
+}
+
+// The popup's OK tapped; true once the popup is gone.
+bool tapOk(QPushButton *ok)
+{
+    if (!ok)
+        return false;
+    QPointer<QWidget> popup = ok->window();
+    E2eRig::tap(ok);
+    return QTest::qWaitFor([&] { return !popup; }, waitMs);
+}
+
+// Whether the label shows whole in the part of the page shown.
+bool inView(const QScrollArea *page, const QLabel *line)
+{
+    return line->isVisible()
+        && page->viewport()->rect().contains(QRect(line->mapTo(page->viewport(), QPoint(0, 0)), line->size()));
+}
+
 } // namespace
 
 // At the smallest screen the configuration pages scroll. A page stays where
 // the user scrolled it across a tap, a save, an add and their answers: a
-// button that turns off, a list refilled or an answer never moves it, so
-// that the next tap lands where the user aims. A text field the user taps
-// into is brought into view whole.
+// button that turns off, a list refilled, an answer, a word or a popup's
+// close never moves it, so that the next tap lands where the user aims. The
+// popups of these tests take the activation as a window manager gives it. A
+// text field the user taps into is brought into view whole.
 class ScreenFitScrollTest : public QObject
 {
     Q_OBJECT
@@ -140,6 +179,94 @@ private slots:
         QCOMPARE(sent.first().documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("newPlan"));
         ScreenFit::settle();
         QCOMPARE(placeOf(ui->wp_pageScroll), savePlace);
+    }
+
+    // A client device chosen, Usuń and the question's OK tapped, and Usuń
+    // tapped again before the controller's late answer: nothing is sent,
+    // the page stays, and the word shows where the user looks, in a popup
+    // when its line lies below the part shown.
+    void deviceDeleteTappedAgain()
+    {
+        ModalActivation activation;
+        QVERIFY(AccessE2e::openTab(session, AccessE2e::deviceLogin, QStringLiteral("cd_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        const QString module = QStringLiteral("clientDeviceMgr");
+        const QString word = QStringLiteral("Poczekaj, aż sterownik potwierdzi usunięcie");
+        session.server->options().replyDelayMs = 4000;
+        E2eRig::tap(AccessE2e::row(ui->cd_scrollArea->widget(), 6));
+        E2eRig::tap(ui->cd_del);
+        QPushButton *ok = AccessE2e::questionOk<AskPage>("okButton");
+        QVERIFY(ok && AccessE2e::tapAndSend(session, ok, module));
+        QTRY_VERIFY_WITH_TIMEOUT(!AccessE2e::questionOk<AskPage>("okButton"), waitMs);
+
+        const int place = bring(ui->cd_pageScroll, ui->cd_del);
+        const int sent = AccessE2e::sentCount(session, module);
+        E2eRig::tap(ui->cd_del);
+        ScreenFit::settle();
+        QCOMPARE(placeOf(ui->cd_pageScroll), place);
+        QCOMPARE(ui->cd_devPageText->text(), word);
+        const bool lineSeen = inView(ui->cd_pageScroll, ui->cd_devPageText);
+        QCOMPARE(E2eRig::takeInfoText(session.window.get()), lineSeen ? QString() : word);
+        QCOMPARE(AccessE2e::sentCount(session, module), sent);
+    }
+
+    // A colour moved and one added, and "Zapisz zmiany" tapped before the
+    // add's late answer: the order is held with a word in a popup, closed by
+    // its OK. After the answer "Zapisz zmiany" sends the order and the page
+    // stays under the finger.
+    void colourOrderSavedAfterTheHeldWord()
+    {
+        ModalActivation activation;
+        DovantaRig::Rig rig;
+        QVERIFY(rig.start());
+        Ui::MainWindow *ui = rig.ui;
+        QListWidget *list = ui->dv_listWidget;
+        rig.moveLastUp();
+        const int count = list->count();
+        rig.session.server->options().replyDelayMs = 4000;
+        E2eRig::tap(ui->dv_newButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("addRgbColor")).size(), 1, waitMs);
+        bring(ui->dv_pageScroll, ui->dv_saveButton);
+        E2eRig::tap(ui->dv_saveButton);
+        QVERIFY(tapOk(infoOk(QStringLiteral("Poczekaj, aż sterownik potwierdzi dodanie lub usunięcie komendy"))));
+        QVERIFY(rig.sent(QStringLiteral("saveColorOrder")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), count + 1, waitMs);
+        ScreenFit::settle();
+
+        const int place = bring(ui->dv_pageScroll, ui->dv_saveButton);
+        rig.session.server->options().replyDelayMs = 0;
+        E2eRig::tap(ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveColorOrder")).size(), 1, waitMs);
+        QCOMPARE(rig.sentOrder(), DovantaRig::rowIds(list));
+        ScreenFit::settle();
+        QCOMPARE(placeOf(ui->dv_pageScroll), place);
+    }
+
+    // A press's command loaded and changed when the link drops; another
+    // panel changes that command meanwhile, so the transfer says "Tej
+    // komendy już nie ma" in a popup, closed by its OK. The user loads the
+    // command the controller holds, switches it off and taps "Zapisz
+    // zmiany": it is sent and the page stays under the finger.
+    void commandSavedAfterTheGoneWord()
+    {
+        ModalActivation activation;
+        CommandPageRig::PressRig rig;
+        QVERIFY(rig.open(QStringLiteral("dev")));
+        QVERIFY(rig.prepare(QStringLiteral("edit")));
+        const QString changed = QStringLiteral(
+            "<modCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"1\" actor_type=\"10\" actor_id=\"2\""
+            " actor_vendor=\"1\" cmd_type=\"%1\" cmd_data=\"100x100x100x200x0x0x0\"/></modCommand>");
+        QVERIFY(E2eRig::reconnectAfter(rig.session, {PanelE2e::panelRequest(changed.arg(int(CmdOn)))}, waitMs));
+        PanelE2e::openFunctionList(rig.session.window.get(), rig.ui);
+        QVERIFY(tapOk(infoOk(QStringLiteral("Tej komendy już nie ma"))));
+        QCOMPARE(rig.shown.buffer->cmd_id, 0);
+
+        QVERIFY(rig.prepare(QStringLiteral("edit")));
+        const int place = bring(rig.ui->vrm_pageScroll, rig.shown.save);
+        rig.session.requests.clear();
+        E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), changed.arg(int(CmdOff)), waitMs);
+        ScreenFit::settle();
+        QCOMPARE(placeOf(rig.ui->vrm_pageScroll), place);
     }
 
     // The e-mail account's last field, cut by the bottom of the controller

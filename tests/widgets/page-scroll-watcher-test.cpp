@@ -1,6 +1,9 @@
+#include "common/modal-activation.h"
 #include "common/test-registry.h"
+#include "widgets/info-page.h"
 #include "widgets/page-scroll-watcher.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,18 +20,25 @@ private slots:
     void pageStaysWhenFocusedButtonTurnsOff_data()
     {
         QTest::addColumn<QString>("how"); // "disabled", "hidden", or the user's "Tab" key
+        // A popup the window system activated over the page was closed by
+        // its OK first.
+        QTest::addColumn<bool>("afterPopup");
         QTest::addColumn<bool>("stays");
-        QTest::newRow("button disabled") << "disabled" << true;
-        QTest::newRow("button hidden") << "hidden" << true;
+        QTest::newRow("button disabled") << "disabled" << false << true;
+        QTest::newRow("button hidden") << "hidden" << false << true;
+        QTest::newRow("button disabled after a popup") << "disabled" << true << true;
+        QTest::newRow("button hidden after a popup") << "hidden" << true << true;
         // Moving the focus on is the user's own: the page follows it.
-        QTest::newRow("Tab key") << "Tab" << false;
+        QTest::newRow("Tab key") << "Tab" << false << false;
     }
 
     void pageStaysWhenFocusedButtonTurnsOff()
     {
         QFETCH(QString, how);
+        QFETCH(bool, afterPopup);
         QFETCH(bool, stays);
         PageScrollWatcher watcher;
+        ModalActivation activation;
         QWidget window;
         window.resize(200, 150);
         auto *area = new QScrollArea(&window);
@@ -51,6 +61,14 @@ private slots:
         QVERIFY(last->hasFocus());
         const int place = area->verticalScrollBar()->value();
         QVERIFY(place > 0);
+        if (afterPopup) {
+            QPointer<InfoPage> popup = new InfoPage(nullptr, area);
+            popup->setContent(QStringLiteral("Poczekaj"), 1);
+            popup->start(true);
+            QTRY_VERIFY(popup->isActiveWindow());
+            QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("ip_okButton")), Qt::LeftButton);
+            QTRY_VERIFY(!popup);
+        }
 
         if (how == QLatin1String("disabled"))
             last->setEnabled(false);
