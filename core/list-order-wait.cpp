@@ -79,6 +79,14 @@ bool ListOrderWait::changesWait(const QVariantList &list, const QStringList &kin
     return false;
 }
 
+ListOrderWait::Held ListOrderWait::held(const QVariantList &list, const QList<int> &ids,
+                                        const QStringList &changeKinds) const
+{
+    if (waits(list))
+        return ids == this->ids(list) ? Held::Same : Held::Order;
+    return changesWait(list, changeKinds) ? Held::Changes : Held::No;
+}
+
 // An order a dropped link or a transfer forgot stays, cut off, for the page
 // to find; so does one given up, wherever the user is when it is.
 void ListOrderWait::lapsed(const QVariantList &list, int serial)
@@ -104,4 +112,18 @@ QString ListOrderWait::gaveUpText()
 QString ListOrderWait::changesWaitText()
 {
     return tr("Poczekaj, aż sterownik potwierdzi dodanie lub usunięcie komendy");
+}
+
+QString ListOrderWait::heldText(Held held)
+{
+    switch (held) {
+    case Held::Order:
+        return orderWaitsText();
+    case Held::Changes:
+        return changesWaitText();
+    case Held::No:
+    case Held::Same:
+        break;
+    }
+    return QString();
 }

@@ -56,6 +56,14 @@ public:
     // order of list goes out then, since it would not name what the
     // controller is about to hold.
     bool changesWait(const QVariantList &list, const QStringList &kinds) const;
+    // Why an order of list naming ids may not go out now, or Held::No.
+    // Held::Same: the order on its way saved again (nothing to say, nothing
+    // offered). Held::Order: another order while one waits, since it would
+    // name what the first one is about to change. Held::Changes: an add or
+    // delete of one of changeKinds waits (changesWait). The last two are told
+    // (heldText) and the user's order stays offered.
+    enum class Held { No, Same, Order, Changes };
+    Held held(const QVariantList &list, const QList<int> &ids, const QStringList &changeKinds) const;
     // How long an order waits before it is given up (tests shorten it).
     void setWait(int ms) { waitMs = ms; }
 
@@ -65,6 +73,8 @@ public:
     static QString gaveUpText();
     // The word for an order held while an add or delete of its list waits.
     static QString changesWaitText();
+    // The word for an order held as held says; empty where nothing is told.
+    static QString heldText(Held held);
 
 signals:
     // The controller never answered the order of list that named ids: it is

@@ -651,17 +651,13 @@ void DovantaConfig::saveOrder()
 {
     const QList<int> ids = listedIds();
     const QVariantList list{state.dvMode};
-    if (orderWait.waits(list)) {
-        state.orderModified = ids != orderWait.ids(list) ? 1 : 0;
+    const ListOrderWait::Held held = orderWait.held(list, ids, {addKind, deleteKind});
+    if (held != ListOrderWait::Held::No) {
+        state.orderModified = held != ListOrderWait::Held::Same ? 1 : 0;
         if (state.orderModified) {
-            qInfo() << "DovantaConfig held: the order of list" << state.dvMode << "waits for its answer";
-            Helper::showInfoPage(ListOrderWait::orderWaitsText(), ui, 1);
+            qInfo() << "DovantaConfig held: the order of list" << state.dvMode << "waits for an answer";
+            Helper::showInfoPage(ListOrderWait::heldText(held), ui, 1);
         }
-        return;
-    }
-    if (orderWait.changesWait(list, {addKind, deleteKind})) {
-        qInfo() << "DovantaConfig held: an add or delete of list" << state.dvMode << "waits for its answer";
-        Helper::showInfoPage(ListOrderWait::changesWaitText(), ui, 1);
         return;
     }
     orderWait.sent(list, ids, RecordState::idList(ids));

@@ -369,28 +369,19 @@ void ControlPanelCommandPage::saveCmdOrder()
         return;
     const QList<int> ids = CommandPagePlan::ids(parts.commandList);
     const ListKey list = shownList();
-    if (orderWaits(list)) {
-        if (orderWait.ids(orderKey(list)) != ids)
-            tellOrderWaits(0);
+    const ListOrderWait::Held held = orderWait.held(orderKey(list), ids, {addKind, deleteKind});
+    if (held != ListOrderWait::Held::No) {
+        if (held != ListOrderWait::Held::Same) {
+            qInfo().nospace() << metaObject()->className() << " held: the order of function " << list.first
+                              << " press " << list.second << " waits for an answer";
+            Helper::showInfoPage(ListOrderWait::heldText(held), ui, 1);
+        }
         return;
     }
-    if (tellChangesWait())
-        return;
     orderWait.sent(orderKey(list), ids, QVariantList{shownCommand(), RecordState::idList(ids), rowValues()});
     buffer.order_modified = 0;
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
     setWidgets();
-}
-
-bool ControlPanelCommandPage::tellChangesWait()
-{
-    const ListKey list = shownList();
-    if (!orderWait.changesWait(orderKey(list), {addKind, deleteKind}))
-        return false;
-    qInfo().nospace() << metaObject()->className() << " held: an add or delete of function " << list.first
-                      << " press " << list.second << " waits for its answer";
-    Helper::showInfoPage(ListOrderWait::changesWaitText(), ui, 1);
-    return true;
 }
 
 bool ControlPanelCommandPage::orderWaits(const ListKey &list) const

@@ -247,7 +247,6 @@ private:
     // and true then.
     bool tellOrderWaits(int cmd_id);
     void orderGivenUp(const QVariantList &list);
-    bool tellChangesWait();
     void orderAnswered(const ListKey &list, const QMap<int, int> &renumbered);
     // What the page shows, that a request is made from: the function, the
     // press, the loaded command (0 while one is built) and the form's values.

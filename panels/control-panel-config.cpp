@@ -375,11 +375,11 @@ void ControlPanelConfig::functOrderSaveClicked()
         return;
     const QList<int> ids = CommandPagePlan::ids(ui->vrm_vrmFunctionList);
     const QVariantList unit{vrm_id};
-    const bool waits = orderWait.waits(unit);
-    if (waits || orderWait.changesWait(unit, {vrmKind})) {
-        orderModified = !waits || ids != orderWait.ids(unit);
+    const ListOrderWait::Held held = orderWait.held(unit, ids, {vrmKind});
+    if (held != ListOrderWait::Held::No) {
+        orderModified = held != ListOrderWait::Held::Same;
         if (orderModified)
-            Helper::showInfoPage(waits ? ListOrderWait::orderWaitsText() : ListOrderWait::changesWaitText(), ui, 1);
+            Helper::showInfoPage(ListOrderWait::heldText(held), ui, 1);
         setWidgets();
         return;
     }

@@ -122,6 +122,48 @@ private slots:
         records.sent(QStringLiteral("add"), {7, 1, 10, 8});
         QVERIFY(wait.changesWait(pressList, changes));
     }
+
+    // Every list holds an order alike: the same order saved again goes
+    // nowhere without a word, another one waits for the first one's answer,
+    // and any waits for an add or delete of the list; the word says which.
+    void whyAnOrderIsHeld_data()
+    {
+        QTest::addColumn<bool>("orderWaits");
+        QTest::addColumn<bool>("changeWaits");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("word");
+        using Held = ListOrderWait::Held;
+        const QString none;
+        QTest::newRow("nothing waits") << false << false << QList<int>{1, 2} << int(Held::No) << none;
+        QTest::newRow("the same order again") << true << false << sentIds << int(Held::Same) << none;
+        QTest::newRow("another order") << true << false << QList<int>{3, 2, 1} << int(Held::Order)
+                                       << ListOrderWait::orderWaitsText();
+        QTest::newRow("another order and an add") << true << true << QList<int>{3, 2, 1} << int(Held::Order)
+                                                  << ListOrderWait::orderWaitsText();
+        QTest::newRow("an add waits") << false << true << sentIds << int(Held::Changes)
+                                      << ListOrderWait::changesWaitText();
+    }
+
+    void whyAnOrderIsHeld()
+    {
+        QFETCH(bool, orderWaits);
+        QFETCH(bool, changeWaits);
+        QFETCH(QList<int>, ids);
+        QFETCH(int, held);
+        QFETCH(QString, word);
+        RecordState records;
+        ListOrderWait wait(records, orderKind);
+        if (changeWaits)
+            records.sent(QStringLiteral("add"), {7, 1, 10, 8});
+        if (orderWaits)
+            wait.sent(pressList, sentIds);
+        const ListOrderWait::Held answer = wait.held(pressList, ids, {QStringLiteral("add")});
+        QCOMPARE(int(answer), held);
+        QCOMPARE(ListOrderWait::heldText(answer), word);
+        const QVariantList otherList{8, 1};
+        QCOMPARE(int(wait.held(otherList, ids, {QStringLiteral("add")})), int(ListOrderWait::Held::No));
+    }
 };
 
 TARVO_TEST(ListOrderWaitTest)
