@@ -528,6 +528,10 @@ private slots:
         E2eRig::tap(ui->us_saveUser);
         E2eRig::tap(ui->us_saveUser);
         QCOMPARE(ui->us_accPageText->text(), secondWord);
+        // Where its line lies below the part of the page shown, the word
+        // answers the tap in a popup too; the user closes it.
+        const QString told = E2eRig::takeInfoText(session.window.get());
+        QVERIFY2(told.isEmpty() || told == secondWord, qPrintable(told));
         QCOMPARE(addsSent(), qMin(received, 1));
         if (unanswered) {
             QTest::qWait(holdMs);

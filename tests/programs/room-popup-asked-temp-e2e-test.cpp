@@ -141,6 +141,24 @@ struct Bathroom
         return steps;
     }
 
+    // One step up from the popup or the heating page that the controller
+    // leaves unanswered, given up after answerWait: shown at once, sent.
+    void stepUnanswered(bool fromPopup, int answerWait) const
+    {
+        askedTemp->setAnswerWait(answerWait);
+        session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = 1;
+        if (fromPopup) {
+            QVERIFY(openPopup());
+            tapPopup(popup()->upButton());
+            QCOMPARE(popupShows(), degrees(1));
+        } else {
+            QVERIFY(openPage());
+            E2eRig::tap(ui->st_askedTempUp);
+            QCOMPARE(ui->st_askedTempDial->value(), dialFor(1));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(sent(), QList<int>{1}, waitMs);
+    }
+
     // Another panel sets the segment to start + steps.
     bool otherPanelSets(E2eRig::AnotherPanel &panel, int steps) const
     {
@@ -294,18 +312,9 @@ private slots:
 
         Bathroom room;
         QVERIFY(room.begin());
-        room.askedTemp->setAnswerWait(3000);
-        room.session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = 1;
-        if (fromPopup) {
-            QVERIFY(room.openPopup());
-            room.tapPopup(room.popup()->upButton());
-            QCOMPARE(room.popupShows(), room.degrees(1));
-        } else {
-            QVERIFY(room.openPage());
-            E2eRig::tap(room.ui->st_askedTempUp);
-            QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(1));
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), QList<int>{1}, waitMs);
+        room.stepUnanswered(fromPopup, 3000);
+        if (QTest::currentTestFailed())
+            return;
 
         if (popupOpen) {
             QVERIFY(room.openPopup());
@@ -396,18 +405,9 @@ private slots:
 
         Bathroom room;
         QVERIFY(room.begin());
-        room.askedTemp->setAnswerWait(1500);
-        room.session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = 1;
-        if (fromPopup) {
-            QVERIFY(room.openPopup());
-            room.tapPopup(room.popup()->upButton());
-            QCOMPARE(room.popupShows(), room.degrees(1));
-        } else {
-            QVERIFY(room.openPage());
-            E2eRig::tap(room.ui->st_askedTempUp);
-            QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(1));
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), QList<int>{1}, waitMs);
+        room.stepUnanswered(fromPopup, 1500);
+        if (QTest::currentTestFailed())
+            return;
 
         QList<QDomDocument> meanwhile;
         if (otherTemp)
