@@ -153,8 +153,9 @@ private slots:
         // loaded and changed the command).
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("how");
-        // The order and the one another panel saves while the link is down
-        // (none: nothing changes meanwhile).
+        // The order (this page's drags the first row last) and the one
+        // another panel saves while the link is down (none: nothing changes
+        // meanwhile).
         QTest::addColumn<QList<int>>("first");
         QTest::addColumn<QList<int>>("meanwhile");
         // The changed command's id after the order, and after the
