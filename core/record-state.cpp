@@ -222,6 +222,13 @@ void RecordState::closed(const QString &kind)
     forms.remove(kind);
 }
 
+void RecordState::moved(const QString &kind, const QVariantList &from, const QVariantList &to)
+{
+    const auto form = forms.find(kind);
+    if (form != forms.end() && form->key == from)
+        form->key = to;
+}
+
 bool RecordState::isShowing(const QString &kind, const QVariantList &key) const
 {
     const auto form = forms.constFind(kind);

@@ -133,6 +133,10 @@ public:
     // refilled, or just saved); closed when it shows none.
     void showing(const QString &kind, const QVariantList &key, const QVariantMap &values);
     void closed(const QString &kind);
+    // The form of kind showing key from now shows it under key to (an order
+    // renumbered its record): what it was opened from stays, so the user's
+    // change stays a change.
+    void moved(const QString &kind, const QVariantList &from, const QVariantList &to);
     bool isShowing(const QString &kind, const QVariantList &key) const;
     // The form of kind shows a record and these values now: after a
     // confirmation of key (answer from confirmed), what the form does.

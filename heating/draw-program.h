@@ -38,7 +38,8 @@ public:
     DrawProgram(QGraphicsItem *host, TempProgMgr *programs, RoomMgr *rooms, int programType);
 
     // Segments show what this panel last asked for them while it waits for
-    // the answer (the room popup); without it, what the controller holds.
+    // the answer (the room popup, the heating page's preview); without it,
+    // what the controller holds.
     void setAskedTemps(const SegmentAskedTemp *askedTemps) { this->askedTemps = askedTemps; }
 
     int spId() const { return sp_id; }

@@ -81,7 +81,8 @@ void plugHeating(DomainHost &host)
     QObject::connect(temp, &Temp::programUpdated, tempView, &TempView::updateProgram);
     QObject::connect(temp, &Temp::tempProgForRoomUpdated, tempView,
                      [tempView](int room_id, int, int) { tempView->updateTempProgForRoom(room_id); });
-    QObject::connect(temp, &Temp::roomAskedTempUpdated, tempView, &TempView::updateAskedTemp);
+    QObject::connect(temp, &Temp::askedTempUpdated, tempView,
+                     [tempView](int room_id, int sp_id, int) { tempView->updateAskedTemp(room_id, sp_id); });
     QObject::connect(temp, &Temp::programSeqUpdated, tempView, [tempView](int sp_id, int) { tempView->updateProgramSeq(sp_id); });
     QObject::connect(temp, &Temp::tempHistoryUpdated, tempView, &TempView::tempHistoryUpdated);
     QObject::connect(temp, &Temp::dateTimeSet, tempView, &TempView::setDateTime);
@@ -171,6 +172,8 @@ void plugHeating(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, roomMgr, &RoomMgr::clear);
     QObject::connect(&host, &DomainHost::installationReset, tempProgMgr, &TempProgMgr::clearAllPrograms);
     QObject::connect(&host, &DomainHost::linkDropped, tempProgMgr, &TempProgMgr::expectWholeSet);
+    // A history request sent before the drop gets no answer: the next opening asks again.
+    QObject::connect(&host, &DomainHost::linkDropped, roomMgr, &RoomMgr::endHistoryWaits);
 
     if (ActorDirectory *actors = parts.actors) {
         // Rooms reach the configuration plan with the layer's icon class.

@@ -299,6 +299,7 @@ void RoomMgr::updateTempHistory(QDomElement getTempHistory)
         it->tempHistory.insert(time, tempAttr(e, "ct"));
     }
     it->tempHistoryTime = clock();
+    historyAsked.remove(room_id);
 }
 
 void RoomMgr::setDateTime(QDateTime time)
@@ -453,17 +454,37 @@ QString RoomMgr::getRoomsForProgram(int sp_id) const
     return rooms;
 }
 
-QMap<QTime, int> RoomMgr::getTempHistory(int room_id)
+QMap<QTime, int> RoomMgr::getTempHistory(int room_id) const
 {
     const auto it = roomMap.constFind(room_id);
     if (it == roomMap.constEnd()) {
         qWarning() << "RoomMgr::getTempHistory there is no room_id:" << room_id;
         return {};
     }
-    if (it->tempHistoryTime.isNull()
-        || it->tempHistoryTime.addSecs(historyMaxAgeSecs) < clock())
-        emit getRoomTempHistory(room_id);
-    return roomMap.value(room_id).tempHistory;
+    return it->tempHistory;
+}
+
+void RoomMgr::askTempHistory(int room_id)
+{
+    const auto it = roomMap.constFind(room_id);
+    if (it == roomMap.constEnd()) {
+        qWarning() << "RoomMgr::askTempHistory there is no room_id:" << room_id;
+        return;
+    }
+    const QDateTime now = clock();
+    if (!it->tempHistoryTime.isNull() && it->tempHistoryTime.addSecs(historyMaxAgeSecs) >= now)
+        return;
+    // A clock set back since the request ends its wait too.
+    const auto asked = historyAsked.constFind(room_id);
+    if (asked != historyAsked.constEnd() && *asked <= now && asked->addSecs(historyWaitSecs) > now)
+        return;
+    historyAsked.insert(room_id, now);
+    emit getRoomTempHistory(room_id);
+}
+
+void RoomMgr::endHistoryWaits()
+{
+    historyAsked.clear();
 }
 
 QList<int> RoomMgr::getTempHistoryMinMax(int room_id, int min, int max) const
@@ -501,6 +522,7 @@ void RoomMgr::clear()
 {
     roomMap.clear();
     roomIconMap.clear();
+    historyAsked.clear();
     maxRadiatorsNum = 0;
     maxHeatZonesNum = 0;
     maxHrvsNum = 0;

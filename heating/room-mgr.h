@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDomElement>
 #include <QDomNode>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -91,6 +92,10 @@ public:
     QMap<int, RoomDataStruct> roomMap;
     QMap<int, RoomIconStruct> roomIconMap;
 
+    // How long a history request waits for its answer before the next
+    // opening may ask again.
+    static constexpr int historyWaitSecs = 15;
+
     FloorMgr *getFloorMgr() const { return floorMgr; }
     TempProgMgr *getTempProgMgr() const { return tempProgMgr; }
     int getDayOfWeek() const { return dayOfWeek; }
@@ -113,7 +118,7 @@ public:
     QList<IconDataStruct> actorIcons(PanelActorTypes type) const override;
 
 signals:
-    // The room's history is missing or older than an hour.
+    // A request for the room's history is to go out (askTempHistory).
     void getRoomTempHistory(int room_id);
 
 public slots:
@@ -153,7 +158,14 @@ public slots:
     QString getRoomCN(int room_id) const;
     bool isProgramUsed(int sp_id) const;
     QString getRoomsForProgram(int sp_id) const;
-    QMap<QTime, int> getTempHistory(int room_id);
+    // What the controller told of the room's history; asks for nothing.
+    QMap<QTime, int> getTempHistory(int room_id) const;
+    // Asks for room_id's history when it has none younger than an hour,
+    // unless a request for it waits: one sent less than historyWaitSecs ago
+    // that neither its answer nor a dropped link has ended.
+    void askTempHistory(int room_id);
+    // The link dropped: no history request waits any more.
+    void endHistoryWaits();
     QList<int> getTempHistoryMinMax(int room_id, int min, int max) const;
 
     int getMaxRadiatorsNum();
@@ -169,6 +181,9 @@ private:
     FloorMgr *floorMgr;
     TempProgMgr *tempProgMgr;
     Clock clock;
+    // When each waiting history request went out, by room; kept across a
+    // transfer, which replaces the rooms but not the request on its way.
+    QHash<int, QDateTime> historyAsked;
     DeviceLookup radiatorLookup;
     DeviceLookup heatZoneLookup;
     DeviceLookup hrvLookup;

@@ -129,11 +129,15 @@ void TempRoomInfo::init()
     }
 }
 
+// The popup opens on the room: its history is asked for here, once an
+// opening, and never by a redraw (a step, an answer, the clock).
 void TempRoomInfo::setRoom(int icon, int room, QDateTime dateTime)
 {
     icon_id = icon;
     room_id = room;
     time = dateTime;
+    if (rooms)
+        rooms->askTempHistory(room_id);
 }
 
 void TempRoomInfo::setStartPoint(QPoint p)

@@ -8,6 +8,7 @@
 #include "floorplan/main-view.h"
 #include "heating/draw-program.h"
 #include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-room-info.h"
 #include "heating/temp-view-elements.h"
 
@@ -21,6 +22,8 @@ TempView::TempView(QObject *parent, MainView *mainView, RoomMgr *roomMgr, TempPr
     , programs(programs)
     , askedTemp(askedTemp)
 {
+    // A change sent from the popup or the heating page, or given up.
+    connect(askedTemp, &SegmentAskedTemp::shownChanged, this, [this](int sp_id) { programRoomsShowAsked(sp_id); });
 }
 
 TempView::~TempView()
@@ -67,7 +70,7 @@ void TempView::settingsRoomsReady()
         entry.item->setTempMode(int(roomMgr->getTempMode(icon->room_id)));
         entry.item->initItem(icon->x, icon->y);
         entry.item->setTempItem(roomMgr->getTempForRoom(icon->room_id));
-        entry.item->setATempItem(roomMgr->getAskedTempForRoom(icon->room_id));
+        entry.item->setATempItem(askedTemp->roomAsked(icon->room_id));
         entry.item->setControlEnabled(controlEnabled);
         roomTempItems.insert(icon->icon_id, entry);
         iconsByRoom[entry.room_id].append(icon->icon_id);
@@ -140,9 +143,11 @@ QList<RoomTempItem *> TempView::itemsOf(int room_id) const
     return items;
 }
 
+// What the room's asked temperature shows wherever it is drawn: the last
+// change sent for its segment while it waits, else what the controller holds.
 void TempView::iconsShowAsked(int room_id)
 {
-    const int asked = roomMgr->getAskedTempForRoom(room_id);
+    const int asked = askedTemp->roomAsked(room_id);
     for (RoomTempItem *item : itemsOf(room_id))
         item->updateAskedTemp(asked);
 }
@@ -171,9 +176,9 @@ void TempView::updateTempMode(int room_id)
 
 void TempView::updateProgram(int sp_id)
 {
-    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
-        if (roomMgr->getSpIdForRoom(entry.room_id) == sp_id)
-            entry.item->updateAskedTemp(roomMgr->getAskedTempForRoom(entry.room_id));
+    for (auto it = iconsByRoom.constBegin(); it != iconsByRoom.constEnd(); ++it) {
+        if (roomMgr->getSpIdForRoom(it.key()) == sp_id)
+            iconsShowAsked(it.key());
     }
     if (info && info->isShown() && info->getSpId() == sp_id)
         redrawRoomInfo();
@@ -186,24 +191,25 @@ void TempView::updateTempProgForRoom(int room_id)
         redrawRoomInfo();
 }
 
-// askedTemp is room_id's own value (its offset added, or its value for open
-// windows); the other rooms on the program show theirs, not this one.
-void TempView::updateAskedTemp(int room_id, int sp_id, int askedTemp)
+// The controller told a segment of sp_id for room_id: the room and every
+// room on the program show theirs, each with its own offset and mode.
+void TempView::updateAskedTemp(int room_id, int sp_id)
 {
-    for (const RoomTempViewStruct &entry : qAsConst(roomTempItems)) {
-        if (entry.room_id == room_id)
-            entry.item->updateAskedTemp(askedTemp);
-        else if (roomMgr->getSpIdForRoom(entry.room_id) == sp_id)
-            entry.item->updateAskedTemp(roomMgr->getAskedTempForRoom(entry.room_id));
-    }
-    if (popupShowsRoom(room_id))
+    iconsShowAsked(room_id);
+    programRoomsShowAsked(sp_id);
+    if (popupShowsRoom(room_id) || (info && info->isShown() && info->getSpId() == sp_id))
         info->programGraph()->updateProgram();
 }
 
 void TempView::updateProgramSeq(int sp_id)
 {
-    for (auto it = roomMgr->roomMap.constBegin(); it != roomMgr->roomMap.constEnd(); ++it) {
-        if (it->heat.program == sp_id)
+    programRoomsShowAsked(sp_id);
+}
+
+void TempView::programRoomsShowAsked(int sp_id)
+{
+    for (auto it = iconsByRoom.constBegin(); it != iconsByRoom.constEnd(); ++it) {
+        if (roomMgr->getSpIdForRoom(it.key()) == sp_id)
             iconsShowAsked(it.key());
     }
 }

@@ -49,7 +49,7 @@ public slots:
     void updateTempMode(int room_id);
     void updateProgram(int sp_id);
     void updateTempProgForRoom(int room_id);
-    void updateAskedTemp(int room_id, int sp_id, int askedTemp);
+    void updateAskedTemp(int room_id, int sp_id);
     void updateProgramSeq(int sp_id);
     void tempHistoryUpdated(int room_id);
     void setDateTime(QDateTime dateTime);
@@ -77,6 +77,7 @@ private:
     bool popupShowsRoom(int room_id) const;
     void deleteIcons();
     void iconsShowAsked(int room_id);
+    void programRoomsShowAsked(int sp_id);
     QList<RoomTempItem *> itemsOf(int room_id) const;
 
     MainView *mainView;

@@ -145,7 +145,7 @@ void Temp::updateTempInfo(QDomNode node)
         const int sp_id = intAttr(c, "sp_id");
         const int sp_seq = intAttr(c, "sp_seq");
         tempProgMgr->updateTempProgData(sp_id, intAttr(c, "askedTemp"), sp_seq);
-        askedTempChanged(room_id, sp_id, sp_seq);
+        emit askedTempUpdated(room_id, sp_id, sp_seq);
     } else if (tag == QLatin1String("setTolerance")) {
         roomMgr->updateTolerance(intAttr(c, "room_id"), intAttr(c, "tolerance"));
     } else if (tag == QLatin1String("setStoveOn") || tag == QLatin1String("getTempChartData")
@@ -176,22 +176,6 @@ void Temp::updateTempInfo(QDomNode node)
     } else {
         qWarning() << "Temp::newTempReq UNKNOWND DISCARDED tagName:" << tag;
     }
-}
-
-void Temp::askedTempChanged(int room_id, int sp_id, int sp_seq)
-{
-    emit askedTempUpdated(room_id, sp_id, sp_seq);
-    // Every room on the program takes the new value with its own offset and
-    // mode; the room named by the command is told even when it is on another.
-    QList<int> rooms;
-    if (roomMgr->roomMap.contains(room_id))
-        rooms.append(room_id);
-    for (const RoomDataStruct &room : roomMgr->roomMap) {
-        if (room.heat.program == sp_id && room.room_id != room_id)
-            rooms.append(room.room_id);
-    }
-    for (int id : rooms)
-        emit roomAskedTempUpdated(id, roomMgr->getSpIdForRoom(id), roomMgr->getAskedTempForRoom(id));
 }
 
 void Temp::setDateTime(QDateTime time)

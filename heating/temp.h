@@ -69,11 +69,9 @@ signals:
     void programAdded(int sp_id);
     void programDeleted(int sp_id);
     void tempProgForRoomUpdated(int room_id, int sp_id, int sp_seq);
-    // A segment's asked temperature changed: once for the pages…
+    // A segment's asked temperature changed; every room on sp_id, and the
+    // room named, may show another asked temperature.
     void askedTempUpdated(int room_id, int sp_id, int sp_seq);
-    // …and once per room on that program (and the room named), with the
-    // room's own effective asked temperature, for the layer.
-    void roomAskedTempUpdated(int room_id, int sp_id, int askedTemp);
     void tempHistoryUpdated(int room_id);
     void windowsClosedUpdated(int room_id, bool windowsClosed);
     void accessCardUpdated(int room_id, bool accessCard);
@@ -108,8 +106,6 @@ public slots:
     void closeStoveProgram(int back_to_page, int f_id);
 
 private:
-    void askedTempChanged(int room_id, int sp_id, int sp_seq);
-
     Ui::MainWindow *ui;
     RoomMgr *roomMgr;
     TempProgMgr *tempProgMgr;

@@ -559,8 +559,9 @@ QVariantList ControlPanelCommandPage::addKey(int funct_id, int button_mode, cons
 // keeps the user's order of the commands that remain, an order on its way
 // keeps the order sent, and new ones follow in the model's order. The loaded
 // command stays loaded, under its new id where the press was renumbered,
-// while the model holds it; an order that left it out took it, as a delete
-// does.
+// while the model holds it, opened from what it was opened from: a change
+// the user made stays a change; an order that left it out took it, as a
+// delete does.
 void ControlPanelCommandPage::followModel(const QMap<int, int> *renumbered)
 {
     if (!parts.presses.contains(buffer.button_mode))
@@ -571,8 +572,9 @@ void ControlPanelCommandPage::followModel(const QMap<int, int> *renumbered)
         for (int &id : listed)
             id = renumbered->value(id, 0);
         if (buffer.cmd_id != 0) {
-            buffer.cmd_id = renumbered->value(buffer.cmd_id, 0);
-            showingLoaded();
+            const int was = buffer.cmd_id;
+            buffer.cmd_id = renumbered->value(was, 0);
+            records.moved(modifyKind, modifyKey(was), modifyKey(buffer.cmd_id));
         }
     }
     QList<int> first;

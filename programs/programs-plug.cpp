@@ -44,7 +44,7 @@ void plugPrograms(DomainHost &host)
     editor->setParent(&host);
     auto *harmonogramMgr = new StoveHarmonogramMgr(&host, roomMgr, tempProgMgr);
     auto *harmonogram = new StoveHarmonogram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
-    auto *stoveProgram = new StoveProgram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
+    auto *stoveProgram = new StoveProgram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr, askedTemp);
     editor->setRecordState(&stoveProgram->recordState());
 
     // Requests.
@@ -99,6 +99,7 @@ void plugPrograms(DomainHost &host)
     QObject::connect(temp, &Temp::askedTempUpdated, stove, &Stove::updateAskedTemp);
     QObject::connect(temp, &Temp::askedTempUpdated, stoveProgram,
                      [stoveProgram](int, int sp_id, int sp_seq) { stoveProgram->updateAskedTemp(sp_id, sp_seq); });
+    QObject::connect(temp, &Temp::tempHistoryUpdated, stoveProgram, &StoveProgram::tempHistoryUpdated);
     QObject::connect(temp, &Temp::dateTimeSet, stoveProgram, &StoveProgram::setDateTime);
     QObject::connect(temp, &Temp::dateTimeSet, harmonogram, &StoveHarmonogram::setDateTime);
     QObject::connect(temp, &Temp::timeTicked, stoveProgram, &StoveProgram::updateTimeTick);

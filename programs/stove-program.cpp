@@ -5,6 +5,7 @@
 #include "floorplan/stove-graphics-view.h"
 #include "heating/draw-program.h"
 #include "heating/room-mgr.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-prog-mgr.h"
 #include "programs/heating-list-rows.h"
 #include "programs/stove-program-edit.h"
@@ -38,14 +39,19 @@ QVariantMap choiceValues(int sp_id)
 } // namespace
 
 StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
-                           StoveHarmonogramMgr *harmonogramMgr)
+                           StoveHarmonogramMgr *harmonogramMgr, SegmentAskedTemp *askedTemps)
     : QObject(parent)
     , ui(ui)
     , roomMgr(roomMgr)
     , tempProgMgr(tempProgMgr)
     , harmonogramMgr(harmonogramMgr)
+    , askedTemps(askedTemps)
     , timeOfDay(QTime::currentTime())
 {
+    // A change of a segment sent from the room popup or the dial, or given up.
+    connect(askedTemps, &SegmentAskedTemp::shownChanged, this, [this](int sp_id, int sp_seq) {
+        updateAskedTemp(sp_id, sp_seq);
+    });
     // The record is the room's program; another panel's choice for the room
     // keeps the program the user chose here since.
     records.declare(assignKind, {}, RecordState::OtherChange::KeepChange);
@@ -105,6 +111,7 @@ void StoveProgram::prepareProgGraph()
     drawProgram = new DrawProgram(backgroundItem, tempProgMgr, roomMgr, 2);
     drawProgram->setParent(this);
     drawProgram->setItemThick(previewThickness);
+    drawProgram->setAskedTemps(askedTemps);
 }
 
 void StoveProgram::setGraphSize(int width, int height)
@@ -323,6 +330,12 @@ void StoveProgram::updateAskedTemp(int sp_id, int sp_seq)
         drawProgram->updateProgram();
 }
 
+void StoveProgram::tempHistoryUpdated(int room_id)
+{
+    if (room_id == currentRoomId && programDrawn)
+        drawProgram->updateProgram();
+}
+
 void StoveProgram::updateRoomMode(int room_id)
 {
     if (room_id != currentRoomId || currentSpId == 0)
@@ -357,13 +370,19 @@ void StoveProgram::selectRoom(int room_id)
         return;
     }
     HeatingListRows::choose(ui->stp_roomList, room_id);
-    openRoom(room_id);
-    emit setCurrentRoomId(currentRoomId);
+    showRoom(room_id);
 }
 
 void StoveProgram::roomItemClicked(QListWidgetItem *item)
 {
-    openRoom(item->data(Qt::UserRole).toInt());
+    showRoom(item->data(Qt::UserRole).toInt());
+}
+
+// The user opened the room on this page: its history is asked for once.
+void StoveProgram::showRoom(int room_id)
+{
+    roomMgr->askTempHistory(room_id);
+    openRoom(room_id);
     emit setCurrentRoomId(currentRoomId);
 }
 

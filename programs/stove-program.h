@@ -15,6 +15,7 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 class QListWidgetItem;
 class RoomMgr;
+class SegmentAskedTemp;
 class StoveGraphicsView;
 class StoveHarmonogramMgr;
 class TempProgMgr;
@@ -24,7 +25,8 @@ class MainWindow;
 }
 
 // The heating page's program tab: the rooms with heating control, the
-// temperature programs, a preview of the chosen program for the chosen room,
+// temperature programs, a preview of the chosen program for the chosen room
+// (its segments as the room popup and the dial show them: SegmentAskedTemp),
 // assigning a program to a room, and the doors to adding, editing and
 // deleting programs. Changes leave as requests; the lists follow the
 // controller's updates. A room shows the program this tab's choice of it on
@@ -38,7 +40,7 @@ class StoveProgram : public QObject
 
 public:
     StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr, TempProgMgr *tempProgMgr,
-                 StoveHarmonogramMgr *harmonogramMgr);
+                 StoveHarmonogramMgr *harmonogramMgr, SegmentAskedTemp *askedTemps);
 
     int currentProgram() const { return currentSpId; }
     int currentRoom() const { return currentRoomId; }
@@ -70,6 +72,7 @@ public slots:
     void updateProgram(int sp_id);
     void updateTempProgForRoom(int room_id, int sp_id, int sp_seq);
     void updateAskedTemp(int sp_id, int sp_seq = -1);
+    void tempHistoryUpdated(int room_id);
     void updateRoomMode(int room_id);
     void setDateTime(QDateTime time);
     void updateTimeTick(QDateTime time);
@@ -106,6 +109,7 @@ private:
     void loadProgramList();
     void showProgramRows();
     void showPrograms();
+    void showRoom(int room_id);
     // The room as it opens: its choice on its way, else its own program.
     void openRoom(int room_id);
     void showChoice(int sp_id);
@@ -120,6 +124,7 @@ private:
     RoomMgr *roomMgr;
     TempProgMgr *tempProgMgr;
     StoveHarmonogramMgr *harmonogramMgr;
+    SegmentAskedTemp *askedTemps;
     int currentSpId = 0;
     int currentRoomId = 0;
     // The preview's size until its view reports one.

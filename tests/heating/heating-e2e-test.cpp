@@ -75,6 +75,8 @@ private slots:
 
         popup->upButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(salon->askedText(), degrees(before + 1), waitMs);
+        // The icon shows the value sent at once; the controller's answer follows.
+        QTRY_COMPARE_WITH_TIMEOUT(rooms->getPureAskedTempForRoom(1), pure + 1, waitMs);
         int asked = 0;
         for (const QDomDocument &doc : qAsConst(requests)) {
             const QDomElement e = doc.documentElement().firstChildElement().firstChildElement();

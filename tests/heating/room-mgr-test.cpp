@@ -226,6 +226,7 @@ private slots:
         RoomMgr rooms(nullptr, nullptr, nullptr);
         rooms.createRoomsMap(element(QStringLiteral("<roomsConfig><room room_id=\"4\" name=\"A\"/></roomsConfig>")));
         QSignalSpy asked(&rooms, &RoomMgr::getRoomTempHistory);
+        rooms.askTempHistory(4);
         QVERIFY(rooms.getTempHistory(4).isEmpty());
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.at(0).at(0).toInt(), 4);
@@ -237,11 +238,70 @@ private slots:
             "<getTempHistory room_id=\"4\"><t d=\"10:10\" ct=\"230\"/><t d=\"10:20\" ct=\"210\"/></getTempHistory>")));
         rooms.updateTempHistory(element(QStringLiteral("<getTempHistory room_id=\"8\"><t d=\"10:10\" ct=\"1\"/>"
                                                        "</getTempHistory>")));
+        rooms.askTempHistory(4);
         const QMap<QTime, int> history = rooms.getTempHistory(4);
         QCOMPARE(asked.count(), 1);
         QCOMPARE(history.keys(), (QList<QTime>{QTime(10, 0), QTime(10, 10), QTime(10, 20)}));
         QCOMPARE(history.value(QTime(10, 10)), 230);
         QCOMPARE(rooms.getTempHistoryMinMax(4, 180, 220), (QList<int>{170, 230}));
+    }
+
+    void historyRequestWaits_data()
+    {
+        QTest::addColumn<int>("laterSecs"); // the second ask, after the first
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("requests");
+
+        QTest::newRow("asked again at once: it waits") << 0 << QString() << 1;
+        QTest::newRow("asked again within the wait") << RoomMgr::historyWaitSecs - 1 << QString() << 1;
+        QTest::newRow("asked again once the wait is over") << RoomMgr::historyWaitSecs << QString() << 2;
+        QTest::newRow("the link dropped: asked again at once") << 0 << QStringLiteral("drop") << 2;
+        QTest::newRow("another room's history came: still waits") << 1 << QStringLiteral("other") << 1;
+        QTest::newRow("answered with no points: not asked again within the hour")
+            << RoomMgr::historyWaitSecs << QStringLiteral("empty") << 1;
+        QTest::newRow("the clock set back: asked again") << -60 << QString() << 2;
+        QTest::newRow("the rooms replaced by a transfer: still waits") << 1 << QStringLiteral("transfer") << 1;
+        QTest::newRow("another installation: asked again") << 1 << QStringLiteral("reset") << 2;
+    }
+
+    // A request for a room's history goes out once, however often it is
+    // asked for while it waits; a request never answered stops nothing for
+    // good.
+    void historyRequestWaits()
+    {
+        QFETCH(int, laterSecs);
+        QFETCH(QString, meanwhile);
+        QFETCH(int, requests);
+
+        const QString roomsConfig = QStringLiteral(
+            "<roomsConfig><room room_id=\"4\" name=\"A\"/><room room_id=\"5\" name=\"B\"/></roomsConfig>");
+        QDateTime now(QDate(2024, 3, 5), QTime(18, 0));
+        RoomMgr rooms(nullptr, nullptr, nullptr);
+        rooms.setClock([&now] { return now; });
+        rooms.createRoomsMap(element(roomsConfig));
+        QSignalSpy asked(&rooms, &RoomMgr::getRoomTempHistory);
+        rooms.askTempHistory(4);
+        rooms.askTempHistory(4);
+        QCOMPARE(asked.count(), 1);
+
+        if (meanwhile == QLatin1String("drop"))
+            rooms.endHistoryWaits();
+        else if (meanwhile == QLatin1String("other"))
+            rooms.updateTempHistory(element(QStringLiteral("<getTempHistory room_id=\"5\"><t d=\"10:00\" ct=\"1\"/>"
+                                                           "</getTempHistory>")));
+        else if (meanwhile == QLatin1String("empty"))
+            rooms.updateTempHistory(element(QStringLiteral("<getTempHistory room_id=\"4\"/>")));
+        else if (meanwhile == QLatin1String("transfer"))
+            rooms.createRoomsMap(element(roomsConfig));
+        else if (meanwhile == QLatin1String("reset")) {
+            rooms.clear();
+            rooms.createRoomsMap(element(roomsConfig));
+        }
+        now = now.addSecs(laterSecs);
+        rooms.askTempHistory(4);
+        QCOMPARE(asked.count(), requests);
+        for (const QList<QVariant> &request : qAsConst(asked))
+            QCOMPARE(request.at(0).toInt(), 4);
     }
 
     void deviceCounts()

@@ -177,7 +177,7 @@ private slots:
     {
         Rig rig;
         QSignalSpy sent(&rig.temp, &Temp::sendToServer);
-        rig.rooms.getTempHistory(5);
+        rig.rooms.askTempHistory(5);
         QCOMPARE(sent.count(), 1);
         QCOMPARE(XmlCompare::diff(sent.at(0).at(0).value<QDomDocument>(),
                                   "<request><module name=\"temp\"><getTempHistory room_id=\"5\" range=\"0\"/>"
@@ -220,25 +220,25 @@ private slots:
         QCOMPARE(rig.rooms.getAskedTempForRoom(5), 0);
     }
 
+    // The model takes the value before the pages and the layer hear of it,
+    // and each room on the program reads its own from it.
     void askedTempGivesEachRoomItsOwnValue()
     {
         Rig rig;
-        QSignalSpy pages(&rig.temp, &Temp::askedTempUpdated);
-        QSignalSpy layer(&rig.temp, &Temp::roomAskedTempUpdated);
+        QList<QList<int>> heard;
+        QObject::connect(&rig.temp, &Temp::askedTempUpdated, &rig.temp, [&rig, &heard](int room_id, int sp_id, int sp_seq) {
+            heard << QList<int>{room_id, sp_id, sp_seq, rig.rooms.getAskedTempForRoom(4),
+                                rig.rooms.getAskedTempForRoom(5), rig.rooms.getAskedTempForRoom(6)};
+        });
         rig.temp.updateTempInfo(
             module(QStringLiteral("<setAskedTemp room_id=\"4\" askedTemp=\"230\" sp_id=\"2\" sp_seq=\"1\"/>")));
-        QCOMPARE(pages.count(), 1);
-        QCOMPARE(pages.at(0), (QList<QVariant>{4, 2, 1}));
-        QCOMPARE(layer.count(), 3);
-        QCOMPARE(layer.at(0), (QList<QVariant>{4, 2, 250}));
-        QCOMPARE(layer.at(1), (QList<QVariant>{5, 2, 220}));
-        QCOMPARE(layer.at(2), (QList<QVariant>{6, 2, 120}));
+        QCOMPARE(heard, (QList<QList<int>>{{4, 2, 1, 250, 220, 120}}));
 
-        // Another segment than the current one: the rooms keep 210 plus their offset.
-        layer.clear();
+        // Another segment than the current one: the rooms keep 230 plus their offset.
+        heard.clear();
         rig.temp.updateTempInfo(
             module(QStringLiteral("<setAskedTemp room_id=\"4\" askedTemp=\"170\" sp_id=\"2\" sp_seq=\"0\"/>")));
-        QCOMPARE(layer.at(0), (QList<QVariant>{4, 2, 250}));
+        QCOMPARE(heard, (QList<QList<int>>{{4, 2, 0, 250, 220, 120}}));
         QCOMPARE(rig.programs.progMap.value(2).programData.value(0).askedTemp, 170);
     }
 

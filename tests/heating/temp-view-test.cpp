@@ -201,7 +201,7 @@ private slots:
         rig.view.updateTimeTick(rig.clock.addSecs(60));
         rig.view.tempHistoryUpdated(4);
         rig.view.dayShift(3);
-        rig.view.updateAskedTemp(4, 2, 215);
+        rig.view.updateAskedTemp(4, 2);
         QVERIFY(!rig.view.roomInfo());
 
         rig.tap(1);

@@ -146,6 +146,123 @@ private slots:
         QCOMPARE(heldCommands(window), held);
     }
 
+    void aChangedCommandOverAnOrderAndATransfer_data()
+    {
+        // The page, and whose order renumbers the changed command: "other"
+        // (another panel's) or "own" (this page's, answered after the user
+        // loaded and changed the command).
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("how");
+        // The order (this page's drags the first row last) and the one
+        // another panel saves while the link is down (none: nothing changes
+        // meanwhile).
+        QTest::addColumn<QList<int>>("first");
+        QTest::addColumn<QList<int>>("meanwhile");
+        // The changed command's id after the order, and after the
+        // transfer: still loaded there, or gone.
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<bool>("gone");
+        // What "Zapisz zmiany" then sends, and what the controller holds.
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QStringList>("held");
+
+        const QString hallOff = devCommand(QStringLiteral("modCommand"), 5, 8, int(CmdOff));
+        const QStringList hallSaved{QStringLiteral("7/12"), QStringLiteral("1/99"), QStringLiteral("6/59"),
+                                    QStringLiteral("14/17"), QStringLiteral("8/%1").arg(int(CmdOff))};
+        const QStringList swapped{QStringLiteral("7/12"), QStringLiteral("1/99"), QStringLiteral("6/59"),
+                                  QStringLiteral("8/1"), QStringLiteral("14/17")};
+        const QString timedRuleOff =
+            QStringLiteral("<modEventCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"3\" actor_type=\"110\""
+                           " actor_id=\"1\" cmd_type=\"%1\" cmd_data=\"100x100x100x200x0x0x0\"/></modEventCommand>")
+                .arg(int(CmdTaskDeactivate));
+        const QStringList eventsSwapped{QStringLiteral("180/1"), QStringLiteral("110/1"), QStringLiteral("120/2")};
+        const QList<int> rotate{2, 3, 4, 5, 1};
+        const QList<int> swapLast{1, 2, 3, 5, 4};
+        for (const QString &how : {QStringLiteral("other"), QStringLiteral("own")}) {
+            const QString whose = how == QLatin1String("own") ? QStringLiteral("its own order answered late")
+                                                              : QStringLiteral("another panel's order");
+            QTest::addRow("devices: %s, nothing changed meanwhile", qPrintable(whose))
+                << "dev" << how << rotate << QList<int>() << 5 << false << hallOff << hallSaved;
+            QTest::addRow("devices: %s, another command under its id meanwhile", qPrintable(whose))
+                << "dev" << how << rotate << swapLast << 5 << true << "" << swapped;
+            QTest::addRow("events: %s, nothing changed meanwhile", qPrintable(whose))
+                << "event" << how << QList<int>{2, 3, 1} << QList<int>() << 3 << false << timedRuleOff
+                << QStringList{QStringLiteral("180/1"), QStringLiteral("120/2"), QStringLiteral("110/1")};
+            QTest::addRow("events: %s, another command under its id meanwhile", qPrintable(whose))
+                << "event" << how << QList<int>{2, 3, 1} << QList<int>{1, 3, 2} << 3 << true << "" << eventsSwapped;
+        }
+    }
+
+    // Command 1 loaded and changed, not saved; an order renumbers it, then
+    // the link drops and comes back. The change stays a change to that
+    // command: kept unsaved with its save offered while the transfer holds
+    // the command under its new id, else the form closes with a word and
+    // nothing is sent.
+    void aChangedCommandOverAnOrderAndATransfer()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, how);
+        QFETCH(QList<int>, first);
+        QFETCH(QList<int>, meanwhile);
+        QFETCH(int, moved);
+        QFETCH(bool, gone);
+        QFETCH(QString, sent);
+        QFETCH(QStringList, held);
+        PressRig rig;
+        QVERIFY(rig.open(page));
+        MainWindow *window = rig.session.window.get();
+        const QString orderTag = page == QLatin1String("event") ? QStringLiteral("saveEventCmdOrder")
+                                                                 : QStringLiteral("saveCmdOrder");
+        E2eRig::AnotherPanel otherPanel(rig.session);
+        if (how == QLatin1String("own")) {
+            rig.session.server->options().replyDelayMs = lateMs;
+            QVERIFY(rig.saveOrder());
+            rig.session.server->options().replyDelayMs = 0;
+            QVERIFY(rig.run(QStringLiteral("load:1")) && rig.run(QStringLiteral("edit")));
+            QVERIFY2(rig.shown.buffer->cmd_id == 1, "the order's answer came too soon");
+        } else {
+            QVERIFY(rig.run(QStringLiteral("load:1")) && rig.run(QStringLiteral("edit")));
+            QVERIFY(otherPanel.connect());
+            QVERIFY(otherPanel.send(panelRequest(order(orderTag, first))));
+        }
+        const QString changedTo = loadedCommand(window, page);
+        const QVariant kind = rig.shown.kinds->currentData();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.shown.buffer->cmd_id, moved, waitMs);
+        // Over the order: the change shown, marked unsaved.
+        QCOMPARE(loadedCommand(window, page), changedTo);
+        QCOMPARE(rig.shown.kinds->currentData(), kind);
+        QVERIFY(rig.shown.buffer->modified);
+        QVERIFY(rig.shown.save->isEnabled());
+
+        takeInfoText(window);
+        rig.session.requests.clear();
+        QList<QDomDocument> changes;
+        if (!meanwhile.isEmpty())
+            changes << panelRequest(order(orderTag, meanwhile));
+        QVERIFY(E2eRig::reconnectAfter(rig.session, changes, waitMs));
+        openFunctionList(window, rig.ui);
+        if (rig.ui->vrm_stackedWidget->currentWidget() == rig.ui->vrm_listPage)
+            E2eRig::tap(rig.shown.pageButton);
+
+        QCOMPARE(rig.shown.buffer->cmd_id, gone ? 0 : moved);
+        QCOMPARE(rig.shown.list->selectedItems().size(), gone ? 0 : 1);
+        QCOMPARE(bool(rig.shown.buffer->modified), !gone);
+        QCOMPARE(rig.shown.save->isEnabled(), !gone);
+        QCOMPARE(takeInfoText(window).contains(goneWord), gone);
+        if (!gone) {
+            QCOMPARE(loadedCommand(window, page), changedTo);
+            QCOMPARE(rig.shown.kinds->currentData(), kind);
+        } else {
+            // Neither the change nor the command now under its id.
+            QVERIFY(loadedCommand(window, page) != changedTo);
+            QVERIFY(loadedCommand(window, page) != heldCommands(window, page).value(moved - 1));
+        }
+        QVERIFY(E2eRig::requestsOfModule(rig.session, QStringLiteral("panel")).isEmpty());
+        E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), sent, waitMs);
+        QVERIFY(reload(rig.session));
+        QCOMPARE(heldCommands(window, page), held);
+    }
+
     void aRuleDeletedWhileTheOrderWaits_data()
     {
         // How the events page's order ends: answered late, never answered,

@@ -11,6 +11,7 @@
 #include "heating/temp-room-info.h"
 #include "heating/temp-view-elements.h"
 #include "heating/temp-view.h"
+#include "programs/stove-program.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
 
@@ -120,6 +121,42 @@ struct Bathroom
     }
 
     int dialFor(int steps) const { return rooms->askedTempWith(room_id, start + steps) - SegmentAskedTemp::minAsked; }
+
+    // What the heating page's day graph shows for the segment in force.
+    QString pageGraphShows() const
+    {
+        const DrawProgram *graph = window->findChild<StoveProgram *>()->painter();
+        if (!graph)
+            return QString();
+        const auto segment = graph->segments().constFind(sp_seq);
+        return segment == graph->segments().cend() ? QString() : segment->label->toPlainText();
+    }
+
+    // The room's asked temperature in every place that draws it: the popup,
+    // the heating page's dial and day graph, and the room's icon on the plan.
+    QStringList shownEverywhere() const
+    {
+        const QString dial = Singleton::getInstance()->locale.toString(
+            (ui->st_askedTempDial->value() + SegmentAskedTemp::minAsked) / 10.0, 'g', 6);
+        return {popupShows(), dial, pageGraphShows(), layer->iconItem(icon_id)->askedText()};
+    }
+
+    QStringList everywhere(int steps) const
+    {
+        const QString shown = degrees(steps);
+        return {shown, shown, shown, shown};
+    }
+
+    // The commands of the temperature module the controller received from
+    // the first on.
+    QStringList tempCommands(int first = 0) const
+    {
+        QStringList commands;
+        const QList<QDomDocument> requests = E2eRig::requestsOfModule(session, QStringLiteral("temp"));
+        for (int i = first; i < requests.size(); ++i)
+            commands << requests.at(i).documentElement().firstChildElement().firstChildElement().tagName();
+        return commands;
+    }
 
     // The asked temperatures the controller received, as steps.
     QList<int> sent() const
@@ -381,6 +418,116 @@ private slots:
         QVERIFY(room.openPage());
         QCOMPARE(room.ui->st_askedTempDial->value(), room.dialFor(last));
         QCOMPARE(E2eRig::takeInfoText(room.window), QString());
+    }
+
+    void everyPlaceShowsTheSame_data()
+    {
+        QTest::addColumn<bool>("fromPopup"); // the step made in the popup, else on the heating page
+        QTest::addColumn<bool>("answered");  // answered 4 s late, else left unanswered and given up
+
+        QTest::newRow("popup's step, answered late") << true << true;
+        QTest::newRow("heating page's step, answered late") << false << true;
+        QTest::newRow("popup's step, given up") << true << false;
+        QTest::newRow("heating page's step, given up") << false << false;
+    }
+
+    // The popup, the heating page's dial and day graph and the room's icon
+    // on the plan, all drawn before the step, show the value sent until the
+    // answer, and what the controller holds after it or after a give-up;
+    // the step sends its setAskedTemp alone.
+    void everyPlaceShowsTheSame()
+    {
+        QFETCH(bool, fromPopup);
+        QFETCH(bool, answered);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        QVERIFY(room.openPage());
+        QVERIFY(room.openPopup());
+        QCOMPARE(room.shownEverywhere(), room.everywhere(0));
+        if (answered) {
+            room.session.server->options().replyDelayMs = 4000;
+        } else {
+            room.askedTemp->setAnswerWait(3000);
+            room.session.server->options().leaveUnanswered[QStringLiteral("setAskedTemp")] = 1;
+        }
+        const int requestsBefore = room.tempCommands().size();
+
+        if (fromPopup) {
+            room.tapPopup(room.popup()->upButton());
+        } else {
+            room.window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+            QCoreApplication::processEvents();
+            E2eRig::tap(room.ui->st_askedTempUp);
+        }
+        QCOMPARE(room.shownEverywhere(), room.everywhere(1));
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), QList<int>{1}, waitMs);
+        QCOMPARE(room.tempCommands(requestsBefore), QStringList{QStringLiteral("setAskedTemp")});
+
+        if (answered) {
+            QTRY_COMPARE_WITH_TIMEOUT(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + 1, waitMs);
+            QCOMPARE(E2eRig::takeInfoText(room.window), QString());
+        } else {
+            QVERIFY(E2eRig::toldWithin(room.window, gaveUpWord, waitMs));
+            QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start);
+        }
+        const int settled = answered ? 1 : 0;
+        QCOMPARE(room.shownEverywhere(), room.everywhere(settled));
+        QCOMPARE(room.tempCommands(requestsBefore), QStringList{QStringLiteral("setAskedTemp")});
+    }
+
+    void historyAskedOncePerOpening_data()
+    {
+        QTest::addColumn<bool>("historyAnswered"); // the history answered 4 s late, else never
+        QTest::addColumn<QString>("beforeReopening");
+        QTest::addColumn<int>("requests"); // getTempHistory received at last
+
+        QTest::newRow("answered late, reopened") << true << QString() << 1;
+        QTest::newRow("unanswered, reopened within the wait") << false << QString() << 1;
+        QTest::newRow("unanswered, reopened once the wait is over") << false << QStringLiteral("later") << 2;
+        QTest::newRow("unanswered, the link dropped, reopened") << false << QStringLiteral("drop") << 2;
+    }
+
+    // An opening asks for the room's history once: steps (and their late
+    // answers) before the history comes send their setAskedTemp alone. A
+    // request never answered is asked again only at an opening after its
+    // wait or after a dropped link.
+    void historyAskedOncePerOpening()
+    {
+        QFETCH(bool, historyAnswered);
+        QFETCH(QString, beforeReopening);
+        QFETCH(int, requests);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        room.session.server->options().replyDelayMs = 4000;
+        if (!historyAnswered)
+            room.session.server->options().leaveUnanswered[QStringLiteral("getTempHistory")] = 1;
+        const int requestsBefore = room.tempCommands().size();
+        QVERIFY(room.openPopup());
+        for (int tap = 1; tap <= 3; ++tap) {
+            QTest::qWait(100);
+            room.tapPopup(room.popup()->upButton());
+        }
+        const QString history = QStringLiteral("getTempHistory");
+        const QString asked = QStringLiteral("setAskedTemp");
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), (QList<int>{1, 2, 3}), waitMs);
+        QCOMPARE(room.tempCommands(requestsBefore), (QStringList{history, asked, asked, asked}));
+        QTRY_COMPARE_WITH_TIMEOUT(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + 3, waitMs);
+        if (historyAnswered)
+            QTRY_VERIFY_WITH_TIMEOUT(room.popup()->programGraph()->historyItem(), waitMs);
+        QCOMPARE(room.tempCommands(requestsBefore).count(history), 1);
+
+        room.tapPopup(room.popup()->exitButton());
+        QTRY_COMPARE_WITH_TIMEOUT(room.layer->getCurrIconId(), 0, waitMs);
+        if (beforeReopening == QLatin1String("later"))
+            room.rooms->setClock([] { return QDateTime::currentDateTime().addSecs(RoomMgr::historyWaitSecs); });
+        else if (beforeReopening == QLatin1String("drop"))
+            QVERIFY(E2eRig::reconnectAfter(room.session, {}, waitMs));
+        QVERIFY(room.openPopup());
+        room.tapPopup(room.popup()->upButton());
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), (QList<int>{1, 2, 3, 4}), waitMs);
+        QCOMPARE(room.tempCommands(requestsBefore).count(history), requests);
     }
 
     void transferEndsTheWait_data()

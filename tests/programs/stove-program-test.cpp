@@ -4,6 +4,7 @@
 #include "core/singleton.h"
 #include "heating/draw-program.h"
 #include "heating/heating-fixture.h"
+#include "heating/segment-asked-temp.h"
 #include "programs-rig.h"
 #include "programs/stove-harmonogram-mgr.h"
 #include "programs/stove-program.h"
@@ -24,7 +25,8 @@ namespace {
 struct ListRig : ProgramsRig
 {
     StoveHarmonogramMgr schedule{nullptr, &rooms, &programs};
-    StoveProgram tab{nullptr, &ui, &rooms, &programs, &schedule};
+    SegmentAskedTemp askedTemp{&rooms};
+    StoveProgram tab{nullptr, &ui, &rooms, &programs, &schedule, &askedTemp};
 
     ListRig()
     {
@@ -248,7 +250,8 @@ private slots:
     {
         ProgramsRig rig;
         StoveHarmonogramMgr schedule(nullptr, &rig.rooms, &rig.programs);
-        StoveProgram tab(nullptr, &rig.ui, &rig.rooms, &rig.programs, &schedule);
+        SegmentAskedTemp askedTemp(&rig.rooms);
+        StoveProgram tab(nullptr, &rig.ui, &rig.rooms, &rig.programs, &schedule, &askedTemp);
         tab.settingsProgramsReady();
         QSignalSpy edit(&tab, &StoveProgram::editProgram);
         QSignalSpy deleted(&tab, &StoveProgram::deleteProgram);
