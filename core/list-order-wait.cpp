@@ -41,6 +41,27 @@ QList<int> ListOrderWait::ids(const QVariantList &list) const
     return waits(list) ? orders.at(indexOf(list)).ids : QList<int>();
 }
 
+QList<int> ListOrderWait::standing(const QVariantList &list, const QList<int> &held) const
+{
+    return orderedAs(ids(list), held);
+}
+
+QList<int> ListOrderWait::orderedAs(const QList<int> &first, const QList<int> &held)
+{
+    QList<int> rest = held;
+    QList<int> order;
+    for (int id : first) {
+        if (rest.removeOne(id))
+            order << id;
+    }
+    return order + rest;
+}
+
+bool ListOrderWait::offered(const QVariantList &list, const QList<int> &shown, const QList<int> &held) const
+{
+    return !shown.isEmpty() && shown != standing(list, held);
+}
+
 void ListOrderWait::ended(const QVariantList &list)
 {
     const int index = indexOf(list);

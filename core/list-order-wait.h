@@ -39,6 +39,15 @@ public:
     // The ids the order of list on its way names, in its order; empty when
     // none waits.
     QList<int> ids(const QVariantList &list) const;
+    // The order list stands on, of held (the ids the controller holds, in its
+    // order): the order on its way, those of its ids still held first, else
+    // held.
+    QList<int> standing(const QVariantList &list, const QList<int> &held) const;
+    // Whether a list showing shown (its ids in the order it would send)
+    // offers its order to be saved, marked unsaved with its save lit: exactly
+    // while that differs from the order it stands on. A list showing no rows
+    // offers none.
+    bool offered(const QVariantList &list, const QList<int> &shown, const QList<int> &held) const;
     // The order of list is over without a word (its answer, say).
     void ended(const QVariantList &list);
     // The order of list that ended without its answer (given up, or cut off
@@ -66,6 +75,11 @@ public:
     Held held(const QVariantList &list, const QList<int> &ids, const QStringList &changeKinds) const;
     // How long an order waits before it is given up (tests shorten it).
     void setWait(int ms) { waitMs = ms; }
+
+    // The ids of first that held names, in that order, then held's others in
+    // their order: an id added since comes last, one gone is left out. An id
+    // held twice (a function in two slots of a unit) is matched once each.
+    static QList<int> orderedAs(const QList<int> &first, const QList<int> &held);
 
     // The word for a tap held while an order of its list waits.
     static QString orderWaitsText();

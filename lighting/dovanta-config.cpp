@@ -53,19 +53,12 @@ QVariantMap orderFields(const QList<int> &ids)
     return {{orderKind, RecordState::idList(ids)}};
 }
 
-// The ids of order that held names, in that order, then held's others in
-// their order: an item added since an order comes last, one deleted goes.
-QList<int> orderedAs(const QVariant &order, const QList<int> &held)
+// An order kept as a value: its ids.
+QList<int> idsOf(const QVariant &order)
 {
     QList<int> ids;
-    for (const QVariant &id : order.toList()) {
-        if (held.contains(id.toInt()) && !ids.contains(id.toInt()))
-            ids << id.toInt();
-    }
-    for (int id : held) {
-        if (!ids.contains(id))
-            ids << id;
-    }
+    for (const QVariant &id : order.toList())
+        ids << id.toInt();
     return ids;
 }
 
@@ -241,7 +234,6 @@ void DovantaConfig::clear()
     state.currentColorId = 0;
     state.currentPointId = -2;
     state.modified = 0;
-    state.orderModified = 0;
     orderWait.clear();
     records.closed(saveKind);
     records.closed(orderKind);
@@ -323,31 +315,24 @@ void DovantaConfig::loadList(const QVariant &kept)
     const QSignalBlocker blocker(ui->dv_listWidget);
     ui->dv_listWidget->clear();
     const QList<int> ids = heldIds(state.dvMode);
-    const QList<int> saved = savedOrder(state.dvMode);
+    // While this page's order of the list is on its way, the list stands on
+    // that order: shown wherever the list is shown again, not offered.
+    const QList<int> saved = orderWait.standing({state.dvMode}, ids);
     // An order of this page that a dropped link or a transfer cut off before
     // its answer is over: the list is the transfer's, in the user's order
     // again, offered where the transfer holds another.
     const QVariant cut = orderWait.cutOff({state.dvMode});
     const QVariant order = kept.isValid() ? kept : cut;
-    const QList<int> shown = order.isValid() ? orderedAs(order, ids) : saved;
+    const QList<int> shown = order.isValid() ? ListOrderWait::orderedAs(idsOf(order), ids) : saved;
     for (int id : shown)
         appendRow(id);
-    state.orderModified = shown != saved ? 1 : 0;
     // A kept order is the user's change of the order held.
     records.showing(orderKind, {state.dvMode}, orderFields(order.isValid() ? ids : shown));
 }
 
-// While this page's order of the list is on its way, the list stands on
-// that order, not on the one from before it: shown wherever the list is
-// shown again, and not offered as unsaved.
-QList<int> DovantaConfig::savedOrder(int mode) const
-{
-    return orderedAs(records.pending(orderKind, {mode}), heldIds(mode));
-}
-
 void DovantaConfig::markOrder()
 {
-    state.orderModified = listedIds() != savedOrder(state.dvMode) ? 1 : 0;
+    state.orderModified = orderWait.offered({state.dvMode}, listedIds(), heldIds(state.dvMode)) ? 1 : 0;
 }
 
 void DovantaConfig::appendRow(int id)
@@ -408,10 +393,12 @@ bool DovantaConfig::currentValid() const
     return textsOf(state.dvMode) && currentId() != 0 && itemHeld(state.dvMode, currentId());
 }
 
+// An order offered is saved whether or not an item is shown.
 void DovantaConfig::setWidgets()
 {
+    markOrder();
     const bool valid = currentValid();
-    ui->dv_saveButton->setEnabled(valid && (state.modified || state.orderModified));
+    ui->dv_saveButton->setEnabled((valid && state.modified) || state.orderModified);
     ui->dv_delButton->setEnabled(valid);
     ui->dv_upButton->setEnabled(valid);
     ui->dv_downButton->setEnabled(valid);
@@ -562,7 +549,6 @@ void DovantaConfig::moveRow(int delta)
     const QSignalBlocker blocker(list);
     list->insertItem(target, list->takeItem(row));
     list->setCurrentRow(target);
-    markOrder();
     setWidgets();
 }
 
@@ -578,11 +564,9 @@ void DovantaConfig::downButtonClicked()
 
 void DovantaConfig::saveClicked()
 {
-    if (!currentValid())
-        return;
     if (state.orderModified)
         saveOrder();
-    if (state.modified) {
+    if (state.modified && currentValid()) {
         const QDomDocument save = itemSave();
         records.sent(saveKind, {state.dvMode, currentId()}, itemValues(), save.toString());
         emit sendToServer(save);
@@ -653,16 +637,14 @@ void DovantaConfig::saveOrder()
     const QVariantList list{state.dvMode};
     const ListOrderWait::Held held = orderWait.held(list, ids, {addKind, deleteKind});
     if (held != ListOrderWait::Held::No) {
-        state.orderModified = held != ListOrderWait::Held::Same ? 1 : 0;
-        if (state.orderModified) {
+        if (held != ListOrderWait::Held::Same) {
             qInfo() << "DovantaConfig held: the order of list" << state.dvMode << "waits for an answer";
             Helper::showInfoPage(ListOrderWait::heldText(held), ui, 1);
         }
         return;
     }
-    orderWait.sent(list, ids, RecordState::idList(ids));
     // The list shows the order on its way: nothing more to save.
-    state.orderModified = 0;
+    orderWait.sent(list, ids, RecordState::idList(ids));
     if (const ModeTexts *texts = textsOf(state.dvMode))
         emit sendToServer(DovantaRequest::saveOrder(QLatin1String(texts->order), QLatin1String(texts->idName), ids));
 }
@@ -728,7 +710,6 @@ void DovantaConfig::itemDeleted(int mode, int id)
     // stays chosen in the list.
     if (records.removed(saveKind, {mode, id}) == RecordState::FormStep::Gone)
         forgetCurrent();
-    markOrder();
     setWidgets();
 }
 
@@ -744,7 +725,6 @@ void DovantaConfig::orderModified(int mode)
     // An order the user made that this answer does not confirm stays, to be
     // saved next.
     if (records.follow(orderKind, key, answer, orderFields(listedIds())) == RecordState::FormStep::Unsaved) {
-        markOrder();
         setWidgets();
         return;
     }
@@ -762,7 +742,6 @@ void DovantaConfig::orderGivenUp(const QVariantList &list)
     Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
     if (list != QVariantList{state.dvMode})
         return;
-    markOrder();
     setWidgets();
 }
 

@@ -90,9 +90,8 @@ private:
     // does not name last.
     void loadList(const QVariant &kept = QVariant());
     QList<int> heldIds(int mode) const;
-    // The order the list stands on: the one on its way, else the one held.
-    QList<int> savedOrder(int mode) const;
-    // The order is offered while the list shows another than it stands on.
+    // The order is offered while the list shows another than it stands on
+    // (ListOrderWait::offered); setWidgets marks it.
     void markOrder();
     void appendRow(int id);
     bool itemHeld(int mode, int id) const;

@@ -11,7 +11,7 @@ struct DovantaPageState
     int currentPointId = -2; // point in focus; -2 none, -1 start, 1000 end
     int currentChannel = 0;  // channel of the point in focus
     int modified = 0;        // the shown item was edited since it was shown
-    int orderModified = 0;   // the list shows another order than the one held or on its way
+    int orderModified = 0;   // the list offers its order to save (ListOrderWait::offered), as last marked
     int testCircuitId = 0;   // lc_id to play on; 0 none
     int dvMode = NoMode;
 };

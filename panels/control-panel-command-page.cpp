@@ -80,7 +80,6 @@ void ControlPanelCommandPage::functSelected(int funct_id)
         return;
     }
     closePopup();
-    buffer.order_modified = 0;
     fillInCpData(funct_id);
     if (buffer.button_mode != ButtonNone)
         buttonModeSelected(buffer.button_mode);
@@ -94,7 +93,6 @@ void ControlPanelCommandPage::buttonModeSelected(ButtonModes button_mode)
         return;
     closePopup();
     dropCommand();
-    buffer.order_modified = 0;
     buffer.button_mode = button_mode;
     plan->markFunction(buffer.funct_id);
     if (parts.presses.contains(button_mode))
@@ -109,7 +107,6 @@ void ControlPanelCommandPage::buttonModeSelected(ButtonModes button_mode)
 // sent, not offered; nothing another list's order left stays offered.
 void ControlPanelCommandPage::showModeCommands()
 {
-    buffer.order_modified = 0;
     if (!showCutOrder())
         listRows(orderWait.ids(orderKey(shownList())));
     commandsListed();
@@ -178,7 +175,6 @@ bool ControlPanelCommandPage::showCutOrder()
     if (!cut.isValid())
         return false;
     listRows(idsOfValues(cut.toList().value(2).toList()));
-    buffer.order_modified = CommandPagePlan::ids(parts.commandList) != heldIds();
     return true;
 }
 
@@ -219,8 +215,12 @@ void ControlPanelCommandPage::showCommandKinds(QComboBox *combo, PanelActorTypes
 
 void ControlPanelCommandPage::markSaveButton(bool changed)
 {
-    parts.saveButton->setEnabled(changed);
-    Helper::setStyleProperty(parts.saveButton, QStringLiteral("active"), changed);
+    buffer.order_modified = !parts.orderRequest.isEmpty() && parts.presses.contains(buffer.button_mode)
+                            && orderWait.offered(orderKey(shownList()), CommandPagePlan::ids(parts.commandList),
+                                                 heldIds());
+    const bool offered = changed || buffer.order_modified;
+    parts.saveButton->setEnabled(offered);
+    Helper::setStyleProperty(parts.saveButton, QStringLiteral("active"), offered);
 }
 
 void ControlPanelCommandPage::cmdItemClicked(QListWidgetItem *item)
@@ -379,7 +379,6 @@ void ControlPanelCommandPage::saveCmdOrder()
         return;
     }
     orderWait.sent(orderKey(list), ids, QVariantList{shownCommand(), RecordState::idList(ids), rowValues()});
-    buffer.order_modified = 0;
     emit sendToServer(PanelConfigRequest::saveOrder(parts.orderRequest, buffer.funct_id, buffer.button_mode, ids));
     setWidgets();
 }
@@ -423,10 +422,8 @@ void ControlPanelCommandPage::orderGivenUp(const QVariantList &key)
         if (held.contains(cmd_id))
             requestDelete(list.first, ButtonModes(list.second), cmd_id);
     }
-    if (list == shownList() && parts.presses.contains(buffer.button_mode)) {
-        buffer.order_modified = CommandPagePlan::ids(parts.commandList) != heldIds();
+    if (list == shownList() && parts.presses.contains(buffer.button_mode))
         setWidgets();
-    }
     Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
 }
 
@@ -501,7 +498,6 @@ void ControlPanelCommandPage::followTransfer()
     if (step == RecordState::FormStep::Gone)
         dropLoadedCommand();
     followRows(ownOrder ? idsOfValues(rowValues()) : QList<int>(), buffer.cmd_id != 0);
-    buffer.order_modified = ownOrder && CommandPagePlan::ids(parts.commandList) != heldIds();
     switch (step) {
     case RecordState::FormStep::Gone:
         // The transfer holds no command under its id, or another one under
@@ -544,7 +540,6 @@ void ControlPanelCommandPage::cancelCommand()
     parts.commandList->clearSelection();
     plan->clearExceptPanels();
     plan->mark(ActorPanelFunction, buffer.funct_id);
-    buffer.order_modified = 0;
     if (parts.fitOnCancel)
         plan->fit();
     setWidgets();
@@ -552,7 +547,6 @@ void ControlPanelCommandPage::cancelCommand()
 
 void ControlPanelCommandPage::cmdOrderModified()
 {
-    buffer.order_modified = 1;
     setWidgets();
 }
 
@@ -743,8 +737,6 @@ void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, con
         return;
     const QVariantList listed = RecordState::idList(CommandPagePlan::ids(parts.commandList));
     const QVariantList madeFrom = answer.madeFrom.toList();
-    if (answer.own && madeFrom.value(1) == QVariant(listed))
-        buffer.order_modified = 0;
     if (answer.own && madeFrom.mid(0, 2) == QVariantList{shownCommand(), listed}) {
         closePopup();
         showModeCommands();

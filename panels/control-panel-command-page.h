@@ -36,8 +36,10 @@ class MainWindow;
 }
 
 // What the edit buffer of every command page holds: the function and press
-// shown, the command loaded (cmd_id 0 while one is composed), and whether
-// that command or the order of the shown list was changed and not saved.
+// shown, the command loaded (cmd_id 0 while one is composed), whether that
+// command was changed and not saved, and whether the shown list offers its
+// order to save (ListOrderWait::offered, as markSaveButton last marked it:
+// the user's order, kept over the controller's changes of the list).
 struct CommandPageBuffer
 {
     int funct_id = 0;
@@ -155,6 +157,8 @@ protected:
     void showModeCommands();
     void showCommandKinds(QComboBox *combo, PanelActorTypes actor_type, VendorTypes actor_vendor,
                           PanelCmdTypes cmd_type);
+    // The save is lit, and looks it, while the loaded command holds a change
+    // (changed) or the list offers its order.
     void markSaveButton(bool changed);
     void showPopup(CmdParamPopup *popup);
 

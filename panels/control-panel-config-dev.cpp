@@ -399,6 +399,6 @@ void ControlPanelConfigDev::setWidgets()
     ui->vrm_cmdParamsButton->setEnabled(params);
     ui->vrm_cmdParamsLabel->setText(params ? paramText() : QString());
     ui->vrm_delCommand->setEnabled(cp.cmd_id != 0);
-    markSaveButton(cp.modified || cp.order_modified);
+    markSaveButton(cp.modified);
     ui->vrm_addCommand->setEnabled(cp.cmd_type != CmdNone && cp.cmd_id == 0 && cp.actor_id != 0);
 }

@@ -421,7 +421,7 @@ void ControlPanelConfigEvent::setWidgets()
     const bool params = actorMgr && actorMgr->hasCmdParams(cp.cmd_type, VendorNone);
     ui->vrm_eventParamsButton->setEnabled(params);
     ui->vrm_eventParamsLabel->setText(params ? paramText() : QString());
-    markSaveButton(cp.modified || cp.order_modified);
+    markSaveButton(cp.modified);
     ui->vrm_delEvent->setEnabled(cp.cmd_id != 0);
     ui->vrm_addEvent->setEnabled(cp.cmd_type != CmdNone && cp.cmd_id == 0 && cp.actor_id != 0);
 }

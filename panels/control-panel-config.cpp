@@ -97,6 +97,8 @@ void ControlPanelConfig::setStyles()
 
 void ControlPanelConfig::setWidgets()
 {
+    orderModified = vrm_id != 0 && orderWait.offered({vrm_id}, CommandPagePlan::ids(ui->vrm_vrmFunctionList),
+                                                     heldSlotIds(vrm_id));
     const bool function = funct_id != 0;
     ui->vrm_saveFunction->setEnabled(function && nameModified);
     ui->vrm_deleteFunction->setEnabled(function && userFunction != 0);
@@ -128,7 +130,6 @@ void ControlPanelConfig::loadVrmList()
     // The unit's rows show what the controller sent, but for an order the
     // user made on the unit shown, which stays over the slots it now holds.
     const QList<int> kept = orderModified && idx > 0 ? CommandPagePlan::ids(ui->vrm_vrmFunctionList) : QList<int>();
-    orderModified = false;
     if (idx <= 0) {
         vrm_id = 0;
         selectedSlot = 0;
@@ -164,8 +165,6 @@ void ControlPanelConfig::loadVrmFunctions(int id, const QList<int> &kept)
             order << slot.toInt();
     }
     showVrmSlots(unitSlots(id, order));
-    if (waiting.isEmpty())
-        orderModified = CommandPagePlan::ids(ui->vrm_vrmFunctionList) != heldSlotIds(id);
 }
 
 QList<int> ControlPanelConfig::heldSlotIds(int id) const
@@ -220,7 +219,7 @@ void ControlPanelConfig::showVrmSlots(const QList<const ControlPanelFunctionData
 void ControlPanelConfig::clear()
 {
     funct_id = vrm_id = selectedSlot = userFunction = 0;
-    orderModified = nameModified = false;
+    nameModified = false;
     orderWait.clear();
     records.clear();
     records.closed(modFunctionKind);
@@ -235,7 +234,6 @@ void ControlPanelConfig::closeForm()
 {
     ui->vrm_stackedWidget->setCurrentIndex(0);
     ui->vrm_vrmCombo->setCurrentIndex(0);
-    orderModified = false;
     orderWait.dropUnanswered();
     vrmIndexChanged(0);
     dropChoice();
@@ -265,7 +263,6 @@ void ControlPanelConfig::functionItemClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    orderModified = false;
     ui->vrm_vrmFunctionList->clearSelection();
     selectFunction(item->data(Qt::UserRole).toInt(), 0);
 }
@@ -290,7 +287,6 @@ void ControlPanelConfig::vrmFunctionSelectChanged()
 void ControlPanelConfig::vrmIndexChanged(int idx)
 {
     selectedSlot = 0;
-    orderModified = false;
     vrm_id = ui->vrm_vrmCombo->itemData(idx).toInt();
     ui->vrm_vrmFunctionList->clear();
     if (plan)
@@ -351,7 +347,6 @@ void ControlPanelConfig::moveSlot(int step)
     list->insertItem(target, item);
     list->setCurrentItem(item);
     item->setSelected(true);
-    orderModified = true;
     setWidgets();
 }
 
@@ -377,8 +372,7 @@ void ControlPanelConfig::functOrderSaveClicked()
     const QVariantList unit{vrm_id};
     const ListOrderWait::Held held = orderWait.held(unit, ids, {vrmKind});
     if (held != ListOrderWait::Held::No) {
-        orderModified = held != ListOrderWait::Held::Same;
-        if (orderModified)
+        if (held != ListOrderWait::Held::Same)
             Helper::showInfoPage(ListOrderWait::heldText(held), ui, 1);
         setWidgets();
         return;
@@ -393,7 +387,6 @@ void ControlPanelConfig::functOrderSaveClicked()
         f.setAttribute(QStringLiteral("order_id"), row + 1);
     }
     orderWait.sent(unit, ids, listedIds());
-    orderModified = false;
     setWidgets();
     emit sendToServer(request.document());
 }
@@ -405,10 +398,8 @@ void ControlPanelConfig::orderGivenUp(const QVariantList &unit, const QList<int>
 {
     const int id = unit.value(0).toInt();
     qWarning() << "ControlPanelConfig the order of unit" << id << "was never answered";
-    if (id == vrm_id) {
-        orderModified = CommandPagePlan::ids(ui->vrm_vrmFunctionList) != heldSlotIds(vrm_id);
+    if (id == vrm_id)
         setWidgets();
-    }
     Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
 }
 

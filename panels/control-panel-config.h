@@ -130,6 +130,9 @@ private:
     int funct_id = 0;
     int vrm_id = 0;
     int selectedSlot = 0;
+    // The unit's rows offer their order to save (ListOrderWait::offered), as
+    // setWidgets last marked them: the user's order, kept over the
+    // controller's changes of the unit.
     bool orderModified = false;
     bool nameModified = false;
     int userFunction = 0;

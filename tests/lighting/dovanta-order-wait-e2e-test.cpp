@@ -76,11 +76,9 @@ private slots:
             QTest::qWait(1500);
             QVERIFY(!takeInfoText(window).contains(lapseWord));
         }
-        if (elsewhere) {
-            // Save acts once an item is chosen.
+        // The list shown again offers the order before an item is chosen.
+        if (elsewhere)
             rig.showList(mode);
-            rig.tapRow(users.first());
-        }
         QCOMPARE(rowIds(list), users);
         QCOMPARE(bool(rig.page->pageState().orderModified), unanswered);
         QCOMPARE(rig.ui->dv_saveButton->isEnabled(), unanswered);

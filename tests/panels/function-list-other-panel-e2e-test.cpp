@@ -218,9 +218,13 @@ private slots:
         QTest::newRow("another panel's add to the unit")
             << "order" << 0 << "" << "<addToVrm><vrm vrm_id=\"1\" funct_id=\"7\"/></addToVrm>" << true << "" << true
             << order({1, 5, 2, 7});
+        // What is left of the user's order is the order the unit holds.
         QTest::newRow("another panel's removal from the unit")
-            << "order" << 0 << "" << "<delFromVrm><vrm vrm_id=\"1\" funct_id=\"2\"/></delFromVrm>" << true << "" << true
-            << order({1, 5});
+            << "order" << 0 << "" << "<delFromVrm><vrm vrm_id=\"1\" funct_id=\"2\"/></delFromVrm>" << true << "" << false
+            << "";
+        QTest::newRow("another panel's removal from the unit, the user's order left")
+            << "order" << 0 << "" << "<delFromVrm><vrm vrm_id=\"1\" funct_id=\"1\"/></delFromVrm>" << true << "" << true
+            << order({5, 2});
         QTest::newRow("another panel's order of the unit")
             << "order" << 0 << "" << order({5, 2, 1}) << true << "" << true << order({1, 5, 2});
         QTest::newRow("another panel's add to the unit, a slot selected")
