@@ -196,10 +196,15 @@ private slots:
         QCOMPARE(aimed->mapToGlobal(QPoint(0, 0)), at);
         QCOMPARE(last->mapToGlobal(QPoint(0, 0)), lastAt);
         QVERIFY(label->isVisible());
+        // The user scrolls on to the end, where the word took room.
+        bar->setValue(bar->maximum());
+        settle();
+        const QPoint endAt = aimed->mapToGlobal(QPoint(0, 0));
+        const QPoint lastEndAt = last->mapToGlobal(QPoint(0, 0));
         line.clear();
         settle();
-        QCOMPARE(aimed->mapToGlobal(QPoint(0, 0)), at);
-        QCOMPARE(last->mapToGlobal(QPoint(0, 0)), lastAt);
+        QCOMPARE(aimed->mapToGlobal(QPoint(0, 0)), endAt);
+        QCOMPARE(last->mapToGlobal(QPoint(0, 0)), lastEndAt);
         QVERIFY(label->text().isEmpty());
 
         content->hide();
