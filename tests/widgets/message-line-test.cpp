@@ -23,6 +23,18 @@ void tap(QWidget *w)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
 }
 
+// A page filling a window 300 px wide, as the pages' scroll areas: the
+// focus goes to what it holds.
+QScrollArea *page(QWidget *window, int height)
+{
+    window->resize(300, height);
+    auto *area = new QScrollArea(window);
+    area->setGeometry(0, 0, 300, height);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
+}
+
 // Layout requests travel up one level per round.
 void settle()
 {
@@ -65,11 +77,7 @@ private slots:
         QFETCH(QString, elsewhere);
         PageScrollWatcher watcher;
         QWidget window;
-        window.resize(300, 200);
-        auto *area = new QScrollArea(&window);
-        area->setGeometry(0, 0, 300, 200);
-        area->setWidgetResizable(true);
-        area->setFocusPolicy(Qt::NoFocus);
+        QScrollArea *area = page(&window, 200);
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
         auto *button = new QPushButton(QStringLiteral("Usuń"));
@@ -150,11 +158,7 @@ private slots:
         QFETCH(bool, listAbove);
         PageScrollWatcher watcher;
         QWidget window;
-        window.resize(300, 300);
-        auto *area = new QScrollArea(&window);
-        area->setGeometry(0, 0, 300, 300);
-        area->setWidgetResizable(true);
-        area->setFocusPolicy(Qt::NoFocus);
+        QScrollArea *area = page(&window, 300);
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
         auto *list = new QScrollArea;
