@@ -102,16 +102,6 @@ void wordTimesOut(RecordPage *page, const QLabel *line)
     ScreenFit::settle();
 }
 
-// The message shown over the bottom of the page, null when none shows.
-QLabel *wordOver(const QScrollArea *page, const QString &word)
-{
-    for (QLabel *label : page->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->isVisible() && label->text() == word)
-            return label;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // At the smallest screen the configuration pages scroll. A page stays where
@@ -478,8 +468,8 @@ private slots:
         QVERIFY(AccessE2e::tapAndSend(session, ui->us_saveUser, QStringLiteral("users")));
         QTRY_COMPARE_WITH_TIMEOUT(ui->us_accPageText->text(), word, waitMs);
         ScreenFit::settle();
-        QLabel *over = wordOver(ui->us_pageScroll, word);
-        QVERIFY(over);
+        QLabel *over = E2eRig::wordOver(ui->us_pageScroll);
+        QVERIFY(over && over->text() == word);
         const QPoint onWord = over->mapToGlobal(over->rect().center());
         bool rowUnder = false;
         for (MyPinFrame *row : ui->us_scrollArea->widget()->findChildren<MyPinFrame *>())
