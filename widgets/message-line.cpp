@@ -31,30 +31,49 @@ MessageLine::MessageLine(QLabel *label, int shownMs, QObject *parent)
     timer->setSingleShot(true);
     timer->setInterval(shownMs);
     connect(timer, &QTimer::timeout, this, &MessageLine::clear);
+    label->installEventFilter(this);
     clear();
 }
 
 void MessageLine::show(const QString &text)
 {
+    if (text.isEmpty()) {
+        clear();
+        return;
+    }
     label->setText(text);
-    label->setVisible(!text.isEmpty());
+    label->show();
     timer->start();
     hideOver();
     atTap = PageScrollWatcher::handlingUserInput();
     mustBeSeen = atTap || !PageScrollWatcher::userHoldsFocus();
-    if (!mustBeSeen || text.isEmpty() || telling)
+    if (!mustBeSeen || telling)
         return;
     // After what the tap or answer does at once, which may turn the page.
     telling = true;
     QMetaObject::invokeMethod(this, &MessageLine::tellUnseen, Qt::QueuedConnection);
 }
 
+// A line shown keeps its room, empty: a page scrolled to its bottom would
+// shrink under the finger, and a list sharing the page with the line would
+// grow at its end, each moving what the user is about to tap.
 void MessageLine::clear()
 {
     timer->stop();
     label->clear();
-    label->hide();
     hideOver();
+    if (label->isVisible())
+        label->setMinimumHeight(label->height());
+    else
+        giveBackRoom();
+}
+
+void MessageLine::giveBackRoom()
+{
+    if (!label->text().isEmpty() || label->isVisible())
+        return;
+    label->hide();
+    label->setMinimumHeight(0);
 }
 
 void MessageLine::tellUnseen()
@@ -115,8 +134,8 @@ void MessageLine::showOver(QScrollArea *shown)
         over->setTextFormat(Qt::PlainText);
         over->setWordWrap(true);
         over->setAlignment(Qt::AlignCenter);
-        // The page under it takes the taps.
-        over->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A tap on the message reaches nothing hidden under it.
+        over->installEventFilter(this);
         Helper::setStyleProperty(over, QStringLiteral("messageOver"), true);
         connect(shown->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
             if (shownWhole())
@@ -141,10 +160,34 @@ void MessageLine::hideOver()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-// The user's next tap, anywhere: the message was read.
+// The user's next tap, anywhere: the message was read. One on the message
+// itself goes no further. The line's room goes once its page is hidden,
+// where giving it back moves nothing the user sees.
 bool MessageLine::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+    const QEvent::Type type = event->type();
+    // As the window hands it to the widget under the finger: a press that
+    // reached the window only is yet to find the message there.
+    const bool press = (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) && watched->isWidgetType();
+    if (watched == label && type == QEvent::Hide && label->text().isEmpty()) {
+        QMetaObject::invokeMethod(this, &MessageLine::giveBackRoom, Qt::QueuedConnection);
+    } else if (over && watched == over.data()) {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            if (press)
+                hideOver();
+            return true;
+        default:
+            break;
+        }
+    } else if (press) {
         hideOver();
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -8,17 +8,19 @@ class QScrollArea;
 class QTimer;
 
 // The line of a page that answers what the user just did: plain text,
-// wrapped at its words, cleared after a while; it takes room on the page only
-// while it holds a message. A page taller than the screen scrolls, and its
-// message line may lie out of the part shown: no message moves the page under
-// the user's finger. A message that answers the user's tap and that its line
-// does not show whole in the part of the page shown is said in a popup over
-// the page, where the user's next tap goes. One that comes later while the
-// user works on no field (the list the tab turned back to after a save) shows
-// over the bottom of the part of the page shown instead, and lets the taps
-// through, until the line is cleared, shows in view or the user taps. A
-// message that comes later while the user types into a field (the
-// controller's answer to an add) stays in its line.
+// wrapped at its words, cleared after a while. It takes no room on the page
+// until a message comes; once cleared it keeps the room its messages took,
+// empty, until its page is hidden. A page taller than the screen scrolls,
+// and its message line may lie out of the part shown: no message, coming or
+// going, moves the page under the user's finger. A message that answers the
+// user's tap and that its line does not show whole in the part of the page
+// shown is said in a popup over the page, where the user's next tap goes. One
+// that comes later while the user works on no field (the list the tab turned
+// back to after a save) shows over the bottom of the part of the page shown
+// instead, until the line is cleared, shows in view or the user taps: a tap
+// on it only puts it away, one elsewhere goes where it was aimed. A message
+// that comes later while the user types into a field (the controller's
+// answer to an add) stays in its line.
 class MessageLine : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ private:
     void popUp(QScrollArea *shown);
     void showOver(QScrollArea *shown);
     void hideOver();
+    // Once the line is hidden with its page, and holds no message.
+    void giveBackRoom();
 
     QLabel *label;
     QTimer *timer;

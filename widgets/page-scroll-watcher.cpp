@@ -13,6 +13,9 @@
 
 namespace {
 
+// The window that was active when a parentless modal window was shown.
+const char *openedOverProperty = "openedOver";
+
 // Posted at the user's input: handled once the application is back in its
 // event loop, after everything the input did at once.
 const QEvent::Type inputHandled = QEvent::User;
@@ -78,19 +81,29 @@ void PageScrollWatcher::revealTapped(QObject *watched, const QMouseEvent *releas
         PageReveal::showRect(field, field->rect());
 }
 
+// Before the window system activates it.
+void PageScrollWatcher::noteOpenedOver(QWidget *shown)
+{
+    QWidget *active = QApplication::activeWindow();
+    if (shown->isWindow() && shown->isModal() && !shown->parentWidget() && active && active != shown)
+        shown->setProperty(openedOverProperty, QVariant::fromValue(QPointer<QWidget>(active)));
+}
+
 // Qt moves the focus within a window that is not active without telling
 // anyone: a widget that turns off there hands its focus on unseen, and the
 // scroll area around the next widget shows that one. A window system
 // activates a modal popup, and Qt leaves no window active once it closes
 // (an X window manager does not give the activation back to a popup's
 // owner): the window the popup opened over takes it back at once, its focus
-// where it was, and asks the window system for it too.
+// where it was, and asks the window system for it too. A question with no
+// parent opened over the window that was active when it was shown.
 void PageScrollWatcher::giveBackActivation(QWidget *closed)
 {
-    if (!closed->isWindow() || QApplication::activeWindow() || !closed->parentWidget())
+    if (!closed->isWindow() || QApplication::activeWindow())
         return;
-    QWidget *owner = closed->parentWidget()->window();
-    if (!owner->isVisible())
+    QWidget *owner = closed->parentWidget() ? closed->parentWidget()->window()
+                                            : closed->property(openedOverProperty).value<QPointer<QWidget>>().data();
+    if (!owner || !owner->isVisible())
         return;
     QApplication::setActiveWindow(owner);
     owner->activateWindow();
@@ -105,6 +118,8 @@ bool PageScrollWatcher::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         if (auto *area = qobject_cast<QScrollArea *>(watched))
             KineticScroll::grabPage(area);
+        else if (watched->isWidgetType())
+            noteOpenedOver(static_cast<QWidget *>(watched));
         break;
     case QEvent::MouseButtonPress:
         userActs();

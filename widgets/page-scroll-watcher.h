@@ -21,7 +21,8 @@ class QWidget;
 // user taps: a widget that turns off leaves the focus to nobody, so no page
 // jumps to another widget. Qt moves the focus unseen in a window that is not
 // active, so a popup that closes gives the activation back to the window it
-// opened over, with its focus where it was.
+// opened over (its parent's, or for a question with no parent the window
+// active when it was shown), with its focus where it was.
 class PageScrollWatcher : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ protected:
 private:
     void userActs();
     void revealTapped(QObject *watched, const QMouseEvent *release);
+    // When a question with no parent window shows: the window it opens over.
+    void noteOpenedOver(QWidget *shown);
     // When the window closed leaves no window active.
     void giveBackActivation(QWidget *closed);
 

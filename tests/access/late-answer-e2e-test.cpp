@@ -2,6 +2,7 @@
 #include "access/client-device-mgr.h"
 #include "access/users-config.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "ui_main-window.h"
@@ -161,6 +162,10 @@ private slots:
         }
         if (page == 0)
             E2eRig::tap(ui->us_mod);
+        // The word over the bottom of the page takes a tap: the user taps
+        // it away to reach the button under it.
+        if (QLabel *over = E2eRig::wordOver(ui->us_pageScroll))
+            E2eRig::tap(over);
         QVERIFY(tapAndSend(session, ui->us_saveUser, module));
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.tagName(), command);

@@ -34,4 +34,15 @@ inline bool toldWithin(QWidget *window, const QString &word, int waitMs)
         waitMs);
 }
 
+// The word a page's message line shows over the bottom of the part of the
+// page shown, null when none shows.
+inline QLabel *wordOver(const QWidget *page)
+{
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->property("messageOver").toBool())
+            return label;
+    }
+    return nullptr;
+}
+
 } // namespace E2eRig

@@ -15,7 +15,9 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page.h"
 #include "widgets/info-page.h"
+#include "widgets/message-line.h"
 #include "widgets/page-reveal.h"
+#include "widgets/table-form.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -75,6 +77,29 @@ bool inView(const QScrollArea *page, const QLabel *line)
 {
     return line->isVisible()
         && page->viewport()->rect().contains(QRect(line->mapTo(page->viewport(), QPoint(0, 0)), line->size()));
+}
+
+// Where the widget shows in its window.
+QPoint shownAt(const QWidget *w)
+{
+    return w->mapTo(w->window(), QPoint(0, 0));
+}
+
+// A finger's tap on the window where the user sees the widget, as the page
+// stands: nothing is brought into view first.
+void tapWhereShown(QWidget *w)
+{
+    QWidget *window = w->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
+    ScreenFit::settle();
+}
+
+// The page's message line cleared as its time runs out.
+void wordTimesOut(RecordPage *page, const QLabel *line)
+{
+    page->findChild<MessageLine *>()->findChild<QTimer *>()->start(0);
+    QTRY_VERIFY(line->text().isEmpty());
+    ScreenFit::settle();
 }
 
 } // namespace
@@ -267,6 +292,197 @@ private slots:
         E2eRig::checkTapSends(rig.session, rig.shown.save, QStringLiteral("panel"), changed.arg(int(CmdOff)), waitMs);
         ScreenFit::settle();
         QCOMPARE(placeOf(rig.ui->vrm_pageScroll), place);
+    }
+
+    // An account added with no right: the word comes in a popup and in the
+    // line below the form. The user closes the popup, scrolls to the bottom
+    // and gives the account a right; the word then clears. The page stays,
+    // and the tap aimed at "Dodaj konto" adds the account as the form shows
+    // it, with no expiry the user did not choose.
+    void accountAddedAfterTheWordCleared()
+    {
+        ModalActivation activation;
+        QVERIFY(AccessE2e::openTab(session, AccessE2e::userLogin, QStringLiteral("us_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        const QString word = QStringLiteral("Użytkownik nie ma prawa do żadnego z widoków");
+        E2eRig::tap(ui->us_add);
+        ui->us_nameEdit->setText(QStringLiteral("ewa"));
+        ui->us_passEdit->setText(QStringLiteral("tajne123"));
+        ui->us_pass2Edit->setText(QStringLiteral("tajne123"));
+        QVERIFY(ui->us_validUnlimitedCheckbox->isChecked());
+        const int place = bring(ui->us_pageScroll, ui->us_saveUser);
+        E2eRig::tap(ui->us_saveUser);
+        ScreenFit::settle();
+        QCOMPARE(placeOf(ui->us_pageScroll), place);
+        QVERIFY(ui->us_accPageText->text().startsWith(word));
+        QVERIFY(tapOk(infoOk(word)));
+
+        QScrollBar *bar = ui->us_pageScroll->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        ScreenFit::settle();
+        E2eRig::tap(ui->us_rightsModify);
+        QPointer<TableForm> rights = users->choicePopup();
+        QVERIFY(rights);
+        E2eRig::tap(rights->box(1));
+        E2eRig::tap(rights->table()->window()->findChild<QPushButton *>(QStringLiteral("okButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!rights || !rights->table(), waitMs);
+        bar->setValue(bar->maximum());
+        ScreenFit::settle();
+        const int bottom = placeOf(ui->us_pageScroll);
+        const QPoint saveAt = shownAt(ui->us_saveUser);
+
+        wordTimesOut(users, ui->us_accPageText);
+        QCOMPARE(placeOf(ui->us_pageScroll), bottom);
+        QCOMPARE(shownAt(ui->us_saveUser), saveAt);
+        session.requests.clear();
+        tapWhereShown(ui->us_saveUser);
+        QVERIFY(ui->us_validUnlimitedCheckbox->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(AccessE2e::sentCount(session, QStringLiteral("users")), 1, waitMs);
+        const QDomElement added = AccessE2e::lastSent(session, QStringLiteral("users"));
+        QCOMPARE(added.tagName(), QStringLiteral("addUser"));
+        QCOMPARE(AccessE2e::mismatch(added, QStringLiteral("us_name=ewa;us_valid_unlimited=1")), QString());
+    }
+
+    // A device deleted; the controller's late answer says so on the list,
+    // which the user scrolls to its bottom. The word clears later: the
+    // page stands still while the word comes and when it goes.
+    void deviceListStaysWhileTheWordComesAndGoes()
+    {
+        ModalActivation activation;
+        QVERIFY(AccessE2e::openTab(session, AccessE2e::deviceLogin, QStringLiteral("cd_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *devices = session.window->findChild<ClientDeviceMgr *>();
+        const auto rows = [ui] {
+            QList<MyPinFrame *> frames = ui->cd_scrollArea->widget()->findChildren<MyPinFrame *>();
+            std::sort(frames.begin(), frames.end(), [](const MyPinFrame *a, const MyPinFrame *b) { return a->y() < b->y(); });
+            return frames;
+        };
+        QVERIFY(rows().size() > 2);
+        session.server->options().replyDelayMs = 300;
+        E2eRig::tap(rows().first());
+        E2eRig::tap(ui->cd_del);
+        QPushButton *ok = AccessE2e::questionOk<AskPage>("okButton");
+        QVERIFY(ok && AccessE2e::tapAndSend(session, ok, QStringLiteral("clientDeviceMgr")));
+        ScreenFit::settle();
+        const int place = placeOf(ui->cd_pageScroll);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->cd_devPageText->text(), QStringLiteral("Urządzenie zostało usunięte"), waitMs);
+        ScreenFit::settle();
+        QCOMPARE(placeOf(ui->cd_pageScroll), place);
+
+        for (QScrollArea *area : {ui->cd_pageScroll, ui->cd_scrollArea})
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        ScreenFit::settle();
+        QVERIFY(placeOf(ui->cd_pageScroll) > 0);
+        const int bottom = placeOf(ui->cd_pageScroll);
+        MyPinFrame *last = rows().last();
+        const QPoint lastAt = shownAt(last);
+        wordTimesOut(devices, ui->cd_devPageText);
+        QCOMPARE(placeOf(ui->cd_pageScroll), bottom);
+        QCOMPARE(shownAt(last), lastAt);
+    }
+
+    // A record deleted from the bottom of its page through the yes/no
+    // question, which opens with no parent window: once the question
+    // closes, the window takes the activation back, the delete goes to the
+    // controller, and its answer leaves the page where it stood.
+    void questionGivesTheActivationBack_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("an account") << "users" << "delUser";
+        QTest::newRow("a colour of LED & RGB") << "led" << "delRgbColor";
+        QTest::newRow("a wall panel's function") << "panel" << "delFunction";
+    }
+
+    void questionGivesTheActivationBack()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, command);
+        ModalActivation activation;
+        std::unique_ptr<DovantaRig::Rig> led;
+        E2eRig::Session *shown = &session;
+        QScrollArea *pageScroll = nullptr;
+        QPushButton *del = nullptr;
+        // Whether the controller's answer took the record away.
+        std::function<bool()> gone;
+        if (page == QLatin1String("users")) {
+            QVERIFY(AccessE2e::openTab(session, AccessE2e::userLogin, QStringLiteral("us_tab")));
+            Ui::MainWindow *ui = session.window->parts().ui;
+            QList<MyPinFrame *> rows = ui->us_scrollArea->widget()->findChildren<MyPinFrame *>();
+            std::sort(rows.begin(), rows.end(), [](const MyPinFrame *a, const MyPinFrame *b) { return a->y() < b->y(); });
+            E2eRig::tap(rows.last());
+            const int id = rows.last()->frameId();
+            gone = [ui, id] { return !AccessE2e::row(ui->us_scrollArea->widget(), id); };
+            pageScroll = ui->us_pageScroll;
+            del = ui->us_del;
+        } else if (page == QLatin1String("led")) {
+            led = std::make_unique<DovantaRig::Rig>();
+            QVERIFY(led->start());
+            shown = &led->session;
+            const int id = DovantaRig::rowIds(led->ui->dv_listWidget).last();
+            led->tapRow(id);
+            gone = [list = led->ui->dv_listWidget, id] { return !DovantaRig::rowIds(list).contains(id); };
+            pageScroll = led->ui->dv_pageScroll;
+            del = led->ui->dv_delButton;
+        } else {
+            QVERIFY(PanelE2e::startOnFunctionList(session, waitMs));
+            Ui::MainWindow *ui = session.window->parts().ui;
+            QListWidget *functions = ui->vrm_functionList;
+            const int count = functions->count();
+            E2eRig::tapRow(functions, functions->item(count - 1));
+            gone = [functions, count] { return functions->count() == count - 1; };
+            pageScroll = ui->vrm_pageScroll;
+            del = ui->vrm_deleteFunction;
+        }
+        QVERIFY(del->isEnabled());
+        MainWindow *window = shown->window.get();
+        const int place = bring(pageScroll, del);
+        shown->requests.clear();
+        E2eRig::tap(del);
+        QVERIFY(E2eRig::tapQuestionOk());
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTRY_VERIFY_WITH_TIMEOUT(!E2eRig::requestsOf(*shown, [&command](const QDomDocument &doc) {
+                                       return !doc.documentElement().firstChildElement().firstChildElement(command).isNull();
+                                   }).isEmpty(),
+                                 waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(gone(), waitMs);
+        ScreenFit::settle();
+        QCOMPARE(placeOf(pageScroll), place);
+        QCOMPARE(QApplication::activeWindow(), window);
+    }
+
+    // An account added from the bottom of the form; the controller's late
+    // answer turns the tab back to the list and says so over the bottom of
+    // the part shown, over an account's row. A tap on the word puts it away
+    // and chooses no account.
+    void wordOverTheListTakesItsTap()
+    {
+        QVERIFY(AccessE2e::openTab(session, AccessE2e::userLogin, QStringLiteral("us_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        const QString word = QStringLiteral("Konto zostało dodane");
+        QVERIFY(AccessE2e::fillNewAccount(ui, users, QStringLiteral("ewa"), QStringLiteral("Nowe konto")));
+        session.server->options().replyDelayMs = 300;
+        bring(ui->us_pageScroll, ui->us_saveUser);
+        QVERIFY(AccessE2e::tapAndSend(session, ui->us_saveUser, QStringLiteral("users")));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->us_accPageText->text(), word, waitMs);
+        ScreenFit::settle();
+        QLabel *over = E2eRig::wordOver(ui->us_pageScroll);
+        QVERIFY(over && over->text() == word);
+        const QPoint onWord = over->mapToGlobal(over->rect().center());
+        bool rowUnder = false;
+        for (MyPinFrame *row : ui->us_scrollArea->widget()->findChildren<MyPinFrame *>())
+            rowUnder = rowUnder || (row->isVisible() && QRect(row->mapToGlobal(QPoint(0, 0)), row->size()).contains(onWord));
+        QVERIFY(rowUnder);
+        QVERIFY(!ui->us_del->isEnabled());
+        const int place = placeOf(ui->us_pageScroll);
+
+        tapWhereShown(over);
+        QVERIFY(!over->isVisible());
+        QVERIFY(!ui->us_del->isEnabled());
+        QVERIFY(!ui->us_mod->isEnabled());
+        QCOMPARE(placeOf(ui->us_pageScroll), place);
     }
 
     // The e-mail account's last field, cut by the bottom of the controller

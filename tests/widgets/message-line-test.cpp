@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +21,18 @@ void tap(QWidget *w)
 {
     QWidget *window = w->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, w->rect().center()));
+}
+
+// A page filling a window 300 px wide, as the pages' scroll areas: the
+// focus goes to what it holds.
+QScrollArea *page(QWidget *window, int height)
+{
+    window->resize(300, height);
+    auto *area = new QScrollArea(window);
+    area->setGeometry(0, 0, 300, height);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
 }
 
 // Layout requests travel up one level per round.
@@ -64,11 +77,7 @@ private slots:
         QFETCH(QString, elsewhere);
         PageScrollWatcher watcher;
         QWidget window;
-        window.resize(300, 200);
-        auto *area = new QScrollArea(&window);
-        area->setGeometry(0, 0, 300, 200);
-        area->setWidgetResizable(true);
-        area->setFocusPolicy(Qt::NoFocus);
+        QScrollArea *area = page(&window, 200);
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
         auto *button = new QPushButton(QStringLiteral("Usuń"));
@@ -113,11 +122,100 @@ private slots:
         const QRect shown = area->viewport()->geometry();
         QVERIFY(shown.contains(over->geometry()));
         QCOMPARE(over->geometry().bottom(), shown.bottom());
-        // It lets the user's next tap through to the page, and goes then.
-        QVERIFY(over->testAttribute(Qt::WA_TransparentForMouseEvents));
+        // A tap on it puts it away and reaches nothing hidden under it.
+        auto *under = new QPushButton(QStringLiteral("Pod spodem"), content);
+        under->setGeometry(QRect(content->mapFrom(area, over->geometry().topLeft()), over->size()));
+        under->show();
+        QSignalSpy underTapped(under, &QPushButton::clicked);
+        QCOMPARE(window.childAt(over->mapTo(&window, over->rect().center())), over);
+        tap(over);
+        QVERIFY(!over->isVisible());
+        QCOMPARE(underTapped.count(), 0);
+        QCOMPARE(area->verticalScrollBar()->value(), place);
+        // A tap elsewhere goes where it was aimed, and puts it away too.
+        QTimer::singleShot(0, &line, say);
+        settle();
+        QVERIFY(over->isVisible());
         tap(field);
         QVERIFY(field->hasFocus());
         QVERIFY(!over->isVisible());
+    }
+
+    // What the user is about to tap stays where it shows while a message
+    // comes and when it clears: a page scrolled to its bottom, the line
+    // below its last button, and a list between the page's buttons and the
+    // line, scrolled to its end. Once the page is hidden the line gives its room
+    // back.
+    void messageMovesNothingShown_data()
+    {
+        QTest::addColumn<bool>("listAbove");
+        QTest::newRow("a page scrolled to its bottom") << false;
+        QTest::newRow("a list above the line at its end") << true;
+    }
+
+    void messageMovesNothingShown()
+    {
+        QFETCH(bool, listAbove);
+        PageScrollWatcher watcher;
+        QWidget window;
+        QScrollArea *area = page(&window, 300);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        auto *list = new QScrollArea;
+        list->setWidgetResizable(true);
+        auto *rows = new QWidget;
+        auto *rowColumn = new QVBoxLayout(rows);
+        for (int i = 0; i < 12; ++i)
+            rowColumn->addWidget(new QPushButton(QStringLiteral("Wiersz %1").arg(i)));
+        list->setWidget(rows);
+        // It takes the room the page leaves it, as a page's lists do.
+        list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        auto *last = new QPushButton(QStringLiteral("Dodaj"));
+        auto *label = new QLabel;
+        // The page's buttons above its list, or at the bottom of a page.
+        if (listAbove) {
+            column->addWidget(last);
+            column->addWidget(list, 1);
+        } else {
+            list->hide();
+            column->addSpacing(500);
+            column->addWidget(last);
+        }
+        column->addWidget(label);
+        area->setWidget(content);
+        MessageLine line(label, 10000, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        settle();
+        QScrollBar *bar = (listAbove ? list : area)->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        settle();
+        QVERIFY(bar->value() > 0);
+        QWidget *aimed = listAbove ? static_cast<QWidget *>(rows->findChildren<QPushButton *>().last()) : last;
+        const QPoint at = aimed->mapToGlobal(QPoint(0, 0));
+        const QPoint lastAt = last->mapToGlobal(QPoint(0, 0));
+
+        line.show(word);
+        settle();
+        QCOMPARE(aimed->mapToGlobal(QPoint(0, 0)), at);
+        QCOMPARE(last->mapToGlobal(QPoint(0, 0)), lastAt);
+        QVERIFY(label->isVisible());
+        // The user scrolls on to the end, where the word took room.
+        bar->setValue(bar->maximum());
+        settle();
+        const QPoint endAt = aimed->mapToGlobal(QPoint(0, 0));
+        const QPoint lastEndAt = last->mapToGlobal(QPoint(0, 0));
+        line.clear();
+        settle();
+        QCOMPARE(aimed->mapToGlobal(QPoint(0, 0)), endAt);
+        QCOMPARE(last->mapToGlobal(QPoint(0, 0)), lastEndAt);
+        QVERIFY(label->text().isEmpty());
+
+        content->hide();
+        settle();
+        content->show();
+        settle();
+        QVERIFY(!label->isVisible());
     }
 };
 

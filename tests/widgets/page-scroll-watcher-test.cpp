@@ -1,5 +1,6 @@
 #include "common/modal-activation.h"
 #include "common/test-registry.h"
+#include "widgets/ask-page1.h"
 #include "widgets/info-page.h"
 #include "widgets/page-scroll-watcher.h"
 
@@ -21,21 +22,24 @@ private slots:
     {
         QTest::addColumn<QString>("how"); // "disabled", "hidden", or the user's "Tab" key
         // A popup the window system activated over the page was closed by
-        // its OK first.
-        QTest::addColumn<bool>("afterPopup");
+        // its OK first: "info" (opened over the page) or "question" (a
+        // yes/no question with no parent window); none when empty.
+        QTest::addColumn<QString>("afterPopup");
         QTest::addColumn<bool>("stays");
-        QTest::newRow("button disabled") << "disabled" << false << true;
-        QTest::newRow("button hidden") << "hidden" << false << true;
-        QTest::newRow("button disabled after a popup") << "disabled" << true << true;
-        QTest::newRow("button hidden after a popup") << "hidden" << true << true;
+        QTest::newRow("button disabled") << "disabled" << QString() << true;
+        QTest::newRow("button hidden") << "hidden" << QString() << true;
+        QTest::newRow("button disabled after a popup") << "disabled" << "info" << true;
+        QTest::newRow("button hidden after a popup") << "hidden" << "info" << true;
+        QTest::newRow("button disabled after a question") << "disabled" << "question" << true;
+        QTest::newRow("button hidden after a question") << "hidden" << "question" << true;
         // Moving the focus on is the user's own: the page follows it.
-        QTest::newRow("Tab key") << "Tab" << false << false;
+        QTest::newRow("Tab key") << "Tab" << QString() << false;
     }
 
     void pageStaysWhenFocusedButtonTurnsOff()
     {
         QFETCH(QString, how);
-        QFETCH(bool, afterPopup);
+        QFETCH(QString, afterPopup);
         QFETCH(bool, stays);
         PageScrollWatcher watcher;
         ModalActivation activation;
@@ -61,14 +65,22 @@ private slots:
         QVERIFY(last->hasFocus());
         const int place = area->verticalScrollBar()->value();
         QVERIFY(place > 0);
-        if (afterPopup) {
+        if (afterPopup == QLatin1String("info")) {
             QPointer<InfoPage> popup = new InfoPage(nullptr, area);
             popup->setContent(QStringLiteral("Poczekaj"), 1);
             popup->start(true);
             QTRY_VERIFY(popup->isActiveWindow());
             QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("ip_okButton")), Qt::LeftButton);
             QTRY_VERIFY(!popup);
+        } else if (afterPopup == QLatin1String("question")) {
+            QPointer<AskPage1> question = AskPage1::askOver(area, QStringLiteral("Kasowanie"), QStringLiteral("Usunąć?"));
+            QVERIFY(!question->parentWidget());
+            QTRY_VERIFY(question->isActiveWindow());
+            QTest::mouseClick(question->findChild<QPushButton *>(QStringLiteral("ap1_okButton")), Qt::LeftButton);
+            QTRY_VERIFY(!question);
         }
+        if (!afterPopup.isEmpty())
+            QCOMPARE(QApplication::activeWindow(), &window);
 
         if (how == QLatin1String("disabled"))
             last->setEnabled(false);
