@@ -47,16 +47,18 @@ QVariantMap RecordState::carried(const QString &kind, const QVariantMap &values)
     return part;
 }
 
-void RecordState::sent(const QString &kind, const QVariantList &key, const QVariantMap &values,
-                       const QVariant &madeFrom)
+quint64 RecordState::sent(const QString &kind, const QVariantList &key, const QVariantMap &values,
+                          const QVariant &madeFrom)
 {
     dropLapsed();
-    saves.append({kind, key, madeFrom, values, QDeadlineTimer(waitMs), generation, QDeadlineTimer(holdWaitMs)});
+    saves.append({kind, key, madeFrom, values, QDeadlineTimer(waitMs), generation, QDeadlineTimer(holdWaitMs),
+                  ++serials});
     lastSent.insert(recordId(kind, key), {values, generation});
     // The form that sent it shows what was sent: that is what it now stands on.
     auto form = forms.find(kind);
     if (form != forms.end() && form->key == key)
         form->opened = values;
+    return serials;
 }
 
 bool RecordState::waiting(const QString &kind, const QVariantList &key) const
@@ -78,7 +80,7 @@ QVariant RecordState::pending(const QString &kind, const QVariantList &key) cons
     for (int i = saves.size() - 1; i >= 0; --i) {
         const Save &save = saves.at(i);
         if (live(save) && save.kind == kind && save.key == key)
-            return save.overtaken ? QVariant() : save.madeFrom;
+            return save.overtaken && save.held.hasExpired() ? QVariant() : save.madeFrom;
     }
     return QVariant();
 }
@@ -89,21 +91,48 @@ QVariant RecordState::openFrom(const QString &kind, const QVariantList &key, con
     return sentLast.isValid() ? sentLast : held;
 }
 
-RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held)
+int RecordState::answeredSave(const QString &kind, const QVariantList &key, const QVariantMap &carriedHeld) const
 {
-    dropLapsed();
-    const QVariantMap carriedHeld = carried(kind, held);
-    // The latest save it agrees with: the controller answers in order, so a
-    // save before it that agrees as well was refused, or answered already.
     int found = -1;
-    for (int i = saves.size() - 1; i >= 0 && found < 0; --i) {
+    for (int i = 0; i < saves.size() && found < 0; ++i) {
         const Save &save = saves.at(i);
         if (save.kind == kind && save.key == key && fieldsAgree(save.values, carriedHeld))
             found = i;
     }
+    if (found < 0)
+        return -1;
+    // The saves right after it that agree as well: the same values sent
+    // again wait for answers of their own, but saves that differ only in
+    // what the confirmation does not carry cannot be told apart, and the
+    // latest of them stands.
+    int last = found;
+    bool differ = false;
+    for (int i = found + 1; i < saves.size(); ++i) {
+        const Save &save = saves.at(i);
+        if (save.kind != kind || save.key != key)
+            continue;
+        if (!fieldsAgree(save.values, carriedHeld))
+            break;
+        last = i;
+        differ = differ || save.values != saves.at(found).values;
+    }
+    return differ ? last : found;
+}
+
+RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held)
+{
+    dropLapsed();
+    const QVariantMap carriedHeld = carried(kind, held);
+    const QString id = recordId(kind, key);
+    lastWord.insert(id, carriedHeld);
+    // The oldest save it agrees with: the controller acts on requests in the
+    // order they came and confirms each in that order, so a save before it
+    // was answered already, or refused.
+    const int found = answeredSave(kind, key, carriedHeld);
     if (found < 0) {
-        // Another panel's change: what this page sent before it is no
-        // longer what the record holds, though a late answer may still come.
+        // Another panel's change, made before the saves still waiting: they
+        // show until their answers come, unless they are old enough to have
+        // been refused.
         for (Save &save : saves) {
             if (save.kind == kind && save.key == key)
                 save.overtaken = true;
@@ -125,7 +154,6 @@ RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantLi
                 asSent.insert(it.key(), it.value());
         }
     }
-    const QString id = recordId(kind, key);
     if (asSent.isEmpty())
         confirmedAsSent.remove(id);
     else
@@ -162,6 +190,23 @@ RecordState::Answer RecordState::refused(const QString &kind, const QVariantList
     return Answer();
 }
 
+RecordState::GiveUp RecordState::gaveUp(const QString &kind, const QVariantList &key, quint64 serial)
+{
+    dropLapsed();
+    const auto given = std::find_if(saves.cbegin(), saves.cend(), [&](const Save &save) {
+        return save.serial == serial && save.kind == kind && save.key == key;
+    });
+    if (given == saves.cend())
+        return GiveUp::Nothing;
+    const QVariantMap values = given->values;
+    endThrough(int(given - saves.cbegin()));
+    if (waiting(kind, key))
+        return GiveUp::Nothing;
+    const auto word = lastWord.constFind(recordId(kind, key));
+    return word != lastWord.cend() && !word->isEmpty() && fieldsAgree(values, *word) ? GiveUp::Held
+                                                                                       : GiveUp::Unheld;
+}
+
 QVariantMap RecordState::heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const
 {
     const auto kept = confirmedAsSent.constFind(recordId(kind, key));
@@ -192,6 +237,7 @@ void RecordState::ended(const QString &kind, const QVariantList &key)
     const QString id = recordId(kind, key);
     lastSent.remove(id);
     confirmedAsSent.remove(id);
+    lastWord.remove(id);
 }
 
 void RecordState::endedAll(const QString &kind)
@@ -199,10 +245,13 @@ void RecordState::endedAll(const QString &kind)
     saves.erase(std::remove_if(saves.begin(), saves.end(), [&](const Save &save) { return save.kind == kind; }),
                 saves.end());
     const QString prefix = kind + QChar(0x1f);
+    const auto ofKind = [&](const QString &id) { return id.startsWith(prefix) || id == kind; };
     for (QHash<QString, Kept> *kept : {&lastSent, &confirmedAsSent}) {
         for (auto it = kept->begin(); it != kept->end();)
-            it = it.key().startsWith(prefix) || it.key() == kind ? kept->erase(it) : std::next(it);
+            it = ofKind(it.key()) ? kept->erase(it) : std::next(it);
     }
+    for (auto it = lastWord.begin(); it != lastWord.end();)
+        it = ofKind(it.key()) ? lastWord.erase(it) : std::next(it);
 }
 
 void RecordState::clear()
@@ -210,6 +259,7 @@ void RecordState::clear()
     saves.clear();
     lastSent.clear();
     confirmedAsSent.clear();
+    lastWord.clear();
 }
 
 void RecordState::showing(const QString &kind, const QVariantList &key, const QVariantMap &values)

@@ -18,15 +18,20 @@
 // - A form opened on a record shows the latest save of it on its way, else
 //   what the controller holds (openFrom).
 // - A confirmation is the page's own when it matches a waiting save of that
-//   record on the fields that this kind of confirmation carries (declare);
-//   it answers the latest such save. The controller answers a panel's
-//   requests in the order they came, so it ends that save and every earlier
-//   save of the record: they were answered or refused, and nothing of them
-//   is held or offered again. A field that the confirmation does not carry
-//   counts as saved as sent (Answer::held, heldFor) until the controller
-//   says otherwise on that field (announced). Any other confirmation is
-//   another panel's change; the saves still waiting may yet be answered, but
-//   no form opens from them again.
+//   record on the fields that this kind of confirmation carries (declare).
+//   The controller acts on requests in the order they came and confirms
+//   each in that order, so it answers the oldest such save; where the saves
+//   that follow it agree with it too and differ from it only in fields the
+//   confirmation does not carry, it cannot tell them apart and answers the
+//   latest of that run. Every earlier save of the record was acted on
+//   before it: answered, or refused without a word; they end with it, and
+//   nothing of them is held or offered again. A field that the confirmation
+//   does not carry counts as saved as sent (Answer::held, heldFor) until the
+//   controller says otherwise on that field (announced).
+// - Any other confirmation is another panel's change, made before the
+//   page's saves still waiting: the record shows and opens from what the
+//   page sent last until their answers come, they are given up (gaveUp), or
+//   they were sent longer than the hold ago and count as refused.
 // - A delete, an order that renumbers, or a transfer ends every waiting
 //   save of the records it removes or renumbers (ended, forgetAll): a new
 //   record under the same id starts clean.
@@ -44,10 +49,11 @@ class RecordState
 {
 public:
     static constexpr int defaultWaitMs = 5 * 60 * 1000;
-    // How long a second tap of a request that waits is held back, and an
-    // order or a change that nothing answers is waited for before it is
-    // given up: a request refused without a word must not stop the user for
-    // long.
+    // How long a second tap of a request that waits is held back, an order
+    // or a change that nothing answers is waited for before it is given up,
+    // and a save that another panel's change overtook still shows: a request
+    // refused without a word must not stop the user, nor show what the
+    // controller does not hold, for long.
     static constexpr int holdMs = 15000;
 
     // How an open form takes another panel's change of its record while the
@@ -93,27 +99,46 @@ public:
     // says, and every transfer as KeepChange.
     void declare(const QString &kind, const QStringList &carried, OtherChange other = OtherChange::Refill);
 
-    // A save (or add, delete, order) of record key went out with these values.
-    void sent(const QString &kind, const QVariantList &key, const QVariantMap &values = QVariantMap(),
-              const QVariant &madeFrom = QVariant());
+    // A save (or add, delete, order) of record key went out with these
+    // values; the serial names it (gaveUp).
+    quint64 sent(const QString &kind, const QVariantList &key, const QVariantMap &values = QVariantMap(),
+                 const QVariant &madeFrom = QVariant());
     // Whether a save of key waits for its answer.
     bool waiting(const QString &kind, const QVariantList &key) const;
     // Whether a save of kind waits whose key begins with key (an add or
     // delete within a list, say) and went out less than holdMs ago: a second
     // tap of the same request, or an order of that list, waits then.
     bool holds(const QString &kind, const QVariantList &key) const;
-    // What the latest save of key on its way was made from, unless another
-    // panel's change of that record came after it; invalid when none.
+    // What the latest save of key on its way was made from; invalid when
+    // none, or when another panel's change of the record came after it and
+    // it went out longer than the hold ago (refused without a word, as far
+    // as the page can tell).
     QVariant pending(const QString &kind, const QVariantList &key) const;
     // What a form opened on key starts from: pending, else held.
     QVariant openFrom(const QString &kind, const QVariantList &key, const QVariant &held) const;
     // A confirmation of key came with the controller's values (the page may
     // give more than the confirmation carries: only the carried ones count).
-    // It answers the latest waiting save of key that it agrees with.
+    // It answers the oldest waiting save of key that it agrees with.
     Answer confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held = QVariantMap());
     // The controller refused the earliest waiting save of key: it and every
     // earlier save of the record are over, and nothing of it is held.
     Answer refused(const QString &kind, const QVariantList &key);
+    // How a give-up of a save ended.
+    enum class GiveUp {
+        // Nothing shows otherwise: the save was over already, or a later
+        // save of the record still waits.
+        Nothing,
+        // The record's last waiting save is over, and the controller's
+        // latest word on the record agrees with what it sent (the same
+        // values sent twice, one answer): nothing to tell.
+        Held,
+        // The record's last waiting save is over unanswered: the user is
+        // told.
+        Unheld,
+    };
+    // The wait of save serial of key is over: it and every earlier save of
+    // the record still waiting end, refused without a word.
+    GiveUp gaveUp(const QString &kind, const QVariantList &key, quint64 serial);
     // What the controller holds for key as this panel knows it: the model's
     // values with the fields an own answer did not carry as they were sent.
     QVariantMap heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const;
@@ -181,6 +206,7 @@ private:
         QDeadlineTimer deadline;
         quint64 generation;
         QDeadlineTimer held;
+        quint64 serial = 0;
         // Another panel's change of the record came after it.
         bool overtaken = false;
     };
@@ -201,6 +227,9 @@ private:
     };
 
     bool live(const Save &save) const;
+    // The index of the save that a confirmation agreeing on carriedHeld
+    // answers, or -1.
+    int answeredSave(const QString &kind, const QVariantList &key, const QVariantMap &carriedHeld) const;
     // Ends the save at index and every earlier save of its record; the
     // answer names what it was made from and sent.
     Answer endThrough(int index);
@@ -219,6 +248,9 @@ private:
     // answer confirmed, both of this generation only.
     QHash<QString, Kept> lastSent;
     QHash<QString, Kept> confirmedAsSent;
+    // The carried values of the latest confirmation per record.
+    QHash<QString, QVariantMap> lastWord;
+    quint64 serials = 0;
     int waitMs = defaultWaitMs;
     int holdWaitMs = holdMs;
 };

@@ -1,6 +1,7 @@
 #include "core/settings-page.h"
 
 #include "core/helper.h"
+#include "core/record-answer-wait.h"
 #include "core/request.h"
 #include "core/singleton.h"
 #include "ui_main-window.h"
@@ -9,7 +10,6 @@
 #include <QDebug>
 #include <QSettings>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace {
 const QString serverModule = QStringLiteral("server");
@@ -34,16 +34,17 @@ SettingsPage::SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *setti
     : QObject(parent)
     , ui(ui)
     , settings(settings)
+    , answerWait(new RecordAnswerWait(records, this))
 {
     Singleton *s = Singleton::getInstance();
 
     records.declare(emailKind, {loginField, serverField});
     records.declare(refreshKind, {});
     records.declare(serviceKind, {openField});
-    records.setWait(answerWaitMs);
     records.showing(emailKind, {}, emailValues());
-    emailWait = answerTimer(QT_TR_NOOP("Sterownik nie potwierdził zapisu konta email"));
-    serviceWait = answerTimer(QT_TR_NOOP("Sterownik nie potwierdził zmiany połączenia serwisowego"));
+    answerWait->setWait(defaultAnswerWaitMs);
+    connect(answerWait, &RecordAnswerWait::gaveUp, this,
+            [this](const QString &kind, const QVariantList &, bool told) { gaveUp(kind, told); });
 
     ui->cp_pinchValue->setItemDelegate(new RowHeightDelegate(ui->cp_pinchValue));
     connect(ui->cp_pinchValue, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -188,36 +189,21 @@ void SettingsPage::updateServerInfo(QDomNode node)
         qWarning() << "SettingsPage::updateServerInfo unknown node tag:" << e.tagName();
 }
 
-QTimer *SettingsPage::answerTimer(const char *givenUp)
+void SettingsPage::gaveUp(const QString &kind, bool told)
 {
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    // Started after the save's own wait, and never early: it is over then.
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, [this, givenUp] {
-        showEmailTexts();
-        if (serviceConnKnown)
-            showServiceTexts();
-        Helper::showInfoPage(tr(givenUp), ui, 1);
-    });
-    return timer;
+    showEmailTexts();
+    if (serviceConnKnown)
+        showServiceTexts();
+    if (!told)
+        return;
+    Helper::showInfoPage(kind == emailKind ? tr("Sterownik nie potwierdził zapisu konta email")
+                                           : tr("Sterownik nie potwierdził zmiany połączenia serwisowego"),
+                         ui, 1);
 }
 
 void SettingsPage::setAnswerWait(int ms)
 {
-    answerWaitMs = ms;
-    records.setWait(ms);
-}
-
-void SettingsPage::waitForAnswer(QTimer *timer)
-{
-    timer->start(answerWaitMs);
-}
-
-void SettingsPage::answered(QTimer *timer, const QString &kind)
-{
-    if (!records.waiting(kind, {}))
-        timer->stop();
+    answerWait->setWait(ms);
 }
 
 void SettingsPage::setServiceConn(QDomElement e)
@@ -226,7 +212,6 @@ void SettingsPage::setServiceConn(QDomElement e)
     serviceConnKnown = true;
     qDebug() << "SettingsPage::setServiceConn serviceConn:" << serviceConnOpened;
     records.confirmed(serviceKind, {}, {{openField, serviceConnOpened != 0 ? 1 : 0}});
-    answered(serviceWait, serviceKind);
     showServiceTexts();
 }
 
@@ -279,7 +264,6 @@ void SettingsPage::setEmailConfig(QDomElement e)
         const QVariantMap held = heldEmail();
         step = records.transferred(emailKind, {}, emailValues(), &held);
     }
-    answered(emailWait, emailKind);
     // A change typed since stays, unsaved; otherwise the form shows a save
     // still on its way, else the controller's account.
     if (step != RecordState::FormStep::Unsaved) {
@@ -359,8 +343,7 @@ void SettingsPage::saveEmailCfg()
     request.setAttribute(passField, ui->cp_passEdit->text());
     request.setAttribute(serverField, ui->cp_serverEdit->text());
     request.setAttribute(testField, ui->cp_testEmail->text());
-    records.sent(emailKind, {}, emailValues(), emailValues());
-    waitForAnswer(emailWait);
+    answerWait->sent(emailKind, {}, emailValues(), emailValues());
     emit sendToServer(request.document());
     showEmailTexts();
 }
@@ -370,7 +353,6 @@ void SettingsPage::refreshEmailCfg()
     // The user waits no more for a save's answer: what comes next shows the
     // account as the controller holds it.
     records.ended(emailKind, {});
-    emailWait->stop();
     records.sent(refreshKind, {});
     emit sendToServer(Request(serverModule, refreshKind).document());
     showEmailTexts();
@@ -382,8 +364,7 @@ void SettingsPage::serviceButtonClicked()
     const int open = serviceShownOpen() ? 0 : 1;
     Request request(serverModule, serviceKind);
     request.setAttribute(serviceKind, open);
-    records.sent(serviceKind, {}, {{openField, open}}, open);
-    waitForAnswer(serviceWait);
+    answerWait->sent(serviceKind, {}, {{openField, open}}, open);
     emit sendToServer(request.document());
     showServiceTexts();
 }

@@ -7,7 +7,7 @@
 #include <QObject>
 
 class QSettings;
-class QTimer;
+class RecordAnswerWait;
 
 namespace Ui {
 class MainWindow;
@@ -24,8 +24,9 @@ class MainWindow;
 // what the controller holds; the account every transfer resends keeps what
 // the user typed. The service button offers the opposite of what was last
 // sent while that waits, else of what the controller reports. A save or
-// switch that no answer ends is given up with a word after the wait. The
-// password is kept only as a digest.
+// switch that no answer ends within the wait after it went out is given up
+// (RecordAnswerWait), with a word unless the controller holds what it sent.
+// The password is kept only as a digest.
 class SettingsPage : public QObject
 {
     Q_OBJECT
@@ -86,13 +87,9 @@ private:
     // save on its way), the test address only where withTest; a password
     // typed stays only where it is the one of the values.
     void fillEmail(const QVariantMap &values, bool withTest);
-    // The wait of a kind's saves: once the latest is over unanswered, the
-    // page shows the controller's word again and says givenUp.
-    QTimer *answerTimer(const char *givenUp);
-    // A save of kind went out: its wait starts anew.
-    void waitForAnswer(QTimer *timer);
-    // An answer of kind came: the wait ends when no save of kind waits.
-    void answered(QTimer *timer, const QString &kind);
+    // The account's or the service link's saves were given up: the page
+    // shows the controller's word again and, where told, says so.
+    void gaveUp(const QString &kind, bool told);
 
     Ui::MainWindow *ui;
     QSettings *settings;
@@ -102,7 +99,5 @@ private:
     QString heldLogin;
     QString heldServer;
     RecordState records;
-    int answerWaitMs = defaultAnswerWaitMs;
-    QTimer *emailWait;
-    QTimer *serviceWait;
+    RecordAnswerWait *answerWait;
 };

@@ -1,10 +1,10 @@
 #include "heating/segment-asked-temp.h"
 
+#include "core/record-answer-wait.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 
 #include <QDebug>
-#include <QTimer>
 
 namespace {
 const QString askedKind = QStringLiteral("setAskedTemp");
@@ -14,13 +14,16 @@ const QString askedField = QStringLiteral("askedTemp");
 SegmentAskedTemp::SegmentAskedTemp(RoomMgr *rooms, QObject *parent)
     : QObject(parent)
     , rooms(rooms)
-    , answerWait(new QTimer(this))
+    , answerWait(new RecordAnswerWait(records, this))
 {
     // The confirmation carries the segment's new temperature.
     records.declare(askedKind, {askedField});
-    answerWait->setSingleShot(true);
-    answerWait->setInterval(defaultAnswerWaitMs);
-    connect(answerWait, &QTimer::timeout, this, &SegmentAskedTemp::giveUpUnanswered);
+    // Given up: the segment shows what the controller holds.
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &, const QVariantList &key, bool told) {
+        emit shownChanged(key.at(0).toInt(), key.at(1).toInt());
+        if (told)
+            emit gaveUp();
+    });
 }
 
 QString SegmentAskedTemp::gaveUpText()
@@ -30,7 +33,7 @@ QString SegmentAskedTemp::gaveUpText()
 
 void SegmentAskedTemp::setAnswerWait(int ms)
 {
-    answerWait->setInterval(ms);
+    answerWait->setWait(ms);
 }
 
 QVariantList SegmentAskedTemp::segmentOf(int room_id) const
@@ -75,10 +78,7 @@ bool SegmentAskedTemp::send(int room_id, int programTemp)
         return false;
     }
     const int sp_seq = key.at(1).toInt();
-    records.sent(askedKind, key, {{askedField, programTemp}}, programTemp);
-    if (!sentKeys.contains(key))
-        sentKeys.append(key);
-    answerWait->start();
+    answerWait->sent(askedKind, key, {{askedField, programTemp}}, programTemp);
     emit setAskedTemp(room_id, programTemp, sp_id, sp_seq);
     emit shownChanged(sp_id, sp_seq);
     return true;
@@ -93,24 +93,4 @@ void SegmentAskedTemp::told(int room_id, int sp_id, int sp_seq)
     const auto program = programs->progMap.constFind(sp_id);
     if (program != programs->progMap.constEnd() && program->programData.contains(sp_seq))
         records.confirmed(askedKind, {sp_id, sp_seq}, {{askedField, program->programData.value(sp_seq).askedTemp}});
-}
-
-// Nothing answered the changes within the wait (the controller refused them
-// without a word): they are over, and their segments show what the
-// controller holds.
-void SegmentAskedTemp::giveUpUnanswered()
-{
-    bool givenUp = false;
-    const QList<QVariantList> keys = sentKeys;
-    sentKeys.clear();
-    for (const QVariantList &key : keys) {
-        const bool waited = records.waiting(askedKind, key);
-        records.ended(askedKind, key);
-        if (waited) {
-            givenUp = true;
-            emit shownChanged(key.at(0).toInt(), key.at(1).toInt());
-        }
-    }
-    if (givenUp)
-        emit gaveUp();
 }

@@ -2,12 +2,11 @@
 
 #include "core/record-state.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 
-class QTimer;
+class RecordAnswerWait;
 class RoomMgr;
 
 // The asked temperature of a program segment as this panel asks for it, one
@@ -15,9 +14,10 @@ class RoomMgr;
 // arrows, the room popup's arrows). While a change of a segment waits for
 // its answer, the segment shows what was sent last and the next step starts
 // from it; RecordState judges what the controller says (the change's own
-// answer, another panel's change, a transfer). A change that nothing answers
-// within the wait is given up alike wherever it was made: the segment shows
-// what the controller holds again, and gaveUp asks for the word.
+// answer, another panel's change, a transfer). Each change that nothing
+// answers within the wait after it went out is given up alike wherever it
+// was made (RecordAnswerWait): once none of its segment waits, the segment
+// shows what the controller holds again, and gaveUp asks for the word.
 class SegmentAskedTemp : public QObject
 {
     Q_OBJECT
@@ -54,7 +54,8 @@ signals:
     // What segment sp_seq of sp_id shows changed without a word of the
     // controller: a change went out, or was given up.
     void shownChanged(int sp_id, int sp_seq);
-    // Changes nobody answered within the wait are over; the user is told.
+    // A segment's changes nobody answered within the wait are over, and the
+    // controller holds another value; the user is told.
     void gaveUp();
 
 public slots:
@@ -65,10 +66,8 @@ public slots:
 
 private:
     QVariantList segmentOf(int room_id) const;
-    void giveUpUnanswered();
 
     RoomMgr *rooms;
     RecordState records;
-    QTimer *answerWait;
-    QList<QVariantList> sentKeys;
+    RecordAnswerWait *answerWait;
 };

@@ -304,19 +304,18 @@ private slots:
         QTest::addColumn<QString>("shows"); // the form's description or name after the other panel's change
         QTest::addColumn<QString>("sends"); // what the next save sends
 
-        QTest::newRow("account, as sent")
-            << "users" << false << "Zmienione gdzie indziej" << "us_id=3;us_desc=Zmienione gdzie indziej";
+        QTest::newRow("account, as sent") << "users" << false << "Opis z tego panelu" << "us_id=3;us_desc=Opis z tego panelu";
         QTest::newRow("account, typed on") << "users" << true << "Dopisane po zapisie" << "us_id=3;us_desc=Dopisane po zapisie";
-        QTest::newRow("device, as sent")
-            << "devices" << false << "Telefon Anny Kowalskiej" << "cd_id=4;cd_name=Telefon Anny Kowalskiej";
+        QTest::newRow("device, as sent") << "devices" << false << "Telefon Ani" << "cd_id=4;cd_name=Telefon Ani";
         QTest::newRow("device, typed on") << "devices" << true << "Telefon Ani w kuchni" << "cd_id=4;cd_name=Telefon Ani w kuchni";
     }
 
     // The controller refuses a save without a word; then another panel
     // changes the same record. That confirmation carries other values than
-    // were sent: no success, no return to the list. The form that still
-    // showed what was sent shows what the controller holds; one changed
-    // since keeps the user's change for the next save.
+    // were sent: no success, no return to the list. Coming while the save
+    // waits, it counts as made before it: the form that still showed what
+    // was sent keeps it, and one changed since the user's change, for the
+    // next save.
     void saveNeverAnswered()
     {
         QFETCH(QString, tab);

@@ -347,12 +347,23 @@ private slots:
                                  "<request><module name=\"device\"><deviceUpdate actor_type=\"158\" actor_id=\"9\" name=\"Nieznany hrv\""
                                  " usbno=\"1\" dp=\"40\" onofftype=\"0\"><dispErr><er disp_err_id=\"2\"/><er disp_err_id=\"7\"/>"
                                  "<er disp_err_id=\"9\"/></dispErr></deviceUpdate></module></request>")));
-        // The controller's confirmation brings back what it stored.
-        feed(deviceMgr.get(), QStringLiteral("<deviceUpdated><dev actor_type=\"158\" actor_id=\"9\"><dispErr>"
-                                             "<er disp_err_id=\"6\"/></dispErr></dev></deviceUpdated>"));
-        QVERIFY(!active(ui->dev_saveButton));
-        QVERIFY(list->item(2)->isSelected());
-        QCOMPARE(list->selectedItems().size(), 1);
+        // The save's own confirmation; then another panel's: each brings
+        // back what the controller stored.
+        for (const QList<int> &stored : {QList<int>{2, 7, 9}, QList<int>{6}}) {
+            QString errors;
+            for (int id : stored)
+                errors += QStringLiteral("<er disp_err_id=\"%1\"/>").arg(id);
+            feed(deviceMgr.get(), QStringLiteral("<deviceUpdated><dev actor_type=\"158\" actor_id=\"9\"><dispErr>%1"
+                                                 "</dispErr></dev></deviceUpdated>")
+                                      .arg(errors));
+            QVERIFY(!active(ui->dev_saveButton));
+            selected.clear();
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->isSelected())
+                    selected << list->item(row)->data(Qt::UserRole).toInt();
+            }
+            QCOMPARE(selected, stored);
+        }
     }
 
     void generatedNamesAreNotSentAsNames_data()

@@ -262,10 +262,12 @@ private slots:
                 << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4, 5} << true
                 << deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {2, 3, 4, 5}) << QStringLiteral("Ruch salon 2");
             // The controller refused the tab's save without a word; another
-            // panel's save of the device is no answer to it.
-            QTest::addRow("own save never answered%s, then another panel's: the form shows what it saved", when)
-                << save << otherSave << late << true << QStringLiteral("Ruch w salonie") << QList<int>{4, 5} << false
-                << otherSave << QStringLiteral("Ruch w salonie");
+            // panel's save of the device is no answer to it. Coming while the
+            // tab's save waits, it counts as made before it: the form keeps
+            // what the tab sent, offered, until the save's hold has passed.
+            QTest::addRow("own save never answered%s, then another panel's: the form keeps what it sent, offered", when)
+                << save << otherSave << late << true << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << true
+                << editSent << QStringLiteral("Ruch w salonie");
             QTest::addRow("own save never answered%s, changed since, then another panel's: the change stays unsaved",
                           when)
                 << (save + QStringList{QStringLiteral("name: b")}) << otherSave << late << true

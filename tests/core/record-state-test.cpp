@@ -72,10 +72,11 @@ private slots:
         QVERIFY(!state.confirmed(kind, key, confirmed).own);
     }
 
-    // A form opened while saves are on their way opens from the latest; after
-    // another panel's change of the record it opens from the record, though
-    // a late answer is still the page's own; a refusal ends the earliest save.
-    void pendingIsTheLatestSaveNotOvertaken()
+    // A form opened while saves are on their way opens from the latest, also
+    // after another panel's change of the record, which was made before
+    // them; a late answer is still the page's own; a refusal ends the
+    // earliest save.
+    void pendingIsTheLatestSave()
     {
         RecordState state;
         QVERIFY(!state.pending(save, {5}).isValid());
@@ -86,7 +87,7 @@ private slots:
         QVERIFY(!state.pending(QStringLiteral("delete"), {5}).isValid());
 
         QVERIFY(!state.confirmed(save, {5}, desc(QStringLiteral("Z"))).own);
-        QVERIFY(!state.pending(save, {5}).isValid());
+        QCOMPARE(state.pending(save, {5}).toString(), QStringLiteral("second"));
         QCOMPARE(state.pending(save, {6}).toString(), QStringLiteral("other record"));
         QCOMPARE(state.confirmed(save, {5}, desc(QStringLiteral("B"))).madeFrom.toString(), QStringLiteral("second"));
         QVERIFY(!state.waiting(save, {5}));
@@ -120,14 +121,14 @@ private slots:
             << QStringList{"A2", "B"} << QStringList{"B"} << "B" << true << "B" << S::Saved;
         QTest::newRow("first of two answered: the second still opens")
             << QStringList{"A2", "B"} << QStringList{"A2"} << "B" << true << "B" << S::Refill;
-        QTest::newRow("refused, then another panel: form as sent refilled")
-            << QStringList{"B"} << QStringList{"X"} << "B" << false << "X" << S::Refill;
+        QTest::newRow("another panel's change before the answer: form as sent refilled, as sent")
+            << QStringList{"B"} << QStringList{"X"} << "B" << false << "B" << S::Refill;
         QTest::newRow("another panel, form untouched") << QStringList{} << QStringList{"X"} << "A" << false << "X"
                                                        << S::Refill;
         QTest::newRow("another panel, form changed: refilled whole") << QStringList{} << QStringList{"X"} << "C"
                                                                      << false << "X" << S::Refill;
         QTest::newRow("another panel, changed since a waiting save: kept")
-            << QStringList{"B"} << QStringList{"X"} << "C" << false << "X" << S::Unsaved;
+            << QStringList{"B"} << QStringList{"X"} << "C" << false << "B" << S::Unsaved;
     }
 
     void confirmations()
@@ -289,8 +290,8 @@ private slots:
 
         using S = RecordState::FormStep;
         const QStringList time{QStringLiteral("time")};
-        QTest::newRow("A refused, A again, confirmed: nothing waits")
-            << QStringList{"Kinkiet:5", "Kinkiet:5"} << "Kinkiet" << QStringList() << true << 5 << false << 5 << S::Saved;
+        QTest::newRow("A sent twice, one confirmed: the second waits for its own")
+            << QStringList{"Kinkiet:5", "Kinkiet:5"} << "Kinkiet" << QStringList() << true << 5 << true << 5 << S::Saved;
         QTest::newRow("A refused, B confirmed with the same carried fields: B's time holds")
             << QStringList{"Kinkiet:5", "Kinkiet:6"} << "Kinkiet" << QStringList() << true << 6 << false << 6 << S::Saved;
         QTest::newRow("A confirmed, B on its way with another name: B waits")
@@ -333,6 +334,89 @@ private slots:
         // Nothing of an ended save is offered again.
         QCOMPARE(state.openFrom(save, {3}, QStringLiteral("held")).toString(),
                  waiting ? sends.last() : QStringLiteral("held"));
+    }
+
+    // A script of saves, confirmations and give-ups of record 3 (values
+    // "name:time", a confirmation carrying the name alone, each save made
+    // from "value#n", n counting the saves), and after each step: the save a
+    // confirmation took ("-" for another panel's change) or how a give-up of
+    // save n ended, then what the record shows (openFrom over the last
+    // confirmed name, "H" at first).
+    void answersInOrder_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("holdMs");
+
+        const int hold = RecordState::holdMs;
+        QTest::newRow("A, B, A answered in order: A shows throughout")
+            << QStringList{"send A", "send B", "send A", "confirm A", "confirm B", "confirm A"}
+            << QStringList{"A#1", "B#2", "A#3", "A#1 A#3", "B#2 A#3", "A#3 A"} << hold;
+        QTest::newRow("up, up, down answered late: the last step shows, the next steps from it")
+            << QStringList{"send 211", "send 212", "send 211", "confirm 211", "confirm 212", "confirm 211"}
+            << QStringList{"211#1", "212#2", "211#3", "211#1 211#3", "212#2 211#3", "211#3 211"} << hold;
+        QTest::newRow("another panel's change before the own answers: what was sent last shows")
+            << QStringList{"send 247", "send 248", "send 249", "confirm 245", "confirm 247", "confirm 248",
+                           "confirm 249"}
+            << QStringList{"247#1", "248#2", "249#3", "- 249#3", "247#1 249#3", "248#2 249#3", "249#3 249"} << hold;
+        QTest::newRow("another panel's change after the hold: the save counts as refused, its late answer is own")
+            << QStringList{"send 247", "confirm 245", "confirm 247"} << QStringList{"247#1", "- 245", "247#1 247"} << 0;
+        QTest::newRow("the first refused without a word: the second's answer ends it")
+            << QStringList{"send A", "send B", "confirm B", "confirm A"} << QStringList{"A#1", "B#2", "B#2 B", "- A"}
+            << hold;
+        QTest::newRow("saves differing only in what the answer does not carry: the latest of them")
+            << QStringList{"send A:5", "send A:6", "confirm A", "confirm A"}
+            << QStringList{"A:5#1", "A:6#2", "A:6#2 A", "- A"} << hold;
+        QTest::newRow("such saves apart: the answer takes the first run")
+            << QStringList{"send A:5", "send B:5", "send A:6", "confirm A"}
+            << QStringList{"A:5#1", "B:5#2", "A:6#3", "A:5#1 A:6#3"} << hold;
+        QTest::newRow("the same value sent twice, one answer: given up without a word")
+            << QStringList{"send A", "send A", "confirm A", "giveUp 2"}
+            << QStringList{"A#1", "A#2", "A#1 A#2", "held A"} << hold;
+        QTest::newRow("unanswered: given up with a word, what the controller holds shows")
+            << QStringList{"send A", "giveUp 1"} << QStringList{"A#1", "unheld H"} << hold;
+        QTest::newRow("an earlier save given up while a later waits: nothing shows otherwise")
+            << QStringList{"send A", "send B", "giveUp 1", "confirm B", "giveUp 2"}
+            << QStringList{"A#1", "B#2", "nothing B#2", "B#2 B", "nothing B"} << hold;
+    }
+
+    void answersInOrder()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, expected);
+        QFETCH(int, holdMs);
+
+        const auto values = [](const QString &text) {
+            QVariantMap map{{QStringLiteral("name"), text.section(QLatin1Char(':'), 0, 0)}};
+            if (text.contains(QLatin1Char(':')))
+                map.insert(QStringLiteral("time"), text.section(QLatin1Char(':'), 1).toInt());
+            return map;
+        };
+        RecordState state;
+        state.declare(save, {QStringLiteral("name")});
+        state.setHold(holdMs);
+        QList<quint64> serials;
+        QString held = QStringLiteral("H");
+        QStringList seen;
+        for (const QString &step : script) {
+            const QString verb = step.section(QLatin1Char(' '), 0, 0);
+            const QString value = step.section(QLatin1Char(' '), 1);
+            QString result;
+            if (verb == QLatin1String("send")) {
+                serials << state.sent(save, {3}, values(value), QStringLiteral("%1#%2").arg(value).arg(serials.size() + 1));
+            } else if (verb == QLatin1String("confirm")) {
+                const RecordState::Answer answer = state.confirmed(save, {3}, values(value));
+                result = answer.own ? answer.madeFrom.toString() : QStringLiteral("-");
+                held = value;
+            } else {
+                static const QStringList ends{QStringLiteral("nothing"), QStringLiteral("held"),
+                                              QStringLiteral("unheld")};
+                result = ends.at(int(state.gaveUp(save, {3}, serials.at(value.toInt() - 1))));
+            }
+            const QString shows = state.openFrom(save, {3}, held).toString();
+            seen << (result.isEmpty() ? shows : result + QLatin1Char(' ') + shows);
+        }
+        QCOMPARE(seen, expected);
     }
 
     // What lapsed waits no more.

@@ -365,10 +365,12 @@ private slots:
         QCOMPARE(rig.sent.size(), before);
         QVERIFY(rig.takeInfoLines().join(QLatin1Char(' ')).contains(ListOrderWait::changesWaitText()));
         QVERIFY(rig.ui.vrm_functOrderSave->isEnabled());
-        // Answered (the controller refused both), the order goes.
+        // Each answered (the controller refused both: the unit's slots as
+        // held), the order goes.
         const QString unitAsHeld = QStringLiteral("<vrmUpdated><v vrm_id=\"2\">") + slot(4, 1, QStringLiteral("Światło"))
                                    + slot(4, 2, QStringLiteral("Światło")) + slot(9, 3, QStringLiteral("Ciepło"))
                                    + QStringLiteral("</v></vrmUpdated>");
+        rig.update(unitAsHeld);
         rig.update(unitAsHeld);
         QCOMPARE(rowIds(rig.ui.vrm_vrmFunctionList), QList<int>({4, 9, 4}));
         rig.ui.vrm_functOrderSave->click();

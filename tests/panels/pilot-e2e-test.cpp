@@ -464,13 +464,15 @@ private slots:
                            QStringLiteral("Modyfikuj komendę=on")}
             << QStringLiteral("Modyfikuj komendę") << command("modCommand", 1, 3, 2);
         // A save the controller never answers, then another panel's change
-        // of that command: no answer to the save.
+        // of that command: no answer to the save. Coming while the save
+        // waits, it counts as made before it: the form keeps what was sent,
+        // offered.
         const QString refused = QStringLiteral("refused tap:modCommand:Modyfikuj komendę");
         QTest::newRow("own modify never answered, then another's modify of it")
             << (toPress + QStringList{chooseFirst, off, refused, other(command("modCommand", 1, 3, 1))})
-            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=1"), QStringLiteral("target=10:3"),
-                           QStringLiteral("Modyfikuj komendę=off")}
-            << QStringLiteral("Usuń komendę") << deleteCommand(1);
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2"), QStringLiteral("target=10:8"),
+                           QStringLiteral("Modyfikuj komendę=on")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 1, 8, 2);
         QTest::newRow("own modify never answered, changed since, then another's modify of it")
             << (toPress
                 + QStringList{chooseFirst, off, refused, QStringLiteral("target:10:2"),

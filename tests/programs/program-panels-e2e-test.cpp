@@ -349,8 +349,10 @@ private slots:
             << true << QStringList() << none << 3 << true << assign3;
         QTest::newRow("another panel's choice after it: the controller's later word, nothing offered")
             << false << QStringList() << assign2 << 2 << false << none;
-        QTest::newRow("refused, another panel's choice: the controller's word, nothing offered")
-            << true << QStringList() << assign2 << 2 << false << none;
+        // Another panel's choice that comes while the choice sent waits was
+        // made before it: the choice sent stays, offered.
+        QTest::newRow("refused, another panel's choice: the choice sent stays offered")
+            << true << QStringList() << assign2 << 3 << true << assign3;
     }
 
     // Room 1 (program 1) given program 3 with "Zapisz wybór"; before the

@@ -77,19 +77,27 @@ struct Bathroom
     }
 
     // The plan shown, and the room's popup open on it, its rows faded in.
-    bool openPopup() const
+    bool openPopup() const { return openPopupOf(room_id, icon_id); }
+
+    // The same for another room of the floor, by its icon.
+    bool openPopupOf(int room, int icon) const
     {
         window->changePage(Singleton::getInstance()->mainPageIdx, 0);
         QCoreApplication::processEvents();
+        if (popup() && popup()->isShown() && popup()->getRoomId() != room) {
+            if (!tapOnPlan(popup()->exitButton()->graphicsProxyWidget())
+                || !QTest::qWaitFor([this] { return layer->getCurrIconId() == 0; }, waitMs))
+                return false;
+        }
         if (!popup() || !popup()->isShown()) {
             // The icon takes the touch itself: without its picture in the test
             // run it has no area on the screen.
-            QGraphicsItem *icon = layer->iconItem(icon_id)->picture();
-            const QPoint at = icon->sceneBoundingRect().center().toPoint();
-            SceneTouch::pressItem(icon, at);
-            SceneTouch::releaseItem(icon, at);
+            QGraphicsItem *picture = layer->iconItem(icon)->picture();
+            const QPoint at = picture->sceneBoundingRect().center().toPoint();
+            SceneTouch::pressItem(picture, at);
+            SceneTouch::releaseItem(picture, at);
         }
-        return popup() && popup()->isShown() && popup()->getRoomId() == room_id
+        return popup() && popup()->isShown() && popup()->getRoomId() == room
             && QTest::qWaitFor([this] { return popup()->exitButton()->graphicsProxyWidget()->effectiveOpacity() >= 1; },
                                waitMs);
     }
@@ -284,6 +292,132 @@ private slots:
         // The next tap steps from what the popup shows.
         room.tapPopup(room.popup()->upButton());
         QTRY_COMPARE_WITH_TIMEOUT(room.sent(), (QList<int>{1, 2, 3, settled + 1}), waitMs);
+    }
+
+    void answersInOrder_data()
+    {
+        QTest::addColumn<bool>("fromPopup"); // tapped in the popup, else on the heating page
+        QTest::addColumn<int>("otherStep");  // another panel's step just before the taps; 0: none
+        QTest::addColumn<QList<int>>("taps"); // 1: up, -1: down
+        QTest::addColumn<int>("replyDelay");
+        QTest::addColumn<int>("tapGap"); // between the taps, and after another panel's step
+
+        for (const bool fromPopup : {true, false}) {
+            const char *place = fromPopup ? "popup" : "heating page";
+            QTest::addRow("%s: up, up, down answered 4 s late", place) << fromPopup << 0 << QList<int>{1, 1, -1} << 4000
+                                                                       << 500;
+            QTest::addRow("%s: up, up, down answered 300 ms late", place)
+                << fromPopup << 0 << QList<int>{1, 1, -1} << 300 << 100;
+            QTest::addRow("%s: another panel's step down, then up three times, answered 4 s late", place)
+                << fromPopup << -1 << QList<int>{1, 1, 1} << 4000 << 500;
+            QTest::addRow("%s: another panel's step down, then up three times, answered 300 ms late", place)
+                << fromPopup << -1 << QList<int>{1, 1, 1} << 300 << 100;
+        }
+    }
+
+    // The controller acts on the requests in the order they came and
+    // confirms each to every panel in that order: each answer is the answer
+    // of its own step, and another panel's step that reaches the controller
+    // first was made before them. The popup and the dial show this panel's
+    // last step at every answer, the controller ends on it, and the next tap
+    // steps from it.
+    void answersInOrder()
+    {
+        QFETCH(bool, fromPopup);
+        QFETCH(int, otherStep);
+        QFETCH(QList<int>, taps);
+        QFETCH(int, replyDelay);
+        QFETCH(int, tapGap);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        E2eRig::AnotherPanel panel(room.session);
+        QVERIFY(panel.connect());
+        // The heating page on the room: its dial follows the room, shown or not.
+        QVERIFY(room.openPage());
+        if (fromPopup)
+            QVERIFY(room.openPopup());
+        room.session.server->options().replyDelayMs = replyDelay;
+        const auto tap = [&](int change) {
+            if (fromPopup)
+                room.tapPopup(change > 0 ? room.popup()->upButton() : room.popup()->downButton());
+            else
+                E2eRig::tap(change > 0 ? room.ui->st_askedTempUp : room.ui->st_askedTempDown);
+        };
+        const auto shows = [&] {
+            const QString dial = QString::number(room.ui->st_askedTempDial->value());
+            return fromPopup ? room.popupShows() + QStringLiteral(" / ") + dial : dial;
+        };
+        const auto showing = [&](int steps) {
+            const QString dial = QString::number(room.dialFor(steps));
+            return fromPopup ? room.degrees(steps) + QStringLiteral(" / ") + dial : dial;
+        };
+        E2eRig::HeardUpdates updates(room.window, &NetManager::updateTempInfo);
+        if (otherStep) {
+            QVERIFY(room.otherPanelSets(panel, otherStep));
+            QTest::qWait(tapGap);
+        }
+
+        QList<int> sent;
+        int last = 0;
+        for (int change : qAsConst(taps)) {
+            if (!sent.isEmpty())
+                QTest::qWait(tapGap);
+            tap(change);
+            last += change;
+            sent << last;
+            QCOMPARE(shows(), showing(last));
+        }
+        // What the controls show at each of the controller's messages that
+        // follow, after the window took it.
+        QStringList seen;
+        QObject context;
+        connect(room.window->parts().net, &NetManager::updateTempInfo, &context, [&] { seen << shows(); });
+        const int answers = taps.size() + (otherStep ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setAskedTemp")), answers, waitMs);
+        QCOMPARE(room.sent(), sent);
+        QVERIFY(!seen.isEmpty());
+        for (const QString &shown : qAsConst(seen))
+            QCOMPARE(shown, showing(last));
+        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + last);
+        QCOMPARE(E2eRig::takeInfoText(room.window), QString());
+
+        tap(1);
+        QTRY_COMPARE_WITH_TIMEOUT(room.sent(), sent + QList<int>{last + 1}, waitMs);
+    }
+
+    // A change of the bathroom the controller leaves unanswered is given up
+    // its wait after it went out, while another room's popup steps on every
+    // second and its changes are answered: one word, the bathroom back on
+    // what the controller holds, the other room on what was sent last.
+    void eachSegmentGivenUpOnItsOwn()
+    {
+        Bathroom room;
+        QVERIFY(room.begin());
+        // The dining room, whose popup shows whole as the bathroom's does.
+        const int otherRoom = 3;
+        const int otherIcon = 3;
+        const int otherStart = room.rooms->getPureAskedTempForRoom(otherRoom);
+        QVERIFY(room.rooms->getSpIdForRoom(otherRoom) != room.sp_id);
+        room.stepUnanswered(true, 3000);
+        if (QTest::currentTestFailed())
+            return;
+        // Long past the bathroom's wait, were it restarted by every step.
+        int otherSteps = 0;
+        bool told = false;
+        for (int second = 0; second < 10 && !told; ++second) {
+            QVERIFY(room.openPopupOf(otherRoom, otherIcon));
+            room.tapPopup(room.popup()->upButton());
+            ++otherSteps;
+            told = E2eRig::toldWithin(room.window, gaveUpWord, 1000);
+        }
+        QVERIFY(told);
+        QCOMPARE(room.askedTemp->programAskedFor(otherRoom), otherStart + otherSteps);
+        QTRY_COMPARE_WITH_TIMEOUT(room.rooms->getPureAskedTempForRoom(otherRoom), otherStart + otherSteps, waitMs);
+        QVERIFY(room.openPopup());
+        QCOMPARE(room.popupShows(), room.degrees(0));
+        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start);
+        QCOMPARE(E2eRig::takeInfoText(room.window), QString());
     }
 
     void heldArrowRepeats_data()

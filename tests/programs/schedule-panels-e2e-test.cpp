@@ -183,6 +183,9 @@ private slots:
         // However late the answer to a change comes, it marks the form saved
         // only while the form shows what was sent; the user's newer work stays.
         const QStringList saveRecord3 = editRecord3 + QStringList{QStringLiteral("tap:sth_modifyButton")};
+        // Record 3 as saved, then switched off.
+        const QString record3SentInactive =
+            record(modify, 3, 0, 5, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8});
         for (const bool late : {false, true}) {
             const char *when = late ? ", answered late" : "";
             QTest::addRow("own change%s: saved as the form shows it", when)
@@ -211,21 +214,23 @@ private slots:
                 << record(modify, 3, 1, 1, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8})
                 << late << false;
             // The controller refused the change without a word; another
-            // panel's change of the record is no answer to it.
-            QTest::addRow("own change never answered, then another panel's%s: the form shows what is stored",
+            // panel's change of the record is no answer to it. Coming while
+            // the change waits, it counts as made before it: the form keeps
+            // what was sent.
+            QTest::addRow("own change never answered, then another panel's%s: the form keeps what it sent",
                           late ? ", answered late" : "")
                 << saveRecord3 << record3Elsewhere << modify << 3 << QStringList{QStringLiteral("tap:sth_activeBox")}
-                << modifyButton << record3ElsewhereActive << late << true;
+                << modifyButton << record3SentInactive << late << true;
         }
         QTest::newRow("own change never answered, changed since, then another panel's: the user's change stays")
             << (saveRecord3 + QStringList{QStringLiteral("program:1")}) << record3Elsewhere << modify << 3
             << QStringList() << modifyButton
             << record(modify, 3, 1, 1, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8}) << false
             << true;
-        QTest::newRow("own change never answered, opened again, then another panel's: the form shows what is stored")
+        QTest::newRow("own change never answered, opened again, then another panel's: the form keeps what it sent")
             << (saveRecord3 + QStringList{QStringLiteral("record:4"), QStringLiteral("record:3")}) << record3Elsewhere
-            << modify << 3 << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
-            << record3ElsewhereActive << false << true;
+            << modify << 3 << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton << record3SentInactive
+            << false << true;
         QTest::newRow("own deletion: a new record")
             << QStringList{QStringLiteral("record:3"), QStringLiteral("tap:sth_deleteButton"), QStringLiteral("ok")}
             << QString() << QStringLiteral("delHarmonogramRecord") << 0 << QStringList() << modifyButton << QString()

@@ -110,12 +110,13 @@ private slots:
                                                      "<days><d day=\"5\"/><d day=\"1\"/></days></cron></modTaskDate></module></request>")),
                  QString());
         QCOMPARE(p.house.cronMgr.getTask(3)->time, QTime(23, 30));
-        // The confirmation re-copies the selected rule and ends the change.
+        // The confirmation (the days in the controller's order) re-copies
+        // the selected rule and ends the change.
         p.house.cronMgr.updateCronInfo(cronUpdate(QStringLiteral("<taskDateModified><cron c_id=\"3\" date_type=\"1\" date=\"2026-01-05\" "
-                                                                 "time=\"00:30\"><days><d day=\"2\"/></days></cron></taskDateModified>")));
+                                                                 "time=\"00:30\"><days><d day=\"1\"/><d day=\"5\"/></days></cron></taskDateModified>")));
         QVERIFY(!p.page->isDateModified());
         QCOMPARE(p.page->buffer().time, QTime(0, 30));
-        QCOMPARE(p.page->buffer().days, QList<int>{2});
+        QCOMPARE(p.page->buffer().days, (QList<int>{1, 5}));
         QCOMPARE(p.ui.cc_actionAddButton->text(), QStringLiteral("Dodaj zdarzenie"));
         QCOMPARE(p.sent.size(), 1);
     }

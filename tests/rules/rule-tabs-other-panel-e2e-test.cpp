@@ -94,11 +94,12 @@ private slots:
     }
 
     // The chosen rule is changed. Shown unchanged, or showing what the tab
-    // sent (answered or refused without a word), the tab shows it as saved,
-    // whole, as choosing it again shows it (form, change flag, description,
-    // marks): choosing it again opens no refused save. Changed in the form
-    // and not sent, the user's change stays, offered to be saved, and the
-    // next tap sends it.
+    // sent and had answered, the tab shows it as saved, whole, as choosing it
+    // again shows it (form, change flag, description, marks). Changed in the
+    // form and not sent, the user's change stays, offered to be saved, and
+    // the next tap sends it; so does a change sent and still waiting (refused
+    // without a word, as far as the tab can tell), since another panel's
+    // change that comes meanwhile was made before it.
     void chosenRuleChanged()
     {
         QFETCH(QString, tab);
@@ -128,7 +129,7 @@ private slots:
         QCoreApplication::processEvents();
 
         QCOMPARE(rig.chosenId(), rig.tab.chosen);
-        if (ChangedBy(by) == ChangedBy::OtherPanelOnAChange) {
+        if (ChangedBy(by) == ChangedBy::OtherPanelOnAChange || ChangedBy(by) == ChangedBy::OtherPanelAfterARefusal) {
             QVERIFY(rig.changed());
             QVERIFY(rig.saveOffered());
             QCOMPARE(rig.shownValues(), edited);
