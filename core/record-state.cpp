@@ -162,6 +162,16 @@ RecordState::Answer RecordState::refused(const QString &kind, const QVariantList
     return Answer();
 }
 
+RecordState::Answer RecordState::refusedOldest(const QString &kind)
+{
+    dropLapsed();
+    for (int i = 0; i < saves.size(); ++i) {
+        if (saves.at(i).kind == kind)
+            return endThrough(i);
+    }
+    return Answer();
+}
+
 QVariantMap RecordState::heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const
 {
     const auto kept = confirmedAsSent.constFind(recordId(kind, key));

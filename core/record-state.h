@@ -114,6 +114,10 @@ public:
     // The controller refused the earliest waiting save of key: it and every
     // earlier save of the record are over, and nothing of it is held.
     Answer refused(const QString &kind, const QVariantList &key);
+    // The controller refused a save of kind with a word that names no record
+    // (an add's refusal): acting in order, it refused the oldest one of kind
+    // still waiting, which alone ends; a later one may yet be answered.
+    Answer refusedOldest(const QString &kind);
     // What the controller holds for key as this panel knows it: the model's
     // values with the fields an own answer did not carry as they were sent.
     QVariantMap heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const;

@@ -4,8 +4,10 @@
 #include "common/sim-client.h"
 #include "core/net-manager.h"
 #include "core/xml-compare.h"
+#include "floorplan/circuit-item.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/halo-item.h"
+#include "floorplan/motion-sensor-item2.h"
 #include "widgets/ask-page1.h"
 #include "widgets/page-reveal.h"
 
@@ -161,13 +163,15 @@ inline bool tapQuestionOk()
     return true;
 }
 
-// The icons marked on the configuration plan, each as "kind:id".
+// The icons marked on the configuration plan (a halo, a motion sensor's
+// glow, a circuit lit), each as "kind:id".
 inline QStringList planMarks(ConfigItemView *plan)
 {
     QStringList marks;
     for (int kind = 0; kind < ConfigItemView::KindCount; ++kind) {
         for (const ConfigItemView::IconEntry &entry : plan->icons(ConfigItemView::IconKind(kind))) {
-            if (entry.halo && entry.halo->isVisible())
+            const bool lit = kind == ConfigItemView::Circuits && static_cast<CircuitItem *>(entry.item)->isStatus() != 0;
+            if ((entry.halo && entry.halo->isVisible()) || (entry.glow && entry.glow->isVisible()) || lit)
                 marks << QStringLiteral("%1:%2").arg(kind).arg(entry.id);
         }
     }
