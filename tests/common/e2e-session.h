@@ -12,6 +12,7 @@
 #include "widgets/page-reveal.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QList>
@@ -147,6 +148,18 @@ inline void tapRow(QListWidget *list, QListWidgetItem *item)
 {
     PageReveal::showRow(list, list->model()->index(list->row(item), 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
+}
+
+// A pick from a combo's list: the item with that data, which the combo then
+// reports as activated; false when it has none.
+inline bool choose(QComboBox *combo, int data)
+{
+    const int idx = combo->findData(data);
+    if (idx < 0)
+        return false;
+    combo->setCurrentIndex(idx);
+    emit combo->activated(idx);
+    return true;
 }
 
 // Taps the OK of the question shown; false when none shows.

@@ -10,7 +10,6 @@
 #include "ui_main-window.h"
 #include "widgets/page-reveal.h"
 
-#include <QComboBox>
 #include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -19,17 +18,6 @@
 #include <QTest>
 
 namespace {
-
-// A pick from a combo's list: the item the combo then reports as activated.
-bool choose(QComboBox *combo, int data)
-{
-    const int idx = combo->findData(data);
-    if (idx < 0)
-        return false;
-    combo->setCurrentIndex(idx);
-    emit combo->activated(idx);
-    return true;
-}
 
 // A finger's tap on the rule's row; true once the table took it.
 bool tapRule(QTableWidget *table, int id)
@@ -51,7 +39,7 @@ bool chooseOn(MainWindow *window, const QString &page)
 {
     Ui::MainWindow *ui = window->parts().ui;
     if (page.startsWith(QLatin1String("vrm"))) {
-        if (!choose(ui->vrm_vrmCombo, 1))
+        if (!E2eRig::choose(ui->vrm_vrmCombo, 1))
             return false;
         E2eRig::tapRow(ui->vrm_functionList, ListRows::rowOf(ui->vrm_functionList, 1));
         if (page.endsWith(QLatin1String("commands"))) {
@@ -61,7 +49,7 @@ bool chooseOn(MainWindow *window, const QString &page)
         return window->findChild<ControlPanelConfig *>()->selectedFunction() == 1;
     }
     if (page == QLatin1String("xcp"))
-        return choose(ui->xcp_pilotCombo, 1);
+        return E2eRig::choose(ui->xcp_pilotCombo, 1);
     if (page == QLatin1String("dev")) {
         const QModelIndex index = window->findChild<DeviceViewModel *>()->findItem(PanelActorTypes(60), 1);
         if (!index.isValid())
