@@ -25,6 +25,7 @@ const int minPinLength = 4;
 // keeps its pairing port open.
 const int pairingWaitMs = 5 * 60 * 1000;
 const QString editKind = QStringLiteral("modDev");
+const QString pairingKind = QStringLiteral("beginAddClient");
 
 QString versionText(int version)
 {
@@ -218,11 +219,14 @@ void ClientDeviceMgr::deleteRecord(int cd_id)
 
 void ClientDeviceMgr::devAdded(const QDomElement &e)
 {
+    // Refused, it ends a pairing as a refused add does.
+    if (addRefused(e, &pairings, pairingKind))
+        return;
     // The new client answers the pairing this page opened, if any: its
     // confirmation carries nothing that the page sent. Only the pairing page
     // turns to the list with it; a user gone on from there to another device
     // or page stays, told that the new client is listed.
-    const RecordState::Answer paired = pairings.confirmed(QStringLiteral("beginAddClient"), {});
+    const RecordState::Answer paired = pairings.confirmed(pairingKind, {});
     const RecordState::FormStep step = paired.own && ui->cd_stackedWidget->currentIndex() == installPage
         ? RecordState::FormStep::Saved
         : RecordState::FormStep::Stay;
@@ -607,7 +611,7 @@ void ClientDeviceMgr::okDeleteDev()
 
 void ClientDeviceMgr::openPortClicked()
 {
-    pairings.sent(QStringLiteral("beginAddClient"), {});
+    pairings.sent(pairingKind, {});
     emit sendToServer(Request(QStringLiteral("install"), QStringLiteral("beginAddClient")).document());
 }
 

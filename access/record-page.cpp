@@ -216,6 +216,17 @@ bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const cha
     return true;
 }
 
+bool RecordPage::addRefused(const QDomElement &e, RecordState *adds, const QString &kind)
+{
+    if (takeReply(e))
+        return false;
+    // The refusal names no record, and the controller tells it to the asking
+    // panel alone, acting on requests in order: it answers this page's
+    // oldest add still waiting. A later one stays held until its own answer.
+    adds->refusedOldest(kind);
+    return true;
+}
+
 bool RecordPage::recordModified(const QDomElement &e, const char *idName, const char *unknown)
 {
     const QString &kind = kinds.constFirst();

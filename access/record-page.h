@@ -228,6 +228,10 @@ protected:
     // not know is logged with the text given.
     bool recordAdded(const QDomElement &e, const char *idName, const char *discarded, const RecordState::Answer &answer,
                      RecordState::FormStep step);
+    // True when the reply refuses an add of kind (kept in adds): its word
+    // shows where the user is, and it answers the oldest of them waiting, so
+    // that a second tap of that add sends again at once.
+    bool addRefused(const QDomElement &e, RecordState *adds, const QString &kind);
     bool recordModified(const QDomElement &e, const char *idName, const char *unknown);
     bool recordDeleted(const QDomElement &e, const char *idName, const char *unknown);
     // After a transfer read the records anew: the form refilled, kept as

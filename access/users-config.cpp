@@ -195,6 +195,8 @@ void UsersConfig::deleteRecord(int us_id)
 
 void UsersConfig::userAdded(const QDomElement &e)
 {
+    if (addRefused(e, &records, addKind))
+        return;
     // The controller keeps one account per name: the name this page's add
     // sent tells its own answer.
     const QVariantList key{e.attribute(QStringLiteral("us_name"))};
@@ -585,8 +587,8 @@ void UsersConfig::saveUserClicked()
         showMessage(tr("Poczekaj, aż sterownik potwierdzi dodanie konta"));
         return;
     }
-    // An earlier add of this name was refused (a refusal does not name it)
-    // or left unanswered past the hold: this one takes its place.
+    // An earlier add of this name was refused without a word, or left
+    // unanswered past the hold: this one takes its place.
     records.ended(addKind, key);
     sendForm(addKind, key);
 }

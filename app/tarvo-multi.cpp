@@ -258,6 +258,9 @@ void MainWindow::connectComponents()
     connect(net, &NetManager::updateTimeTick, this, &MainWindow::updateTimeTick);
     connect(net, &NetManager::updateServerInfo, settingsPage, &SettingsPage::updateServerInfo);
     connect(this, &DomainHost::loginHeld, settingsPage, &SettingsPage::closeForLogin);
+    // After every domain's own close of its forms (connected by the plugs):
+    // whatever a page's close marked, no page has anything chosen now.
+    connect(this, &DomainHost::loginHeld, configItemView, &ConfigItemView::formsClosed);
     connect(net, &NetManager::dayShift, this, &MainWindow::dayShift);
     connect(net, &NetManager::connStateChanged, this, &MainWindow::connStateChanged);
     connect(net, &NetManager::connStateError, this, &MainWindow::connStateError);

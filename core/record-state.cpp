@@ -207,6 +207,16 @@ RecordState::GiveUp RecordState::gaveUp(const QString &kind, const QVariantList 
                                                                                        : GiveUp::Unheld;
 }
 
+RecordState::Answer RecordState::refusedOldest(const QString &kind)
+{
+    dropLapsed();
+    for (int i = 0; i < saves.size(); ++i) {
+        if (saves.at(i).kind == kind)
+            return endThrough(i);
+    }
+    return Answer();
+}
+
 QVariantMap RecordState::heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const
 {
     const auto kept = confirmedAsSent.constFind(recordId(kind, key));

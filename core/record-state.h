@@ -139,6 +139,10 @@ public:
     // The wait of save serial of key is over: it and every earlier save of
     // the record still waiting end, refused without a word.
     GiveUp gaveUp(const QString &kind, const QVariantList &key, quint64 serial);
+    // The controller refused a save of kind with a word that names no record
+    // (an add's refusal): acting in order, it refused the oldest one of kind
+    // still waiting, which alone ends; a later one may yet be answered.
+    Answer refusedOldest(const QString &kind);
     // What the controller holds for key as this panel knows it: the model's
     // values with the fields an own answer did not carry as they were sent.
     QVariantMap heldFor(const QString &kind, const QVariantList &key, const QVariantMap &model) const;

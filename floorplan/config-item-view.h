@@ -139,6 +139,9 @@ public slots:
 
 signals:
     void floorClicked();
+    // Every configuration page closed its form with nothing chosen (a
+    // login): each page's view of the plan drops its marks.
+    void formsClosed();
 
 private:
     using Visited = QSet<QPair<int, int>>;

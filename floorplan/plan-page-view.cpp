@@ -16,6 +16,10 @@ PlanPageView::PlanPageView(MGraphicsView *view, ConfigItemView *plan)
     // The view's own show: a tab or page that becomes current, or the
     // configuration page itself.
     view->installEventFilter(this);
+    // Nothing is chosen then, so nothing stays marked: not what the page
+    // chose before, whatever its own close left.
+    if (plan)
+        connect(plan, &ConfigItemView::formsClosed, this, &PlanPageView::clear);
 }
 
 bool PlanPageView::applies() const

@@ -13,7 +13,8 @@ class MGraphicsView;
 // marks, the floor or the zoom of the plan the user is looking at: what a page
 // marks and fits is kept here and applied at once only while its view is on
 // screen (and no editor holds the plan), and applied again whenever its view
-// comes on screen, over what the other pages left there.
+// comes on screen, over what the other pages left there. A login, which
+// leaves no page anything chosen, takes every page's marks away.
 class PlanPageView : public QObject
 {
 public:

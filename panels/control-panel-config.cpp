@@ -300,12 +300,14 @@ void ControlPanelConfig::vrmIndexChanged(int idx)
     setWidgets();
 }
 
+// The plan follows the choice: none chosen, none marked.
 void ControlPanelConfig::markFunctionSelected()
 {
     if (!plan)
         return;
     plan->clearExceptPanels();
-    plan->mark(ActorPanelFunction, funct_id);
+    if (funct_id != 0)
+        plan->mark(ActorPanelFunction, funct_id);
 }
 
 void ControlPanelConfig::setNameAndDesc(const QString &name, const QString &desc)
@@ -610,6 +612,7 @@ void ControlPanelConfig::dropChoice()
     records.closed(modFunctionKind);
     ui->vrm_functionList->setCurrentItem(nullptr);
     setNameAndDesc(QString(), QString());
+    markFunctionSelected();
     setWidgets();
     emit functSelectedSig(0);
 }

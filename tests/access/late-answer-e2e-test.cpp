@@ -552,6 +552,69 @@ private slots:
         QCOMPARE(addsSent(), received);
     }
 
+    void refusedAddTappedAgain_data()
+    {
+        QTest::addColumn<bool>("refused");   // the controller refuses the add with a word, else never answers
+        QTest::addColumn<int>("received");   // the adds it has received after the second tap
+        QTest::addColumn<QString>("message"); // the message line after the second tap
+
+        QTest::newRow("refused with a word: the next tap sends again at once")
+            << true << 2 << "Brak uprawnień do tej operacji";
+        QTest::newRow("unanswered: the next tap still waits")
+            << false << 1 << "Poczekaj, aż sterownik potwierdzi dodanie konta";
+    }
+
+    // Another panel takes the right to manage accounts from the user logged
+    // in here, whose add of an account the controller then refuses with a
+    // word: that answers the add, and Zapisz sends it again at once, well
+    // within the time a second tap waits for an unanswered add.
+    void refusedAddTappedAgain()
+    {
+        QFETCH(bool, refused);
+        QFETCH(int, received);
+        QFETCH(QString, message);
+        const QString refusal = QStringLiteral("Brak uprawnień do tej operacji");
+        E2eRig::Session session;
+        QVERIFY(openTab(session, userLogin, QStringLiteral("us_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        auto addsSent = [&] {
+            return E2eRig::requestsOf(session, [](const QDomDocument &doc) {
+                       return !doc.documentElement().firstChildElement().firstChildElement(QStringLiteral("addUser")).isNull();
+                   }).size();
+        };
+        std::unique_ptr<E2eRig::AnotherPanel> other;
+        if (refused) {
+            other = std::make_unique<E2eRig::AnotherPanel>(session);
+            QVERIFY(connectOther(*other, userLogin));
+            // The administrator keeps the view of the floors alone.
+            const QString desc = QStringLiteral("Bez zarządzania kontami");
+            QVERIFY(other->send(accountRequest(QStringLiteral("modUser"), 1, QStringLiteral("admin"), desc)));
+            QTRY_COMPARE_WITH_TIMEOUT(users->users().value(1)->us_desc, desc, waitMs);
+        } else {
+            session.server->options().leaveUnanswered[QStringLiteral("addUser")] = 1;
+        }
+
+        QVERIFY(fillNewAccount(ui, users, QStringLiteral("ewa"), QStringLiteral("Nowe konto")));
+        QVERIFY(tapAndSend(session, ui->us_saveUser, QStringLiteral("users")));
+        if (refused) {
+            QTRY_COMPARE_WITH_TIMEOUT(ui->us_accPageText->text(), refusal, waitMs);
+            // Where its line lies below the part of the page shown, the word
+            // comes in a popup too; the user closes it.
+            const QString told = E2eRig::takeInfoText(session.window.get());
+            QVERIFY2(told.isEmpty() || told == refusal, qPrintable(told));
+        }
+        QCOMPARE(ui->us_stackedWidget->currentIndex(), 1);
+        E2eRig::tap(ui->us_saveUser);
+        QTRY_COMPARE_WITH_TIMEOUT(addsSent(), received, waitMs);
+        QCOMPARE(ui->us_accPageText->text(), message);
+        const QString told = E2eRig::takeInfoText(session.window.get());
+        QVERIFY2(told.isEmpty() || told == message, qPrintable(told));
+        QTest::qWait(500);
+        QCOMPARE(addsSent(), received);
+        QVERIFY(users->getUserByName(QStringLiteral("ewa")) == 0);
+    }
+
     void secondOkOnASlowLogin_data()
     {
         // What the user types before the second OK ("user:password"; none:

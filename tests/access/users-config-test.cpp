@@ -171,6 +171,47 @@ private slots:
         QVERIFY(rig.ui.us_passEdit->text().isEmpty());
     }
 
+    // Two adds on their way, of two names: a refusal names neither, and the
+    // controller acts in order, so it answers the older one alone. That
+    // name's Zapisz sends again at once; the other's still waits for its
+    // own answer.
+    void aRefusalAnswersTheOldestAdd()
+    {
+        AccessRig rig;
+        rig.users->xmlUsersAllRights(AccessRig::element(rightsXml));
+        rig.feedUsers(account(1, QStringLiteral("admin"), QStringLiteral("<r ri_id=\"0\"/>")));
+        rig.users->addClicked();
+        rig.ui.us_passEdit->setText(QStringLiteral("tajne123"));
+        rig.ui.us_pass2Edit->setText(QStringLiteral("tajne123"));
+        rig.users->showUserRightList();
+        rig.users->choicePopup()->box(1)->click();
+        rig.users->choicePopup()->okButtonClicked();
+        const QString wait = QStringLiteral("Poczekaj, aż sterownik potwierdzi dodanie konta");
+        const QString refusal = QStringLiteral("<addUser msg=\"Brak uprawnień do tej operacji\" error=\"1\" us_id=\"0\"/>");
+        auto save = [&rig](const QString &name) {
+            rig.ui.us_nameEdit->setText(name);
+            rig.users->saveUserClicked();
+            return AccessRig::command(rig.usersSent).attribute(QStringLiteral("us_name"));
+        };
+        QCOMPARE(save(QStringLiteral("ewa")), QStringLiteral("ewa"));
+        QCOMPARE(save(QStringLiteral("ola")), QStringLiteral("ola"));
+        QCOMPARE(rig.usersSent.size(), 2);
+
+        rig.updateUsers(refusal);
+        QCOMPARE(rig.ui.us_accPageText->text(), QStringLiteral("Brak uprawnień do tej operacji"));
+        save(QStringLiteral("ola"));
+        QCOMPARE(rig.usersSent.size(), 2);
+        QCOMPARE(rig.ui.us_accPageText->text(), wait);
+        QCOMPARE(save(QStringLiteral("ewa")), QStringLiteral("ewa"));
+        QCOMPARE(rig.usersSent.size(), 3);
+
+        // The next refusal answers the add of "ola", the oldest waiting now.
+        rig.updateUsers(refusal);
+        QCOMPARE(save(QStringLiteral("ola")), QStringLiteral("ola"));
+        QCOMPARE(rig.usersSent.size(), 4);
+        QVERIFY(rig.users->users().keys() == QList<int>{1});
+    }
+
     // An account saved unchanged comes back as the controller confirms it:
     // its row shows the same rights, devices and validity as before.
     void rowAfterSavingShowsTheAccount()

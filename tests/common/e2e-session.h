@@ -4,12 +4,15 @@
 #include "common/sim-client.h"
 #include "core/net-manager.h"
 #include "core/xml-compare.h"
+#include "floorplan/circuit-item.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/halo-item.h"
+#include "floorplan/motion-sensor-item2.h"
 #include "widgets/ask-page1.h"
 #include "widgets/page-reveal.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QList>
@@ -147,6 +150,18 @@ inline void tapRow(QListWidget *list, QListWidgetItem *item)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
+// A pick from a combo's list: the item with that data, which the combo then
+// reports as activated; false when it has none.
+inline bool choose(QComboBox *combo, int data)
+{
+    const int idx = combo->findData(data);
+    if (idx < 0)
+        return false;
+    combo->setCurrentIndex(idx);
+    emit combo->activated(idx);
+    return true;
+}
+
 // Taps the OK of the question shown; false when none shows.
 inline bool tapQuestionOk()
 {
@@ -161,13 +176,15 @@ inline bool tapQuestionOk()
     return true;
 }
 
-// The icons marked on the configuration plan, each as "kind:id".
+// The icons marked on the configuration plan (a halo, a motion sensor's
+// glow, a circuit lit), each as "kind:id".
 inline QStringList planMarks(ConfigItemView *plan)
 {
     QStringList marks;
     for (int kind = 0; kind < ConfigItemView::KindCount; ++kind) {
         for (const ConfigItemView::IconEntry &entry : plan->icons(ConfigItemView::IconKind(kind))) {
-            if (entry.halo && entry.halo->isVisible())
+            const bool lit = kind == ConfigItemView::Circuits && static_cast<CircuitItem *>(entry.item)->isStatus() != 0;
+            if ((entry.halo && entry.halo->isVisible()) || (entry.glow && entry.glow->isVisible()) || lit)
                 marks << QStringLiteral("%1:%2").arg(kind).arg(entry.id);
         }
     }

@@ -174,17 +174,6 @@ struct RemotesRig
         return false;
     }
 
-    // A pick from a combo's list: the item the combo then reports as activated.
-    static bool choose(QComboBox *combo, int data)
-    {
-        const int idx = combo->findData(data);
-        if (idx < 0)
-            return false;
-        combo->setCurrentIndex(idx);
-        emit combo->activated(idx);
-        return true;
-    }
-
     static void type(QLineEdit *field, const QString &text)
     {
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -211,7 +200,7 @@ struct RemotesRig
         const QString verb = step.left(colon);
         const QString arg = step.mid(colon + 1);
         if (verb == QLatin1String("remote"))
-            return choose(ui->xcp_pilotCombo, arg.toInt());
+            return E2eRig::choose(ui->xcp_pilotCombo, arg.toInt());
         if (verb == QLatin1String("channel")) {
             QPushButton *stepper =
                 arg.toInt() > ui->xcp_channel->intValue() ? ui->xcp_channelUp : ui->xcp_channelDown;
