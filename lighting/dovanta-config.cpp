@@ -37,15 +37,41 @@ QDomElement commandOf(const QString &request)
     return doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
 }
 
-// An item's name and base levels, by field: what a save's answer carries.
+// An item by field, as its save sends it and its answer carries it back: a
+// colour's name and levels, a program's name, base levels and steps.
 const QString nameField = QStringLiteral("name");
 const QString levelsField = QStringLiteral("levels");
-// The whole save, steps included, which the answer does not carry.
-const QString saveField = QStringLiteral("save");
+const QString stepsField = QStringLiteral("steps");
 
 QVariantMap itemFields(const QString &name, const QList<int> &levels)
 {
     return {{nameField, name}, {levelsField, RecordState::idList(levels)}};
+}
+
+// One step by its values: its channel (-1 for an LED step), seq_id, value
+// and duration.
+QVariant stepValue(int channel, int seq_id, int value, int duration)
+{
+    return QVariantList{channel, seq_id, value, duration};
+}
+
+// Steps as the page sends them.
+QVariantList sentSteps(const QList<DovantaRequest::Step> &steps)
+{
+    QVariantList values;
+    for (const DovantaRequest::Step &step : steps)
+        values << stepValue(step.channel, step.seq_id, step.value, step.duration);
+    return values;
+}
+
+// Steps as the controller holds them, in the order it sent them: one
+// channel's after the other's.
+QVariantList heldSteps(const QList<DovantaSeq> &steps, int channel)
+{
+    QVariantList values;
+    for (const DovantaSeq &step : steps)
+        values << stepValue(channel, step.seq_id, step.value, step.duration);
+    return values;
 }
 
 QVariantMap orderFields(const QList<int> &ids)
@@ -106,7 +132,7 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     , testTimer(new QTimer(this))
     , orderWait(records, orderKind)
 {
-    records.declare(saveKind, {nameField, levelsField}, RecordState::OtherChange::Refill);
+    records.declare(saveKind, {nameField, levelsField, stepsField}, RecordState::OtherChange::Refill);
     // An order the user made stays over another panel's, to be saved next.
     records.declare(orderKind, {}, RecordState::OtherChange::KeepChange);
     records.declare(addKind, {});
@@ -585,15 +611,12 @@ QList<int> DovantaConfig::listedIds() const
 
 QVariantMap DovantaConfig::itemValues() const
 {
-    QList<int> values;
     if (state.dvMode == DovantaPageState::ColorMode)
-        values = color->values();
-    else if (state.dvMode == DovantaPageState::LedMode)
-        values = {graph->ledBaseValue()};
-    else
-        values = graph->rgbBaseValues();
-    QVariantMap fields = itemFields(ui->dv_nameEdit->text(), values);
-    fields.insert(saveField, itemSave().toString());
+        return itemFields(ui->dv_nameEdit->text(), color->values());
+    const bool led = state.dvMode == DovantaPageState::LedMode;
+    QVariantMap fields = itemFields(ui->dv_nameEdit->text(), led ? QList<int>{graph->ledBaseValue()}
+                                                                 : graph->rgbBaseValues());
+    fields.insert(stepsField, sentSteps(led ? graph->ledSteps() : graph->rgbSteps()));
     return fields;
 }
 
@@ -608,22 +631,23 @@ bool DovantaConfig::itemHeld(int mode, int id) const
 
 QVariantMap DovantaConfig::heldFields(int mode, int id) const
 {
-    QString name;
-    QList<int> values;
     if (mode == DovantaPageState::ColorMode) {
         const DovantaRgbColor held = dovantaMgr->rgbColors().value(id);
-        name = held.name;
-        values = held.rgb_values;
-    } else if (mode == DovantaPageState::LedMode) {
-        const DovantaLedProgram held = dovantaMgr->ledPrograms().value(id);
-        name = held.name;
-        values = {held.led_value};
-    } else {
-        const DovantaRgbProgram held = dovantaMgr->rgbPrograms().value(id);
-        name = held.name;
-        values = held.rgb_values;
+        return itemFields(held.name, held.rgb_values);
     }
-    return itemFields(name, values);
+    if (mode == DovantaPageState::LedMode) {
+        const DovantaLedProgram held = dovantaMgr->ledPrograms().value(id);
+        QVariantMap fields = itemFields(held.name, {held.led_value});
+        fields.insert(stepsField, heldSteps(held.steps, -1));
+        return fields;
+    }
+    const DovantaRgbProgram held = dovantaMgr->rgbPrograms().value(id);
+    QVariantMap fields = itemFields(held.name, held.rgb_values);
+    QVariantList steps;
+    for (auto channel = held.steps.cbegin(); channel != held.steps.cend(); ++channel)
+        steps += heldSteps(channel.value(), channel.key());
+    fields.insert(stepsField, steps);
+    return fields;
 }
 
 // A second save of the order on its way sends nothing, and another order of

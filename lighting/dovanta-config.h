@@ -29,7 +29,8 @@ class MainWindow;
 // nothing itself: the lists follow the controller's confirming updates.
 //
 // The item shown and the list's order are records of RecordState: an item's
-// confirmation carries its name and base levels, an order's the whole order.
+// confirmation carries all its save sent (a program's steps too), an order's
+// the whole order.
 // Another panel's save refills the item shown; an order the user made stays
 // over another panel's, unsaved. An order is the list's save: while it waits
 // the list shows it, not offered, and another order of the list is held,
@@ -114,8 +115,8 @@ private:
     QList<int> listedIds() const;
     // The id of the item shown in the current list; 0 none.
     int currentId() const;
-    // The name and base levels of the item shown, with its whole save, and
-    // the name and base levels as the controller holds them.
+    // The item shown by field, as its save would send it, and as the
+    // controller holds it.
     QVariantMap itemValues() const;
     QVariantMap heldFields(int mode, int id) const;
 

@@ -19,6 +19,15 @@ const char *const house = R"(
   <seq><s seq_id="0" value="0" duration="100"/></seq>
  </program>
 </ledPrograms>
+<rgbPrograms>
+ <program prog_id="1" order_id="1" name="Zachód" rgb_value0="255" rgb_value1="0" rgb_value2="0">
+  <seq><s seq_id="0" value="0" duration="300" channel="0"/><s seq_id="1" value="255" duration="200" channel="0"/>
+   <s seq_id="0" value="0" duration="500" channel="1"/><s seq_id="0" value="0" duration="500" channel="2"/></seq>
+ </program>
+ <program prog_id="2" order_id="2" name="Tęcza" rgb_value0="0" rgb_value1="0" rgb_value2="0">
+  <seq><s seq_id="0" value="0" duration="100" channel="0"/></seq>
+ </program>
+</rgbPrograms>
 <rgbColors>
  <color color_id="1" order_id="1" name="Biel" rgb_val0="255" rgb_val1="250" rgb_val2="240"/>
  <color color_id="2" order_id="2" name="Czerwień" rgb_val0="255" rgb_val1="0" rgb_val2="0"/>
@@ -27,6 +36,14 @@ const char *const house = R"(
 QString request(const QString &module, const QString &command)
 {
     return QStringLiteral("<request><module name=\"%1\">%2</module></request>").arg(module, command);
+}
+
+// The controller's confirmation of a save: the saved element whole.
+QString answerTo(const QDomDocument &save)
+{
+    QDomDocument answer;
+    answer.appendChild(answer.importNode(save.documentElement().firstChildElement().firstChildElement(), true));
+    return answer.toString();
 }
 
 } // namespace
@@ -141,6 +158,100 @@ private slots:
         f.update(answer.toString());
         f.update(answer.toString());
         QCOMPARE(f.ui.dv_nameEdit->text(), QStringLiteral("Budzenie 2"));
+        QCOMPARE(f.page->pageState().modified, 0);
+        QVERIFY(!f.ui.dv_saveButton->isEnabled());
+    }
+
+    void twoSavesAnsweredInTurn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("firstSave");
+        QTest::addColumn<int>("held"); // the program's length or the colour's green, as held
+        QTest::addColumn<bool>("changedBetween");
+
+        const QString led = QStringLiteral(
+            "<saveLedProgram name=\"Budzenie\" prog_id=\"1\" led_value=\"0\"><seq>"
+            "<s seq_id=\"0\" value=\"100\" duration=\"300\"/><s seq_id=\"1\" value=\"0\" duration=\"201\"/>"
+            "</seq></saveLedProgram>");
+        const QString rgb = QStringLiteral(
+            "<saveRgbProgram name=\"Zachód\" prog_id=\"1\" rgb_value0=\"255\" rgb_value1=\"0\" rgb_value2=\"0\"><seq>"
+            "<s seq_id=\"0\" value=\"0\" duration=\"300\" channel=\"0\"/>"
+            "<s seq_id=\"1\" value=\"255\" duration=\"201\" channel=\"0\"/>"
+            "<s seq_id=\"0\" value=\"0\" duration=\"501\" channel=\"1\"/>"
+            "<s seq_id=\"0\" value=\"0\" duration=\"501\" channel=\"2\"/></seq></saveRgbProgram>");
+        const QString colour = QStringLiteral("<saveRgbColor name=\"Czerwień\" color_id=\"2\" rgb_value0=\"255\" "
+                                              "rgb_value1=\"1\" rgb_value2=\"0\"/>");
+        for (const bool changed : {false, true}) {
+            const char *const then = changed ? ", changed between the answers" : "";
+            QTest::addRow("led program%s", then) << int(DovantaPageState::LedMode) << 0 << led << 500 << changed;
+            QTest::addRow("rgb program%s", then) << int(DovantaPageState::RgbMode) << 0 << rgb << 500 << changed;
+            QTest::addRow("colour%s", then) << int(DovantaPageState::ColorMode) << 1 << colour << 0 << changed;
+        }
+    }
+
+    // A program lengthened by 1/100 s and saved, then once more, before the
+    // controller answers (a colour: its green stepped up): the two saves
+    // differ in their steps alone. Each answer carries the steps, so the
+    // first answers the first save only, and the item shows the second,
+    // offered, until its own answer; chosen again in between, too. A change
+    // the user makes between the answers stays, unsaved, and is saved next.
+    void twoSavesAnsweredInTurn()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, row);
+        QFETCH(QString, firstSave);
+        QFETCH(int, held);
+        QFETCH(bool, changedBetween);
+        DovantaFixture f;
+        f.settings(QString::fromUtf8(house));
+        f.build();
+        const bool colour = mode == DovantaPageState::ColorMode;
+        QPushButton *buttons[] = {nullptr, f.ui.dv_colorButton, f.ui.dv_ledButton, f.ui.dv_rgbButton};
+        buttons[mode]->click();
+        f.clickRow(row);
+        const auto stepUp = [&] {
+            if (colour) {
+                f.page->colorEditor()->rgbSliderClicked(1);
+                f.ui.dv_upPointValue->click();
+            } else {
+                f.ui.dv_upTime->click();
+            }
+        };
+        const auto shown = [&] {
+            return colour ? f.page->colorEditor()->values().value(1) : f.page->pageState().fullTime;
+        };
+        QCOMPARE(shown(), held);
+        for (int save = 1; save <= 2; ++save) {
+            stepUp();
+            f.ui.dv_saveButton->click();
+        }
+        QCOMPARE(f.sent.size(), 2);
+        QCOMPARE(XmlCompare::diff(f.sent.at(0), request(QStringLiteral("dovanta"), firstSave)), QString());
+        QVERIFY(XmlCompare::diff(f.sent.at(1), f.sent.at(0).toString()) != QString());
+
+        f.update(answerTo(f.sent.at(0)));
+        QCOMPARE(shown(), held + 2);
+        QCOMPARE(f.page->pageState().modified, 1);
+        QVERIFY(f.ui.dv_saveButton->isEnabled());
+        f.clickRow(1 - row);
+        f.clickRow(row);
+        QCOMPARE(shown(), held + 2);
+        QVERIFY(f.ui.dv_saveButton->isEnabled());
+        if (changedBetween)
+            stepUp();
+
+        f.update(answerTo(f.sent.at(1)));
+        const int last = changedBetween ? held + 3 : held + 2;
+        QCOMPARE(shown(), last);
+        QCOMPARE(f.page->pageState().modified, changedBetween ? 1 : 0);
+        QCOMPARE(f.ui.dv_saveButton->isEnabled(), changedBetween);
+        if (!changedBetween)
+            return;
+        f.ui.dv_saveButton->click();
+        QCOMPARE(f.sent.size(), 3);
+        f.update(answerTo(f.sent.at(2)));
+        QCOMPARE(shown(), last);
         QCOMPARE(f.page->pageState().modified, 0);
         QVERIFY(!f.ui.dv_saveButton->isEnabled());
     }
