@@ -26,6 +26,9 @@ const int minPinLength = 4;
 const int pairingWaitMs = 5 * 60 * 1000;
 const QString editKind = QStringLiteral("modDev");
 const QString pairingKind = QStringLiteral("beginAddClient");
+// This client's own PIN mode, saved alone and kept in its device's record.
+const QString authModeKind = QStringLiteral("setAuthMode");
+const QString modeField = QStringLiteral("pin_auth_mode");
 
 QString versionText(int version)
 {
@@ -144,6 +147,7 @@ void ClientDeviceMgr::xmlDevConfig(const QDomNode &node)
     showRecords();
     showPinRows();
     followTransfer();
+    showOwnMode();
     emit settingsClientDevicesReady();
     // The accounts' devices follow the devices added and removed meanwhile.
     emit devicesUpdated();
@@ -236,7 +240,8 @@ void ClientDeviceMgr::devAdded(const QDomElement &e)
 
 void ClientDeviceMgr::devModified(const QDomElement &e)
 {
-    recordModified(e, "cd_id", "ClientDeviceMgr::devModified there is no cd_id:");
+    if (recordModified(e, "cd_id", "ClientDeviceMgr::devModified there is no cd_id:"))
+        showOwnMode();
 }
 
 void ClientDeviceMgr::devDeleted(const QDomElement &e)
@@ -436,7 +441,7 @@ void ClientDeviceMgr::modClicked()
 void ClientDeviceMgr::pinPageClicked()
 {
     cancelPin();
-    selectByData(ui->cd_pinAuthMode_2, Singleton::getInstance()->pinAuthMode);
+    showOwnMode();
     enableRecordButtons(false);
     showPage(pinPage, ui->cd_pinPageButton);
 }
@@ -447,6 +452,18 @@ void ClientDeviceMgr::devFrameClicked(int cd_id)
     devForm.cd_id = cd_id;
     clearMessage();
     chooseRow(cd_id);
+}
+
+QVariantMap ClientDeviceMgr::opening(int cd_id) const
+{
+    QVariantMap values = RecordPage::opening(cd_id);
+    // The own mode chosen on the PIN page since this page last saved the
+    // device is on its way: a save of the device sends it, not the mode
+    // before it.
+    const QVariant mode = records.pending(authModeKind, {cd_id});
+    if (mode.isValid() && ownModeSerial > ownFormSerial)
+        values.insert(modeField, mode);
+    return values;
 }
 
 QVariantMap ClientDeviceMgr::heldValues(int cd_id) const
@@ -551,7 +568,10 @@ void ClientDeviceMgr::saveDevClicked()
         return;
     if (devForm.cd_scale != devMap.value(devForm.cd_id)->cd_scale)
         showMessage(tr("Proszę czekać serwer zmienia rozdzielczość obrazów..."));
-    sendForm(editKind, {devForm.cd_id}, true);
+    const int cd_id = devForm.cd_id;
+    const quint64 serial = sendForm(editKind, {cd_id}, true);
+    if (cd_id == Singleton::getInstance()->cdId)
+        ownFormSerial = serial;
 }
 
 Request ClientDeviceMgr::formRequest() const
@@ -659,16 +679,23 @@ QByteArray ClientDeviceMgr::pinDigest() const
 void ClientDeviceMgr::pinUpdate(const QDomElement &e)
 {
     // Another panel's PIN leaves what this user types alone. The controller
-    // refuses a PIN mode with this answer too.
-    RecordState::Answer answer = records.confirmed(QStringLiteral("setPin"), {});
-    if (!answer.own)
-        answer = records.confirmed(QStringLiteral("setAuthMode"), {});
-    if (!answer.own)
-        return;
-    // However late, the user learns what became of the PIN asked for; a PIN
-    // typed anew since stays for the next save.
-    if (answer.madeFrom.toByteArray() == pinDigest())
-        cancelPin();
+    // refuses a PIN mode with this answer too: the device's record and its
+    // form keep the mode the controller holds.
+    const RecordState::Answer answer = records.confirmed(QStringLiteral("setPin"), {});
+    if (answer.own) {
+        // However late, the user learns what became of the PIN asked for; a
+        // PIN typed anew since stays for the next save.
+        if (answer.madeFrom.toByteArray() == pinDigest())
+            cancelPin();
+    } else {
+        const int cd_id = Singleton::getInstance()->cdId;
+        const QVariantMap before = hasRecord(cd_id) ? opening(cd_id) : QVariantMap();
+        if (!records.refused(authModeKind, {cd_id}).own)
+            return;
+        if (hasRecord(cd_id))
+            followTold(cd_id, before, {modeField});
+        showOwnMode();
+    }
     Helper::showInfoPage(e.attribute(QStringLiteral("msg")), ui, intAttr(e, "error"));
 }
 
@@ -676,22 +703,49 @@ void ClientDeviceMgr::savePinAuthMode(int idx)
 {
     if (idx < 0)
         return;
-    Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("setAuthMode"));
-    request.setAttribute(QStringLiteral("pinAuthMode"), ui->cd_pinAuthMode_2->itemData(idx).toInt())
-        .setAttribute(QStringLiteral("cd_id"), Singleton::getInstance()->cdId);
-    records.sent(QStringLiteral("setAuthMode"), {}, {}, pinDigest());
+    const int mode = ui->cd_pinAuthMode_2->itemData(idx).toInt();
+    const int cd_id = Singleton::getInstance()->cdId;
+    Request request(QStringLiteral("clientDeviceMgr"), authModeKind);
+    request.setAttribute(QStringLiteral("pinAuthMode"), mode).setAttribute(QStringLiteral("cd_id"), cd_id);
+    // As the device's record and its form name it.
+    const QString sent = QString::number(mode);
+    ownModeSerial = records.sent(authModeKind, {cd_id}, {{modeField, sent}}, sent);
     emit sendToServer(request.document());
 }
 
+// Its answer carries nothing: the mode it set is the one this panel sent,
+// now the device's as the controller holds it.
 void ClientDeviceMgr::authModeUpdate(const QDomElement &)
 {
-    if (!records.confirmed(QStringLiteral("setAuthMode"), {}).own)
+    const int cd_id = Singleton::getInstance()->cdId;
+    const QVariantMap before = hasRecord(cd_id) ? opening(cd_id) : QVariantMap();
+    const RecordState::Answer answer = records.confirmed(authModeKind, {cd_id});
+    if (!answer.own)
         return;
+    const int mode = answer.sent.value(modeField).toInt();
+    Singleton::getInstance()->pinAuthMode = mode;
+    if (ClientDeviceDataStruct *dev = devMap.value(cd_id)) {
+        dev->pin_auth_mode = mode;
+        followTold(cd_id, before, {modeField});
+    }
+    showOwnMode();
     Helper::showInfoPage(tr("Tryb autoryzacji został zmieniony"), ui, 0);
 }
 
 void ClientDeviceMgr::showOwnPinAuthMode(int mode)
 {
+    selectByData(ui->cd_pinAuthMode_2, mode);
+}
+
+void ClientDeviceMgr::showOwnMode()
+{
+    const int cd_id = Singleton::getInstance()->cdId;
+    const QVariant onItsWay = records.pending(authModeKind, {cd_id});
+    int mode = Singleton::getInstance()->pinAuthMode;
+    if (onItsWay.isValid())
+        mode = onItsWay.toInt();
+    else if (const ClientDeviceDataStruct *dev = devMap.value(cd_id))
+        mode = dev->pin_auth_mode;
     selectByData(ui->cd_pinAuthMode_2, mode);
 }
 

@@ -90,6 +90,10 @@ private:
     void dropTyping() override;
     // The own PIN page's three edits.
     QByteArray pinDigest() const;
+    QVariantMap opening(int cd_id) const override;
+    // The PIN page's mode: the one on its way, else this client's device's
+    // as the controller holds it, else the login's.
+    void showOwnMode();
 
     bool hasRecord(int cd_id) const override;
     int chosenId() const override { return devForm.cd_id; }
@@ -112,4 +116,8 @@ private:
     QPointer<AskPage> askPage;
     // The pairing this page opened, waiting for its new client.
     RecordState pairings;
+    // The serials of the own mode's latest save and of the latest save of
+    // this client's device here: the later one names the mode to send.
+    quint64 ownModeSerial = 0;
+    quint64 ownFormSerial = 0;
 };

@@ -4,6 +4,7 @@
 #include "access/record-list.h"
 #include "core/helper.h"
 #include "core/request.h"
+#include "core/told-fields.h"
 #include "ui_main-window.h"
 #include "widgets/date-edits.h"
 #include "widgets/message-line.h"
@@ -158,12 +159,40 @@ QVariantMap RecordPage::formValues() const
 
 void RecordPage::openForm(int id)
 {
-    const QString &kind = kinds.constFirst();
-    fillForm(id, records.openFrom(kind, {id}, heldValues(id)).toMap());
-    records.showing(kind, {id}, formValues());
+    fillForm(id, opening(id));
+    records.showing(kinds.constFirst(), {id}, formValues());
 }
 
-void RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dropSecrets)
+QVariantMap RecordPage::opening(int id) const
+{
+    return records.openFrom(kinds.constFirst(), {id}, heldValues(id)).toMap();
+}
+
+void RecordPage::followTold(int id, const QVariantMap &before, const QStringList &fields)
+{
+    const QString &kind = kinds.constFirst();
+    records.announced(kind, {id}, fields);
+    if (!records.isShowing(kind, {id}))
+        return;
+    const QVariantMap shown = formValues();
+    if (ToldFields::unchanged(shown, before)) {
+        openForm(id);
+        return;
+    }
+    const QVariantMap after = opening(id);
+    QStringList typed;
+    for (const QLineEdit *edit : secretEdits())
+        typed << edit->text();
+    QVariantMap values = ToldFields::follow(shown, before, after, fields);
+    values.remove(secretField);
+    fillForm(id, values);
+    const QList<QLineEdit *> edits = secretEdits();
+    for (int i = 0; i < edits.size(); ++i)
+        edits.at(i)->setText(typed.at(i));
+    records.showing(kind, {id}, ToldFields::reopened(before, after, fields));
+}
+
+quint64 RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dropSecrets)
 {
     const Request request = formRequest();
     QVariantMap values = formValues();
@@ -172,11 +201,12 @@ void RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dro
     // Sent without a password or PIN, the save stands for none: one typed
     // since is a change.
     values.insert(secretField, secret.isValid() ? secret : QByteArray());
-    records.sent(kind, key, values, madeFrom);
+    const quint64 serial = records.sent(kind, key, values, madeFrom);
     if (dropSecrets)
         clearSecrets();
     records.showing(kind, key, formValues());
     emit sendToServer(request.document());
+    return serial;
 }
 
 void RecordPage::clearSecrets()

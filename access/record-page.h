@@ -208,12 +208,21 @@ protected:
     // What the form shows and would send now; a typed password or PIN as
     // its digest.
     QVariantMap formValues() const;
-    // The form of record id, opened from the latest save of it on its way,
-    // else from what the controller holds.
+    // The form of record id, opened from what opening gives.
     void openForm(int id);
+    // What a form opened on record id shows now: the latest save of it on
+    // its way, else what the controller holds.
+    virtual QVariantMap opening(int id) const;
+    // Another kind of message than the form's saves told these fields of
+    // record id, which the model holds now; before is what opening gave
+    // until then. An open form of the record follows (ToldFields): left as
+    // opened, it is filled anew; changed, it keeps the change, a typed
+    // password or PIN too, and takes the told fields the user did not set.
+    void followTold(int id, const QVariantMap &before, const QStringList &fields);
     // Sends the form's save under that kind and key (the record's id, or for
-    // an add the name it sends), its password or PIN emptied where asked.
-    void sendForm(const QString &kind, const QVariantList &key, bool dropSecrets = false);
+    // an add the name it sends), its password or PIN emptied where asked;
+    // returns the save's serial.
+    quint64 sendForm(const QString &kind, const QVariantList &key, bool dropSecrets = false);
     void clearSecrets();
     // The form shows no record (a new one's form, or another page).
     void closeForm();

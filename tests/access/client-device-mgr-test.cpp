@@ -216,6 +216,67 @@ private slots:
                  QString());
     }
 
+    void ownModeInTheDevicesForm_data()
+    {
+        QTest::addColumn<bool>("answeredFirst"); // the mode's answer comes before the form opens
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("desc");       // typed on the form, none: left as opened
+        QTest::addColumn<int>("formMode");       // chosen on the form, -1: none
+        QTest::addColumn<int>("mode");           // the form's mode at the end, and its save's
+
+        const QString done = QStringLiteral("<authModeUpdate/>");
+        const QString refused = QStringLiteral("<pinUpdate msg=\"Można zmienić tylko własne urządzenie\" error=\"1\"/>");
+        QTest::newRow("answered, then opened") << true << done << "Nowy opis" << -1 << 2;
+        QTest::newRow("answered while the form is changed") << false << done << "Nowy opis" << -1 << 2;
+        QTest::newRow("answered while the form is as opened") << false << done << QString() << -1 << 2;
+        QTest::newRow("the user's choice on the form stays") << false << done << "Nowy opis" << 1 << 1;
+        QTest::newRow("refused while the form is changed") << false << refused << "Nowy opis" << -1 << 0;
+        QTest::newRow("refused while the form is as opened") << false << refused << QString() << -1 << 0;
+    }
+
+    // The own mode chosen on the PIN page (2) is this client's device's:
+    // its form opens with it while it is on its way and after its answer,
+    // follows its answer or refusal as it follows another panel's change
+    // (refilled as opened, the user's change kept), and its save sends the
+    // mode the controller holds or the user chose on it, never the one
+    // before.
+    void ownModeInTheDevicesForm()
+    {
+        QFETCH(bool, answeredFirst);
+        QFETCH(QString, answer);
+        QFETCH(QString, desc);
+        QFETCH(int, formMode);
+        QFETCH(int, mode);
+        AccessRig rig;
+        Singleton::getInstance()->cdId = 3;
+        rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel"), QStringLiteral("cd_desc=\"Salon\"")));
+        rig.ui.cd_pinPageButton->click();
+        rig.devices->savePinAuthMode(rig.ui.cd_pinAuthMode_2->findData(2));
+        if (answeredFirst)
+            rig.updateDevices(answer);
+        rig.ui.cd_list->click();
+        rig.devices->devFrameClicked(3);
+        rig.devices->modClicked();
+        QCOMPARE(rig.ui.cd_pinAuthMode->currentData().toInt(), 2);
+        if (!desc.isEmpty())
+            rig.ui.cd_descEdit->setPlainText(desc);
+        if (formMode >= 0)
+            rig.ui.cd_pinAuthMode->setCurrentIndex(rig.ui.cd_pinAuthMode->findData(formMode));
+        if (!answeredFirst)
+            rig.updateDevices(answer);
+        QCOMPARE(rig.ui.cd_stackedWidget->currentIndex(), 1);
+        QCOMPARE(rig.ui.cd_pinAuthMode->currentData().toInt(), mode);
+        const QString shownDesc = desc.isEmpty() ? QStringLiteral("Salon") : desc;
+        QCOMPARE(rig.ui.cd_descEdit->toPlainText(), shownDesc);
+        QCOMPARE(rig.ui.cd_pinAuthMode_2->currentData().toInt(), answer.contains(QLatin1String("error=\"1\"")) ? 0 : 2);
+
+        rig.devices->saveDevClicked();
+        const QDomElement sent = AccessRig::command(rig.devicesSent);
+        QCOMPARE(sent.tagName(), QStringLiteral("modDev"));
+        QCOMPARE(sent.attribute(QStringLiteral("pin_auth_mode")).toInt(), mode);
+        QCOMPARE(sent.attribute(QStringLiteral("cd_desc")), shownDesc);
+    }
+
     // The history: a search for the picked device, the reply's rows, the
     // activity kinds replaced (not doubled) by a second login, and no search
     // at all for a device deleted since it was picked.

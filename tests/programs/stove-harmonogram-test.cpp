@@ -188,29 +188,62 @@ private slots:
         QCOMPARE(iconOf(2), ok);
     }
 
-    // The controller switching off the record being edited (a wall panel's
-    // doing): the form shows the record as it now is, with nothing to save,
-    // so that a save never puts back the activity it had; another record's
-    // switch leaves the edit alone.
+    void activityChangedWhileEditing_data()
+    {
+        QTest::addColumn<bool>("serialTapped"); // the user's change of the form
+        QTest::addColumn<bool>("activeTapped"); // the user switched the record off too
+        QTest::addColumn<int>("announced");     // the controller's switch of the record
+        QTest::addColumn<int>("active");        // the form's activity then
+        QTest::addColumn<int>("serial");        // the form's weekly box then
+        QTest::addColumn<bool>("unsaved");
+
+        QTest::newRow("left as opened: shows the record") << false << false << 0 << 0 << 0 << false;
+        QTest::newRow("changed: keeps the change, takes the switch") << true << false << 0 << 0 << 1 << true;
+        QTest::newRow("switched off by the user, on as it was: the user's stays") << true << true << 1 << 0 << 1 << true;
+    }
+
+    // The controller switching the record being edited (a wall panel's
+    // doing): a form left as opened shows the record as it now is; a changed
+    // one keeps the user's change, unsaved, and takes the switch unless the
+    // user set the activity too, so that its save never puts back an
+    // activity the user did not choose. Another record's switch leaves the
+    // edit alone.
     void activityChangedWhileEditing()
     {
+        QFETCH(bool, serialTapped);
+        QFETCH(bool, activeTapped);
+        QFETCH(int, announced);
+        QFETCH(int, active);
+        QFETCH(int, serial);
+        QFETCH(bool, unsaved);
         ScheduleRig rig;
         rig.load(record(5, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("06:30"), {1})
                  + record(6, 1, 2, 1, QStringLiteral("2027-03-02"), QStringLiteral("07:30"), {2}));
         rig.tab.recordItemClicked(ListRows::rowOf(rig.ui.sth_recordList, 5));
-        rig.ui.sth_serialBox->click();
+        if (serialTapped)
+            rig.ui.sth_serialBox->click();
+        if (activeTapped)
+            rig.ui.sth_activeBox->click();
         rig.mgr.taskActivated(element(QStringLiteral("<taskActivated><t sth_id=\"6\" active=\"0\"/></taskActivated>")));
-        QVERIFY(rig.ui.sth_serialBox->isChecked());
-        QVERIFY(rig.ui.sth_modifyButton->isEnabled());
-        rig.mgr.taskActivated(element(QStringLiteral("<taskActivated><t sth_id=\"5\" active=\"0\"/></taskActivated>")));
-        QCOMPARE(rig.tab.workingCopy().sth_active, 0);
-        QCOMPARE(rig.tab.workingCopy().sth_serial, 0);
-        QVERIFY(!rig.ui.sth_activeBox->isChecked());
-        QVERIFY(!rig.ui.sth_serialBox->isChecked());
-        QVERIFY(!rig.ui.sth_modifyButton->isEnabled());
+        QCOMPARE(rig.ui.sth_serialBox->isChecked(), serialTapped);
+        rig.mgr.taskActivated(element(
+            QStringLiteral("<taskActivated><t sth_id=\"5\" active=\"%1\"/></taskActivated>").arg(announced)));
+        QCOMPARE(rig.tab.workingCopy().sth_active, active);
+        QCOMPARE(rig.tab.workingCopy().sth_serial, serial);
+        QCOMPARE(rig.ui.sth_activeBox->isChecked(), active != 0);
+        QCOMPARE(rig.ui.sth_serialBox->isChecked(), serial != 0);
+        QCOMPARE(rig.ui.sth_modifyButton->isEnabled(), unsaved);
         QVERIFY(ListRows::rowOf(rig.ui.sth_recordList, 5)->isSelected());
         QVERIFY(ListRows::rowOf(rig.ui.sth_roomList, 1)->isSelected());
         QVERIFY(ListRows::rowOf(rig.ui.sth_programList, 1)->isSelected());
+        if (!unsaved)
+            return;
+        QSignalSpy sent(&rig.tab, &StoveHarmonogram::sendToServer);
+        rig.ui.sth_modifyButton->click();
+        QCOMPARE(sent.count(), 1);
+        const QDomElement save = commandOf(sent.at(0).at(0).value<QDomDocument>());
+        QCOMPARE(save.attribute(QStringLiteral("sth_active")).toInt(), active);
+        QCOMPARE(save.attribute(QStringLiteral("sth_serial")).toInt(), serial);
     }
 
     // Loading a weekly record selects the next date on its weekday, today
