@@ -329,6 +329,23 @@ RecordState::FormStep RecordState::follow(const QString &kind, const QVariantLis
     return changedForm(kind, key, shown, declared.value(kind).other);
 }
 
+QVariantMap RecordState::keepChange(const QString &kind, const QVariantMap &shown, const QVariantMap &now)
+{
+    const auto form = forms.find(kind);
+    if (form == forms.end())
+        return shown;
+    QVariantMap kept = shown;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const auto mine = shown.constFind(it.key());
+        const auto opened = form->opened.constFind(it.key());
+        if (mine == shown.cend() || (opened != form->opened.cend() && opened.value() == mine.value())) {
+            kept.insert(it.key(), it.value());
+            form->opened.insert(it.key(), it.value());
+        }
+    }
+    return kept;
+}
+
 RecordState::FormStep RecordState::removed(const QString &kind, const QVariantList &key)
 {
     ended(kind, key);

@@ -170,6 +170,12 @@ public:
     // The form of kind shows a record and these values now: after a
     // confirmation of key (answer from confirmed), what the form does.
     FormStep follow(const QString &kind, const QVariantList &key, const Answer &answer, const QVariantMap &shown);
+    // A form of kind that keeps the user's change (Unsaved) takes now, what
+    // its record opens from now, on every field the user has not changed
+    // since it was opened (or a field it does not show), and counts as opened
+    // from those: the values it shows from then on, so that its next save
+    // writes back nothing the user did not set over what the controller holds.
+    QVariantMap keepChange(const QString &kind, const QVariantMap &shown, const QVariantMap &now);
     // Record key is gone (deleted, or renumbered away): its saves end, and
     // Gone when the form shows it (the form counts as closed then).
     FormStep removed(const QString &kind, const QVariantList &key);

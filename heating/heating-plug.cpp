@@ -67,6 +67,7 @@ void plugHeating(DomainHost &host)
     QObject::connect(temp, &Temp::sendToServer, net, &NetManager::sendToServer);
     // Before every page and layer: they show what the state judged.
     QObject::connect(temp, &Temp::askedTempUpdated, askedTemp, &SegmentAskedTemp::told);
+    QObject::connect(temp, &Temp::programUpdated, askedTemp, &SegmentAskedTemp::programTold);
     QObject::connect(askedTemp, &SegmentAskedTemp::setAskedTemp, temp, &Temp::setAskedTemp);
     Ui::MainWindow *ui = parts.ui;
     QObject::connect(askedTemp, &SegmentAskedTemp::gaveUp, askedTemp,

@@ -5,6 +5,7 @@
 #include "heating/temp-prog-mgr.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace {
 const QString askedKind = QStringLiteral("setAskedTemp");
@@ -33,6 +34,7 @@ QString SegmentAskedTemp::gaveUpText()
 
 void SegmentAskedTemp::setAnswerWait(int ms)
 {
+    answerWaitMs = ms;
     answerWait->setWait(ms);
 }
 
@@ -84,6 +86,50 @@ bool SegmentAskedTemp::send(int room_id, int programTemp)
     return true;
 }
 
+// A segment that the model does not hold shows no temperature: any sent
+// for it is a change.
+void SegmentAskedTemp::programSent(int sp_id, const QList<int> &askedTemps)
+{
+    const TempProgMgr *programs = rooms->getTempProgMgr();
+    if (!programs)
+        return;
+    const QMap<int, TempProgSeqStruct> held = programs->progMap.value(sp_id).programData;
+    QList<QPair<QVariantList, quint64>> changes;
+    for (int sp_seq = 0; sp_seq < askedTemps.size(); ++sp_seq) {
+        const int sent = askedTemps.at(sp_seq);
+        const auto segment = held.constFind(sp_seq);
+        if (sent == programAsked(sp_id, sp_seq, segment == held.cend() ? 0 : segment->askedTemp))
+            continue;
+        const QVariantList key{sp_id, sp_seq};
+        changes.append({key, records.sent(askedKind, key, {{askedField, sent}}, sent)});
+    }
+    if (changes.isEmpty())
+        return;
+    // One save, one wait: its segments are given up together, with one word.
+    QTimer::singleShot(answerWaitMs, this, [this, changes] { programLapsed(changes); });
+    for (const auto &change : qAsConst(changes))
+        emit shownChanged(sp_id, change.first.at(1).toInt());
+}
+
+void SegmentAskedTemp::programLapsed(const QList<QPair<QVariantList, quint64>> &changes)
+{
+    bool told = false;
+    for (const auto &change : changes) {
+        const RecordState::GiveUp end = records.gaveUp(askedKind, change.first, change.second);
+        if (end == RecordState::GiveUp::Nothing)
+            continue;
+        told = told || end == RecordState::GiveUp::Unheld;
+        emit shownChanged(change.first.at(0).toInt(), change.first.at(1).toInt());
+    }
+    if (told)
+        emit gaveUp();
+}
+
+void SegmentAskedTemp::tellSegment(int sp_id, int sp_seq, int askedTemp)
+{
+    records.confirmed(askedKind, {sp_id, sp_seq}, {{askedField, askedTemp}});
+}
+
 void SegmentAskedTemp::told(int room_id, int sp_id, int sp_seq)
 {
     Q_UNUSED(room_id)
@@ -92,5 +138,17 @@ void SegmentAskedTemp::told(int room_id, int sp_id, int sp_seq)
         return;
     const auto program = programs->progMap.constFind(sp_id);
     if (program != programs->progMap.constEnd() && program->programData.contains(sp_seq))
-        records.confirmed(askedKind, {sp_id, sp_seq}, {{askedField, program->programData.value(sp_seq).askedTemp}});
+        tellSegment(sp_id, sp_seq, program->programData.value(sp_seq).askedTemp);
+}
+
+void SegmentAskedTemp::programTold(int sp_id)
+{
+    const TempProgMgr *programs = rooms->getTempProgMgr();
+    if (!programs)
+        return;
+    const auto program = programs->progMap.constFind(sp_id);
+    if (program == programs->progMap.constEnd())
+        return;
+    for (auto segment = program->programData.cbegin(); segment != program->programData.cend(); ++segment)
+        tellSegment(sp_id, segment.key(), segment->askedTemp);
 }

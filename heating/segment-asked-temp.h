@@ -2,7 +2,9 @@
 
 #include "core/record-state.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QVariantList>
 
@@ -11,13 +13,16 @@ class RoomMgr;
 
 // The asked temperature of a program segment as this panel asks for it, one
 // state for every control that changes it (the heating page's dial and
-// arrows, the room popup's arrows). While a change of a segment waits for
-// its answer, the segment shows what was sent last and the next step starts
-// from it; RecordState judges what the controller says (the change's own
-// answer, another panel's change, a transfer). Each change that nothing
-// answers within the wait after it went out is given up alike wherever it
-// was made (RecordAnswerWait): once none of its segment waits, the segment
-// shows what the controller holds again, and gaveUp asks for the word.
+// arrows, the room popup's arrows) and for the program editor, whose save of
+// a whole program changes the segments it sends another temperature for.
+// While a change of a segment waits for its answer, the segment shows what
+// was sent last, whichever request sent it, and the next step starts from
+// it; RecordState judges what the controller says (the change's own answer,
+// another panel's change, a transfer). Each change that nothing answers
+// within the wait after it went out is given up alike wherever it was made
+// (RecordAnswerWait; a program's segments together): once none of its
+// segment waits, the segment shows what the controller holds again, and
+// gaveUp asks for the word.
 class SegmentAskedTemp : public QObject
 {
     Q_OBJECT
@@ -45,6 +50,10 @@ public:
     // Asks for programTemp as the own asked temperature of room_id's segment
     // in force; false when nothing is sent (no such program, out of bounds).
     bool send(int room_id, int programTemp);
+    // A program save of sp_id went out with these asked temperatures, by
+    // segment: each one that differs from what its segment shows is a change
+    // of the segment, on its way.
+    void programSent(int sp_id, const QList<int> &askedTemps);
     // How long a change waits for its answer before it is given up.
     void setAnswerWait(int ms);
     static QString gaveUpText();
@@ -63,11 +72,18 @@ public slots:
     // (the programs model holds it now): this panel's answer, or another's
     // change.
     void told(int room_id, int sp_id, int sp_seq);
+    // The controller told program sp_id whole (the programs model holds it
+    // now): each of its segments is told.
+    void programTold(int sp_id);
 
 private:
     QVariantList segmentOf(int room_id) const;
+    void tellSegment(int sp_id, int sp_seq, int askedTemp);
+    // The wait of a program save's segment changes is over.
+    void programLapsed(const QList<QPair<QVariantList, quint64>> &changes);
 
     RoomMgr *rooms;
     RecordState records;
     RecordAnswerWait *answerWait;
+    int answerWaitMs = defaultAnswerWaitMs;
 };

@@ -46,6 +46,7 @@ void plugPrograms(DomainHost &host)
     auto *harmonogram = new StoveHarmonogram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr);
     auto *stoveProgram = new StoveProgram(&host, ui, roomMgr, tempProgMgr, harmonogramMgr, askedTemp);
     editor->setRecordState(&stoveProgram->recordState());
+    editor->setAskedTemps(askedTemp);
 
     // Requests.
     QObject::connect(stoveProgram, &StoveProgram::setCurrentRoomId, stove, &Stove::showConfigForRoom);
@@ -93,6 +94,8 @@ void plugPrograms(DomainHost &host)
     QObject::connect(temp, &Temp::programDeleted, harmonogram, &StoveHarmonogram::programDeleted);
     QObject::connect(temp, &Temp::programUpdated, editor, &StoveProgramEdit::programUpdated);
     QObject::connect(temp, &Temp::programDeleted, editor, &StoveProgramEdit::programRemoved);
+    QObject::connect(temp, &Temp::askedTempUpdated, editor,
+                     [editor](int, int sp_id, int) { editor->segmentChanged(sp_id); });
     QObject::connect(temp, &Temp::tempProgForRoomUpdated, stove,
                      [stove](int room_id, int, int) { stove->updateTempProgForRoom(room_id); });
     QObject::connect(temp, &Temp::tempProgForRoomUpdated, stoveProgram, &StoveProgram::updateTempProgForRoom);

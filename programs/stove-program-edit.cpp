@@ -5,6 +5,7 @@
 #include "core/singleton.h"
 #include "floorplan/m-graphics-view.h"
 #include "heating/program-graph-item.h"
+#include "heating/segment-asked-temp.h"
 #include "heating/temp-prog-mgr.h"
 #include "programs/copy-to-sp-ids.h"
 #include "programs/dial-asked-style.h"
@@ -46,7 +47,14 @@ const QString addKind = QStringLiteral("addProgram");
 // A program's values by the names its confirmation carries them under.
 const QString nameField = QStringLiteral("sp_name");
 const QString strictField = QStringLiteral("sp_strict");
-const QString segmentsField = QStringLiteral("programData");
+// The segments' ends, in order; each segment's asked temperature is a field
+// of its own, as the controller keeps and changes it by segment.
+const QString endsField = QStringLiteral("to");
+
+QString askedField(int num)
+{
+    return QStringLiteral("askedTemp%1").arg(num);
+}
 
 int handleRadius()
 {
@@ -1092,6 +1100,13 @@ void StoveProgramEdit::setRecordState(RecordState *state)
     records->declare(changeKind, {}, RecordState::OtherChange::KeepChange);
 }
 
+void StoveProgramEdit::setAskedTemps(SegmentAskedTemp *state)
+{
+    askedTemps = state;
+    // A step sent elsewhere, or given up.
+    connect(askedTemps, &SegmentAskedTemp::shownChanged, this, [this](int sp_id) { segmentChanged(sp_id); });
+}
+
 void StoveProgramEdit::showEmpty(int back_to_page)
 {
     records->closed(changeKind);
@@ -1118,22 +1133,75 @@ void StoveProgramEdit::displayProgram()
 {
     qDebug() << "StoveProgramEdit::displayProgram sp_id:" << sp_id;
     clearProgram();
-    // While this page's save of the program is on its way, the editor shows
-    // what was sent: the model still holds the program from before it.
-    const QVariantMap values = records->openFrom(changeKind, {sp_id}, programValues(tempProgMgr, sp_id)).toMap();
-    ui->sp_nameEdit->setText(values.value(nameField).toString());
+    showValues(openValues());
+    updateMinX();
+    unsetGauges();
+    checkProgramComplete();
+    records->showing(changeKind, {sp_id}, shownProgram());
+}
+
+// While this page's save of the program is on its way, the editor shows
+// what was sent: the model still holds the program from before it. Each
+// segment's temperature is what every other place shows for it: the last
+// one sent, by a step or a program save, else the controller's.
+QVariantMap StoveProgramEdit::openValues() const
+{
+    QVariantMap values = records->openFrom(changeKind, {sp_id}, programValues(tempProgMgr, sp_id)).toMap();
+    if (!askedTemps || sp_id == 0)
+        return values;
+    const QMap<int, TempProgSeqStruct> held = tempProgMgr->progMap.value(sp_id).programData;
+    const int count = values.value(endsField).toList().size();
+    for (int num = 0; num < count; ++num) {
+        const auto segment = held.constFind(num);
+        const int controller = segment != held.cend() ? segment->askedTemp : values.value(askedField(num)).toInt();
+        values.insert(askedField(num),
+                      qBound(minAskedTemp, askedTemps->programAsked(sp_id, num, controller), maxAskedTemp));
+    }
+    return values;
+}
+
+// The name, strict flag and temperatures take the values in place; other
+// ends lay the chain out anew.
+void StoveProgramEdit::showValues(const QVariantMap &values)
+{
+    const QString name = values.value(nameField).toString();
+    if (ui->sp_nameEdit->text() != name)
+        ui->sp_nameEdit->setText(name);
     ui->sp_strictCheckbox->setChecked(values.value(strictField).toInt() != 0);
+    const QVariantList ends = values.value(endsField).toList();
+    if (ends == shownProgram().value(endsField).toList()) {
+        for (int i = 0; i < items.size(); ++i)
+            setSegmentTemp(i, values.value(askedField(i)).toInt());
+        return;
+    }
+    clearProgram();
     QTime previous(0, 0);
-    for (const QVariant &segment : values.value(segmentsField).toList()) {
-        const QVariantList seq = segment.toList();
-        const QTime to = seq.value(0).toTime();
-        appendSegment(previous, to, seq.value(1).toInt());
+    for (int num = 0; num < ends.size(); ++num) {
+        const QTime to = ends.at(num).toTime();
+        appendSegment(previous, to, values.value(askedField(num)).toInt());
         previous = to;
     }
     updateMinX();
     unsetGauges();
     checkProgramComplete();
-    records->showing(changeKind, {sp_id}, shownProgram());
+}
+
+void StoveProgramEdit::setSegmentTemp(int i, int askedTemp)
+{
+    if (items.at(i).askedTemp == askedTemp)
+        return;
+    items[i].askedTemp = askedTemp;
+    if (i == selectedItem) {
+        {
+            const QSignalBlocker blocker(ui->sp_tempDial);
+            ui->sp_tempDial->setValue(askedTemp - minAskedTemp);
+        }
+        moveSelectedLineItem();
+        return;
+    }
+    layoutSegment(i);
+    placeJoin(i);
+    updateTemperatureItem(i);
 }
 
 QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_id)
@@ -1141,7 +1209,8 @@ QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_
     const auto it = programs->progMap.constFind(sp_id);
     if (it == programs->progMap.constEnd())
         return QVariantMap();
-    QVariantList segments;
+    QVariantMap values{{nameField, it->sp_name}, {strictField, it->sp_strict != 0 ? 1 : 0}};
+    QVariantList ends;
     QTime previous(0, 0);
     for (const TempProgSeqStruct &seq : it->programData) {
         // Each segment starts where the last ended; one that would not
@@ -1150,10 +1219,12 @@ QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_
             qWarning() << "StoveProgramEdit::programValues skipped num:" << seq.num << " to:" << seq.to;
             continue;
         }
-        segments << QVariant(QVariantList{seq.to, qBound(minAskedTemp, seq.askedTemp, maxAskedTemp)});
+        values.insert(askedField(ends.size()), qBound(minAskedTemp, seq.askedTemp, maxAskedTemp));
+        ends << seq.to;
         previous = seq.to;
     }
-    return {{nameField, it->sp_name}, {strictField, it->sp_strict != 0 ? 1 : 0}, {segmentsField, segments}};
+    values.insert(endsField, ends);
+    return values;
 }
 
 void StoveProgramEdit::saveProgram()
@@ -1209,7 +1280,7 @@ void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
     program.setAttribute(nameField, sp_name);
     program.setAttribute(strictField, ui->sp_strictCheckbox->isChecked() ? 1 : 0);
     program.setAttribute(QStringLiteral("sp_id"), sp_id);
-    QDomElement data = request.appendElement(program, segmentsField);
+    QDomElement data = request.appendElement(program, QStringLiteral("programData"));
     for (int i = 0; i < items.size(); ++i) {
         QDomElement seq = request.appendElement(data, QStringLiteral("spSeq"));
         seq.setAttribute(QStringLiteral("from"), items.at(i).from.toString(timeFormat));
@@ -1221,6 +1292,12 @@ void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
     QVariantMap values = shownProgram();
     values.insert(nameField, sp_name);
     records->sent(kind, {sp_id != 0 ? QVariant(sp_id) : QVariant(sp_name)}, values, values);
+    if (sp_id != 0 && askedTemps) {
+        QList<int> temps;
+        for (const ProgEditItemStruct &item : qAsConst(items))
+            temps << item.askedTemp;
+        askedTemps->programSent(sp_id, temps);
+    }
     emit sendProgramXml(request.document());
 }
 
@@ -1254,12 +1331,24 @@ void StoveProgramEdit::programUpdated(int sp_id)
 
 QVariantMap StoveProgramEdit::shownProgram() const
 {
-    QVariantList segments;
-    for (const ProgEditItemStruct &item : items)
-        segments << QVariant(QVariantList{item.to, item.askedTemp});
-    return {{nameField, ui->sp_nameEdit->text()},
-            {strictField, ui->sp_strictCheckbox->isChecked() ? 1 : 0},
-            {segmentsField, segments}};
+    QVariantMap values{{nameField, ui->sp_nameEdit->text()}, {strictField, ui->sp_strictCheckbox->isChecked() ? 1 : 0}};
+    QVariantList ends;
+    for (int i = 0; i < items.size(); ++i) {
+        ends << items.at(i).to;
+        values.insert(askedField(i), items.at(i).askedTemp);
+    }
+    values.insert(endsField, ends);
+    return values;
+}
+
+void StoveProgramEdit::segmentChanged(int sp_id)
+{
+    if (sp_id == 0 || sp_id != this->sp_id)
+        return;
+    // Not this kind's answer: no save of the program is answered by it.
+    RecordState::Answer answer;
+    answer.held = records->heldFor(changeKind, {sp_id}, programValues(tempProgMgr, sp_id));
+    followRecord(records->follow(changeKind, {sp_id}, answer, shownProgram()));
 }
 
 void StoveProgramEdit::programRemoved(int sp_id)
@@ -1280,10 +1369,20 @@ bool StoveProgramEdit::programGone() const
 
 void StoveProgramEdit::followRecord(RecordState::FormStep step)
 {
-    if (step == RecordState::FormStep::Refill) {
-        displayProgram();
-    } else if (step == RecordState::FormStep::Gone) {
+    switch (step) {
+    case RecordState::FormStep::Refill:
+        showValues(openValues());
+        records->showing(changeKind, {sp_id}, shownProgram());
+        break;
+    case RecordState::FormStep::Unsaved:
+        // What the user did not change follows the controller.
+        showValues(records->keepChange(changeKind, shownProgram(), openValues()));
+        break;
+    case RecordState::FormStep::Gone:
         ui->sp_copyButton->setEnabled(false);
         checkProgramComplete();
+        break;
+    default:
+        break;
     }
 }

@@ -23,6 +23,7 @@ class GraphicsScene;
 class MGraphicsView;
 class QGraphicsLineItem;
 class QGraphicsTextItem;
+class SegmentAskedTemp;
 class TempProgMgr;
 
 namespace Ui {
@@ -80,10 +81,13 @@ struct ProgEditInterItemStruct
 // and down and ends sideways, dial and buttons for the selected one), names
 // it, and saves it as addProgram or changeProgram, optionally copied to
 // other programs. A segment keeps the model's values until it is moved.
-// A program opened while its save is on its way shows what was sent.
-// Another panel's save of the program being edited refills the editor while
-// the user has not changed it, and keeps the user's change otherwise; its
-// deletion leaves nothing to save to.
+// A program opened while its save is on its way shows what was sent, and
+// each segment's asked temperature as every other place shows it
+// (SegmentAskedTemp). Every change of the program being edited, a save of
+// it or a step of one of its segments, this panel's or another's, refills
+// the editor while the user has not changed it; otherwise the user's change
+// stays and the rest follows the controller. Its deletion leaves nothing to
+// save to.
 class StoveProgramEdit : public QObject
 {
     Q_OBJECT
@@ -114,6 +118,9 @@ public:
     bool graphPrepared() const { return X.line != nullptr; }
     // What it sends is the program tab's own (the tab opens it).
     void setRecordState(RecordState *state);
+    // The segments' asked temperatures as this panel shows them; a save
+    // tells it the temperatures it sends.
+    void setAskedTemps(SegmentAskedTemp *state);
     // A stored program as the editor shows it and a save sends it, by the
     // names its confirmation carries (the segments as their ends and asked
     // temperatures); empty when there is no such program.
@@ -179,6 +186,10 @@ public slots:
     // The controller's confirmations of programs changed or deleted.
     void programUpdated(int sp_id);
     void programRemoved(int sp_id);
+    // The asked temperature of a segment of sp_id shown changed: the
+    // controller told it, or this panel's change of it went out or was
+    // given up.
+    void segmentChanged(int sp_id);
     // A later transfer: the program edited is refilled, keeps the user's
     // change, or is gone.
     void settingsProgramsUpdated();
@@ -210,6 +221,10 @@ private:
     // The name, strict flag and segments shown, as programValues gives
     // them, to tell whether the user changed them.
     QVariantMap shownProgram() const;
+    // What the editor opens the program from.
+    QVariantMap openValues() const;
+    void showValues(const QVariantMap &values);
+    void setSegmentTemp(int i, int askedTemp);
 
     Ui::MainWindow *ui;
     TempProgMgr *tempProgMgr;
@@ -237,4 +252,5 @@ private:
     QList<QMetaObject::Connection> gaugeConnections;
     RecordState ownRecords;
     RecordState *records = &ownRecords;
+    SegmentAskedTemp *askedTemps = nullptr;
 };

@@ -419,6 +419,46 @@ private slots:
         QCOMPARE(seen, expected);
     }
 
+    void keepChange_data()
+    {
+        const QString a = QStringLiteral("a");
+        const QString b = QStringLiteral("b");
+        QTest::addColumn<QVariantMap>("shown"); // opened from {a: 1, b: 1}
+        QTest::addColumn<QVariantMap>("now");
+        QTest::addColumn<QVariantMap>("kept");
+
+        QTest::newRow("a field the user did not change follows")
+            << QVariantMap{{a, 2}, {b, 1}} << QVariantMap{{a, 1}, {b, 5}} << QVariantMap{{a, 2}, {b, 5}};
+        QTest::newRow("the user's change stays over the controller's")
+            << QVariantMap{{a, 2}, {b, 1}} << QVariantMap{{a, 7}, {b, 1}} << QVariantMap{{a, 2}, {b, 1}};
+        QTest::newRow("a field the form does not show is taken")
+            << QVariantMap{{a, 2}, {b, 1}} << QVariantMap{{a, 1}, {QStringLiteral("c"), 3}}
+            << QVariantMap{{a, 2}, {b, 1}, {QStringLiteral("c"), 3}};
+    }
+
+    // A form that keeps the user's change takes the controller's values on
+    // every other field, and counts as opened from them: a later change of
+    // the controller on those fields follows too, the user's change stays.
+    void keepChange()
+    {
+        QFETCH(QVariantMap, shown);
+        QFETCH(QVariantMap, now);
+        QFETCH(QVariantMap, kept);
+
+        RecordState records;
+        records.declare(save, {}, RecordState::OtherChange::KeepChange);
+        const QVariantMap opened{{QStringLiteral("a"), 1}, {QStringLiteral("b"), 1}};
+        records.showing(save, {1}, opened);
+        QCOMPARE(records.keepChange(save, shown, now), kept);
+        // The user changed a, to 2, in every case.
+        QVariantMap later = now;
+        later.insert(QStringLiteral("a"), 8);
+        later.insert(QStringLiteral("b"), 9);
+        const QVariantMap after = records.keepChange(save, kept, later);
+        QCOMPARE(after.value(QStringLiteral("a")), QVariant(2));
+        QCOMPARE(after.value(QStringLiteral("b")), QVariant(9));
+    }
+
     // What lapsed waits no more.
     void aSaveLapses()
     {

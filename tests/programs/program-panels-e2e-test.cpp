@@ -200,8 +200,13 @@ private slots:
         QTest::newRow("the program being edited saved: the editor shows it as saved")
             << none << QStringList{QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram")}
             << weekendWinter << updated << 6 << saveEdit << weekendWinter << false;
-        QTest::newRow("the program being edited saved, changed in the editor: the user's change stays")
-            << none << edit6 << weekendWinter << updated << 6 << saveEdit << weekendRaised << false;
+        // The user's raised day stays; the name and the rest of the segments
+        // follow the other panel's save.
+        QTest::newRow("the program being edited saved, changed in the editor: the user's change stays, the rest follows")
+            << none << edit6 << weekendWinter << updated << 6 << saveEdit
+            << program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"),
+                       {QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/216")})
+            << false;
         QTest::newRow("another program saved while editing: the edit stays")
             << none << edit6 << bathroomWinter << updated << 6 << saveEdit << weekendRaised << false;
         QTest::newRow("the program being edited deleted: nothing to save to")
