@@ -689,11 +689,10 @@ void ClientDeviceMgr::pinUpdate(const QDomElement &e)
             cancelPin();
     } else {
         const int cd_id = Singleton::getInstance()->cdId;
-        const QVariantMap before = hasRecord(cd_id) ? opening(cd_id) : QVariantMap();
         if (!records.refused(authModeKind, {cd_id}).own)
             return;
         if (hasRecord(cd_id))
-            followTold(cd_id, before, {modeField});
+            followTold(cd_id, {modeField});
         showOwnMode();
     }
     Helper::showInfoPage(e.attribute(QStringLiteral("msg")), ui, intAttr(e, "error"));
@@ -718,7 +717,6 @@ void ClientDeviceMgr::savePinAuthMode(int idx)
 void ClientDeviceMgr::authModeUpdate(const QDomElement &)
 {
     const int cd_id = Singleton::getInstance()->cdId;
-    const QVariantMap before = hasRecord(cd_id) ? opening(cd_id) : QVariantMap();
     const RecordState::Answer answer = records.confirmed(authModeKind, {cd_id});
     if (!answer.own)
         return;
@@ -726,7 +724,7 @@ void ClientDeviceMgr::authModeUpdate(const QDomElement &)
     Singleton::getInstance()->pinAuthMode = mode;
     if (ClientDeviceDataStruct *dev = devMap.value(cd_id)) {
         dev->pin_auth_mode = mode;
-        followTold(cd_id, before, {modeField});
+        followTold(cd_id, {modeField});
     }
     showOwnMode();
     Helper::showInfoPage(tr("Tryb autoryzacji został zmieniony"), ui, 0);

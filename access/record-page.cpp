@@ -4,7 +4,6 @@
 #include "access/record-list.h"
 #include "core/helper.h"
 #include "core/request.h"
-#include "core/told-fields.h"
 #include "ui_main-window.h"
 #include "widgets/date-edits.h"
 #include "widgets/message-line.h"
@@ -168,28 +167,30 @@ QVariantMap RecordPage::opening(int id) const
     return records.openFrom(kinds.constFirst(), {id}, heldValues(id)).toMap();
 }
 
-void RecordPage::followTold(int id, const QVariantMap &before, const QStringList &fields)
+void RecordPage::followTold(int id, const QStringList &fields)
 {
     const QString &kind = kinds.constFirst();
     records.announced(kind, {id}, fields);
-    if (!records.isShowing(kind, {id}))
-        return;
     const QVariantMap shown = formValues();
-    if (ToldFields::unchanged(shown, before)) {
+    switch (records.told(kind, {id}, shown)) {
+    case RecordState::FormStep::Refill:
         openForm(id);
-        return;
+        break;
+    case RecordState::FormStep::Unsaved: {
+        QStringList typed;
+        for (const QLineEdit *edit : secretEdits())
+            typed << edit->text();
+        QVariantMap values = records.keepChange(kind, shown, opening(id));
+        values.remove(secretField);
+        fillForm(id, values);
+        const QList<QLineEdit *> edits = secretEdits();
+        for (int i = 0; i < edits.size(); ++i)
+            edits.at(i)->setText(typed.at(i));
+        break;
     }
-    const QVariantMap after = opening(id);
-    QStringList typed;
-    for (const QLineEdit *edit : secretEdits())
-        typed << edit->text();
-    QVariantMap values = ToldFields::follow(shown, before, after, fields);
-    values.remove(secretField);
-    fillForm(id, values);
-    const QList<QLineEdit *> edits = secretEdits();
-    for (int i = 0; i < edits.size(); ++i)
-        edits.at(i)->setText(typed.at(i));
-    records.showing(kind, {id}, ToldFields::reopened(before, after, fields));
+    default:
+        break;
+    }
 }
 
 quint64 RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dropSecrets)

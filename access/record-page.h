@@ -214,11 +214,11 @@ protected:
     // its way, else what the controller holds.
     virtual QVariantMap opening(int id) const;
     // Another kind of message than the form's saves told these fields of
-    // record id, which the model holds now; before is what opening gave
-    // until then. An open form of the record follows (ToldFields): left as
-    // opened, it is filled anew; changed, it keeps the change, a typed
-    // password or PIN too, and takes the told fields the user did not set.
-    void followTold(int id, const QVariantMap &before, const QStringList &fields);
+    // record id, which the model holds now. An open form of the record
+    // follows: left as opened, it is filled anew; changed, it keeps the
+    // change, a typed password or PIN too, and takes what opening gives now
+    // on every field the user did not set (RecordState::told, keepChange).
+    void followTold(int id, const QStringList &fields);
     // Sends the form's save under that kind and key (the record's id, or for
     // an add the name it sends), its password or PIN emptied where asked;
     // returns the save's serial.

@@ -329,6 +329,13 @@ RecordState::FormStep RecordState::follow(const QString &kind, const QVariantLis
     return changedForm(kind, key, shown, declared.value(kind).other);
 }
 
+RecordState::FormStep RecordState::told(const QString &kind, const QVariantList &key, const QVariantMap &shown) const
+{
+    if (!isShowing(kind, key))
+        return FormStep::Stay;
+    return changedForm(kind, key, shown, OtherChange::KeepChange);
+}
+
 QVariantMap RecordState::keepChange(const QString &kind, const QVariantMap &shown, const QVariantMap &now)
 {
     const auto form = forms.find(kind);

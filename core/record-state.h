@@ -170,6 +170,11 @@ public:
     // The form of kind shows a record and these values now: after a
     // confirmation of key (answer from confirmed), what the form does.
     FormStep follow(const QString &kind, const QVariantList &key, const Answer &answer, const QVariantMap &shown);
+    // Another kind of message than this kind's saves (a save of one field
+    // alone, a switch the controller announces) changed record key, which
+    // the form shows with these values: Refill when the user changed nothing
+    // since it was opened or last sent, else Unsaved (then keepChange).
+    FormStep told(const QString &kind, const QVariantList &key, const QVariantMap &shown) const;
     // A form of kind that keeps the user's change (Unsaved) takes now, what
     // its record opens from now, on every field the user has not changed
     // since it was opened (or a field it does not show), and counts as opened

@@ -114,10 +114,9 @@ void StoveHarmonogramMgr::taskActivated(QDomElement e)
         qWarning() << "StoveHarmonogram::taskActivated there is no sth_id:" << sth_id;
         return;
     }
-    const int wasActive = it->sth_active;
     it->sth_active = intAttr(task, "active");
     emit recordsChanged();
-    emit recordActivityChanged(sth_id, wasActive);
+    emit recordActivityChanged(sth_id);
     emit panelTaskModified(ActorHarmonogramTask, sth_id);
 }
 

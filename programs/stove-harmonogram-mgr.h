@@ -55,8 +55,8 @@ signals:
     // A record added, after recordsChanged.
     void recordCreated(int sth_id);
     void recordModified(int sth_id);
-    // The controller switched the record on or off; it was active as given.
-    void recordActivityChanged(int sth_id, int wasActive);
+    // The controller switched the record on or off.
+    void recordActivityChanged(int sth_id);
     void recordDeleted(int sth_id);
     void panelTaskModified(PanelActorTypes actor_type, int actor_id);
 

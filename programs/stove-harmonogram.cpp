@@ -2,7 +2,6 @@
 
 #include "core/helper.h"
 #include "core/request.h"
-#include "core/told-fields.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 #include "programs/heating-list-rows.h"
@@ -259,23 +258,23 @@ void StoveHarmonogram::recordModified(int sth_id)
 // must never put back the activity it had. A form left as opened shows the
 // record anew; a changed one keeps the change, and takes the switch unless
 // the user set the activity too.
-void StoveHarmonogram::recordActivityChanged(int sth_id, int wasActive)
+void StoveHarmonogram::recordActivityChanged(int sth_id)
 {
-    if (!records.isShowing(modifyKind, {sth_id}))
-        return;
-    const QStringList told{QStringLiteral("sth_active")};
-    StoveHarmonogramDataStruct was = harmonogramMgr->records().value(sth_id);
-    const QVariantMap after = records.openFrom(modifyKind, {sth_id}, recordValues(was)).toMap();
-    was.sth_active = wasActive;
-    const QVariantMap before = records.openFrom(modifyKind, {sth_id}, recordValues(was)).toMap();
     const QVariantMap shown = recordValues(currentSth);
-    if (ToldFields::unchanged(shown, before)) {
+    switch (records.told(modifyKind, {sth_id}, shown)) {
+    case RecordState::FormStep::Refill:
         openRecord(sth_id);
-        return;
+        break;
+    case RecordState::FormStep::Unsaved: {
+        const QVariantMap now = records.openFrom(modifyKind, {sth_id},
+                                                 recordValues(harmonogramMgr->records().value(sth_id))).toMap();
+        applyValues(records.keepChange(modifyKind, shown, now), &currentSth);
+        setWidgets();
+        break;
     }
-    applyValues(ToldFields::follow(shown, before, after, told), &currentSth);
-    records.showing(modifyKind, {sth_id}, ToldFields::reopened(before, after, told));
-    setWidgets();
+    default:
+        break;
+    }
 }
 
 void StoveHarmonogram::recordDeleted(int sth_id)

@@ -98,7 +98,7 @@ private:
     void reloadProgramList();
     void recordsChanged();
     void recordModified(int sth_id);
-    void recordActivityChanged(int sth_id, int wasActive);
+    void recordActivityChanged(int sth_id);
     void recordDeleted(int sth_id);
     void recordAdded(int sth_id);
     // Whether the tab's delete of the record waits for its answer; tells the
