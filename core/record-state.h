@@ -128,7 +128,8 @@ public:
     QVariant openFrom(const QString &kind, const QVariantList &key, const QVariant &held) const;
     // A confirmation of key came with the controller's values (the page may
     // give more than the confirmation carries: only the carried ones count).
-    // It answers the oldest waiting save of key that it agrees with.
+    // It answers the oldest save of key still owed an answer that it agrees
+    // with.
     Answer confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held = QVariantMap());
     // The controller refused the earliest save of key still owed an answer:
     // it and every earlier save of the record are over, and nothing of it is
