@@ -274,7 +274,7 @@ bool RecordPage::recordModified(const QDomElement &e, const char *idName, const 
     const RecordState::FormStep step = records.follow(kind, {id}, answer, formValues());
     if (step == RecordState::FormStep::Refill)
         showSaved(id);
-    backToList(e, step == RecordState::FormStep::Saved, answer.own);
+    backToList(e, step == RecordState::FormStep::Saved, answer.own && !answer.owed);
     return true;
 }
 

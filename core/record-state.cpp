@@ -64,6 +64,13 @@ quint64 RecordState::sent(const QString &kind, const QVariantList &key, const QV
 bool RecordState::waiting(const QString &kind, const QVariantList &key) const
 {
     return std::any_of(saves.cbegin(), saves.cend(), [&](const Save &save) {
+        return live(save) && !save.owed && save.kind == kind && save.key == key;
+    });
+}
+
+bool RecordState::owesAnswers(const QString &kind, const QVariantList &key) const
+{
+    return std::any_of(saves.cbegin(), saves.cend(), [&](const Save &save) {
         return live(save) && save.kind == kind && save.key == key;
     });
 }
@@ -71,7 +78,8 @@ bool RecordState::waiting(const QString &kind, const QVariantList &key) const
 bool RecordState::holds(const QString &kind, const QVariantList &key) const
 {
     return std::any_of(saves.cbegin(), saves.cend(), [&](const Save &save) {
-        return live(save) && !save.held.hasExpired() && save.kind == kind && save.key.mid(0, key.size()) == key;
+        return live(save) && !save.owed && !save.held.hasExpired() && save.kind == kind
+            && save.key.mid(0, key.size()) == key;
     });
 }
 
@@ -79,7 +87,7 @@ QVariant RecordState::pending(const QString &kind, const QVariantList &key) cons
 {
     for (int i = saves.size() - 1; i >= 0; --i) {
         const Save &save = saves.at(i);
-        if (live(save) && save.kind == kind && save.key == key)
+        if (live(save) && !save.owed && save.kind == kind && save.key == key)
             return save.overtaken && save.held.hasExpired() ? QVariant() : save.madeFrom;
     }
     return QVariant();
@@ -91,32 +99,34 @@ QVariant RecordState::openFrom(const QString &kind, const QVariantList &key, con
     return sentLast.isValid() ? sentLast : held;
 }
 
-int RecordState::answeredSave(const QString &kind, const QVariantList &key, const QVariantMap &carriedHeld) const
+RecordState::Run RecordState::answeredRun(const QString &kind, const QVariantList &key,
+                                          const QVariantMap &carriedHeld) const
 {
-    int found = -1;
-    for (int i = 0; i < saves.size() && found < 0; ++i) {
+    Run run;
+    for (int i = 0; i < saves.size() && run.first < 0; ++i) {
         const Save &save = saves.at(i);
         if (save.kind == kind && save.key == key && fieldsAgree(save.values, carriedHeld))
-            found = i;
+            run.first = i;
     }
-    if (found < 0)
-        return -1;
+    if (run.first < 0)
+        return run;
     // The saves right after it that agree as well: the same values sent
     // again wait for answers of their own, but saves that differ only in
     // what the confirmation does not carry cannot be told apart, and the
     // latest of them stands.
-    int last = found;
+    int last = run.first;
     bool differ = false;
-    for (int i = found + 1; i < saves.size(); ++i) {
+    for (int i = run.first + 1; i < saves.size(); ++i) {
         const Save &save = saves.at(i);
         if (save.kind != kind || save.key != key)
             continue;
         if (!fieldsAgree(save.values, carriedHeld))
             break;
         last = i;
-        differ = differ || save.values != saves.at(found).values;
+        differ = differ || save.values != saves.at(run.first).values;
     }
-    return differ ? last : found;
+    run.last = differ ? last : run.first;
+    return run;
 }
 
 RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held)
@@ -128,8 +138,8 @@ RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantLi
     // The oldest save it agrees with: the controller acts on requests in the
     // order they came and confirms each in that order, so a save before it
     // was answered already, or refused.
-    const int found = answeredSave(kind, key, carriedHeld);
-    if (found < 0) {
+    const Run run = answeredRun(kind, key, carriedHeld);
+    if (run.first < 0) {
         // Another panel's change, made before the saves still waiting: they
         // show until their answers come, unless they are old enough to have
         // been refused.
@@ -143,24 +153,52 @@ RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantLi
         answer.held = heldFor(kind, key, held);
         return answer;
     }
-    Answer answer = endThrough(found);
+    // The latest save of the run stands; the answers the controller still
+    // owes the others are this page's own, and change nothing.
+    const Save &latest = saves.at(run.last);
+    Answer answer;
+    answer.own = true;
+    answer.owed = latest.owed;
+    answer.madeFrom = latest.madeFrom;
+    answer.sent = latest.values;
+    QVariantMap before = saves.at(run.first).values;
+    for (int i = run.first + 1; i <= run.last; ++i) {
+        Save &save = saves[i];
+        if (save.kind != kind || save.key != key)
+            continue;
+        save.owed = true;
+        save.before = before;
+        before = save.values;
+    }
+    endThrough(run.first);
     answer.held = held;
     // The fields that this kind's confirmation does not carry hold what was sent.
+    const QVariantMap asSent = notCarried(kind, answer.sent);
+    keepAsSent(id, asSent);
+    for (auto it = asSent.cbegin(); it != asSent.cend(); ++it)
+        answer.held.insert(it.key(), it.value());
+    return answer;
+}
+
+QVariantMap RecordState::notCarried(const QString &kind, const QVariantMap &values) const
+{
     const QStringList carriedNames = declared.value(kind).carried;
-    QVariantMap asSent;
-    if (!carriedNames.isEmpty()) {
-        for (auto it = answer.sent.cbegin(); it != answer.sent.cend(); ++it) {
-            if (!carriedNames.contains(it.key()))
-                asSent.insert(it.key(), it.value());
-        }
+    QVariantMap part;
+    if (carriedNames.isEmpty())
+        return part;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!carriedNames.contains(it.key()))
+            part.insert(it.key(), it.value());
     }
+    return part;
+}
+
+void RecordState::keepAsSent(const QString &id, const QVariantMap &asSent)
+{
     if (asSent.isEmpty())
         confirmedAsSent.remove(id);
     else
         confirmedAsSent.insert(id, {asSent, generation});
-    for (auto it = asSent.cbegin(); it != asSent.cend(); ++it)
-        answer.held.insert(it.key(), it.value());
-    return answer;
 }
 
 RecordState::Answer RecordState::endThrough(int found)
@@ -168,6 +206,7 @@ RecordState::Answer RecordState::endThrough(int found)
     const Save ended = saves.at(found);
     Answer answer;
     answer.own = true;
+    answer.owed = ended.owed;
     answer.madeFrom = ended.madeFrom;
     answer.sent = ended.values;
     // Answered in order: every earlier save of the record is over too.
@@ -180,12 +219,30 @@ RecordState::Answer RecordState::endThrough(int found)
     return answer;
 }
 
+RecordState::Answer RecordState::refuse(int index)
+{
+    const Save refusedSave = saves.at(index);
+    const Answer answer = endThrough(index);
+    if (!refusedSave.owed)
+        return answer;
+    // An earlier answer counted it as saved: the save before it in its run
+    // stands instead, unless the answer of a later one is still owed.
+    const auto next = std::find_if(saves.begin(), saves.end(), [&](const Save &save) {
+        return save.owed && save.kind == refusedSave.kind && save.key == refusedSave.key;
+    });
+    if (next != saves.end())
+        next->before = refusedSave.before;
+    else
+        keepAsSent(recordId(refusedSave.kind, refusedSave.key), notCarried(refusedSave.kind, refusedSave.before));
+    return answer;
+}
+
 RecordState::Answer RecordState::refused(const QString &kind, const QVariantList &key)
 {
     dropLapsed();
     for (int i = 0; i < saves.size(); ++i) {
         if (saves.at(i).kind == kind && saves.at(i).key == key)
-            return endThrough(i);
+            return refuse(i);
     }
     return Answer();
 }
@@ -199,8 +256,11 @@ RecordState::GiveUp RecordState::gaveUp(const QString &kind, const QVariantList 
     if (given == saves.cend())
         return GiveUp::Nothing;
     const QVariantMap values = given->values;
+    const bool owed = given->owed;
     endThrough(int(given - saves.cbegin()));
-    if (waiting(kind, key))
+    // An answer still owed a save that an earlier answer counted as saved
+    // changes nothing when it does not come.
+    if (owed || waiting(kind, key))
         return GiveUp::Nothing;
     const auto word = lastWord.constFind(recordId(kind, key));
     return word != lastWord.cend() && !word->isEmpty() && fieldsAgree(values, *word) ? GiveUp::Held
@@ -212,7 +272,7 @@ RecordState::Answer RecordState::refusedOldest(const QString &kind)
     dropLapsed();
     for (int i = 0; i < saves.size(); ++i) {
         if (saves.at(i).kind == kind)
-            return endThrough(i);
+            return refuse(i);
     }
     return Answer();
 }
@@ -309,7 +369,7 @@ RecordState::FormStep RecordState::changedForm(const QString &kind, const QVaria
     // that is not over.
     if (form.opened == shown || showsLastSent(kind, key, shown))
         return FormStep::Refill;
-    if (other == OtherChange::KeepChange || waiting(kind, key))
+    if (other == OtherChange::KeepChange || owesAnswers(kind, key))
         return FormStep::Unsaved;
     return FormStep::Refill;
 }
@@ -319,8 +379,14 @@ RecordState::FormStep RecordState::follow(const QString &kind, const QVariantLis
 {
     if (!isShowing(kind, key))
         return FormStep::Stay;
-    if (answer.own && fieldsAgree(shown, answer.sent))
+    if (answer.owed) {
+        // Counted as saved already: only what another panel changed since
+        // is followed.
+        if (fieldsAgree(shown, answer.held))
+            return FormStep::Stay;
+    } else if (answer.own && fieldsAgree(shown, answer.sent)) {
         return FormStep::Saved;
+    }
     if (fieldsAgree(shown, answer.held))
         return FormStep::Refill;
     // The form changed since the page's own save keeps the newer change.

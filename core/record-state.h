@@ -20,14 +20,19 @@
 // - A confirmation is the page's own when it matches a waiting save of that
 //   record on the fields that this kind of confirmation carries (declare).
 //   The controller acts on requests in the order they came and confirms
-//   each in that order, so it answers the oldest such save; where the saves
-//   that follow it agree with it too and differ from it only in fields the
-//   confirmation does not carry, it cannot tell them apart and answers the
-//   latest of that run. Every earlier save of the record was acted on
-//   before it: answered, or refused without a word; they end with it, and
-//   nothing of them is held or offered again. A field that the confirmation
-//   does not carry counts as saved as sent (Answer::held, heldFor) until the
-//   controller says otherwise on that field (announced).
+//   each in that order, so it answers the oldest such save. Every earlier
+//   save of the record was acted on before it: answered, or refused without
+//   a word; they end with it, and nothing of them is held or offered again.
+//   A field that the confirmation does not carry counts as saved as sent
+//   (Answer::held, heldFor) until the controller says otherwise on that
+//   field (announced).
+// - Where the saves that follow the answered one agree with it too and
+//   differ from it only in fields the confirmation does not carry, it cannot
+//   tell them apart: the latest of that run counts as saved (the first ones
+//   may have been refused without a word). The answers the controller still
+//   owes the others of the run are the page's own all the same
+//   (Answer::owed): in order, before any later save's, they change nothing
+//   that the page shows, offer nothing and tell nothing.
 // - Any other confirmation is another panel's change, made before the
 //   page's saves still waiting: the record shows and opens from what the
 //   page sent last until their answers come, they are given up (gaveUp), or
@@ -84,6 +89,10 @@ public:
     struct Answer
     {
         bool own = false;
+        // An own answer that an earlier one counted already (the later
+        // saves of a run it could not tell apart): the page tells nothing,
+        // and its form follows only what another panel changed since.
+        bool owed = false;
         // What the page kept with its save, and what that save sent (own
         // answers only).
         QVariant madeFrom;
@@ -103,13 +112,14 @@ public:
     // values; the serial names it (gaveUp).
     quint64 sent(const QString &kind, const QVariantList &key, const QVariantMap &values = QVariantMap(),
                  const QVariant &madeFrom = QVariant());
-    // Whether a save of key waits for its answer.
+    // Whether a save of key waits for its answer (one that an earlier answer
+    // counted as saved does not).
     bool waiting(const QString &kind, const QVariantList &key) const;
     // Whether a save of kind waits whose key begins with key (an add or
     // delete within a list, say) and went out less than holdMs ago: a second
     // tap of the same request, or an order of that list, waits then.
     bool holds(const QString &kind, const QVariantList &key) const;
-    // What the latest save of key on its way was made from; invalid when
+    // What the latest waiting save of key was made from; invalid when
     // none, or when another panel's change of the record came after it and
     // it went out longer than the hold ago (refused without a word, as far
     // as the page can tell).
@@ -118,10 +128,12 @@ public:
     QVariant openFrom(const QString &kind, const QVariantList &key, const QVariant &held) const;
     // A confirmation of key came with the controller's values (the page may
     // give more than the confirmation carries: only the carried ones count).
-    // It answers the oldest waiting save of key that it agrees with.
+    // It answers the oldest save of key still owed an answer that it agrees
+    // with.
     Answer confirmed(const QString &kind, const QVariantList &key, const QVariantMap &held = QVariantMap());
-    // The controller refused the earliest waiting save of key: it and every
-    // earlier save of the record are over, and nothing of it is held.
+    // The controller refused the earliest save of key still owed an answer:
+    // it and every earlier save of the record are over, and nothing of it is
+    // held.
     Answer refused(const QString &kind, const QVariantList &key);
     // How a give-up of a save ended.
     enum class GiveUp {
@@ -224,6 +236,18 @@ private:
         quint64 serial = 0;
         // Another panel's change of the record came after it.
         bool overtaken = false;
+        // An earlier answer counted it as saved; its own answer is still
+        // owed. What the save before it in its run sent stands if the
+        // controller refuses it.
+        bool owed = false;
+        QVariantMap before{};
+    };
+    // A confirmation's saves: the first it answers, and the latest of the
+    // run it cannot tell apart from it (the same when none follows).
+    struct Run
+    {
+        int first = -1;
+        int last = -1;
     };
     struct Declared
     {
@@ -242,12 +266,19 @@ private:
     };
 
     bool live(const Save &save) const;
-    // The index of the save that a confirmation agreeing on carriedHeld
-    // answers, or -1.
-    int answeredSave(const QString &kind, const QVariantList &key, const QVariantMap &carriedHeld) const;
+    // The saves that a confirmation agreeing on carriedHeld answers (first
+    // -1 for none).
+    Run answeredRun(const QString &kind, const QVariantList &key, const QVariantMap &carriedHeld) const;
+    // Whether an answer of key is still owed: a save waits, or an earlier
+    // answer counted it as saved.
+    bool owesAnswers(const QString &kind, const QVariantList &key) const;
     // Ends the save at index and every earlier save of its record; the
     // answer names what it was made from and sent.
     Answer endThrough(int index);
+    // The same for a refusal, which takes back what counted as saved.
+    Answer refuse(int index);
+    QVariantMap notCarried(const QString &kind, const QVariantMap &values) const;
+    void keepAsSent(const QString &id, const QVariantMap &asSent);
     void dropLapsed();
     QVariantMap carried(const QString &kind, const QVariantMap &values) const;
     static QString recordId(const QString &kind, const QVariantList &key);

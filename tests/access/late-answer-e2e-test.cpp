@@ -268,6 +268,91 @@ private slots:
         QCOMPARE(mismatch(sent, sends), QString());
     }
 
+    // A record saved twice before the controller's first answer, the second
+    // save changing only what no answer carries (the password, the PIN),
+    // the controller slower with the second: the first answer takes both
+    // and tells it. The user opens the record again and types on; the answer
+    // still owed to the second save is the page's own: it tells nothing and
+    // leaves the typing, which the next save sends.
+    void runOfSaves_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QStringList>("secrets"); // typed for each save
+        QTest::addColumn<QString>("sends");       // by the next save
+
+        QTest::newRow("users tab, the password changed twice")
+            << "us_tab" << QStringList{QStringLiteral("haslo1234"), QStringLiteral("haslo5678")}
+            << "us_id=2;us_desc=Dopisane po zapisie;us_pass=";
+        QTest::newRow("client devices tab, the PIN changed twice")
+            << "cd_tab" << QStringList{QStringLiteral("2468"), QStringLiteral("9753")}
+            << "cd_id=4;cd_name=Telefon Ani w kuchni;pin=";
+    }
+
+    void runOfSaves()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QStringList, secrets);
+        QFETCH(QString, sends);
+        const bool users = tab == QLatin1String("us_tab");
+        E2eRig::Session session;
+        QVERIFY(openTab(session, users ? userLogin : deviceLogin, tab));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        const QString module = users ? QStringLiteral("users") : QStringLiteral("clientDeviceMgr");
+        QWidget *list = (users ? ui->us_scrollArea : ui->cd_scrollArea)->widget();
+        const int id = users ? 2 : 4;
+        QPushButton *modify = users ? ui->us_mod : ui->cd_mod;
+        QPushButton *save = users ? ui->us_saveUser : ui->cd_saveDev;
+        QLineEdit *secret = users ? ui->us_passEdit : ui->cd_pinEdit;
+        QLineEdit *secret2 = users ? ui->us_pass2Edit : ui->cd_pinEdit2;
+        QStackedWidget *pages = users ? ui->us_stackedWidget : ui->cd_stackedWidget;
+        QLabel *message = users ? ui->us_accPageText : ui->cd_devPageText;
+        // The account's description, the device's name.
+        const QString typed = users ? QStringLiteral("Dopisane po zapisie") : QStringLiteral("Telefon Ani w kuchni");
+        const auto typedText = [ui, users] {
+            return users ? ui->us_descEdit->toPlainText() : ui->cd_nameEdit->text();
+        };
+        int answers = 0;
+        QObject context;
+        const QString answerTag = users ? QStringLiteral("modUser") : QStringLiteral("modDev");
+        const auto heard = [&answers, answerTag](const QDomNode &node) {
+            answers += node.firstChildElement().tagName() == answerTag ? 1 : 0;
+        };
+        if (users)
+            QObject::connect(session.window->parts().net, &NetManager::updateUsersInfo, &context, heard);
+        else
+            QObject::connect(session.window->parts().net, &NetManager::updateDevInfo, &context, heard);
+
+        E2eRig::tap(row(list, id));
+        E2eRig::tap(modify);
+        for (int i = 0; i < secrets.size(); ++i) {
+            session.server->options().replyDelayMs = i == 0 ? 1000 : lateMs;
+            secret->setText(secrets.at(i));
+            secret2->setText(secrets.at(i));
+            QVERIFY(tapAndSend(session, save, module));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, waitMs);
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(message->text(), QStringLiteral("Zmiany zostały zapisane"));
+
+        E2eRig::tap(row(list, id));
+        E2eRig::tap(modify);
+        if (users)
+            ui->us_descEdit->setPlainText(typed);
+        else
+            ui->cd_nameEdit->setText(typed);
+        QCOMPARE(answers, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 2, waitMs);
+        QCOMPARE(pages->currentIndex(), 1);
+        QCOMPARE(typedText(), typed);
+        QCOMPARE(message->text(), QString());
+        QVERIFY(secret->text().isEmpty() && secret2->text().isEmpty());
+
+        QVERIFY(tapAndSend(session, save, module));
+        const QDomElement sent = lastSent(session, module);
+        QCOMPARE(sent.tagName(), answerTag);
+        QCOMPARE(mismatch(sent, sends), QString());
+    }
+
     void ownPin_data()
     {
         QTest::addColumn<int>("delay");      // the controller's reply delay

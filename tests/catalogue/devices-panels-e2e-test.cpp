@@ -43,6 +43,16 @@ QString deviceUpdate(int actor_type, int actor_id, const QString &name, int dp, 
     return xml + QStringLiteral("</dispErr></deviceUpdate>");
 }
 
+// A save of the LED gateway's dimmer "Lampa nad stołem" as the devices tab
+// sends it: mode instant, display error 1.
+QString dvDeviceUpdate(const QString &name, int time)
+{
+    return QStringLiteral("<deviceUpdate actor_type=\"20\" actor_id=\"7\" name=\"%1\" onofftype=\"0\" "
+                          "dimmer_time=\"%2\"><dispErr><er disp_err_id=\"1\"/></dispErr></deviceUpdate>")
+        .arg(name)
+        .arg(time);
+}
+
 // The real window at the smallest screen, on the devices tab; the simulator
 // serves houseDir, else the sample house.
 bool openDevicesTab(E2eRig::Session &session, const QString &houseDir = QString())
@@ -455,6 +465,89 @@ private slots:
         QVERIFY(userSteps(window.get(), {QStringLiteral("name: x")}));
         requests.clear();
         E2eRig::checkTapSends(session, ui->dev_saveButton, module, sent, waitMs, savesDevice);
+    }
+
+    // The LED gateway's dimmer "Lampa nad stołem" (4 s) saved with the time
+    // up, then up again, the controller 2.5 s late; its answers carry the
+    // name and display errors, not the time. The answers that the second
+    // save still gets after the first answer took both are this tab's own:
+    // a time the user set since stays, offered, whichever answer comes; one
+    // that renames as well is told apart by its name. The controller left
+    // the first save unanswered: the second's time is what it holds.
+    void runOfSaves_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("refused"); // the first save goes unanswered
+        QTest::addColumn<QStringList>("received"); // each save as "name/time"
+        QTest::addColumn<QStringList>("shown"); // after each answer: "name/time", "*" while offered
+        QTest::addColumn<QString>("sent"); // by the next tap of "Zapisz"
+
+        const QString dimmer = QStringLiteral("device:20/7");
+        const QString up = QStringLiteral("time:up");
+        const QString save = QStringLiteral("save");
+        const QString lamp = QStringLiteral("Lampa nad stołem");
+        const QString renamed = QStringLiteral("Lampa nad stołem x");
+        QTest::newRow("5 s and 6 s saved, 7 s set: the 7 s stays offered")
+            << QStringList{dimmer, up, save, up, save, up} << false << QStringList{lamp + "/5", lamp + "/6"}
+            << QStringList{lamp + "/7*", lamp + "/7*"} << dvDeviceUpdate(lamp, 7);
+        QTest::newRow("5 s and 6 s saved, 6 s left: saved")
+            << QStringList{dimmer, up, save, up, save} << false << QStringList{lamp + "/5", lamp + "/6"}
+            << QStringList{lamp + "/6", lamp + "/6"} << dvDeviceUpdate(lamp, 6);
+        QTest::newRow("5 s saved, 6 s saved with a new name, 7 s set: the 7 s stays offered")
+            << QStringList{dimmer, up, save, up, QStringLiteral("name: x"), save, up} << false
+            << QStringList{lamp + "/5", renamed + "/6"} << QStringList{renamed + "/7*", renamed + "/7*"}
+            << dvDeviceUpdate(renamed, 7);
+        QTest::newRow("5 s refused without a word, 6 s saved: 6 s held")
+            << QStringList{dimmer, up, save, up, save} << true << QStringList{lamp + "/5", lamp + "/6"}
+            << QStringList{lamp + "/6"} << dvDeviceUpdate(lamp, 6);
+        QTest::newRow("5 s refused without a word, 6 s saved, 7 s set: the 7 s stays offered")
+            << QStringList{dimmer, up, save, up, save, up} << true << QStringList{lamp + "/5", lamp + "/6"}
+            << QStringList{lamp + "/7*"} << dvDeviceUpdate(lamp, 7);
+    }
+
+    void runOfSaves()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, refused);
+        QFETCH(QStringList, received);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        QVERIFY(userSteps(window.get(), steps.mid(0, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+        server->options().replyDelayMs = 2500;
+        if (refused)
+            server->options().leaveUnanswered[QStringLiteral("deviceUpdate")] = 1;
+
+        // What the form shows once the window took each answer.
+        QStringList seen;
+        QObject context;
+        QObject::connect(window->parts().net, &NetManager::settingsDeviceConfig, &context,
+                         [&seen, ui](const QDomNode &module) {
+                             if (module.firstChildElement().tagName() != QLatin1String("deviceUpdated"))
+                                 return;
+                             seen << nameEdit(ui)->text() + QLatin1Char('/') + QString::number(ui->dev_onOffTime->value())
+                                     + (ui->dev_saveButton->property("active").toBool() ? QStringLiteral("*")
+                                                                                        : QString());
+                         });
+        requests.clear();
+        QVERIFY(userSteps(window.get(), steps.mid(1)));
+        QTRY_COMPARE_WITH_TIMEOUT(seen.size(), shown.size(), waitMs);
+        QCOMPARE(seen, shown);
+
+        QStringList got;
+        for (const QDomDocument &doc : E2eRig::requestsOf(session, savesDevice)) {
+            const QDomElement e = doc.documentElement().firstChildElement().firstChildElement();
+            got << e.attribute(QStringLiteral("name")) + QLatin1Char('/') + e.attribute(QStringLiteral("dimmer_time"));
+        }
+        QCOMPARE(got, received);
+        server->options().replyDelayMs = 0;
+        requests.clear();
+        E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("dovanta"), sent, waitMs, savesDevice);
     }
 
     // The link drops; while the panel is away another panel saves a device,

@@ -336,12 +336,14 @@ private slots:
                  waiting ? sends.last() : QStringLiteral("held"));
     }
 
-    // A script of saves, confirmations and give-ups of record 3 (values
-    // "name:time", a confirmation carrying the name alone, each save made
-    // from "value#n", n counting the saves), and after each step: the save a
-    // confirmation took ("-" for another panel's change) or how a give-up of
-    // save n ended, then what the record shows (openFrom over the last
-    // confirmed name, "H" at first).
+    // A script of saves, confirmations, refusals and give-ups of record 3
+    // (values "name:time", a confirmation carrying the name alone, each save
+    // made from "value#n", n counting the saves), and after each step: the
+    // save a confirmation took ("-" for another panel's change, "owed" before
+    // an answer an earlier one counted already) or a refusal ended, or how a
+    // give-up of save n ended, then what the record shows (openFrom over what
+    // the panel holds: the last confirmed name, "H" at first, and the time
+    // counted as saved).
     void answersInOrder_data()
     {
         QTest::addColumn<QStringList>("script");
@@ -364,9 +366,27 @@ private slots:
         QTest::newRow("the first refused without a word: the second's answer ends it")
             << QStringList{"send A", "send B", "confirm B", "confirm A"} << QStringList{"A#1", "B#2", "B#2 B", "- A"}
             << hold;
-        QTest::newRow("saves differing only in what the answer does not carry: the latest of them")
-            << QStringList{"send A:5", "send A:6", "confirm A", "confirm A"}
-            << QStringList{"A:5#1", "A:6#2", "A:6#2 A", "- A"} << hold;
+        QTest::newRow("saves differing only in what the answer does not carry: the latest of them, the next answer owed")
+            << QStringList{"send A:5", "send A:6", "confirm A", "confirm A", "confirm A"}
+            << QStringList{"A:5#1", "A:6#2", "A:6#2 A:6", "owed A:6#2 A:6", "- A:6"} << hold;
+        QTest::newRow("a run of three, then a renaming save: the owed answers come before its own")
+            << QStringList{"send A:5", "send A:6", "send A:7", "confirm A", "send B:8", "confirm A", "confirm A",
+                           "confirm B"}
+            << QStringList{"A:5#1", "A:6#2", "A:7#3", "A:7#3 A:7", "B:8#4", "owed A:7#3 B:8#4", "owed A:7#3 B:8#4",
+                           "B:8#4 B:8"}
+            << hold;
+        QTest::newRow("a run's first refused without a word: the second stands, its owed answer given up quietly")
+            << QStringList{"send A:5", "send A:6", "confirm A", "giveUp 2", "confirm A"}
+            << QStringList{"A:5#1", "A:6#2", "A:6#2 A:6", "nothing A:6", "- A:6"} << hold;
+        QTest::newRow("another panel's rename between a run's answers: the owed answer is still own")
+            << QStringList{"send A:5", "send A:6", "confirm A", "confirm X", "confirm A"}
+            << QStringList{"A:5#1", "A:6#2", "A:6#2 A:6", "- X:6", "owed A:6#2 A:6"} << hold;
+        QTest::newRow("a save like the run's after its answer: the owed answer counts it saved, its own is owed")
+            << QStringList{"send A:5", "send A:6", "confirm A", "send A:7", "confirm A", "confirm A"}
+            << QStringList{"A:5#1", "A:6#2", "A:6#2 A:6", "A:7#3", "A:7#3 A:7", "owed A:7#3 A:7"} << hold;
+        QTest::newRow("a run's owed answer refused with a word: the save before it stands")
+            << QStringList{"send A:5", "send A:6", "confirm A", "refuse"}
+            << QStringList{"A:5#1", "A:6#2", "A:6#2 A:6", "owed A:6#2 A:5"} << hold;
         QTest::newRow("such saves apart: the answer takes the first run")
             << QStringList{"send A:5", "send B:5", "send A:6", "confirm A"}
             << QStringList{"A:5#1", "B:5#2", "A:6#3", "A:5#1 A:6#3"} << hold;
@@ -404,16 +424,25 @@ private slots:
             QString result;
             if (verb == QLatin1String("send")) {
                 serials << state.sent(save, {3}, values(value), QStringLiteral("%1#%2").arg(value).arg(serials.size() + 1));
-            } else if (verb == QLatin1String("confirm")) {
-                const RecordState::Answer answer = state.confirmed(save, {3}, values(value));
+            } else if (verb == QLatin1String("confirm") || verb == QLatin1String("refuse")) {
+                const RecordState::Answer answer = verb == QLatin1String("confirm")
+                    ? state.confirmed(save, {3}, values(value))
+                    : state.refused(save, {3});
                 result = answer.own ? answer.madeFrom.toString() : QStringLiteral("-");
-                held = value;
+                if (answer.owed)
+                    result.prepend(QStringLiteral("owed "));
+                if (!value.isEmpty())
+                    held = value;
             } else {
                 static const QStringList ends{QStringLiteral("nothing"), QStringLiteral("held"),
                                               QStringLiteral("unheld")};
                 result = ends.at(int(state.gaveUp(save, {3}, serials.at(value.toInt() - 1))));
             }
-            const QString shows = state.openFrom(save, {3}, held).toString();
+            const QVariantMap heldValues = state.heldFor(save, {3}, values(held));
+            QString heldText = held;
+            if (heldValues.contains(QStringLiteral("time")))
+                heldText += QLatin1Char(':') + heldValues.value(QStringLiteral("time")).toString();
+            const QString shows = state.openFrom(save, {3}, heldText).toString();
             seen << (result.isEmpty() ? shows : result + QLatin1Char(' ') + shows);
         }
         QCOMPARE(seen, expected);
@@ -457,6 +486,66 @@ private slots:
         const QVariantMap after = records.keepChange(save, kept, later);
         QCOMPARE(after.value(QStringLiteral("a")), QVariant(2));
         QCOMPARE(after.value(QStringLiteral("b")), QVariant(9));
+    }
+
+    // Saves "A:5" and "A:6" of record 3 (a confirmation carrying the name
+    // alone), the first answer counting the second as saved; then perhaps the
+    // user's change of the time, perhaps another panel's rename, then the
+    // answer still owed: what each does to the form.
+    void owedAnswer_data()
+    {
+        QTest::addColumn<int>("typed"); // the time the user set since; 0: none
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<RecordState::FormStep>("otherStep");
+        QTest::addColumn<RecordState::FormStep>("owedStep");
+
+        using S = RecordState::FormStep;
+        QTest::newRow("the form as sent: nothing to do") << 0 << QString() << S::Stay << S::Stay;
+        QTest::newRow("the time changed since: the change stays, unsaved") << 7 << QString() << S::Stay << S::Unsaved;
+        QTest::newRow("another panel's rename between, the form untouched: each refills")
+            << 0 << "X" << S::Refill << S::Refill;
+        QTest::newRow("another panel's rename between, the time changed since: the change stays")
+            << 7 << "X" << S::Unsaved << S::Unsaved;
+    }
+
+    void owedAnswer()
+    {
+        QFETCH(int, typed);
+        QFETCH(QString, other);
+        QFETCH(RecordState::FormStep, otherStep);
+        QFETCH(RecordState::FormStep, owedStep);
+
+        const auto values = [](const QString &name, int time) {
+            return QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("time"), time}};
+        };
+        const QVariantMap model = values(QStringLiteral("A"), 4);
+        RecordState state;
+        state.declare(save, {QStringLiteral("name")});
+        state.showing(save, {3}, model);
+        state.sent(save, {3}, values(QStringLiteral("A"), 5), 5);
+        state.sent(save, {3}, values(QStringLiteral("A"), 6), 6);
+        const RecordState::Answer first = state.confirmed(save, {3}, model);
+        QVERIFY(first.own && !first.owed);
+        QVERIFY(!state.waiting(save, {3}));
+        QVariantMap shown = values(QStringLiteral("A"), typed ? typed : 6);
+        QCOMPARE(state.follow(save, {3}, first, shown),
+                 typed ? RecordState::FormStep::Unsaved : RecordState::FormStep::Saved);
+        if (!other.isEmpty()) {
+            const RecordState::Answer change = state.confirmed(save, {3}, values(other, 4));
+            QVERIFY(!change.own);
+            QCOMPARE(change.held, values(other, 6));
+            QCOMPARE(state.follow(save, {3}, change, shown), otherStep);
+            if (otherStep == RecordState::FormStep::Refill) {
+                shown = change.held;
+                state.showing(save, {3}, shown);
+            }
+        }
+        const RecordState::Answer owed = state.confirmed(save, {3}, model);
+        QVERIFY(owed.own && owed.owed);
+        QCOMPARE(owed.held, values(QStringLiteral("A"), 6));
+        QCOMPARE(state.follow(save, {3}, owed, shown), owedStep);
+        QCOMPARE(state.openFrom(save, {3}, QStringLiteral("held")).toString(), QStringLiteral("held"));
+        QVERIFY(!state.confirmed(save, {3}, model).own);
     }
 
     // What lapsed waits no more.
