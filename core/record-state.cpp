@@ -295,6 +295,18 @@ bool RecordState::isShowing(const QString &kind, const QVariantList &key) const
     return form != forms.cend() && form->key == key;
 }
 
+QStringList RecordState::changedFields(const QString &kind, const QVariantMap &shown) const
+{
+    const QVariantMap opened = forms.value(kind).opened;
+    QStringList changed;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        const auto was = opened.constFind(it.key());
+        if (was == opened.cend() || was.value() != it.value())
+            changed << it.key();
+    }
+    return changed;
+}
+
 bool RecordState::showsLastSent(const QString &kind, const QVariantList &key, const QVariantMap &shown) const
 {
     const auto kept = lastSent.constFind(recordId(kind, key));
