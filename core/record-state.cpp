@@ -355,6 +355,18 @@ bool RecordState::isShowing(const QString &kind, const QVariantList &key) const
     return form != forms.cend() && form->key == key;
 }
 
+QStringList RecordState::changedFields(const QString &kind, const QVariantMap &shown) const
+{
+    const QVariantMap opened = forms.value(kind).opened;
+    QStringList changed;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        const auto was = opened.constFind(it.key());
+        if (was == opened.cend() || was.value() != it.value())
+            changed << it.key();
+    }
+    return changed;
+}
+
 bool RecordState::showsLastSent(const QString &kind, const QVariantList &key, const QVariantMap &shown) const
 {
     const auto kept = lastSent.constFind(recordId(kind, key));
@@ -407,11 +419,10 @@ QVariantMap RecordState::keepChange(const QString &kind, const QVariantMap &show
     const auto form = forms.find(kind);
     if (form == forms.end())
         return shown;
+    const QStringList changed = changedFields(kind, shown);
     QVariantMap kept = shown;
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
-        const auto mine = shown.constFind(it.key());
-        const auto opened = form->opened.constFind(it.key());
-        if (mine == shown.cend() || (opened != form->opened.cend() && opened.value() == mine.value())) {
+        if (!changed.contains(it.key())) {
             kept.insert(it.key(), it.value());
             form->opened.insert(it.key(), it.value());
         }

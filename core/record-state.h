@@ -179,6 +179,13 @@ public:
     // change stays a change.
     void moved(const QString &kind, const QVariantList &from, const QVariantList &to);
     bool isShowing(const QString &kind, const QVariantList &key) const;
+    // The fields of the form of kind whose values differ from what it was
+    // opened from (refilled from, or last sent): the ones the user changed.
+    // A form that keeps the user's change over a change of its record
+    // (FormStep::Unsaved) keeps these as shown and takes every other field
+    // from what the controller holds now, so that its save never writes back
+    // a value the user did not set.
+    QStringList changedFields(const QString &kind, const QVariantMap &shown) const;
     // The form of kind shows a record and these values now: after a
     // confirmation of key (answer from confirmed), what the form does.
     FormStep follow(const QString &kind, const QVariantList &key, const Answer &answer, const QVariantMap &shown);

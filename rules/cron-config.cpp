@@ -21,6 +21,7 @@
 #include "widgets/row-height-delegate.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QHeaderView>
 
 namespace {
@@ -219,19 +220,43 @@ void CronConfig::showChosen()
     adjustView();
 }
 
-bool CronConfig::copyTaskToDataStruct(int c_id)
+void CronConfig::takeRule(int c_id, const QVariant &rule)
 {
-    const QVariant opened = openedRule(c_id);
-    if (!opened.isValid())
-        return false;
-    const CronDataStruct cron = opened.value<CronDataStruct>();
+    const CronDataStruct cron = rule.value<CronDataStruct>();
     data.c_id = c_id;
     data.active = cron.active;
     data.date_type = cron.date_type;
     data.date = cron.date;
     data.time = cron.time;
     data.days = cron.days;
-    return true;
+}
+
+void CronConfig::refillEditor(int c_id, const QVariant &rule)
+{
+    const CronDataStruct cron = rule.value<CronDataStruct>();
+    editor()->setCronType(cron.date_type, cron.date, cron.time, cron.days, 0, c_id, &cron);
+}
+
+QVariant CronConfig::withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const
+{
+    using Copy = void (*)(CronDataStruct &, const CronDataStruct &);
+    static const QHash<QString, Copy> copies{
+        {QStringLiteral("date_type"), [](CronDataStruct &to, const CronDataStruct &f) { to.date_type = f.date_type; }},
+        {QStringLiteral("date"), [](CronDataStruct &to, const CronDataStruct &f) { to.date = f.date; }},
+        {QStringLiteral("time"), [](CronDataStruct &to, const CronDataStruct &f) { to.time = f.time; }},
+        {QStringLiteral("days"), [](CronDataStruct &to, const CronDataStruct &f) { to.days = f.days; }},
+        {QStringLiteral("active"), [](CronDataStruct &to, const CronDataStruct &f) { to.active = f.active; }},
+        {QStringLiteral("send_email"), [](CronDataStruct &to, const CronDataStruct &f) { to.send_email = f.send_email; }},
+        {QStringLiteral("email"), [](CronDataStruct &to, const CronDataStruct &f) { to.email = f.email; }},
+        {QStringLiteral("action"), [](CronDataStruct &to, const CronDataStruct &f) { to.actions = f.actions; }},
+    };
+    CronDataStruct cron = rule.value<CronDataStruct>();
+    const CronDataStruct source = from.value<CronDataStruct>();
+    for (const QString &field : fields) {
+        if (const Copy copy = copies.value(field))
+            copy(cron, source);
+    }
+    return QVariant::fromValue(cron);
 }
 
 QVariant CronConfig::storedRule(int id) const

@@ -78,12 +78,14 @@ private:
     void setTableHeaders();
     void setWidgets();
     void fillInDataStruct(CCDataStruct *buffer);
-    bool copyTaskToDataStruct(int c_id) override;
+    void takeRule(int c_id, const QVariant &rule) override;
+    void refillEditor(int c_id, const QVariant &rule) override;
     void showChosen() override;
     QVariant storedRule(int id) const override;
     QVariantMap fieldsOf(const QVariant &rule) const override;
     QVariant ruleSent(const QDomElement &rule) const override;
     QVariant shownRule() const override;
+    QVariant withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const override;
     void markAllActors() override;
     int chosenId() const override { return data.c_id; }
     QString getActionDesc(const CronDataStruct &cron) const;

@@ -15,6 +15,7 @@
 #include "widgets/row-height-delegate.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -86,19 +87,46 @@ void LogicConfig::fillInDataStruct()
     data.logic_type = 0;
 }
 
-bool LogicConfig::copyTaskToDataStruct(int l_id)
+void LogicConfig::takeRule(int l_id, const QVariant &rule)
 {
-    const QVariant opened = openedRule(l_id);
-    if (!opened.isValid())
-        return false;
-    const LogicDataStruct logic = opened.value<LogicDataStruct>();
+    const LogicDataStruct logic = rule.value<LogicDataStruct>();
     data.actors = logic.actors;
     data.actor_type = logic.actor_type;
     data.lc_type = logic.lc_type;
     data.logic_type = logic.logic_type;
     data.l_id = l_id;
     data.active = logic.active;
-    return true;
+}
+
+void LogicConfig::refillEditor(int l_id, const QVariant &rule)
+{
+    const LogicDataStruct logic = rule.value<LogicDataStruct>();
+    editor()->setLogicType(logic.lc_type, logic.actor_type, logic.actors, 0, l_id, &logic);
+}
+
+QVariant LogicConfig::withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const
+{
+    using Copy = void (*)(LogicDataStruct &, const LogicDataStruct &);
+    static const QHash<QString, Copy> copies{
+        {QStringLiteral("active"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.active = f.active; }},
+        {QStringLiteral("send_email"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.send_email = f.send_email; }},
+        {QStringLiteral("email"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.email = f.email; }},
+        {QStringLiteral("lc_type"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.lc_type = f.lc_type; }},
+        {QStringLiteral("logic_type"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.logic_type = f.logic_type; }},
+        {QStringLiteral("logic_val1"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.logic_val1 = f.logic_val1; }},
+        {QStringLiteral("logic_val2"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.logic_val2 = f.logic_val2; }},
+        {QStringLiteral("actor_type"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.actor_type = f.actor_type; }},
+        {QStringLiteral("days"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.days = f.days; }},
+        {QStringLiteral("actors"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.actors = f.actors; }},
+        {QStringLiteral("action"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.actions = f.actions; }},
+    };
+    LogicDataStruct logic = rule.value<LogicDataStruct>();
+    const LogicDataStruct source = from.value<LogicDataStruct>();
+    for (const QString &field : fields) {
+        if (const Copy copy = copies.value(field))
+            copy(logic, source);
+    }
+    return QVariant::fromValue(logic);
 }
 
 QVariant LogicConfig::storedRule(int id) const

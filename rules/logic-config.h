@@ -76,10 +76,12 @@ private:
     QVariantMap fieldsOf(const QVariant &rule) const override;
     QVariant ruleSent(const QDomElement &rule) const override;
     QVariant shownRule() const override;
+    QVariant withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const override;
     void setTableHeaders();
     void setWidgets();
     void fillInDataStruct();
-    bool copyTaskToDataStruct(int l_id) override;
+    void takeRule(int l_id, const QVariant &rule) override;
+    void refillEditor(int l_id, const QVariant &rule) override;
     void showChosen() override;
     void fillInLogicTypeCombo();
     void fillInActorList();

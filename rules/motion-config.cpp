@@ -13,6 +13,7 @@
 #include "widgets/html-lines.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QHeaderView>
 #include <QMetaType>
 #include <QSignalBlocker>
@@ -91,18 +92,49 @@ void MotionConfig::fillInDataStruct()
     data = MCDataStruct();
 }
 
-bool MotionConfig::copyTaskToDataStruct(int mc_id)
+void MotionConfig::takeRule(int mc_id, const QVariant &rule)
 {
-    const QVariant opened = openedRule(mc_id);
-    if (!opened.isValid())
-        return false;
-    const MotionLightDataStruct motion = opened.value<MotionLightDataStruct>();
+    const MotionLightDataStruct motion = rule.value<MotionLightDataStruct>();
     data.actorIds = motion.actors;
     data.actor_type = motion.actor_type;
     data.mc_type = motion.mc_type;
     data.mc_id = mc_id;
     data.active = motion.active;
-    return true;
+}
+
+void MotionConfig::refillEditor(int mc_id, const QVariant &rule)
+{
+    const MotionLightDataStruct motion = rule.value<MotionLightDataStruct>();
+    editor()->setMotionConfigType(motion.actor_type, motion.actors, 0, mc_id, &motion);
+}
+
+QVariant MotionConfig::withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const
+{
+    using Motion = MotionLightDataStruct;
+    using Copy = void (*)(Motion &, const Motion &);
+    static const QHash<QString, Copy> copies{
+        {QStringLiteral("active"), [](Motion &to, const Motion &f) { to.active = f.active; }},
+        {QStringLiteral("mc_type"), [](Motion &to, const Motion &f) { to.mc_type = f.mc_type; }},
+        {QStringLiteral("mc_time"), [](Motion &to, const Motion &f) { to.mc_time = f.mc_time; }},
+        {QStringLiteral("mc_all_day"), [](Motion &to, const Motion &f) { to.mc_all_day = f.mc_all_day; }},
+        {QStringLiteral("mc_from_dusk"), [](Motion &to, const Motion &f) { to.mc_from_dusk = f.mc_from_dusk; }},
+        {QStringLiteral("mc_till_dawn"), [](Motion &to, const Motion &f) { to.mc_till_dawn = f.mc_till_dawn; }},
+        {QStringLiteral("mc_from_time"), [](Motion &to, const Motion &f) { to.mc_from_time = f.mc_from_time; }},
+        {QStringLiteral("mc_to_time"), [](Motion &to, const Motion &f) { to.mc_to_time = f.mc_to_time; }},
+        {QStringLiteral("mc_from_offset"), [](Motion &to, const Motion &f) { to.mc_from_offset = f.mc_from_offset; }},
+        {QStringLiteral("mc_to_offset"), [](Motion &to, const Motion &f) { to.mc_to_offset = f.mc_to_offset; }},
+        {QStringLiteral("actor_type"), [](Motion &to, const Motion &f) { to.actor_type = f.actor_type; }},
+        {QStringLiteral("days"), [](Motion &to, const Motion &f) { to.days = f.days; }},
+        {QStringLiteral("actors"), [](Motion &to, const Motion &f) { to.actors = f.actors; }},
+        {QStringLiteral("assign"), [](Motion &to, const Motion &f) { to.assign = f.assign; }},
+    };
+    Motion motion = rule.value<Motion>();
+    const Motion source = from.value<Motion>();
+    for (const QString &field : fields) {
+        if (const Copy copy = copies.value(field))
+            copy(motion, source);
+    }
+    return QVariant::fromValue(motion);
 }
 
 QVariant MotionConfig::storedRule(int id) const
@@ -380,7 +412,8 @@ void MotionConfig::assignAddClicked()
 
 void MotionConfig::assignEditClicked()
 {
-    if (data.mc_id == 0)
+    // The sensors changed in place are sent first, as on the other tabs.
+    if (data.mc_id == 0 || unsaved())
         return;
     openEditor(0, data.mc_id);
 }

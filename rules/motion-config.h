@@ -74,6 +74,7 @@ private:
     QVariantMap fieldsOf(const QVariant &rule) const override;
     QVariant ruleSent(const QDomElement &rule) const override;
     QVariant shownRule() const override;
+    QVariant withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const override;
     void loadSensorList();
     void loadTaskRows();
     void createTableWidgets(const MotionLightDataStruct &motion, int row);
@@ -81,7 +82,8 @@ private:
     void setWidgets();
     void setTableHeaders();
     void fillInDataStruct();
-    bool copyTaskToDataStruct(int mc_id) override;
+    void takeRule(int mc_id, const QVariant &rule) override;
+    void refillEditor(int mc_id, const QVariant &rule) override;
     void showChosen() override;
     void markMotionConfigSelected();
     void markAllActors() override;

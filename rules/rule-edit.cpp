@@ -774,6 +774,15 @@ void RuleEdit::resetWorkingCopy()
 
 void RuleEdit::loadCommands(const QMap<int, TaskCmdDataStruct> &stored)
 {
+    // The same commands again (a refill after a change of another field)
+    // leave the list and the command being put together as they are.
+    const auto unnumbered = [](QList<TaskCmdDataStruct> list) {
+        for (TaskCmdDataStruct &cmd : list)
+            cmd.cmd_id = 0;
+        return list;
+    };
+    if (!commands.isEmpty() && unnumbered(stored.values()) == unnumbered(commandList()))
+        return;
     resetBuffer();
     commands.clear();
     widgets.cmdListWidget->clear();

@@ -37,7 +37,8 @@ class Request;
 // whole rule with its commands numbered 1..n in list order, and the rule
 // model changes only with the controller's confirming update. It tells every
 // change of its copy (edited); whether its save is offered is the page's
-// judgement (offerSave).
+// judgement (offerSave), and so is what a change of the rule under it does
+// to its copy (the page loads it anew).
 //
 // A rule kind derives from it, adds its trigger widgets to triggerLayout(),
 // loads its copy and writes its rule element (writeRule).
@@ -168,7 +169,8 @@ protected:
     // The save and cancel texts of the entry mode (addMode): adding a new rule
     // or changing the stored one.
     void showEntryTexts(const QString &addText, const QString &modifyText);
-    // The stored commands of a rule into the working copy, in cmd_id order.
+    // The stored commands of a rule into the working copy, in cmd_id order;
+    // the commands the list shows already are left as they are.
     void loadCommands(const QMap<int, TaskCmdDataStruct> &stored);
     void showError(const QString &message);
     // Ends the modification of a command: no row is edited any more, the

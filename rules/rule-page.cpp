@@ -28,6 +28,9 @@ const int rowHeight = 40;
 // One kind for a rule's saves, in place and in the editor: the latest of
 // them is what the rule is opened from.
 const QString saveKind = QStringLiteral("save");
+// The open editor's form on a stored rule: it follows the rule as the page's
+// form does, by what its save would send.
+const QString editKind = QStringLiteral("editor");
 const QString addKind = QStringLiteral("addTask");
 const QString deleteKind = QStringLiteral("delTask");
 
@@ -51,6 +54,7 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     , kind(kind)
 {
     records.declare(saveKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(editKind, {}, RecordState::OtherChange::KeepChange);
     records.declare(addKind, {});
     records.declare(deleteKind, {});
     if (itemView)
@@ -115,6 +119,7 @@ void RulePage::keyMarkedRow(const QModelIndex &current)
 void RulePage::editorClosed()
 {
     edit = nullptr;
+    records.closed(editKind);
     plan->holdFor(nullptr);
     markAllActors();
     adjustView();
@@ -190,6 +195,8 @@ void RulePage::placeEditor(RuleEdit *editor)
 
 void RulePage::startEditor()
 {
+    if (const int id = editorRule())
+        records.showing(editKind, {id}, editorShown());
     judgeEditor();
     if (edit)
         edit->start(true);
@@ -199,16 +206,69 @@ void RulePage::judgeEditor()
 {
     if (!edit)
         return;
+    const int id = editorRule();
+    edit->offerSave(id != 0 && differsFromHeld(id, editorShown()));
+}
+
+QVariant RulePage::editorRecord() const
+{
+    if (!edit)
+        return QVariant();
     const QDomDocument doc = edit->saveRequest();
     const QDomElement command = commandOf(doc);
-    const QDomElement rule = command.firstChildElement();
-    edit->offerSave(command.tagName() == QLatin1String("modTask")
-                    && differsFromHeld(rule.attribute(QString::fromLatin1(kind.idName)).toInt(), fieldsOf(ruleSent(rule))));
+    return command.tagName() == QLatin1String("modTask") ? ruleSent(command.firstChildElement()) : QVariant();
+}
+
+int RulePage::editorRule() const
+{
+    if (!edit)
+        return 0;
+    const QDomDocument doc = edit->saveRequest();
+    const QDomElement command = commandOf(doc);
+    if (command.tagName() != QLatin1String("modTask"))
+        return 0;
+    return command.firstChildElement().attribute(QString::fromLatin1(kind.idName)).toInt();
+}
+
+QVariantMap RulePage::editorShown() const
+{
+    return fieldsOf(editorRecord());
+}
+
+void RulePage::followInEditor(int id, RecordState::FormStep step)
+{
+    if (!edit)
+        return;
+    switch (step) {
+    case RecordState::FormStep::Stay:
+    case RecordState::FormStep::Gone:
+        return;
+    case RecordState::FormStep::Saved:
+    case RecordState::FormStep::Refill:
+        refillEditor(id, openedRule(id));
+        records.showing(editKind, {id}, editorShown());
+        return;
+    case RecordState::FormStep::Unsaved: {
+        const QStringList changed = records.changedFields(editKind, editorShown());
+        const QVariant held = openedRule(id);
+        refillEditor(id, withFields(held, editorRecord(), changed));
+        records.showing(editKind, {id}, standing(editorShown(), changed, fieldsOf(held)));
+        return;
+    }
+    }
+}
+
+QVariantMap RulePage::standing(QVariantMap shown, const QStringList &changed, const QVariantMap &held)
+{
+    for (const QString &field : changed)
+        shown.insert(field, held.value(field));
+    return shown;
 }
 
 bool RulePage::removeRule(int id)
 {
     const bool selected = records.removed(saveKind, {id}) == RecordState::FormStep::Gone;
+    records.removed(editKind, {id});
     records.ended(deleteKind, {id});
     judgeEditor();
     const int row = getRowById(id);
@@ -224,6 +284,15 @@ bool RulePage::removeRule(int id)
     // The table marks the chosen rule's row, and none while none is chosen.
     if (getRowById(chosenId()) < 0)
         table->clearSelection();
+    return true;
+}
+
+bool RulePage::copyTaskToDataStruct(int id)
+{
+    const QVariant opened = openedRule(id);
+    if (!opened.isValid())
+        return false;
+    takeRule(id, opened);
     return true;
 }
 
@@ -260,11 +329,18 @@ void RulePage::ruleChanged(int id)
 {
     const RecordState::Answer answer = records.confirmed(saveKind, {id}, fieldsOf(storedRule(id)));
     takeStep(id, records.follow(saveKind, {id}, answer, shown()));
+    followInEditor(id, records.follow(editKind, {id}, answer, editorShown()));
     judgeEditor();
 }
 
 void RulePage::followTransfer()
 {
+    if (const int editing = editorRule()) {
+        const QVariant stored = storedRule(editing);
+        const QVariantMap held = fieldsOf(stored);
+        followInEditor(editing,
+                       records.transferred(editKind, {editing}, editorShown(), stored.isValid() ? &held : nullptr));
+    }
     judgeEditor();
     const int id = chosenId();
     const QVariant stored = storedRule(id);
@@ -292,8 +368,14 @@ void RulePage::takeStep(int id, RecordState::FormStep step)
         copyTaskToDataStruct(id);
         records.showing(saveKind, {id}, shown());
         break;
-    case RecordState::FormStep::Unsaved:
+    case RecordState::FormStep::Unsaved: {
+        // The fields the user changed stay; the others follow the change.
+        const QStringList changed = records.changedFields(saveKind, shown());
+        const QVariant held = openedRule(id);
+        takeRule(id, withFields(held, shownRule(), changed));
+        records.showing(saveKind, {id}, standing(shown(), changed, fieldsOf(held)));
         break;
+    }
     }
     showChosen();
 }

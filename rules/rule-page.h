@@ -40,11 +40,15 @@ class MainWindow;
 // Every save of a rule (a change in place, the editor's save of a stored
 // rule) is one kind in the page's RecordState: the form, the description,
 // the plan's marks and the editor open from what it gives, and it judges what
-// a confirmation, a deletion or a transfer does to the chosen rule. Another
-// panel's change of the rule leaves a change the user made in the form, to
-// be saved; an open editor keeps the copy the user opened (the last save
-// wins). The form's and the editor's saves are offered by one judgement:
-// while what they would send differs from what the controller holds. The
+// a confirmation, a deletion or a transfer does to the chosen rule. The form
+// and an open editor follow every change of their rule, whichever message
+// made it (a change in place, a whole rule, the controller switching it on
+// or off): one the user did not change is refilled; one the user changed
+// keeps the fields the user changed, unsaved, and takes every other field
+// from what the controller holds now, so that its save never writes back a
+// value the user did not set. The form's and the editor's saves are offered
+// by one judgement: while what they would send differs from what the
+// controller holds. The
 // editor's add is kept by the rule it sends, so that its answer is told as
 // this page's own wherever the user is. A delete holds a second one of the
 // same rule while the first was sent moments ago and is not answered yet: a
@@ -111,9 +115,10 @@ protected:
     virtual void markAllActors() = 0;
     // The id of the rule the form shows, 0 while none is chosen.
     virtual int chosenId() const = 0;
-    // The form's buffer takes rule id as openedRule gives it; false when the
-    // model lacks the rule.
-    virtual bool copyTaskToDataStruct(int id) = 0;
+    // The form's buffer takes rule id: the rule record given.
+    virtual void takeRule(int id, const QVariant &rule) = 0;
+    // The open editor on rule id is filled anew from the rule record given.
+    virtual void refillEditor(int id, const QVariant &rule) = 0;
     // The form, its lists, the description and the plan's marks show the
     // buffer's rule.
     virtual void showChosen() = 0;
@@ -149,6 +154,9 @@ protected:
     // The chosen rule as the form would leave it: openedRule with the form's
     // in-place fields.
     virtual QVariant shownRule() const = 0;
+    // Rule record rule with the named fields (by fieldsOf's names) taken from
+    // rule record from.
+    virtual QVariant withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const = 0;
 
     // What a form or editor opened on rule id starts from: the rule as this
     // page's latest save of it leaves it while that save is on its way, else
@@ -207,6 +215,22 @@ protected:
 
 private:
     void warnNoRow(const char *slot, int id) const;
+    // The form's buffer takes rule id as openedRule gives it; false when the
+    // model lacks the rule.
+    bool copyTaskToDataStruct(int id);
+    // The open editor's stored rule and what its save would send, by
+    // fieldsOf's names; 0 and none while no editor is open on a stored rule.
+    int editorRule() const;
+    QVariantMap editorShown() const;
+    // The rule record the open editor's save would send; invalid while no
+    // editor is open on a stored rule.
+    QVariant editorRecord() const;
+    // The open editor after a confirmation or transfer of its rule.
+    void followInEditor(int id, RecordState::FormStep step);
+    // What a form that kept the user's changed fields over the controller's
+    // change stands on now: what it shows, with the controller's values in
+    // the fields the user changed.
+    static QVariantMap standing(QVariantMap shown, const QStringList &changed, const QVariantMap &held);
     // An add is keyed on what it sends, as the model reads it.
     QVariantList addKey(const QVariant &rule) const;
     // The editor's save goes out; a save of a stored rule is kept as sent.

@@ -317,8 +317,9 @@ private slots:
     // whole when the link is back. The table lists the rules as the
     // controller holds them. A form the user did not change shows the rule as
     // the controller holds it, as choosing it again shows it; one the user
-    // changed keeps the change, offered to be saved, and the next tap sends
-    // it; a rule gone leaves nothing chosen.
+    // changed keeps the change, offered to be saved, with what the controller
+    // holds in the fields the user did not change (a timed rule's days), and
+    // the next tap sends it; a rule gone leaves nothing chosen.
     void reconnection()
     {
         QFETCH(QString, tab);
@@ -374,13 +375,17 @@ private slots:
         QCOMPARE(rig.chosenId(), rig.tab.chosen);
         QCOMPARE(rig.chosenRows(), QList<int>{rig.rowOf(rig.tab.chosen)});
         if (edited) {
-            QCOMPARE(rig.shownValues(), form);
+            QStringList expected = form;
+            if (Away(away) == Away::ChangedChosen && rig.tab.module == QLatin1String("cron"))
+                expected = QStringList{form.first()}
+                    + sentValues(changes.first().documentElement().firstChildElement().firstChildElement()).mid(1);
+            QCOMPARE(rig.shownValues(), expected);
             QVERIFY(rig.changed());
             QVERIFY(rig.saveOffered());
             const QDomElement sent = rig.sendChange();
             QCOMPARE(sent.tagName(), rig.tab.change);
             QCOMPARE(sent.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
-            QCOMPARE(sentValues(sent), form);
+            QCOMPARE(sentValues(sent), expected);
             return;
         }
         QVERIFY(!rig.changed());

@@ -97,9 +97,11 @@ private slots:
     // sent and had answered, the tab shows it as saved, whole, as choosing it
     // again shows it (form, change flag, description, marks). Changed in the
     // form and not sent, the user's change stays, offered to be saved, and
-    // the next tap sends it; so does a change sent and still waiting (refused
-    // without a word, as far as the tab can tell), since another panel's
-    // change that comes meanwhile was made before it.
+    // the next tap sends it with the other panel's values in the fields the
+    // user did not change (a timed rule's days); a change sent and still
+    // waiting (refused without a word, as far as the tab can tell) stays
+    // whole, since another panel's change that comes meanwhile was made
+    // before it.
     void chosenRuleChanged()
     {
         QFETCH(QString, tab);
@@ -132,10 +134,16 @@ private slots:
         if (ChangedBy(by) == ChangedBy::OtherPanelOnAChange || ChangedBy(by) == ChangedBy::OtherPanelAfterARefusal) {
             QVERIFY(rig.changed());
             QVERIFY(rig.saveOffered());
-            QCOMPARE(rig.shownValues(), edited);
+            QStringList expected = edited;
+            if (ChangedBy(by) == ChangedBy::OtherPanelOnAChange && rig.tab.module == QLatin1String("cron"))
+                expected = QStringList{edited.first()} + sentValues(rig.tab.changeOf(rig.tab.chosen).documentElement()
+                                                                        .firstChildElement()
+                                                                        .firstChildElement())
+                                                             .mid(1);
+            QCOMPARE(rig.shownValues(), expected);
             const QDomElement sent = rig.sendChange();
             QCOMPARE(sent.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
-            QCOMPARE(sentValues(sent), edited);
+            QCOMPARE(sentValues(sent), expected);
             return;
         }
         const QStringList shown = tabState(rig.page, rig.plan);
@@ -455,9 +463,9 @@ private slots:
 
     // The editor is open on the chosen rule when another panel deletes or
     // changes that rule. A save of a deleted rule is not offered and sends
-    // nothing; a save of a changed one is offered, as what the user has in
-    // the editor is no longer what the controller holds, and sends it, for
-    // that rule.
+    // nothing; the editor of a changed one, which the user did not change, is
+    // refilled: its save is not offered, and sends that rule as the
+    // controller holds it now.
     void openEditorOnAChangedRule()
     {
         QFETCH(QString, tab);
@@ -483,7 +491,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(editor);
         QCOMPARE(editor->commandList().size(), commands.size());
-        QCOMPARE(editorOffered(editor), !deleted);
+        QVERIFY(!editorOffered(editor));
 
         // What the editor sends leaves at once, through the page.
         QList<QDomDocument> saves;
@@ -498,6 +506,7 @@ private slots:
         const QDomElement save = saves.first().documentElement().firstChildElement().firstChildElement();
         QCOMPARE(save.tagName(), QStringLiteral("modTask"));
         QCOMPARE(save.firstChildElement().attribute(rig.tab.idName), QString::number(rig.tab.chosen));
+        QCOMPARE(sentValues(save), sentValues(rig.tab.changeOf(rig.tab.chosen).documentElement().firstChildElement().firstChildElement()));
     }
 };
 
