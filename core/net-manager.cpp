@@ -492,6 +492,7 @@ void NetManager::sendData(QDomDocument xmlReq)
     const QString text = xmlReq.toString(1);
     qCDebug(lcNet).noquote() << "NetManager::sendData xmlReq:" << SecretMask::apply(text);
     writeFrame(text);
+    emit requestSent();
 }
 
 void NetManager::writeFrame(const QString &text)
