@@ -242,6 +242,8 @@ void MainWindow::connectComponents()
     connect(mainView, &MainView::sendToServer, net, &NetManager::sendToServer);
     connect(settingsPage, &SettingsPage::sendToServer, net, &NetManager::sendToServer);
     connect(deviceView, &DeviceView::sendToServer, net, &NetManager::sendToServer);
+    // A word that answers the user's request must be seen unless they typed since.
+    connect(net, &NetManager::requestSent, this, &PageScrollWatcher::requestSent);
 
     // Documents from the controller.
     connect(net, &NetManager::setDateTime, this, &MainWindow::setDateTime);

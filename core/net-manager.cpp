@@ -491,7 +491,11 @@ void NetManager::sendData(QDomDocument xmlReq)
 {
     const QString text = xmlReq.toString(1);
     qCDebug(lcNet).noquote() << "NetManager::sendData xmlReq:" << SecretMask::apply(text);
+    // Before the first connection, or with the link closed, no request goes out.
+    const bool linked = socket && socket->isOpen();
     writeFrame(text);
+    if (linked)
+        emit requestSent();
 }
 
 void NetManager::writeFrame(const QString &text)

@@ -71,6 +71,8 @@ public slots:
     void parseData(QString text);
 
 signals:
+    // As each request is written to the controller.
+    void requestSent();
     void dayShift(int dayOfWeek);
     void settingsMenuConfig(QDomNode node);
     void settingsRoomsConfig(QDomNode node);

@@ -6,6 +6,7 @@
 #include "keyboard/ov-push-button.h"
 #include "keyboard/text-field.h"
 #include "ui_tarvo-keyboard.h"
+#include "widgets/page-scroll-watcher.h"
 
 #include <QBoxLayout>
 #include <QDebug>
@@ -178,6 +179,7 @@ OvPushButton *TarvoKeyboard::createKey(KeyTypes key_type)
 
 void TarvoKeyboard::keyClicked(const QString &s, KeyTypes key_type)
 {
+    PageScrollWatcher::userTyped();
     if (isSpecialKey(key_type))
         handleSpecialKey(key_type);
     else

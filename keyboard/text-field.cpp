@@ -1,6 +1,7 @@
 #include "keyboard/text-field.h"
 
 #include "keyboard/tarvo-keyboard.h"
+#include "widgets/page-scroll-watcher.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ QString TextField::text(const QWidget *field)
 
 void TextField::type(QWidget *field, const QString &text)
 {
+    PageScrollWatcher::userTyped();
     if (auto *edit = qobject_cast<QTextEdit *>(field)) {
         edit->selectAll();
         edit->insertPlainText(text);

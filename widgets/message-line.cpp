@@ -46,7 +46,7 @@ void MessageLine::show(const QString &text)
     timer->start();
     hideOver();
     atTap = PageScrollWatcher::handlingUserInput();
-    mustBeSeen = atTap || !PageScrollWatcher::userHoldsFocus();
+    mustBeSeen = atTap || !PageScrollWatcher::userTypedSinceRequest();
     if (!mustBeSeen || telling)
         return;
     // After what the tap or answer does at once, which may turn the page.

@@ -15,12 +15,13 @@ class QTimer;
 // going, moves the page under the user's finger. A message that answers the
 // user's tap and that its line does not show whole in the part of the page
 // shown is said in a popup over the page, where the user's next tap goes. One
-// that comes later while the user works on no field (the list the tab turned
-// back to after a save) shows over the bottom of the part of the page shown
-// instead, until the line is cleared, shows in view or the user taps: a tap
-// on it only puts it away, one elsewhere goes where it was aimed. A message
-// that comes later while the user types into a field (the controller's
-// answer to an add) stays in its line.
+// that comes later (the controller's answer or refusal, on the form or on the
+// list the tab turned back to) shows over the bottom of the part of the page
+// shown instead, until the line is cleared, shows in view or the user taps: a
+// tap on it only puts it away, one elsewhere goes where it was aimed. Only a
+// user who has typed a key since their request went out is at the keyboard,
+// not looking for it: such a message stays in its line. The focus tells
+// nothing here: the button tapped holds it as well as a field.
 class MessageLine : public QObject
 {
     Q_OBJECT

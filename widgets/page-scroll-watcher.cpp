@@ -21,7 +21,7 @@ const char *openedOverProperty = "openedOver";
 const QEvent::Type inputHandled = QEvent::User;
 
 bool userInput = false;
-QPointer<QWidget> userFocus;
+bool typedSinceRequest = false;
 
 // Qt moves the focus off a widget that is disabled or hidden as the Tab key
 // moves it, before any scroll area follows it.
@@ -39,10 +39,11 @@ PageScrollWatcher::PageScrollWatcher(QObject *parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-// Its posted end of the input goes with it.
+// Its posted end of the input goes with it, and what was typed.
 PageScrollWatcher::~PageScrollWatcher()
 {
     userInput = false;
+    typedSinceRequest = false;
 }
 
 bool PageScrollWatcher::handlingUserInput()
@@ -50,9 +51,20 @@ bool PageScrollWatcher::handlingUserInput()
     return userInput;
 }
 
-bool PageScrollWatcher::userHoldsFocus()
+void PageScrollWatcher::requestSent()
 {
-    return userFocus && userFocus->hasFocus();
+    if (userInput)
+        typedSinceRequest = false;
+}
+
+void PageScrollWatcher::userTyped()
+{
+    typedSinceRequest = true;
+}
+
+bool PageScrollWatcher::userTypedSinceRequest()
+{
+    return typedSinceRequest;
 }
 
 void PageScrollWatcher::userActs()
@@ -130,8 +142,15 @@ bool PageScrollWatcher::eventFilter(QObject *watched, QEvent *event)
         revealTapped(watched, static_cast<QMouseEvent *>(event));
         break;
     case QEvent::TouchBegin:
+        userActs();
+        break;
     case QEvent::KeyPress:
         userActs();
+        // As the focus widget takes the key, before a request it sends
+        // (Enter in a field); not again as a key it left climbs to the
+        // widgets around it (a line edit leaves Enter to its dialog).
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->hasFocus())
+            userTyped();
         break;
     case QEvent::Hide:
         if (watched->isWidgetType())
@@ -154,7 +173,6 @@ bool PageScrollWatcher::eventFilter(QObject *watched, QEvent *event)
                 static_cast<QWidget *>(watched)->clearFocus();
                 return true;
             }
-            userFocus = userInput ? static_cast<QWidget *>(watched) : nullptr;
         }
         break;
     default:

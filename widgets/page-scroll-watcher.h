@@ -35,10 +35,16 @@ public:
     // True while the application handles the user's tap or key, until it
     // returns to its event loop; false for an answer or a timer's work.
     static bool handlingUserInput();
-    // True while the widget that the user's tap or key gave the focus holds
-    // it: the user works there. A focus that a page moved itself (a stacked
-    // page turned) is no user's.
-    static bool userHoldsFocus();
+    // Told by the link as each request goes to the controller: one sent while
+    // the user's tap or key is handled is the user's own.
+    static void requestSent();
+    // Told as the user types on the on-screen keyboard, or its text reaches
+    // a field; a key pressed on a hardware keyboard is seen here.
+    static void userTyped();
+    // True when the user has typed a key since the last request of their
+    // own went out: they are at the keyboard. A field or button that merely
+    // holds the focus tells nothing: a tapped button holds it too.
+    static bool userTypedSinceRequest();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -414,6 +414,14 @@ inline bool fillNewAccount(Ui::MainWindow *ui, UsersConfig *users, const QString
         && QTest::qWaitFor([&rights] { return !rights || !rights->table(); }, waitMs);
 }
 
+// A word over the bottom of the page takes a tap: the user taps it away, if
+// one shows, to reach what lies under it.
+inline void tapWordAway(const QWidget *page)
+{
+    if (QLabel *over = E2eRig::wordOver(page))
+        E2eRig::tap(over);
+}
+
 // The texts of the information popups shown, closing them.
 inline QString takeInfoText(MainWindow *window)
 {

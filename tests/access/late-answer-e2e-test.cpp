@@ -162,10 +162,7 @@ private slots:
         }
         if (page == 0)
             E2eRig::tap(ui->us_mod);
-        // The word over the bottom of the page takes a tap: the user taps
-        // it away to reach the button under it.
-        if (QLabel *over = E2eRig::wordOver(ui->us_pageScroll))
-            E2eRig::tap(over);
+        tapWordAway(ui->us_pageScroll);
         QVERIFY(tapAndSend(session, ui->us_saveUser, module));
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.tagName(), command);
@@ -262,6 +259,7 @@ private slots:
         }
         if (page == 0)
             E2eRig::tap(ui->cd_mod);
+        tapWordAway(ui->cd_pageScroll);
         QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.tagName(), QStringLiteral("modDev"));
@@ -455,6 +453,7 @@ private slots:
         }
         if (page == 0)
             E2eRig::tap(ui->cd_mod);
+        tapWordAway(ui->cd_pageScroll);
         QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
         const QDomElement sent = lastSent(session, module);
         QCOMPARE(sent.tagName(), QStringLiteral("modDev"));
@@ -684,10 +683,11 @@ private slots:
         QVERIFY(tapAndSend(session, ui->us_saveUser, QStringLiteral("users")));
         if (refused) {
             QTRY_COMPARE_WITH_TIMEOUT(ui->us_accPageText->text(), refusal, waitMs);
-            // Where its line lies below the part of the page shown, the word
-            // comes in a popup too; the user closes it.
-            const QString told = E2eRig::takeInfoText(session.window.get());
-            QVERIFY2(told.isEmpty() || told == refusal, qPrintable(told));
+            // Its line lies below the part of the page shown: the word shows
+            // over the bottom of that part, and the user taps it away.
+            QTRY_VERIFY_WITH_TIMEOUT(E2eRig::wordOver(ui->us_pageScroll), waitMs);
+            QCOMPARE(E2eRig::takeInfoText(session.window.get()), QString());
+            tapWordAway(ui->us_pageScroll);
         }
         QCOMPARE(ui->us_stackedWidget->currentIndex(), 1);
         E2eRig::tap(ui->us_saveUser);

@@ -284,6 +284,7 @@ private slots:
         QCOMPARE(ui->us_descEdit->toPlainText(), desc);
         // The name is taken: the next tap sends nothing; under another name
         // it adds what the user typed.
+        tapWordAway(ui->us_pageScroll);
         E2eRig::tap(ui->us_saveUser);
         QCOMPARE(sentCount(session, module), before + (sent ? 1 : 0));
         QCOMPARE(ui->us_accPageText->text(), QStringLiteral("Podana nazwa użytkownika jest już zajęta"));

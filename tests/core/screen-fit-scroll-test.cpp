@@ -485,6 +485,101 @@ private slots:
         QCOMPARE(placeOf(ui->us_pageScroll), place);
     }
 
+    // "Dodaj konto" tapped at the bottom of a filled form, and refused late:
+    // another panel has taken the right to manage accounts from the user
+    // logged in here, or added the name first. Nothing the user did since
+    // was typing, so the word shows over the bottom of the part shown and
+    // the page stays; a tap on the word puts it away. A second tap is sent
+    // again (the refusal ended the wait) and its refusal shows likewise, or
+    // is stopped at the tap by the name the list now holds, in a popup. The
+    // word clears with its line. A user who typed since keeps it in its line.
+    void refusedAddIsSeen_data()
+    {
+        QTest::addColumn<QString>("other"); // "right": takes the right away; "name": adds the name first
+        QTest::addColumn<bool>("typed");    // a key typed into the description since the tap
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("second"); // the word of the second tap, late ("sent") or at once
+        QTest::addColumn<bool>("sent");
+
+        const QString noRight = QStringLiteral("Brak uprawnień do tej operacji");
+        QTest::newRow("no right to manage accounts") << "right" << false << noRight << noRight << true;
+        QTest::newRow("the name another panel took")
+            << "name" << false << "Nazwa użytkownika jest już zajęta" << "Podana nazwa użytkownika jest już zajęta"
+            << false;
+        QTest::newRow("no right, a key typed since") << "right" << true << noRight << QString() << false;
+    }
+
+    void refusedAddIsSeen()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, typed);
+        QFETCH(QString, word);
+        QFETCH(QString, second);
+        QFETCH(bool, sent);
+        ModalActivation activation;
+        QVERIFY(AccessE2e::openTab(session, AccessE2e::userLogin, QStringLiteral("us_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        QLabel *line = ui->us_accPageText;
+        const auto addsSent = [&] {
+            return E2eRig::requestsOf(session, [](const QDomDocument &doc) {
+                       return !doc.documentElement().firstChildElement().firstChildElement(QStringLiteral("addUser")).isNull();
+                   }).size();
+        };
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(AccessE2e::connectOther(panel, AccessE2e::userLogin));
+        if (other == QLatin1String("right")) {
+            // The administrator keeps the view of the floors alone.
+            const QString desc = QStringLiteral("Bez zarządzania kontami");
+            QVERIFY(panel.send(AccessE2e::accountRequest(QStringLiteral("modUser"), 1, QStringLiteral("admin"), desc)));
+            QTRY_COMPARE_WITH_TIMEOUT(users->users().value(1)->us_desc, desc, waitMs);
+        }
+        QVERIFY(AccessE2e::fillNewAccount(ui, users, QStringLiteral("ewa"), QStringLiteral("Nowe konto")));
+        session.server->options().replyDelayMs = 1000;
+        if (other == QLatin1String("name"))
+            QVERIFY(panel.send(AccessE2e::accountRequest(QStringLiteral("addUser"), 0, QStringLiteral("ewa"),
+                                                         QStringLiteral("Konto z innego panelu"))));
+        bring(ui->us_pageScroll, ui->us_saveUser);
+        QVERIFY(AccessE2e::tapAndSend(session, ui->us_saveUser, QStringLiteral("users")));
+        if (typed) {
+            E2eRig::tap(ui->us_descEdit);
+            QTest::keyClick(ui->us_descEdit, Qt::Key_A);
+        }
+        const int place = placeOf(ui->us_pageScroll);
+
+        QTRY_COMPARE_WITH_TIMEOUT(line->text(), word, waitMs);
+        ScreenFit::settle();
+        QCOMPARE(placeOf(ui->us_pageScroll), place);
+        QVERIFY(!inView(ui->us_pageScroll, line));
+        QCOMPARE(E2eRig::takeInfoText(session.window.get()), QString());
+        QLabel *over = E2eRig::wordOver(ui->us_pageScroll);
+        if (typed) {
+            QVERIFY(!over);
+            return;
+        }
+        QVERIFY(over && over->text() == word);
+        QCOMPARE(over->geometry().bottom(), ui->us_pageScroll->viewport()->geometry().bottom());
+        tapWhereShown(over);
+        QVERIFY(!over->isVisible());
+        QCOMPARE(addsSent(), 1);
+
+        tapWhereShown(ui->us_saveUser);
+        QCOMPARE(placeOf(ui->us_pageScroll), place);
+        if (sent) {
+            QTRY_COMPARE_WITH_TIMEOUT(addsSent(), 2, waitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(over->isVisible(), waitMs);
+            QCOMPARE(over->text(), second);
+        } else {
+            QVERIFY(tapOk(infoOk(second)));
+            QCOMPARE(addsSent(), 1);
+        }
+        QCOMPARE(line->text(), second);
+        QCOMPARE(placeOf(ui->us_pageScroll), place);
+        wordTimesOut(users, line);
+        QVERIFY(!over->isVisible());
+        QCOMPARE(placeOf(ui->us_pageScroll), place);
+    }
+
     // The e-mail account's last field, cut by the bottom of the controller
     // tab, tapped on the part that shows: the page scrolls it into view.
     void tappedFieldBelowTheFoldShows()

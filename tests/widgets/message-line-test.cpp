@@ -1,8 +1,10 @@
 #include "common/info-text.h"
 #include "common/test-registry.h"
+#include "keyboard/text-field.h"
 #include "widgets/message-line.h"
 #include "widgets/page-scroll-watcher.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,11 +45,12 @@ void settle()
 }
 } // namespace
 
-// A page taller than its window, shown from its top: a button and a text
-// field, and the page's message line below them, or far below, under the
-// part shown. A message never moves the page; one that must be seen and that
+// A page taller than its window, shown from its top: a password field and a
+// button that sends a request, and the page's message line below them, or
+// far below, under the part shown. A message never moves the page; one that
 // its line does not show is said where the user looks: in a popup at the
-// user's tap, over the bottom of the part shown when it comes later.
+// user's tap, over the bottom of the part shown when it comes later, unless
+// the user typed since the request.
 class MessageLineTest : public QObject
 {
     Q_OBJECT
@@ -55,24 +58,36 @@ class MessageLineTest : public QObject
 private slots:
     void messageShowsWhereTheUserLooks_data()
     {
-        // "tap" (the message answers the button's tap), "answer" (it comes
-        // later, while the user works on no field), "typing" (it comes later,
-        // while the field the user tapped into holds the focus).
-        QTest::addColumn<QString>("when");
+        // The message answers the button's tap at once, or comes later, an
+        // answer to the request the tap sent.
+        QTest::addColumn<bool>("atTap");
+        // What holds the focus after the tap: the button, or (as on a panel,
+        // whose tap leaves it where it was) the password field the user
+        // typed into before.
+        QTest::addColumn<QString>("focus");
+        // What the user typed since the request: nothing, a key into the
+        // field, or the on-screen keyboard's text written into it.
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("lineShown");
         // Where the message shows besides its line: "popup", "over" (the
         // bottom of the part of the page shown) or nowhere.
         QTest::addColumn<QString>("elsewhere");
-        QTest::newRow("a tap, the line below the part shown") << "tap" << false << "popup";
-        QTest::newRow("a tap, the line shown") << "tap" << true << "";
-        QTest::newRow("an answer, the line below the part shown") << "answer" << false << "over";
-        QTest::newRow("an answer, the line shown") << "answer" << true << "";
-        QTest::newRow("an answer while the user types") << "typing" << false << "";
+        QTest::newRow("a tap, the line below the part shown") << true << "button" << "" << false << "popup";
+        QTest::newRow("a tap, the line shown") << true << "button" << "" << true << "";
+        QTest::newRow("an answer, the tapped button holds the focus") << false << "button" << "" << false << "over";
+        QTest::newRow("an answer, the password field holds the focus, no key typed since")
+            << false << "field" << "" << false << "over";
+        QTest::newRow("an answer, a key typed since the request") << false << "field" << "key" << false << "";
+        QTest::newRow("an answer, the keyboard's text written since the request")
+            << false << "button" << "keyboard" << false << "";
+        QTest::newRow("an answer, the line shown") << false << "button" << "" << true << "";
     }
 
     void messageShowsWhereTheUserLooks()
     {
-        QFETCH(QString, when);
+        QFETCH(bool, atTap);
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
         QFETCH(bool, lineShown);
         QFETCH(QString, elsewhere);
         PageScrollWatcher watcher;
@@ -80,11 +95,14 @@ private slots:
         QScrollArea *area = page(&window, 200);
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
-        auto *button = new QPushButton(QStringLiteral("Usuń"));
         auto *field = new QLineEdit;
+        field->setEchoMode(QLineEdit::Password);
+        auto *button = new QPushButton(QStringLiteral("Dodaj konto"));
+        if (focus == QLatin1String("field"))
+            button->setFocusPolicy(Qt::NoFocus);
         auto *label = new QLabel;
-        column->addWidget(button);
         column->addWidget(field);
+        column->addWidget(button);
         if (lineShown)
             column->addWidget(label);
         column->addSpacing(600);
@@ -93,19 +111,28 @@ private slots:
         area->setWidget(content);
         MessageLine line(label, 10000, &window);
         const auto say = [&] { line.show(word); };
-        QObject::connect(button, &QPushButton::clicked, &line, say);
+        // The tap sends the page's request, which the link tells of.
+        QObject::connect(button, &QPushButton::clicked, &line, [&] {
+            PageScrollWatcher::requestSent();
+            if (atTap)
+                say();
+        });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         settle();
         const int place = area->verticalScrollBar()->value();
+        // The password typed before the request.
+        tap(field);
+        QTest::keyClicks(field, QStringLiteral("tajne123"));
 
-        if (when == QLatin1String("tap")) {
-            tap(button);
-        } else {
-            if (when == QLatin1String("typing"))
-                tap(field);
+        tap(button);
+        QCOMPARE(QApplication::focusWidget(), focus == QLatin1String("field") ? static_cast<QWidget *>(field) : button);
+        if (typed == QLatin1String("key"))
+            QTest::keyClick(field, Qt::Key_4);
+        else if (typed == QLatin1String("keyboard"))
+            TextField::type(field, QStringLiteral("tajne1234"));
+        if (!atTap)
             QTimer::singleShot(0, &line, say);
-        }
         settle();
 
         QCOMPARE(area->verticalScrollBar()->value(), place);

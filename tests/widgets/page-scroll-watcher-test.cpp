@@ -1,9 +1,14 @@
 #include "common/modal-activation.h"
 #include "common/test-registry.h"
+#include "keyboard/ov-push-button.h"
+#include "keyboard/tarvo-keyboard.h"
+#include "keyboard/text-field.h"
 #include "widgets/ask-page1.h"
 #include "widgets/info-page.h"
 #include "widgets/page-scroll-watcher.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -93,6 +98,73 @@ private slots:
         QCOMPARE(area->verticalScrollBar()->value() == place, stays);
         // A widget that turned off hands the focus to nobody.
         QCOMPARE(first->hasFocus(), !stays);
+    }
+
+    // A password typed, then "Dodaj konto" tapped, which sends a request:
+    // whether the user typed since then, whatever holds the focus.
+    void typingIsKeysSinceTheRequest_data()
+    {
+        // What holds the focus after the tap: the button, or (as on a panel,
+        // whose tap leaves it where it was) the password field.
+        QTest::addColumn<QString>("focus");
+        // What the user does since: nothing, a key into the field, a key of
+        // the on-screen keyboard, the keyboard's text written into the field,
+        // a key and Enter in a field whose Enter sends a request, or a key
+        // before a request that no input of the user sent.
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("the tapped button holds the focus") << "button" << "" << false;
+        QTest::newRow("the password field holds the focus, no key typed") << "field" << "" << false;
+        QTest::newRow("a key typed since the request") << "field" << "key" << true;
+        QTest::newRow("a key of the on-screen keyboard tapped") << "button" << "keyboard key" << true;
+        QTest::newRow("the on-screen keyboard's text written") << "button" << "keyboard text" << true;
+        QTest::newRow("Enter sends the field's request") << "field" << "enter" << false;
+        QTest::newRow("a request no input sent") << "field" << "unasked" << true;
+    }
+
+    void typingIsKeysSinceTheRequest()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, since);
+        QFETCH(bool, typing);
+        PageScrollWatcher watcher;
+        QWidget window;
+        window.resize(800, 480);
+        auto *column = new QVBoxLayout(&window);
+        auto *field = new QLineEdit;
+        field->setEchoMode(QLineEdit::Password);
+        auto *send = new QPushButton(QStringLiteral("Dodaj konto"));
+        if (focus == QLatin1String("field"))
+            send->setFocusPolicy(Qt::NoFocus);
+        column->addWidget(field);
+        column->addWidget(send);
+        // The page's requests, which the link tells of as they go out.
+        connect(send, &QPushButton::clicked, &PageScrollWatcher::requestSent);
+        if (since == QLatin1String("enter"))
+            connect(field, &QLineEdit::returnPressed, &PageScrollWatcher::requestSent);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QStringLiteral("tajne123"));
+        QTest::mouseClick(send, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), focus == QLatin1String("field") ? static_cast<QWidget *>(field) : send);
+
+        if (since == QLatin1String("key") || since == QLatin1String("enter") || since == QLatin1String("unasked"))
+            QTest::keyClick(field, Qt::Key_4);
+        if (since == QLatin1String("enter")) {
+            QTest::keyClick(field, Qt::Key_Return);
+        } else if (since == QLatin1String("unasked")) {
+            QTRY_VERIFY(!PageScrollWatcher::handlingUserInput());
+            PageScrollWatcher::requestSent();
+        } else if (since == QLatin1String("keyboard key")) {
+            auto *keyboard = new TarvoKeyboard(&window);
+            keyboard->prepareAsPanel();
+            keyboard->openFor(field, field->text(), 400, 400);
+            QTest::mouseClick(keyboard->key(KeyTypes(14)), Qt::LeftButton);
+        } else if (since == QLatin1String("keyboard text")) {
+            TextField::type(field, QStringLiteral("tajne1234"));
+        }
+        QCOMPARE(PageScrollWatcher::userTypedSinceRequest(), typing);
     }
 };
 
