@@ -239,8 +239,7 @@ void CronConfig::refillEditor(int c_id, const QVariant &rule)
 
 QVariant CronConfig::withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const
 {
-    using Copy = void (*)(CronDataStruct &, const CronDataStruct &);
-    static const QHash<QString, Copy> copies{
+    static const FieldCopies<CronDataStruct> copies{
         {QStringLiteral("date_type"), [](CronDataStruct &to, const CronDataStruct &f) { to.date_type = f.date_type; }},
         {QStringLiteral("date"), [](CronDataStruct &to, const CronDataStruct &f) { to.date = f.date; }},
         {QStringLiteral("time"), [](CronDataStruct &to, const CronDataStruct &f) { to.time = f.time; }},
@@ -250,13 +249,7 @@ QVariant CronConfig::withFields(const QVariant &rule, const QVariant &from, cons
         {QStringLiteral("email"), [](CronDataStruct &to, const CronDataStruct &f) { to.email = f.email; }},
         {QStringLiteral("action"), [](CronDataStruct &to, const CronDataStruct &f) { to.actions = f.actions; }},
     };
-    CronDataStruct cron = rule.value<CronDataStruct>();
-    const CronDataStruct source = from.value<CronDataStruct>();
-    for (const QString &field : fields) {
-        if (const Copy copy = copies.value(field))
-            copy(cron, source);
-    }
-    return QVariant::fromValue(cron);
+    return copyFields(rule, from, fields, copies);
 }
 
 QVariant CronConfig::storedRule(int id) const

@@ -106,8 +106,7 @@ void LogicConfig::refillEditor(int l_id, const QVariant &rule)
 
 QVariant LogicConfig::withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const
 {
-    using Copy = void (*)(LogicDataStruct &, const LogicDataStruct &);
-    static const QHash<QString, Copy> copies{
+    static const FieldCopies<LogicDataStruct> copies{
         {QStringLiteral("active"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.active = f.active; }},
         {QStringLiteral("send_email"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.send_email = f.send_email; }},
         {QStringLiteral("email"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.email = f.email; }},
@@ -120,13 +119,7 @@ QVariant LogicConfig::withFields(const QVariant &rule, const QVariant &from, con
         {QStringLiteral("actors"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.actors = f.actors; }},
         {QStringLiteral("action"), [](LogicDataStruct &to, const LogicDataStruct &f) { to.actions = f.actions; }},
     };
-    LogicDataStruct logic = rule.value<LogicDataStruct>();
-    const LogicDataStruct source = from.value<LogicDataStruct>();
-    for (const QString &field : fields) {
-        if (const Copy copy = copies.value(field))
-            copy(logic, source);
-    }
-    return QVariant::fromValue(logic);
+    return copyFields(rule, from, fields, copies);
 }
 
 QVariant LogicConfig::storedRule(int id) const

@@ -111,8 +111,7 @@ void MotionConfig::refillEditor(int mc_id, const QVariant &rule)
 QVariant MotionConfig::withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const
 {
     using Motion = MotionLightDataStruct;
-    using Copy = void (*)(Motion &, const Motion &);
-    static const QHash<QString, Copy> copies{
+    static const FieldCopies<Motion> copies{
         {QStringLiteral("active"), [](Motion &to, const Motion &f) { to.active = f.active; }},
         {QStringLiteral("mc_type"), [](Motion &to, const Motion &f) { to.mc_type = f.mc_type; }},
         {QStringLiteral("mc_time"), [](Motion &to, const Motion &f) { to.mc_time = f.mc_time; }},
@@ -128,13 +127,7 @@ QVariant MotionConfig::withFields(const QVariant &rule, const QVariant &from, co
         {QStringLiteral("actors"), [](Motion &to, const Motion &f) { to.actors = f.actors; }},
         {QStringLiteral("assign"), [](Motion &to, const Motion &f) { to.assign = f.assign; }},
     };
-    Motion motion = rule.value<Motion>();
-    const Motion source = from.value<Motion>();
-    for (const QString &field : fields) {
-        if (const Copy copy = copies.value(field))
-            copy(motion, source);
-    }
-    return QVariant::fromValue(motion);
+    return copyFields(rule, from, fields, copies);
 }
 
 QVariant MotionConfig::storedRule(int id) const

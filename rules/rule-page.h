@@ -4,6 +4,7 @@
 #include "core/record-state.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -157,6 +158,22 @@ protected:
     // Rule record rule with the named fields (by fieldsOf's names) taken from
     // rule record from.
     virtual QVariant withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const = 0;
+    // withFields for a rule record type: copies says how each field is
+    // taken from one record to another.
+    template <typename Rule>
+    using FieldCopies = QHash<QString, void (*)(Rule &, const Rule &)>;
+    template <typename Rule>
+    static QVariant copyFields(const QVariant &rule, const QVariant &from, const QStringList &fields,
+                               const FieldCopies<Rule> &copies)
+    {
+        Rule to = rule.value<Rule>();
+        const Rule source = from.value<Rule>();
+        for (const QString &field : fields) {
+            if (const auto copy = copies.value(field))
+                copy(to, source);
+        }
+        return QVariant::fromValue(to);
+    }
 
     // What a form or editor opened on rule id starts from: the rule as this
     // page's latest save of it leaves it while that save is on its way, else
