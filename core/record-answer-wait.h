@@ -2,7 +2,9 @@
 
 #include "core/record-state.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -30,6 +32,17 @@ public:
     // RecordState::sent): its wait starts.
     void sent(const QString &kind, const QVariantList &key, const QVariantMap &values,
               const QVariant &madeFrom = QVariant());
+    // A save of one record within a request that saves several (as sent).
+    struct Save
+    {
+        QVariantList key;
+        QVariantMap values;
+        QVariant madeFrom;
+    };
+    // One request saved these records of kind at once (a program's
+    // segments): they wait together and are given up together, the user
+    // told once.
+    void sentTogether(const QString &kind, const QList<Save> &saves);
     // How long each save waits before it is given up (tests shorten it).
     void setWait(int ms) { waitMs = ms; }
 
@@ -40,7 +53,7 @@ signals:
     void gaveUp(const QString &kind, const QVariantList &key, bool told);
 
 private:
-    void lapsed(const QString &kind, const QVariantList &key, quint64 serial);
+    void lapsed(const QString &kind, const QList<QPair<QVariantList, quint64>> &saves);
 
     RecordState &records;
     int waitMs = defaultWaitMs;

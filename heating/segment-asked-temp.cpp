@@ -5,7 +5,6 @@
 #include "heating/temp-prog-mgr.h"
 
 #include <QDebug>
-#include <QTimer>
 
 namespace {
 const QString askedKind = QStringLiteral("setAskedTemp");
@@ -34,7 +33,6 @@ QString SegmentAskedTemp::gaveUpText()
 
 void SegmentAskedTemp::setAnswerWait(int ms)
 {
-    answerWaitMs = ms;
     answerWait->setWait(ms);
 }
 
@@ -94,35 +92,17 @@ void SegmentAskedTemp::programSent(int sp_id, const QList<int> &askedTemps)
     if (!programs)
         return;
     const QMap<int, TempProgSeqStruct> held = programs->progMap.value(sp_id).programData;
-    QList<QPair<QVariantList, quint64>> changes;
+    QList<RecordAnswerWait::Save> changes;
     for (int sp_seq = 0; sp_seq < askedTemps.size(); ++sp_seq) {
         const int sent = askedTemps.at(sp_seq);
         const auto segment = held.constFind(sp_seq);
-        if (sent == programAsked(sp_id, sp_seq, segment == held.cend() ? 0 : segment->askedTemp))
-            continue;
-        const QVariantList key{sp_id, sp_seq};
-        changes.append({key, records.sent(askedKind, key, {{askedField, sent}}, sent)});
+        if (sent != programAsked(sp_id, sp_seq, segment == held.cend() ? 0 : segment->askedTemp))
+            changes.append({{sp_id, sp_seq}, {{askedField, sent}}, sent});
     }
-    if (changes.isEmpty())
-        return;
     // One save, one wait: its segments are given up together, with one word.
-    QTimer::singleShot(answerWaitMs, this, [this, changes] { programLapsed(changes); });
-    for (const auto &change : qAsConst(changes))
-        emit shownChanged(sp_id, change.first.at(1).toInt());
-}
-
-void SegmentAskedTemp::programLapsed(const QList<QPair<QVariantList, quint64>> &changes)
-{
-    bool told = false;
-    for (const auto &change : changes) {
-        const RecordState::GiveUp end = records.gaveUp(askedKind, change.first, change.second);
-        if (end == RecordState::GiveUp::Nothing)
-            continue;
-        told = told || end == RecordState::GiveUp::Unheld;
-        emit shownChanged(change.first.at(0).toInt(), change.first.at(1).toInt());
-    }
-    if (told)
-        emit gaveUp();
+    answerWait->sentTogether(askedKind, changes);
+    for (const RecordAnswerWait::Save &change : qAsConst(changes))
+        emit shownChanged(sp_id, change.key.at(1).toInt());
 }
 
 void SegmentAskedTemp::tellSegment(int sp_id, int sp_seq, int askedTemp)

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPair>
 #include <QString>
 #include <QVariantList>
 
@@ -79,11 +78,8 @@ public slots:
 private:
     QVariantList segmentOf(int room_id) const;
     void tellSegment(int sp_id, int sp_seq, int askedTemp);
-    // The wait of a program save's segment changes is over.
-    void programLapsed(const QList<QPair<QVariantList, quint64>> &changes);
 
     RoomMgr *rooms;
     RecordState records;
     RecordAnswerWait *answerWait;
-    int answerWaitMs = defaultAnswerWaitMs;
 };
