@@ -43,7 +43,7 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     kinds = formKinds;
     deleteKind = deleteCommand;
     for (const QString &kind : kinds)
-        records.declare(kind, formFields(), RecordState::OtherChange::Refill);
+        records.declare(kind, formFields());
     records.declare(deleteKind, {});
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, [this](int idx) {
         if (ui->c_tabWidget->widget(idx) == w.tab)
@@ -171,8 +171,8 @@ void RecordPage::followTold(int id, const QStringList &fields)
 {
     const QString &kind = kinds.constFirst();
     records.announced(kind, {id}, fields);
-    const QVariantMap shown = formValues();
-    switch (records.told(kind, {id}, shown)) {
+    const RecordState::Followed followed = records.told(kind, {id}, formValues(), opening(id));
+    switch (followed.step) {
     case RecordState::FormStep::Refill:
         openForm(id);
         break;
@@ -180,7 +180,7 @@ void RecordPage::followTold(int id, const QStringList &fields)
         QStringList typed;
         for (const QLineEdit *edit : secretEdits())
             typed << edit->text();
-        QVariantMap values = records.keepChange(kind, shown, opening(id));
+        QVariantMap values = followed.values;
         values.remove(secretField);
         fillForm(id, values);
         const QList<QLineEdit *> edits = secretEdits();

@@ -140,7 +140,7 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
     connect(model, &QAbstractItemModel::dataChanged, this, &DeviceView::devicesRenamed);
     // The rename is announced before the confirmation; the switching mode
     // and time are not in it.
-    records.declare(saveKind, {nameField, errorsField}, RecordState::OtherChange::Refill);
+    records.declare(saveKind, {nameField, errorsField});
 
     updateTimer->setSingleShot(true);
     updateTimer->setInterval(2500);

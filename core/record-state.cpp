@@ -9,9 +9,9 @@ namespace {
 quint64 generation = 0;
 } // namespace
 
-void RecordState::declare(const QString &kind, const QStringList &carried, OtherChange other)
+void RecordState::declare(const QString &kind, const QStringList &carried, const QList<QStringList> &together)
 {
-    declared.insert(kind, {carried, other});
+    declared.insert(kind, {carried, together});
 }
 
 QString RecordState::recordId(const QString &kind, const QVariantList &key)
@@ -91,6 +91,22 @@ QVariant RecordState::pending(const QString &kind, const QVariantList &key) cons
             return save.overtaken && save.held.hasExpired() ? QVariant() : save.madeFrom;
     }
     return QVariant();
+}
+
+QVariantMap RecordState::opensNow(const QString &kind, const QVariantList &key, const QVariantMap &held) const
+{
+    for (int i = saves.size() - 1; i >= 0; --i) {
+        const Save &save = saves.at(i);
+        if (!live(save) || save.owed || save.kind != kind || save.key != key)
+            continue;
+        if (save.overtaken && save.held.hasExpired())
+            break;
+        QVariantMap now = held;
+        for (auto it = save.values.cbegin(); it != save.values.cend(); ++it)
+            now.insert(it.key(), it.value());
+        return now;
+    }
+    return held;
 }
 
 QVariant RecordState::openFrom(const QString &kind, const QVariantList &key, const QVariant &held) const
@@ -364,6 +380,15 @@ QStringList RecordState::changedFields(const QString &kind, const QVariantMap &s
         if (was == opened.cend() || was.value() != it.value())
             changed << it.key();
     }
+    // A field that makes sense only with others changes them all.
+    for (const QStringList &group : declared.value(kind).together) {
+        if (!std::any_of(group.cbegin(), group.cend(), [&](const QString &field) { return changed.contains(field); }))
+            continue;
+        for (const QString &field : group) {
+            if (!changed.contains(field))
+                changed << field;
+        }
+    }
     return changed;
 }
 
@@ -373,45 +398,43 @@ bool RecordState::showsLastSent(const QString &kind, const QVariantList &key, co
     return kept != lastSent.cend() && kept->values == shown;
 }
 
-RecordState::FormStep RecordState::changedForm(const QString &kind, const QVariantList &key,
-                                               const QVariantMap &shown, OtherChange other) const
+bool RecordState::untouched(const QString &kind, const QVariantList &key, const QVariantMap &shown) const
 {
-    const Form form = forms.value(kind);
-    // As opened, or as this page last sent it: the user changed nothing
-    // that is not over.
-    if (form.opened == shown || showsLastSent(kind, key, shown))
-        return FormStep::Refill;
-    if (other == OtherChange::KeepChange || owesAnswers(kind, key))
-        return FormStep::Unsaved;
-    return FormStep::Refill;
+    return forms.value(kind).opened == shown || showsLastSent(kind, key, shown);
 }
 
-RecordState::FormStep RecordState::follow(const QString &kind, const QVariantList &key, const Answer &answer,
+RecordState::Followed RecordState::changedForm(const QString &kind, const QVariantList &key,
+                                               const QVariantMap &shown, const QVariantMap &now)
+{
+    if (untouched(kind, key, shown) || fieldsAgree(shown, now)) {
+        forms[kind].opened = now;
+        return {FormStep::Refill, now};
+    }
+    return {FormStep::Unsaved, keepChange(kind, shown, now)};
+}
+
+RecordState::Followed RecordState::follow(const QString &kind, const QVariantList &key, const Answer &answer,
                                           const QVariantMap &shown)
 {
     if (!isShowing(kind, key))
-        return FormStep::Stay;
+        return {};
     if (answer.owed) {
         // Counted as saved already: only what another panel changed since
         // is followed.
         if (fieldsAgree(shown, answer.held))
-            return FormStep::Stay;
+            return {};
     } else if (answer.own && fieldsAgree(shown, answer.sent)) {
-        return FormStep::Saved;
+        return {FormStep::Saved, shown};
     }
-    if (fieldsAgree(shown, answer.held))
-        return FormStep::Refill;
-    // The form changed since the page's own save keeps the newer change.
-    if (answer.own)
-        return forms.value(kind).opened == shown ? FormStep::Refill : FormStep::Unsaved;
-    return changedForm(kind, key, shown, declared.value(kind).other);
+    return changedForm(kind, key, shown, opensNow(kind, key, answer.held));
 }
 
-RecordState::FormStep RecordState::told(const QString &kind, const QVariantList &key, const QVariantMap &shown) const
+RecordState::Followed RecordState::told(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+                                        const QVariantMap &now)
 {
     if (!isShowing(kind, key))
-        return FormStep::Stay;
-    return changedForm(kind, key, shown, OtherChange::KeepChange);
+        return {};
+    return changedForm(kind, key, shown, now);
 }
 
 QVariantMap RecordState::keepChange(const QString &kind, const QVariantMap &shown, const QVariantMap &now)
@@ -439,19 +462,17 @@ RecordState::FormStep RecordState::removed(const QString &kind, const QVariantLi
     return FormStep::Gone;
 }
 
-RecordState::FormStep RecordState::transferred(const QString &kind, const QVariantList &key,
+RecordState::Followed RecordState::transferred(const QString &kind, const QVariantList &key,
                                                const QVariantMap &shown, const QVariantMap *held)
 {
     if (!isShowing(kind, key))
-        return FormStep::Stay;
+        return {};
     if (!held)
-        return removed(kind, key);
-    if (fieldsAgree(shown, *held))
-        return FormStep::Refill;
-    return changedForm(kind, key, shown, OtherChange::KeepChange);
+        return {removed(kind, key), {}};
+    return changedForm(kind, key, shown, *held);
 }
 
-RecordState::FormStep RecordState::transferredInPlace(const QString &kind, const QVariantList &key,
+RecordState::Followed RecordState::transferredInPlace(const QString &kind, const QVariantList &key,
                                                       const QVariantMap &shown, const QVariantMap &origin,
                                                       const QVariantMap *held)
 {
@@ -461,8 +482,10 @@ RecordState::FormStep RecordState::transferredInPlace(const QString &kind, const
             // Another record under key: a form the user did not change
             // loses nothing by showing it; a changed one is closed, since its
             // change was made to a record the transfer no longer holds there.
-            if (isShowing(kind, key) && (forms.value(kind).opened == shown || showsLastSent(kind, key, shown)))
-                return FormStep::Refill;
+            if (isShowing(kind, key) && untouched(kind, key, shown)) {
+                forms[kind].opened = *held;
+                return {FormStep::Refill, *held};
+            }
             held = nullptr;
         }
     }

@@ -61,29 +61,35 @@ public:
     // controller does not hold, for long.
     static constexpr int holdMs = 15000;
 
-    // How an open form takes another panel's change of its record while the
-    // user changed the form.
-    enum class OtherChange {
-        // Refilled whole, unless the change was made since a save of this
-        // page that still waits.
-        Refill,
-        // The user's change stays, marked unsaved.
-        KeepChange,
-    };
-
     // What the page does with its open form.
     enum class FormStep {
-        // Nothing: the form is not on that record (lists and names follow).
+        // Nothing: the form is not on that record (lists and names follow),
+        // or shows what it showed.
         Stay,
         // The page's own answer, and the form shows what was sent: it shows
         // it as saved, and the answer does what the save was for.
         Saved,
         // Filled anew from openFrom: the user changed nothing that stays.
         Refill,
-        // The form keeps what it shows, marked unsaved, its save offered.
+        // The form keeps the fields the user changed, takes what the record
+        // opens from now on every other field, and shows an unsaved change
+        // while that differs from what the controller holds.
         Unsaved,
         // The record is gone: nothing is chosen, or a save says so.
         Gone,
+    };
+
+    // What the open form does after its record changed, and the values it
+    // shows from then on: on Refill what the record opens from now, on
+    // Unsaved the fields the user changed as shown and every other field as
+    // the record opens from now, on Saved what it shows; none on Stay and
+    // Gone. The page fills its form from values on Refill and Unsaved alike
+    // and never chooses between refilling and keeping.
+    struct Followed
+    {
+        FormStep step = FormStep::Stay;
+        QVariantMap values;
+        operator FormStep() const { return step; }
     };
 
     struct Answer
@@ -104,9 +110,10 @@ public:
     };
 
     // This kind's confirmations carry these fields (none named: every field
-    // a save sends); an open form takes another panel's change as other
-    // says, and every transfer as KeepChange.
-    void declare(const QString &kind, const QStringList &carried, OtherChange other = OtherChange::Refill);
+    // a save sends). Fields that only make sense together (a command's
+    // device, type and parameters) are named in one group of together: the
+    // user's change of one of them keeps them all.
+    void declare(const QString &kind, const QStringList &carried, const QList<QStringList> &together = {});
 
     // A save (or add, delete, order) of record key went out with these
     // values; the serial names it (gaveUp).
@@ -180,32 +187,32 @@ public:
     void moved(const QString &kind, const QVariantList &from, const QVariantList &to);
     bool isShowing(const QString &kind, const QVariantList &key) const;
     // The fields of the form of kind whose values differ from what it was
-    // opened from (refilled from, or last sent): the ones the user changed.
-    // A form that keeps the user's change over a change of its record
-    // (FormStep::Unsaved) keeps these as shown and takes every other field
-    // from what the controller holds now, so that its save never writes back
-    // a value the user did not set.
+    // opened from (refilled from, or last sent): the ones the user changed,
+    // with every field of a group declared together of which one changed.
     QStringList changedFields(const QString &kind, const QVariantMap &shown) const;
     // The form of kind shows a record and these values now: after a
-    // confirmation of key (answer from confirmed), what the form does.
-    FormStep follow(const QString &kind, const QVariantList &key, const Answer &answer, const QVariantMap &shown);
+    // confirmation of key (answer from confirmed), what the form does. The
+    // record opens from the latest save of it still waiting, else from what
+    // the answer says the controller holds.
+    Followed follow(const QString &kind, const QVariantList &key, const Answer &answer, const QVariantMap &shown);
     // Another kind of message than this kind's saves (a save of one field
     // alone, a switch the controller announces) changed record key, which
-    // the form shows with these values: Refill when the user changed nothing
-    // since it was opened or last sent, else Unsaved (then keepChange).
-    FormStep told(const QString &kind, const QVariantList &key, const QVariantMap &shown) const;
-    // A form of kind that keeps the user's change (Unsaved) takes now, what
-    // its record opens from now, on every field the user has not changed
-    // since it was opened (or a field it does not show), and counts as opened
-    // from those: the values it shows from then on, so that its next save
-    // writes back nothing the user did not set over what the controller holds.
+    // the form shows with these values; now is what the record opens from
+    // now: Refill when the user changed nothing since it was opened or last
+    // sent, else Unsaved.
+    Followed told(const QString &kind, const QVariantList &key, const QVariantMap &shown, const QVariantMap &now);
+    // A form of kind that keeps the user's change takes now, what its
+    // record opens from now, on every field the user has not changed since
+    // it was opened (or a field it does not show), and counts as opened from
+    // those: the values it shows from then on, so that its next save writes
+    // back nothing the user did not set over what the controller holds.
     QVariantMap keepChange(const QString &kind, const QVariantMap &shown, const QVariantMap &now);
     // Record key is gone (deleted, or renumbered away): its saves end, and
     // Gone when the form shows it (the form counts as closed then).
     FormStep removed(const QString &kind, const QVariantList &key);
     // After a transfer: the form showing key shows these values; held is
     // what the transfer holds for it, null when it holds no such record.
-    FormStep transferred(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+    Followed transferred(const QString &kind, const QVariantList &key, const QVariantMap &shown,
                          const QVariantMap *held);
     // The same where a record's id is its position (an order renumbers the
     // list): a changed form keeps its record only while the transfer holds,
@@ -213,7 +220,7 @@ public:
     // before (origin) or what this page last sent for it; else the record is
     // gone. A form the user did not change (as opened or as last sent) is
     // refilled from whatever record the transfer holds under key.
-    FormStep transferredInPlace(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+    Followed transferredInPlace(const QString &kind, const QVariantList &key, const QVariantMap &shown,
                                 const QVariantMap &origin, const QVariantMap *held);
     // Whether a form that would send shown holds a change the controller
     // does not hold.
@@ -259,7 +266,7 @@ private:
     struct Declared
     {
         QStringList carried;
-        OtherChange other = OtherChange::Refill;
+        QList<QStringList> together;
     };
     struct Form
     {
@@ -291,8 +298,16 @@ private:
     static QString recordId(const QString &kind, const QVariantList &key);
     // Whether shown is what this page last sent for key (its save over or not).
     bool showsLastSent(const QString &kind, const QVariantList &key, const QVariantMap &shown) const;
-    FormStep changedForm(const QString &kind, const QVariantList &key, const QVariantMap &shown,
-                         OtherChange other) const;
+    // Whether the form shows the record as opened or as this page last
+    // sent it: the user changed nothing that is not over.
+    bool untouched(const QString &kind, const QVariantList &key, const QVariantMap &shown) const;
+    // What a form that shows shown does when its record opens from now:
+    // refilled when untouched, else it keeps the user's change.
+    Followed changedForm(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+                         const QVariantMap &now);
+    // The values of the latest save of key still waiting that the record
+    // opens from (pending), else held.
+    QVariantMap opensNow(const QString &kind, const QVariantList &key, const QVariantMap &held) const;
 
     QList<Save> saves;
     QHash<QString, Declared> declared;

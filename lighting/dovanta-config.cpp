@@ -132,9 +132,9 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     , testTimer(new QTimer(this))
     , orderWait(records, orderKind)
 {
-    records.declare(saveKind, {nameField, levelsField, stepsField}, RecordState::OtherChange::Refill);
+    records.declare(saveKind, {nameField, levelsField, stepsField});
     // An order the user made stays over another panel's, to be saved next.
-    records.declare(orderKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(orderKind, {});
     records.declare(addKind, {});
     records.declare(deleteKind, {});
     connect(&orderWait, &ListOrderWait::gaveUp, this, &DovantaConfig::orderGivenUp);

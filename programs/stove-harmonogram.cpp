@@ -82,7 +82,7 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
 {
     // The controller's confirmation carries the whole record; another
     // panel's change of the record being edited keeps the user's change.
-    records.declare(modifyKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(modifyKind, {});
     init();
     setStyles();
     for (QListWidget *list : {ui->sth_roomList, ui->sth_programList, ui->sth_recordList}) {
@@ -260,18 +260,17 @@ void StoveHarmonogram::recordModified(int sth_id)
 // the user set the activity too.
 void StoveHarmonogram::recordActivityChanged(int sth_id)
 {
-    const QVariantMap shown = recordValues(currentSth);
-    switch (records.told(modifyKind, {sth_id}, shown)) {
+    const QVariantMap now =
+        records.openFrom(modifyKind, {sth_id}, recordValues(harmonogramMgr->records().value(sth_id))).toMap();
+    const RecordState::Followed followed = records.told(modifyKind, {sth_id}, recordValues(currentSth), now);
+    switch (followed.step) {
     case RecordState::FormStep::Refill:
         openRecord(sth_id);
         break;
-    case RecordState::FormStep::Unsaved: {
-        const QVariantMap now = records.openFrom(modifyKind, {sth_id},
-                                                 recordValues(harmonogramMgr->records().value(sth_id))).toMap();
-        applyValues(records.keepChange(modifyKind, shown, now), &currentSth);
+    case RecordState::FormStep::Unsaved:
+        applyValues(followed.values, &currentSth);
         setWidgets();
         break;
-    }
     default:
         break;
     }

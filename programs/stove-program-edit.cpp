@@ -1097,7 +1097,7 @@ void StoveProgramEdit::checkProgramComplete()
 void StoveProgramEdit::setRecordState(RecordState *state)
 {
     records = state;
-    records->declare(changeKind, {}, RecordState::OtherChange::KeepChange);
+    records->declare(changeKind, {});
 }
 
 void StoveProgramEdit::setAskedTemps(SegmentAskedTemp *state)

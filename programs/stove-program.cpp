@@ -54,7 +54,7 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     });
     // The record is the room's program; another panel's choice for the room
     // keeps the program the user chose here since.
-    records.declare(assignKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(assignKind, {});
     init();
     setStyles();
     for (QListWidget *list : {ui->stp_roomList, ui->stp_programList}) {

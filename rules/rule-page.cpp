@@ -53,8 +53,8 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     , taskUsers(taskUsers)
     , kind(kind)
 {
-    records.declare(saveKind, {}, RecordState::OtherChange::KeepChange);
-    records.declare(editKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(saveKind, {});
+    records.declare(editKind, {});
     records.declare(addKind, {});
     records.declare(deleteKind, {});
     if (itemView)

@@ -52,7 +52,7 @@ WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent
 {
     // The controller's confirmation carries the whole plan; another panel's
     // change of the plan being edited keeps the user's change.
-    records.declare(saveKind, {}, RecordState::OtherChange::KeepChange);
+    records.declare(saveKind, {});
     connect(&planRows, &WateringPlanRows::clicked, this, &WateringPlan::planClicked);
     connect(ui->wp_cancel, &QPushButton::clicked, this, &WateringPlan::clearSelection);
     connect(ui->wp_delete, &QPushButton::clicked, this, &WateringPlan::deletePlan);

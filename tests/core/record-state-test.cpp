@@ -125,8 +125,8 @@ private slots:
             << QStringList{"B"} << QStringList{"X"} << "B" << false << "B" << S::Refill;
         QTest::newRow("another panel, form untouched") << QStringList{} << QStringList{"X"} << "A" << false << "X"
                                                        << S::Refill;
-        QTest::newRow("another panel, form changed: refilled whole") << QStringList{} << QStringList{"X"} << "C"
-                                                                     << false << "X" << S::Refill;
+        QTest::newRow("another panel, form changed: the change kept") << QStringList{} << QStringList{"X"} << "C"
+                                                                      << false << "X" << S::Unsaved;
         QTest::newRow("another panel, changed since a waiting save: kept")
             << QStringList{"B"} << QStringList{"X"} << "C" << false << "B" << S::Unsaved;
     }
@@ -149,20 +149,82 @@ private slots:
             answer = state.confirmed(save, {3}, desc(text));
         QCOMPARE(answer.own, own);
         QCOMPARE(state.openFrom(save, {3}, confirms.last()).toString(), opensFrom);
-        QCOMPARE(state.follow(save, {3}, answer, desc(shown)), step);
+        QCOMPARE(state.follow(save, {3}, answer, desc(shown)).step, step);
     }
 
-    // Rule tabs and the like keep a change the user made over another
-    // panel's change.
-    void keptOverAnotherPanel()
+    // Whoever changed the record and however the news came, an untouched
+    // form is refilled and a changed one keeps exactly the fields its user
+    // changed, every other field taking what the record opens from now. The
+    // form opened on {name A, desc D, dev 1, cmd a}; dev and cmd make sense
+    // only together.
+    void followedValues_data()
     {
+        QTest::addColumn<QString>("event"); // follow, told, transfer
+        QTest::addColumn<QString>("sentName"); // this page's save on its way first, if any
+        QTest::addColumn<QVariantMap>("shown");
+        QTest::addColumn<QVariantMap>("now");
+        QTest::addColumn<RecordState::FormStep>("step");
+        QTest::addColumn<QVariantMap>("values");
+
+        using S = RecordState::FormStep;
+        const auto rec = [](const char *name, const char *desc, int dev, const char *cmd) {
+            return QVariantMap{{"name", name}, {"desc", desc}, {"dev", dev}, {"cmd", cmd}};
+        };
+        for (const char *event : {"follow", "told", "transfer"}) {
+            const auto row = [&](const char *what) -> QTestData & {
+                return QTest::addRow("%s: %s", event, what) << QString::fromLatin1(event);
+            };
+            row("nothing else changed, form untouched")
+                << QString() << rec("A", "D", 1, "a") << rec("A", "D", 1, "a") << S::Refill << rec("A", "D", 1, "a");
+            row("form untouched: refilled") << QString() << rec("A", "D", 1, "a") << rec("X", "E", 2, "c")
+                                            << S::Refill << rec("X", "E", 2, "c");
+            row("name changed: kept, the rest follows")
+                << QString() << rec("B", "D", 1, "a") << rec("A", "E", 1, "a") << S::Unsaved << rec("B", "E", 1, "a");
+            row("the same field changed on both: the user's stays")
+                << QString() << rec("B", "D", 1, "a") << rec("X", "E", 1, "a") << S::Unsaved << rec("B", "E", 1, "a");
+            row("a field of a group changed keeps the group")
+                << QString() << rec("A", "D", 1, "b") << rec("X", "D", 2, "c") << S::Unsaved << rec("X", "D", 1, "b");
+            row("the user set what the controller holds now")
+                << QString() << rec("X", "D", 1, "a") << rec("X", "D", 1, "a") << S::Refill << rec("X", "D", 1, "a");
+        }
+        QTest::addRow("follow, a save waits: the rest opens from it")
+            << "follow" << "B" << rec("B", "F", 1, "a") << rec("X", "E", 1, "a") << S::Unsaved
+            << rec("B", "F", 1, "a");
+        QTest::addRow("follow, a save waits, form as sent: stays as sent")
+            << "follow" << "B" << rec("B", "D", 1, "a") << rec("X", "E", 1, "a") << S::Refill << rec("B", "D", 1, "a");
+    }
+
+    void followedValues()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, sentName);
+        QFETCH(QVariantMap, shown);
+        QFETCH(QVariantMap, now);
+        QFETCH(RecordState::FormStep, step);
+        QFETCH(QVariantMap, values);
+
         RecordState state;
-        state.declare(save, {}, RecordState::OtherChange::KeepChange);
-        state.showing(save, {3}, desc(QStringLiteral("A")));
-        const RecordState::Answer answer = state.confirmed(save, {3}, desc(QStringLiteral("X")));
-        QCOMPARE(state.follow(save, {3}, answer, desc(QStringLiteral("C"))), RecordState::FormStep::Unsaved);
-        QCOMPARE(state.follow(save, {3}, answer, desc(QStringLiteral("A"))), RecordState::FormStep::Refill);
-        QCOMPARE(state.follow(save, {4}, answer, desc(QStringLiteral("C"))), RecordState::FormStep::Stay);
+        state.declare(save, {}, {{QStringLiteral("dev"), QStringLiteral("cmd")}});
+        QVariantMap opened{{"name", "A"}, {"desc", "D"}, {"dev", 1}, {"cmd", "a"}};
+        state.showing(save, {3}, opened);
+        if (!sentName.isEmpty()) {
+            opened.insert(QStringLiteral("name"), sentName);
+            state.sent(save, {3}, opened);
+        }
+        RecordState::Followed followed;
+        if (event == QLatin1String("follow")) {
+            followed = state.follow(save, {3}, state.confirmed(save, {3}, now), shown);
+        } else if (event == QLatin1String("told")) {
+            followed = state.told(save, {3}, shown, now);
+        } else {
+            RecordState::forgetAll();
+            followed = state.transferred(save, {3}, shown, &now);
+        }
+        QCOMPARE(followed.step, step);
+        QCOMPARE(followed.values, values);
+        // What the form shows now counts as opened: a later change of the
+        // controller follows on the fields the user left.
+        QCOMPARE(state.changedFields(save, values).isEmpty(), step == RecordState::FormStep::Refill);
     }
 
     // A deleted record's id given to a new one: the new one starts clean.
@@ -192,7 +254,7 @@ private slots:
         const RecordState::Answer answer = state.confirmed(save, {1}, model);
         QVERIFY(answer.own);
         QCOMPARE(answer.held.value(QStringLiteral("time")).toInt(), 5);
-        QCOMPARE(state.follow(save, {1}, answer, sent), RecordState::FormStep::Saved);
+        QCOMPARE(state.follow(save, {1}, answer, sent).step, RecordState::FormStep::Saved);
         QCOMPARE(state.heldFor(save, {1}, model).value(QStringLiteral("time")).toInt(), 5);
         QVERIFY(!RecordState::unsaved(sent, state.heldFor(save, {1}, model)));
         // A carried field that differs is another panel's change.
@@ -229,7 +291,7 @@ private slots:
         QVERIFY(!state.waiting(save, {7}));
         QCOMPARE(state.openFrom(save, {7}, QStringLiteral("X")).toString(), QStringLiteral("X"));
         const QVariantMap held = desc(QStringLiteral("X"));
-        QCOMPARE(state.transferred(save, {3}, desc(shown), exists ? &held : nullptr), step);
+        QCOMPARE(state.transferred(save, {3}, desc(shown), exists ? &held : nullptr).step, step);
     }
 
     // Where ids are positions, a transfer may hold another record under the
@@ -266,7 +328,7 @@ private slots:
         RecordState::forgetAll();
         const QVariantMap heldValues = desc(held);
         QCOMPARE(state.transferredInPlace(save, {3}, desc(shown), desc(QStringLiteral("A")),
-                                          exists ? &heldValues : nullptr),
+                                          exists ? &heldValues : nullptr).step,
                  step);
         QCOMPARE(state.isShowing(save, {3}), step != RecordState::FormStep::Gone);
     }
@@ -328,7 +390,7 @@ private slots:
         QCOMPARE(answer.own, own);
         QCOMPARE(answer.sent.value(QStringLiteral("time")).toInt(), sentTime);
         QCOMPARE(state.waiting(save, {3}), waiting);
-        QCOMPARE(state.follow(save, {3}, answer, values(sends.last())), step);
+        QCOMPARE(state.follow(save, {3}, answer, values(sends.last())).step, step);
         state.announced(save, {3}, announced);
         QCOMPARE(state.heldFor(save, {3}, model).value(QStringLiteral("time")).toInt(), heldTime);
         // Nothing of an ended save is offered again.
@@ -475,7 +537,7 @@ private slots:
         QFETCH(QVariantMap, kept);
 
         RecordState records;
-        records.declare(save, {}, RecordState::OtherChange::KeepChange);
+        records.declare(save, {});
         const QVariantMap opened{{QStringLiteral("a"), 1}, {QStringLiteral("b"), 1}};
         records.showing(save, {1}, opened);
         QCOMPARE(records.keepChange(save, shown, now), kept);
@@ -528,13 +590,13 @@ private slots:
         QVERIFY(first.own && !first.owed);
         QVERIFY(!state.waiting(save, {3}));
         QVariantMap shown = values(QStringLiteral("A"), typed ? typed : 6);
-        QCOMPARE(state.follow(save, {3}, first, shown),
+        QCOMPARE(state.follow(save, {3}, first, shown).step,
                  typed ? RecordState::FormStep::Unsaved : RecordState::FormStep::Saved);
         if (!other.isEmpty()) {
             const RecordState::Answer change = state.confirmed(save, {3}, values(other, 4));
             QVERIFY(!change.own);
             QCOMPARE(change.held, values(other, 6));
-            QCOMPARE(state.follow(save, {3}, change, shown), otherStep);
+            QCOMPARE(state.follow(save, {3}, change, shown).step, otherStep);
             if (otherStep == RecordState::FormStep::Refill) {
                 shown = change.held;
                 state.showing(save, {3}, shown);
@@ -543,7 +605,7 @@ private slots:
         const RecordState::Answer owed = state.confirmed(save, {3}, model);
         QVERIFY(owed.own && owed.owed);
         QCOMPARE(owed.held, values(QStringLiteral("A"), 6));
-        QCOMPARE(state.follow(save, {3}, owed, shown), owedStep);
+        QCOMPARE(state.follow(save, {3}, owed, shown).step, owedStep);
         QCOMPARE(state.openFrom(save, {3}, QStringLiteral("held")).toString(), QStringLiteral("held"));
         QVERIFY(!state.confirmed(save, {3}, model).own);
     }
