@@ -40,8 +40,11 @@
 // - A delete, an order that renumbers, or a transfer ends every waiting
 //   save of the records it removes or renumbers (ended, forgetAll): a new
 //   record under the same id starts clean.
-// - What an answer, another panel's change, a removal or a transfer does to
-//   the open form (follow, removed, transferred), and whether the form shows
+// - What an answer, another panel's change, another kind of message, a
+//   removal or a transfer does to the open form (follow, told, removed,
+//   transferred), with the values it shows then: refilled when its user
+//   changed nothing, else the fields the user changed kept and every other
+//   taken from what the record opens from now; and whether the form shows
 //   an unsaved change (unsaved: what it would send against what the
 //   controller holds).
 //
