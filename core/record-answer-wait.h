@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -19,6 +20,12 @@
 // holds and gaveUp tells the page, which tells the user wherever the user
 // is, unless the controller holds what was sent. An answer, a dropped link
 // or a transfer ends a save's wait without a word.
+//
+// A request that saves several records waits and is given up as one, even
+// where its records live in more than one record state (a program, and its
+// segments as every place that steps them knows them): each state's wait
+// records its own saves (record), and one of them waits for them all
+// (waitTogether).
 class RecordAnswerWait : public QObject
 {
     Q_OBJECT
@@ -43,6 +50,24 @@ public:
     // segments): they wait together and are given up together, the user
     // told once.
     void sentTogether(const QString &kind, const QList<Save> &saves);
+
+    // The saves of one request that one wait recorded, by their serials.
+    struct Recorded
+    {
+        QPointer<RecordAnswerWait> wait;
+        QString kind;
+        QList<QPair<QVariantList, quint64>> serials;
+    };
+    // Records the saves of kind that a request made in this wait's record
+    // state, without a wait of their own: waitTogether waits for them.
+    Recorded record(const QString &kind, const QList<Save> &saves);
+    // One request made these saves, recorded by one wait or more: they wait
+    // this wait's time from now and are given up together. Each wait tells
+    // its page of its own records; the user is told once, with the first
+    // record given up that the controller does not hold as sent, in the
+    // order given.
+    void waitTogether(const QList<Recorded> &request);
+
     // How long each save waits before it is given up (tests shorten it).
     void setWait(int ms) { waitMs = ms; }
 
@@ -53,7 +78,7 @@ signals:
     void gaveUp(const QString &kind, const QVariantList &key, bool told);
 
 private:
-    void lapsed(const QString &kind, const QList<QPair<QVariantList, quint64>> &saves);
+    static void lapsed(const QList<Recorded> &request);
 
     RecordState &records;
     int waitMs = defaultWaitMs;

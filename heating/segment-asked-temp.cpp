@@ -1,6 +1,5 @@
 #include "heating/segment-asked-temp.h"
 
-#include "core/record-answer-wait.h"
 #include "heating/room-mgr.h"
 #include "heating/temp-prog-mgr.h"
 
@@ -86,11 +85,11 @@ bool SegmentAskedTemp::send(int room_id, int programTemp)
 
 // A segment that the model does not hold shows no temperature: any sent
 // for it is a change.
-void SegmentAskedTemp::programSent(int sp_id, const QList<int> &askedTemps)
+RecordAnswerWait::Recorded SegmentAskedTemp::programSent(int sp_id, const QList<int> &askedTemps)
 {
     const TempProgMgr *programs = rooms->getTempProgMgr();
     if (!programs)
-        return;
+        return {};
     const QMap<int, TempProgSeqStruct> held = programs->progMap.value(sp_id).programData;
     QList<RecordAnswerWait::Save> changes;
     for (int sp_seq = 0; sp_seq < askedTemps.size(); ++sp_seq) {
@@ -99,10 +98,10 @@ void SegmentAskedTemp::programSent(int sp_id, const QList<int> &askedTemps)
         if (sent != programAsked(sp_id, sp_seq, segment == held.cend() ? 0 : segment->askedTemp))
             changes.append({{sp_id, sp_seq}, {{askedField, sent}}, sent});
     }
-    // One save, one wait: its segments are given up together, with one word.
-    answerWait->sentTogether(askedKind, changes);
+    const RecordAnswerWait::Recorded recorded = answerWait->record(askedKind, changes);
     for (const RecordAnswerWait::Save &change : qAsConst(changes))
         emit shownChanged(sp_id, change.key.at(1).toInt());
+    return recorded;
 }
 
 void SegmentAskedTemp::tellSegment(int sp_id, int sp_seq, int askedTemp)

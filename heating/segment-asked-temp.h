@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 
 #include <QList>
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QVariantList>
 
-class RecordAnswerWait;
 class RoomMgr;
 
 // The asked temperature of a program segment as this panel asks for it, one
@@ -19,9 +19,9 @@ class RoomMgr;
 // it; RecordState judges what the controller says (the change's own answer,
 // another panel's change, a transfer). Each change that nothing answers
 // within the wait after it went out is given up alike wherever it was made
-// (RecordAnswerWait; a program's segments together): once none of its
-// segment waits, the segment shows what the controller holds again, and
-// gaveUp asks for the word.
+// (RecordAnswerWait): once none of its segment waits, the segment shows what
+// the controller holds again, and gaveUp asks for the word. A program save's
+// segments wait with the rest of its request, given up as one with it.
 class SegmentAskedTemp : public QObject
 {
     Q_OBJECT
@@ -51,8 +51,9 @@ public:
     bool send(int room_id, int programTemp);
     // A program save of sp_id went out with these asked temperatures, by
     // segment: each one that differs from what its segment shows is a change
-    // of the segment, on its way.
-    void programSent(int sp_id, const QList<int> &askedTemps);
+    // of the segment, on its way, that the save's own wait waits for with the
+    // rest of the program (RecordAnswerWait::waitTogether).
+    RecordAnswerWait::Recorded programSent(int sp_id, const QList<int> &askedTemps);
     // How long a change waits for its answer before it is given up.
     void setAnswerWait(int ms);
     static QString gaveUpText();

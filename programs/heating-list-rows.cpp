@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
@@ -39,6 +40,7 @@ bool HeatingListRows::choose(QListWidget *list, int id)
 void HeatingListRows::fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix)
 {
     const QSignalBlocker blocker(list);
+    const ScrollKept scroll(list);
     list->clear();
     for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
         qDebug() << logPrefix << "id:" << room.room_id << " CN:" << room.name << " heatcfg:" << room.heatcfg
@@ -46,4 +48,18 @@ void HeatingListRows::fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr,
         if (room.heatcfg)
             addRow(list, roomMgr->getRoomCN(room.room_id), room.room_id);
     }
+}
+
+HeatingListRows::ScrollKept::ScrollKept(QListWidget *list)
+    : list(list)
+    , scrolled(list->verticalScrollBar()->value())
+{
+}
+
+// The rows are laid out first: until then the scroll bar has no range to
+// hold the value.
+HeatingListRows::ScrollKept::~ScrollKept()
+{
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(scrolled);
 }

@@ -80,8 +80,7 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
     , harmonogramMgr(harmonogramMgr)
     , controllerTime(QDateTime::currentDateTime())
 {
-    // The controller's confirmation carries the whole record; another
-    // panel's change of the record being edited keeps the user's change.
+    // The controller's confirmation carries the whole record.
     records.declare(modifyKind, {});
     init();
     setStyles();
@@ -186,21 +185,33 @@ void StoveHarmonogram::followTransfer()
     const auto it = harmonogramMgr->records().constFind(currentSth.sth_id);
     const QVariantMap held = it != harmonogramMgr->records().constEnd() ? recordValues(*it) : QVariantMap();
     const QVariantMap shown = recordValues(currentSth);
-    if (followRecord(records.transferred(modifyKind, {currentSth.sth_id}, shown, held.isEmpty() ? nullptr : &held),
-                     currentSth.sth_id))
+    const RecordState::Followed followed =
+        records.transferred(modifyKind, {currentSth.sth_id}, shown, held.isEmpty() ? nullptr : &held);
+    if (followRecord(followed) && followed.step == RecordState::FormStep::Gone)
         return;
     if (!tempProgMgr->progMap.contains(currentSth.sth_program))
         currentSth.sth_program = 0;
     showWorkingCopy();
 }
 
-bool StoveHarmonogram::followRecord(RecordState::FormStep step, int sth_id)
+bool StoveHarmonogram::followRecord(const RecordState::Followed &followed)
 {
-    if (step == RecordState::FormStep::Refill)
-        openRecord(sth_id);
-    else if (step == RecordState::FormStep::Gone)
+    switch (followed.step) {
+    case RecordState::FormStep::Refill:
+        applyValues(followed.values, &currentSth);
+        records.showing(modifyKind, {currentSth.sth_id}, recordValues(currentSth));
+        showWorkingCopy();
+        return true;
+    case RecordState::FormStep::Unsaved:
+        applyValues(followed.values, &currentSth);
+        showWorkingCopy();
+        return true;
+    case RecordState::FormStep::Gone:
         cancelRecord();
-    return step == RecordState::FormStep::Refill || step == RecordState::FormStep::Gone;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void StoveHarmonogram::programAdded(int)
@@ -226,6 +237,7 @@ void StoveHarmonogram::programUpdated(int)
 void StoveHarmonogram::loadProgramList()
 {
     const QSignalBlocker blocker(ui->sth_programList);
+    const HeatingListRows::ScrollKept scroll(ui->sth_programList);
     ui->sth_programList->clear();
     for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
         HeatingListRows::addRow(ui->sth_programList, program.sp_name, program.sp_id);
@@ -249,7 +261,7 @@ void StoveHarmonogram::recordModified(int sth_id)
 {
     const QVariantMap held = recordValues(harmonogramMgr->records().value(sth_id));
     const RecordState::Answer answer = records.confirmed(modifyKind, {sth_id}, held);
-    if (!followRecord(records.follow(modifyKind, {sth_id}, answer, recordValues(currentSth)), sth_id)
+    if (!followRecord(records.follow(modifyKind, {sth_id}, answer, recordValues(currentSth)))
         && currentSth.sth_id == sth_id)
         setWidgets();
 }
@@ -262,24 +274,13 @@ void StoveHarmonogram::recordActivityChanged(int sth_id)
 {
     const QVariantMap now =
         records.openFrom(modifyKind, {sth_id}, recordValues(harmonogramMgr->records().value(sth_id))).toMap();
-    const RecordState::Followed followed = records.told(modifyKind, {sth_id}, recordValues(currentSth), now);
-    switch (followed.step) {
-    case RecordState::FormStep::Refill:
-        openRecord(sth_id);
-        break;
-    case RecordState::FormStep::Unsaved:
-        applyValues(followed.values, &currentSth);
-        setWidgets();
-        break;
-    default:
-        break;
-    }
+    followRecord(records.told(modifyKind, {sth_id}, recordValues(currentSth), now));
 }
 
 void StoveHarmonogram::recordDeleted(int sth_id)
 {
     records.confirmed(deleteKind, {sth_id});
-    followRecord(records.removed(modifyKind, {sth_id}), sth_id);
+    followRecord({records.removed(modifyKind, {sth_id}), {}});
 }
 
 // The tab's own add is listed: the working copy that still shows what was
@@ -301,6 +302,7 @@ void StoveHarmonogram::recordAdded(int sth_id)
 void StoveHarmonogram::updateRecordsWidget()
 {
     const QSignalBlocker blocker(ui->sth_recordList);
+    const HeatingListRows::ScrollKept scroll(ui->sth_recordList);
     ui->sth_recordList->clear();
     for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
         QListWidgetItem *item = HeatingListRows::addRow(ui->sth_recordList, harmonogramMgr->getTaskString(sth.sth_id, false), sth.sth_id);

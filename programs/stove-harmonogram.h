@@ -27,8 +27,9 @@ class MainWindow;
 // Stored records change only when the controller confirms. Another panel's
 // change updates the lists and the calendar and leaves the working copy as
 // the user left it, unless it deletes the very record the working copy is
-// of, or changes it while the copy shows it as opened or saved (RecordState
-// judges; the user's change is kept). A record opened while the tab's change
+// of, or changes it: then the copy keeps the fields the user changed and
+// takes the controller's on every other (RecordState judges), and a copy the
+// user did not change shows the record anew. A record opened while the tab's change
 // of it is on its way shows what was sent. The copy is marked unsaved until
 // it shows what the controller holds. A record added stays in the working
 // copy until the answer lists it; the copy then goes on as its edit while
@@ -109,9 +110,10 @@ private:
     // The lists, calendar and fields show the working copy.
     void showWorkingCopy();
     void followTransfer();
-    // An answer, a removal or a transfer refills the form from the record,
-    // or leaves no record chosen; false when the form stays as it is.
-    bool followRecord(RecordState::FormStep step, int sth_id);
+    // An answer, a removal or a transfer fills the form from the values the
+    // record state gives, or leaves no record chosen; false when the form
+    // stays as it is.
+    bool followRecord(const RecordState::Followed &followed);
     // Whether the working copy's record is still there; tells the user when not.
     bool recordThere(int sth_id);
     void deleteAsked(int sth_id);

@@ -47,13 +47,32 @@ const QString addKind = QStringLiteral("addProgram");
 // A program's values by the names its confirmation carries them under.
 const QString nameField = QStringLiteral("sp_name");
 const QString strictField = QStringLiteral("sp_strict");
-// The segments' ends, in order; each segment's asked temperature is a field
-// of its own, as the controller keeps and changes it by segment.
-const QString endsField = QStringLiteral("to");
+// The segments in order, each its end and asked temperature: one field, as
+// a segment makes sense only with the others of the chain, and the user's
+// change of one keeps them all.
+const QString segmentsField = QStringLiteral("programData");
 
-QString askedField(int num)
+QVariantList segmentValue(const QTime &to, int askedTemp)
 {
-    return QStringLiteral("askedTemp%1").arg(num);
+    return {to, askedTemp};
+}
+
+QTime segmentEnd(const QVariant &segment)
+{
+    return segment.toList().value(0).toTime();
+}
+
+int segmentAsked(const QVariant &segment)
+{
+    return segment.toList().value(1).toInt();
+}
+
+QList<QTime> segmentEnds(const QVariantMap &values)
+{
+    QList<QTime> ends;
+    for (const QVariant &segment : values.value(segmentsField).toList())
+        ends << segmentEnd(segment);
+    return ends;
 }
 
 int handleRadius()
@@ -1098,6 +1117,34 @@ void StoveProgramEdit::setRecordState(RecordState *state)
 {
     records = state;
     records->declare(changeKind, {});
+    delete answerWait;
+    answerWait = new RecordAnswerWait(*records, this);
+    answerWait->setWait(answerWaitMs);
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &kind, const QVariantList &key, bool told) {
+        if (kind == changeKind)
+            givenUp(key.value(0).toInt(), told);
+    });
+}
+
+void StoveProgramEdit::setAnswerWait(int ms)
+{
+    answerWaitMs = ms;
+    answerWait->setWait(ms);
+}
+
+QString StoveProgramEdit::gaveUpText()
+{
+    return tr("Sterownik nie potwierdził zmiany programu");
+}
+
+// Nothing of the program's save waits any more: the editor open on it shows
+// what the controller holds where the user changed nothing since.
+void StoveProgramEdit::givenUp(int sp_id, bool told)
+{
+    if (sp_id == this->sp_id)
+        followRecord(records->told(changeKind, {sp_id}, shownProgram(), openValues()));
+    if (told)
+        Helper::showInfoPage(gaveUpText(), ui, 1);
 }
 
 void StoveProgramEdit::setAskedTemps(SegmentAskedTemp *state)
@@ -1146,44 +1193,67 @@ void StoveProgramEdit::displayProgram()
 // one sent, by a step or a program save, else the controller's.
 QVariantMap StoveProgramEdit::openValues() const
 {
-    QVariantMap values = records->openFrom(changeKind, {sp_id}, programValues(tempProgMgr, sp_id)).toMap();
-    if (!askedTemps || sp_id == 0)
+    return withAskedTemps(records->openFrom(changeKind, {sp_id}, programValues(tempProgMgr, sp_id)).toMap());
+}
+
+QVariantMap StoveProgramEdit::withAskedTemps(QVariantMap values) const
+{
+    if (!askedTemps || sp_id == 0 || values.isEmpty())
         return values;
     const QMap<int, TempProgSeqStruct> held = tempProgMgr->progMap.value(sp_id).programData;
-    const int count = values.value(endsField).toList().size();
-    for (int num = 0; num < count; ++num) {
+    QVariantList segments = values.value(segmentsField).toList();
+    for (int num = 0; num < segments.size(); ++num) {
         const auto segment = held.constFind(num);
-        const int controller = segment != held.cend() ? segment->askedTemp : values.value(askedField(num)).toInt();
-        values.insert(askedField(num),
-                      qBound(minAskedTemp, askedTemps->programAsked(sp_id, num, controller), maxAskedTemp));
+        const int controller = segment != held.cend() ? segment->askedTemp : segmentAsked(segments.at(num));
+        segments[num] = segmentValue(segmentEnd(segments.at(num)),
+                                     qBound(minAskedTemp, askedTemps->programAsked(sp_id, num, controller),
+                                            maxAskedTemp));
     }
+    values.insert(segmentsField, segments);
     return values;
 }
 
 // The name, strict flag and temperatures take the values in place; other
-// ends lay the chain out anew.
+// ends lay the chain out anew, with the segment or end the user chose still
+// chosen while the chain has it.
 void StoveProgramEdit::showValues(const QVariantMap &values)
 {
     const QString name = values.value(nameField).toString();
     if (ui->sp_nameEdit->text() != name)
         ui->sp_nameEdit->setText(name);
     ui->sp_strictCheckbox->setChecked(values.value(strictField).toInt() != 0);
-    const QVariantList ends = values.value(endsField).toList();
-    if (ends == shownProgram().value(endsField).toList()) {
+    const QVariantList segments = values.value(segmentsField).toList();
+    if (segmentEnds(values) == segmentEnds(shownProgram())) {
         for (int i = 0; i < items.size(); ++i)
-            setSegmentTemp(i, values.value(askedField(i)).toInt());
+            setSegmentTemp(i, segmentAsked(segments.at(i)));
         return;
     }
+    const int chosen = selectedItem;
+    const int chosenSide = selectedItemLR;
     clearProgram();
     QTime previous(0, 0);
-    for (int num = 0; num < ends.size(); ++num) {
-        const QTime to = ends.at(num).toTime();
-        appendSegment(previous, to, values.value(askedField(num)).toInt());
+    for (const QVariant &segment : segments) {
+        const QTime to = segmentEnd(segment);
+        appendSegment(previous, to, segmentAsked(segment));
         previous = to;
     }
     updateMinX();
     unsetGauges();
     checkProgramComplete();
+    choose(chosen, chosenSide);
+}
+
+void StoveProgramEdit::choose(int i, int side)
+{
+    if (i < 0 || i >= items.size())
+        return;
+    const ProgEditItemStruct &seg = items.at(i);
+    if (side == 1)
+        seg.rightCircle->setSelected(true);
+    else if (side == -1 && seg.leftCircle)
+        seg.leftCircle->setSelected(true);
+    else if (side == 0)
+        seg.line->setSelected(true);
 }
 
 void StoveProgramEdit::setSegmentTemp(int i, int askedTemp)
@@ -1209,8 +1279,7 @@ QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_
     const auto it = programs->progMap.constFind(sp_id);
     if (it == programs->progMap.constEnd())
         return QVariantMap();
-    QVariantMap values{{nameField, it->sp_name}, {strictField, it->sp_strict != 0 ? 1 : 0}};
-    QVariantList ends;
+    QVariantList segments;
     QTime previous(0, 0);
     for (const TempProgSeqStruct &seq : it->programData) {
         // Each segment starts where the last ended; one that would not
@@ -1219,12 +1288,10 @@ QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_
             qWarning() << "StoveProgramEdit::programValues skipped num:" << seq.num << " to:" << seq.to;
             continue;
         }
-        values.insert(askedField(ends.size()), qBound(minAskedTemp, seq.askedTemp, maxAskedTemp));
-        ends << seq.to;
+        segments.append(QVariant(segmentValue(seq.to, qBound(minAskedTemp, seq.askedTemp, maxAskedTemp))));
         previous = seq.to;
     }
-    values.insert(endsField, ends);
-    return values;
+    return {{nameField, it->sp_name}, {strictField, it->sp_strict != 0 ? 1 : 0}, {segmentsField, segments}};
 }
 
 void StoveProgramEdit::saveProgram()
@@ -1288,15 +1355,22 @@ void StoveProgramEdit::createProgramXml(int sp_id, const QString &sp_name)
         seq.setAttribute(QStringLiteral("askedTemp"), items.at(i).askedTemp);
         seq.setAttribute(QStringLiteral("num"), i);
     }
-    // A new program is known by its name until the controller gives it an id.
     QVariantMap values = shownProgram();
     values.insert(nameField, sp_name);
-    records->sent(kind, {sp_id != 0 ? QVariant(sp_id) : QVariant(sp_name)}, values, values);
-    if (sp_id != 0 && askedTemps) {
-        QList<int> temps;
-        for (const ProgEditItemStruct &item : qAsConst(items))
-            temps << item.askedTemp;
-        askedTemps->programSent(sp_id, temps);
+    if (sp_id == 0) {
+        // A new program is known by its name until the controller gives it an id.
+        records->sent(kind, {sp_name}, values, values);
+    } else {
+        // The program and the segments it changes wait as one request, and are
+        // given up together.
+        QList<RecordAnswerWait::Recorded> request{answerWait->record(kind, {{{sp_id}, values, values}})};
+        if (askedTemps) {
+            QList<int> temps;
+            for (const ProgEditItemStruct &item : qAsConst(items))
+                temps << item.askedTemp;
+            request << askedTemps->programSent(sp_id, temps);
+        }
+        answerWait->waitTogether(request);
     }
     emit sendProgramXml(request.document());
 }
@@ -1325,20 +1399,21 @@ void StoveProgramEdit::cancelClicked()
 
 void StoveProgramEdit::programUpdated(int sp_id)
 {
-    const RecordState::Answer answer = records->confirmed(changeKind, {sp_id}, programValues(tempProgMgr, sp_id));
+    RecordState::Answer answer = records->confirmed(changeKind, {sp_id}, programValues(tempProgMgr, sp_id));
+    if (sp_id != this->sp_id)
+        return;
+    answer.held = withAskedTemps(answer.held);
     followRecord(records->follow(changeKind, {sp_id}, answer, shownProgram()));
 }
 
 QVariantMap StoveProgramEdit::shownProgram() const
 {
-    QVariantMap values{{nameField, ui->sp_nameEdit->text()}, {strictField, ui->sp_strictCheckbox->isChecked() ? 1 : 0}};
-    QVariantList ends;
-    for (int i = 0; i < items.size(); ++i) {
-        ends << items.at(i).to;
-        values.insert(askedField(i), items.at(i).askedTemp);
-    }
-    values.insert(endsField, ends);
-    return values;
+    QVariantList segments;
+    for (const ProgEditItemStruct &item : items)
+        segments.append(QVariant(segmentValue(item.to, item.askedTemp)));
+    return {{nameField, ui->sp_nameEdit->text()},
+            {strictField, ui->sp_strictCheckbox->isChecked() ? 1 : 0},
+            {segmentsField, segments}};
 }
 
 void StoveProgramEdit::segmentChanged(int sp_id)
@@ -1347,18 +1422,18 @@ void StoveProgramEdit::segmentChanged(int sp_id)
         return;
     // Not this kind's answer: no save of the program is answered by it.
     RecordState::Answer answer;
-    answer.held = records->heldFor(changeKind, {sp_id}, programValues(tempProgMgr, sp_id));
+    answer.held = withAskedTemps(records->heldFor(changeKind, {sp_id}, programValues(tempProgMgr, sp_id)));
     followRecord(records->follow(changeKind, {sp_id}, answer, shownProgram()));
 }
 
 void StoveProgramEdit::programRemoved(int sp_id)
 {
-    followRecord(records->removed(changeKind, {sp_id}));
+    followRecord({records->removed(changeKind, {sp_id}), {}});
 }
 
 void StoveProgramEdit::settingsProgramsUpdated()
 {
-    const QVariantMap held = programValues(tempProgMgr, sp_id);
+    const QVariantMap held = withAskedTemps(programValues(tempProgMgr, sp_id));
     followRecord(records->transferred(changeKind, {sp_id}, shownProgram(), held.isEmpty() ? nullptr : &held));
 }
 
@@ -1367,16 +1442,15 @@ bool StoveProgramEdit::programGone() const
     return sp_id != 0 && !tempProgMgr->progMap.contains(sp_id);
 }
 
-void StoveProgramEdit::followRecord(RecordState::FormStep step)
+void StoveProgramEdit::followRecord(const RecordState::Followed &followed)
 {
-    switch (step) {
+    switch (followed.step) {
     case RecordState::FormStep::Refill:
-        showValues(openValues());
+        showValues(followed.values);
         records->showing(changeKind, {sp_id}, shownProgram());
         break;
     case RecordState::FormStep::Unsaved:
-        // What the user did not change follows the controller.
-        showValues(records->keepChange(changeKind, shownProgram(), openValues()));
+        showValues(followed.values);
         break;
     case RecordState::FormStep::Gone:
         ui->sp_copyButton->setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 #include "programs/copy-to-sp-ids.h"
 
@@ -85,9 +86,11 @@ struct ProgEditInterItemStruct
 // each segment's asked temperature as every other place shows it
 // (SegmentAskedTemp). Every change of the program being edited, a save of
 // it or a step of one of its segments, this panel's or another's, refills
-// the editor while the user has not changed it; otherwise the user's change
-// stays and the rest follows the controller. Its deletion leaves nothing to
-// save to.
+// the editor while the user has not changed it; otherwise the fields the
+// user changed stay (the segments count as one) and the rest follows the
+// controller. Its deletion leaves nothing to save to. A save of a stored
+// program waits for its answer as one request with the segments it changes,
+// and is given up whole, with a word (gaveUpText).
 class StoveProgramEdit : public QObject
 {
     Q_OBJECT
@@ -125,6 +128,9 @@ public:
     // names its confirmation carries (the segments as their ends and asked
     // temperatures); empty when there is no such program.
     static QVariantMap programValues(const TempProgMgr *programs, int sp_id);
+    // How long a save waits for its answer before it is given up.
+    void setAnswerWait(int ms);
+    static QString gaveUpText();
 
 signals:
     void sendProgramXml(QDomDocument xml);
@@ -217,12 +223,18 @@ private:
     bool programGone() const;
     // An answer, a removal or a transfer refills the editor, or leaves it
     // nothing to save to.
-    void followRecord(RecordState::FormStep step);
+    void followRecord(const RecordState::Followed &followed);
+    // The save of sp_id was given up: nothing of it waits any more.
+    void givenUp(int sp_id, bool told);
     // The name, strict flag and segments shown, as programValues gives
     // them, to tell whether the user changed them.
     QVariantMap shownProgram() const;
     // What the editor opens the program from.
     QVariantMap openValues() const;
+    // The values with each segment's temperature as every place shows it.
+    QVariantMap withAskedTemps(QVariantMap values) const;
+    // Selects segment i (side 0), or its right (1) or left (-1) end.
+    void choose(int i, int side);
     void showValues(const QVariantMap &values);
     void setSegmentTemp(int i, int askedTemp);
 
@@ -252,5 +264,7 @@ private:
     QList<QMetaObject::Connection> gaugeConnections;
     RecordState ownRecords;
     RecordState *records = &ownRecords;
+    RecordAnswerWait *answerWait = nullptr;
+    int answerWaitMs = RecordAnswerWait::defaultWaitMs;
     SegmentAskedTemp *askedTemps = nullptr;
 };

@@ -52,8 +52,7 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     connect(askedTemps, &SegmentAskedTemp::shownChanged, this, [this](int sp_id, int sp_seq) {
         updateAskedTemp(sp_id, sp_seq);
     });
-    // The record is the room's program; another panel's choice for the room
-    // keeps the program the user chose here since.
+    // The record is the room's program.
     records.declare(assignKind, {});
     init();
     setStyles();
@@ -159,6 +158,7 @@ void StoveProgram::loadRoomList()
 void StoveProgram::loadProgramList()
 {
     const QSignalBlocker blocker(ui->stp_programList);
+    const HeatingListRows::ScrollKept scroll(ui->stp_programList);
     ui->stp_programList->clear();
     for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
         HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);
@@ -207,9 +207,12 @@ void StoveProgram::settingsProgramsUpdated()
         return;
     const QVariantMap held = heldChoice(currentRoomId);
     const bool heated = roomMgr->isHeatCfg(currentRoomId);
-    switch (records.transferred(assignKind, {currentRoomId}, shownChoice(), heated ? &held : nullptr)) {
+    const RecordState::Followed followed =
+        records.transferred(assignKind, {currentRoomId}, shownChoice(), heated ? &held : nullptr);
+    switch (followed.step) {
     case RecordState::FormStep::Refill:
-        openRoom(currentRoomId);
+    case RecordState::FormStep::Unsaved:
+        followChoice(followed);
         break;
     case RecordState::FormStep::Gone:
         currentRoomId = 0;
@@ -305,13 +308,15 @@ void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
         qWarning() << "StoveProgram::updateTempProgForRoom there is no program sp_id:" << sp_id;
         return;
     }
-    switch (records.follow(assignKind, {room_id}, answer, shownChoice())) {
+    const RecordState::Followed followed = records.follow(assignKind, {room_id}, answer, shownChoice());
+    switch (followed.step) {
     case RecordState::FormStep::Saved:
         showChoice(sp_id);
         records.showing(assignKind, {room_id}, shownChoice());
         break;
     case RecordState::FormStep::Refill:
-        openRoom(room_id);
+    case RecordState::FormStep::Unsaved:
+        followChoice(followed);
         break;
     default:
         // The program chosen here stays, drawn as the room's own or as another.
@@ -408,6 +413,17 @@ void StoveProgram::showChoice(int sp_id)
         deleteProgramGraph();
     }
     manageProgramButtons();
+}
+
+// The choice the record state gives: refilled, it counts as opened; kept,
+// it stays the user's change. Either way it is drawn against the room's
+// program now.
+void StoveProgram::followChoice(const RecordState::Followed &followed)
+{
+    showChoice(followed.values.value(programField).toInt());
+    if (followed.step == RecordState::FormStep::Refill)
+        records.showing(assignKind, {currentRoomId}, shownChoice());
+    manageSaveButton();
 }
 
 QVariantMap StoveProgram::heldChoice(int room_id) const

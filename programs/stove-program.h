@@ -32,8 +32,10 @@ class MainWindow;
 // controller's updates. A room shows the program this tab's choice of it on
 // its way sent, else the program the controller holds for it. Another
 // panel's change updates the rows and the preview it concerns; the chosen
-// room and program stay, and a program deleted elsewhere, or gone after a
-// reconnection, leaves none chosen.
+// room stays, and so does a program the user chose for it, while a room
+// whose choice the user left shows the program the controller holds for it
+// now; a program deleted elsewhere, or gone after a reconnection, leaves
+// none chosen.
 class StoveProgram : public QObject
 {
     Q_OBJECT
@@ -113,6 +115,8 @@ private:
     // The room as it opens: its choice on its way, else its own program.
     void openRoom(int room_id);
     void showChoice(int sp_id);
+    // An answer or a transfer refilled the choice or kept the user's.
+    void followChoice(const RecordState::Followed &followed);
     // The room's program as the controller holds it, and the program chosen.
     QVariantMap heldChoice(int room_id) const;
     QVariantMap shownChoice() const;

@@ -103,6 +103,65 @@ private slots:
         QTRY_COMPARE(givenUp, (QStringList{QStringLiteral("bathroom"), QStringLiteral("living room")}));
         QVERIFY(!records.pending(kind, livingRoom).isValid());
     }
+
+    void requestOverTwoStates_data()
+    {
+        QTest::addColumn<bool>("programAnswered");
+        QTest::addColumn<bool>("segmentAnswered");
+        QTest::addColumn<QStringList>("givenUp"); // in order, "told" after the one the user is told with
+
+        QTest::newRow("nothing answered: both given up, told once, with the program")
+            << false << false << QStringList{QStringLiteral("program told"), QStringLiteral("segment")};
+        QTest::newRow("the segment's step answered: the program given up, told")
+            << false << true << QStringList{QStringLiteral("program told")};
+        QTest::newRow("the program answered: its segment given up with it, told")
+            << true << false << QStringList{QStringLiteral("segment told")};
+        QTest::newRow("both answered: nothing given up") << true << true << QStringList();
+    }
+
+    // A program save that changes a segment: the program is recorded by one
+    // wait, the segment by another (each page's own record state), and both
+    // wait as one request, given up at once, the user told once.
+    void requestOverTwoStates()
+    {
+        QFETCH(bool, programAnswered);
+        QFETCH(bool, segmentAnswered);
+        QFETCH(QStringList, givenUp);
+
+        const QString programKind = QStringLiteral("changeProgram");
+        const QVariantMap program{{QStringLiteral("sp_name"), QStringLiteral("Łazienka X")}};
+        RecordState programs;
+        programs.declare(programKind, {});
+        RecordAnswerWait programWait(programs);
+        programWait.setWait(waitMs);
+        RecordState segments;
+        segments.declare(kind, {field});
+        RecordAnswerWait segmentWait(segments);
+        QStringList ended;
+        bool bothOver = false;
+        for (RecordAnswerWait *wait : {&programWait, &segmentWait}) {
+            connect(wait, &RecordAnswerWait::gaveUp, this, [&](const QString &which, const QVariantList &, bool told) {
+                // Every record of the request is over before any page hears of one.
+                bothOver = !programs.waiting(programKind, {3}) && !segments.waiting(kind, bathroom);
+                ended << (which == programKind ? QStringLiteral("program") : QStringLiteral("segment"))
+                             + (told ? QStringLiteral(" told") : QString());
+            });
+        }
+
+        programWait.waitTogether({programWait.record(programKind, {{{3}, program, program}}),
+                                  segmentWait.record(kind, {{bathroom, asked(215), 215}})});
+        QVERIFY(programs.waiting(programKind, {3}));
+        QVERIFY(segments.waiting(kind, bathroom));
+        if (programAnswered)
+            programs.confirmed(programKind, {3}, program);
+        if (segmentAnswered)
+            segments.confirmed(kind, bathroom, asked(215));
+        QTest::qWait(2 * waitMs);
+        QCOMPARE(ended, givenUp);
+        QVERIFY(givenUp.isEmpty() || bothOver);
+        QVERIFY(!programs.pending(programKind, {3}).isValid());
+        QVERIFY(!segments.pending(kind, bathroom).isValid());
+    }
 };
 
 TARVO_TEST(RecordAnswerWaitTest)

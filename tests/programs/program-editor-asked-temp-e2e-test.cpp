@@ -1,5 +1,6 @@
 #include "app/tarvo-multi.h"
 #include "common/info-text.h"
+#include "common/list-rows.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "heating/program-graph-item.h"
@@ -7,6 +8,8 @@
 #include "programs/bathroom-rig.h"
 #include "programs/stove-program-edit.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -100,6 +103,18 @@ struct Editing
         return saves;
     }
 
+    // The name each changeProgram the controller received gave the program.
+    QStringList savedNames() const
+    {
+        QStringList names;
+        for (const QDomDocument &doc : E2eRig::requestsOfModule(room.session, QStringLiteral("temp"))) {
+            const QDomElement command = doc.documentElement().firstChildElement().firstChildElement();
+            if (command.tagName() == QLatin1String("changeProgram"))
+                names << command.firstChildElement().attribute(QStringLiteral("sp_name"));
+        }
+        return names;
+    }
+
     // No segment changed, but these.
     QMap<int, int> steps(const QMap<int, int> &changed) const
     {
@@ -130,12 +145,13 @@ private slots:
         QTest::newRow("this panel's step, the editor unchanged: refilled") << false << false;
         QTest::newRow("this panel's step, the editor changed: the change stays") << false << true;
         QTest::newRow("another panel's step, the editor unchanged: refilled") << true << false;
-        QTest::newRow("another panel's step, the editor changed: the change stays") << true << true;
+        QTest::newRow("another panel's step, the editor changed: the user's segments stay") << true << true;
     }
 
     // A step of the segment in force, answered late, while the editor is
     // open on its program: the editor shows the step once it is sent or
-    // told, keeps the user's change, and its save sends the step with it.
+    // told, unless the user changed the segments since it opened: they are
+    // one field, and the user's stay whole. Its save sends what it shows.
     void editorFollowsSteps()
     {
         QFETCH(bool, otherPanel);
@@ -164,17 +180,19 @@ private slots:
         if (otherPanel)
             QVERIFY(room.otherPanelSets(panel, 1));
         QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setAskedTemp")), 1, waitMs);
+        // This panel's step came before the editor opened on it.
+        const int inForce = otherPanel && changed ? 0 : 1;
         QMap<int, int> expected = userChange;
-        expected.insert(room.sp_seq, 1);
+        expected.insert(room.sp_seq, inForce);
         QCOMPARE(editing.shows(), editing.steps(expected));
 
         E2eRig::tap(room.ui->sp_saveButton);
         QTRY_COMPARE_WITH_TIMEOUT(editing.saved(), (Saves{editing.steps(expected)}), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("updateProgram")), 1, waitMs);
-        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + 1);
+        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + inForce);
         QCOMPARE(room.sent(), otherPanel ? QList<int>() : QList<int>{1});
         QVERIFY(room.openPopup());
-        QCOMPARE(room.popupShows(), room.degrees(1));
+        QCOMPARE(room.popupShows(), room.degrees(inForce));
         QCOMPARE(E2eRig::takeInfoText(room.window), QString());
     }
 
@@ -188,7 +206,7 @@ private slots:
         for (const bool fromPopup : {true, false}) {
             const char *place = fromPopup ? "popup" : "heating page";
             QTest::addRow("%s: save answered late, a step before the answer", place) << fromPopup << true << true << 6;
-            QTest::addRow("%s: save refused without a word, a step: its answer ends the save", place)
+            QTest::addRow("%s: save refused without a word, a step: given up, told, the step stays", place)
                 << fromPopup << false << true << 6;
             QTest::addRow("%s: save refused without a word: given up, told", place) << fromPopup << false << false
                                                                                    << 0;
@@ -197,7 +215,8 @@ private slots:
 
     // The segment in force raised by five in the editor and saved: back on
     // the popup or the heating page, every place shows the save and a step
-    // counts from it; the controller ends on the step.
+    // counts from it; the controller ends on the step. A save nobody answers
+    // is given up whole, with the program's word, never the temperature's.
     void stepAfterEditorSave()
     {
         QFETCH(bool, fromPopup);
@@ -210,6 +229,7 @@ private slots:
         Editing editing(room);
         QVERIFY(room.openPage());
         room.askedTemp->setAnswerWait(answerWaitMs);
+        editing.editor->setAnswerWait(answerWaitMs);
         room.session.server->options().replyDelayMs = lateMs;
         room.session.server->options().leaveUnanswered[QStringLiteral("changeProgram")] = answered ? 0 : 1;
         E2eRig::HeardUpdates updates(room.window, &NetManager::updateTempInfo);
@@ -245,17 +265,75 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setAskedTemp")), 1, waitMs);
         for (const QString &shown : qAsConst(seen))
             QCOMPARE(shown, room.everywhere(last).join(QLatin1Char('/')));
-        if (step) {
-            // Past the give-up of the save, had its step not ended it.
-            QVERIFY(!E2eRig::toldWithin(room.window, gaveUpWord, lateMs));
+        if (answered) {
+            // Past the give-up of the save, had its answer not ended it.
+            QVERIFY(!E2eRig::toldWithin(room.window, StoveProgramEdit::gaveUpText(), lateMs));
         } else {
-            QVERIFY(E2eRig::toldWithin(room.window, gaveUpWord, waitMs));
-            QCOMPARE(E2eRig::takeInfoText(room.window), QString());
+            QVERIFY(E2eRig::toldWithin(room.window, StoveProgramEdit::gaveUpText(), waitMs));
+            QVERIFY(!E2eRig::toldWithin(room.window, gaveUpWord, lateMs));
         }
         QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + settled);
         QCOMPARE(room.shownEverywhere(), room.everywhere(settled));
         QVERIFY(editing.open(fromPopup));
         QCOMPARE(editing.shows(), editing.steps({{room.sp_seq, settled}}));
+    }
+
+    void saveGivenUpWhole_data()
+    {
+        QTest::addColumn<bool>("openBefore"); // the editor opened again before the give-up, else after it
+
+        QTest::newRow("opened again after the word: the controller's program") << false;
+        QTest::newRow("open since before the word: refilled with the controller's program") << true;
+    }
+
+    // The bathroom's program on the heating page, its segment in force raised
+    // by two and " X" added to its name, saved; the controller never
+    // answers. The save is given up whole, once, with the program's word:
+    // the list, the editor and every place that shows the segment show what
+    // the controller holds, and the editor's next save sends nothing of the
+    // save given up.
+    void saveGivenUpWhole()
+    {
+        QFETCH(bool, openBefore);
+
+        Bathroom room;
+        QVERIFY(room.begin());
+        Editing editing(room);
+        const TempProgMgr *programs = room.window->findChild<TempProgMgr *>();
+        const QString name = programs->progMap.value(room.sp_id).sp_name;
+        QVERIFY(room.openPage());
+        room.askedTemp->setAnswerWait(answerWaitMs);
+        editing.editor->setAnswerWait(answerWaitMs);
+        room.session.server->options().leaveUnanswered[QStringLiteral("changeProgram")] = 1;
+
+        QVERIFY(editing.open(false));
+        editing.raise(room.sp_seq, 2);
+        QTest::keyClick(room.ui->sp_nameEdit, Qt::Key_End);
+        QTest::keyClicks(room.ui->sp_nameEdit, QStringLiteral(" X"));
+        E2eRig::tap(room.ui->sp_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(editing.saved(), (Saves{editing.steps({{room.sp_seq, 2}})}), waitMs);
+        QCOMPARE(editing.savedNames(), QStringList{name + QStringLiteral(" X")});
+        if (openBefore) {
+            QVERIFY(editing.open(false));
+            QCOMPARE(room.ui->sp_nameEdit->text(), name + QStringLiteral(" X"));
+            QCOMPARE(editing.shows(), editing.steps({{room.sp_seq, 2}}));
+        }
+
+        QVERIFY(E2eRig::toldWithin(room.window, StoveProgramEdit::gaveUpText(), waitMs));
+        QVERIFY(!E2eRig::toldWithin(room.window, gaveUpWord, lateMs));
+        QCOMPARE(ListRows::rowOf(room.ui->stp_programList, room.sp_id)->text(), programs->getProgramCN(room.sp_id));
+        if (!openBefore)
+            QVERIFY(editing.open(false));
+        QCOMPARE(room.ui->sp_nameEdit->text(), name);
+        QCOMPARE(editing.shows(), editing.steps({}));
+        QVERIFY(room.openPopup());
+        QCOMPARE(room.shownEverywhere(), room.everywhere(0));
+
+        QVERIFY(editing.open(false));
+        E2eRig::tap(room.ui->sp_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(editing.saved().size(), 2, waitMs);
+        QCOMPARE(editing.saved().last(), editing.steps({}));
+        QCOMPARE(editing.savedNames().last(), name);
     }
 };
 

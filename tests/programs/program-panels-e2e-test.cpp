@@ -185,9 +185,11 @@ private slots:
         const QString weekendWinter =
             program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"), winter);
 
+        const QString assign2 = QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"2\"/>");
         QTest::newRow("the room given another program: the choice stays")
-            << none << choose3 << QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"2\"/>")
-            << QStringLiteral("setTempProg") << 3 << choose << assign3 << false;
+            << none << choose3 << assign2 << QStringLiteral("setTempProg") << 3 << choose << assign3 << false;
+        QTest::newRow("the room given another program, nothing chosen: its new program, nothing offered")
+            << none << QStringList() << assign2 << QStringLiteral("setTempProg") << 2 << choose << none << false;
         QTest::newRow("the chosen program deleted: none chosen")
             << none << QStringList{QStringLiteral("program:6")} << delete6 << deleted << 0
             << QStringLiteral("stp_delProgram") << none << false;
@@ -200,13 +202,20 @@ private slots:
         QTest::newRow("the program being edited saved: the editor shows it as saved")
             << none << QStringList{QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram")}
             << weekendWinter << updated << 6 << saveEdit << weekendWinter << false;
-        // The user's raised day stays; the name and the rest of the segments
-        // follow the other panel's save.
-        QTest::newRow("the program being edited saved, changed in the editor: the user's change stays, the rest follows")
+        // The segments are one field: the user's raised day keeps the
+        // segments the user saw; the name follows the other panel's save.
+        QTest::newRow("the program being edited saved, changed in the editor: the user's segments stay, the name follows")
             << none << edit6 << weekendWinter << updated << 6 << saveEdit
             << program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"),
-                       {QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/216")})
+                       {QStringLiteral("00:00:00/08:00:00/190"), QStringLiteral("08:00:00/23:00:00/216"),
+                        QStringLiteral("23:00:00/23:59:59/190")})
             << false;
+        QTest::newRow("the program being edited saved, renamed in the editor: the user's name stays, the segments follow")
+            << none
+            << QStringList{QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram"),
+                           QStringLiteral("typeOn:sp_nameEdit: X")}
+            << weekendWinter << updated << 6 << saveEdit
+            << program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend X"), winter) << false;
         QTest::newRow("another program saved while editing: the edit stays")
             << none << edit6 << bathroomWinter << updated << 6 << saveEdit << weekendRaised << false;
         QTest::newRow("the program being edited deleted: nothing to save to")
@@ -420,10 +429,11 @@ private slots:
 
     // The link drops and another panel changes the programs while this panel
     // is away; the controller's refreshing transfer holds every program. The
-    // program chosen for room 1 on the tab (6, "Weekend") stays chosen while
-    // the controller holds it.
+    // program chosen for room 1 on the tab (6, "Weekend", unless the user
+    // chose none) stays chosen while the controller holds it.
     void reconnection_data()
     {
+        QTest::addColumn<int>("tapped");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QStringList>("changes");
         QTest::addColumn<QList<int>>("listed");
@@ -433,25 +443,32 @@ private slots:
 
         const QStringList winter{QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/205")};
         const QString assign6 = QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"6\"/>");
-        QTest::newRow("nothing changed") << false << QStringList() << QList<int>{1, 2, 3, 4, 5, 6} << 6 << true
+        QTest::newRow("nothing changed") << 6 << false << QStringList() << QList<int>{1, 2, 3, 4, 5, 6} << 6 << true
                                          << assign6;
         QTest::newRow("the chosen program deleted: gone from the list, none chosen")
-            << false << QStringList{QStringLiteral("<deleteProgram sp_id=\"6\"/>")} << QList<int>{1, 2, 3, 4, 5} << 0
+            << 6 << false << QStringList{QStringLiteral("<deleteProgram sp_id=\"6\"/>")} << QList<int>{1, 2, 3, 4, 5} << 0
             << false << QString();
         QTest::newRow("the chosen program renamed: listed under its new name")
-            << false << QStringList{program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"), winter)}
+            << 6 << false << QStringList{program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"), winter)}
             << QList<int>{1, 2, 3, 4, 5, 6} << 6 << true << assign6;
         QTest::newRow("a program added: listed")
-            << false << QStringList{program(QStringLiteral("addProgram"), 0, QStringLiteral("Gość"), winter)}
+            << 6 << false << QStringList{program(QStringLiteral("addProgram"), 0, QStringLiteral("Gość"), winter)}
             << QList<int>{1, 2, 3, 4, 5, 6, 7} << 6 << true << assign6;
         // The choice's answer is lost with the link: the save is over, and the
         // room shows what the transfer holds for it.
         QTest::newRow("the choice saved, the link lost before its answer: the transfer's program, nothing offered")
-            << true << QStringList() << QList<int>{1, 2, 3, 4, 5, 6} << 1 << false << QString();
+            << 6 << true << QStringList() << QList<int>{1, 2, 3, 4, 5, 6} << 1 << false << QString();
+        // Another panel gives room 1 program 2 meanwhile.
+        const QStringList assign2{QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"2\"/>")};
+        QTest::newRow("the room given another program, the choice stays offered")
+            << 6 << false << assign2 << QList<int>{1, 2, 3, 4, 5, 6} << 6 << true << assign6;
+        QTest::newRow("the room given another program, nothing chosen: its new program, nothing offered")
+            << 0 << false << assign2 << QList<int>{1, 2, 3, 4, 5, 6} << 2 << false << QString();
     }
 
     void reconnection()
     {
+        QFETCH(int, tapped);
         QFETCH(bool, saved);
         QFETCH(QStringList, changes);
         QFETCH(QList<int>, listed);
@@ -463,7 +480,8 @@ private slots:
         QVERIFY(startOnHeatingPage(session));
         MainWindow *window = session.window.get();
         Ui::MainWindow *ui = window->parts().ui;
-        QVERIFY(userSteps(window, {QStringLiteral("program:6")}));
+        if (tapped)
+            QVERIFY(userSteps(window, {QStringLiteral("program:%1").arg(tapped)}));
         if (saved) {
             session.server->options().replyDelayMs = lateMs;
             QVERIFY(userSteps(window, {QStringLiteral("tap:stp_saveSelectedProgram")}));
@@ -487,6 +505,89 @@ private slots:
             return;
         session.requests.clear();
         E2eRig::checkTapSends(session, ui->stp_saveSelectedProgram, QStringLiteral("temp"), sent, waitMs);
+    }
+
+    void editorKeepsChosenSegment_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // after the second segment is chosen
+        QTest::addColumn<QString>("name");      // the editor shows after the other panel's save
+
+        QTest::newRow("the editor unchanged: refilled") << QStringList() << QStringLiteral("Weekend zimą");
+        QTest::newRow("renamed in the editor: the segments follow")
+            << QStringList{QStringLiteral("typeOn:sp_nameEdit: X")} << QStringLiteral("Weekend X");
+    }
+
+    // Program 6 in the editor, its second segment chosen; another panel
+    // saves it with two segments in place of three: the chain is laid out
+    // anew, and the second segment stays chosen, its temperature on the dial.
+    void editorKeepsChosenSegment()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, name);
+
+        E2eRig::Session session;
+        QVERIFY(startOnHeatingPage(session));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *editor = window->findChild<StoveProgramEdit *>();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        E2eRig::HeardUpdates updates(window, &NetManager::updateTempInfo);
+        QVERIFY(userSteps(window, QStringList{QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram"),
+                                              QStringLiteral("segment:1")}
+                                      + steps));
+        QCOMPARE(editor->selected(), 1);
+        const QStringList winter{QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/205")};
+        QVERIFY(panel.send(E2eRig::moduleRequest(
+            QStringLiteral("temp"),
+            program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"), winter))));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(QStringLiteral("updateProgram")), waitMs);
+
+        QCOMPARE(ui->sp_nameEdit->text(), name);
+        QCOMPARE(editor->itemCount(), 2);
+        QCOMPARE(editor->selected(), 1);
+        QVERIFY(editor->item(1).line->isSelected());
+        QCOMPARE(ui->sp_tempDial->value() + 50, 205);
+    }
+
+    void editorAfterReconnection_data()
+    {
+        QTest::addColumn<bool>("changed"); // the user raised the program's day in the editor
+
+        QTest::newRow("changed in the editor: the edit dropped with the link") << true;
+        QTest::newRow("the editor unchanged") << false;
+    }
+
+    // Program 6 open in the editor while the link drops (the editor leaves,
+    // its edit unsent) and another panel saves it as "Weekend zimą": opened
+    // again, the editor shows what the refreshing transfer holds, and its
+    // save sends the user's new name with the other panel's segments.
+    void editorAfterReconnection()
+    {
+        QFETCH(bool, changed);
+
+        E2eRig::Session session;
+        QVERIFY(startOnHeatingPage(session));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        QVERIFY(userSteps(window, {QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram")}));
+        if (changed)
+            QVERIFY(userSteps(window, {QStringLiteral("segment:1"), QStringLiteral("tap:sp_tempUp")}));
+        const QStringList winter{QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/205")};
+        QVERIFY(E2eRig::reconnectAfter(
+            session,
+            {E2eRig::moduleRequest(QStringLiteral("temp"), program(QStringLiteral("changeProgram"), 6,
+                                                                   QStringLiteral("Weekend zimą"), winter))},
+            waitMs));
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        QCoreApplication::processEvents();
+
+        QVERIFY(userSteps(window, {QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram"),
+                                   QStringLiteral("typeOn:sp_nameEdit: X")}));
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->sp_saveButton, QStringLiteral("temp"),
+                              program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą X"), winter),
+                              waitMs);
     }
 };
 

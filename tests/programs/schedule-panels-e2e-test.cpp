@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -62,7 +63,8 @@ QString record(const QString &tag, int sth_id, int active, int program, int seri
 
 // The user's steps on the schedule tab: "record:<sth_id>", "room:<room_id>"
 // and "program:<sp_id>" tap a row of the record, room or program list,
-// "tap:<objectName>" a button or box, "ok" the open question's OK.
+// "tap:<objectName>" a button or box, "ok" the open question's OK,
+// "time:<hh:mm>" types the time.
 bool userSteps(Ui::MainWindow *ui, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -75,6 +77,15 @@ bool userSteps(Ui::MainWindow *ui, const QStringList &steps)
             E2eRig::tap(widget);
         } else if (what == QLatin1String("ok")) {
             if (!E2eRig::tapQuestionOk())
+                return false;
+        } else if (what == QLatin1String("time")) {
+            QTimeEdit *edit = ui->sth_timeEdit;
+            edit->setFocus();
+            edit->setSelectedSection(QDateTimeEdit::HourSection);
+            QTest::keyClicks(edit, arg.section(QLatin1Char(':'), 0, 0));
+            edit->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClicks(edit, arg.section(QLatin1Char(':'), 1, 1));
+            if (edit->time().toString(QStringLiteral("hh:mm")) != arg)
                 return false;
         } else {
             QListWidget *list = what == QLatin1String("record") ? ui->sth_recordList
@@ -158,8 +169,15 @@ private slots:
             << QStringList{QStringLiteral("record:3")} << record3Elsewhere << modify << 3
             << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton << record3ElsewhereActive << false
             << false;
-        QTest::newRow("the record being edited changed, changed in the form: the user's change stays unsaved")
-            << editRecord3 << record3Elsewhere << modify << 3 << QStringList() << modifyButton << record3Active << false
+        // The user's tick stays; the time, date, program and rooms are the
+        // other panel's.
+        QTest::newRow("the record being edited changed, changed in the form: the user's tick stays, the rest follows")
+            << editRecord3 << record3Elsewhere << modify << 3 << QStringList() << modifyButton << record3ElsewhereActive
+            << false << false;
+        QTest::newRow("the record being edited changed, its time changed in the form: the user's time stays")
+            << QStringList{QStringLiteral("record:3"), QStringLiteral("time:11:30")} << record3Elsewhere << modify << 3
+            << QStringList() << modifyButton
+            << record(modify, 3, 0, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("11:30"), {6}) << false
             << false;
         QTest::newRow("the record being edited deleted: none chosen")
             << editRecord3 << QStringLiteral("<delHarmonogramRecord sth_id=\"3\"/>")
@@ -296,6 +314,60 @@ private slots:
                               waitMs, scheduleRequest);
     }
 
+    void listKeepsItsView_data()
+    {
+        QTest::addColumn<bool>("chosenChanged"); // the other panel changes the chosen record, else another
+
+        QTest::newRow("another record changed") << false;
+        QTest::newRow("the chosen record changed") << true;
+    }
+
+    // A schedule long enough to scroll, scrolled to its end, its last record
+    // chosen: another panel's change (record 3 switched on: its row keeps its
+    // height) rebuilds the list, which stays where the user scrolled it, the
+    // record still chosen.
+    void listKeepsItsView()
+    {
+        QFETCH(bool, chosenChanged);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        ui->st_tabWidget->setCurrentWidget(ui->sth_harmonogramTab);
+        QCoreApplication::processEvents();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        const QString add = QStringLiteral("addHarmonogramRecord");
+        const int added = 12;
+        for (int day = 1; day <= added; ++day) {
+            QVERIFY(panel.send(E2eRig::moduleRequest(
+                QStringLiteral("temp"),
+                record(add, 0, 1, 1, 0, QStringLiteral("2027-05-%1").arg(day, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("06:00"), {1}))));
+        }
+        QListWidget *list = ui->sth_recordList;
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 4 + added, waitMs);
+        QScrollBar *scroll = list->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        const int last = list->item(list->count() - 1)->data(Qt::UserRole).toInt();
+        QVERIFY(userSteps(ui, {QStringLiteral("record:%1").arg(last)}));
+        const int scrolled = scroll->value();
+
+        E2eRig::HeardUpdates updates(window, &NetManager::updateTempInfo);
+        const QString modify = QStringLiteral("modifyHarmonogramRecord");
+        QVERIFY(panel.send(E2eRig::moduleRequest(
+            QStringLiteral("temp"),
+            chosenChanged ? record(modify, last, 0, 1, 0, QStringLiteral("2027-06-01"), QStringLiteral("07:00"), {1})
+                          : record(modify, 3, 1, 5, 0, QStringLiteral("2027-02-14"), QStringLiteral("09:00"), {6, 7, 8}))));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(modify), waitMs);
+        QCOMPARE(scroll->value(), scrolled);
+        QCOMPARE(selectedIds(list), QSet<int>{last});
+        QCOMPARE(window->findChild<StoveHarmonogram *>()->workingCopy().sth_id, last);
+    }
+
     // An add or delete tapped again while the controller has not answered
     // the first (late, or never): the simulator receives one request, and
     // the user is told why nothing else went. The add's answer makes the
@@ -404,9 +476,13 @@ private slots:
             << QStringList{QStringLiteral("record:3")} << QStringList{record3Elsewhere} << QList<int>{1, 2, 3, 4} << 3
             << QStringList{QStringLiteral("tap:sth_activeBox")} << modifyButton
             << record(modify, 3, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6});
-        QTest::newRow("the record changed, changed in the form: the user's change stays unsaved")
+        QTest::newRow("the record changed, changed in the form: the user's tick stays, the rest follows")
             << editRecord3 << QStringList{record3Elsewhere} << QList<int>{1, 2, 3, 4} << 3 << QStringList()
-            << modifyButton << record3Active;
+            << modifyButton << record(modify, 3, 1, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("10:15"), {6});
+        QTest::newRow("the record changed, its time changed in the form: the user's time stays, the rest follows")
+            << QStringList{QStringLiteral("record:3"), QStringLiteral("time:11:30")} << QStringList{record3Elsewhere}
+            << QList<int>{1, 2, 3, 4} << 3 << QStringList() << modifyButton
+            << record(modify, 3, 0, 1, 0, QStringLiteral("2027-03-01"), QStringLiteral("11:30"), {6});
         QTest::newRow("a record added: listed, the edit stays")
             << editRecord3
             << QStringList{record(QStringLiteral("addHarmonogramRecord"), 0, 1, 1, 0, QStringLiteral("2027-05-05"),

@@ -352,8 +352,8 @@ private slots:
     }
 
     // A later transfer (a reconnection to a controller changed meanwhile):
-    // the record being edited shows what the controller sent, unless the
-    // user changed it, which stays unsaved; a save lost with the link is
+    // the record being edited shows what the controller sent, but for the
+    // fields the user changed, which stay unsaved; a save lost with the link is
     // shown as the controller holds the record.
     void transferFollowed_data()
     {
@@ -364,8 +364,8 @@ private slots:
         QTest::addColumn<bool>("unsaved");
 
         QTest::newRow("unchanged: as sent") << QStringList() << 2 << QTime(7, 0) << 1 << false;
-        QTest::newRow("changed by the user: the change stays")
-            << QStringList{QStringLiteral("active")} << 1 << QTime(6, 30) << 0 << true;
+        QTest::newRow("changed by the user: the change stays, the rest follows")
+            << QStringList{QStringLiteral("active")} << 2 << QTime(7, 0) << 0 << true;
         QTest::newRow("saved, the link lost before the answer: as sent")
             << QStringList{QStringLiteral("active"), QStringLiteral("save")} << 2 << QTime(7, 0) << 1 << false;
     }

@@ -85,6 +85,10 @@
 <context>
     <name>StoveProgramEdit</name>
     <message>
+        <source>Sterownik nie potwierdził zmiany programu</source>
+        <translation>The controller did not confirm the program change</translation>
+    </message>
+    <message>
         <source>Tego programu już nie ma</source>
         <translation>This program is no longer there</translation>
     </message>
