@@ -203,7 +203,7 @@ void RecordPage::followForm(int id, const RecordState::Followed &followed)
     if (followed.step == RecordState::FormStep::Refill)
         records.showing(kinds.constFirst(), {id}, formValues());
     for (int i = 0; i < edits.size(); ++i)
-        edits.at(i)->setText(typed.at(i));
+        showText(edits.at(i), typed.at(i));
     judgeForm();
 }
 
