@@ -67,12 +67,12 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
 {
     setUpPage({ui->cd_tab, ui->cd_stackedWidget, ui->cd_devPage, ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_del,
                ui->cd_history, {ui->cd_list, ui->cd_add, ui->cd_mod, ui->cd_history, ui->cd_pinPageButton},
-               ui->cd_cancelDev, ui->cd_delDev, ui->cd_devPageText, ui->cd_descEdit, ui->cd_validUnlimitedCheckbox, ui->cd_validToEdit,
+               ui->cd_saveDev, ui->cd_cancelDev, ui->cd_delDev, ui->cd_devPageText, ui->cd_descEdit, ui->cd_validUnlimitedCheckbox, ui->cd_validToEdit,
                ui->cd_scrollArea, ui->cd_histDevCombo, ui->cd_histActivityCombo, ui->cd_histFromLabel,
                ui->cd_histFromEdit, ui->cd_histToLabel, ui->cd_histToEdit, ui->cd_histSearch, ui->cd_histClear,
                ui->cd_histTable},
               {QStringLiteral("clientDeviceMgr"), QStringLiteral("histDev"), QStringLiteral("cd_id"), historyPage},
-              {editKind}, QStringLiteral("delDev"), listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
+              QStringLiteral("cd_valid_to"), {editKind}, QStringLiteral("delDev"), listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
     connect(ui->cd_saveDev, &QPushButton::clicked, this, &ClientDeviceMgr::saveDevClicked);
     connect(ui->cd_devResUp, &QPushButton::clicked, this, &ClientDeviceMgr::resUpClicked);
     connect(ui->cd_devResDown, &QPushButton::clicked, this, &ClientDeviceMgr::resDownClicked);
@@ -86,6 +86,8 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
     connect(ui->cd_cancelPin, &QPushButton::clicked, this, &ClientDeviceMgr::cancelPin);
     connect(ui->cd_showPin, &QCheckBox::clicked, this, &ClientDeviceMgr::showPinChecked);
     connect(ui->cd_pinPageButton, &QPushButton::clicked, this, &ClientDeviceMgr::pinPageClicked);
+    connect(ui->cd_nameEdit, &QLineEdit::textChanged, this, &ClientDeviceMgr::judgeForm);
+    connect(ui->cd_devActiveCheckbox, &QCheckBox::toggled, this, &ClientDeviceMgr::judgeForm);
 
     setHistTableHeader();
     nameAuthModes();
@@ -454,16 +456,15 @@ void ClientDeviceMgr::devFrameClicked(int cd_id)
     chooseRow(cd_id);
 }
 
-QVariantMap ClientDeviceMgr::opening(int cd_id) const
+QVariantMap ClientDeviceMgr::onItsWay(int cd_id) const
 {
-    QVariantMap values = RecordPage::opening(cd_id);
     // The own mode chosen on the PIN page since this page last saved the
     // device is on its way: a save of the device sends it, not the mode
     // before it.
     const QVariant mode = records.pending(authModeKind, {cd_id});
     if (mode.isValid() && ownModeSerial > ownFormSerial)
-        values.insert(modeField, mode);
-    return values;
+        return {{modeField, mode}};
+    return {};
 }
 
 QVariantMap ClientDeviceMgr::heldValues(int cd_id) const
@@ -485,8 +486,8 @@ void ClientDeviceMgr::fillForm(int cd_id, const QVariantMap &values)
                value("cd_scale").toInt(), value("cd_active").toInt(), value("cd_valid_unlimited").toInt(),
                value("cd_valid_to").toString(), value("pin_auth_mode").toInt(), dev->cd_last_login, dev->cd_type,
                dev->cd_version};
-    ui->cd_nameEdit->setText(devForm.cd_name);
-    ui->cd_descEdit->setPlainText(devForm.cd_desc);
+    showText(ui->cd_nameEdit, devForm.cd_name);
+    showText(ui->cd_descEdit, devForm.cd_desc);
     ui->cd_devActiveCheckbox->setChecked(devForm.cd_active != 0);
     showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to);
     ui->cd_devScaleBox->setValue(devForm.cd_scale);
@@ -528,6 +529,7 @@ void ClientDeviceMgr::resUpClicked()
     if (devForm.cd_scale < devForm.cd_scale_max) {
         ++devForm.cd_scale;
         ui->cd_devScaleBox->setValue(devForm.cd_scale);
+        judgeForm();
     }
     qDebug() << "ClientDeviceMgr::resUpClicked cd_scale:" << devForm.cd_scale;
 }
@@ -539,6 +541,7 @@ void ClientDeviceMgr::resDownClicked()
     if (devForm.cd_scale_min < devForm.cd_scale) {
         --devForm.cd_scale;
         ui->cd_devScaleBox->setValue(devForm.cd_scale);
+        judgeForm();
     }
     qDebug() << "ClientDeviceMgr::resDownClicked cd_scale:" << devForm.cd_scale;
 }
@@ -548,6 +551,7 @@ void ClientDeviceMgr::pinAuthModeChanged(int)
     if (devForm.cd_id == 0 || !devMap.contains(devForm.cd_id))
         return;
     devForm.pin_auth_mode = ui->cd_pinAuthMode->currentData().toInt();
+    judgeForm();
 }
 
 void ClientDeviceMgr::saveDevClicked()
@@ -713,12 +717,14 @@ void ClientDeviceMgr::savePinAuthMode(int idx)
 }
 
 // Its answer carries nothing: the mode it set is the one this panel sent,
-// now the device's as the controller holds it.
+// now the device's as the controller holds it. Two modes chosen before the
+// first answer cannot be told apart by it: the first answer sets the latest
+// and says so, and the one still owed tells nothing.
 void ClientDeviceMgr::authModeUpdate(const QDomElement &)
 {
     const int cd_id = Singleton::getInstance()->cdId;
     const RecordState::Answer answer = records.confirmed(authModeKind, {cd_id});
-    if (!answer.own)
+    if (!answer.own || answer.owed)
         return;
     const int mode = answer.sent.value(modeField).toInt();
     Singleton::getInstance()->pinAuthMode = mode;

@@ -90,7 +90,7 @@ private:
     void dropTyping() override;
     // The own PIN page's three edits.
     QByteArray pinDigest() const;
-    QVariantMap opening(int cd_id) const override;
+    QVariantMap onItsWay(int cd_id) const override;
     // The PIN page's mode: the one on its way, else this client's device's
     // as the controller holds it, else the login's.
     void showOwnMode();

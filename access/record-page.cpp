@@ -34,16 +34,17 @@ int RecordPage::intAttr(const QDomElement &e, const char *name)
     return e.attribute(QLatin1String(name)).toInt();
 }
 
-void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QStringList &formKinds,
-                           const QString &deleteCommand, const QStringList &titles, const QList<int> &stretches,
-                           int messageMs)
+void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QString &validTo,
+                           const QStringList &formKinds, const QString &deleteCommand, const QStringList &titles,
+                           const QList<int> &stretches, int messageMs)
 {
     w = widgets;
     search = historySearch;
+    validToField = validTo;
     kinds = formKinds;
     deleteKind = deleteCommand;
     for (const QString &kind : kinds)
-        records.declare(kind, formFields());
+        records.declare(kind, formFields(), fieldGroups());
     records.declare(deleteKind, {});
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, [this](int idx) {
         if (ui->c_tabWidget->widget(idx) == w.tab)
@@ -59,6 +60,12 @@ void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historyS
     connect(w.validUnlimited, &QCheckBox::clicked, this, &RecordPage::validUnlimitedChecked);
     connect(w.histSearch, &QPushButton::clicked, this, &RecordPage::histSearchClicked);
     connect(w.histClear, &QPushButton::clicked, this, &RecordPage::histClearClicked);
+    // The shared edits of the form; each tab connects its own.
+    connect(w.descEdit, &QTextEdit::textChanged, this, &RecordPage::judgeForm);
+    connect(w.validUnlimited, &QCheckBox::toggled, this, &RecordPage::judgeForm);
+    connect(w.validTo, &QDateEdit::dateChanged, this, &RecordPage::judgeForm);
+    for (QLineEdit *edit : secretEdits())
+        connect(edit, &QLineEdit::textChanged, this, &RecordPage::judgeForm);
 
     Helper::setStyleProperty(w.histTable, QStringLiteral("tableView1Style"), true);
     list = std::make_unique<RecordList>(w.tab, w.listArea, titles, stretches);
@@ -160,37 +167,62 @@ void RecordPage::openForm(int id)
 {
     fillForm(id, opening(id));
     records.showing(kinds.constFirst(), {id}, formValues());
+    judgeForm();
 }
 
 QVariantMap RecordPage::opening(int id) const
 {
-    return records.openFrom(kinds.constFirst(), {id}, heldValues(id)).toMap();
+    QVariantMap values = records.openFrom(kinds.constFirst(), {id}, heldValues(id)).toMap();
+    const QVariantMap coming = onItsWay(id);
+    for (auto it = coming.cbegin(); it != coming.cend(); ++it)
+        values.insert(it.key(), it.value());
+    return values;
 }
 
 void RecordPage::followTold(int id, const QStringList &fields)
 {
     const QString &kind = kinds.constFirst();
     records.announced(kind, {id}, fields);
-    const RecordState::Followed followed = records.told(kind, {id}, formValues(), opening(id));
-    switch (followed.step) {
-    case RecordState::FormStep::Refill:
-        openForm(id);
-        break;
-    case RecordState::FormStep::Unsaved: {
-        QStringList typed;
-        for (const QLineEdit *edit : secretEdits())
-            typed << edit->text();
-        QVariantMap values = followed.values;
-        values.remove(secretField);
-        fillForm(id, values);
-        const QList<QLineEdit *> edits = secretEdits();
-        for (int i = 0; i < edits.size(); ++i)
-            edits.at(i)->setText(typed.at(i));
-        break;
+    followForm(id, records.told(kind, {id}, formValues(), opening(id)));
+}
+
+void RecordPage::followForm(int id, const RecordState::Followed &followed)
+{
+    if (followed.step != RecordState::FormStep::Refill && followed.step != RecordState::FormStep::Unsaved)
+        return;
+    const QList<QLineEdit *> edits = secretEdits();
+    QStringList typed;
+    for (const QLineEdit *edit : edits)
+        typed << edit->text();
+    QVariantMap values = followed.values;
+    values.remove(secretField);
+    fillForm(id, values);
+    // Refilled, the form stands on what it shows: the record as it opens
+    // now. Unsaved, the record state counts it as opened from values on the
+    // fields the user did not change, and the user's change stays one.
+    if (followed.step == RecordState::FormStep::Refill)
+        records.showing(kinds.constFirst(), {id}, formValues());
+    for (int i = 0; i < edits.size(); ++i)
+        showText(edits.at(i), typed.at(i));
+    judgeForm();
+}
+
+void RecordPage::judgeForm()
+{
+    const int id = chosenId();
+    bool offered = false;
+    if (id != 0 && hasRecord(id) && records.isShowing(kinds.constFirst(), {id})) {
+        QVariantMap shown = formValues();
+        const bool typed = shown.remove(secretField) > 0;
+        QVariantMap held = records.heldFor(kinds.constFirst(), {id}, heldValues(id));
+        // A date the form cannot show (none, or none valid) is no change: the
+        // form shows and sends its own date either way.
+        const QDate date = Helper::dateFromText(held.value(validToField).toString(), QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            held.remove(validToField);
+        offered = typed || RecordState::unsaved(shown, held);
     }
-    default:
-        break;
-    }
+    Helper::setStyleProperty(w.saveButton, QStringLiteral("active"), offered);
 }
 
 quint64 RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dropSecrets)
@@ -206,6 +238,7 @@ quint64 RecordPage::sendForm(const QString &kind, const QVariantList &key, bool 
     if (dropSecrets)
         clearSecrets();
     records.showing(kind, key, formValues());
+    judgeForm();
     emit sendToServer(request.document());
     return serial;
 }
@@ -220,6 +253,7 @@ void RecordPage::closeForm()
 {
     for (const QString &kind : qAsConst(kinds))
         records.closed(kind);
+    judgeForm();
 }
 
 bool RecordPage::recordAdded(const QDomElement &e, const char *idName, const char *discarded,
@@ -269,12 +303,14 @@ bool RecordPage::recordModified(const QDomElement &e, const char *idName, const 
         records.refused(kind, {id});
         return false;
     }
-    const RecordState::Answer answer = records.confirmed(kind, {id}, valuesOf(e));
+    RecordState::Answer answer = records.confirmed(kind, {id}, valuesOf(e));
     rereadRecord(id, e);
-    const RecordState::FormStep step = records.follow(kind, {id}, answer, formValues());
-    if (step == RecordState::FormStep::Refill)
-        showSaved(id);
-    backToList(e, step == RecordState::FormStep::Saved, answer.own && !answer.owed);
+    const QVariantMap coming = onItsWay(id);
+    for (auto it = coming.cbegin(); it != coming.cend(); ++it)
+        answer.held.insert(it.key(), it.value());
+    const RecordState::Followed followed = records.follow(kind, {id}, answer, formValues());
+    followForm(id, followed);
+    backToList(e, followed.step == RecordState::FormStep::Saved, answer.own && !answer.owed);
     return true;
 }
 
@@ -340,16 +376,13 @@ void RecordPage::followTransfer()
 {
     const int id = chosenId();
     const bool kept = hasRecord(id);
-    const QVariantMap held = kept ? heldValues(id) : QVariantMap();
-    const RecordState::FormStep step =
+    const QVariantMap held = kept ? opening(id) : QVariantMap();
+    const RecordState::Followed followed =
         records.transferred(kinds.constFirst(), {id}, formValues(), kept ? &held : nullptr);
-    if (step == RecordState::FormStep::Refill) {
-        showSaved(id);
-        return;
-    }
+    followForm(id, followed);
     // A row chosen on the list whose record is gone leaves nothing chosen.
     const int chosenRow = w.stack->currentIndex() == 0 ? list->selected() : 0;
-    if (step == RecordState::FormStep::Gone || (chosenRow != 0 && !hasRecord(chosenRow))) {
+    if (followed.step == RecordState::FormStep::Gone || (chosenRow != 0 && !hasRecord(chosenRow))) {
         listClicked();
         showMessage(goneText());
     }
@@ -460,6 +493,18 @@ void RecordPage::showPlainly(const QList<QLineEdit *> &edits, bool plain)
 {
     for (QLineEdit *edit : edits)
         edit->setEchoMode(plain ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void RecordPage::showText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void RecordPage::showText(QTextEdit *edit, const QString &text)
+{
+    if (edit->toPlainText() != text)
+        edit->setPlainText(text);
 }
 
 // ---------------------------------------------------------------------------

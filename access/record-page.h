@@ -50,9 +50,13 @@ class MainWindow;
 // values the controller holds, and how to fill its form. A save keeps its
 // request's values without the password or PIN, and of the password and PIN
 // edits only a digest. Empty password and PIN edits count as unchanged, as
-// a form opened again leaves them empty. Another panel's change of the
-// record being edited refills the form whole; the deletion of the record the
-// user is on, by any panel, returns to the list.
+// a form opened again leaves them empty. Whoever changes the record being
+// edited and however the news comes (another panel's save, another kind of
+// message, a transfer), the form keeps the fields its user changed and a
+// typed password or PIN, and takes what the controller holds on every other
+// field; its save is lit while it would send what the controller does not
+// hold. The deletion of the record the user is on, by any panel, returns to
+// the list.
 class RecordPage : public QObject
 {
     Q_OBJECT
@@ -72,7 +76,9 @@ public:
         QPushButton *historyButton;
         // The bar's buttons of which the one of the page shown is marked.
         QList<QPushButton *> pageButtons;
-        // On the record's form: back to the list, and delete.
+        // On the record's form: its save (lit while unsaved), back to the
+        // list, and delete.
+        QPushButton *saveButton;
         QPushButton *cancelButton;
         QPushButton *formDelButton;
         QLabel *message;
@@ -146,19 +152,20 @@ protected:
     RecordPage(QObject *parent, Ui::MainWindow *form);
 
     // Connects the tab's shared widgets and gives them their look; called
-    // once by the tab's constructor. The form saves under the kinds given,
+    // once by the tab's constructor. The form's date of validity is saved as
+    // validToField. The form saves under the kinds given,
     // a record's changes under the first; their confirmations carry every
     // field the form sets, but the password or PIN. A record is deleted by
     // the command deleteKind, whose confirmation carries only its id.
-    void setUpPage(const Widgets &widgets, const HistorySearch &search, const QStringList &formKinds,
-                   const QString &deleteKind, const QStringList &titles, const QList<int> &stretches, int messageMs);
+    void setUpPage(const Widgets &widgets, const HistorySearch &search, const QString &validToField,
+                   const QStringList &formKinds, const QString &deleteKind, const QStringList &titles,
+                   const QList<int> &stretches, int messageMs);
 
     virtual bool hasRecord(int id) const = 0;
     // The record the form shows, 0 for none.
     virtual int chosenId() const = 0;
-    // Another panel changed the chosen record, or a transfer came: what the
-    // tab keeps of it, and its form where it shows, are filled anew, so that
-    // a save sends what the form shows.
+    // The record the user is on was added anew under its id: its form,
+    // where it shows, opens on the new one.
     virtual void showSaved(int id) = 0;
     // Reads a new record from e and keeps it in place of one with its id;
     // one with an id <= 0 is logged with the text given and dropped (0).
@@ -190,6 +197,12 @@ protected:
     // attributes, or child lists (the ids of their entries); never a
     // password or PIN.
     virtual QStringList formFields() const = 0;
+    // Groups of those fields that only make sense together: the user's
+    // change of one keeps them all.
+    virtual QList<QStringList> fieldGroups() const { return {}; }
+    // Fields of record id that a save of another kind on its way sets: they
+    // stand over what the controller holds, in the form and in its save.
+    virtual QVariantMap onItsWay(int) const { return {}; }
     // The edits that hold the form's password or PIN.
     virtual QList<QLineEdit *> secretEdits() const = 0;
     // The record as the controller holds it, on the form's fields.
@@ -211,14 +224,21 @@ protected:
     // The form of record id, opened from what opening gives.
     void openForm(int id);
     // What a form opened on record id shows now: the latest save of it on
-    // its way, else what the controller holds.
-    virtual QVariantMap opening(int id) const;
+    // its way, else what the controller holds; what is on its way (onItsWay)
+    // over it.
+    QVariantMap opening(int id) const;
     // Another kind of message than the form's saves told these fields of
-    // record id, which the model holds now. An open form of the record
-    // follows: left as opened, it is filled anew; changed, it keeps the
-    // change, a typed password or PIN too, and takes what opening gives now
-    // on every field the user did not set (RecordState::told, keepChange).
+    // record id, which the model holds now: an open form of the record
+    // follows (followForm).
     void followTold(int id, const QStringList &fields);
+    // The open form of record id after its record changed: on Refill and
+    // Unsaved it shows the values given (the user's changed fields kept),
+    // a typed password or PIN kept, and its save lit as judged.
+    void followForm(int id, const RecordState::Followed &followed);
+    // Lights the form's save while the form is a record's edit that would
+    // send what the controller does not hold: a field of its own, or a
+    // typed password or PIN.
+    void judgeForm();
     // Sends the form's save under that kind and key (the record's id, or for
     // an add the name it sends), its password or PIN emptied where asked;
     // returns the save's serial.
@@ -243,8 +263,9 @@ protected:
     bool addRefused(const QDomElement &e, RecordState *adds, const QString &kind);
     bool recordModified(const QDomElement &e, const char *idName, const char *unknown);
     bool recordDeleted(const QDomElement &e, const char *idName, const char *unknown);
-    // After a transfer read the records anew: the form refilled, kept as
-    // the user changed it, or gone with the record, back to the list.
+    // After a transfer read the records anew: the form follows what the
+    // transfer holds (followForm), or is gone with the record, back to the
+    // list.
     void followTransfer();
     // The list and the history filter anew, for the records kept now.
     void showRecords();
@@ -316,6 +337,11 @@ protected:
     // also where it is unlimited, as the save sends the date either way.
     void showValidity(int validUnlimited, const QString &validTo);
     static void showPlainly(const QList<QLineEdit *> &edits, bool plain);
+    // Shows text in the edit, which stays as it is (its cursor, its undo)
+    // where it shows that text already: a form filled anew while its user
+    // types leaves the typing where it is.
+    static void showText(QLineEdit *edit, const QString &text);
+    static void showText(QTextEdit *edit, const QString &text);
 
     void setHistoryHeader(const QStringList &titles);
     // The filter of whose history is searched: everyone, the system, then
@@ -332,6 +358,7 @@ protected:
 private:
     Widgets w = {};
     HistorySearch search;
+    QString validToField;
     QStringList kinds;
     QString deleteKind;
     MessageLine *messages = nullptr;

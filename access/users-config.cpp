@@ -72,19 +72,22 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
     : RecordPage(parent, form), clientDevices(clientDevices), actorMgr(actorMgr)
 {
     setUpPage({ui->us_tab, ui->us_stackedWidget, ui->us_accountPage, ui->us_list, ui->us_add, ui->us_mod, ui->us_del,
-               ui->us_history, {ui->us_list, ui->us_add, ui->us_mod, ui->us_history}, ui->us_cancelUser, ui->us_delUser,
+               ui->us_history, {ui->us_list, ui->us_add, ui->us_mod, ui->us_history}, ui->us_saveUser,
+               ui->us_cancelUser, ui->us_delUser,
                ui->us_accPageText, ui->us_descEdit, ui->us_validUnlimitedCheckbox, ui->us_validToEdit,
                ui->us_scrollArea, ui->us_histUserCombo, ui->us_histActivityCombo, ui->us_histFromLabel,
                ui->us_histFromEdit, ui->us_histToLabel, ui->us_histToEdit, ui->us_histSearch, ui->us_histClear,
                ui->us_histTable},
               {QStringLiteral("users"), QStringLiteral("histUser"), QStringLiteral("us_id"), historyPage},
-              {editKind, addKind}, QStringLiteral("delUser"), listTitles(), {1, 2, 2, 2}, msgTimeoutMs);
+              QStringLiteral("us_valid_to"), {editKind, addKind}, QStringLiteral("delUser"), listTitles(), {1, 2, 2, 2}, msgTimeoutMs);
     connect(ui->us_devicesModify, &QPushButton::clicked, this, &UsersConfig::showUserDevList);
     connect(ui->us_rightsModify, &QPushButton::clicked, this, &UsersConfig::showUserRightList);
     connect(ui->us_saveUser, &QPushButton::clicked, this, &UsersConfig::saveUserClicked);
     connect(ui->us_showPass, &QCheckBox::clicked, this, &UsersConfig::showPasswordChecked);
     connect(ui->us_savePass, &QPushButton::clicked, this, &UsersConfig::saveUserPassClicked);
     connect(ui->us_cancelPass, &QPushButton::clicked, this, &UsersConfig::clearUserPassForm);
+    connect(ui->us_nameEdit, &QLineEdit::textChanged, this, &UsersConfig::judgeForm);
+    connect(ui->us_userActiveCheckbox, &QCheckBox::toggled, this, &UsersConfig::judgeForm);
 
     setHistTableHeader();
     ui->us_validToEdit->setDate(QDate::currentDate());
@@ -227,6 +230,7 @@ void UsersConfig::editAdded(int us_id)
     // since is the user's change.
     closeForm();
     records.showing(editKind, {us_id}, heldValues(us_id));
+    judgeForm();
 }
 
 void UsersConfig::userModified(const QDomElement &e)
@@ -439,7 +443,7 @@ void UsersConfig::showSaved(int us_id)
     if (tableForm)
         tableForm->cancelButtonClicked();
     // As when the account is opened for modifying: the passwords typed for
-    // it as it was are dropped with the rest of the edit.
+    // the account before are dropped with the rest of the edit.
     if (ui->us_stackedWidget->currentWidget() == ui->us_accountPage)
         openForm(us_id);
 }
@@ -457,12 +461,16 @@ QVariantMap UsersConfig::heldValues(int us_id) const
 
 void UsersConfig::fillForm(int us_id, const QVariantMap &values)
 {
-    userForm = {us_id, 0, values.value(QStringLiteral("us_name")).toString(),
-                assignedMap(allCdMap, values.value(QStringLiteral("devices")).toString()),
-                assignedMap(allRightMap, values.value(QStringLiteral("rights")).toString())};
+    const QMap<int, int> devices = assignedMap(allCdMap, values.value(QStringLiteral("devices")).toString());
+    const QMap<int, int> rights = assignedMap(allRightMap, values.value(QStringLiteral("rights")).toString());
+    // The choices of an open popup were made on the devices and rights as
+    // they were: they go when those change under it, and stay otherwise.
+    if (tableForm && (assigned(devices) != assigned(userForm.cdMap) || assigned(rights) != assigned(userForm.rightMap)))
+        tableForm->cancelButtonClicked();
+    userForm = {us_id, 0, values.value(QStringLiteral("us_name")).toString(), devices, rights};
     ui->us_saveUser->setText(tr("Zapisz zmiany"));
-    ui->us_nameEdit->setText(userForm.us_name);
-    ui->us_descEdit->setPlainText(values.value(QStringLiteral("us_desc")).toString());
+    showText(ui->us_nameEdit, userForm.us_name);
+    showText(ui->us_descEdit, values.value(QStringLiteral("us_desc")).toString());
     ui->us_userActiveCheckbox->setChecked(values.value(QStringLiteral("us_active")).toInt() != 0);
     showValidity(values.value(QStringLiteral("us_valid_unlimited")).toInt(),
                  values.value(QStringLiteral("us_valid_to")).toString());
@@ -519,6 +527,7 @@ void UsersConfig::showChoice(QMap<int, int> *map, const QMap<int, QString> &name
             qDebug() << "UsersConfig::rightListModified rightMap:" << userForm.rightMap;
             ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
         }
+        judgeForm();
     });
     // The choice table takes the dark table look of the page's tables.
     Helper::setStyleProperty(tableForm->table(), QStringLiteral("tableView1Style"), true);
@@ -618,6 +627,12 @@ QStringList UsersConfig::formFields() const
     return {QStringLiteral("us_name"), QStringLiteral("us_desc"), QStringLiteral("us_active"),
             QStringLiteral("us_valid_unlimited"), QStringLiteral("us_valid_to"), QStringLiteral("devices"),
             QStringLiteral("rights")};
+}
+
+QList<QStringList> UsersConfig::fieldGroups() const
+{
+    // An account's rights make sense only with the devices it logs in on.
+    return {{QStringLiteral("devices"), QStringLiteral("rights")}};
 }
 
 QList<QLineEdit *> UsersConfig::secretEdits() const

@@ -67,6 +67,7 @@ private:
     // The account form's addUser or modUser as its save sends it.
     Request formRequest() const override;
     QStringList formFields() const override;
+    QList<QStringList> fieldGroups() const override;
     QList<QLineEdit *> secretEdits() const override;
     QVariantMap heldValues(int us_id) const override;
     void fillForm(int us_id, const QVariantMap &values) override;

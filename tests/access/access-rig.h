@@ -251,19 +251,24 @@ public:
     int asked = 0;
 };
 
+// The other panel's login as the administrator, sent first where the
+// controller asks for one.
+inline QDomDocument adminLogin()
+{
+    Request login(QStringLiteral("auth"), QStringLiteral("data"));
+    login.setAttribute(QStringLiteral("init"), 0)
+        .setAttribute(QStringLiteral("user"), QStringLiteral("admin"))
+        .setAttribute(QStringLiteral("pass"), adminPass);
+    return login.document();
+}
+
 // The other panel, past its transfer, logged in as the administrator where
 // the controller asks, so that the controller takes its changes.
 inline bool connectOther(E2eRig::AnotherPanel &other, int loginMode)
 {
     if (!other.connect())
         return false;
-    if (loginMode != userLogin)
-        return true;
-    Request login(QStringLiteral("auth"), QStringLiteral("data"));
-    login.setAttribute(QStringLiteral("init"), 0)
-        .setAttribute(QStringLiteral("user"), QStringLiteral("admin"))
-        .setAttribute(QStringLiteral("pass"), adminPass);
-    return other.send(login.document());
+    return loginMode != userLogin || other.send(adminLogin());
 }
 
 // An account as the other panel saves it: one view right, every device.

@@ -35,8 +35,10 @@ const int lateMs = 3500;
 // Another panel adds, changes or deletes accounts and client devices while
 // this panel's user works on the access tabs: the controller confirms the
 // change to both. Only this page's own answers take the user back to the
-// list; another panel's change leaves the page and the form being filled as
-// they are, so that the user's next save sends what the user typed.
+// list; another panel's change leaves the page as it is, and the form being
+// filled keeps what the user typed, a password or PIN too, taking the other
+// panel's change on every other field, so that the user's next save sends
+// what the user typed and writes nothing back over the other panel's change.
 class AccessOtherPanelE2eTest : public QObject
 {
     Q_OBJECT
@@ -62,7 +64,8 @@ private slots:
         QTest::newRow("other modifies another, user modifying") << "modify" << 2 << "modUser" << 3 << 1 << typed;
         QTest::newRow("other deletes another, user modifying") << "modify" << 2 << "delUser" << 4 << 1 << typed;
         QTest::newRow("other modifies the account being modified")
-            << "modify" << 3 << "modUser" << 3 << 1 << "us_id=3;us_name=piotr;us_desc=Zmienione gdzie indziej;us_pass=";
+            << "modify" << 3 << "modUser" << 3 << 1
+            << "us_id=3;us_name=piotr;us_desc=Opis z tego panelu;us_pass=haslo1234;us_valid_unlimited=1";
         QTest::newRow("other deletes the account being modified") << "modify" << 3 << "delUser" << 3 << 0 << "";
         QTest::newRow("other deletes another, a row chosen")
             << "choose" << 2 << "delUser" << 4 << 0 << "us_id=2;us_name=anna;us_desc=Anna Kowalska;us_pass=";
@@ -156,7 +159,8 @@ private slots:
         QTest::newRow("other modifies another, user modifying") << "modify" << 4 << "modDev" << 6 << 1 << typed;
         QTest::newRow("other deletes another, user modifying") << "modify" << 4 << "delDev" << 6 << 1 << typed;
         QTest::newRow("other modifies the device being modified")
-            << "modify" << 4 << "modDev" << 4 << 1 << "cd_id=4;cd_name=Telefon Anny Kowalskiej;pin=";
+            << "modify" << 4 << "modDev" << 4 << 1
+            << "cd_id=4;cd_name=Telefon Ani;pin=4321;cd_scale=100;pin_auth_mode=0;cd_valid_unlimited=1";
         QTest::newRow("other deletes the device being modified") << "modify" << 4 << "delDev" << 4 << 0 << "";
         QTest::newRow("other deletes another, a row chosen")
             << "choose" << 4 << "delDev" << 6 << 0 << "cd_id=4;cd_name=Telefon Anny;pin=";

@@ -3,6 +3,7 @@
 #include "common/e2e-session.h"
 #include "common/info-text.h"
 #include "common/test-registry.h"
+#include "core/net-manager.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
 #include "widgets/info-page.h"
@@ -88,6 +89,55 @@ private slots:
         QCOMPARE(devices->devices().value(5)->pin_auth_mode, 1);
         E2eRig::tap(ui->cd_pinPageButton);
         QCOMPARE(ui->cd_pinAuthMode_2->currentData().toInt(), 1);
+    }
+
+    void modeToldOnce_data()
+    {
+        QTest::addColumn<int>("delay");         // the controller's reply delay
+        QTest::addColumn<QList<int>>("modes");  // chosen in turn on the PIN page
+        QTest::addColumn<bool>("eachAnswered"); // each choice's answer came before the next choice
+        QTest::addColumn<int>("told");          // the times the change is told
+
+        QTest::newRow("chosen once") << 0 << QList<int>{1} << true << 1;
+        QTest::newRow("chosen twice, each answered") << 0 << QList<int>{1, 2} << true << 2;
+        QTest::newRow("chosen twice before the first answer") << 1500 << QList<int>{1, 2} << false << 1;
+        QTest::newRow("chosen three times before the first answer") << 1500 << QList<int>{1, 2, 1} << false << 1;
+    }
+
+    // The mode's answer carries nothing: when the user chose again before
+    // it came, it cannot tell the choices apart, and the mode chosen last
+    // stands. The answers still owed to the earlier choices tell nothing.
+    void modeToldOnce()
+    {
+        QFETCH(int, delay);
+        QFETCH(QList<int>, modes);
+        QFETCH(bool, eachAnswered);
+        QFETCH(int, told);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
+        session.server->options().replyDelayMs = delay;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        E2eRig::HeardUpdates updates(session.window.get(), &NetManager::updateDevInfo);
+        const QString word = QStringLiteral("Tryb autoryzacji został zmieniony");
+        QString shown;
+        auto answers = [&] { return updates.commands.count(QStringLiteral("authModeUpdate")); };
+
+        E2eRig::tap(ui->cd_pinPageButton);
+        for (int i = 0; i < modes.size(); ++i) {
+            QVERIFY(E2eRig::choose(ui->cd_pinAuthMode_2, modes.at(i)));
+            if (eachAnswered)
+                QTRY_COMPARE_WITH_TIMEOUT(answers(), i + 1, waitMs);
+            shown += takeInfoText(session.window.get());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers(), modes.size(), waitMs);
+        QCoreApplication::processEvents();
+        shown += takeInfoText(session.window.get());
+        QCOMPARE(shown.count(word), told);
+        QCOMPARE(shown, QString(word).repeated(told));
+        // The mode chosen last is this client's device's, and the page's.
+        const int last = modes.constLast();
+        QCOMPARE(session.window->findChild<ClientDeviceMgr *>()->devices().value(5)->pin_auth_mode, last);
+        QCOMPARE(ui->cd_pinAuthMode_2->currentData().toInt(), last);
     }
 };
 

@@ -31,16 +31,6 @@ QList<QDomDocument> changesMade(const QString &change, const QString &module, co
     return {};
 }
 
-// The other panel's login, sent first where the controller asks for one.
-QDomDocument adminLogin()
-{
-    Request login(QStringLiteral("auth"), QStringLiteral("data"));
-    login.setAttribute(QStringLiteral("init"), 0)
-        .setAttribute(QStringLiteral("user"), QStringLiteral("admin"))
-        .setAttribute(QStringLiteral("pass"), adminPass);
-    return login.document();
-}
-
 // This client (the kitchen tablet, PIN 1357) as another panel changes it to
 // ask for its PIN at every connection.
 QDomDocument pinAskedAlways()
