@@ -412,7 +412,6 @@ void DeviceView::stepOnOffTime(int step)
 
 void DeviceView::setEdited(bool edited)
 {
-    this->edited = edited;
     Helper::setStyleProperty(ui->dev_saveButton, QStringLiteral("active"), edited);
 }
 
@@ -453,11 +452,10 @@ void DeviceView::deviceStatusUpdated(PanelActorTypes actor_type, int actor_id)
     showDeviceStatus(actor_type, actor_id);
     setErrorList(actor_type, actor_id);
     ui->dev_list->updateGeometry();
-    // A status says nothing of the user's unsaved choices: they stay.
-    if (edited || isGateway(actor_type))
-        return;
-    if (devData.actor_vendor == VendorXComfort || devData.actor_vendor == VendorDovanta)
-        setDispErrTypes();
+    // A status tells the display errors the controller holds: they are
+    // followed unless the user chose others.
+    if (!isGateway(actor_type))
+        followTold(actor_type, actor_id);
 }
 
 void DeviceView::deviceSaved(PanelActorTypes actor_type, int actor_id)
@@ -483,13 +481,16 @@ void DeviceView::circuitSwitchingUpdated(PanelActorTypes actor_type, int lc_id, 
     if (timeTold)
         told << timeField;
     records.announced(saveKind, {int(actor_type), lc_id}, told);
-    if (!isShown(actor_type, lc_id))
+    followTold(actor_type, lc_id);
+}
+
+void DeviceView::followTold(PanelActorTypes actor_type, int actor_id)
+{
+    if (!isShown(actor_type, actor_id))
         return;
-    // A form the user left as it was shows what the controller holds now.
-    if (!edited)
-        showDevice();
-    else
-        setEdited(RecordState::unsaved(formValues(), heldValues(actor_type, lc_id)));
+    const QVariantMap held = heldValues(actor_type, actor_id);
+    const QVariantMap now = records.openFrom(saveKind, shownKey(), held).toMap();
+    followForm(records.told(saveKind, shownKey(), formValues(), now), held);
 }
 
 void DeviceView::settingsTransferred()
@@ -499,22 +500,32 @@ void DeviceView::settingsTransferred()
         return;
     const QVariantMap held = heldValues(shownType(), devData.actor_id);
     const bool kept = isHeld(shownType(), devData.actor_id);
-    followForm(records.transferred(saveKind, shownKey(), formValues(), kept ? &held : nullptr), held);
+    const RecordState::Followed followed =
+        records.transferred(saveKind, shownKey(), formValues(), kept ? &held : nullptr);
+    if (kept) {
+        showDeviceStatus(shownType(), devData.actor_id);
+        setErrorList(shownType(), devData.actor_id);
+    }
+    followForm(followed, held);
     if (devData.actor_id != 0)
         ui->dev_list->setCurrentIndex(model->findItem(shownType(), devData.actor_id));
 }
 
-void DeviceView::followForm(RecordState::FormStep step, const QVariantMap &held)
+void DeviceView::followForm(const RecordState::Followed &followed, const QVariantMap &held)
 {
-    switch (step) {
+    switch (followed.step) {
     case RecordState::FormStep::Saved:
         // The status update that follows shows the choices as kept.
         setEdited(false);
         break;
     case RecordState::FormStep::Refill:
-        showDevice();
+        fillForm(followed.values);
+        records.showing(saveKind, shownKey(), formValues());
+        setEdited(RecordState::unsaved(formValues(), held));
         break;
     case RecordState::FormStep::Unsaved:
+        // The user's fields as changed, every other as the record holds now.
+        fillForm(followed.values);
         setEdited(RecordState::unsaved(formValues(), held));
         break;
     case RecordState::FormStep::Gone:
@@ -527,15 +538,12 @@ void DeviceView::followForm(RecordState::FormStep step, const QVariantMap &held)
 
 void DeviceView::devicesRenamed(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    // The user's unsaved name stays; the next save sends it.
-    if (edited)
-        return;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const QModelIndex idx = model->index(row, 0);
         const auto type = static_cast<PanelActorTypes>(idx.data(ActorListModel::ActorTypeRole).toInt());
-        if (isShown(type, idx.data(ActorListModel::ActorIdRole).toInt())) {
-            nameEdit->setText(shownName());
-            records.showing(saveKind, shownKey(), formValues());
+        const int id = idx.data(ActorListModel::ActorIdRole).toInt();
+        if (isShown(type, id)) {
+            followTold(type, id);
             return;
         }
     }
@@ -586,6 +594,18 @@ void DeviceView::showValues(const QVariantMap &values)
         setOnOffType();
     if (values.contains(errorsField))
         selectErrors(ui->dev_errorDisplayWidget, values.value(errorsField).toList());
+}
+
+void DeviceView::fillForm(const QVariantMap &values)
+{
+    if (isDimmable(devData.actor_type) && values.contains(modeField)) {
+        devData.onOffType = values.value(modeField).toInt();
+        devData.onOffTime = values.value(timeField, devData.onOffTime).toInt();
+    }
+    // A generated label follows the device's record.
+    if (!hasEditableName(devData.actor_type) && !isGateway(devData.actor_type))
+        nameEdit->setText(shownName());
+    showValues(values);
 }
 
 void DeviceView::appendDispErr(Request &request) const

@@ -33,8 +33,10 @@ class MainWindow;
 // confirmation carries its name (announced just before) and its display
 // errors, not the circuit's switching mode and time, which count as saved as
 // sent until the controller's circuit update tells them. Another panel's save
-// of the device shown refills the form; a refreshing transfer rebuilds the
-// list and judges the open form.
+// of the device shown, a rename, a status or a circuit update, and a
+// refreshing transfer (which rebuilds the list) leave the fields the user
+// changed as the user set them; every other field takes what the controller
+// holds now (RecordState judges).
 class DeviceView : public QObject
 {
     Q_OBJECT
@@ -75,8 +77,8 @@ private slots:
     void saveClicked();
     void updateOnOffType();
     void deviceSaved(PanelActorTypes actor_type, int actor_id);
-    // A device renamed anywhere: the form follows the device shown unless
-    // it holds unsaved changes.
+    // A device renamed anywhere: the form on the device shown takes the
+    // name unless the user changed it.
     void devicesRenamed(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
 private:
@@ -94,8 +96,15 @@ private:
     bool isHeld(PanelActorTypes actor_type, int actor_id) const;
     QVariantList shownKey() const;
     void setEdited(bool edited);
-    // Brings the open form to the step decided; held: what the controller holds.
-    void followForm(RecordState::FormStep step, const QVariantMap &held);
+    // Brings the open form to the step decided, filled from its values on a
+    // refill and on an unsaved change alike; held: what the controller holds.
+    void followForm(const RecordState::Followed &followed, const QVariantMap &held);
+    // Another kind of message told the device's record (its name, display
+    // errors or switching): the form follows it as the record state judges.
+    void followTold(PanelActorTypes actor_type, int actor_id);
+    // Sets the form's fields, switching mode and time included, to these
+    // values.
+    void fillForm(const QVariantMap &values);
     // Fills the form on the device shown from what it opens from.
     void showDevice();
     QString shownName() const;
@@ -135,7 +144,6 @@ private:
     ActorMgr *actorMgr;
     const ActorDirectory *actors;
     DevData devData;
-    bool edited = false; // the form holds changes not saved yet
     RecordState records;
     int viewId = 10;
     QTimer *updateTimer;

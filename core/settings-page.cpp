@@ -257,18 +257,23 @@ void SettingsPage::setEmailConfig(QDomElement e)
     // a transfer holds.
     const RecordState::Answer answer =
         records.confirmed(emailKind, {}, {{loginField, heldLogin}, {serverField, heldServer}});
-    RecordState::FormStep step = RecordState::FormStep::Refill;
+    RecordState::Followed followed{RecordState::FormStep::Refill, {}};
     if (answer.own) {
-        step = records.follow(emailKind, {}, answer, emailValues());
+        followed = records.follow(emailKind, {}, answer, emailValues());
     } else if (!records.confirmed(refreshKind, {}).own) {
         const QVariantMap held = heldEmail();
-        step = records.transferred(emailKind, {}, emailValues(), &held);
+        followed = records.transferred(emailKind, {}, emailValues(), &held);
     }
-    // A change typed since stays, unsaved; otherwise the form shows a save
-    // still on its way, else the controller's account.
-    if (step != RecordState::FormStep::Unsaved) {
+    if (followed.step == RecordState::FormStep::Unsaved) {
+        // The fields the user changed stay as typed, the password too; every
+        // other shows the account as the controller holds it now.
+        fillEmail(followed.values, true);
+    } else {
+        // Otherwise the form shows a save still on its way, else the
+        // controller's account.
         const QVariant pending = records.pending(emailKind, {});
         fillEmail(pending.isValid() ? pending.toMap() : heldEmail(), pending.isValid() || set != 0);
+        records.showing(emailKind, {}, emailValues());
     }
     showEmailTexts();
     const QString msg = e.attribute(QStringLiteral("msg"));
@@ -298,12 +303,12 @@ void SettingsPage::fillEmail(const QVariantMap &values, bool withTest)
         ui->cp_passEdit->clear();
     if (withTest)
         ui->cp_testEmail->setText(values.value(testField).toString());
-    records.showing(emailKind, {}, emailValues());
 }
 
 void SettingsPage::closeForLogin()
 {
     fillEmail(heldEmail(), true);
+    records.showing(emailKind, {}, emailValues());
 }
 
 void SettingsPage::showEmailTexts()

@@ -20,9 +20,10 @@ class MainWindow;
 // The account's form is one record: its save's answer (an emailConfig to
 // this panel alone) carries the login and server, the password and test
 // address count as saved as sent. The page's own answer shows the account
-// as saved, or keeps what the user typed since, unsaved; a refresh shows
-// what the controller holds; the account every transfer resends keeps what
-// the user typed. The service button offers the opposite of what was last
+// as saved, or keeps what the user typed since; a refresh shows what the
+// controller holds; the account every transfer resends is refilled, or keeps
+// the fields the user changed (the password as typed) with every other as
+// the controller holds it now. The service button offers the opposite of what was last
 // sent while that waits, else of what the controller reports. A save or
 // switch that no answer ends within the wait after it went out is given up
 // (RecordAnswerWait), with a word unless the controller holds what it sent.
@@ -83,9 +84,10 @@ private:
     QVariantMap emailValues() const;
     // The form as a fill from the controller's account shows it.
     QVariantMap heldEmail() const;
-    // The form filled from these values (the controller's account, or a
-    // save on its way), the test address only where withTest; a password
-    // typed stays only where it is the one of the values.
+    // The form filled from these values (the controller's account, a save
+    // on its way, or the user's change kept), the test address only where
+    // withTest; a password typed stays only where it is the one of the
+    // values.
     void fillEmail(const QVariantMap &values, bool withTest);
     // The account's or the service link's saves were given up: the page
     // shows the controller's word again and, where told, says so.

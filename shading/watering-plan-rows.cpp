@@ -36,6 +36,32 @@ QString WateringPlanRows::text(int w_id) const
 
 void WateringPlanRows::add(int w_id)
 {
+    insert(w_id, layout->count());
+}
+
+void WateringPlanRows::setPlans(const QList<int> &w_ids)
+{
+    const QList<int> shown = frames.keys();
+    for (int w_id : shown) {
+        if (!w_ids.contains(w_id))
+            remove(w_id);
+    }
+    for (int i = 0; i < w_ids.size(); ++i) {
+        const int w_id = w_ids.at(i);
+        if (PlanFrame *frame = frames.value(w_id)) {
+            refresh(w_id);
+            if (layout->indexOf(frame) != i) {
+                layout->removeWidget(frame);
+                layout->insertWidget(i, frame);
+            }
+        } else {
+            insert(w_id, i);
+        }
+    }
+}
+
+void WateringPlanRows::insert(int w_id, int index)
+{
     auto *frame = new PlanFrame(area);
     frame->setWId(w_id);
     connect(frame, &PlanFrame::clicked, this, &WateringPlanRows::clicked);
@@ -55,7 +81,7 @@ void WateringPlanRows::add(int w_id)
     row->addWidget(label, 10);
     labels.insert(w_id, label);
     frames.insert(w_id, frame);
-    layout->addWidget(frame);
+    layout->insertWidget(index, frame);
 }
 
 void WateringPlanRows::refresh(int w_id)

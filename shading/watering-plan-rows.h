@@ -25,6 +25,10 @@ public:
     QString text(int w_id) const;
     // A row for the plan, below the others.
     void add(int w_id);
+    // The rows are these plans' in this order, each describing its plan as
+    // the model holds it now; a row that stays is kept where it is, so that
+    // the list does not move under the finger.
+    void setPlans(const QList<int> &w_ids);
     // The plan's row describes it as the model holds it now.
     void refresh(int w_id);
     void remove(int w_id);
@@ -37,6 +41,8 @@ signals:
 
 private:
     void scroll(int dy);
+    // A row for the plan at that place in the list.
+    void insert(int w_id, int index);
 
     QScrollArea *area;
     const WateringMgr *mgr;

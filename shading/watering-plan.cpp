@@ -86,10 +86,21 @@ void WateringPlan::settingsWateringReady()
         ui->wp_zone->setCurrentRow(0);
 }
 
-// A second transfer of the installation lists every zone once.
+// A second transfer of the installation lists every zone once; the same
+// zones keep their rows, so that the list stays where the user left it.
 void WateringPlan::listZones()
 {
     const QSignalBlocker blocker(ui->wp_zone);
+    bool same = ui->wp_zone->count() == mgr->zoneMap.size();
+    int row = 0;
+    for (auto it = mgr->zoneMap.cbegin(); same && it != mgr->zoneMap.cend(); ++it, ++row)
+        same = ui->wp_zone->item(row)->data(Qt::UserRole).toInt() == it->wz_id;
+    if (same) {
+        row = 0;
+        for (const WateringZoneStruct &zone : qAsConst(mgr->zoneMap))
+            ui->wp_zone->item(row++)->setText(zone.name);
+        return;
+    }
     ui->wp_zone->clear();
     for (const WateringZoneStruct &zone : qAsConst(mgr->zoneMap)) {
         auto *item = new QListWidgetItem(zone.name);
@@ -121,23 +132,27 @@ void WateringPlan::settingsWateringUpdated()
     QVariantMap held = storedPlan(w_id);
     if (held.value(zoneField).toInt() != currWzId)
         held.clear();
-    const RecordState::FormStep step =
+    const RecordState::Followed followed =
         records.transferred(saveKind, {w_id}, shown, held.isEmpty() ? nullptr : &held);
-    followRecord(step, w_id);
-    if (step == RecordState::FormStep::Gone)
+    followRecord(followed, w_id);
+    if (followed.step == RecordState::FormStep::Gone)
         Helper::showInfoPage(tr("Tego planu już nie ma"), ui, 1);
 }
 
-void WateringPlan::followRecord(RecordState::FormStep step, int w_id)
+void WateringPlan::followRecord(const RecordState::Followed &followed, int w_id)
 {
-    switch (step) {
+    switch (followed.step) {
     case RecordState::FormStep::Refill:
-        planClicked(w_id);
-        break;
     case RecordState::FormStep::Unsaved:
-        // The user's change stays in the editor, on its plan.
+        // The editor stays on its plan: the user's fields as changed, every
+        // other as the record opens from now.
         currWId = w_id;
         planRows.mark(currWId);
+        addMode = false;
+        editMode = true;
+        showPlan(followed.values);
+        if (followed.step == RecordState::FormStep::Refill)
+            records.showing(saveKind, {w_id}, shownPlan());
         alterButtons();
         break;
     case RecordState::FormStep::Gone:
@@ -195,12 +210,17 @@ void WateringPlan::showPlanForZone(int wz_id)
 {
     if (currWId != 0)
         clearSelection();
-    planRows.clear();
+    // The zone shown again (a transfer) keeps its rows where they are.
+    if (wz_id != currWzId)
+        planRows.clear();
     currWzId = wz_id;
+    QList<int> plans;
     for (const WateringScheduleStruct &plan : qAsConst(mgr->schedMap)) {
         if (plan.wz_id == wz_id)
-            planRows.add(plan.w_id);
+            plans << plan.w_id;
     }
+    planRows.setPlans(plans);
+    planRows.mark(currWId);
     alterButtons();
 }
 
@@ -285,6 +305,13 @@ void WateringPlan::displayEditPlan()
     const QVariantMap plan = records.openFrom(saveKind, {currWId}, storedPlan(currWId)).toMap();
     if (plan.isEmpty())
         return;
+    showPlan(plan);
+    records.showing(saveKind, {currWId}, shownPlan());
+}
+
+void WateringPlan::showPlan(const QVariantMap &plan)
+{
+    ui->wp_days->clearSelection();
     for (const QVariant &d : plan.value(daysField).toList()) {
         if (QListWidgetItem *item = ui->wp_days->item(d.toInt() - 1))
             item->setSelected(true);
@@ -294,7 +321,6 @@ void WateringPlan::displayEditPlan()
     ui->wp_active->setChecked(plan.value(activeField).toBool());
     ui->wp_dampSensor->setChecked(plan.value(dampField).toBool());
     ui->wp_rainSensor->setChecked(plan.value(rainField).toBool());
-    records.showing(saveKind, {currWId}, shownPlan());
 }
 
 QVariantMap WateringPlan::storedPlan(int w_id) const
@@ -476,7 +502,7 @@ void WateringPlan::planDeleted(int w_id, int wz_id)
 {
     records.confirmed(deleteKind, {w_id});
     // The plan being edited is gone: nothing is left to edit.
-    followRecord(records.removed(saveKind, {w_id}), w_id);
+    followRecord({records.removed(saveKind, {w_id}), {}}, w_id);
     if (currWzId != 0 && wz_id == currWzId)
         planRows.remove(w_id);
 }

@@ -21,13 +21,14 @@ class MainWindow;
 // the last log lines of its valves and an editor for one plan. It sends new,
 // changed and deleted plans and changes its rows only when the controller
 // confirms them. Another panel's change updates the rows it concerns; the
-// editor keeps what the user entered unless that panel deleted the very plan
-// being edited, or changed it while the editor showed it as opened or saved
-// (RecordState judges). A plan opened while its save is on its way shows
-// what was sent; the answer to that save, however late, leaves what the user
-// changed since. A later transfer's plans replace the rows and keep the plan
-// being edited as RecordState judges: refilled, the user's change kept
-// unsaved, or gone with a word. A login closes the editor; the zone shown
+// editor keeps the fields the user changed and takes every other from what
+// the controller holds now, is refilled when the user changed nothing, and
+// closes when that panel deleted the very plan being edited (RecordState
+// judges). A plan opened while its save is on its way shows what was sent;
+// the answer to that save, however late, leaves what the user changed
+// since. A later transfer's plans replace the rows, each row that stays
+// where it was, and the plan being edited follows in the same way, or is
+// gone with a word. A login closes the editor; the zone shown
 // keeps its rows. A new plan stays in the editor as an add until the answer
 // lists it: the editor then goes on as its edit while it still shows what
 // was sent. The same add or delete tapped again while it waits sends
@@ -89,8 +90,11 @@ private:
     // The zone's row in the zone list, -1 when the list does not have it.
     int zoneRow(int wz_id) const;
     // An answer, a removal or a transfer refills the editor, keeps the
-    // user's change on its plan, or leaves no plan chosen.
-    void followRecord(RecordState::FormStep step, int w_id);
+    // fields the user changed on its plan and fills every other from what
+    // the controller holds now, or leaves no plan chosen.
+    void followRecord(const RecordState::Followed &followed, int w_id);
+    // The editor's fields set to the plan's values.
+    void showPlan(const QVariantMap &plan);
     // Whether the plan is still there; tells the user when not.
     bool planThere(int w_id);
     void deleteAsked(int w_id, int wz_id);

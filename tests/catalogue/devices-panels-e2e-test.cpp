@@ -88,7 +88,8 @@ QComboBox *modeBox(Ui::MainWindow *ui)
 }
 
 // The user's steps on the devices tab: "device:<type>/<id>" taps a row of the
-// device list, "name:<text>" types text at the end of the name, "error:<kind>"
+// device list, "name:<text>" types text at the end of the name,
+// "rename:<text>" types text over the whole name, "error:<kind>"
 // taps a display-error choice, "mode:<index>" picks a switching mode with the
 // arrow keys, "time:up" taps the switching time's up button, "save" the save
 // button.
@@ -107,8 +108,11 @@ bool userSteps(MainWindow *window, const QStringList &steps)
             PageReveal::showRow(ui->dev_list, index);
             QTest::mouseClick(ui->dev_list->viewport(), Qt::LeftButton, Qt::NoModifier,
                               ui->dev_list->visualRect(index).center());
-        } else if (what == QLatin1String("name")) {
-            nameEdit(ui)->end(false);
+        } else if (what == QLatin1String("name") || what == QLatin1String("rename")) {
+            if (what == QLatin1String("rename"))
+                nameEdit(ui)->selectAll();
+            else
+                nameEdit(ui)->end(false);
             QTest::keyClicks(nameEdit(ui), arg);
         } else if (what == QLatin1String("mode")) {
             QComboBox *box = modeBox(ui);
@@ -239,14 +243,13 @@ private slots:
         QTest::newRow("another device saved: the edit stays")
             << edit << deviceUpdate(20, 1, QStringLiteral("Żyrandol"), 1, 1, {}) << false << false
             << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << true << editSent << QStringLiteral("Ruch salon");
-        QTest::newRow("the device being edited saved: the form shows it as saved")
+        QTest::newRow("the device being edited saved: the user's name and display error stay, unsaved")
             << edit << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {5}) << false << false
-            << QStringLiteral("Ruch salon") << QList<int>{5} << false
-            << deviceUpdate(60, 1, QStringLiteral("Ruch salon"), 10, 0, {5}) << QStringLiteral("Ruch salon");
-        QTest::newRow("the device being edited renamed: the form and the list show the new name")
+            << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << true << editSent << QStringLiteral("Ruch salon");
+        QTest::newRow("the device being edited renamed: the list shows the new name, the form the user's")
             << edit << deviceUpdate(60, 1, QStringLiteral("Ruch w salonie"), 10, 0, {2, 4}) << false << false
-            << QStringLiteral("Ruch w salonie") << QList<int>{2, 4} << false
-            << deviceUpdate(60, 1, QStringLiteral("Ruch w salonie"), 10, 0, {2, 4}) << QStringLiteral("Ruch w salonie");
+            << QStringLiteral("Ruch salon 2") << QList<int>{2, 3, 4} << true << editSent
+            << QStringLiteral("Ruch w salonie");
 
         const QStringList save = edit + QStringList{QStringLiteral("save")};
         const QStringList back{QStringLiteral("device:20/1"), QStringLiteral("device:60/1")};
@@ -329,6 +332,116 @@ private slots:
         QCOMPARE(window->findChild<DeviceViewModel *>()->getItemName(ActorMotionSensor, 1), listed);
         requests.clear();
         E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("device"), sent, waitMs, savesDevice);
+    }
+
+    // The user edits the device shown while another panel saves it: its
+    // confirmation reaches this panel while the user types (the controller
+    // answering 4 s late), or this panel is away and the refreshing transfer
+    // holds it. The form keeps exactly the fields the user changed, takes
+    // every other from what the controller holds, and is refilled when the
+    // user changed nothing; the next save sends nothing the user did not set
+    // over it. A switching time that no message to this panel tells stays
+    // as this panel knows it; the transfer tells it.
+    void changedWhileEdited_data()
+    {
+        QTest::addColumn<QString>("device"); // "type/id"
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("other"); // the other panel's save
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("errors");
+        QTest::addColumn<int>("time"); // the switching time shown, -1 for none
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("sent");
+
+        // The LED gateway's dimmer "Lampa nad stołem" (4 s, display error 1).
+        const QString lamp = QStringLiteral("Lampa nad stołem");
+        const QString lampB2 = QStringLiteral("Lampa B2");
+        const QString island = QStringLiteral("Lampa nad wyspą");
+        const QString dovanta = QStringLiteral("dovanta");
+        const QStringList typed{QStringLiteral("rename:Lampa B2")};
+        for (const bool away : {false, true}) {
+            const char *how = away ? "while away" : "meanwhile";
+            // What this panel shows of the time: the transfer tells it; the
+            // confirmation does not.
+            const int time = away ? 5 : 4;
+            QTest::addRow("LED gateway dimmer, 'Lampa B2' typed, another panel's time saved %s: the name stays", how)
+                << QStringLiteral("20/7") << typed << away << dovanta << dvDeviceUpdate(lamp, 5) << lampB2
+                << QList<int>{1} << time << true << lamp << dvDeviceUpdate(lampB2, time);
+            QTest::addRow("LED gateway dimmer unchanged, another panel's rename and time saved %s: refilled", how)
+                << QStringLiteral("20/7") << QStringList() << away << dovanta << dvDeviceUpdate(island, 5) << island
+                << QList<int>{1} << time << false << island << dvDeviceUpdate(island, time);
+        }
+
+        // The motion sensor "Ruch salon" (data point 10, kinds 2 and 4).
+        const QString motion = QStringLiteral("60/1");
+        const QString device = QStringLiteral("device");
+        const QString salon = QStringLiteral("Ruch salon");
+        const QString renamed = QStringLiteral("Ruch w salonie");
+        for (const bool away : {false, true}) {
+            const char *how = away ? "while away" : "meanwhile";
+            QTest::addRow("motion sensor renamed, another panel's display errors saved %s: the errors follow", how)
+                << motion << QStringList{QStringLiteral("name: 2")} << away << device
+                << deviceUpdate(60, 1, salon, 10, 0, {5}) << QStringLiteral("Ruch salon 2") << QList<int>{5} << -1
+                << true << salon << deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {5});
+            QTest::addRow("motion sensor's display error chosen, another panel's rename saved %s: the name follows",
+                          how)
+                << motion << QStringList{QStringLiteral("error:3")} << away << device
+                << deviceUpdate(60, 1, renamed, 10, 0, {2, 4}) << renamed << QList<int>{2, 3, 4} << -1 << true
+                << renamed << deviceUpdate(60, 1, renamed, 10, 0, {2, 3, 4});
+        }
+    }
+
+    void changedWhileEdited()
+    {
+        QFETCH(QString, device);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, away);
+        QFETCH(QString, module);
+        QFETCH(QString, other);
+        QFETCH(QString, name);
+        QFETCH(QList<int>, errors);
+        QFETCH(int, time);
+        QFETCH(bool, edited);
+        QFETCH(QString, listed);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        QVERIFY(userSteps(window.get(), {QStringLiteral("device:") + device}));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+
+        if (away) {
+            QVERIFY(userSteps(window.get(), steps));
+            QVERIFY(E2eRig::reconnectAfter(session, {E2eRig::moduleRequest(module, other)}, waitMs));
+            ui->stackedWidget->setCurrentWidget(ui->configPage);
+            ui->c_tabWidget->setCurrentWidget(ui->dev_tab);
+            QCoreApplication::processEvents();
+        } else {
+            server->options().replyDelayMs = 4000;
+            E2eRig::HeardUpdates updates(window.get(), &NetManager::settingsDeviceConfig);
+            QVERIFY(panel.send(E2eRig::moduleRequest(module, other)));
+            QVERIFY(userSteps(window.get(), steps));
+            QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(QStringLiteral("deviceUpdated")), waitMs);
+            server->options().replyDelayMs = 0;
+        }
+
+        QCOMPARE(nameEdit(ui)->text(), name);
+        QCOMPARE(chosenErrors(ui->dev_errorDisplayWidget), errors);
+        if (time >= 0)
+            QCOMPARE(ui->dev_onOffTime->value(), time);
+        QCOMPARE(ui->dev_saveButton->property("active").toBool(), edited);
+        const auto actor = PanelActorTypes(device.section(QLatin1Char('/'), 0, 0).toInt());
+        QCOMPARE(window->findChild<DeviceViewModel *>()->getItemName(actor, device.section(QLatin1Char('/'), 1).toInt()),
+                 listed);
+        requests.clear();
+        E2eRig::checkTapSends(session, ui->dev_saveButton, module, sent, waitMs, savesDevice);
     }
 
     // A dimmer's switching mode or time saved: the confirmation carries the

@@ -153,6 +153,77 @@ private slots:
         QCOMPARE(this->received(command, QStringLiteral("pass")).constLast(), QStringLiteral("haslo123"));
     }
 
+    // The link drops while the account is on the screen; another panel saves
+    // the account while this one is away, or nothing changes, and the
+    // refreshing transfer holds the account. The fields the user typed stay
+    // as typed, the password with them; every other shows the account as
+    // the controller holds it now, and the next save sends exactly that.
+    void reconnection_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // "field:text", field a line edit's name
+        QTest::addColumn<QString>("other");     // the other panel's account as "login/server"; none when empty
+        QTest::addColumn<QString>("shown");     // "login/server/password" after the transfer
+        QTest::addColumn<QString>("sent");      // the same of the next save
+
+        const QString login = QStringLiteral("cp_loginEdit:nowy.login");
+        const QString server = QStringLiteral("cp_serverEdit:smtp.nowy.pl");
+        const QString pass = QStringLiteral("cp_passEdit:haslo123");
+        const QString other = QStringLiteral("biuro.kowalskich/smtp.inny.pl");
+        QTest::newRow("login typed, another panel's account saved: the login and password stay, the server as saved")
+            << QStringList{login, pass} << other << "nowy.login/smtp.inny.pl/haslo123"
+            << "nowy.login/smtp.inny.pl/haslo123";
+        QTest::newRow("server typed, another panel's account saved: the server and password stay, the login as saved")
+            << QStringList{server, pass} << other << "biuro.kowalskich/smtp.nowy.pl/haslo123"
+            << "biuro.kowalskich/smtp.nowy.pl/haslo123";
+        QTest::newRow("nothing typed, another panel's account saved: refilled")
+            << QStringList() << other << "biuro.kowalskich/smtp.inny.pl/" << "biuro.kowalskich/smtp.inny.pl/haslo123";
+        QTest::newRow("login typed, nothing changed: the login and password stay")
+            << QStringList{login, pass} << QString() << "nowy.login/smtp.example.com/haslo123"
+            << "nowy.login/smtp.example.com/haslo123";
+    }
+
+    void reconnection()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, other);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        QVERIFY(openTab(0, QString()));
+        QCOMPARE(ui->cp_loginEdit->text(), QStringLiteral("dom.kowalskich"));
+        const auto type = [this](const QString &step) {
+            auto *edit = ui->cp_saveEmail->window()->findChild<QLineEdit *>(step.section(QLatin1Char(':'), 0, 0));
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, step.section(QLatin1Char(':'), 1));
+        };
+        for (const QString &step : typed)
+            type(step);
+        QList<QDomDocument> away;
+        if (!other.isEmpty()) {
+            away << E2eRig::moduleRequest(QStringLiteral("server"),
+                                          QStringLiteral("<saveEmailCfg login=\"%1\" pass=\"inne\" server=\"%2\" "
+                                                         "test=\"\"/>")
+                                              .arg(other.section(QLatin1Char('/'), 0, 0),
+                                                   other.section(QLatin1Char('/'), 1)));
+        }
+        QVERIFY(E2eRig::reconnectAfter(session, away, waitMs));
+
+        const auto form = [this] {
+            return QStringList{ui->cp_loginEdit->text(), ui->cp_serverEdit->text(), ui->cp_passEdit->text()}.join(
+                QLatin1Char('/'));
+        };
+        QCOMPARE(form(), shown);
+        if (ui->cp_passEdit->text().isEmpty())
+            type(QStringLiteral("cp_passEdit:haslo123"));
+        const QString command = QStringLiteral("saveEmailCfg");
+        QVERIFY(tapAndReceive(ui->cp_saveEmail, command));
+        QCOMPARE(QStringList({this->received(command, QStringLiteral("login")).constLast(),
+                              this->received(command, QStringLiteral("server")).constLast(),
+                              this->received(command, QStringLiteral("pass")).constLast()})
+                     .join(QLatin1Char('/')),
+                 sent);
+    }
+
     void serviceLink_data()
     {
         QTest::addColumn<int>("delay");

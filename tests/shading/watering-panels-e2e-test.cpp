@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTest>
@@ -156,9 +157,16 @@ private slots:
         QTest::newRow("the plan being edited saved: the editor shows it as saved")
             << QStringList{QStringLiteral("plan:1")} << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4})
             << modified << false << 1 << saveButton << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4});
-        QTest::newRow("the plan being edited saved, changed in the editor: the user's change stays")
+        QTest::newRow("the plan being edited saved, changed in the editor: the user's change stays, the rest as saved")
             << edit1 << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 1, {2, 4}) << modified << false << 1
-            << saveButton << plan1Off;
+            << saveButton << plan(save, 1, 1, QStringLiteral("07:00"), 25, 0, 1, 0, {2, 4});
+        QTest::newRow("the plan being edited saved for 24 minutes, switched off in the editor: 24 minutes, off")
+            << edit1 << plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 1, {1, 3, 5}) << modified << false << 1
+            << saveButton << plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 0, {1, 3, 5});
+        QTest::newRow("the plan being edited saved, its duration typed: the typed duration stays, the start as saved")
+            << QStringList{QStringLiteral("plan:1"), QStringLiteral("minutes:30")}
+            << plan(save, 1, 1, QStringLiteral("07:00"), 24, 1, 1, 1, {1, 3, 5}) << modified << false << 1
+            << saveButton << plan(save, 1, 1, QStringLiteral("07:00"), 30, 1, 1, 1, {1, 3, 5});
         QTest::newRow("the plan being edited deleted: none chosen")
             << edit1 << QStringLiteral("<deletePlan><plan w_id=\"1\" wz_id=\"1\"/></deletePlan>") << deleted << false
             << 0 << saveButton << QString();
@@ -238,6 +246,87 @@ private slots:
         requests.clear();
         E2eRig::checkTapSends(session, ui->wateringPlanPage->findChild<QPushButton *>(save), QStringLiteral("watering"),
                               sent, waitMs);
+    }
+
+    // The lawn's plans, four more added by another panel, the list scrolled
+    // to its end and the last plan chosen: an answer, the page's own or
+    // another panel's change, or the transfer after a reconnection, leaves
+    // the list where the user left it and the plan chosen.
+    void answersKeepTheList_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // the user's, once the plan is chosen
+        QTest::addColumn<QString>("other");     // another panel's request
+        QTest::addColumn<bool>("away");         // sent while this panel is away
+        QTest::addColumn<QString>("heard");     // the answer waited for
+
+        const QString save = QStringLiteral("savePlan");
+        const QString modified = QStringLiteral("planModified");
+        const QStringList none;
+        QTest::newRow("own save answered")
+            << QStringList{QStringLiteral("tap:wp_active"), QStringLiteral("tap:wp_save")} << QString() << false
+            << modified;
+        QTest::newRow("another plan changed by another panel")
+            << none << plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 1, {1, 3, 5}) << false << modified;
+        QTest::newRow("the chosen plan changed by another panel")
+            << none << plan(save, 10, 1, QStringLiteral("09:00"), 24, 0, 0, 1, {6}) << false << modified;
+        QTest::newRow("a plan added by another panel")
+            << none << plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("23:00"), 5, 0, 0, 1, {7}) << false
+            << QStringLiteral("planAdded");
+        QTest::newRow("another plan changed while away, the chosen one changed by the user")
+            << QStringList{QStringLiteral("minutes:30")} << plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 1, {1, 3, 5})
+            << true << QString();
+        QTest::newRow("nothing changed while away") << none << QString() << true << QString();
+    }
+
+    void answersKeepTheList()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, other);
+        QFETCH(bool, away);
+        QFETCH(QString, heard);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+        auto *page = window->findChild<WateringPlan *>();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        E2eRig::HeardUpdates updates(window, &NetManager::updateWateringInfo);
+        for (int hour = 1; hour <= 4; ++hour) {
+            QVERIFY(panel.send(E2eRig::moduleRequest(
+                QStringLiteral("watering"), plan(QStringLiteral("newPlan"), 0, 1,
+                                                 QStringLiteral("0%1:30").arg(hour), 10, 0, 0, 1, {hour}))));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(page->rows().size(), 7, waitMs);
+        QScrollBar *bar = ui->wp_scrollArea->verticalScrollBar();
+        // The rows laid out, the last below the one before it.
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0 && page->rows().value(10)->y() > page->rows().value(9)->y()
+                                     && page->rows().value(9)->y() > 0,
+                                 waitMs);
+        QVERIFY(userSteps(window, {QStringLiteral("plan:10")}));
+        QCOMPARE(page->currentPlan(), 10);
+        bar->setValue(bar->maximum());
+        const int view = bar->value();
+
+        updates.commands.clear();
+        QVERIFY(userSteps(window, steps));
+        if (away) {
+            QList<QDomDocument> changes;
+            if (!other.isEmpty())
+                changes << E2eRig::moduleRequest(QStringLiteral("watering"), other);
+            QVERIFY(E2eRig::reconnectAfter(session, changes, waitMs));
+        } else {
+            if (!other.isEmpty())
+                QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("watering"), other)));
+            QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
+        }
+        QCoreApplication::processEvents();
+
+        QCOMPARE(bar->value(), view);
+        checkRowsAndChoice(window, 10);
     }
 
     // An add or delete tapped again while the controller has not answered
@@ -363,9 +452,14 @@ private slots:
             << QStringList{QStringLiteral("plan:1")} << true << QStringList{plan1For24} << QList<int>{1, 2, 5} << 1
             << false << QStringList{QStringLiteral("tap:wp_active")} << saveButton
             << plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 0, {1, 3, 5});
-        QTest::newRow("the plan changed, changed in the editor: the user's change stays")
+        QTest::newRow("the plan changed to 24 minutes, switched off in the editor: 24 minutes, off")
             << edit1 << true << QStringList{plan1For24} << QList<int>{1, 2, 5} << 1 << false << QStringList()
-            << saveButton << plan1Off;
+            << saveButton << plan(save, 1, 1, QStringLiteral("06:00"), 24, 1, 1, 0, {1, 3, 5});
+        QTest::newRow("the plan changed, its duration typed: the typed duration stays, the start as changed")
+            << QStringList{QStringLiteral("plan:1"), QStringLiteral("minutes:30")} << false
+            << QStringList{plan(save, 1, 1, QStringLiteral("07:00"), 24, 1, 1, 1, {1, 3, 5})} << QList<int>{1, 2, 5}
+            << 1 << false << QStringList() << saveButton
+            << plan(save, 1, 1, QStringLiteral("07:00"), 30, 1, 1, 1, {1, 3, 5});
         QTest::newRow("a plan added: listed, the edit stays")
             << edit1 << true << QStringList{plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("05:00"), 10, 0, 0, 1, {7})}
             << QList<int>{1, 2, 5, 7} << 1 << false << QStringList() << saveButton << plan1Off;

@@ -230,7 +230,8 @@ void WateringPlanTest::confirmationsChangeTheRows()
     QCOMPARE(page->rows().size(), 3);
 
     // The plan being edited changes: the editor shows the stored values
-    // while the user has not changed it, and keeps the user's change after.
+    // while the user has not changed it; after, it keeps the field the user
+    // changed and shows every other as stored.
     page->planClicked(4);
     mgr->planModified(element(QStringLiteral(
         "<p w_id=\"4\" wz_id=\"1\" active=\"1\" starttime=\"08:15\" duration=\"30\"><days><d num=\"2\"/></days></p>")));
@@ -243,7 +244,7 @@ void WateringPlanTest::confirmationsChangeTheRows()
         "<p w_id=\"4\" wz_id=\"1\" active=\"1\" starttime=\"09:00\" duration=\"35\"><days><d num=\"2\"/></days></p>")));
     page->planModified(4);
     QCOMPARE(ui.wp_durationTime->value(), 50);
-    QCOMPARE(ui.wp_startTime->time(), QTime(8, 15));
+    QCOMPARE(ui.wp_startTime->time(), QTime(9, 0));
     QCOMPARE(page->rowText(4), mgr->getScheduleLongString(4));
 
     // Deleted in another zone: nothing; the plan being edited: the row goes and editing ends.
