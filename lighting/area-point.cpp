@@ -32,9 +32,7 @@ void AreaPoint::setSceneMinX(int min_x)
 
 void AreaPoint::setClicked(bool clicked)
 {
-    if (clicked)
-        return;
-    color = baseColor;
+    color = clicked ? QColor(Qt::red) : baseColor;
     update();
 }
 
@@ -84,8 +82,7 @@ void AreaPoint::mousePressEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsItem::mousePressEvent(event);
     event->accept();
     pressed = true;
-    color = Qt::red;
-    update();
+    setClicked(true);
     emit pointPressed(true);
     if (channel_id < 0)
         emit clicked(point_id);

@@ -25,6 +25,7 @@ public slots:
     void setSceneMaxXY(int scene_x, int scene_y);
     // Takes effect only after setSceneMaxXY, which resets it.
     void setSceneMinX(int min_x);
+    // Marked as chosen (as a press marks it), or not.
     void setClicked(bool clicked);
     void calcMaxXY();
 

@@ -95,7 +95,11 @@ void DovantaColorEditor::showColor(const QList<int> &rgb)
     rgbValues = rgb.size() == channelCount ? rgb : QList<int>{0, 0, 0};
     for (int &v : rgbValues)
         v = qBound(0, v, 255);
-    selectedChannel = -1;
+    // The colour shown, shown again (a refill after an answer), keeps the
+    // channel chosen.
+    if (shownColorId == 0 || shownColorId != state->currentColorId)
+        selectedChannel = -1;
+    shownColorId = state->currentColorId;
     repositionItems();
     createResultColor();
 }
@@ -104,6 +108,7 @@ void DovantaColorEditor::hideItems()
 {
     if (colorBar)
         colorBar->hide();
+    shownColorId = 0;
 }
 
 void DovantaColorEditor::repositionItems()

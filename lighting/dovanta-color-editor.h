@@ -49,7 +49,8 @@ signals:
     void controlsChanged();
 
 public slots:
-    // Shows a colour: three values, else black.
+    // Shows the colour chosen (DovantaPageState::currentColorId): three
+    // values, else black. Shown again, it keeps the channel chosen.
     void showColor(const QList<int> &rgb);
     void hideItems();
     void repositionItems();
@@ -89,4 +90,6 @@ private:
     // The scene's font, the largest the colour's text takes.
     QFont textFont;
     int selectedChannel = -1;
+    // The colour shown; 0 when none (hidden).
+    int shownColorId = 0;
 };

@@ -28,13 +28,18 @@ const QString orderKind = QStringLiteral("order");
 const QString addKind = QStringLiteral("add");
 const QString deleteKind = QStringLiteral("delete");
 
-// The command element of a request the page sent.
+// The command element of a request the page sends.
+QDomElement commandOf(const QDomDocument &request)
+{
+    return request.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+}
+
 QDomElement commandOf(const QString &request)
 {
     QDomDocument doc;
     if (!doc.setContent(request))
         return QDomElement();
-    return doc.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
+    return commandOf(doc);
 }
 
 // An item by field, as its save sends it and its answer carries it back: a
@@ -64,6 +69,17 @@ QVariantList sentSteps(const QList<DovantaRequest::Step> &steps)
     return values;
 }
 
+// Steps to send, from their values.
+QList<DovantaRequest::Step> stepsOf(const QVariant &values)
+{
+    QList<DovantaRequest::Step> steps;
+    for (const QVariant &value : values.toList()) {
+        const QVariantList step = value.toList();
+        steps.append({step.value(1).toInt(), step.value(2).toInt(), step.value(3).toInt(), step.value(0).toInt()});
+    }
+    return steps;
+}
+
 // Steps as the controller holds them, in the order it sent them: one
 // channel's after the other's.
 QVariantList heldSteps(const QList<DovantaSeq> &steps, int channel)
@@ -79,7 +95,7 @@ QVariantMap orderFields(const QList<int> &ids)
     return {{orderKind, RecordState::idList(ids)}};
 }
 
-// An order kept as a value: its ids.
+// Numbers kept as a value: an order's ids, an item's levels.
 QList<int> idsOf(const QVariant &order)
 {
     QList<int> ids;
@@ -132,7 +148,9 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     , testTimer(new QTimer(this))
     , orderWait(records, orderKind)
 {
-    records.declare(saveKind, {nameField, levelsField, stepsField});
+    // A program's base levels begin and end its curves, whose steps return
+    // to them: with the steps, one field.
+    records.declare(saveKind, {nameField, levelsField, stepsField}, {{levelsField, stepsField}});
     // An order the user made stays over another panel's, to be saved next.
     records.declare(orderKind, {});
     records.declare(addKind, {});
@@ -214,8 +232,9 @@ void DovantaConfig::init()
 }
 
 // A refreshing transfer replaced the lists: they follow, an unsaved order
-// stays over the items still held, and the item shown is refilled, kept
-// unsaved or, gone, no longer shown.
+// stays over the items still held, and the item shown is refilled, keeps
+// the user's change over what the transfer holds or, gone, is no longer
+// shown.
 void DovantaConfig::update()
 {
     if (state.dvMode == DovantaPageState::NoMode)
@@ -229,8 +248,9 @@ void DovantaConfig::update()
     const int id = currentId();
     const bool kept = itemHeld(state.dvMode, id);
     const QVariantMap heldItem = heldFields(state.dvMode, id);
-    switch (records.transferred(saveKind, {state.dvMode, id}, id ? itemValues() : QVariantMap(),
-                                kept ? &heldItem : nullptr)) {
+    const RecordState::Followed followed = records.transferred(
+        saveKind, {state.dvMode, id}, id ? itemValues() : QVariantMap(), kept ? &heldItem : nullptr);
+    switch (followed.step) {
     case RecordState::FormStep::Gone:
         forgetCurrent();
         break;
@@ -239,6 +259,8 @@ void DovantaConfig::update()
         showCurrent();
         break;
     case RecordState::FormStep::Unsaved:
+        showChanged(followed.values);
+        break;
     case RecordState::FormStep::Stay:
         break;
     }
@@ -465,8 +487,26 @@ void DovantaConfig::showCurrent()
     const QVariant pending = records.pending(saveKind, {state.dvMode, currentId()});
     const QDomElement sent = commandOf(pending.toString());
     state.modified = sent.isNull() ? 0 : 1;
-    ui->dv_nameEdit->setText(sent.isNull() ? itemName(state.dvMode, currentId())
-                                           : sent.attribute(QStringLiteral("name")));
+    fillForm(sent);
+    records.showing(saveKind, {state.dvMode, currentId()}, itemValues());
+    setWidgets();
+}
+
+// The user's change stays over another's: the item shown shows values,
+// unsaved while they differ from what the controller holds.
+void DovantaConfig::showChanged(const QVariantMap &values)
+{
+    fillForm(commandOf(itemSave(values)));
+    state.modified = RecordState::unsaved(itemValues(), heldFields(state.dvMode, currentId())) ? 1 : 0;
+    setWidgets();
+}
+
+void DovantaConfig::fillForm(const QDomElement &sent)
+{
+    // A name the user is typing keeps its cursor where it stays the same.
+    const QString name = sent.isNull() ? itemName(state.dvMode, currentId()) : sent.attribute(QStringLiteral("name"));
+    if (ui->dv_nameEdit->text() != name)
+        ui->dv_nameEdit->setText(name);
     if (state.dvMode == DovantaPageState::ColorMode) {
         graph->hideItems();
         color->showColor(sent.isNull() ? dovantaMgr->getRgbColorByColorId(state.currentColorId)
@@ -480,8 +520,6 @@ void DovantaConfig::showCurrent()
         graph->showRgbProgram(sent.isNull() ? dovantaMgr->rgbPrograms().value(state.currentProgId)
                                             : DovantaMgr::readRgbProgram(sent));
     }
-    records.showing(saveKind, {state.dvMode, currentId()}, itemValues());
-    setWidgets();
 }
 
 void DovantaConfig::selectCurrent()
@@ -593,7 +631,7 @@ void DovantaConfig::saveClicked()
     if (state.orderModified)
         saveOrder();
     if (state.modified && currentValid()) {
-        const QDomDocument save = itemSave();
+        const QDomDocument save = itemSave(itemValues());
         records.sent(saveKind, {state.dvMode, currentId()}, itemValues(), save.toString());
         emit sendToServer(save);
         testSaved();
@@ -673,14 +711,16 @@ void DovantaConfig::saveOrder()
         emit sendToServer(DovantaRequest::saveOrder(QLatin1String(texts->order), QLatin1String(texts->idName), ids));
 }
 
-QDomDocument DovantaConfig::itemSave() const
+QDomDocument DovantaConfig::itemSave(const QVariantMap &values) const
 {
-    const QString name = ui->dv_nameEdit->text();
+    const QString name = values.value(nameField).toString();
+    const QList<int> levels = idsOf(values.value(levelsField));
     if (state.dvMode == DovantaPageState::ColorMode)
-        return DovantaRequest::saveRgbColor(state.currentColorId, name, color->values());
+        return DovantaRequest::saveRgbColor(state.currentColorId, name, levels);
+    const QList<DovantaRequest::Step> steps = stepsOf(values.value(stepsField));
     if (state.dvMode == DovantaPageState::LedMode)
-        return DovantaRequest::saveLedProgram(state.currentProgId, name, graph->ledBaseValue(), graph->ledSteps());
-    return DovantaRequest::saveRgbProgram(state.currentProgId, name, graph->rgbBaseValues(), graph->rgbSteps());
+        return DovantaRequest::saveLedProgram(state.currentProgId, name, levels.value(0), steps);
+    return DovantaRequest::saveRgbProgram(state.currentProgId, name, levels, steps);
 }
 
 // A colour plays at once; a program starts from dark once the circuit got it.
@@ -776,12 +816,19 @@ void DovantaConfig::itemSaved(int mode, int id)
     if (mode != state.dvMode)
         return;
     // The shown item shows what was saved, by this panel or another, except
-    // that a change the user made since this page's save of it stays.
+    // that the fields the user changed since it was shown or saved stay.
     if (currentId() == id) {
-        if (records.follow(saveKind, key, answer, itemValues()) == RecordState::FormStep::Unsaved)
-            setWidgets();
-        else
+        const RecordState::Followed followed = records.follow(saveKind, key, answer, itemValues());
+        switch (followed.step) {
+        case RecordState::FormStep::Unsaved:
+            showChanged(followed.values);
+            break;
+        case RecordState::FormStep::Stay:
+            break;
+        default:
             showCurrent();
+            break;
+        }
     }
     for (int row = 0; row < ui->dv_listWidget->count(); ++row) {
         QListWidgetItem *item = ui->dv_listWidget->item(row);

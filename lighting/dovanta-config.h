@@ -31,8 +31,10 @@ class MainWindow;
 // The item shown and the list's order are records of RecordState: an item's
 // confirmation carries all its save sent (a program's steps too), an order's
 // the whole order.
-// Another panel's save refills the item shown; an order the user made stays
-// over another panel's, unsaved. An order is the list's save: while it waits
+// Another panel's save, or a transfer, refills the item shown when the user
+// changed nothing; else the fields the user changed stay, unsaved, and the
+// others show what the controller holds. An order the user made stays over
+// another panel's, unsaved. An order is the list's save: while it waits
 // the list shows it, not offered, and another order of the list is held,
 // offered, until its answer; it goes out only when no add or delete of its
 // list waits; and one never answered is given up (ListOrderWait) as on every
@@ -107,8 +109,14 @@ private:
     QString itemName(int mode, int id) const;
     void moveRow(int delta);
     void saveOrder();
-    // The save of the shown item as the page holds it.
-    QDomDocument itemSave() const;
+    // The save of the shown item with these values (itemValues).
+    QDomDocument itemSave(const QVariantMap &values) const;
+    // Fills the name and the editor from a save of the item shown, else
+    // (none) from what the controller holds.
+    void fillForm(const QDomElement &sent);
+    // The user's change stays: the item shown shows values (the fields the
+    // user changed, and the others as the controller holds them).
+    void showChanged(const QVariantMap &values);
     // Plays what was saved on the test circuit, if one is chosen.
     void testSaved();
     // The list's ids in the order shown.

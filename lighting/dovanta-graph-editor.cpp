@@ -252,26 +252,25 @@ void DovantaGraphEditor::loadCurve(Curve *curve, const QList<DovantaSeq> &steps,
 
 void DovantaGraphEditor::showLedProgram(const DovantaLedProgram &prog)
 {
+    const View view = viewBefore(prog.prog_id);
     state->fullTime = prog.length;
-    state->currentPointId = DvScenePoint::noPoint;
-    state->currentChannel = 0;
     resultBar->show();
     led.bar->show();
     for (Curve &c : rgb)
         c.bar->hide();
     loadCurve(&led, prog.steps, clampValue(prog.led_value), -1);
     qDebug() << "DovantaConfig::createScenePoints seqMap.count:" << prog.steps.size();
+    startView(view);
     repositionItems();
     createResultGradient();
-    markPoint(state->currentPointId);
+    keepChoice(view);
     scene->setSendXCord(true);
 }
 
 void DovantaGraphEditor::showRgbProgram(const DovantaRgbProgram &prog)
 {
+    const View view = viewBefore(prog.prog_id);
     state->fullTime = prog.length;
-    state->currentPointId = DvScenePoint::noPoint;
-    state->currentChannel = 0;
     resultBar->show();
     led.bar->hide();
     for (Curve &c : rgb)
@@ -279,9 +278,10 @@ void DovantaGraphEditor::showRgbProgram(const DovantaRgbProgram &prog)
     qDebug() << "DovantaConfig::createScenePoints seqMap";
     for (int i = 0; i < channelCount; ++i)
         loadCurve(&rgb[i], prog.steps.value(i), clampValue(prog.rgb_values.value(i)), i);
+    startView(view);
     repositionItems();
     createResultGradient();
-    markPoint(state->currentPointId);
+    keepChoice(view);
     scene->setSendXCord(true);
 }
 
@@ -289,6 +289,78 @@ void DovantaGraphEditor::hideItems()
 {
     if (resultBar)
         resultBar->hide();
+    shownProgId = 0;
+}
+
+DovantaGraphEditor::View DovantaGraphEditor::viewBefore(int prog_id)
+{
+    View view;
+    view.again = shownProgId != 0 && shownProgId == prog_id;
+    shownProgId = prog_id;
+    if (!view.again)
+        return view;
+    view.x = resultBar->x();
+    if (focusPoint())
+        view.focus = pointAt(state->currentChannel, state->currentPointId);
+    const QList<Curve *> list = curves();
+    for (int i = 0; i < list.size(); ++i) {
+        for (int id : qAsConst(list.at(i)->selection))
+            view.selection << pointAt(i, id);
+    }
+    return view;
+}
+
+void DovantaGraphEditor::startView(const View &view)
+{
+    // Bound to the program's length by repositionItems.
+    resultBar->setX(view.again ? view.x : 3 * hMargin);
+}
+
+void DovantaGraphEditor::keepChoice(const View &view)
+{
+    const QList<Curve *> list = curves();
+    for (Curve *c : list)
+        c->selection.clear();
+    state->currentPointId = findPoint(view.focus.channel, view.focus);
+    state->currentChannel = state->currentPointId == DvScenePoint::noPoint ? 0 : view.focus.channel;
+    for (const PointAt &at : view.selection) {
+        const int id = findPoint(at.channel, at);
+        if (id != DvScenePoint::noPoint && at.channel < list.size() && !list.at(at.channel)->selection.contains(id))
+            list.at(at.channel)->selection.append(id);
+    }
+    markPoint(state->currentPointId);
+}
+
+DovantaGraphEditor::PointAt DovantaGraphEditor::pointAt(int channel, int point_id)
+{
+    PointAt at;
+    const DvScenePoint *p = pointOf(curveOf(channel), point_id);
+    if (!p)
+        return at;
+    at.channel = channel;
+    at.point_id = point_id;
+    at.time = p->time;
+    at.value = p->value;
+    return at;
+}
+
+int DovantaGraphEditor::findPoint(int channel, const PointAt &at)
+{
+    Curve *curve = curveOf(channel);
+    if (!curve || at.point_id == DvScenePoint::noPoint)
+        return DvScenePoint::noPoint;
+    if (at.point_id == DvScenePoint::startId || at.point_id == DvScenePoint::endId)
+        return at.point_id;
+    int found = DvScenePoint::noPoint;
+    for (const DvScenePoint &p : qAsConst(curve->points)) {
+        if (p.time != at.time)
+            continue;
+        if (p.value == at.value)
+            return p.point_id;
+        if (found == DvScenePoint::noPoint)
+            found = p.point_id;
+    }
+    return found;
 }
 
 // ------------------------------------------------------------------ layout
@@ -304,9 +376,10 @@ void DovantaGraphEditor::repositionItems()
     const bool ledMode = state->dvMode == DovantaPageState::LedMode;
     const int stripHeight = ledMode ? (H - 3 * V) / 3 : (H - 5 * V) / 6;
     resultBar->setRect(0, 0, 2 * FT, qMax(0, stripHeight));
-    resultBar->setPos(3 * hMargin, V);
     scrollMinX = int(W - resultBar->rect().width() - 3 * V);
     scrollMaxX = 3 * hMargin;
+    // The pan stays, within the program's length.
+    resultBar->setPos(qMin(qreal(scrollMaxX), qMax(qreal(scrollMinX), resultBar->x())), V);
     const int barHeight = qMax(0, ledMode ? 2 * (H - 3 * V) / 3 : 5 * (H - 5 * V) / 18);
     const QList<Curve *> list = curves();
     for (int i = 0; i < list.size(); ++i) {
@@ -470,14 +543,10 @@ void DovantaGraphEditor::markPoint(int point_id)
         Curve *c = list.at(i);
         const bool focusChannel = state->dvMode == DovantaPageState::LedMode || i == state->currentChannel;
         auto keep = [&](int id) { return (focusChannel && id == point_id) || c->selection.contains(id); };
-        if (!keep(DvScenePoint::startId))
-            c->start.item->setClicked(false);
-        if (!keep(DvScenePoint::endId))
-            c->end.item->setClicked(false);
-        for (DvScenePoint &p : c->points) {
-            if (!keep(p.point_id))
-                p.item->setClicked(false);
-        }
+        c->start.item->setClicked(keep(DvScenePoint::startId));
+        c->end.item->setClicked(keep(DvScenePoint::endId));
+        for (DvScenePoint &p : c->points)
+            p.item->setClicked(keep(p.point_id));
     }
 }
 

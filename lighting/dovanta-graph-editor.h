@@ -83,6 +83,9 @@ signals:
     void controlsChanged();
 
 public slots:
+    // Opens a program at its start with no point chosen. Showing the program
+    // shown again (a refill after an answer) keeps the view where the user
+    // panned it and the points chosen that are still there.
     void showLedProgram(const DovantaLedProgram &prog);
     void showRgbProgram(const DovantaRgbProgram &prog);
     void hideItems();
@@ -116,7 +119,35 @@ public slots:
     void setPointControlWidgets();
 
 private:
+    // A point as the user sees it, which a refill numbers anew: the start or
+    // end by its id, any other by its time, its value telling apart points
+    // of one time.
+    struct PointAt
+    {
+        int channel = 0;
+        int point_id = DvScenePoint::noPoint;
+        int time = 0;
+        int value = 0;
+    };
+    // What a refill of the program shown keeps.
+    struct View
+    {
+        bool again = false;
+        qreal x = 0;
+        PointAt focus;
+        QList<PointAt> selection;
+    };
+
     bool programMode() const;
+    // The view before the program prog_id is shown; again when it is the
+    // one shown now.
+    View viewBefore(int prog_id);
+    // After the program is loaded: the view kept, or the program's start.
+    void startView(const View &view);
+    void keepChoice(const View &view);
+    PointAt pointAt(int channel, int point_id);
+    // The id of the point now at where at was; noPoint when none is.
+    int findPoint(int channel, const PointAt &at);
     QList<Curve *> curves();
     Curve *curveOf(int channel);
     DvScenePoint *pointOf(Curve *curve, int point_id);
@@ -154,6 +185,8 @@ private:
     std::function<bool()> ctrlHeld;
 
     DvBarItem *resultBar = nullptr;
+    // The program shown; 0 when none (hidden).
+    int shownProgId = 0;
     int scrollMinX = 0;
     int scrollMaxX = 0;
     QLinearGradient resultGradient;

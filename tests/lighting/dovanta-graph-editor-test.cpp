@@ -185,6 +185,60 @@ private slots:
         QCOMPARE(editor->ledCurve().end.item->y(), editor->ledCurve().start.item->y());
     }
 
+    void aRefillKeepsThePanAndTheChosenPoints_data()
+    {
+        QTest::addColumn<int>("prog");
+        QTest::addColumn<int>("blueTime"); // the blue point's time in the program shown again
+        QTest::addColumn<bool>("kept");    // the same program shown again
+        QTest::newRow("the same program") << 1 << 600 << true;
+        QTest::newRow("the same program, the chosen point moved away") << 1 << 650 << true;
+        QTest::newRow("another program") << 2 << 600 << false;
+    }
+
+    // Ten seconds of RGB program panned by 300 px, its blue point at 6 s
+    // chosen and its red point at 2 s chosen with it. Shown again, the
+    // program keeps the pan and both points chosen, renumbered or not, while
+    // they are there; another program opens at its start, nothing chosen.
+    void aRefillKeepsThePanAndTheChosenPoints()
+    {
+        QFETCH(int, prog);
+        QFETCH(int, blueTime);
+        QFETCH(bool, kept);
+        const QString program = QStringLiteral(
+            "<program prog_id=\"%1\" order_id=\"%1\" name=\"P\" rgb_value0=\"0\" rgb_value1=\"0\" rgb_value2=\"0\"><seq>"
+            "<s seq_id=\"0\" value=\"255\" duration=\"200\" channel=\"0\"/><s seq_id=\"1\" value=\"0\" duration=\"800\" channel=\"0\"/>"
+            "<s seq_id=\"0\" value=\"0\" duration=\"1000\" channel=\"1\"/>"
+            "<s seq_id=\"0\" value=\"90\" duration=\"%2\" channel=\"2\"/><s seq_id=\"1\" value=\"0\" duration=\"%3\" channel=\"2\"/>"
+            "</seq></program>");
+        DovantaFixture f;
+        f.settings(QStringLiteral("<rgbPrograms>%1%2</rgbPrograms>").arg(program.arg(1).arg(600).arg(400), program.arg(2).arg(600).arg(400)));
+        f.build();
+        f.page->showRgbPrograms();
+        f.clickRow(0);
+        DovantaGraphEditor *editor = f.page->graphEditor();
+        bool ctrl = false;
+        editor->setCtrlProbe([&ctrl] { return ctrl; });
+        editor->sceneXCord(-300);
+        QCOMPARE(editor->resultStrip()->x(), -270.0);
+        editor->pointRgbClicked(0, 0);
+        ctrl = true;
+        editor->pointRgbClicked(2, 0);
+        ctrl = false;
+
+        const QDomElement shown = DovantaFixture::element(
+            QStringLiteral("<saveRgbProgram>%1</saveRgbProgram>").arg(program.arg(prog).arg(blueTime).arg(1000 - blueTime)))
+                                      .firstChildElement();
+        editor->showRgbProgram(DovantaMgr::readRgbProgram(shown));
+        const DovantaPageState &state = f.page->pageState();
+        QCOMPARE(editor->resultStrip()->x(), kept ? -270.0 : 30.0);
+        const bool blue = kept && blueTime == 600;
+        QCOMPARE(state.currentPointId, blue ? 0 : int(DvScenePoint::noPoint));
+        QCOMPARE(state.currentChannel, blue ? 2 : 0);
+        QCOMPARE(editor->rgbCurve(0).selection, kept ? QList<int>{0} : QList<int>());
+        QCOMPARE(editor->rgbCurve(0).points.value(0).item->pointColor(), kept ? QColor(Qt::red) : QColor(0xa1, 0x9e, 0xe1));
+        QCOMPARE(editor->rgbCurve(2).points.value(0).item->pointColor(), blue ? QColor(Qt::red) : QColor(0xa1, 0x9e, 0xe1));
+    }
+
     void pointIdsStayBelowTheEndPoint()
     {
         QMap<int, DvScenePoint> map;

@@ -2,6 +2,7 @@
 #include "common/info-text.h"
 #include "common/test-registry.h"
 #include "dovanta-rig.h"
+#include "lighting/dovanta-color-editor.h"
 
 using namespace DovantaRig;
 
@@ -91,9 +92,11 @@ private slots:
         QTest::newRow("deleted by another panel") << int(Change::ShownDeleted);
     }
 
-    // The open colour, edited and not saved, is saved or deleted. Saved, by
-    // another panel or by the user, the page shows it as saved, with nothing
-    // left to save. Deleted, no colour is open and none is chosen in its place.
+    // The open colour, its name typed and not saved, is saved or deleted.
+    // Saved by the user, the page shows it as saved, with nothing left to
+    // save. Saved by another panel, it keeps the typed name, unsaved, and
+    // shows the other panel's levels, which Save leaves as they are. Deleted,
+    // no colour is open and none is chosen in its place.
     void shownColourChanged()
     {
         QFETCH(int, change);
@@ -122,6 +125,20 @@ private slots:
         }
         QCoreApplication::processEvents();
 
+        if (Change(change) == Change::ShownSaved) {
+            QCOMPARE(rig.page->pageState().currentColorId, 2);
+            QCOMPARE(rig.ui->dv_nameEdit->text(), QStringLiteral("Poranek"));
+            QCOMPARE(rig.page->colorEditor()->values(), (QList<int>{1, 2, 3}));
+            QVERIFY(rig.page->pageState().modified);
+            E2eRig::tap(rig.ui->dv_saveButton);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.sent(QStringLiteral("saveRgbColor")).size(), 1, waitMs);
+            const QDomElement save = rig.sent(QStringLiteral("saveRgbColor")).first();
+            QCOMPARE(save.attribute(QStringLiteral("name")), QStringLiteral("Poranek"));
+            QCOMPARE(save.attribute(QStringLiteral("rgb_value0")), QStringLiteral("1"));
+            QCOMPARE(save.attribute(QStringLiteral("rgb_value1")), QStringLiteral("2"));
+            QCOMPARE(save.attribute(QStringLiteral("rgb_value2")), QStringLiteral("3"));
+            return;
+        }
         QVERIFY(!rig.page->pageState().modified);
         QVERIFY(!rig.ui->dv_saveButton->isEnabled());
         if (Change(change) == Change::ShownDeleted) {

@@ -7,7 +7,10 @@
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -16,7 +19,8 @@
 
 #include <functional>
 
-// The real window at 800x480 against the simulator, on the LED && RGB tab.
+// The real window (at 800x480 unless told) against the simulator, on the
+// LED && RGB tab.
 namespace DovantaRig {
 
 const int waitMs = 20000;
@@ -69,9 +73,9 @@ struct Rig
     DovantaConfig *page = nullptr;
     DovantaMgr *mgr = nullptr;
 
-    bool start()
+    bool start(const QSize &screen = QSize(800, 480))
     {
-        if (!E2eRig::startSession(session, waitMs, QSize(800, 480)))
+        if (!E2eRig::startSession(session, waitMs, screen))
             return false;
         ui = session.window->parts().ui;
         page = session.window->findChild<DovantaConfig *>();
@@ -135,6 +139,37 @@ struct Rig
     {
         QListWidget *list = ui->dv_listWidget;
         E2eRig::tapRow(list, list->item(rowIds(list).indexOf(id)));
+        QCoreApplication::processEvents();
+    }
+    // A finger's tap on the editor's picture where it shows the scene point;
+    // false where the view does not show it.
+    bool tapScene(const QPointF &at) const
+    {
+        QGraphicsView *view = ui->dv_graphicsView;
+        const QPoint pos = view->mapFromScene(at);
+        if (!view->viewport()->rect().contains(pos))
+            return false;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    bool tapItem(const QGraphicsItem *item) const { return tapScene(item->sceneBoundingRect().center()); }
+    // A finger dragged sideways across the editor's picture from the scene
+    // point, by dx pixels, in a few moves.
+    void drag(const QPointF &from, int dx) const
+    {
+        QWidget *viewport = ui->dv_graphicsView->viewport();
+        const QPoint start = ui->dv_graphicsView->mapFromScene(from);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+        const int moves = 8;
+        QPoint at = start;
+        for (int i = 1; i <= moves; ++i) {
+            at = start + QPoint(dx * i / moves, 0);
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
         QCoreApplication::processEvents();
     }
     QList<int> chosenRows() const

@@ -1,0 +1,237 @@
+#include "common/test-registry.h"
+#include "dovanta-rig.h"
+#include "lighting/dovanta-color-editor.h"
+#include "lighting/dovanta-graph-editor.h"
+#include "lighting/dv-bar-item.h"
+
+using namespace DovantaRig;
+
+namespace {
+
+// How the news of another panel's save of the item reaches the page.
+enum class News { Confirmed, Reconnection };
+// What the user changed before the news.
+enum class Edit { Nothing, Name, Curve };
+
+const QString usersName = QStringLiteral("Poranek");
+const QString othersName = QStringLiteral("Wieczór");
+
+// An item's levels and steps: what a colour or program shows besides its
+// name, as its save sends it. A step is its channel (-1 for an LED step),
+// value and duration.
+struct Curve
+{
+    QList<int> levels;
+    QList<QList<int>> steps;
+    bool operator==(const Curve &other) const { return levels == other.levels && steps == other.steps; }
+    bool operator!=(const Curve &other) const { return !(*this == other); }
+};
+
+char *toString(const Curve &curve)
+{
+    QStringList steps;
+    for (const QList<int> &step : curve.steps)
+        steps << QStringLiteral("%1:%2/%3").arg(step.value(0)).arg(step.value(1)).arg(step.value(2));
+    QStringList levels;
+    for (int level : curve.levels)
+        levels << QString::number(level);
+    return qstrdup(qPrintable(levels.join(QLatin1Char(',')) + QLatin1String(" | ") + steps.join(QLatin1Char(' '))));
+}
+
+// The curve a save (the page's, or another panel's) sends.
+Curve sentCurve(const QDomElement &save)
+{
+    Curve curve;
+    if (save.hasAttribute(QStringLiteral("led_value"))) {
+        curve.levels << save.attribute(QStringLiteral("led_value")).toInt();
+    } else {
+        for (int c = 0; c < 3; ++c)
+            curve.levels << save.attribute(QStringLiteral("rgb_value%1").arg(c)).toInt();
+    }
+    for (QDomElement s = save.firstChildElement(QStringLiteral("seq")).firstChildElement(); !s.isNull();
+         s = s.nextSiblingElement()) {
+        curve.steps << QList<int>{s.attribute(QStringLiteral("channel"), QStringLiteral("-1")).toInt(),
+                                  s.attribute(QStringLiteral("value")).toInt(),
+                                  s.attribute(QStringLiteral("duration")).toInt()};
+    }
+    return curve;
+}
+
+// Another panel's save of the item each list's row opens: another name and
+// other levels (and steps) than the controller holds.
+QString othersSave(int mode)
+{
+    if (mode == DovantaPageState::ColorMode)
+        return QStringLiteral("<saveRgbColor name=\"Wieczór\" color_id=\"2\" rgb_value0=\"1\" rgb_value1=\"2\" "
+                              "rgb_value2=\"3\"/>");
+    if (mode == DovantaPageState::LedMode)
+        return QStringLiteral("<saveLedProgram prog_id=\"1\" name=\"Wieczór\" led_value=\"20\"><seq>"
+                              "<s seq_id=\"0\" value=\"200\" duration=\"500\"/>"
+                              "<s seq_id=\"1\" value=\"20\" duration=\"500\"/></seq></saveLedProgram>");
+    return QStringLiteral("<saveRgbProgram prog_id=\"2\" name=\"Wieczór\" rgb_value0=\"10\" rgb_value1=\"20\" "
+                          "rgb_value2=\"30\"><seq>"
+                          "<s seq_id=\"0\" value=\"100\" duration=\"400\" channel=\"0\"/>"
+                          "<s seq_id=\"1\" value=\"10\" duration=\"400\" channel=\"0\"/>"
+                          "<s seq_id=\"0\" value=\"20\" duration=\"800\" channel=\"1\"/>"
+                          "<s seq_id=\"0\" value=\"200\" duration=\"300\" channel=\"2\"/>"
+                          "<s seq_id=\"1\" value=\"30\" duration=\"500\" channel=\"2\"/></seq></saveRgbProgram>");
+}
+
+QString saveCommand(int mode)
+{
+    return mode == DovantaPageState::ColorMode ? QStringLiteral("saveRgbColor")
+           : mode == DovantaPageState::LedMode ? QStringLiteral("saveLedProgram")
+                                               : QStringLiteral("saveRgbProgram");
+}
+
+} // namespace
+
+// The colour or program open on the LED && RGB tab is saved by another
+// panel, the news coming at once or, the link dropped meanwhile, in the
+// refreshing transfer. The form keeps exactly what the user changed (the
+// name, or the levels with the steps) and shows every other field as the
+// other panel set it; unchanged, it is refilled. The next save sends the
+// user's field and leaves the other panel's as it set it.
+class DovantaChangedFormE2eTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The item's curve as the editor shows it, as its save would send it.
+    static Curve shownCurve(const Rig &rig)
+    {
+        Curve curve;
+        const int mode = rig.page->pageState().dvMode;
+        QList<DovantaRequest::Step> steps;
+        if (mode == DovantaPageState::ColorMode) {
+            curve.levels = rig.page->colorEditor()->values();
+        } else if (mode == DovantaPageState::LedMode) {
+            curve.levels = {rig.page->graphEditor()->ledBaseValue()};
+            steps = rig.page->graphEditor()->ledSteps();
+        } else {
+            curve.levels = rig.page->graphEditor()->rgbBaseValues();
+            steps = rig.page->graphEditor()->rgbSteps();
+        }
+        for (const DovantaRequest::Step &step : steps)
+            curve.steps << QList<int>{step.channel, step.value, step.duration};
+        return curve;
+    }
+
+    static int currentIdOf(const Rig &rig)
+    {
+        const DovantaPageState &state = rig.page->pageState();
+        return state.dvMode == DovantaPageState::ColorMode ? state.currentColorId : state.currentProgId;
+    }
+
+    // The user's change of the curve: a colour's levels from the palette, a
+    // program's steps one hundredth longer.
+    static void changeCurve(Rig &rig)
+    {
+        if (rig.page->pageState().dvMode != DovantaPageState::ColorMode) {
+            E2eRig::tap(rig.ui->dv_upTime);
+            return;
+        }
+        const QList<int> held = rig.page->colorEditor()->values();
+        QVERIFY(rig.tapItem(rig.page->colorEditor()->paletteItem(8)));
+        QVERIFY(rig.page->colorEditor()->values() != held);
+    }
+
+private slots:
+    void anotherPanelsSave_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("news");
+        QTest::addColumn<int>("edit");
+        const struct
+        {
+            const char *name;
+            int mode;
+            int id;
+            const char *curve;
+        } items[] = {{"colour", DovantaPageState::ColorMode, 2, "the levels"},
+                     {"LED program", DovantaPageState::LedMode, 1, "the steps"},
+                     {"RGB program", DovantaPageState::RgbMode, 2, "the steps"}};
+        const struct
+        {
+            const char *name;
+            News news;
+        } ways[] = {{"another panel's save", News::Confirmed}, {"a reconnection", News::Reconnection}};
+        for (const auto &item : items) {
+            for (const auto &way : ways) {
+                QTest::addRow("%s, %s, the name changed", item.name, way.name)
+                    << item.mode << item.id << int(way.news) << int(Edit::Name);
+                QTest::addRow("%s, %s, %s changed", item.name, way.name, item.curve)
+                    << item.mode << item.id << int(way.news) << int(Edit::Curve);
+                QTest::addRow("%s, %s, nothing changed", item.name, way.name)
+                    << item.mode << item.id << int(way.news) << int(Edit::Nothing);
+            }
+        }
+    }
+
+    void anotherPanelsSave()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, id);
+        QFETCH(int, news);
+        QFETCH(int, edit);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.showList(mode);
+        rig.tapRow(id);
+        const QString held = rig.ui->dv_nameEdit->text();
+        if (Edit(edit) == Edit::Name)
+            rig.typeName(usersName, false);
+        else if (Edit(edit) == Edit::Curve)
+            changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        const Curve users = shownCurve(rig);
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), Edit(edit) != Edit::Nothing);
+
+        const QDomDocument others = request(othersSave(mode));
+        const QString command = saveCommand(mode);
+        const Curve othersCurve = sentCurve(others.documentElement().firstChildElement().firstChildElement());
+        QVERIFY(users != othersCurve);
+        const auto heldName = [&] {
+            return mode == DovantaPageState::ColorMode ? rig.mgr->getRgbColorName(id)
+                   : mode == DovantaPageState::LedMode ? rig.mgr->getLedProgName(id)
+                                                       : rig.mgr->getRgbProgName(id);
+        };
+        QCOMPARE(heldName(), held);
+        if (News(news) == News::Confirmed) {
+            E2eRig::AnotherPanel other(rig.session);
+            QVERIFY(other.connect());
+            QVERIFY(other.send(others));
+            QTRY_COMPARE_WITH_TIMEOUT(heldName(), othersName, waitMs);
+        } else {
+            QVERIFY(E2eRig::reconnectAfter(rig.session, {others}, waitMs));
+            rig.showTab();
+            QCOMPARE(heldName(), othersName);
+        }
+        QCoreApplication::processEvents();
+
+        // What the form shows: the user's field, the other panel's others.
+        QCOMPARE(currentIdOf(rig), id);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), Edit(edit) == Edit::Name ? usersName : othersName);
+        const Curve expected = Edit(edit) == Edit::Curve ? users : othersCurve;
+        QCOMPARE(shownCurve(rig), expected);
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), Edit(edit) != Edit::Nothing);
+        // Refilled, the form takes a change the user makes now.
+        if (Edit(edit) == Edit::Nothing)
+            rig.typeName(usersName, false);
+
+        const int before = rig.session.requests.size();
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command, before).size(), 1, waitMs);
+        const QDomElement save = rig.sent(command, before).first();
+        QCOMPARE(save.attribute(mode == DovantaPageState::ColorMode ? QStringLiteral("color_id")
+                                                                    : QStringLiteral("prog_id")),
+                 QString::number(id));
+        QCOMPARE(save.attribute(QStringLiteral("name")), Edit(edit) == Edit::Curve ? othersName : usersName);
+        QCOMPARE(sentCurve(save), expected);
+    }
+};
+
+TARVO_TEST(DovantaChangedFormE2eTest)
+#include "dovanta-changed-form-e2e-test.moc"
