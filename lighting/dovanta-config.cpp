@@ -12,6 +12,7 @@
 #include "ui_main-window.h"
 #include "widgets/ask-page1.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/scroll-kept.h"
 #include "widgets/kinetic-scroll.h"
 
 #include <QDebug>
@@ -243,7 +244,10 @@ void DovantaConfig::update()
     const QVariantMap held = orderFields(heldIds(state.dvMode));
     const bool keepOrder = records.transferred(orderKind, {state.dvMode}, orderFields(listed), &held)
                            == RecordState::FormStep::Unsaved;
-    loadList(keepOrder ? RecordState::idList(listed) : QVariant());
+    {
+        const ScrollKept scroll(ui->dv_listWidget);
+        loadList(keepOrder ? RecordState::idList(listed) : QVariant());
+    }
     refillTestCircuits();
     const int id = currentId();
     const bool kept = itemHeld(state.dvMode, id);
@@ -792,7 +796,10 @@ void DovantaConfig::orderModified(int mode)
         setWidgets();
         return;
     }
-    loadList();
+    {
+        const ScrollKept scroll(ui->dv_listWidget);
+        loadList();
+    }
     selectCurrent();
     setWidgets();
 }

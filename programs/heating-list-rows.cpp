@@ -1,11 +1,11 @@
 #include "programs/heating-list-rows.h"
 
 #include "heating/room-mgr.h"
+#include "widgets/scroll-kept.h"
 #include "widgets/wrapped-rows-delegate.h"
 
 #include <QDebug>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
@@ -48,18 +48,4 @@ void HeatingListRows::fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr,
         if (room.heatcfg)
             addRow(list, roomMgr->getRoomCN(room.room_id), room.room_id);
     }
-}
-
-HeatingListRows::ScrollKept::ScrollKept(QListWidget *list)
-    : list(list)
-    , scrolled(list->verticalScrollBar()->value())
-{
-}
-
-// The rows are laid out first: until then the scroll bar has no range to
-// hold the value.
-HeatingListRows::ScrollKept::~ScrollKept()
-{
-    list->doItemsLayout();
-    list->verticalScrollBar()->setValue(scrolled);
 }

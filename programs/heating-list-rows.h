@@ -21,19 +21,4 @@ public:
     // Refills list with the rooms that have heating; logPrefix names the
     // page in the debug line of each room.
     static void fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix);
-
-    // A list refilled while it is alive (for an answer, another panel's
-    // change, a transfer) stays scrolled where the user left it.
-    class ScrollKept
-    {
-    public:
-        explicit ScrollKept(QListWidget *list);
-        ~ScrollKept();
-        ScrollKept(const ScrollKept &) = delete;
-        ScrollKept &operator=(const ScrollKept &) = delete;
-
-    private:
-        QListWidget *list;
-        int scrolled;
-    };
 };

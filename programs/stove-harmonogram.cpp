@@ -9,6 +9,7 @@
 #include "widgets/ask-page1.h"
 #include "widgets/date-edits.h"
 #include "widgets/kinetic-scroll.h"
+#include "widgets/scroll-kept.h"
 
 #include <QCalendarWidget>
 #include <QDebug>
@@ -237,7 +238,7 @@ void StoveHarmonogram::programUpdated(int)
 void StoveHarmonogram::loadProgramList()
 {
     const QSignalBlocker blocker(ui->sth_programList);
-    const HeatingListRows::ScrollKept scroll(ui->sth_programList);
+    const ScrollKept scroll(ui->sth_programList);
     ui->sth_programList->clear();
     for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
         HeatingListRows::addRow(ui->sth_programList, program.sp_name, program.sp_id);
@@ -302,7 +303,7 @@ void StoveHarmonogram::recordAdded(int sth_id)
 void StoveHarmonogram::updateRecordsWidget()
 {
     const QSignalBlocker blocker(ui->sth_recordList);
-    const HeatingListRows::ScrollKept scroll(ui->sth_recordList);
+    const ScrollKept scroll(ui->sth_recordList);
     ui->sth_recordList->clear();
     for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
         QListWidgetItem *item = HeatingListRows::addRow(ui->sth_recordList, harmonogramMgr->getTaskString(sth.sth_id, false), sth.sth_id);

@@ -14,6 +14,7 @@
 #include "widgets/ask-page1.h"
 #include "widgets/style.h"
 #include "widgets/kinetic-scroll.h"
+#include "widgets/scroll-kept.h"
 
 #include <QDebug>
 #include <QGraphicsRectItem>
@@ -158,7 +159,7 @@ void StoveProgram::loadRoomList()
 void StoveProgram::loadProgramList()
 {
     const QSignalBlocker blocker(ui->stp_programList);
-    const HeatingListRows::ScrollKept scroll(ui->stp_programList);
+    const ScrollKept scroll(ui->stp_programList);
     ui->stp_programList->clear();
     for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
         HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);

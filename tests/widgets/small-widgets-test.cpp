@@ -6,6 +6,7 @@
 #include "widgets/my-pin-frame.h"
 #include "widgets/my-push-button.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/scroll-kept.h"
 #include "widgets/style.h"
 #include "widgets/wrapped-rows-delegate.h"
 
@@ -14,6 +15,8 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalSpy>
@@ -65,6 +68,8 @@ private slots:
     void styleColours();
     void htmlLinesWrittenForAChange();
     void keyRowWatcherHearsKeysOnly();
+    void listRefilledKeepsItsScroll_data();
+    void listRefilledKeepsItsScroll();
 };
 
 void SmallWidgetsTest::pushButtonIconFollowsSize_data()
@@ -472,6 +477,44 @@ void SmallWidgetsTest::keyRowWatcherHearsKeysOnly()
     QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, lastRow);
     QCoreApplication::processEvents();
     QCOMPARE(told.count(), 0);
+}
+
+void SmallWidgetsTest::listRefilledKeepsItsScroll_data()
+{
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the same rows: where the user left it") << 40 << true;
+    QTest::newRow("fewer rows: as far as they reach") << 12 << false;
+}
+
+// An answer that refills a list leaves it scrolled where the user left it,
+// as far as its rows still reach.
+void SmallWidgetsTest::listRefilledKeepsItsScroll()
+{
+    QFETCH(int, rowsAfter);
+    QFETCH(bool, kept);
+    QListWidget list;
+    list.resize(200, 200);
+    const auto fill = [&list](int rows) {
+        list.clear();
+        for (int row = 0; row < rows; ++row)
+            list.addItem(QStringLiteral("Wiersz %1").arg(row));
+    };
+    fill(40);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QScrollBar *bar = list.verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
+    {
+        const ScrollKept keep(&list);
+        fill(rowsAfter);
+    }
+    if (kept)
+        QCOMPARE(bar->value(), scrolled);
+    else
+        QCOMPARE(bar->value(), bar->maximum());
 }
 
 TARVO_TEST(SmallWidgetsTest)
