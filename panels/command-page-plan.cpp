@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QListView>
 #include <QListWidget>
+#include <QScrollBar>
 
 CommandPagePlan::CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int mg_id)
     : view(view)
@@ -88,4 +89,19 @@ QList<int> CommandPagePlan::ids(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         result << list->item(i)->data(Qt::UserRole).toInt();
     return result;
+}
+
+void CommandPagePlan::refill(QListWidget *list, const std::function<void()> &fill)
+{
+    const int scrolled = list->verticalScrollBar()->value();
+    // A row made current while the list is hidden (a transfer's) would
+    // otherwise be scrolled to once the list shows again.
+    const bool autoScroll = list->hasAutoScroll();
+    list->setAutoScroll(false);
+    fill();
+    list->setAutoScroll(autoScroll);
+    // The rows are laid out at once, so that the scroll bar's range is the
+    // new rows' before the scroll is set back.
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(scrolled);
 }

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class ConfigItemView;
 class MGraphicsView;
 class PlanPageView;
@@ -42,6 +44,9 @@ public:
     static QListWidgetItem *newRow(const QString &text, int id, QSize size);
     // The role-256 ids of the rows, top to bottom.
     static QList<int> ids(const QListWidget *list);
+    // The rows listed again by fill, the list's scroll kept: an answer or a
+    // transfer that lists them anew leaves the view where the user had it.
+    static void refill(QListWidget *list, const std::function<void()> &fill);
 
 private:
     MGraphicsView *view;

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -133,14 +132,12 @@ void ControlPanelCommandPage::listRows(const QList<int> &first)
 void ControlPanelCommandPage::followRows(const QList<int> &first, bool loaded)
 {
     QListWidget *list = parts.commandList;
-    const int scrolled = list->verticalScrollBar()->value();
-    listRows(first);
-    list->verticalScrollBar()->setValue(scrolled);
-    if (!loaded)
-        return;
-    if (CommandPagePlan::row(list, buffer.cmd_id))
-        selectLoadedRow();
-    else
+    CommandPagePlan::refill(list, [this, list, &first, loaded] {
+        listRows(first);
+        if (loaded && CommandPagePlan::row(list, buffer.cmd_id))
+            selectLoadedRow();
+    });
+    if (loaded && !CommandPagePlan::row(list, buffer.cmd_id))
         dropLoadedCommand();
 }
 
@@ -255,6 +252,30 @@ void ControlPanelCommandPage::showingLoaded()
 QVariantMap ControlPanelCommandPage::fieldsOf(const QVariantList &values) const
 {
     return CommandFields::of(valueNames(), values);
+}
+
+QVariantList ControlPanelCommandPage::valuesOf(const QVariantMap &fields) const
+{
+    QVariantList values;
+    for (const QString &name : valueNames())
+        values << fields.value(name);
+    return values;
+}
+
+void ControlPanelCommandPage::declareValues()
+{
+    records.declare(modifyKind, {}, {valueNames()});
+}
+
+// The plan and the lists show the form anew only where it changes: an open
+// parameter popup goes on editing the user's values.
+void ControlPanelCommandPage::keepLoaded(const QVariantMap &values, const QVariantMap &held)
+{
+    if (values != fieldsOf(sentValues())) {
+        fillInValues(valuesOf(values));
+        markCmdSelected();
+    }
+    buffer.modified = RecordState::unsaved(fieldsOf(sentValues()), held);
 }
 
 QVariantList ControlPanelCommandPage::modifyKey(int cmd_id) const
@@ -486,19 +507,18 @@ void ControlPanelCommandPage::followTransfer()
         return;
     }
     const bool ownOrder = orderWait.cutOff(orderKey(shownList())).isValid() || buffer.order_modified;
-    RecordState::FormStep step = RecordState::FormStep::Stay;
-    const QVariantMap shown = fieldsOf(sentValues());
+    RecordState::Followed followed;
     const QVariantMap held = fieldsOf(recordValues(buffer.funct_id, buffer.cmd_id, buffer.button_mode));
     if (buffer.cmd_id != 0) {
         const QListWidgetItem *row = CommandPagePlan::row(parts.commandList, buffer.cmd_id);
         const QVariantMap origin = fieldsOf(row ? row->data(rowValuesRole).toList() : QVariantList());
-        step = records.transferredInPlace(modifyKind, modifyKey(buffer.cmd_id), shown, origin,
-                                          holdsCommand(buffer.cmd_id) ? &held : nullptr);
+        followed = records.transferredInPlace(modifyKind, modifyKey(buffer.cmd_id), fieldsOf(sentValues()), origin,
+                                              holdsCommand(buffer.cmd_id) ? &held : nullptr);
     }
-    if (step == RecordState::FormStep::Gone)
+    if (followed.step == RecordState::FormStep::Gone)
         dropLoadedCommand();
     followRows(ownOrder ? idsOfValues(rowValues()) : QList<int>(), buffer.cmd_id != 0);
-    switch (step) {
+    switch (followed.step) {
     case RecordState::FormStep::Gone:
         // The transfer holds no command under its id, or another one under
         // the user's change: the form closed.
@@ -509,7 +529,7 @@ void ControlPanelCommandPage::followTransfer()
         refillCommand();
         break;
     case RecordState::FormStep::Unsaved:
-        buffer.modified = RecordState::unsaved(shown, held);
+        keepLoaded(followed.values, held);
         markCmdSelected();
         break;
     case RecordState::FormStep::Stay:
@@ -646,8 +666,9 @@ void ControlPanelCommandPage::cmdAdded(int funct_id, int cmd_id, int button_mode
 }
 
 // What the confirmation does to the loaded command is the record state's
-// call: saved, refilled whole, or kept unsaved; the edit flag then says
-// whether the form differs from what the controller holds.
+// call: saved, refilled, or the user's change kept unsaved (the command's
+// values as one); the edit flag then says whether the form differs from what
+// the controller holds.
 void ControlPanelCommandPage::cmdModified(int funct_id, int cmd_id, int button_mode)
 {
     if (funct_id != buffer.funct_id)
@@ -663,10 +684,12 @@ void ControlPanelCommandPage::cmdModified(int funct_id, int cmd_id, int button_m
     }
     if (cmd_id == buffer.cmd_id) {
         const QVariantMap shown = fieldsOf(sentValues());
-        const RecordState::FormStep step = records.follow(modifyKind, key, answer, shown);
-        if (step == RecordState::FormStep::Refill)
+        const RecordState::Followed followed = records.follow(modifyKind, key, answer, shown);
+        if (followed.step == RecordState::FormStep::Refill)
             refillCommand();
-        else if (step != RecordState::FormStep::Stay)
+        else if (followed.step == RecordState::FormStep::Unsaved)
+            keepLoaded(followed.values, answer.held);
+        else if (followed.step == RecordState::FormStep::Saved)
             buffer.modified = RecordState::unsaved(shown, answer.held);
     }
     setWidgets();
@@ -739,7 +762,7 @@ void ControlPanelCommandPage::cmdOrderChanged(int funct_id, int button_mode, con
     const QVariantList madeFrom = answer.madeFrom.toList();
     if (answer.own && madeFrom.mid(0, 2) == QVariantList{shownCommand(), listed}) {
         closePopup();
-        showModeCommands();
+        CommandPagePlan::refill(parts.commandList, [this] { showModeCommands(); });
     } else {
         followModel(&renumbered);
     }

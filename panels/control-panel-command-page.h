@@ -185,6 +185,10 @@ protected:
     virtual QStringList valueNames() const = 0;
     // The buffer takes values as sentValues gives them.
     virtual void fillInValues(const QVariantList &values) = 0;
+    // A command's values make sense only together (a target, its kind and
+    // their parameters): a change of one keeps them all. Each page declares
+    // them once its valueNames can be asked.
+    void declareValues();
     // Shows the command on its row (a new one where add is true and it has
     // none), its values kept on the row; false when the panel model does not
     // hold it.
@@ -263,6 +267,12 @@ private:
     // The record state learns what the loaded command's form was filled with.
     void showingLoaded();
     QVariantMap fieldsOf(const QVariantList &values) const;
+    // The values of fields in the order of valueNames.
+    QVariantList valuesOf(const QVariantMap &fields) const;
+    // The loaded command's form takes the values the record state gives a
+    // form that keeps the user's change, unsaved while they differ from
+    // held.
+    void keepLoaded(const QVariantMap &values, const QVariantMap &held);
     QVariantList modifyKey(int cmd_id) const;
     // A save or delete that finds its command (cmd_id 0: the function) gone
     // tells the user, and true then.

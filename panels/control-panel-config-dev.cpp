@@ -65,6 +65,7 @@ ControlPanelConfigDev::ControlPanelConfigDev(QObject *parent, Ui::MainWindow *ui
     // Parameter texts name programs and colours from the controller; their
     // line breaks become real ones, and nothing in them is read as markup.
     ui->vrm_cmdParamsLabel->setTextFormat(Qt::PlainText);
+    declareValues();
     setWidgets();
 }
 

@@ -55,6 +55,7 @@ ControlPanelConfigEvent::ControlPanelConfigEvent(QObject *parent, Ui::MainWindow
     for (QPushButton *button : {ui->vrm_upLongButton3, ui->vrm_downLongButton3, ui->vrm_stopButton3})
         button->setEnabled(false);
     ui->vrm_eventParamsLabel->setTextFormat(Qt::PlainText);
+    declareValues();
     setWidgets();
 }
 

@@ -45,6 +45,7 @@ ControlPanelConfigTemp::ControlPanelConfigTemp(QObject *parent, Ui::MainWindow *
     // Temperature commands exist for the two short presses only.
     for (QPushButton *button : {ui->vrm_upLongButton2, ui->vrm_downLongButton2, ui->vrm_stopButton2})
         button->setEnabled(false);
+    declareValues();
     setWidgets();
 }
 
@@ -110,11 +111,17 @@ void ControlPanelConfigTemp::loadPrograms()
 // The controller's programs changed (another panel's add, delete or rename,
 // or a transfer): the list follows, and the rows of the press name each
 // program as it is now called.
+// The rows name the programs anew. The values each row keeps stay what the
+// page listed: a transfer's commands are matched to the ones listed before
+// it (followTransfer), whichever comes first.
 void ControlPanelConfigTemp::programsChanged()
 {
     loadPrograms();
-    for (int cmd_id : heldIds())
-        showCommand(cmd_id, false);
+    for (int cmd_id : heldIds()) {
+        QListWidgetItem *row = commandRow(cmd_id, false);
+        if (const ControlPanelTempCmdData *cmd = command(cmd_id); row && cmd)
+            showRow(row, cmd);
+    }
 }
 
 // A program deleted since it was chosen is not sent; without the programs'

@@ -134,24 +134,31 @@ void ControlPanelConfig::loadVrmList()
         vrm_id = 0;
         selectedSlot = 0;
     }
-    ui->vrm_vrmFunctionList->clear();
-    if (vrm_id != 0)
-        loadVrmFunctions(vrm_id, kept);
+    // The unit's rows are listed anew with the chosen slot (showVrmSlots): a
+    // list emptied first would have dropped that choice.
+    CommandPagePlan::refill(ui->vrm_vrmFunctionList, [this, &kept] {
+        if (vrm_id != 0)
+            loadVrmFunctions(vrm_id, kept);
+        else
+            ui->vrm_vrmFunctionList->clear();
+    });
     setWidgets();
 }
 
 void ControlPanelConfig::loadFunctionList()
 {
     QListWidget *list = ui->vrm_functionList;
-    list->clear();
-    for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
-        list->addItem(CommandPagePlan::newRow(f.name, f.funct_id, rowSize));
+    CommandPagePlan::refill(list, [this, list] {
+        list->clear();
+        for (const ControlPanelFunctionData &f : qAsConst(mgr->functionMap))
+            list->addItem(CommandPagePlan::newRow(f.name, f.funct_id, rowSize));
+        if (funct_id != 0)
+            Helper::selectListItem(list, funct_id);
+    });
     // A chosen function the controller no longer has goes as its delete does.
     if (funct_id != 0 && !mgr->functionMap.contains(funct_id)) {
         ui->vrm_stackedWidget->setCurrentIndex(0);
         dropChoice();
-    } else if (funct_id != 0) {
-        Helper::selectListItem(list, funct_id);
     }
 }
 
@@ -566,9 +573,11 @@ void ControlPanelConfig::functionAdded(int id)
     list->addItem(CommandPagePlan::newRow(mgr->getNameById(id), id, rowSize));
 }
 
-// The rows take the saved name; what the chosen function's fields do is the
-// record state's call. A restore replaces the record: its own answer keeps
-// only texts typed after it was sent, unsaved.
+// The rows take the saved name; what the chosen function's fields show is
+// the record state's call. A restore replaces the record, as any panel's
+// change of it does: the texts the user changed stay, unsaved, the others
+// show the restored ones. Its own answer counts as changed only what was
+// typed after it was sent.
 void ControlPanelConfig::refreshNames(int id, const QString &request)
 {
     const QVariantList held = heldTexts(id);
@@ -576,19 +585,21 @@ void ControlPanelConfig::refreshNames(int id, const QString &request)
     const QString name = held.value(0).toString();
     Helper::setListItemText(ui->vrm_functionList, id, name, false, true);
     Helper::setListItemText(ui->vrm_vrmFunctionList, id, name, false, true);
-    using Step = RecordState::FormStep;
-    Step step = Step::Stay;
+    const QVariantMap shown = textFields(shownTexts());
+    RecordState::Followed followed;
     if (request == restoreFunctionKind) {
         const RecordState::Answer restored = records.confirmed(request, {id});
         records.ended(modFunctionKind, {id});
-        if (id == funct_id)
-            step = restored.own && restored.madeFrom != QVariant(shownTexts()) ? Step::Unsaved : Step::Refill;
+        if (restored.own && records.isShowing(modFunctionKind, {id}))
+            records.showing(modFunctionKind, {id}, textFields(restored.madeFrom.toList()));
+        followed = records.told(modFunctionKind, {id}, shown, heldFields);
     } else {
-        step = records.follow(modFunctionKind, {id}, records.confirmed(modFunctionKind, {id}, heldFields),
-                              textFields(shownTexts()));
+        followed = records.follow(modFunctionKind, {id}, records.confirmed(modFunctionKind, {id}, heldFields), shown);
     }
-    if (!NameFollow::take(records, modFunctionKind, {id}, step, heldFields,
-                          [this, &name, &held] { setNameAndDesc(name, held.value(1).toString()); }))
+    if (!NameFollow::take(records, modFunctionKind, {id}, followed, [this](const QVariantMap &values) {
+            setNameAndDesc(values.value(QStringLiteral("name")).toString(),
+                           values.value(QStringLiteral("description")).toString());
+        }))
         return;
     nameModified = RecordState::unsaved(textFields(shownTexts()), heldFields);
     setWidgets();
@@ -647,24 +658,28 @@ void ControlPanelConfig::vrmUpdated(int id)
     QList<int> order = orderWait.ids({id});
     if (orderModified)
         order = CommandPagePlan::ids(ui->vrm_vrmFunctionList);
-    showVrmSlots(unitSlots(id, order));
+    CommandPagePlan::refill(ui->vrm_vrmFunctionList, [this, id, &order] { showVrmSlots(unitSlots(id, order)); });
     setWidgets();
 }
 
 // The chosen function is chosen again on every command page; its fields
-// keep a change the user made, marked unsaved.
+// keep the texts the user changed, unsaved, and show the others as the
+// transfer holds them.
 void ControlPanelConfig::followTransfer()
 {
     if (funct_id == 0 || !mgr->functionMap.contains(funct_id))
         return;
-    const QVariantList shown = shownTexts();
     const QVariantMap held = textFields(heldTexts(funct_id));
-    const RecordState::FormStep step = records.transferred(modFunctionKind, {funct_id}, textFields(shown), &held);
+    const RecordState::Followed followed =
+        records.transferred(modFunctionKind, {funct_id}, textFields(shownTexts()), &held);
+    // Opened anew from what the transfer holds; the texts the user changed
+    // go over it, a change against that.
     selectFunction(funct_id, selectedSlot);
-    if (step != RecordState::FormStep::Unsaved)
+    if (followed.step != RecordState::FormStep::Unsaved)
         return;
-    setNameAndDesc(shown.value(0).toString(), shown.value(1).toString());
-    nameModified = true;
+    setNameAndDesc(followed.values.value(QStringLiteral("name")).toString(),
+                   followed.values.value(QStringLiteral("description")).toString());
+    nameModified = RecordState::unsaved(textFields(shownTexts()), held);
     setWidgets();
 }
 

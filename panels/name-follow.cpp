@@ -1,13 +1,12 @@
 #include "panels/name-follow.h"
 
-bool NameFollow::take(RecordState &records, const QString &kind, const QVariantList &key, RecordState::FormStep step,
-                      const QVariantMap &held, const std::function<void()> &fill)
+bool NameFollow::take(RecordState &records, const QString &kind, const QVariantList &key,
+                      const RecordState::Followed &followed, const std::function<void(const QVariantMap &)> &fill)
 {
-    if (step == RecordState::FormStep::Stay)
+    if (followed.step == RecordState::FormStep::Stay || followed.step == RecordState::FormStep::Gone)
         return false;
-    if (step != RecordState::FormStep::Unsaved) {
-        fill();
-        records.showing(kind, key, held);
-    }
+    fill(followed.values);
+    if (followed.step != RecordState::FormStep::Unsaved)
+        records.showing(kind, key, followed.values);
     return true;
 }

@@ -5,14 +5,16 @@
 #include <functional>
 
 // How a form of plain texts (a name, a description) takes the record
-// state's call on a confirmation of its record: the texts take what the
-// controller holds, unless the call keeps what the user typed, unsaved.
+// state's call on a change of its record: the texts take the values the
+// call gives (what the controller holds, but for the texts the user changed
+// when the call keeps them, unsaved).
 class NameFollow
 {
 public:
     // False, with nothing done, when the form is not on that record (Stay).
-    // Otherwise, unless the step is Unsaved, fill puts held in the form and
-    // the record state learns that the form shows it.
-    static bool take(RecordState &records, const QString &kind, const QVariantList &key, RecordState::FormStep step,
-                     const QVariantMap &held, const std::function<void()> &fill);
+    // Otherwise fill puts the call's values in the form and, unless they
+    // keep the user's change (Unsaved), the record state learns that the
+    // form shows them.
+    static bool take(RecordState &records, const QString &kind, const QVariantList &key,
+                     const RecordState::Followed &followed, const std::function<void(const QVariantMap &)> &fill);
 };

@@ -26,7 +26,6 @@
 
 #include <QDebug>
 #include <QEvent>
-#include <QScrollBar>
 
 #include <optional>
 
@@ -41,6 +40,9 @@ const QString deleteKind = QStringLiteral("delCommand");
 const QString functionKind = QStringLiteral("setFunction");
 const QString pilotNameKind = QStringLiteral("setPilotName");
 const QString channelNameKind = QStringLiteral("setChannelName");
+// The function chosen for the channel on the list, a form of its own: the
+// binding's saves name the function in their key.
+const QString bindingKind = QStringLiteral("channelFunction");
 
 // An added command is known by where it went and what it is: its
 // confirmation carries only a new cmd_id besides.
@@ -71,6 +73,11 @@ QVariantMap nameField(const QString &name)
     return {{QStringLiteral("name"), name}};
 }
 
+QVariantMap bindingField(int funct_id)
+{
+    return {{QStringLiteral("funct_id"), funct_id}};
+}
+
 QString buttonIcon(bool active, bool left)
 {
     return QStringLiteral(":/images/button-1-state-%1-%2.png")
@@ -91,6 +98,8 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
 {
+    // A command's target, kind and parameters make sense only together.
+    records.declare(modifyKind, {}, {CommandFields::deviceNames()});
     if (configItemView) {
         ui->xcp_graphView->setScene(configItemView->scene);
         plan = new PlanPageView(ui->xcp_graphView, configItemView);
@@ -177,11 +186,17 @@ void PilotConfig::settingsPilotReady()
     const bool channelHeld = pilot && pilot->channels.contains(data.channelno);
     const QVariantMap pilotName = nameField(pilot ? pilot->name : QString());
     const QVariantMap channelName = nameField(channelHeld ? pilot->channels.value(data.channelno).name : QString());
-    const bool keepPilotName = records.transferred(pilotNameKind, {data.pilot_id}, nameField(shown.pilotName),
-                                                   pilot ? &pilotName : nullptr) == RecordState::FormStep::Unsaved;
-    const bool keepChannelName =
+    const RecordState::Followed keptPilotName = records.transferred(
+        pilotNameKind, {data.pilot_id}, nameField(shown.pilotName), pilot ? &pilotName : nullptr);
+    const RecordState::Followed keptChannelName =
         records.transferred(channelNameKind, {data.pilot_id, data.channelno}, nameField(shown.channelName),
-                            channelHeld ? &channelName : nullptr) == RecordState::FormStep::Unsaved;
+                            channelHeld ? &channelName : nullptr);
+    const QVariantMap binding = bindingField(channelHeld ? pilot->channels.value(data.channelno).funct_id : 0);
+    const RecordState::Followed keptBinding =
+        records.transferred(bindingKind, {data.pilot_id, data.channelno}, bindingField(shown.selectedFunction),
+                            channelHeld ? &binding : nullptr);
+    const bool keepPilotName = keptPilotName.step == RecordState::FormStep::Unsaved;
+    const bool keepChannelName = keptChannelName.step == RecordState::FormStep::Unsaved;
     QComboBox *combo = ui->xcp_pilotCombo;
     combo->clear();
     combo->addItem(tr("Wybierz Pilota xComfort"), 0);
@@ -193,11 +208,17 @@ void PilotConfig::settingsPilotReady()
     if (data.pilot_id != 0 && idx > 0) {
         combo->setCurrentIndex(idx);
         pilotIndexChanged(idx);
-        data.pilotName = keepPilotName ? shown.pilotName : data.pilotName;
-        data.pilotNameEdited = data.pilotNameEdited || keepPilotName;
-        data.channelName = keepChannelName ? shown.channelName : data.channelName;
-        data.channelNameEdited = data.channelNameEdited || keepChannelName;
+        if (keepPilotName) {
+            data.pilotName = keptPilotName.values.value(QStringLiteral("name")).toString();
+            data.pilotNameEdited = data.pilotName != pilotName.value(QStringLiteral("name")).toString();
+        }
+        if (keepChannelName) {
+            data.channelName = keptChannelName.values.value(QStringLiteral("name")).toString();
+            data.channelNameEdited = data.channelName != channelName.value(QStringLiteral("name")).toString();
+        }
         keepCommand(shown);
+        if (keptBinding.step == RecordState::FormStep::Unsaved)
+            chooseFunction(keptBinding.values.value(QStringLiteral("funct_id")).toInt());
         setWidgets();
     } else {
         clear();
@@ -223,12 +244,13 @@ void PilotConfig::keepCommand(const PilotConfigData &shown)
     const std::optional<PilotCmdDataStruct> cmd =
         storedCommand(pilotMgr, data.pilot_id, data.channelno, data.button_mode, shown.cmd_id);
     const QVariantMap held = cmd ? CommandFields::ofDevice(*cmd) : QVariantMap();
-    const RecordState::FormStep step =
+    const RecordState::Followed followed =
         records.transferred(modifyKind, key, CommandFields::ofDevice(shown), cmd ? &held : nullptr);
-    if (step == RecordState::FormStep::Unsaved) {
+    if (followed.step == RecordState::FormStep::Unsaved) {
         takeCommand(shown);
+        takeFields(followed.values);
         data.cmd_id = shown.cmd_id;
-        data.modified = true;
+        data.modified = RecordState::unsaved(CommandFields::ofDevice(data), held);
         markOnDevList();
         markCmdType();
         markTarget();
@@ -258,6 +280,14 @@ void PilotConfig::takeCommand(const PilotConfigData &from)
     data.cmd_type = from.cmd_type;
 }
 
+void PilotConfig::takeFields(const QVariantMap &fields)
+{
+    QVariantList values;
+    for (const QString &name : CommandFields::deviceNames())
+        values << fields.value(name);
+    CommandFields::takeDeviceValues(data, values, CmdDataValues::Parts::ExactlySeven);
+}
+
 void PilotConfig::loadFunctionList()
 {
     ui->xcp_functionList->clear();
@@ -268,16 +298,14 @@ void PilotConfig::loadFunctionList()
 void PilotConfig::functionsChanged()
 {
     QListWidget *list = ui->xcp_functionList;
-    const int scroll = list->verticalScrollBar()->value();
-    {
-        const QSignalBlocker blocker(list);
-        loadFunctionList();
-    }
     if (!panelMgr->functionMap.contains(data.selectedFunction))
         data.selectedFunction = 0;
-    if (data.selectedFunction != 0)
-        Helper::selectListItem(list, data.selectedFunction);
-    list->verticalScrollBar()->setValue(scroll);
+    CommandPagePlan::refill(list, [this, list] {
+        const QSignalBlocker blocker(list);
+        loadFunctionList();
+        if (data.selectedFunction != 0)
+            Helper::selectListItem(list, data.selectedFunction);
+    });
     setWidgets();
 }
 
@@ -289,7 +317,7 @@ void PilotConfig::clear()
     ui->xcp_pilotCombo->setCurrentIndex(0);
     ui->xcp_commandList->clear();
     resetData();
-    for (const QString &kind : {modifyKind, pilotNameKind, channelNameKind})
+    for (const QString &kind : {modifyKind, pilotNameKind, channelNameKind, bindingKind})
         records.closed(kind);
     styleActiveModeButton();
     setModeButtons();
@@ -326,6 +354,7 @@ void PilotConfig::copyChannelToDataStruct()
     data.hasDownLong = !channel.downLongCmd.isEmpty();
     data.funct_id = channel.funct_id;
     data.selectedFunction = channel.funct_id;
+    records.showing(bindingKind, {data.pilot_id, data.channelno}, bindingField(channel.funct_id));
     data.channelName = records.openFrom(channelNameKind, {data.pilot_id, data.channelno}, channel.name).toString();
     records.showing(channelNameKind, {data.pilot_id, data.channelno}, nameField(data.channelName));
     data.channelNameEdited = data.channelName != channel.name;
@@ -381,21 +410,24 @@ void PilotConfig::showModeCommands()
     markCmdType();
 }
 
-// The rows of the chosen key press again, the chosen command's row selected.
+// The rows of the chosen key press again, the chosen command's row selected,
+// the list's scroll kept.
 void PilotConfig::listModeCommands()
 {
     QListWidget *list = ui->xcp_commandList;
     const QSignalBlocker blocker(list);
-    list->clear();
-    // The map lives in this copy: a pointer into a temporary would dangle.
-    const PilotChannelDataStruct channel = pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno);
-    const PilotCmdMap *map = channel.cmdMap(data.button_mode);
-    if (!map)
-        return;
-    for (const PilotCmdDataStruct &cmd : *map)
-        list->addItem(CommandPagePlan::newRow(CommandText::of(actorMgr, cmd), cmd.cmd_id, rowSize));
-    if (data.cmd_id != 0)
-        Helper::selectListItem(list, data.cmd_id);
+    CommandPagePlan::refill(list, [this, list] {
+        list->clear();
+        // The map lives in this copy: a pointer into a temporary would dangle.
+        const PilotChannelDataStruct channel = pilotMgr->pilotMap.value(data.pilot_id).channels.value(data.channelno);
+        const PilotCmdMap *map = channel.cmdMap(data.button_mode);
+        if (!map)
+            return;
+        for (const PilotCmdDataStruct &cmd : *map)
+            list->addItem(CommandPagePlan::newRow(CommandText::of(actorMgr, cmd), cmd.cmd_id, rowSize));
+        if (data.cmd_id != 0)
+            Helper::selectListItem(list, data.cmd_id);
+    });
 }
 
 // No command of the list is chosen: the form waits for a row or a target.
@@ -570,6 +602,8 @@ void PilotConfig::selectMode(int button_mode)
         return;
     styleActiveModeButton();
     showModeCommands();
+    // Another press's rows start at their top.
+    ui->xcp_commandList->scrollToTop();
     setWidgets();
 }
 
@@ -821,11 +855,33 @@ void PilotConfig::functionChanged(int pilot_id, int channelno, int funct_id)
         setWidgets();
         return;
     }
+    // Another panel's binding leaves the function the user chose on the
+    // list chosen; a choice the user did not change shows the binding.
+    const RecordState::Followed followed =
+        own ? RecordState::Followed()
+            : records.told(bindingKind, {pilot_id, channelno}, bindingField(data.selectedFunction),
+                           bindingField(funct_id));
+    const bool kept = followed.step == RecordState::FormStep::Unsaved;
+    if (!kept)
+        records.showing(bindingKind, {pilot_id, channelno}, bindingField(funct_id));
     data.funct_id = funct_id;
-    markFunctionOnList(funct_id);
     cancelAddCommand();
     markChannelSelected();
+    if (kept)
+        chooseFunction(followed.values.value(QStringLiteral("funct_id")).toInt());
     setWidgets();
+}
+
+// The function list shows the choice, the plan the function chosen.
+void PilotConfig::chooseFunction(int funct_id)
+{
+    if (funct_id == data.selectedFunction)
+        return;
+    markFunctionOnList(funct_id);
+    if (plan && funct_id != 0) {
+        plan->clear();
+        plan->mark(ActorPanelFunction, funct_id);
+    }
 }
 
 // The name field takes the saved name unless the record state keeps what
@@ -834,8 +890,11 @@ void PilotConfig::followName(const QString &kind, const QVariantList &key, const
                              bool *edited)
 {
     const QVariantMap held = nameField(name);
-    const RecordState::FormStep step = records.follow(kind, key, records.confirmed(kind, key, held), nameField(*shown));
-    if (!NameFollow::take(records, kind, key, step, held, [shown, &name] { *shown = name; }))
+    const RecordState::Followed followed =
+        records.follow(kind, key, records.confirmed(kind, key, held), nameField(*shown));
+    if (!NameFollow::take(records, kind, key, followed, [shown](const QVariantMap &values) {
+            *shown = values.value(QStringLiteral("name")).toString();
+        }))
         return;
     *edited = *shown != name;
     setWidgets();
@@ -870,13 +929,13 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
         return;
     if (button_mode == data.button_mode && mode == 3 && cmd_id == data.cmd_id) {
         const QVariantMap shown = CommandFields::ofDevice(data);
-        const RecordState::FormStep step =
+        const RecordState::Followed followed =
             records.follow(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, answer, shown);
-        if (step == RecordState::FormStep::Saved) {
+        if (followed.step == RecordState::FormStep::Saved) {
             showOwnCommandChange(cmd_id, mode);
-        } else if (step == RecordState::FormStep::Unsaved) {
+        } else if (followed.step == RecordState::FormStep::Unsaved) {
             listModeCommands();
-            data.modified = RecordState::unsaved(shown, answer.held);
+            keepChangedCommand(followed.values, answer.held);
         } else {
             showOtherCommandChange(cmd_id, mode);
         }
@@ -890,6 +949,18 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
     updateModeButtons();
     setModeButtons();
     setWidgets();
+}
+
+// The lists and the plan show the form anew only where it changes.
+void PilotConfig::keepChangedCommand(const QVariantMap &values, const QVariantMap &held)
+{
+    if (values != CommandFields::ofDevice(data)) {
+        takeFields(values);
+        markOnDevList();
+        markCmdType();
+        markTarget();
+    }
+    data.modified = RecordState::unsaved(CommandFields::ofDevice(data), held);
 }
 
 RecordState::Answer PilotConfig::commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)

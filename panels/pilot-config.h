@@ -100,6 +100,8 @@ private:
     void markChannelSelected();
     void markChannelOnPlan();
     void markFunctionOnList(int funct_id);
+    // The function chosen on the list, as a tap on its row chooses it.
+    void chooseFunction(int funct_id);
     void showModeCommands();
     void listModeCommands();
     void chooseNothing();
@@ -108,6 +110,12 @@ private:
     void keepCommand(const PilotConfigData &shown);
     // The command being built or changed takes the form's values.
     void takeCommand(const PilotConfigData &from);
+    // The same from a command's fields as the record state names them.
+    void takeFields(const QVariantMap &fields);
+    // The chosen command's form takes the values the record state gives a
+    // form that keeps the user's change, unsaved while they differ from
+    // held.
+    void keepChangedCommand(const QVariantMap &values, const QVariantMap &held);
     // The plan shows the command's target alone.
     void markTarget();
     RecordState::Answer commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);

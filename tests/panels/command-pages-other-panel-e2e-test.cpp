@@ -7,8 +7,9 @@ using namespace CommandPageRig;
 // The three command pages of a panel function while another panel changes
 // the commands of the same function: the command loaded, its unsaved change
 // and an unsaved order stay, so that the next tap sends what the user chose;
-// another panel's change of the loaded command shows it as saved, and its
-// delete, or its order that leaves the command out, leaves nothing loaded.
+// another panel's change of the loaded command leaves the user's change, and
+// its delete, or its order that leaves the command out, leaves nothing
+// loaded.
 // The page's own answers do what its requests were for, however late they
 // come, while the page still shows what they were sent from; what the user
 // went on to, or changed again, meanwhile stays.
@@ -58,9 +59,11 @@ private slots:
         QTest::newRow("devices: another panel's change of another command")
             << "dev" << "edit" << "" << devCommand(QStringLiteral("modCommand"), 3, 2, 1)
             << QList<int>{1, 2, 3, 4, 5} << 1 << userEdit;
+        // The user's kind stays, and with it the target and parameters it
+        // was chosen for.
         QTest::newRow("devices: another panel's change of the loaded command")
             << "dev" << "edit" << "" << devCommand(QStringLiteral("modCommand"), 1, 2, 1)
-            << QList<int>{1, 2, 3, 4, 5} << 1 << "";
+            << QList<int>{1, 2, 3, 4, 5} << 1 << userEdit;
         QTest::newRow("devices: another panel's order")
             << "dev" << "edit" << "" << order(QStringLiteral("saveCmdOrder"), {5, 4, 3, 2, 1})
             << QList<int>{1, 2, 3, 4, 5} << 5 << devCommand(QStringLiteral("modCommand"), 5, 8, 2);
@@ -135,15 +138,6 @@ private slots:
         rig.checkShown(rows, loaded, setup == QLatin1String("compose"));
         if (QTest::currentTestFailed())
             return;
-        Ui::MainWindow *ui = rig.ui;
-        if (setup == QLatin1String("edit") && own.isEmpty() && loaded != 0 && sent.isEmpty()) {
-            // Refilled as saved: the target and kind the other panel saved.
-            const CpDevData &dev = window->findChild<ControlPanelConfigDev *>()->data();
-            QCOMPARE(dev.actor_id, 2);
-            QCOMPARE(ui->vrm_commandCombo->currentData().toInt(), int(CmdOn));
-            QCOMPARE(ui->vrm_devList->selectionModel()->selectedIndexes(),
-                     QModelIndexList({targetRow(ui->vrm_devList->model(), ActorCircuit, 2)}));
-        }
 
         rig.session.requests.clear();
         E2eRig::checkTapSends(rig.session, next, QStringLiteral("panel"), sent, waitMs);

@@ -205,13 +205,19 @@ private slots:
         QTest::newRow("another panel's delete of another function")
             << "namePage" << 1 << "" << "<delFunction><function funct_id=\"7\"/></delFunction>" << false << light << true
             << typed;
+        // The name the user typed stays over the other panel's; the
+        // description takes the other panel's.
         QTest::newRow("another panel's rename of the chosen function")
             << "name" << 1 << ""
             << "<modFunction><function funct_id=\"1\" name=\"Salon\" description=\"Salon opis\"/></modFunction>" << true
-            << "Salon" << false << "";
+            << light << true
+            << "<modFunction><function funct_id=\"1\" name=\"Światło salonu kuchnia\" description=\"Salon opis\"/>"
+               "</modFunction>";
+        // A restore replaces the record as a rename does: the name typed
+        // stays over the restored one.
         QTest::newRow("another panel's restore of the chosen function")
             << "name" << 1 << "" << "<restoreFunction><function funct_id=\"1\"/></restoreFunction>" << true
-            << "Światło salonu" << false << "";
+            << light << true << typed;
         QTest::newRow("another panel's delete of the chosen function")
             << "namePage" << 7 << "" << "<delFunction><function funct_id=\"7\"/></delFunction>" << true << "" << false
             << "";
@@ -356,7 +362,10 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("offered");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("nothing") << QStringList() << QStringLiteral("Salon") << false << "";
+        // Come while the save waits, the other panel's rename counts as
+        // made before it: the form shows what was sent, offered again.
+        QTest::newRow("nothing") << QStringList() << QStringLiteral("Światło salonu kuchnia") << true
+                                 << rename(QStringLiteral("Światło salonu kuchnia"));
         QTest::newRow("typed on") << QStringList{QStringLiteral("type: 2")}
                                   << QStringLiteral("Światło salonu kuchnia 2") << true
                                   << rename(QStringLiteral("Światło salonu kuchnia 2"));

@@ -380,11 +380,12 @@ private slots:
             << (toPress + QStringList{chooseFirst, off, other(command("addCommand", 0, 5, 2))})
             << QStringList{QStringLiteral("row=1"), QStringLiteral("command=2")} << QStringLiteral("Modyfikuj komendę")
             << command("modCommand", 1, 8, 2);
+        // The user's kind stays, and with it the target it was chosen for.
         QTest::newRow("another's modify of the chosen one being changed")
             << (toPress + QStringList{chooseFirst, off, other(command("modCommand", 1, 3, 1))})
-            << QStringList{QStringLiteral("row=1"), QStringLiteral("target=10:3"), QStringLiteral("command=1"),
-                           QStringLiteral("Modyfikuj komendę=off")}
-            << QStringLiteral("Usuń komendę") << deleteCommand(1);
+            << QStringList{QStringLiteral("row=1"), QStringLiteral("target=10:8"), QStringLiteral("command=2"),
+                           QStringLiteral("Modyfikuj komendę=on")}
+            << QStringLiteral("Modyfikuj komendę") << command("modCommand", 1, 8, 2);
         QTest::newRow("another's delete of the chosen one")
             << (QStringList{secondCommand} + toPress + QStringList{chooseFirst, off, other(deleteCommand(1))})
             << QStringList{QStringLiteral("row=-"), QStringLiteral("rows=2"), QStringLiteral("target=-"),
@@ -501,8 +502,9 @@ private slots:
         QTest::newRow("another renames the remote being renamed")
             << QStringList{QStringLiteral("remote:1"), QStringLiteral("remote name:Pilot kuchnia"),
                            other(pilotName(1, QStringLiteral("Pilot gości")))}
-            << QStringList{QStringLiteral("remote 1=Pilot gości"), QStringLiteral("remote name=Pilot gości")}
-            << QStringLiteral("Zapisz nazwę") << QString();
+            << QStringList{QStringLiteral("remote 1=Pilot gości"), QStringLiteral("remote name=Pilot kuchnia"),
+                           QStringLiteral("Zapisz nazwę=on")}
+            << QStringLiteral("Zapisz nazwę") << pilotName(1, QStringLiteral("Pilot kuchnia"));
         QTest::newRow("another renames the remote whose channel is renamed")
             << QStringList{QStringLiteral("remote:1"), QStringLiteral("channel:2"),
                            QStringLiteral("channel name:Wiatrołap"), other(pilotName(1, QStringLiteral("Pilot gości")))}
@@ -516,7 +518,8 @@ private slots:
         QTest::newRow("another renames the channel being renamed")
             << QStringList{QStringLiteral("remote:1"), QStringLiteral("channel:2"),
                            QStringLiteral("channel name:Wiatrołap"), other(channelName(2, QStringLiteral("Sień")))}
-            << QStringList{QStringLiteral("channel name=Sień")} << QStringLiteral("Zapisz nazwę") << QString();
+            << QStringList{QStringLiteral("channel name=Wiatrołap"), QStringLiteral("Zapisz nazwę=on")}
+            << QStringLiteral("Zapisz nazwę") << channelName(2, QStringLiteral("Wiatrołap"));
         QTest::newRow("own rename")
             << QStringList{QStringLiteral("remote:1"), QStringLiteral("remote name:Pilot kuchnia"),
                            QStringLiteral("tap:Zapisz nazwę")}
