@@ -7,11 +7,11 @@
 #include "floorplan/plan-page-view.h"
 #include "floorplan/vgraphics-scene.h"
 #include "widgets/kinetic-scroll.h"
+#include "widgets/scroll-kept.h"
 
 #include <QAbstractItemView>
 #include <QListView>
 #include <QListWidget>
-#include <QScrollBar>
 
 CommandPagePlan::CommandPagePlan(MGraphicsView *view, ConfigItemView *plan, int mg_id)
     : view(view)
@@ -93,15 +93,6 @@ QList<int> CommandPagePlan::ids(const QListWidget *list)
 
 void CommandPagePlan::refill(QListWidget *list, const std::function<void()> &fill)
 {
-    const int scrolled = list->verticalScrollBar()->value();
-    // A row made current while the list is hidden (a transfer's) would
-    // otherwise be scrolled to once the list shows again.
-    const bool autoScroll = list->hasAutoScroll();
-    list->setAutoScroll(false);
+    const ScrollKept keep(list);
     fill();
-    list->setAutoScroll(autoScroll);
-    // The rows are laid out at once, so that the scroll bar's range is the
-    // new rows' before the scroll is set back.
-    list->doItemsLayout();
-    list->verticalScrollBar()->setValue(scrolled);
 }
