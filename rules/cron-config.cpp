@@ -127,7 +127,7 @@ void CronConfig::settingsCronReady()
 
 void CronConfig::settingsCronUpdated()
 {
-    table->setRowCount(0);
+    // Row over row: the table stays where the user scrolled it.
     fillTable();
     followTransfer();
 }

@@ -209,7 +209,7 @@ void LogicConfig::settingsLogicReady()
 
 void LogicConfig::settingsLogicUpdated()
 {
-    table->setRowCount(0);
+    // Row over row: the table stays where the user scrolled it.
     fillTable();
     // The kind stays chosen; its actors are those of the new transfer.
     fillInActorList();

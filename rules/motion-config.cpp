@@ -220,7 +220,7 @@ void MotionConfig::settingsMotionLightsReady()
 void MotionConfig::settingsMotionLightsUpdated()
 {
     loadSensorList();
-    table->setRowCount(0);
+    // Row over row: the table stays where the user scrolled it.
     loadTaskRows();
     followTransfer();
 }

@@ -357,8 +357,16 @@ void RulePage::followTransfer()
         cancelClicked();
         return;
     }
-    table->selectRow(getRowById(id));
+    markRow(getRowById(id));
     takeStep(id, followed);
+}
+
+void RulePage::markRow(int row)
+{
+    const bool scrolls = table->hasAutoScroll();
+    table->setAutoScroll(false);
+    table->selectRow(row);
+    table->setAutoScroll(scrolls);
 }
 
 void RulePage::takeStep(int id, const RecordState::Followed &followed)

@@ -269,6 +269,9 @@ private:
     bool differsFromHeld(int id, const QVariantMap &values) const;
     // What the form shows and would send: the in-place fields of its rule.
     QVariantMap shown() const;
+    // Marks the chosen rule's row where it lies: the table does not scroll
+    // to it.
+    void markRow(int row);
     // The form after a confirmation or transfer of its rule: it fills from
     // the values followed gives.
     void takeStep(int id, const RecordState::Followed &followed);
