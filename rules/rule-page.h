@@ -50,10 +50,12 @@ class MainWindow;
 // so that its save never writes back a value the user did not set. Which
 // fields those are, RecordState tells. The form's and the editor's saves
 // are offered by one judgement: while what they would send differs from
-// what the controller holds. The editor's add is kept by the rule it sends, so that its answer is told as
-// this page's own wherever the user is. A delete holds a second one of the
-// same rule while the first was sent moments ago and is not answered yet: a
-// delete refused without a word does not hold the next for long.
+// what the controller holds. The editor's add is kept by the rule it sends,
+// so that its answer is told as this page's own wherever the user is. A
+// delete holds a second one of the same rule while the first was sent
+// moments ago and is not answered yet: a delete refused without a word does
+// not hold the next for long. No news moves the rules' table: it stays
+// where the user scrolled it, the chosen rule's row marked where it lies.
 class RulePage : public QObject
 {
     Q_OBJECT

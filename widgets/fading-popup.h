@@ -5,8 +5,8 @@
 class PopupFader;
 
 // Base of the frameless popups that fade in when shown and close themselves
-// once faded out; modal, unless a popup says otherwise (InfoPage). Each popup answers once: a second tap during the
-// fade-out is ignored.
+// once faded out; modal, unless a popup says otherwise (InfoPage). Each
+// popup answers once: a second tap during the fade-out is ignored.
 class FadingPopup : public QMainWindow
 {
     Q_OBJECT

@@ -335,13 +335,15 @@ inline QDomDocument additionOf(const Tab &tab)
                                    .arg(cmd));
 }
 
-// The page shown again after the link came back (the lost link showed the
-// main page), laid out as a user finds it.
+// The page and the tab shown again after the link came back (the lost link
+// showed the main page; a login may show the configuration's first tab),
+// laid out as a user finds them.
 inline void backToTab(Rig &rig)
 {
     MainWindow *window = rig.session.window.get();
     window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
         ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
+    window->findChild<QTabWidget *>(QStringLiteral("c_tabWidget"))->setCurrentWidget(rig.page);
     QTest::qWait(100);
 }
 
