@@ -74,7 +74,9 @@ public:
     static void setListItemText(QListWidget *list, int id, const QString &text, bool setIcon, bool ok);
     static void selectListItem(QListWidget *list, int id);
 
-    // Information popup; type 0 success, 1 error, 2 information.
+    // Information popup; type 0 success, 1 error, 2 information. It takes no
+    // keys nor taps from the window under it (InfoPage); a word it shows
+    // already, not yet answered, is not shown again over itself.
     static void showInfoPage(const QString &message, Ui::MainWindow *form, int type);
     static void showInfoPage(const QString &message, QWidget *anchor, int type, int xOffset);
 

@@ -13,6 +13,8 @@ class FadingPopup : public QMainWindow
 
 public:
     PopupFader *fader() const { return fading; }
+    // Whether it took its answer (or was closed): it is going.
+    bool isAnswered() const { return answered; }
 
 public slots:
     void setId(int id);

@@ -37,6 +37,18 @@ QString InfoPage::iconPath(int type)
     }
 }
 
+InfoPage *InfoPage::saying(const QWidget *parent, const QString &message)
+{
+    if (!parent)
+        return nullptr;
+    const QString text = Popup::plainText(message);
+    for (InfoPage *page : parent->findChildren<InfoPage *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (page->isVisible() && !page->isAnswered() && page->ui->ip_text->text() == text)
+            return page;
+    }
+    return nullptr;
+}
+
 void InfoPage::setContent(const QString &message, int type)
 {
     ui->ip_text->setText(Popup::plainText(message));

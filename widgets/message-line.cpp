@@ -118,6 +118,8 @@ bool MessageLine::shownWhole() const
 
 void MessageLine::popUp(QScrollArea *shown)
 {
+    if (InfoPage::saying(shown, label->text().toHtmlEscaped()))
+        return;
     auto *popup = new InfoPage(nullptr, shown);
     popup->setContent(label->text().toHtmlEscaped(), infoType);
     // Over the middle of the part of the page shown, as wide as half of it.
