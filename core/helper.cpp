@@ -331,8 +331,6 @@ void Helper::showInfoPage(const QString &message, Ui::MainWindow *form, int type
 
 void Helper::showInfoPage(const QString &message, QWidget *anchor, int type, int xOffset)
 {
-    if (InfoPage::saying(anchor, message))
-        return;
     auto *page = new InfoPage(nullptr, anchor);
     page->setContent(message, type);
     page->calcPosition(anchor, xOffset);

@@ -75,8 +75,7 @@ public:
     static void selectListItem(QListWidget *list, int id);
 
     // Information popup; type 0 success, 1 error, 2 information. It takes no
-    // keys nor taps from the window under it (InfoPage); a word it shows
-    // already, not yet answered, is not shown again over itself.
+    // keys nor taps from the window under it (InfoPage).
     static void showInfoPage(const QString &message, Ui::MainWindow *form, int type);
     static void showInfoPage(const QString &message, QWidget *anchor, int type, int xOffset);
 

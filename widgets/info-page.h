@@ -20,8 +20,7 @@ public:
 
     static QString iconPath(int type);
     // The popup over parent that says message and waits for its OK; null
-    // when none does. Not being modal, a popup lets the next tap reach the
-    // page: the same word said again shows in the popup that says it.
+    // when none does.
     static InfoPage *saying(const QWidget *parent, const QString &message);
 
 signals:

@@ -118,6 +118,8 @@ bool MessageLine::shownWhole() const
 
 void MessageLine::popUp(QScrollArea *shown)
 {
+    // The popup takes no taps from the page: a tap on the same button again
+    // says the same word, in the popup that says it already.
     if (InfoPage::saying(shown, label->text().toHtmlEscaped()))
         return;
     auto *popup = new InfoPage(nullptr, shown);

@@ -136,30 +136,6 @@ private slots:
         QVERIFY(popup.isNull());
     }
 
-    // A tap that reaches the page again while the popup shows (a save tapped
-    // twice) says the same word in the popup that shows it; another word,
-    // or the word after the popup's OK, shows anew.
-    void sameWordShowsOnce()
-    {
-        QWidget window;
-        window.resize(800, 480);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QString word = QStringLiteral("Podana nazwa użytkownika jest już zajęta");
-        Helper::showInfoPage(word, &window, 1, 0);
-        Helper::showInfoPage(word, &window, 1, 0);
-        QPointer<InfoPage> popup = shownPopup(&window);
-        QVERIFY(popup);
-        Helper::showInfoPage(QStringLiteral("Błąd zapisu"), &window, 1, 0);
-        QCOMPARE(window.findChildren<InfoPage *>().size(), 2);
-        delete window.findChildren<InfoPage *>().last();
-
-        tap(popup->findChild<QPushButton *>(QStringLiteral("ip_okButton")));
-        QVERIFY(popup && popup->isVisible());
-        Helper::showInfoPage(word, &window, 1, 0);
-        QCOMPARE(window.findChildren<InfoPage *>().size(), 2);
-    }
-
     // The on-screen keyboard, open for the field, goes on taking taps while
     // the popup shows, and its Enter writes the text into the field.
     void onScreenKeyboardWritesIntoTheField()
