@@ -74,7 +74,8 @@ public:
     static void setListItemText(QListWidget *list, int id, const QString &text, bool setIcon, bool ok);
     static void selectListItem(QListWidget *list, int id);
 
-    // Information popup; type 0 success, 1 error, 2 information.
+    // Information popup; type 0 success, 1 error, 2 information. It takes no
+    // keys nor taps from the window under it (InfoPage).
     static void showInfoPage(const QString &message, Ui::MainWindow *form, int type);
     static void showInfoPage(const QString &message, QWidget *anchor, int type, int xOffset);
 

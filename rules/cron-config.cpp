@@ -35,7 +35,9 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId, ui->cc_actionDesc}, itemView, taskUsers,
                {ActorCronTask, "c_id", QuestionPlace::OverPage, true,
                 {QStringLiteral("date_type"), QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("days")},
-                QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie")})
+                QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie"),
+                // The days a rule runs on are its week days or its one date.
+                {{QStringLiteral("date_type"), QStringLiteral("date"), QStringLiteral("days")}}})
     , cronMgr(cronMgr)
     , itemModel(itemModel)
     , actorMgr(actorMgr)
@@ -125,7 +127,7 @@ void CronConfig::settingsCronReady()
 
 void CronConfig::settingsCronUpdated()
 {
-    table->setRowCount(0);
+    // Row over row: the table stays where the user scrolled it.
     fillTable();
     followTransfer();
 }

@@ -30,8 +30,10 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
                          ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                          DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId, ui->lc_actionDesc}, itemView, taskUsers,
-               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false, {QStringLiteral("actors")},
-                QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie")})
+               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false,
+                {QStringLiteral("actor_type"), QStringLiteral("actors")}, QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie"),
+                // Actor ids name actors of one type.
+                {{QStringLiteral("actor_type"), QStringLiteral("actors")}}})
     , logicMgr(logicMgr)
     , configItemModel(configItemModel)
     , actorMgr(actorMgr)
@@ -207,7 +209,7 @@ void LogicConfig::settingsLogicReady()
 
 void LogicConfig::settingsLogicUpdated()
 {
-    table->setRowCount(0);
+    // Row over row: the table stays where the user scrolled it.
     fillTable();
     // The kind stays chosen; its actors are those of the new transfer.
     fillInActorList();

@@ -40,8 +40,10 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
                            CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                            DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->mc_tab, ui->mc_table, ui->mc_graphView, viewId, ui->mc_assignDesc}, itemView, taskUsers,
-               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow, true, {QStringLiteral("actors")},
-                QT_TRANSLATE_NOOP("RulePage", "Dodano powiązanie")})
+               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow, true,
+                {QStringLiteral("actor_type"), QStringLiteral("actors")}, QT_TRANSLATE_NOOP("RulePage", "Dodano powiązanie"),
+                // Actor ids name actors of one type.
+                {{QStringLiteral("actor_type"), QStringLiteral("actors")}}})
     , motionMgr(motionMgr)
     , circuitMgr(circuitMgr)
     , actorMgr(actorMgr)
@@ -218,7 +220,7 @@ void MotionConfig::settingsMotionLightsReady()
 void MotionConfig::settingsMotionLightsUpdated()
 {
     loadSensorList();
-    table->setRowCount(0);
+    // Row over row: the table stays where the user scrolled it.
     loadTaskRows();
     followTransfer();
 }

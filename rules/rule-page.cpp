@@ -53,8 +53,8 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     , taskUsers(taskUsers)
     , kind(kind)
 {
-    records.declare(saveKind, {});
-    records.declare(editKind, {});
+    records.declare(saveKind, {}, kind.together);
+    records.declare(editKind, {}, kind.together);
     records.declare(addKind, {});
     records.declare(deleteKind, {});
     if (itemView)
@@ -235,11 +235,11 @@ QVariantMap RulePage::editorShown() const
     return fieldsOf(editorRecord());
 }
 
-void RulePage::followInEditor(int id, RecordState::FormStep step)
+void RulePage::followInEditor(int id, const RecordState::Followed &followed)
 {
     if (!edit)
         return;
-    switch (step) {
+    switch (followed.step) {
     case RecordState::FormStep::Stay:
     case RecordState::FormStep::Gone:
         return;
@@ -248,21 +248,27 @@ void RulePage::followInEditor(int id, RecordState::FormStep step)
         refillEditor(id, openedRule(id));
         records.showing(editKind, {id}, editorShown());
         return;
-    case RecordState::FormStep::Unsaved: {
-        const QStringList changed = records.changedFields(editKind, editorShown());
-        const QVariant held = openedRule(id);
-        refillEditor(id, withFields(held, editorRecord(), changed));
-        records.showing(editKind, {id}, standing(editorShown(), changed, fieldsOf(held)));
+    case RecordState::FormStep::Unsaved:
+        refillEditor(id, ruleShowing(id, editorRecord(), followed.values));
         return;
-    }
     }
 }
 
-QVariantMap RulePage::standing(QVariantMap shown, const QStringList &changed, const QVariantMap &held)
+RecordState::Answer RulePage::editorAnswer(int id, RecordState::Answer answer) const
 {
-    for (const QString &field : changed)
-        shown.insert(field, held.value(field));
-    return shown;
+    answer.held = fieldsOf(openedRule(id));
+    return answer;
+}
+
+QVariant RulePage::ruleShowing(int id, const QVariant &shownRule, const QVariantMap &values) const
+{
+    const QVariantMap shownFields = fieldsOf(shownRule);
+    QStringList kept;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (shownFields.value(it.key()) == it.value())
+            kept << it.key();
+    }
+    return withFields(openedRule(id), shownRule, kept);
 }
 
 bool RulePage::removeRule(int id)
@@ -329,7 +335,7 @@ void RulePage::ruleChanged(int id)
 {
     const RecordState::Answer answer = records.confirmed(saveKind, {id}, fieldsOf(storedRule(id)));
     takeStep(id, records.follow(saveKind, {id}, answer, shown()));
-    followInEditor(id, records.follow(editKind, {id}, answer, editorShown()));
+    followInEditor(id, records.follow(editKind, {id}, editorAnswer(id, answer), editorShown()));
     judgeEditor();
 }
 
@@ -345,19 +351,27 @@ void RulePage::followTransfer()
     const int id = chosenId();
     const QVariant stored = storedRule(id);
     const QVariantMap held = fieldsOf(stored);
-    const RecordState::FormStep step =
+    const RecordState::Followed followed =
         records.transferred(saveKind, {id}, shown(), stored.isValid() ? &held : nullptr);
-    if (step == RecordState::FormStep::Stay || step == RecordState::FormStep::Gone) {
+    if (followed.step == RecordState::FormStep::Stay || followed.step == RecordState::FormStep::Gone) {
         cancelClicked();
         return;
     }
-    table->selectRow(getRowById(id));
-    takeStep(id, step);
+    markRow(getRowById(id));
+    takeStep(id, followed);
 }
 
-void RulePage::takeStep(int id, RecordState::FormStep step)
+void RulePage::markRow(int row)
 {
-    switch (step) {
+    const bool scrolls = table->hasAutoScroll();
+    table->setAutoScroll(false);
+    table->selectRow(row);
+    table->setAutoScroll(scrolls);
+}
+
+void RulePage::takeStep(int id, const RecordState::Followed &followed)
+{
+    switch (followed.step) {
     case RecordState::FormStep::Stay:
         return;
     case RecordState::FormStep::Gone:
@@ -368,14 +382,9 @@ void RulePage::takeStep(int id, RecordState::FormStep step)
         copyTaskToDataStruct(id);
         records.showing(saveKind, {id}, shown());
         break;
-    case RecordState::FormStep::Unsaved: {
-        // The fields the user changed stay; the others follow the change.
-        const QStringList changed = records.changedFields(saveKind, shown());
-        const QVariant held = openedRule(id);
-        takeRule(id, withFields(held, shownRule(), changed));
-        records.showing(saveKind, {id}, standing(shown(), changed, fieldsOf(held)));
+    case RecordState::FormStep::Unsaved:
+        takeRule(id, ruleShowing(id, shownRule(), followed.values));
         break;
-    }
     }
     showChosen();
 }

@@ -45,15 +45,17 @@ class MainWindow;
 // and an open editor follow every change of their rule, whichever message
 // made it (a change in place, a whole rule, the controller switching it on
 // or off): one the user did not change is refilled; one the user changed
-// keeps the fields the user changed, unsaved, and takes every other field
-// from what the controller holds now, so that its save never writes back a
-// value the user did not set. The form's and the editor's saves are offered
-// by one judgement: while what they would send differs from what the
-// controller holds. The
-// editor's add is kept by the rule it sends, so that its answer is told as
-// this page's own wherever the user is. A delete holds a second one of the
-// same rule while the first was sent moments ago and is not answered yet: a
-// delete refused without a word does not hold the next for long.
+// keeps the fields the user changed (with the fields that only make sense
+// with them), unsaved, and takes every other field as the rule opens now,
+// so that its save never writes back a value the user did not set. Which
+// fields those are, RecordState tells. The form's and the editor's saves
+// are offered by one judgement: while what they would send differs from
+// what the controller holds. The editor's add is kept by the rule it sends,
+// so that its answer is told as this page's own wherever the user is. A
+// delete holds a second one of the same rule while the first was sent
+// moments ago and is not answered yet: a delete refused without a word does
+// not hold the next for long. No news moves the rules' table: it stays
+// where the user scrolled it, the chosen rule's row marked where it lies.
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -75,6 +77,10 @@ public:
         QStringList inPlace;
         // What the page's own add, answered, tells (a RulePage text).
         const char *added;
+        // Fields that only make sense together (by fieldsOf's names): the
+        // user's change of one keeps them all. A rule's commands are one
+        // field already.
+        QList<QStringList> together = {};
     };
 
     // The tab's own widgets of the main form.
@@ -242,12 +248,17 @@ private:
     // The rule record the open editor's save would send; invalid while no
     // editor is open on a stored rule.
     QVariant editorRecord() const;
-    // The open editor after a confirmation or transfer of its rule.
-    void followInEditor(int id, RecordState::FormStep step);
-    // What a form that kept the user's changed fields over the controller's
-    // change stands on now: what it shows, with the controller's values in
-    // the fields the user changed.
-    static QVariantMap standing(QVariantMap shown, const QStringList &changed, const QVariantMap &held);
+    // The open editor after a confirmation or transfer of its rule: it fills
+    // from the values followed gives.
+    void followInEditor(int id, const RecordState::Followed &followed);
+    // An answer as the editor of rule id follows it: the editor's saves are
+    // the form's kind's, so the rule opens from the latest of them still on
+    // its way, as the form's does.
+    RecordState::Answer editorAnswer(int id, RecordState::Answer answer) const;
+    // The rule record of rule id that shows values (by fieldsOf's names):
+    // each field shownRule holds as values name it comes from shownRule,
+    // every other from the rule as it opens now.
+    QVariant ruleShowing(int id, const QVariant &shownRule, const QVariantMap &values) const;
     // An add is keyed on what it sends, as the model reads it.
     QVariantList addKey(const QVariant &rule) const;
     // The editor's save goes out; a save of a stored rule is kept as sent.
@@ -260,7 +271,12 @@ private:
     bool differsFromHeld(int id, const QVariantMap &values) const;
     // What the form shows and would send: the in-place fields of its rule.
     QVariantMap shown() const;
-    void takeStep(int id, RecordState::FormStep step);
+    // Marks the chosen rule's row where it lies: the table does not scroll
+    // to it.
+    void markRow(int row);
+    // The form after a confirmation or transfer of its rule: it fills from
+    // the values followed gives.
+    void takeStep(int id, const RecordState::Followed &followed);
     // The row a key left marked is the chosen rule, as a tap on it makes it.
     void keyMarkedRow(const QModelIndex &current);
 

@@ -4,15 +4,17 @@
 
 class PopupFader;
 
-// Base of the frameless modal popups that fade in when shown and close
-// themselves once faded out. Each popup answers once: a second tap during the
-// fade-out is ignored.
+// Base of the frameless popups that fade in when shown and close themselves
+// once faded out; modal, unless a popup says otherwise (InfoPage). Each
+// popup answers once: a second tap during the fade-out is ignored.
 class FadingPopup : public QMainWindow
 {
     Q_OBJECT
 
 public:
     PopupFader *fader() const { return fading; }
+    // Whether it took its answer (or was closed): it is going.
+    bool isAnswered() const { return answered; }
 
 public slots:
     void setId(int id);

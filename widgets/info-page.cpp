@@ -9,6 +9,13 @@ InfoPage::InfoPage(QObject *, QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_NoSystemBackground);
+    // A message may come while the user types (an answer, however late):
+    // the page, its field and the on-screen keyboard keep the keys and taps,
+    // and no key the user meant for the field closes the message unread.
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    ui->ip_okButton->setFocusPolicy(Qt::NoFocus);
     connect(ui->ip_okButton, &QPushButton::clicked, this, &InfoPage::okButtonClicked);
     setStyles();
 }
@@ -28,6 +35,18 @@ QString InfoPage::iconPath(int type)
     default:
         return QStringLiteral(":/images/icon-info.png");
     }
+}
+
+InfoPage *InfoPage::saying(const QWidget *parent, const QString &message)
+{
+    if (!parent)
+        return nullptr;
+    const QString text = Popup::plainText(message);
+    for (InfoPage *page : parent->findChildren<InfoPage *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (page->isVisible() && !page->isAnswered() && page->ui->ip_text->text() == text)
+            return page;
+    }
+    return nullptr;
 }
 
 void InfoPage::setContent(const QString &message, int type)

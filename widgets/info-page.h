@@ -7,7 +7,9 @@ class InfoPage;
 }
 
 // Fading message popup with an icon by type (0 success, 1 error, 2 and any
-// other information) and a single "OK".
+// other information) and a single "OK", which only a tap closes. It takes
+// neither the keys nor the taps meant for the window under it: it is
+// neither modal nor ever the active window.
 class InfoPage : public FadingPopup
 {
     Q_OBJECT
@@ -17,6 +19,9 @@ public:
     ~InfoPage() override;
 
     static QString iconPath(int type);
+    // The popup over parent that says message and waits for its OK; null
+    // when none does.
+    static InfoPage *saying(const QWidget *parent, const QString &message);
 
 signals:
     void okClicked();

@@ -118,6 +118,10 @@ bool MessageLine::shownWhole() const
 
 void MessageLine::popUp(QScrollArea *shown)
 {
+    // The popup takes no taps from the page: a tap on the same button again
+    // says the same word, in the popup that says it already.
+    if (InfoPage::saying(shown, label->text().toHtmlEscaped()))
+        return;
     auto *popup = new InfoPage(nullptr, shown);
     popup->setContent(label->text().toHtmlEscaped(), infoType);
     // Over the middle of the part of the page shown, as wide as half of it.

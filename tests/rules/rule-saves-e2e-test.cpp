@@ -10,31 +10,6 @@ using namespace RuleTabRig;
 
 namespace {
 
-// A rule another panel adds: at 12:00, another command than the sample
-// house's rules, watching motion sensor 4.
-QDomDocument additionOf(const Tab &tab)
-{
-    const QString cmd = QStringLiteral("<cmd cmd_id=\"1\" cmd_type=\"2\" actor_id=\"3\" actor_type=\"10\" actor_vendor=\"1\" "
-                                       "cmd_data=\"100x100x100x200x0x0x0\"/>");
-    if (tab.module == QLatin1String("cron"))
-        return request(tab.module, QStringLiteral("<addTask><cron c_id=\"0\" date_type=\"1\" date=\"2026-01-01\" "
-                                                  "time=\"12:00\" active=\"1\" send_email=\"0\" email=\"\"><days><d "
-                                                  "day=\"6\"/></days><action>%1</action></cron></addTask>")
-                                       .arg(cmd));
-    if (tab.module == QLatin1String("logic"))
-        return request(tab.module, QStringLiteral("<addTask><logic l_id=\"0\" active=\"1\" email=\"\" send_email=\"0\" "
-                                                  "lc_type=\"8\" actor_type=\"60\" logic_type=\"17\" logic_val1=\"0\" "
-                                                  "logic_val2=\"1\"><days><d day=\"6\"/></days><actors><a actor_id=\"4\"/>"
-                                                  "</actors><action>%1</action></logic></addTask>")
-                                       .arg(cmd));
-    return request(tab.module, QStringLiteral("<addTask><task mc_id=\"0\" active=\"1\" mc_type=\"2\" actor_type=\"60\" "
-                                              "mc_time=\"7\" mc_all_day=\"1\" mc_from_dusk=\"0\" mc_till_dawn=\"0\" "
-                                              "mc_from_offset=\"0\" mc_to_offset=\"0\" mc_from_time=\"00:00\" "
-                                              "mc_to_time=\"23:59\"><days><d day=\"6\"/></days><actors><a actor_id=\"4\"/>"
-                                              "</actors><assign>%1</assign></task></addTask>")
-                                   .arg(cmd));
-}
-
 // The rule element a request carries.
 QDomElement ruleOf(const QDomDocument &doc)
 {
@@ -58,16 +33,6 @@ QList<int> ruleIds(const QTableWidget *table)
     for (int row = 0; row < table->rowCount(); ++row)
         ids << table->item(row, 0)->data(Qt::UserRole).toInt();
     return ids;
-}
-
-// The page shown again after the link came back (the lost link showed the
-// main page), laid out as a user finds it.
-void backToTab(Rig &rig)
-{
-    MainWindow *window = rig.session.window.get();
-    window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
-        ->setCurrentWidget(window->findChild<QWidget *>(QStringLiteral("configPage")));
-    QTest::qWait(100);
 }
 
 // What another panel did while this panel's link was down.

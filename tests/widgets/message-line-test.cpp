@@ -134,6 +134,12 @@ private slots:
         if (!atTap)
             QTimer::singleShot(0, &line, say);
         settle();
+        // The popup takes no taps from the page: the button tapped again
+        // says the word in the popup that says it.
+        if (elsewhere == QLatin1String("popup")) {
+            tap(button);
+            settle();
+        }
 
         QCOMPARE(area->verticalScrollBar()->value(), place);
         QCOMPARE(label->text(), word);

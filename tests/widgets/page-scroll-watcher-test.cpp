@@ -26,9 +26,10 @@ private slots:
     void pageStaysWhenFocusedButtonTurnsOff_data()
     {
         QTest::addColumn<QString>("how"); // "disabled", "hidden", or the user's "Tab" key
-        // A popup the window system activated over the page was closed by
-        // its OK first: "info" (opened over the page) or "question" (a
-        // yes/no question with no parent window); none when empty.
+        // A popup over the page was closed by its OK first: "info" (opened
+        // over the page, never activated) or "question" (a yes/no question
+        // with no parent window, which the window system activates); none
+        // when empty.
         QTest::addColumn<QString>("afterPopup");
         QTest::addColumn<bool>("stays");
         QTest::newRow("button disabled") << "disabled" << QString() << true;
@@ -74,7 +75,9 @@ private slots:
             QPointer<InfoPage> popup = new InfoPage(nullptr, area);
             popup->setContent(QStringLiteral("Poczekaj"), 1);
             popup->start(true);
-            QTRY_VERIFY(popup->isActiveWindow());
+            // It never takes the activation from the page.
+            QCoreApplication::processEvents();
+            QVERIFY(popup->isVisible() && !popup->isActiveWindow());
             QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("ip_okButton")), Qt::LeftButton);
             QTRY_VERIFY(!popup);
         } else if (afterPopup == QLatin1String("question")) {

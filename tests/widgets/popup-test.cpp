@@ -108,7 +108,8 @@ void FadingPopupTest::geometry()
     QCOMPARE(window->geometry(), expected);
     QCOMPARE(window->windowOpacity(), 0.0);
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    // An information popup takes no keys nor taps from the window under it.
+    QCOMPARE(window->windowModality(), popup == QLatin1String("info") ? Qt::NonModal : Qt::ApplicationModal);
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
 }
 
