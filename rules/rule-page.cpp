@@ -14,6 +14,7 @@
 #include "widgets/html-lines.h"
 #include "widgets/key-row-watcher.h"
 #include "widgets/page-reveal.h"
+#include "widgets/scroll-kept.h"
 #include "widgets/wrapped-rows-delegate.h"
 
 #include <QDebug>
@@ -363,10 +364,8 @@ void RulePage::followTransfer()
 
 void RulePage::markRow(int row)
 {
-    const bool scrolls = table->hasAutoScroll();
-    table->setAutoScroll(false);
+    const ScrollKept keep(table);
     table->selectRow(row);
-    table->setAutoScroll(scrolls);
 }
 
 void RulePage::takeStep(int id, const RecordState::Followed &followed)
