@@ -163,6 +163,9 @@ RecordState::Answer RecordState::confirmed(const QString &kind, const QVariantLi
             if (save.kind == kind && save.key == key)
                 save.overtaken = true;
         }
+        // What this page sent before is no longer what the record holds: a
+        // form that shows it again shows the user's choice.
+        lastSent.remove(id);
         // What an own answer confirmed as sent stands until the controller
         // says otherwise on that field.
         Answer answer;
@@ -274,6 +277,7 @@ RecordState::GiveUp RecordState::gaveUp(const QString &kind, const QVariantList 
     const QVariantMap values = given->values;
     const bool owed = given->owed;
     endThrough(int(given - saves.cbegin()));
+    lastSent.remove(recordId(kind, key));
     // An answer still owed a save that an earlier answer counted as saved
     // changes nothing when it does not come.
     if (owed || waiting(kind, key))
@@ -432,9 +436,13 @@ RecordState::Followed RecordState::follow(const QString &kind, const QVariantLis
 RecordState::Followed RecordState::told(const QString &kind, const QVariantList &key, const QVariantMap &shown,
                                         const QVariantMap &now)
 {
-    if (!isShowing(kind, key))
+    if (!isShowing(kind, key)) {
+        lastSent.remove(recordId(kind, key));
         return {};
-    return changedForm(kind, key, shown, now);
+    }
+    const Followed followed = changedForm(kind, key, shown, now);
+    lastSent.remove(recordId(kind, key));
+    return followed;
 }
 
 QVariantMap RecordState::keepChange(const QString &kind, const QVariantMap &shown, const QVariantMap &now)
@@ -465,11 +473,28 @@ RecordState::FormStep RecordState::removed(const QString &kind, const QVariantLi
 RecordState::Followed RecordState::transferred(const QString &kind, const QVariantList &key,
                                                const QVariantMap &shown, const QVariantMap *held)
 {
-    if (!isShowing(kind, key))
+    if (!isShowing(kind, key)) {
+        lastSent.remove(recordId(kind, key));
         return {};
+    }
     if (!held)
         return {removed(kind, key), {}};
-    return changedForm(kind, key, shown, *held);
+    const Followed followed = changedForm(kind, key, shown, *held);
+    lastSent.remove(recordId(kind, key));
+    return followed;
+}
+
+RecordState::Followed RecordState::givenUp(const QString &kind, const QVariantList &key, const QVariantMap &shown,
+                                           const QVariantMap &held)
+{
+    lastSent.remove(recordId(kind, key));
+    if (!isShowing(kind, key))
+        return {};
+    const QVariantMap now = opensNow(kind, key, held);
+    forms[kind].opened = now;
+    if (fieldsAgree(shown, now))
+        return {FormStep::Refill, now};
+    return {FormStep::Unsaved, shown};
 }
 
 RecordState::Followed RecordState::transferredInPlace(const QString &kind, const QVariantList &key,

@@ -225,6 +225,13 @@ public:
     // refilled from whatever record the transfer holds under key.
     Followed transferredInPlace(const QString &kind, const QVariantList &key, const QVariantMap &shown,
                                 const QVariantMap &origin, const QVariantMap *held);
+    // The last save of key was given up unanswered (RecordAnswerWait's
+    // gaveUp), while the form shows it with these values and the controller
+    // holds held: a form that shows what the controller holds is refilled
+    // from it; any other keeps what it shows, Unsaved, and counts as opened
+    // from held, so it is marked unsaved and its next save sends it again.
+    // It never shows as saved what the controller does not hold.
+    Followed givenUp(const QString &kind, const QVariantList &key, const QVariantMap &shown, const QVariantMap &held);
     // Whether a form that would send shown holds a change the controller
     // does not hold.
     static bool unsaved(const QVariantMap &shown, const QVariantMap &held) { return !fieldsAgree(shown, held); }
@@ -299,7 +306,9 @@ private:
     void dropLapsed();
     QVariantMap carried(const QString &kind, const QVariantMap &values) const;
     static QString recordId(const QString &kind, const QVariantList &key);
-    // Whether shown is what this page last sent for key (its save over or not).
+    // Whether shown is what this page last sent for key (its save over or
+    // not), as long as the record has not changed elsewhere since: a value
+    // the user puts back after another panel's change is the user's.
     bool showsLastSent(const QString &kind, const QVariantList &key, const QVariantMap &shown) const;
     // Whether the form shows the record as opened or as this page last
     // sent it: the user changed nothing that is not over.
@@ -315,8 +324,9 @@ private:
     QList<Save> saves;
     QHash<QString, Declared> declared;
     QHash<QString, Form> forms;
-    // The values last sent per record, and the non-carried fields an own
-    // answer confirmed, both of this generation only.
+    // The values last sent per record (until the record changes elsewhere
+    // or the save is given up), and the non-carried fields an own answer
+    // confirmed, both of this generation only.
     QHash<QString, Kept> lastSent;
     QHash<QString, Kept> confirmedAsSent;
     // The carried values of the latest confirmation per record.

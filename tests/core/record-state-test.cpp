@@ -227,6 +227,87 @@ private slots:
         QCOMPARE(state.changedFields(save, values).isEmpty(), step == RecordState::FormStep::Refill);
     }
 
+    // A value the user puts back that this page saved before is the user's
+    // once the record changed elsewhere: the next change keeps it.
+    void valuePutBack_data()
+    {
+        QTest::addColumn<QString>("event"); // how the second change comes: follow, told, transfer
+        QTest::newRow("another panel's save") << "follow";
+        QTest::newRow("another kind of message") << "told";
+        QTest::newRow("a transfer after a reconnection") << "transfer";
+    }
+
+    void valuePutBack()
+    {
+        QFETCH(QString, event);
+
+        const auto plan = [](int duration, const char *start) {
+            return QVariantMap{{"duration", duration}, {"start", start}};
+        };
+        RecordState state;
+        state.showing(save, {1}, plan(20, "06:00"));
+        state.sent(save, {1}, plan(25, "06:00"));
+        QCOMPARE(state.follow(save, {1}, state.confirmed(save, {1}, plan(25, "06:00")), plan(25, "06:00")).step,
+                 RecordState::FormStep::Saved);
+        // Another panel saves 30: the untouched form follows.
+        const RecordState::Followed other =
+            state.follow(save, {1}, state.confirmed(save, {1}, plan(30, "06:00")), plan(25, "06:00"));
+        QCOMPARE(other.step, RecordState::FormStep::Refill);
+        QCOMPARE(other.values, plan(30, "06:00"));
+        // The user sets 25 again; then the start moves elsewhere.
+        RecordState::Followed followed;
+        if (event == QLatin1String("follow")) {
+            followed = state.follow(save, {1}, state.confirmed(save, {1}, plan(30, "07:00")), plan(25, "06:00"));
+        } else if (event == QLatin1String("told")) {
+            followed = state.told(save, {1}, plan(25, "06:00"), plan(30, "07:00"));
+        } else {
+            RecordState::forgetAll();
+            const QVariantMap held = plan(30, "07:00");
+            followed = state.transferred(save, {1}, plan(25, "06:00"), &held);
+        }
+        QCOMPARE(followed.step, RecordState::FormStep::Unsaved);
+        QCOMPARE(followed.values, plan(25, "07:00"));
+    }
+
+    // A save given up unanswered: the form never shows as saved what the
+    // controller does not hold.
+    void givenUp_data()
+    {
+        QTest::addColumn<int>("shown"); // what the form shows at the give-up
+        QTest::addColumn<RecordState::FormStep>("step");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<bool>("unsaved");
+
+        using S = RecordState::FormStep;
+        QTest::newRow("shows what was sent: kept, unsaved") << 22 << S::Unsaved << 22 << true;
+        QTest::newRow("changed since: kept, unsaved") << 24 << S::Unsaved << 24 << true;
+        QTest::newRow("shows what the controller holds: refilled") << 20 << S::Refill << 20 << false;
+    }
+
+    void givenUp()
+    {
+        QFETCH(int, shown);
+        QFETCH(RecordState::FormStep, step);
+        QFETCH(int, values);
+        QFETCH(bool, unsaved);
+
+        const auto plan = [](int duration) { return QVariantMap{{"duration", duration}}; };
+        RecordState state;
+        state.showing(save, {1}, plan(20));
+        const quint64 serial = state.sent(save, {1}, plan(22), 22);
+        QCOMPARE(state.gaveUp(save, {1}, serial), RecordState::GiveUp::Unheld);
+        const RecordState::Followed followed = state.givenUp(save, {1}, plan(shown), plan(20));
+        QCOMPARE(followed.step, step);
+        QCOMPARE(followed.values, plan(values));
+        QCOMPARE(!state.changedFields(save, followed.values).isEmpty(), unsaved);
+        // Opened again, the form shows what the controller holds.
+        QCOMPARE(state.openFrom(save, {1}, 20).toInt(), 20);
+        // Another panel's change later keeps what the user's form shows.
+        const RecordState::Followed later = state.told(save, {1}, followed.values, plan(21));
+        QCOMPARE(later.step, unsaved ? RecordState::FormStep::Unsaved : RecordState::FormStep::Refill);
+        QCOMPARE(later.values, plan(unsaved ? values : 21));
+    }
+
     // A deleted record's id given to a new one: the new one starts clean.
     void deletedAndIdReused()
     {

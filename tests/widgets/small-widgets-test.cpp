@@ -15,6 +15,7 @@
 
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QPlainTextEdit>
@@ -70,6 +71,8 @@ private slots:
     void keyRowWatcherHearsKeysOnly();
     void listRefilledKeepsItsScroll_data();
     void listRefilledKeepsItsScroll();
+    void rowsInViewStayUnderTheFinger_data();
+    void rowsInViewStayUnderTheFinger();
 };
 
 void SmallWidgetsTest::pushButtonIconFollowsSize_data()
@@ -515,6 +518,66 @@ void SmallWidgetsTest::listRefilledKeepsItsScroll()
         QCOMPARE(bar->value(), scrolled);
     else
         QCOMPARE(bar->value(), bar->maximum());
+}
+
+void SmallWidgetsTest::rowsInViewStayUnderTheFinger_data()
+{
+    QTest::addColumn<bool>("table"); // a table scrolled per pixel, else a list per item
+    QTest::addColumn<QList<int>>("removed"); // rows taken away, by id
+    QTest::addColumn<QList<int>>("added"); // ids of rows put in at the top
+    QTest::addColumn<int>("anchor"); // a row in view that must lie where it lay
+
+    for (bool table : {false, true}) {
+        const char *kind = table ? "table" : "list";
+        QTest::addRow("%s: a row above removed", kind) << table << QList<int>{2} << QList<int>{} << 16;
+        QTest::addRow("%s: rows added above", kind) << table << QList<int>{} << QList<int>{100, 101} << 16;
+        QTest::addRow("%s: the first row in view removed: the next stays", kind)
+            << table << QList<int>{16} << QList<int>{} << 17;
+        QTest::addRow("%s: a row below removed", kind) << table << QList<int>{30} << QList<int>{} << 16;
+    }
+}
+
+// What another panel adds or removes above the rows in view moves none of
+// them: the next tap lands on the row the user saw there.
+void SmallWidgetsTest::rowsInViewStayUnderTheFinger()
+{
+    QFETCH(bool, table);
+    QFETCH(QList<int>, removed);
+    QFETCH(QList<int>, added);
+    QFETCH(int, anchor);
+
+    QStandardItemModel model;
+    for (int id = 1; id <= 40; ++id) {
+        auto *item = new QStandardItem(QStringLiteral("Zadanie %1").arg(id));
+        item->setData(id, Qt::UserRole);
+        model.appendRow(item);
+    }
+    QTableView tableView;
+    QListView listView;
+    QAbstractItemView *view = table ? static_cast<QAbstractItemView *>(&tableView) : &listView;
+    view->setModel(&model);
+    view->setVerticalScrollMode(table ? QAbstractItemView::ScrollPerPixel : QAbstractItemView::ScrollPerItem);
+    view->resize(240, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    view->scrollTo(model.index(15, 0), QAbstractItemView::PositionAtTop);
+    const int anchorTop = view->visualRect(model.index(anchor - 1, 0)).top();
+    QVERIFY(anchorTop >= 0 && anchorTop < view->viewport()->height());
+    QCOMPARE(view->indexAt(QPoint(5, anchorTop + 2)).data(Qt::UserRole).toInt(), anchor);
+    {
+        const ScrollKept keep(view, Qt::UserRole);
+        for (int id : removed) {
+            const QModelIndexList found = model.match(model.index(0, 0), Qt::UserRole, id, 1, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            model.removeRow(found.first().row());
+        }
+        for (int id : added) {
+            auto *item = new QStandardItem(QStringLiteral("Nowe %1").arg(id));
+            item->setData(id, Qt::UserRole);
+            model.insertRow(0, item);
+        }
+    }
+    QCOMPARE(view->indexAt(QPoint(5, anchorTop + 2)).data(Qt::UserRole).toInt(), anchor);
 }
 
 TARVO_TEST(SmallWidgetsTest)
