@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 
 #include <QDomDocument>
@@ -7,7 +8,6 @@
 #include <QObject>
 
 class QSettings;
-class RecordAnswerWait;
 
 namespace Ui {
 class MainWindow;
@@ -34,8 +34,8 @@ class SettingsPage : public QObject
 
 public:
     // How long a save of the account or a switch of the service link waits
-    // for its answer.
-    static constexpr int defaultAnswerWaitMs = 60 * 1000;
+    // for its answer: as long as every page's save.
+    static constexpr int defaultAnswerWaitMs = RecordAnswerWait::defaultWaitMs;
 
     SettingsPage(QObject *parent, Ui::MainWindow *ui, QSettings *settings);
     void setAnswerWait(int ms);

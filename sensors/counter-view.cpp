@@ -36,9 +36,14 @@ CounterView::CounterView(MainView *mainView, FloorMgr *floorMgr, CounterMgr *cou
     , mainView(mainView)
     , floorMgr(floorMgr)
     , counterMgr(counterMgr)
+    , answerWait(new RecordAnswerWait(records, this))
 {
     // The answer is the meter's count, nought after a reset.
     records.declare(resetKind, {countField});
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &, const QVariantList &, bool told) {
+        if (told)
+            emit gaveUp();
+    });
     connect(counterMgr, &CounterMgr::counterValueUpdated, this, &CounterView::counterValueUpdated);
     connect(counterMgr, &CounterMgr::counterDataUpdated, this, &CounterView::counterDataUpdated);
     connect(counterMgr, &CounterMgr::counterNameUpdated, this, &CounterView::counterNameUpdated);
@@ -53,6 +58,16 @@ const CounterIconStruct *CounterView::entry(int icon_id) const
 {
     const auto it = counterItems.constFind(icon_id);
     return it == counterItems.constEnd() ? nullptr : &it.value();
+}
+
+QString CounterView::gaveUpText()
+{
+    return tr("Sterownik nie potwierdził zerowania licznika");
+}
+
+void CounterView::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
 }
 
 QString CounterView::valueText(qint64 value)
@@ -270,7 +285,7 @@ void CounterView::resetCounter(int ct_id)
     }
     Request request(QStringLiteral("counter"), resetKind);
     request.setAttribute(QStringLiteral("ct_id"), ct_id);
-    records.sent(resetKind, {ct_id}, {{countField, 0}});
+    answerWait->sent(resetKind, {ct_id}, {{countField, 0}});
     emit sendToServer(request.document());
 }
 

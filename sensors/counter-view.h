@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 #include "sensors/counter-mgr.h"
 
@@ -50,6 +51,10 @@ public:
     CounterInfo *popup() const { return info; }
     // The value as the icon shows it: raw count times the meter's factor.
     static QString valueText(qint64 value);
+    // What the user is told of a reset the controller left unanswered.
+    static QString gaveUpText();
+    // How long a reset waits for its answer (tests shorten it).
+    void setAnswerWait(int ms);
 
 public slots:
     // Build of a first transfer; a second build leaves one icon per placement
@@ -76,6 +81,8 @@ public slots:
 signals:
     void sendToServer(QDomDocument xml);
     void setControlEnabledSig(bool enabled);
+    // A reset went unanswered: the count shown stays the controller's.
+    void gaveUp();
 
 private:
     bool popupOpenFor(int ct_id) const;
@@ -91,4 +98,5 @@ private:
     bool controlEnabled = true;
     QList<QMetaObject::Connection> floorConnections;
     RecordState records;
+    RecordAnswerWait *answerWait;
 };

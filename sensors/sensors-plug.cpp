@@ -3,6 +3,7 @@
 #include "catalogue/device-view-model.h"
 #include "core/actor-directory.h"
 #include "core/domain-host.h"
+#include "core/helper.h"
 #include "core/net-manager.h"
 #include "heating/heating-plug.h"
 #include "heating/temp.h"
@@ -111,6 +112,9 @@ void plugSensors(DomainHost &host)
     QObject::connect(&host, &DomainHost::floorSwitched, counterView, &CounterView::floorClicked);
     QObject::connect(&host, &DomainHost::installationReset, counterView, &CounterView::clear);
     QObject::connect(&host, &DomainHost::installationReset, counterMgr, &CounterMgr::clear);
+    Ui::MainWindow *ui = parts.ui;
+    QObject::connect(counterView, &CounterView::gaveUp, counterView,
+                     [ui] { Helper::showInfoPage(CounterView::gaveUpText(), ui, 1); });
     host.addPopupCloser(DomainHost::CounterPopup, [counterView] {
         if (counterView->getCurrIconId() == 0)
             return false;

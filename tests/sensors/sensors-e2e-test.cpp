@@ -1,6 +1,7 @@
 #include "app/tarvo-multi.h"
 #include "catalogue/actor-mgr.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
 #include "common/test-registry.h"
 #include "core/run-folder.h"
 #include "core/singleton.h"
@@ -183,7 +184,7 @@ private slots:
     {
         QTest::addColumn<bool>("refused");
         QTest::newRow("answered late: the count comes back nought") << false;
-        QTest::newRow("refused without a word: the count stays") << true;
+        QTest::newRow("refused without a word: the count stays, the give-up told") << true;
     }
 
     void meterResetTappedTwice()
@@ -198,11 +199,13 @@ private slots:
         auto window = std::make_unique<MainWindow>();
         window->show();
         QTRY_VERIFY_WITH_TIMEOUT(E2eRig::controlsEnabled(*window), waitMs);
-        if (refused)
-            server->options().leaveUnanswered[QStringLiteral("resetCounter")] = 1;
-        else
-            server->options().replyDelayMs = 3500;
         auto *layer = window->findChild<CounterView *>();
+        if (refused) {
+            server->options().leaveUnanswered[QStringLiteral("resetCounter")] = 1;
+            layer->setAnswerWait(1500);
+        } else {
+            server->options().replyDelayMs = 3500;
+        }
         const CounterIconStruct *icon = layer->entry(1);
         QVERIFY(icon);
         const QString before = icon->textItem->toPlainText();
@@ -219,6 +222,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(resets, 1, waitMs);
         if (refused) {
             QTest::qWait(200);
+            QCOMPARE(icon->textItem->toPlainText(), before);
+            // Given up, it is told, and the count shown stays the controller's.
+            QVERIFY(E2eRig::toldWithin(window.get(), CounterView::gaveUpText(), waitMs));
             QCOMPARE(icon->textItem->toPlainText(), before);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(icon->textItem->toPlainText(), QStringLiteral("0"), waitMs);

@@ -94,5 +94,9 @@
         <source>Poczekaj, aż sterownik potwierdzi zerowanie licznika</source>
         <translation>Wait until the controller confirms the meter reset</translation>
     </message>
+    <message>
+        <source>Sterownik nie potwierdził zerowania licznika</source>
+        <translation>The controller did not confirm the meter reset</translation>
+    </message>
 </context>
 </TS>
