@@ -12,7 +12,9 @@
 #include <QDebug>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
+#include <QHash>
 #include <QSignalBlocker>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -300,12 +302,15 @@ DovantaGraphEditor::View DovantaGraphEditor::viewBefore(int prog_id)
     if (!view.again)
         return view;
     view.x = resultBar->x();
-    if (focusPoint())
-        view.focus = pointAt(state->currentChannel, state->currentPointId);
     const QList<Curve *> list = curves();
     for (int i = 0; i < list.size(); ++i) {
+        view.steps << stepsOf(*list.at(i));
         for (int id : qAsConst(list.at(i)->selection))
-            view.selection << pointAt(i, id);
+            view.selection << qMakePair(i, id);
+    }
+    if (focusPoint()) {
+        view.focusChannel = state->currentChannel;
+        view.focusId = state->currentPointId;
     }
     return view;
 }
@@ -316,51 +321,89 @@ void DovantaGraphEditor::startView(const View &view)
     resultBar->setX(view.again ? view.x : 3 * hMargin);
 }
 
+// The points chosen before the refill are chosen again where they are still
+// there, whatever now lies where they lay.
 void DovantaGraphEditor::keepChoice(const View &view)
 {
     const QList<Curve *> list = curves();
-    for (Curve *c : list)
-        c->selection.clear();
-    state->currentPointId = findPoint(view.focus.channel, view.focus);
-    state->currentChannel = state->currentPointId == DvScenePoint::noPoint ? 0 : view.focus.channel;
-    for (const PointAt &at : view.selection) {
-        const int id = findPoint(at.channel, at);
-        if (id != DvScenePoint::noPoint && at.channel < list.size() && !list.at(at.channel)->selection.contains(id))
-            list.at(at.channel)->selection.append(id);
+    QList<QHash<int, int>> ids;
+    for (int i = 0; i < list.size(); ++i) {
+        list.at(i)->selection.clear();
+        QHash<int, int> same{{DvScenePoint::startId, DvScenePoint::startId}, {DvScenePoint::endId, DvScenePoint::endId}};
+        const QList<Step> before = view.steps.value(i);
+        const QList<Step> after = stepsOf(*list.at(i));
+        const QList<int> match = matchSteps(before, after);
+        for (int k = 0; k < before.size(); ++k) {
+            if (match.at(k) >= 0)
+                same.insert(before.at(k).point_id, after.at(match.at(k)).point_id);
+        }
+        ids << same;
+    }
+    const int focus = ids.value(view.focusChannel).value(view.focusId, DvScenePoint::noPoint);
+    state->currentPointId = focus;
+    state->currentChannel = focus == DvScenePoint::noPoint ? 0 : view.focusChannel;
+    for (const auto &chosen : view.selection) {
+        const int id = ids.value(chosen.first).value(chosen.second, DvScenePoint::noPoint);
+        if (id != DvScenePoint::noPoint && !list.at(chosen.first)->selection.contains(id))
+            list.at(chosen.first)->selection.append(id);
     }
     markPoint(state->currentPointId);
 }
 
-DovantaGraphEditor::PointAt DovantaGraphEditor::pointAt(int channel, int point_id)
+QList<DovantaGraphEditor::Step> DovantaGraphEditor::stepsOf(const Curve &curve) const
 {
-    PointAt at;
-    const DvScenePoint *p = pointOf(curveOf(channel), point_id);
-    if (!p)
-        return at;
-    at.channel = channel;
-    at.point_id = point_id;
-    at.time = p->time;
-    at.value = p->value;
-    return at;
+    QList<DvScenePoint> points = curve.points.values();
+    std::stable_sort(points.begin(), points.end(), [](const DvScenePoint &a, const DvScenePoint &b) {
+        return a.time != b.time ? a.time < b.time : a.point_id < b.point_id;
+    });
+    QList<Step> steps;
+    int previous = 0;
+    for (const DvScenePoint &p : qAsConst(points)) {
+        steps.append({p.point_id, p.value, p.time, p.time - previous});
+        previous = p.time;
+    }
+    return steps;
 }
 
-int DovantaGraphEditor::findPoint(int channel, const PointAt &at)
+// The heaviest matching that keeps the order (weighted by how much of each
+// pair agrees), found from the end so that it is read from the start. A
+// curve holds fewer than DvScenePoint::endId points: the table stays small.
+QList<int> DovantaGraphEditor::matchSteps(const QList<Step> &before, const QList<Step> &after)
 {
-    Curve *curve = curveOf(channel);
-    if (!curve || at.point_id == DvScenePoint::noPoint)
-        return DvScenePoint::noPoint;
-    if (at.point_id == DvScenePoint::startId || at.point_id == DvScenePoint::endId)
-        return at.point_id;
-    int found = DvScenePoint::noPoint;
-    for (const DvScenePoint &p : qAsConst(curve->points)) {
-        if (p.time != at.time)
-            continue;
-        if (p.value == at.value)
-            return p.point_id;
-        if (found == DvScenePoint::noPoint)
-            found = p.point_id;
+    const int n = before.size();
+    const int m = after.size();
+    const auto agree = [&](int i, int j) {
+        const Step &a = before.at(i);
+        const Step &b = after.at(j);
+        if (a.value != b.value)
+            return 0;
+        return int(a.time == b.time) + int(a.duration == b.duration);
+    };
+    // best(i, j): the weight of the best matching of before[i..] with after[j..].
+    QVector<int> best((n + 1) * (m + 1), 0);
+    const auto at = [&](int i, int j) -> int & { return best[i * (m + 1) + j]; };
+    for (int i = n - 1; i >= 0; --i) {
+        for (int j = m - 1; j >= 0; --j) {
+            const int pair = agree(i, j);
+            at(i, j) = std::max({at(i + 1, j), at(i, j + 1), pair ? pair + at(i + 1, j + 1) : 0});
+        }
     }
-    return found;
+    QList<int> match;
+    int i = 0;
+    int j = 0;
+    while (i < n) {
+        const int pair = j < m ? agree(i, j) : 0;
+        if (pair && at(i, j) == pair + at(i + 1, j + 1)) {
+            match << j++;
+            ++i;
+        } else if (j >= m || at(i, j) == at(i + 1, j)) {
+            match << -1;
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return match;
 }
 
 // ------------------------------------------------------------------ layout

@@ -1,3 +1,4 @@
+#include "common/info-text.h"
 #include "common/test-registry.h"
 #include "dovanta-rig.h"
 #include "lighting/dovanta-color-editor.h"
@@ -230,6 +231,144 @@ private slots:
                  QString::number(id));
         QCOMPARE(save.attribute(QStringLiteral("name")), Edit(edit) == Edit::Curve ? othersName : usersName);
         QCOMPARE(sentCurve(save), expected);
+    }
+
+    // Colour 2's levels set from the palette and saved, answered. Another
+    // panel saves other levels, and the form follows. The user sets the
+    // saved levels again; another panel renames the colour. The form keeps
+    // the user's levels with the new name, and Save sends them.
+    void aLevelPutBackStaysTheUsers()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.showList(DovantaPageState::ColorMode);
+        rig.tapRow(2);
+        const QString command = saveCommand(DovantaPageState::ColorMode);
+        changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<int> users = rig.page->colorEditor()->values();
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->rgbColors().value(2).rgb_values, users, waitMs);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+
+        E2eRig::AnotherPanel other(rig.session);
+        QVERIFY(other.connect());
+        const QString held = rig.mgr->getRgbColorName(2);
+        QVERIFY(other.send(request(QStringLiteral("<saveRgbColor name=\"%1\" color_id=\"2\" rgb_value0=\"1\" "
+                                                  "rgb_value1=\"2\" rgb_value2=\"3\"/>")
+                                       .arg(held))));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.page->colorEditor()->values(), (QList<int>{1, 2, 3}), waitMs);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+
+        changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(rig.page->colorEditor()->values(), users);
+        QVERIFY(other.send(request(QStringLiteral("<saveRgbColor name=\"%1\" color_id=\"2\" rgb_value0=\"1\" "
+                                                  "rgb_value1=\"2\" rgb_value2=\"3\"/>")
+                                       .arg(othersName))));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorName(2), othersName, waitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.ui->dv_nameEdit->text(), othersName);
+        QCOMPARE(rig.page->colorEditor()->values(), users);
+        QVERIFY(rig.ui->dv_saveButton->isEnabled());
+
+        const int before = rig.session.requests.size();
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command, before).size(), 1, waitMs);
+        const QDomElement save = rig.sent(command, before).first();
+        QCOMPARE(save.attribute(QStringLiteral("name")), othersName);
+        QCOMPARE(sentCurve(save).levels, users);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->rgbColors().value(2).rgb_values, users, waitMs);
+    }
+
+    void aSaveNeverAnswered_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("putBack"); // the user puts the held name back before the give-up
+        QTest::addColumn<QString>("word");
+        const QString colour = QStringLiteral("Sterownik nie potwierdził zapisu koloru");
+        const QString program = QStringLiteral("Sterownik nie potwierdził zapisu programu");
+        QTest::newRow("colour") << int(DovantaPageState::ColorMode) << 2 << false << colour;
+        QTest::newRow("LED program") << int(DovantaPageState::LedMode) << 1 << false << program;
+        QTest::newRow("RGB program") << int(DovantaPageState::RgbMode) << 2 << false << program;
+        QTest::newRow("colour, the name put back as held") << int(DovantaPageState::ColorMode) << 2 << true << colour;
+    }
+
+    // The controller never answers the save of the item's new name and
+    // curve: the user is told, wherever the list is, naming what was not
+    // confirmed. The form keeps what it shows, unsaved, so that Save sends it
+    // again; a form that shows what the controller holds is refilled. Opened
+    // again, it shows what the controller holds.
+    void aSaveNeverAnswered()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, id);
+        QFETCH(bool, putBack);
+        QFETCH(QString, word);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.page->setAnswerWait(1500);
+        const QString command = saveCommand(mode);
+        rig.session.server->options().leaveUnanswered[command] = 1;
+        rig.showList(mode);
+        rig.tapRow(id);
+        const QString heldName = rig.ui->dv_nameEdit->text();
+        rig.typeName(usersName, false);
+        if (!putBack)
+            changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        const Curve users = shownCurve(rig);
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 1, waitMs);
+        if (putBack)
+            rig.typeName(heldName, false);
+
+        QVERIFY(E2eRig::toldWithin(rig.session.window.get(), word, waitMs));
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.ui->dv_listWidget->currentItem()->text(), heldName);
+        QCOMPARE(currentIdOf(rig), id);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), putBack ? heldName : usersName);
+        QCOMPARE(shownCurve(rig), users);
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), !putBack);
+        if (putBack)
+            return;
+
+        // Save sends the user's values again, and the controller holds them.
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 2, waitMs);
+        QCOMPARE(rig.sent(command).last().attribute(QStringLiteral("name")), usersName);
+        QCOMPARE(sentCurve(rig.sent(command).last()), users);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.ui->dv_saveButton->isEnabled(), waitMs);
+        QCOMPARE(rig.ui->dv_listWidget->currentItem()->text(), usersName);
+    }
+
+    // Given up, the item opened again shows what the controller holds.
+    void aSaveNeverAnsweredOpensAsHeld()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.page->setAnswerWait(1500);
+        rig.session.server->options().leaveUnanswered[QStringLiteral("saveRgbColor")] = 1;
+        rig.showList(DovantaPageState::ColorMode);
+        rig.tapRow(2);
+        const QString heldName = rig.ui->dv_nameEdit->text();
+        const Curve held = shownCurve(rig);
+        rig.typeName(usersName, false);
+        changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        E2eRig::tap(rig.ui->dv_saveButton);
+        rig.tapRow(3);
+        QVERIFY(E2eRig::toldWithin(rig.session.window.get(),
+                                   QStringLiteral("Sterownik nie potwierdził zapisu koloru"), waitMs));
+        rig.tapRow(2);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), heldName);
+        QCOMPARE(shownCurve(rig), held);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
     }
 };
 
