@@ -344,12 +344,14 @@ void DovantaGraphEditor::keepChoice(const View &view)
     state->currentChannel = focus == DvScenePoint::noPoint ? 0 : view.focusChannel;
     for (const auto &chosen : view.selection) {
         const int id = ids.value(chosen.first).value(chosen.second, DvScenePoint::noPoint);
-        if (id != DvScenePoint::noPoint && !list.at(chosen.first)->selection.contains(id))
+        if (id != DvScenePoint::noPoint && chosen.first < list.size() && !list.at(chosen.first)->selection.contains(id))
             list.at(chosen.first)->selection.append(id);
     }
     markPoint(state->currentPointId);
 }
 
+// Points of equal time all stay, in id order, so that no step of a loaded
+// program is lost.
 QList<DovantaGraphEditor::Step> DovantaGraphEditor::stepsOf(const Curve &curve) const
 {
     QList<DvScenePoint> points = curve.points.values();
@@ -1047,18 +1049,13 @@ void DovantaGraphEditor::setModified()
 
 // ------------------------------------------------------------------ saving
 
-// Points in time order; points of equal time all stay, in id order, so that
-// no step of a loaded program is lost.
+// The points in time order, then the return to the base value at the end.
 QList<DovantaRequest::Step> DovantaGraphEditor::curveSteps(const Curve &curve, int channel) const
 {
-    QList<DvScenePoint> points = curve.points.values();
-    std::stable_sort(points.begin(), points.end(), [](const DvScenePoint &a, const DvScenePoint &b) {
-        return a.time != b.time ? a.time < b.time : a.point_id < b.point_id;
-    });
     QList<DovantaRequest::Step> steps;
     int previous = 0;
-    for (const DvScenePoint &p : qAsConst(points)) {
-        steps.append({steps.size(), p.value, p.time - previous, channel});
+    for (const Step &p : stepsOf(curve)) {
+        steps.append({steps.size(), p.value, p.duration, channel});
         previous = p.time;
     }
     steps.append({steps.size(), curve.end.value, qMax(0, state->fullTime - previous), channel});
