@@ -51,6 +51,10 @@ DovantaGraphEditor::DovantaGraphEditor(QObject *parent, Ui::MainWindow *ui, Dova
 {
     for (QDoubleSpinBox *field : {ui->dv_time, ui->dv_timeScale})
         field->setMaximum(maxSeconds);
+    // The fields are written with their signals blocked: a change heard is
+    // the user's.
+    connect(ui->dv_pointValue, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { valueTyped = true; });
+    connect(ui->dv_pointTime, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { timeTyped = true; });
 }
 
 DovantaGraphEditor::~DovantaGraphEditor()
@@ -190,6 +194,15 @@ bool DovantaGraphEditor::programMode() const
     return state->dvMode == DovantaPageState::LedMode || state->dvMode == DovantaPageState::RgbMode;
 }
 
+QList<const DovantaGraphEditor::Curve *> DovantaGraphEditor::curves() const
+{
+    if (state->dvMode == DovantaPageState::LedMode)
+        return {&led};
+    if (state->dvMode == DovantaPageState::RgbMode)
+        return {&rgbCurve(0), &rgbCurve(1), &rgbCurve(2)};
+    return {};
+}
+
 QList<DovantaGraphEditor::Curve *> DovantaGraphEditor::curves()
 {
     if (state->dvMode == DovantaPageState::LedMode)
@@ -304,7 +317,7 @@ DovantaGraphEditor::View DovantaGraphEditor::viewBefore(int prog_id)
     view.x = resultBar->x();
     const QList<Curve *> list = curves();
     for (int i = 0; i < list.size(); ++i) {
-        view.steps << stepsOf(*list.at(i));
+        view.steps << stepsOf(seenCurve(*list.at(i), i));
         for (int id : qAsConst(list.at(i)->selection))
             view.selection << qMakePair(i, id);
     }
@@ -348,6 +361,7 @@ void DovantaGraphEditor::keepChoice(const View &view)
             list.at(chosen.first)->selection.append(id);
     }
     markPoint(state->currentPointId);
+    setPointControlWidgets();
 }
 
 // Points of equal time all stay, in id order, so that no step of a loaded
@@ -1002,6 +1016,8 @@ void DovantaGraphEditor::setPointControlWidgets()
     const QSignalBlocker b2(ui->dv_pointTime);
     const QSignalBlocker b3(ui->dv_time);
     const QSignalBlocker b4(ui->dv_timeScale);
+    valueTyped = false;
+    timeTyped = false;
     if (!programMode()) {
         for (QWidget *w : pointControls + timeControls)
             w->setEnabled(false);
@@ -1062,20 +1078,49 @@ QList<DovantaRequest::Step> DovantaGraphEditor::curveSteps(const Curve &curve, i
     return steps;
 }
 
+DovantaGraphEditor::Curve DovantaGraphEditor::seenCurve(const Curve &curve, int channel) const
+{
+    Curve seen = curve;
+    const int id = state->currentPointId;
+    if ((!valueTyped && !timeTyped) || channel != state->currentChannel || !curves().contains(&curve))
+        return seen;
+    if (id == DvScenePoint::startId || id == DvScenePoint::endId) {
+        if (valueTyped)
+            seen.start.value = seen.end.value = clampValue(ui->dv_pointValue->value());
+        return seen;
+    }
+    const auto point = seen.points.find(id);
+    if (point == seen.points.end())
+        return seen;
+    if (valueTyped)
+        point->value = clampValue(ui->dv_pointValue->value());
+    if (timeTyped)
+        point->time = qBound(qMin(1, state->fullTime), seconds100(ui->dv_pointTime->value()), state->fullTime);
+    return seen;
+}
+
+int DovantaGraphEditor::ledBaseValue() const
+{
+    return seenCurve(led, 0).start.value;
+}
+
 QList<DovantaRequest::Step> DovantaGraphEditor::ledSteps() const
 {
-    return curveSteps(led, -1);
+    return curveSteps(seenCurve(led, 0), -1);
 }
 
 QList<DovantaRequest::Step> DovantaGraphEditor::rgbSteps() const
 {
     QList<DovantaRequest::Step> steps;
     for (int i = 0; i < channelCount; ++i)
-        steps += curveSteps(rgb[i], i);
+        steps += curveSteps(seenCurve(rgbCurve(i), i), i);
     return steps;
 }
 
 QList<int> DovantaGraphEditor::rgbBaseValues() const
 {
-    return {rgb[0].start.value, rgb[1].start.value, rgb[2].start.value};
+    QList<int> levels;
+    for (int i = 0; i < channelCount; ++i)
+        levels << seenCurve(rgbCurve(i), i).start.value;
+    return levels;
 }

@@ -57,8 +57,10 @@ public:
     // The Ctrl key test; replaceable where no keyboard is at hand.
     void setCtrlProbe(std::function<bool()> probe) { ctrlHeld = std::move(probe); }
 
-    // Reading for the save requests and the tests.
-    int ledBaseValue() const { return led.start.value; }
+    // Reading for the save requests and the tests: the program as the user
+    // sees it, a level or time typed into the chosen point's fields and not
+    // yet ended (Enter, or leaving the field) counted as the point's.
+    int ledBaseValue() const;
     QList<int> rgbBaseValues() const;
     QList<DovantaRequest::Step> ledSteps() const;
     QList<DovantaRequest::Step> rgbSteps() const;
@@ -159,6 +161,7 @@ private:
     // A curve's points as steps, in time order.
     QList<Step> stepsOf(const Curve &curve) const;
     QList<Curve *> curves();
+    QList<const Curve *> curves() const;
     Curve *curveOf(int channel);
     DvScenePoint *pointOf(Curve *curve, int point_id);
     DvScenePoint *focusPoint();
@@ -183,6 +186,8 @@ private:
     void clearFocus();
     void showSeconds(int fullTimeToShow, bool timeField, bool scaleField);
     QList<DovantaRequest::Step> curveSteps(const Curve &curve, int channel) const;
+    // The curve of channel (0 for the LED curve) as the user sees it.
+    Curve seenCurve(const Curve &curve, int channel) const;
     void setModified();
 
     Ui::MainWindow *ui;
@@ -203,4 +208,8 @@ private:
     QList<QGraphicsTextItem *> axisLabels;
     Curve led;
     QMap<int, Curve> rgb;
+    // The user typed into the chosen point's level or time field since the
+    // fields last showed the point.
+    bool valueTyped = false;
+    bool timeTyped = false;
 };

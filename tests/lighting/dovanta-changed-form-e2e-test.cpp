@@ -1,6 +1,7 @@
 #include "common/info-text.h"
 #include "common/test-registry.h"
 #include "dovanta-rig.h"
+#include "lighting/area-point.h"
 #include "lighting/dovanta-color-editor.h"
 #include "lighting/dovanta-graph-editor.h"
 #include "lighting/dv-bar-item.h"
@@ -12,7 +13,7 @@ namespace {
 // How the news of another panel's save of the item reaches the page.
 enum class News { Confirmed, Reconnection };
 // What the user changed before the news.
-enum class Edit { Nothing, Name, Curve };
+enum class Edit { Nothing, Name, Curve, Typed };
 
 const QString usersName = QStringLiteral("Poranek");
 const QString othersName = QStringLiteral("Wieczór");
@@ -137,6 +138,26 @@ private:
         QVERIFY(rig.page->colorEditor()->values() != held);
     }
 
+    // The user's level typed into the chosen point's field (a program's
+    // start, a colour's red channel, chosen as its knob's tap chooses it),
+    // not ended.
+    static void typeLevel(Rig &rig)
+    {
+        const int mode = rig.page->pageState().dvMode;
+        const DovantaGraphEditor *graph = rig.page->graphEditor();
+        if (mode == DovantaPageState::ColorMode)
+            rig.page->colorEditor()->rgbSliderClicked(0);
+        else
+            QVERIFY(rig.tapItem(mode == DovantaPageState::LedMode ? graph->ledCurve().start.item
+                                                                  : graph->rgbCurve(0).start.item));
+        QVERIFY(rig.ui->dv_pointValue->isEnabled());
+        QVERIFY(rig.ui->dv_pointValue->value() != 77);
+        rig.ui->dv_pointValue->setFocus();
+        rig.ui->dv_pointValue->selectAll();
+        QTest::keyClicks(rig.ui->dv_pointValue, QStringLiteral("77"));
+        QCOMPARE(rig.ui->dv_pointValue->value(), 77);
+    }
+
 private slots:
     void anotherPanelsSave_data()
     {
@@ -166,6 +187,8 @@ private slots:
                     << item.mode << item.id << int(way.news) << int(Edit::Curve);
                 QTest::addRow("%s, %s, nothing changed", item.name, way.name)
                     << item.mode << item.id << int(way.news) << int(Edit::Nothing);
+                QTest::addRow("%s, %s, a level typed, not ended", item.name, way.name)
+                    << item.mode << item.id << int(way.news) << int(Edit::Typed);
             }
         }
     }
@@ -185,9 +208,12 @@ private slots:
             rig.typeName(usersName, false);
         else if (Edit(edit) == Edit::Curve)
             changeCurve(rig);
+        else if (Edit(edit) == Edit::Typed)
+            typeLevel(rig);
         if (QTest::currentTestFailed())
             return;
         const Curve users = shownCurve(rig);
+        const bool curveChanged = Edit(edit) == Edit::Curve || Edit(edit) == Edit::Typed;
         QCOMPARE(rig.ui->dv_saveButton->isEnabled(), Edit(edit) != Edit::Nothing);
 
         const QDomDocument others = request(othersSave(mode));
@@ -215,7 +241,7 @@ private slots:
         // What the form shows: the user's field, the other panel's others.
         QCOMPARE(currentIdOf(rig), id);
         QCOMPARE(rig.ui->dv_nameEdit->text(), Edit(edit) == Edit::Name ? usersName : othersName);
-        const Curve expected = Edit(edit) == Edit::Curve ? users : othersCurve;
+        const Curve expected = curveChanged ? users : othersCurve;
         QCOMPARE(shownCurve(rig), expected);
         QCOMPARE(rig.ui->dv_saveButton->isEnabled(), Edit(edit) != Edit::Nothing);
         // Refilled, the form takes a change the user makes now.
@@ -229,7 +255,7 @@ private slots:
         QCOMPARE(save.attribute(mode == DovantaPageState::ColorMode ? QStringLiteral("color_id")
                                                                     : QStringLiteral("prog_id")),
                  QString::number(id));
-        QCOMPARE(save.attribute(QStringLiteral("name")), Edit(edit) == Edit::Curve ? othersName : usersName);
+        QCOMPARE(save.attribute(QStringLiteral("name")), curveChanged ? othersName : usersName);
         QCOMPARE(sentCurve(save), expected);
     }
 
