@@ -189,8 +189,8 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     connect(ui->dv_pointValue, &QSpinBox::editingFinished, this,
             [this, colorMode] { colorMode() ? color->pointValueChanged() : graph->pointValueChanged(); });
 
-    // A level or time typed and not yet ended offers the save at once: the
-    // save reads it as it stands.
+    // A level, time or length typed and not yet ended offers the save at
+    // once: the save reads it as it stands.
     const auto typed = [this] {
         if (!currentValid())
             return;
@@ -198,7 +198,8 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
         this->ui->dv_saveButton->setEnabled(true);
     };
     connect(ui->dv_pointValue, QOverload<int>::of(&QSpinBox::valueChanged), this, typed);
-    connect(ui->dv_pointTime, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, typed);
+    for (QDoubleSpinBox *field : {ui->dv_pointTime, ui->dv_time, ui->dv_timeScale})
+        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, typed);
     connect(graph, &DovantaGraphEditor::edited, this, &DovantaConfig::setModified);
     connect(graph, &DovantaGraphEditor::controlsChanged, this, &DovantaConfig::setWidgets);
     connect(color, &DovantaColorEditor::edited, this, &DovantaConfig::setModified);

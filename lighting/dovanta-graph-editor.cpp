@@ -55,6 +55,8 @@ DovantaGraphEditor::DovantaGraphEditor(QObject *parent, Ui::MainWindow *ui, Dova
     // the user's.
     connect(ui->dv_pointValue, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { valueTyped = true; });
     connect(ui->dv_pointTime, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { timeTyped = true; });
+    connect(ui->dv_time, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { lengthTyped = true; });
+    connect(ui->dv_timeScale, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { scaleTyped = true; });
 }
 
 DovantaGraphEditor::~DovantaGraphEditor()
@@ -906,11 +908,20 @@ void DovantaGraphEditor::changePointsPositionScale(int prev_time)
         return;
     for (Curve *c : curves()) {
         for (DvScenePoint &p : c->points) {
-            const int percent = int(std::floor(p.time * 100.0 / prev_time + 0.5));
-            p.time = int(std::floor(state->fullTime * percent / 100.0 + 0.5));
+            p.time = rescaledTime(p.time, prev_time, state->fullTime);
             placePoint(&p, c->bar, true, false);
         }
     }
+}
+
+// A point's time in a program rescaled from length from to length to: its
+// share of the program, in whole percent.
+int DovantaGraphEditor::rescaledTime(int time, int from, int to)
+{
+    if (from <= 0)
+        return time;
+    const int percent = int(std::floor(time * 100.0 / from + 0.5));
+    return int(std::floor(to * percent / 100.0 + 0.5));
 }
 
 void DovantaGraphEditor::changeBarLength()
@@ -1018,6 +1029,8 @@ void DovantaGraphEditor::setPointControlWidgets()
     const QSignalBlocker b4(ui->dv_timeScale);
     valueTyped = false;
     timeTyped = false;
+    lengthTyped = false;
+    scaleTyped = false;
     if (!programMode()) {
         for (QWidget *w : pointControls + timeControls)
             w->setEnabled(false);
@@ -1074,15 +1087,25 @@ QList<DovantaRequest::Step> DovantaGraphEditor::curveSteps(const Curve &curve, i
         steps.append({steps.size(), p.value, p.duration, channel});
         previous = p.time;
     }
-    steps.append({steps.size(), curve.end.value, qMax(0, state->fullTime - previous), channel});
+    steps.append({steps.size(), curve.end.value, qMax(0, curve.end.time - previous), channel});
     return steps;
 }
 
 DovantaGraphEditor::Curve DovantaGraphEditor::seenCurve(const Curve &curve, int channel) const
 {
     Curve seen = curve;
+    if (!curves().contains(&curve))
+        return seen;
+    // A length typed: the points past it end with it; one typed to rescale
+    // to: the points keep their share of it.
+    if (lengthTyped || scaleTyped) {
+        const int length = seconds100((scaleTyped ? ui->dv_timeScale : ui->dv_time)->value());
+        for (DvScenePoint &p : seen.points)
+            p.time = scaleTyped ? rescaledTime(p.time, seen.end.time, length) : qMin(p.time, length);
+        seen.end.time = length;
+    }
     const int id = state->currentPointId;
-    if ((!valueTyped && !timeTyped) || channel != state->currentChannel || !curves().contains(&curve))
+    if ((!valueTyped && !timeTyped) || channel != state->currentChannel)
         return seen;
     if (id == DvScenePoint::startId || id == DvScenePoint::endId) {
         if (valueTyped)
@@ -1095,7 +1118,7 @@ DovantaGraphEditor::Curve DovantaGraphEditor::seenCurve(const Curve &curve, int 
     if (valueTyped)
         point->value = clampValue(ui->dv_pointValue->value());
     if (timeTyped)
-        point->time = qBound(qMin(1, state->fullTime), seconds100(ui->dv_pointTime->value()), state->fullTime);
+        point->time = qBound(qMin(1, seen.end.time), seconds100(ui->dv_pointTime->value()), seen.end.time);
     return seen;
 }
 

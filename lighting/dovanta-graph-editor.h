@@ -59,7 +59,8 @@ public:
 
     // Reading for the save requests and the tests: the program as the user
     // sees it, a level or time typed into the chosen point's fields and not
-    // yet ended (Enter, or leaving the field) counted as the point's.
+    // yet ended (Enter, or leaving the field) counted as the point's, a
+    // length typed as the program's.
     int ledBaseValue() const;
     QList<int> rgbBaseValues() const;
     QList<DovantaRequest::Step> ledSteps() const;
@@ -176,6 +177,7 @@ private:
     void changeBarLength();
     void changeFullTime(int fullTime, bool rescale);
     void changePointsPositionScale(int prev_time);
+    static int rescaledTime(int time, int from, int to);
     void processAssocPoints(int d_time, int d_value);
     void addPointDeltaTimeAndValue(Curve *curve, DvScenePoint *p, int d_time, int d_value);
     void changeFocusValue(int value);
@@ -212,4 +214,7 @@ private:
     // fields last showed the point.
     bool valueTyped = false;
     bool timeTyped = false;
+    // The same for the program's length, and the length to rescale it to.
+    bool lengthTyped = false;
+    bool scaleTyped = false;
 };

@@ -13,7 +13,7 @@ namespace {
 // How the news of another panel's save of the item reaches the page.
 enum class News { Confirmed, Reconnection };
 // What the user changed before the news.
-enum class Edit { Nothing, Name, Curve, Typed };
+enum class Edit { Nothing, Name, Curve, Typed, LengthTyped };
 
 const QString usersName = QStringLiteral("Poranek");
 const QString othersName = QStringLiteral("Wieczór");
@@ -158,6 +158,17 @@ private:
         QCOMPARE(rig.ui->dv_pointValue->value(), 77);
     }
 
+    // The program's length typed as 15 s, not ended.
+    static void typeLength(Rig &rig)
+    {
+        QVERIFY(rig.ui->dv_time->isEnabled());
+        QVERIFY(rig.ui->dv_time->value() != 15.0);
+        rig.ui->dv_time->setFocus();
+        rig.ui->dv_time->selectAll();
+        QTest::keyClicks(rig.ui->dv_time, QStringLiteral("15"));
+        QCOMPARE(rig.ui->dv_time->value(), 15.0);
+    }
+
 private slots:
     void anotherPanelsSave_data()
     {
@@ -189,6 +200,9 @@ private slots:
                     << item.mode << item.id << int(way.news) << int(Edit::Nothing);
                 QTest::addRow("%s, %s, a level typed, not ended", item.name, way.name)
                     << item.mode << item.id << int(way.news) << int(Edit::Typed);
+                if (item.mode != DovantaPageState::ColorMode)
+                    QTest::addRow("%s, %s, the length typed, not ended", item.name, way.name)
+                        << item.mode << item.id << int(way.news) << int(Edit::LengthTyped);
             }
         }
     }
@@ -210,10 +224,12 @@ private slots:
             changeCurve(rig);
         else if (Edit(edit) == Edit::Typed)
             typeLevel(rig);
+        else if (Edit(edit) == Edit::LengthTyped)
+            typeLength(rig);
         if (QTest::currentTestFailed())
             return;
         const Curve users = shownCurve(rig);
-        const bool curveChanged = Edit(edit) == Edit::Curve || Edit(edit) == Edit::Typed;
+        const bool curveChanged = Edit(edit) == Edit::Curve || Edit(edit) == Edit::Typed || Edit(edit) == Edit::LengthTyped;
         QCOMPARE(rig.ui->dv_saveButton->isEnabled(), Edit(edit) != Edit::Nothing);
 
         const QDomDocument others = request(othersSave(mode));
