@@ -32,6 +32,9 @@ DovantaColorEditor::DovantaColorEditor(QObject *parent, Ui::MainWindow *ui, Dova
     , ui(ui)
     , state(state)
 {
+    // The field is written with its signals blocked: a change heard is the
+    // user's.
+    connect(ui->dv_pointValue, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { valueTyped = true; });
 }
 
 void DovantaColorEditor::setViewSize(int width, int height)
@@ -102,6 +105,15 @@ void DovantaColorEditor::showColor(const QList<int> &rgb)
     shownColorId = state->currentColorId;
     repositionItems();
     createResultColor();
+    setPointControlWidgets();
+}
+
+QList<int> DovantaColorEditor::values() const
+{
+    QList<int> values = rgbValues;
+    if (valueTyped && selectedChannel >= 0 && selectedChannel < channelCount && shownColorId != 0)
+        values[selectedChannel] = qBound(0, ui->dv_pointValue->value(), 255);
+    return values;
 }
 
 void DovantaColorEditor::hideItems()
@@ -285,6 +297,7 @@ void DovantaColorEditor::setPointControlWidgets()
     const QSignalBlocker b2(ui->dv_pointTime);
     const QSignalBlocker b3(ui->dv_time);
     const QSignalBlocker b4(ui->dv_timeScale);
+    valueTyped = false;
     for (QWidget *w : {static_cast<QWidget *>(ui->dv_upPointValue), static_cast<QWidget *>(ui->dv_downPointValue),
                        static_cast<QWidget *>(ui->dv_pointValue)})
         w->setEnabled(selected);

@@ -34,7 +34,10 @@ public:
     void initGraphics(DvScene *scene, const QPixmap &sliderPixmap);
     void setViewSize(int width, int height);
 
-    QList<int> values() const { return rgbValues; }
+    // The colour as the user sees it: a level typed into the chosen
+    // channel's field and not yet ended (Enter, or leaving the field)
+    // counted as the channel's.
+    QList<int> values() const;
     int channel() const { return selectedChannel; }
     DvBarItem *swatch() const { return colorBar; }
     DvBarItem *paletteItem(int i) const { return paletteItems.value(i); }
@@ -90,6 +93,9 @@ private:
     // The scene's font, the largest the colour's text takes.
     QFont textFont;
     int selectedChannel = -1;
+    // The user typed into the chosen channel's field since it last showed
+    // the channel.
+    bool valueTyped = false;
     // The colour shown; 0 when none (hidden).
     int shownColorId = 0;
 };

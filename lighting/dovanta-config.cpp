@@ -3,6 +3,7 @@
 #include "catalogue/actor-mgr.h"
 #include "core/helper.h"
 #include "core/list-order-wait.h"
+#include "core/record-answer-wait.h"
 #include "floorplan/m-graphics-view.h"
 #include "lighting/dovanta-color-editor.h"
 #include "lighting/dovanta-graph-editor.h"
@@ -33,14 +34,6 @@ const QString deleteKind = QStringLiteral("delete");
 QDomElement commandOf(const QDomDocument &request)
 {
     return request.documentElement().firstChildElement(QStringLiteral("module")).firstChildElement();
-}
-
-QDomElement commandOf(const QString &request)
-{
-    QDomDocument doc;
-    if (!doc.setContent(request))
-        return QDomElement();
-    return commandOf(doc);
 }
 
 // An item by field, as its save sends it and its answer carries it back: a
@@ -148,6 +141,7 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     , color(new DovantaColorEditor(this, ui, &state))
     , testTimer(new QTimer(this))
     , orderWait(records, orderKind)
+    , answerWait(new RecordAnswerWait(records, this))
 {
     // A program's base levels begin and end its curves, whose steps return
     // to them: with the steps, one field.
@@ -157,6 +151,8 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     records.declare(addKind, {});
     records.declare(deleteKind, {});
     connect(&orderWait, &ListOrderWait::gaveUp, this, &DovantaConfig::orderGivenUp);
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, &DovantaConfig::saveGivenUp);
+    declareFields();
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewSet), this,
             &DovantaConfig::graphViewResized);
     connect(ui->dv_graphicsView, QOverload<int, int>::of(&MGraphicsView::viewResized), this,
@@ -193,6 +189,17 @@ DovantaConfig::DovantaConfig(QObject *parent, Ui::MainWindow *ui, DovantaMgr *do
     connect(ui->dv_pointValue, &QSpinBox::editingFinished, this,
             [this, colorMode] { colorMode() ? color->pointValueChanged() : graph->pointValueChanged(); });
 
+    // A level, time or length typed and not yet ended offers the save at
+    // once: the save reads it as it stands.
+    const auto typed = [this] {
+        if (!currentValid())
+            return;
+        state.modified = 1;
+        this->ui->dv_saveButton->setEnabled(true);
+    };
+    connect(ui->dv_pointValue, QOverload<int>::of(&QSpinBox::valueChanged), this, typed);
+    for (QDoubleSpinBox *field : {ui->dv_pointTime, ui->dv_time, ui->dv_timeScale})
+        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, typed);
     connect(graph, &DovantaGraphEditor::edited, this, &DovantaConfig::setModified);
     connect(graph, &DovantaGraphEditor::controlsChanged, this, &DovantaConfig::setWidgets);
     connect(color, &DovantaColorEditor::edited, this, &DovantaConfig::setModified);
@@ -488,11 +495,11 @@ void DovantaConfig::showCurrent()
         return;
     // While this page's save of the item is on its way, it shows what was
     // sent, not what it held before, so that the next save keeps that change.
-    const QVariant pending = records.pending(saveKind, {state.dvMode, currentId()});
-    const QDomElement sent = commandOf(pending.toString());
-    state.modified = sent.isNull() ? 0 : 1;
-    fillForm(sent);
-    records.showing(saveKind, {state.dvMode, currentId()}, itemValues());
+    const QVariantList key{state.dvMode, currentId()};
+    const QVariant pending = records.pending(saveKind, key);
+    state.modified = pending.isValid() ? 1 : 0;
+    fillForm(pending.isValid() ? pending.toMap() : heldFields(state.dvMode, currentId()));
+    records.showing(saveKind, key, itemValues());
     setWidgets();
 }
 
@@ -500,30 +507,59 @@ void DovantaConfig::showCurrent()
 // unsaved while they differ from what the controller holds.
 void DovantaConfig::showChanged(const QVariantMap &values)
 {
-    fillForm(commandOf(itemSave(values)));
+    fillForm(values);
     state.modified = RecordState::unsaved(itemValues(), heldFields(state.dvMode, currentId())) ? 1 : 0;
     setWidgets();
 }
 
-void DovantaConfig::fillForm(const QDomElement &sent)
+void DovantaConfig::fillForm(const QVariantMap &values)
+{
+    if (state.dvMode == DovantaPageState::ColorMode)
+        graph->hideItems();
+    else
+        color->hideItems();
+    filledLevels.clear();
+    fields.fill(values);
+}
+
+void DovantaConfig::declareFields()
 {
     // A name the user is typing keeps its cursor where it stays the same.
-    const QString name = sent.isNull() ? itemName(state.dvMode, currentId()) : sent.attribute(QStringLiteral("name"));
-    if (ui->dv_nameEdit->text() != name)
-        ui->dv_nameEdit->setText(name);
-    if (state.dvMode == DovantaPageState::ColorMode) {
-        graph->hideItems();
-        color->showColor(sent.isNull() ? dovantaMgr->getRgbColorByColorId(state.currentColorId)
-                                       : DovantaMgr::readSavedRgbColor(sent).rgb_values);
-    } else if (state.dvMode == DovantaPageState::LedMode) {
-        color->hideItems();
-        graph->showLedProgram(sent.isNull() ? dovantaMgr->ledPrograms().value(state.currentProgId)
-                                            : DovantaMgr::readLedProgram(sent));
-    } else if (state.dvMode == DovantaPageState::RgbMode) {
-        color->hideItems();
-        graph->showRgbProgram(sent.isNull() ? dovantaMgr->rgbPrograms().value(state.currentProgId)
-                                            : DovantaMgr::readRgbProgram(sent));
-    }
+    fields.addLine(nameField, ui->dv_nameEdit);
+    fields.add(
+        levelsField,
+        [this]() -> QVariant {
+            if (state.dvMode == DovantaPageState::ColorMode)
+                return RecordState::idList(color->values());
+            if (state.dvMode == DovantaPageState::LedMode)
+                return RecordState::idList({graph->ledBaseValue()});
+            return RecordState::idList(graph->rgbBaseValues());
+        },
+        [this](const QVariant &levels) {
+            if (state.dvMode == DovantaPageState::ColorMode)
+                color->showColor(idsOf(levels));
+            else
+                filledLevels = levels;
+        });
+    // The steps are written after the levels they return to (declared
+    // together, both are always written).
+    fields.add(
+        stepsField,
+        [this]() -> QVariant {
+            if (state.dvMode == DovantaPageState::ColorMode)
+                return QVariant();
+            return sentSteps(state.dvMode == DovantaPageState::LedMode ? graph->ledSteps() : graph->rgbSteps());
+        },
+        [this](const QVariant &steps) {
+            const QList<int> levels = idsOf(filledLevels.isValid() ? filledLevels : fields.value(levelsField));
+            filledLevels.clear();
+            if (state.dvMode == DovantaPageState::LedMode)
+                graph->showLedProgram(DovantaMgr::readLedProgram(commandOf(
+                    DovantaRequest::saveLedProgram(state.currentProgId, QString(), levels.value(0), stepsOf(steps)))));
+            else if (state.dvMode == DovantaPageState::RgbMode)
+                graph->showRgbProgram(DovantaMgr::readRgbProgram(
+                    commandOf(DovantaRequest::saveRgbProgram(state.currentProgId, QString(), levels, stepsOf(steps)))));
+        });
 }
 
 void DovantaConfig::selectCurrent()
@@ -635,9 +671,9 @@ void DovantaConfig::saveClicked()
     if (state.orderModified)
         saveOrder();
     if (state.modified && currentValid()) {
-        const QDomDocument save = itemSave(itemValues());
-        records.sent(saveKind, {state.dvMode, currentId()}, itemValues(), save.toString());
-        emit sendToServer(save);
+        const QVariantMap values = itemValues();
+        answerWait->sent(saveKind, {state.dvMode, currentId()}, values, values);
+        emit sendToServer(itemSave(values));
         testSaved();
     }
     setWidgets();
@@ -653,13 +689,10 @@ QList<int> DovantaConfig::listedIds() const
 
 QVariantMap DovantaConfig::itemValues() const
 {
+    QVariantMap values = fields.values();
     if (state.dvMode == DovantaPageState::ColorMode)
-        return itemFields(ui->dv_nameEdit->text(), color->values());
-    const bool led = state.dvMode == DovantaPageState::LedMode;
-    QVariantMap fields = itemFields(ui->dv_nameEdit->text(), led ? QList<int>{graph->ledBaseValue()}
-                                                                 : graph->rgbBaseValues());
-    fields.insert(stepsField, sentSteps(led ? graph->ledSteps() : graph->rgbSteps()));
-    return fields;
+        values.remove(stepsField);
+    return values;
 }
 
 bool DovantaConfig::itemHeld(int mode, int id) const
@@ -814,6 +847,45 @@ void DovantaConfig::orderGivenUp(const QVariantList &list)
     if (list != QVariantList{state.dvMode})
         return;
     setWidgets();
+}
+
+void DovantaConfig::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
+}
+
+QString DovantaConfig::gaveUpText(int mode)
+{
+    return mode == DovantaPageState::ColorMode ? tr("Sterownik nie potwierdził zapisu koloru")
+                                               : tr("Sterownik nie potwierdził zapisu programu");
+}
+
+// The controller never answered the save: the item shown shows what the
+// controller holds where the user changed nothing since, else what it shows,
+// unsaved, so that the next save sends it again. The user is told wherever
+// the list is.
+void DovantaConfig::saveGivenUp(const QString &kind, const QVariantList &key, bool told)
+{
+    if (kind != saveKind)
+        return;
+    const int mode = key.value(0).toInt();
+    const int id = key.value(1).toInt();
+    qWarning() << "DovantaConfig the save of item" << id << "of list" << mode << "was never answered";
+    const bool shown = mode == state.dvMode && id == currentId() && itemHeld(mode, id);
+    const QVariantMap held = heldFields(mode, id);
+    const RecordState::Followed followed =
+        records.givenUp(saveKind, key, shown ? itemValues() : QVariantMap(), held);
+    if (shown && followed.step != RecordState::FormStep::Stay)
+        showChanged(followed.values);
+    if (mode == state.dvMode) {
+        for (int row = 0; row < ui->dv_listWidget->count(); ++row) {
+            QListWidgetItem *item = ui->dv_listWidget->item(row);
+            if (item->data(rowRole).toInt() == id)
+                item->setText(itemName(mode, id));
+        }
+    }
+    if (told)
+        Helper::showInfoPage(gaveUpText(mode), ui, 1);
 }
 
 void DovantaConfig::itemSaved(int mode, int id)

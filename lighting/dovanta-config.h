@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form-fields.h"
 #include "core/list-order-wait.h"
 #include "core/record-state.h"
 #include "lighting/dovanta-page-state.h"
@@ -17,6 +18,7 @@ class DovantaGraphEditor;
 class DovantaMgr;
 class DvScene;
 class QListWidgetItem;
+class RecordAnswerWait;
 class QTimer;
 
 namespace Ui {
@@ -34,7 +36,9 @@ class MainWindow;
 // Another panel's save, or a transfer, refills the item shown when the user
 // changed nothing; else the fields the user changed stay, unsaved, and the
 // others show what the controller holds. An order the user made stays over
-// another panel's, unsaved. An order is the list's save: while it waits
+// another panel's, unsaved. A save never answered is given up with a word
+// (gaveUpText), the form showing what the controller holds or the user's
+// values, unsaved. An order is the list's save: while it waits
 // the list shows it, not offered, and another order of the list is held,
 // offered, until its answer; it goes out only when no add or delete of its
 // list waits; and one never answered is given up (ListOrderWait) as on every
@@ -53,6 +57,11 @@ public:
     AskPage1 *question() const { return askPage; }
     // How long an order waits for its answer before it is given up.
     void setOrderWait(int ms) { orderWait.setWait(ms); }
+    // How long a colour's or program's save waits for its answer.
+    void setAnswerWait(int ms);
+    // What the user is told of a save of a list's item (a
+    // DovantaPageState::Mode) never answered.
+    static QString gaveUpText(int mode);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -69,6 +78,7 @@ public slots:
     void orderModified(int mode);
     void itemSaved(int mode, int id);
     void orderGivenUp(const QVariantList &list);
+    void saveGivenUp(const QString &kind, const QVariantList &key, bool told);
 
     void showRgbColors();
     void showLedPrograms();
@@ -111,20 +121,22 @@ private:
     void saveOrder();
     // The save of the shown item with these values (itemValues).
     QDomDocument itemSave(const QVariantMap &values) const;
-    // Fills the name and the editor from a save of the item shown, else
-    // (none) from what the controller holds.
-    void fillForm(const QDomElement &sent);
+    // Fills the name and the editor with values (the fields of itemValues).
+    void fillForm(const QVariantMap &values);
     // The user's change stays: the item shown shows values (the fields the
     // user changed, and the others as the controller holds them).
     void showChanged(const QVariantMap &values);
+    // The form's fields: the name as it stands, a colour's levels, a
+    // program's base levels and steps as the editor shows them.
+    void declareFields();
     // Plays what was saved on the test circuit, if one is chosen.
     void testSaved();
     // The list's ids in the order shown.
     QList<int> listedIds() const;
     // The id of the item shown in the current list; 0 none.
     int currentId() const;
-    // The item shown by field, as its save would send it, and as the
-    // controller holds it.
+    // The item shown by field, as its save would send it (what the user
+    // sees now), and as the controller holds it.
     QVariantMap itemValues() const;
     QVariantMap heldFields(int mode, int id) const;
 
@@ -141,4 +153,9 @@ private:
     QPointer<AskPage1> askPage;
     RecordState records;
     ListOrderWait orderWait;
+    RecordAnswerWait *answerWait;
+    FormFields fields;
+    // A program's base levels filled, waiting for its steps: the curve is
+    // shown from both.
+    QVariant filledLevels;
 };

@@ -12,7 +12,9 @@
 #include <QDebug>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
+#include <QHash>
 #include <QSignalBlocker>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +51,12 @@ DovantaGraphEditor::DovantaGraphEditor(QObject *parent, Ui::MainWindow *ui, Dova
 {
     for (QDoubleSpinBox *field : {ui->dv_time, ui->dv_timeScale})
         field->setMaximum(maxSeconds);
+    // The fields are written with their signals blocked: a change heard is
+    // the user's.
+    connect(ui->dv_pointValue, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { valueTyped = true; });
+    connect(ui->dv_pointTime, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { timeTyped = true; });
+    connect(ui->dv_time, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { lengthTyped = true; });
+    connect(ui->dv_timeScale, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { scaleTyped = true; });
 }
 
 DovantaGraphEditor::~DovantaGraphEditor()
@@ -188,6 +196,15 @@ bool DovantaGraphEditor::programMode() const
     return state->dvMode == DovantaPageState::LedMode || state->dvMode == DovantaPageState::RgbMode;
 }
 
+QList<const DovantaGraphEditor::Curve *> DovantaGraphEditor::curves() const
+{
+    if (state->dvMode == DovantaPageState::LedMode)
+        return {&led};
+    if (state->dvMode == DovantaPageState::RgbMode)
+        return {&rgbCurve(0), &rgbCurve(1), &rgbCurve(2)};
+    return {};
+}
+
 QList<DovantaGraphEditor::Curve *> DovantaGraphEditor::curves()
 {
     if (state->dvMode == DovantaPageState::LedMode)
@@ -300,12 +317,15 @@ DovantaGraphEditor::View DovantaGraphEditor::viewBefore(int prog_id)
     if (!view.again)
         return view;
     view.x = resultBar->x();
-    if (focusPoint())
-        view.focus = pointAt(state->currentChannel, state->currentPointId);
     const QList<Curve *> list = curves();
     for (int i = 0; i < list.size(); ++i) {
+        view.steps << stepsOf(seenCurve(*list.at(i), i));
         for (int id : qAsConst(list.at(i)->selection))
-            view.selection << pointAt(i, id);
+            view.selection << qMakePair(i, id);
+    }
+    if (focusPoint()) {
+        view.focusChannel = state->currentChannel;
+        view.focusId = state->currentPointId;
     }
     return view;
 }
@@ -316,51 +336,92 @@ void DovantaGraphEditor::startView(const View &view)
     resultBar->setX(view.again ? view.x : 3 * hMargin);
 }
 
+// The points chosen before the refill are chosen again where they are still
+// there, whatever now lies where they lay.
 void DovantaGraphEditor::keepChoice(const View &view)
 {
     const QList<Curve *> list = curves();
-    for (Curve *c : list)
-        c->selection.clear();
-    state->currentPointId = findPoint(view.focus.channel, view.focus);
-    state->currentChannel = state->currentPointId == DvScenePoint::noPoint ? 0 : view.focus.channel;
-    for (const PointAt &at : view.selection) {
-        const int id = findPoint(at.channel, at);
-        if (id != DvScenePoint::noPoint && at.channel < list.size() && !list.at(at.channel)->selection.contains(id))
-            list.at(at.channel)->selection.append(id);
+    QList<QHash<int, int>> ids;
+    for (int i = 0; i < list.size(); ++i) {
+        list.at(i)->selection.clear();
+        QHash<int, int> same{{DvScenePoint::startId, DvScenePoint::startId}, {DvScenePoint::endId, DvScenePoint::endId}};
+        const QList<Step> before = view.steps.value(i);
+        const QList<Step> after = stepsOf(*list.at(i));
+        const QList<int> match = matchSteps(before, after);
+        for (int k = 0; k < before.size(); ++k) {
+            if (match.at(k) >= 0)
+                same.insert(before.at(k).point_id, after.at(match.at(k)).point_id);
+        }
+        ids << same;
+    }
+    const int focus = ids.value(view.focusChannel).value(view.focusId, DvScenePoint::noPoint);
+    state->currentPointId = focus;
+    state->currentChannel = focus == DvScenePoint::noPoint ? 0 : view.focusChannel;
+    for (const auto &chosen : view.selection) {
+        const int id = ids.value(chosen.first).value(chosen.second, DvScenePoint::noPoint);
+        if (id != DvScenePoint::noPoint && chosen.first < list.size() && !list.at(chosen.first)->selection.contains(id))
+            list.at(chosen.first)->selection.append(id);
     }
     markPoint(state->currentPointId);
+    setPointControlWidgets();
 }
 
-DovantaGraphEditor::PointAt DovantaGraphEditor::pointAt(int channel, int point_id)
+// Points of equal time all stay, in id order, so that no step of a loaded
+// program is lost.
+QList<DovantaGraphEditor::Step> DovantaGraphEditor::stepsOf(const Curve &curve) const
 {
-    PointAt at;
-    const DvScenePoint *p = pointOf(curveOf(channel), point_id);
-    if (!p)
-        return at;
-    at.channel = channel;
-    at.point_id = point_id;
-    at.time = p->time;
-    at.value = p->value;
-    return at;
-}
-
-int DovantaGraphEditor::findPoint(int channel, const PointAt &at)
-{
-    Curve *curve = curveOf(channel);
-    if (!curve || at.point_id == DvScenePoint::noPoint)
-        return DvScenePoint::noPoint;
-    if (at.point_id == DvScenePoint::startId || at.point_id == DvScenePoint::endId)
-        return at.point_id;
-    int found = DvScenePoint::noPoint;
-    for (const DvScenePoint &p : qAsConst(curve->points)) {
-        if (p.time != at.time)
-            continue;
-        if (p.value == at.value)
-            return p.point_id;
-        if (found == DvScenePoint::noPoint)
-            found = p.point_id;
+    QList<DvScenePoint> points = curve.points.values();
+    std::stable_sort(points.begin(), points.end(), [](const DvScenePoint &a, const DvScenePoint &b) {
+        return a.time != b.time ? a.time < b.time : a.point_id < b.point_id;
+    });
+    QList<Step> steps;
+    int previous = 0;
+    for (const DvScenePoint &p : qAsConst(points)) {
+        steps.append({p.point_id, p.value, p.time, p.time - previous});
+        previous = p.time;
     }
-    return found;
+    return steps;
+}
+
+// The heaviest matching that keeps the order (weighted by how much of each
+// pair agrees), found from the end so that it is read from the start. A
+// curve holds fewer than DvScenePoint::endId points: the table stays small.
+QList<int> DovantaGraphEditor::matchSteps(const QList<Step> &before, const QList<Step> &after)
+{
+    const int n = before.size();
+    const int m = after.size();
+    const auto agree = [&](int i, int j) {
+        const Step &a = before.at(i);
+        const Step &b = after.at(j);
+        if (a.value != b.value)
+            return 0;
+        return int(a.time == b.time) + int(a.duration == b.duration);
+    };
+    // best(i, j): the weight of the best matching of before[i..] with after[j..].
+    QVector<int> best((n + 1) * (m + 1), 0);
+    const auto at = [&](int i, int j) -> int & { return best[i * (m + 1) + j]; };
+    for (int i = n - 1; i >= 0; --i) {
+        for (int j = m - 1; j >= 0; --j) {
+            const int pair = agree(i, j);
+            at(i, j) = std::max({at(i + 1, j), at(i, j + 1), pair ? pair + at(i + 1, j + 1) : 0});
+        }
+    }
+    QList<int> match;
+    int i = 0;
+    int j = 0;
+    while (i < n) {
+        const int pair = j < m ? agree(i, j) : 0;
+        if (pair && at(i, j) == pair + at(i + 1, j + 1)) {
+            match << j++;
+            ++i;
+        } else if (j >= m || at(i, j) == at(i + 1, j)) {
+            match << -1;
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return match;
 }
 
 // ------------------------------------------------------------------ layout
@@ -847,11 +908,20 @@ void DovantaGraphEditor::changePointsPositionScale(int prev_time)
         return;
     for (Curve *c : curves()) {
         for (DvScenePoint &p : c->points) {
-            const int percent = int(std::floor(p.time * 100.0 / prev_time + 0.5));
-            p.time = int(std::floor(state->fullTime * percent / 100.0 + 0.5));
+            p.time = rescaledTime(p.time, prev_time, state->fullTime);
             placePoint(&p, c->bar, true, false);
         }
     }
+}
+
+// A point's time in a program rescaled from length from to length to: its
+// share of the program, in whole percent.
+int DovantaGraphEditor::rescaledTime(int time, int from, int to)
+{
+    if (from <= 0)
+        return time;
+    const int percent = int(std::floor(time * 100.0 / from + 0.5));
+    return int(std::floor(to * percent / 100.0 + 0.5));
 }
 
 void DovantaGraphEditor::changeBarLength()
@@ -957,6 +1027,10 @@ void DovantaGraphEditor::setPointControlWidgets()
     const QSignalBlocker b2(ui->dv_pointTime);
     const QSignalBlocker b3(ui->dv_time);
     const QSignalBlocker b4(ui->dv_timeScale);
+    valueTyped = false;
+    timeTyped = false;
+    lengthTyped = false;
+    scaleTyped = false;
     if (!programMode()) {
         for (QWidget *w : pointControls + timeControls)
             w->setEnabled(false);
@@ -1004,38 +1078,72 @@ void DovantaGraphEditor::setModified()
 
 // ------------------------------------------------------------------ saving
 
-// Points in time order; points of equal time all stay, in id order, so that
-// no step of a loaded program is lost.
+// The points in time order, then the return to the base value at the end.
 QList<DovantaRequest::Step> DovantaGraphEditor::curveSteps(const Curve &curve, int channel) const
 {
-    QList<DvScenePoint> points = curve.points.values();
-    std::stable_sort(points.begin(), points.end(), [](const DvScenePoint &a, const DvScenePoint &b) {
-        return a.time != b.time ? a.time < b.time : a.point_id < b.point_id;
-    });
     QList<DovantaRequest::Step> steps;
     int previous = 0;
-    for (const DvScenePoint &p : qAsConst(points)) {
-        steps.append({steps.size(), p.value, p.time - previous, channel});
+    for (const Step &p : stepsOf(curve)) {
+        steps.append({steps.size(), p.value, p.duration, channel});
         previous = p.time;
     }
-    steps.append({steps.size(), curve.end.value, qMax(0, state->fullTime - previous), channel});
+    steps.append({steps.size(), curve.end.value, qMax(0, curve.end.time - previous), channel});
     return steps;
+}
+
+DovantaGraphEditor::Curve DovantaGraphEditor::seenCurve(const Curve &curve, int channel) const
+{
+    Curve seen = curve;
+    if (!curves().contains(&curve))
+        return seen;
+    // A length typed: the points past it end with it; one typed to rescale
+    // to: the points keep their share of it.
+    if (lengthTyped || scaleTyped) {
+        const int length = seconds100((scaleTyped ? ui->dv_timeScale : ui->dv_time)->value());
+        for (DvScenePoint &p : seen.points)
+            p.time = scaleTyped ? rescaledTime(p.time, seen.end.time, length) : qMin(p.time, length);
+        seen.end.time = length;
+    }
+    const int id = state->currentPointId;
+    if ((!valueTyped && !timeTyped) || channel != state->currentChannel)
+        return seen;
+    if (id == DvScenePoint::startId || id == DvScenePoint::endId) {
+        if (valueTyped)
+            seen.start.value = seen.end.value = clampValue(ui->dv_pointValue->value());
+        return seen;
+    }
+    const auto point = seen.points.find(id);
+    if (point == seen.points.end())
+        return seen;
+    if (valueTyped)
+        point->value = clampValue(ui->dv_pointValue->value());
+    if (timeTyped)
+        point->time = qBound(qMin(1, seen.end.time), seconds100(ui->dv_pointTime->value()), seen.end.time);
+    return seen;
+}
+
+int DovantaGraphEditor::ledBaseValue() const
+{
+    return seenCurve(led, 0).start.value;
 }
 
 QList<DovantaRequest::Step> DovantaGraphEditor::ledSteps() const
 {
-    return curveSteps(led, -1);
+    return curveSteps(seenCurve(led, 0), -1);
 }
 
 QList<DovantaRequest::Step> DovantaGraphEditor::rgbSteps() const
 {
     QList<DovantaRequest::Step> steps;
     for (int i = 0; i < channelCount; ++i)
-        steps += curveSteps(rgb[i], i);
+        steps += curveSteps(seenCurve(rgbCurve(i), i), i);
     return steps;
 }
 
 QList<int> DovantaGraphEditor::rgbBaseValues() const
 {
-    return {rgb[0].start.value, rgb[1].start.value, rgb[2].start.value};
+    QList<int> levels;
+    for (int i = 0; i < channelCount; ++i)
+        levels << seenCurve(rgbCurve(i), i).start.value;
+    return levels;
 }

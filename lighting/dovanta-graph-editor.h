@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
 
 #include <functional>
@@ -56,8 +57,11 @@ public:
     // The Ctrl key test; replaceable where no keyboard is at hand.
     void setCtrlProbe(std::function<bool()> probe) { ctrlHeld = std::move(probe); }
 
-    // Reading for the save requests and the tests.
-    int ledBaseValue() const { return led.start.value; }
+    // Reading for the save requests and the tests: the program as the user
+    // sees it, a level or time typed into the chosen point's fields and not
+    // yet ended (Enter, or leaving the field) counted as the point's, a
+    // length typed as the program's.
+    int ledBaseValue() const;
     QList<int> rgbBaseValues() const;
     QList<DovantaRequest::Step> ledSteps() const;
     QList<DovantaRequest::Step> rgbSteps() const;
@@ -74,6 +78,22 @@ public:
     static int getPointTimePosition(int point_time, int full_time, int width, int radius);
     static int getPointTime(int point_position, int full_time, int width, int radius);
     static int getNextPointId(const QMap<int, DvScenePoint> &map);
+    // A point of a curve as what it is: its level, its time, and how long
+    // after the point before it it comes.
+    struct Step
+    {
+        int point_id = DvScenePoint::noPoint;
+        int value = 0;
+        int time = 0;
+        int duration = 0;
+    };
+    // Which step of after each step of before is (its index; -1 when it is
+    // gone). A step stays itself while it keeps its level and its time or
+    // its duration (a step deleted or added before it keeps its level and
+    // its time, or its duration), and the steps stay in their order: of the
+    // matchings, the one that keeps most of what the steps are. A step whose
+    // level changed is not the one chosen.
+    static QList<int> matchSteps(const QList<Step> &before, const QList<Step> &after);
     static QColor calcRgbColor(int time, const QList<int> &startValues, const QList<QMap<int, int>> &valuePoints);
 
 signals:
@@ -119,23 +139,17 @@ public slots:
     void setPointControlWidgets();
 
 private:
-    // A point as the user sees it, which a refill numbers anew: the start or
-    // end by its id, any other by its time, its value telling apart points
-    // of one time.
-    struct PointAt
-    {
-        int channel = 0;
-        int point_id = DvScenePoint::noPoint;
-        int time = 0;
-        int value = 0;
-    };
-    // What a refill of the program shown keeps.
+    // What a refill of the program shown keeps: the pan, and the chosen
+    // points by what they are (each curve's steps before the refill, in
+    // time order), since a refill numbers them anew.
     struct View
     {
         bool again = false;
         qreal x = 0;
-        PointAt focus;
-        QList<PointAt> selection;
+        QList<QList<Step>> steps; // by channel (one for an LED program)
+        int focusChannel = 0;
+        int focusId = DvScenePoint::noPoint;
+        QList<QPair<int, int>> selection; // channel, point_id
     };
 
     bool programMode() const;
@@ -145,10 +159,10 @@ private:
     // After the program is loaded: the view kept, or the program's start.
     void startView(const View &view);
     void keepChoice(const View &view);
-    PointAt pointAt(int channel, int point_id);
-    // The id of the point now at where at was; noPoint when none is.
-    int findPoint(int channel, const PointAt &at);
+    // A curve's points as steps, in time order.
+    QList<Step> stepsOf(const Curve &curve) const;
     QList<Curve *> curves();
+    QList<const Curve *> curves() const;
     Curve *curveOf(int channel);
     DvScenePoint *pointOf(Curve *curve, int point_id);
     DvScenePoint *focusPoint();
@@ -163,6 +177,7 @@ private:
     void changeBarLength();
     void changeFullTime(int fullTime, bool rescale);
     void changePointsPositionScale(int prev_time);
+    static int rescaledTime(int time, int from, int to);
     void processAssocPoints(int d_time, int d_value);
     void addPointDeltaTimeAndValue(Curve *curve, DvScenePoint *p, int d_time, int d_value);
     void changeFocusValue(int value);
@@ -173,6 +188,8 @@ private:
     void clearFocus();
     void showSeconds(int fullTimeToShow, bool timeField, bool scaleField);
     QList<DovantaRequest::Step> curveSteps(const Curve &curve, int channel) const;
+    // The curve of channel (0 for the LED curve) as the user sees it.
+    Curve seenCurve(const Curve &curve, int channel) const;
     void setModified();
 
     Ui::MainWindow *ui;
@@ -193,4 +210,11 @@ private:
     QList<QGraphicsTextItem *> axisLabels;
     Curve led;
     QMap<int, Curve> rgb;
+    // The user typed into the chosen point's level or time field since the
+    // fields last showed the point.
+    bool valueTyped = false;
+    bool timeTyped = false;
+    // The same for the program's length, and the length to rescale it to.
+    bool lengthTyped = false;
+    bool scaleTyped = false;
 };

@@ -1,5 +1,7 @@
+#include "common/info-text.h"
 #include "common/test-registry.h"
 #include "dovanta-rig.h"
+#include "lighting/area-point.h"
 #include "lighting/dovanta-color-editor.h"
 #include "lighting/dovanta-graph-editor.h"
 #include "lighting/dv-bar-item.h"
@@ -11,7 +13,7 @@ namespace {
 // How the news of another panel's save of the item reaches the page.
 enum class News { Confirmed, Reconnection };
 // What the user changed before the news.
-enum class Edit { Nothing, Name, Curve };
+enum class Edit { Nothing, Name, Curve, Typed, LengthTyped };
 
 const QString usersName = QStringLiteral("Poranek");
 const QString othersName = QStringLiteral("Wieczór");
@@ -136,6 +138,37 @@ private:
         QVERIFY(rig.page->colorEditor()->values() != held);
     }
 
+    // The user's level typed into the chosen point's field (a program's
+    // start, a colour's red channel, chosen as its knob's tap chooses it),
+    // not ended.
+    static void typeLevel(Rig &rig)
+    {
+        const int mode = rig.page->pageState().dvMode;
+        const DovantaGraphEditor *graph = rig.page->graphEditor();
+        if (mode == DovantaPageState::ColorMode)
+            rig.page->colorEditor()->rgbSliderClicked(0);
+        else
+            QVERIFY(rig.tapItem(mode == DovantaPageState::LedMode ? graph->ledCurve().start.item
+                                                                  : graph->rgbCurve(0).start.item));
+        QVERIFY(rig.ui->dv_pointValue->isEnabled());
+        QVERIFY(rig.ui->dv_pointValue->value() != 77);
+        rig.ui->dv_pointValue->setFocus();
+        rig.ui->dv_pointValue->selectAll();
+        QTest::keyClicks(rig.ui->dv_pointValue, QStringLiteral("77"));
+        QCOMPARE(rig.ui->dv_pointValue->value(), 77);
+    }
+
+    // The program's length typed as 15 s, not ended.
+    static void typeLength(Rig &rig)
+    {
+        QVERIFY(rig.ui->dv_time->isEnabled());
+        QVERIFY(rig.ui->dv_time->value() != 15.0);
+        rig.ui->dv_time->setFocus();
+        rig.ui->dv_time->selectAll();
+        QTest::keyClicks(rig.ui->dv_time, QStringLiteral("15"));
+        QCOMPARE(rig.ui->dv_time->value(), 15.0);
+    }
+
 private slots:
     void anotherPanelsSave_data()
     {
@@ -165,6 +198,11 @@ private slots:
                     << item.mode << item.id << int(way.news) << int(Edit::Curve);
                 QTest::addRow("%s, %s, nothing changed", item.name, way.name)
                     << item.mode << item.id << int(way.news) << int(Edit::Nothing);
+                QTest::addRow("%s, %s, a level typed, not ended", item.name, way.name)
+                    << item.mode << item.id << int(way.news) << int(Edit::Typed);
+                if (item.mode != DovantaPageState::ColorMode)
+                    QTest::addRow("%s, %s, the length typed, not ended", item.name, way.name)
+                        << item.mode << item.id << int(way.news) << int(Edit::LengthTyped);
             }
         }
     }
@@ -184,9 +222,14 @@ private slots:
             rig.typeName(usersName, false);
         else if (Edit(edit) == Edit::Curve)
             changeCurve(rig);
+        else if (Edit(edit) == Edit::Typed)
+            typeLevel(rig);
+        else if (Edit(edit) == Edit::LengthTyped)
+            typeLength(rig);
         if (QTest::currentTestFailed())
             return;
         const Curve users = shownCurve(rig);
+        const bool curveChanged = Edit(edit) == Edit::Curve || Edit(edit) == Edit::Typed || Edit(edit) == Edit::LengthTyped;
         QCOMPARE(rig.ui->dv_saveButton->isEnabled(), Edit(edit) != Edit::Nothing);
 
         const QDomDocument others = request(othersSave(mode));
@@ -214,7 +257,7 @@ private slots:
         // What the form shows: the user's field, the other panel's others.
         QCOMPARE(currentIdOf(rig), id);
         QCOMPARE(rig.ui->dv_nameEdit->text(), Edit(edit) == Edit::Name ? usersName : othersName);
-        const Curve expected = Edit(edit) == Edit::Curve ? users : othersCurve;
+        const Curve expected = curveChanged ? users : othersCurve;
         QCOMPARE(shownCurve(rig), expected);
         QCOMPARE(rig.ui->dv_saveButton->isEnabled(), Edit(edit) != Edit::Nothing);
         // Refilled, the form takes a change the user makes now.
@@ -228,8 +271,146 @@ private slots:
         QCOMPARE(save.attribute(mode == DovantaPageState::ColorMode ? QStringLiteral("color_id")
                                                                     : QStringLiteral("prog_id")),
                  QString::number(id));
-        QCOMPARE(save.attribute(QStringLiteral("name")), Edit(edit) == Edit::Curve ? othersName : usersName);
+        QCOMPARE(save.attribute(QStringLiteral("name")), curveChanged ? othersName : usersName);
         QCOMPARE(sentCurve(save), expected);
+    }
+
+    // Colour 2's levels set from the palette and saved, answered. Another
+    // panel saves other levels, and the form follows. The user sets the
+    // saved levels again; another panel renames the colour. The form keeps
+    // the user's levels with the new name, and Save sends them.
+    void aLevelPutBackStaysTheUsers()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.showList(DovantaPageState::ColorMode);
+        rig.tapRow(2);
+        const QString command = saveCommand(DovantaPageState::ColorMode);
+        changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<int> users = rig.page->colorEditor()->values();
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->rgbColors().value(2).rgb_values, users, waitMs);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+
+        E2eRig::AnotherPanel other(rig.session);
+        QVERIFY(other.connect());
+        const QString held = rig.mgr->getRgbColorName(2);
+        QVERIFY(other.send(request(QStringLiteral("<saveRgbColor name=\"%1\" color_id=\"2\" rgb_value0=\"1\" "
+                                                  "rgb_value1=\"2\" rgb_value2=\"3\"/>")
+                                       .arg(held))));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.page->colorEditor()->values(), (QList<int>{1, 2, 3}), waitMs);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+
+        changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(rig.page->colorEditor()->values(), users);
+        QVERIFY(other.send(request(QStringLiteral("<saveRgbColor name=\"%1\" color_id=\"2\" rgb_value0=\"1\" "
+                                                  "rgb_value1=\"2\" rgb_value2=\"3\"/>")
+                                       .arg(othersName))));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->getRgbColorName(2), othersName, waitMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.ui->dv_nameEdit->text(), othersName);
+        QCOMPARE(rig.page->colorEditor()->values(), users);
+        QVERIFY(rig.ui->dv_saveButton->isEnabled());
+
+        const int before = rig.session.requests.size();
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command, before).size(), 1, waitMs);
+        const QDomElement save = rig.sent(command, before).first();
+        QCOMPARE(save.attribute(QStringLiteral("name")), othersName);
+        QCOMPARE(sentCurve(save).levels, users);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.mgr->rgbColors().value(2).rgb_values, users, waitMs);
+    }
+
+    void aSaveNeverAnswered_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("putBack"); // the user puts the held name back before the give-up
+        QTest::addColumn<QString>("word");
+        const QString colour = QStringLiteral("Sterownik nie potwierdził zapisu koloru");
+        const QString program = QStringLiteral("Sterownik nie potwierdził zapisu programu");
+        QTest::newRow("colour") << int(DovantaPageState::ColorMode) << 2 << false << colour;
+        QTest::newRow("LED program") << int(DovantaPageState::LedMode) << 1 << false << program;
+        QTest::newRow("RGB program") << int(DovantaPageState::RgbMode) << 2 << false << program;
+        QTest::newRow("colour, the name put back as held") << int(DovantaPageState::ColorMode) << 2 << true << colour;
+    }
+
+    // The controller never answers the save of the item's new name and
+    // curve: the user is told, wherever the list is, naming what was not
+    // confirmed. The form keeps what it shows, unsaved, so that Save sends it
+    // again; a form that shows what the controller holds is refilled. Opened
+    // again, it shows what the controller holds.
+    void aSaveNeverAnswered()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, id);
+        QFETCH(bool, putBack);
+        QFETCH(QString, word);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.page->setAnswerWait(1500);
+        const QString command = saveCommand(mode);
+        rig.session.server->options().leaveUnanswered[command] = 1;
+        rig.showList(mode);
+        rig.tapRow(id);
+        const QString heldName = rig.ui->dv_nameEdit->text();
+        rig.typeName(usersName, false);
+        if (!putBack)
+            changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        const Curve users = shownCurve(rig);
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 1, waitMs);
+        if (putBack)
+            rig.typeName(heldName, false);
+
+        QVERIFY(E2eRig::toldWithin(rig.session.window.get(), word, waitMs));
+        QCoreApplication::processEvents();
+        QCOMPARE(rig.ui->dv_listWidget->currentItem()->text(), heldName);
+        QCOMPARE(currentIdOf(rig), id);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), putBack ? heldName : usersName);
+        QCOMPARE(shownCurve(rig), users);
+        QCOMPARE(rig.ui->dv_saveButton->isEnabled(), !putBack);
+        if (putBack)
+            return;
+
+        // Save sends the user's values again, and the controller holds them.
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 2, waitMs);
+        QCOMPARE(rig.sent(command).last().attribute(QStringLiteral("name")), usersName);
+        QCOMPARE(sentCurve(rig.sent(command).last()), users);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.ui->dv_saveButton->isEnabled(), waitMs);
+        QCOMPARE(rig.ui->dv_listWidget->currentItem()->text(), usersName);
+    }
+
+    // Given up, the item opened again shows what the controller holds.
+    void aSaveNeverAnsweredOpensAsHeld()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.page->setAnswerWait(1500);
+        rig.session.server->options().leaveUnanswered[QStringLiteral("saveRgbColor")] = 1;
+        rig.showList(DovantaPageState::ColorMode);
+        rig.tapRow(2);
+        const QString heldName = rig.ui->dv_nameEdit->text();
+        const Curve held = shownCurve(rig);
+        rig.typeName(usersName, false);
+        changeCurve(rig);
+        if (QTest::currentTestFailed())
+            return;
+        E2eRig::tap(rig.ui->dv_saveButton);
+        rig.tapRow(3);
+        QVERIFY(E2eRig::toldWithin(rig.session.window.get(),
+                                   QStringLiteral("Sterownik nie potwierdził zapisu koloru"), waitMs));
+        rig.tapRow(2);
+        QCOMPARE(rig.ui->dv_nameEdit->text(), heldName);
+        QCOMPARE(shownCurve(rig), held);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
     }
 };
 

@@ -239,6 +239,54 @@ private slots:
         QCOMPARE(editor->rgbCurve(2).points.value(0).item->pointColor(), blue ? QColor(Qt::red) : QColor(0xa1, 0x9e, 0xe1));
     }
 
+    void aStepIsFoundByWhatItIs_data()
+    {
+        // A curve's steps as level@time (1/100 s), in time order; match:
+        // the index in after of each step of before, -1 gone.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QList<int>>("match");
+        const QString wakeUp = QStringLiteral("60@300 180@700 255@1000");
+        QTest::newRow("the first step deleted, the others' durations kept")
+            << wakeUp << "180@400 255@700" << QList<int>{-1, 0, 1};
+        QTest::newRow("the first step deleted, the others' times kept")
+            << wakeUp << "180@700 255@1000" << QList<int>{-1, 0, 1};
+        QTest::newRow("the middle step deleted, the others' durations kept")
+            << wakeUp << "60@300 255@600" << QList<int>{0, -1, 1};
+        QTest::newRow("the middle step deleted, the others' times kept")
+            << wakeUp << "60@300 255@1000" << QList<int>{0, -1, 1};
+        QTest::newRow("a step added first") << wakeUp << "20@100 60@300 180@700 255@1000" << QList<int>{1, 2, 3};
+        QTest::newRow("the middle step's level changed: not the step chosen")
+            << wakeUp << "60@300 200@700 255@1000" << QList<int>{0, -1, 2};
+        QTest::newRow("the first step moved, the middle one's time kept")
+            << wakeUp << "60@350 180@700 255@1000" << QList<int>{-1, 1, 2};
+        QTest::newRow("repeated levels, the first step deleted")
+            << "255@100 40@200 255@300" << "40@100 255@200" << QList<int>{-1, 0, 1};
+        QTest::newRow("repeated levels, the last step deleted")
+            << "255@100 40@200 255@300" << "255@100 40@200" << QList<int>{0, 1, -1};
+        QTest::newRow("every step gone") << wakeUp << "" << QList<int>{-1, -1, -1};
+        QTest::newRow("none before") << "" << wakeUp << QList<int>{};
+    }
+
+    void aStepIsFoundByWhatItIs()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QList<int>, match);
+        const auto steps = [](const QString &text) {
+            QList<DovantaGraphEditor::Step> list;
+            int previous = 0;
+            for (const QString &step : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const int value = step.section(QLatin1Char('@'), 0, 0).toInt();
+                const int time = step.section(QLatin1Char('@'), 1).toInt();
+                list.append({list.size(), value, time, time - previous});
+                previous = time;
+            }
+            return list;
+        };
+        QCOMPARE(DovantaGraphEditor::matchSteps(steps(before), steps(after)), match);
+    }
+
     void pointIdsStayBelowTheEndPoint()
     {
         QMap<int, DvScenePoint> map;

@@ -6,6 +6,7 @@
 #include "lighting/dv-bar-item.h"
 
 #include <QDoubleSpinBox>
+#include <QSpinBox>
 
 using namespace DovantaRig;
 
@@ -39,6 +40,47 @@ const DvScenePoint *pointAt(const DovantaGraphEditor *graph, int time)
             return &p;
     }
     return nullptr;
+}
+
+// The point of a program's curve (an RGB channel, or -1 for the LED curve)
+// at a time; null when none is.
+const DvScenePoint *pointOn(const DovantaGraphEditor *graph, int channel, int time)
+{
+    const auto &points = channel < 0 ? graph->ledCurve().points : graph->rgbCurve(channel).points;
+    for (const DvScenePoint &p : points) {
+        if (p.time == time)
+            return &p;
+    }
+    return nullptr;
+}
+
+// The steps the editor shows, as its save sends them: channel:value/duration.
+QStringList shownSteps(const DovantaGraphEditor *graph, int mode)
+{
+    QStringList steps;
+    for (const DovantaRequest::Step &step : mode == DovantaPageState::LedMode ? graph->ledSteps() : graph->rgbSteps())
+        steps << QStringLiteral("%1:%2/%3").arg(step.channel).arg(step.value).arg(step.duration);
+    return steps;
+}
+
+QStringList sentSteps(const QDomElement &save)
+{
+    QStringList steps;
+    for (QDomElement s = save.firstChildElement(QStringLiteral("seq")).firstChildElement(); !s.isNull();
+         s = s.nextSiblingElement()) {
+        steps << QStringLiteral("%1:%2/%3")
+                     .arg(s.attribute(QStringLiteral("channel"), QStringLiteral("-1")), s.attribute(QStringLiteral("value")),
+                          s.attribute(QStringLiteral("duration")));
+    }
+    return steps;
+}
+
+// Another panel's save of a program: name, base levels and steps as given.
+QDomDocument othersProgram(int mode, int prog, const QString &attributes, const QString &steps)
+{
+    const QString command =
+        mode == DovantaPageState::LedMode ? QStringLiteral("saveLedProgram") : QStringLiteral("saveRgbProgram");
+    return request(QStringLiteral("<%1 prog_id=\"%2\" %3><seq>%4</seq></%1>").arg(command).arg(prog).arg(attributes, steps));
 }
 
 } // namespace
@@ -151,6 +193,139 @@ private slots:
         QCOMPARE(graph->ledCurve().points.size(), points);
         QCOMPARE(rig.page->pageState().currentPointId, pointAt(graph, chosenTime)->point_id);
         QCOMPARE(bool(rig.page->pageState().modified), unsaved);
+    }
+
+    void aStepChangedElsewhereStaysChosenByWhatItIs_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("prog");
+        QTest::addColumn<int>("channel");     // -1 the LED curve
+        QTest::addColumn<int>("chosenTime");  // the step the user chooses
+        QTest::addColumn<QString>("base");    // the program's name and base levels, as held
+        QTest::addColumn<QString>("steps");   // the steps another panel saves
+        QTest::addColumn<int>("chosenAfter"); // where the chosen step lies then; 0 gone
+        QTest::addColumn<int>("value");       // its level
+        const QString wakeUp = QStringLiteral("name=\"Powolne budzenie\" led_value=\"0\"");
+        QTest::newRow("LED, the first step deleted: the 180 step, not the 255 now at 7 s")
+            << int(DovantaPageState::LedMode) << 1 << -1 << 700 << wakeUp
+            << "<s seq_id=\"0\" value=\"180\" duration=\"400\"/><s seq_id=\"1\" value=\"255\" duration=\"300\"/>"
+               "<s seq_id=\"2\" value=\"0\" duration=\"200\"/>"
+            << 400 << 180;
+        QTest::newRow("LED, the chosen step deleted: none")
+            << int(DovantaPageState::LedMode) << 1 << -1 << 700 << wakeUp
+            << "<s seq_id=\"0\" value=\"60\" duration=\"300\"/><s seq_id=\"1\" value=\"255\" duration=\"300\"/>"
+               "<s seq_id=\"2\" value=\"0\" duration=\"200\"/>"
+            << 0 << 0;
+        QTest::newRow("LED, the chosen step deleted, another now at its time: none")
+            << int(DovantaPageState::LedMode) << 2 << -1 << 200 << "name=\"Pulsowanie\" led_value=\"40\""
+            << "<s seq_id=\"0\" value=\"255\" duration=\"100\"/><s seq_id=\"1\" value=\"255\" duration=\"100\"/>"
+               "<s seq_id=\"2\" value=\"40\" duration=\"100\"/>"
+            << 0 << 0;
+        QTest::newRow("RGB, a green step added first: the green 80 step, now at 8 s")
+            << int(DovantaPageState::RgbMode) << 2 << 1 << 600
+            << "name=\"Zachód słońca\" rgb_value0=\"255\" rgb_value1=\"160\" rgb_value2=\"40\""
+            << "<s seq_id=\"0\" value=\"255\" duration=\"500\" channel=\"0\"/>"
+               "<s seq_id=\"1\" value=\"255\" duration=\"500\" channel=\"0\"/>"
+               "<s seq_id=\"0\" value=\"40\" duration=\"200\" channel=\"1\"/>"
+               "<s seq_id=\"1\" value=\"80\" duration=\"600\" channel=\"1\"/>"
+               "<s seq_id=\"2\" value=\"160\" duration=\"400\" channel=\"1\"/>"
+               "<s seq_id=\"0\" value=\"0\" duration=\"700\" channel=\"2\"/>"
+               "<s seq_id=\"1\" value=\"40\" duration=\"300\" channel=\"2\"/>"
+            << 800 << 80;
+    }
+
+    // At 800x480 the user pans to a step of a program and chooses it.
+    // Another panel deletes or adds a step, and the program, unchanged here,
+    // is refilled. The chosen step is the one the user chose, wherever it
+    // lies now, and one tap on the value arrow changes it: the controller
+    // receives that step one level higher. Gone, none is chosen, and the
+    // arrow changes nothing: Save stays dark and sends nothing.
+    void aStepChangedElsewhereStaysChosenByWhatItIs()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, prog);
+        QFETCH(int, channel);
+        QFETCH(int, chosenTime);
+        QFETCH(QString, base);
+        QFETCH(QString, steps);
+        QFETCH(int, chosenAfter);
+        QFETCH(int, value);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.showList(mode);
+        rig.tapRow(prog);
+        const DovantaGraphEditor *graph = rig.page->graphEditor();
+        QGraphicsView *view = rig.ui->dv_graphicsView;
+        const QRect shown = view->viewport()->rect().adjusted(30, 0, -30, 0);
+        const auto centre = [&] { return pointOn(graph, channel, chosenTime)->item->sceneBoundingRect().center(); };
+        QVERIFY(pointOn(graph, channel, chosenTime));
+        for (int drag = 0; drag < 40 && !shown.contains(view->mapFromScene(centre())); ++drag) {
+            const QPointF middle(view->mapToScene(shown.center()).x(),
+                                 graph->resultStrip()->sceneBoundingRect().center().y());
+            const int dx = int(middle.x() - centre().x());
+            rig.drag(middle, qBound(-shown.width() / 2, dx, shown.width() / 2));
+        }
+        QVERIFY(rig.tapItem(pointOn(graph, channel, chosenTime)->item));
+        QCOMPARE(rig.page->pageState().currentPointId, pointOn(graph, channel, chosenTime)->point_id);
+        QCOMPARE(rig.page->pageState().currentChannel, qMax(0, channel));
+        QCOMPARE(rig.ui->dv_pointTime->value(), chosenTime / 100.0);
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+
+        int news = 0;
+        QObject context;
+        connect(rig.session.window->parts().net, &NetManager::updateDovantaInfo, &context, [&] { ++news; });
+        {
+            E2eRig::AnotherPanel other(rig.session);
+            QVERIFY(other.connect());
+            QVERIFY(other.send(othersProgram(mode, prog, base, steps)));
+            QTRY_COMPARE_WITH_TIMEOUT(news, 1, waitMs);
+        }
+        QCoreApplication::processEvents();
+        const DovantaPageState &state = rig.page->pageState();
+        QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+        QStringList expected = shownSteps(graph, mode);
+        const QString command =
+            mode == DovantaPageState::LedMode ? QStringLiteral("saveLedProgram") : QStringLiteral("saveRgbProgram");
+
+        if (!chosenAfter) {
+            QCOMPARE(state.currentPointId, int(DvScenePoint::noPoint));
+            QVERIFY(!rig.ui->dv_upPointValue->isEnabled());
+            rig.page->graphEditor()->pointUpValue();
+            QCOMPARE(shownSteps(graph, mode), expected);
+            QVERIFY(!rig.ui->dv_saveButton->isEnabled());
+            rig.ui->dv_saveButton->click();
+            QTest::qWait(500);
+            QVERIFY(rig.sent(command).isEmpty());
+            return;
+        }
+        const DvScenePoint *chosen = pointOn(graph, channel, chosenAfter);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->value, value);
+        QCOMPARE(state.currentPointId, chosen->point_id);
+        QCOMPARE(state.currentChannel, qMax(0, channel));
+        QCOMPARE(rig.ui->dv_pointValue->value(), value);
+        QCOMPARE(rig.ui->dv_pointTime->value(), chosenAfter / 100.0);
+
+        E2eRig::tap(rig.ui->dv_upPointValue);
+        // The step of the channel that ends at chosenAfter.
+        int at = -1;
+        QString previousChannel;
+        for (int i = 0, time = 0; i < expected.size(); ++i) {
+            const QString stepChannel = expected.at(i).section(QLatin1Char(':'), 0, 0);
+            if (stepChannel != previousChannel)
+                time = 0;
+            previousChannel = stepChannel;
+            time += expected.at(i).section(QLatin1Char('/'), 1).toInt();
+            if (stepChannel.toInt() == channel && time == chosenAfter)
+                at = i;
+        }
+        QVERIFY(at >= 0);
+        QCOMPARE(expected.at(at).section(QLatin1Char(':'), 1).section(QLatin1Char('/'), 0, 0).toInt(), value);
+        expected[at] = QStringLiteral("%1:%2/%3").arg(channel).arg(value + 1).arg(expected.at(at).section(QLatin1Char('/'), 1));
+        QCOMPARE(shownSteps(graph, mode), expected);
+        E2eRig::tap(rig.ui->dv_saveButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.sent(command).size(), 1, waitMs);
+        QCOMPARE(sentSteps(rig.sent(command).first()), expected);
     }
 };
 

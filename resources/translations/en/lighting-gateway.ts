@@ -19,6 +19,14 @@
         <translation>Choose a circuit</translation>
     </message>
     <message>
+        <source>Sterownik nie potwierdził zapisu koloru</source>
+        <translation>The controller did not confirm saving the colour</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zapisu programu</source>
+        <translation>The controller did not confirm saving the program</translation>
+    </message>
+    <message>
         <source>Kasowanie koloru</source>
         <translation>Deleting a colour</translation>
     </message>
