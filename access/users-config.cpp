@@ -23,7 +23,6 @@ namespace {
 const int msgTimeoutMs = 10000;
 const int accountPage = 1;
 const int historyPage = 2;
-const int passPage = 3;
 const int adminId = 1;
 const int manageUsersRight = 107;
 const int shortTextLength = 50;
