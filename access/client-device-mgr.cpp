@@ -3,15 +3,20 @@
 #include "access/activity-history.h"
 #include "access/record-list.h"
 #include "core/helper.h"
+#include "core/record-answer-wait.h"
 #include "core/request.h"
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page.h"
 #include "widgets/my-pin-frame.h"
 
+#include <QAbstractItemView>
 #include <QDebug>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpressionValidator>
+
+#include <memory>
 
 namespace {
 
@@ -72,7 +77,7 @@ ClientDeviceMgr::ClientDeviceMgr(QObject *parent, Ui::MainWindow *form, ActorMgr
                ui->cd_histFromEdit, ui->cd_histToLabel, ui->cd_histToEdit, ui->cd_histSearch, ui->cd_histClear,
                ui->cd_histTable},
               {QStringLiteral("clientDeviceMgr"), QStringLiteral("histDev"), QStringLiteral("cd_id"), historyPage},
-              QStringLiteral("cd_valid_to"), {editKind}, QStringLiteral("delDev"), listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
+              QStringLiteral("cd_"), {editKind}, QStringLiteral("delDev"), listTitles(), {2, 1, 1, 2}, msgTimeoutMs);
     connect(ui->cd_saveDev, &QPushButton::clicked, this, &ClientDeviceMgr::saveDevClicked);
     connect(ui->cd_devResUp, &QPushButton::clicked, this, &ClientDeviceMgr::resUpClicked);
     connect(ui->cd_devResDown, &QPushButton::clicked, this, &ClientDeviceMgr::resDownClicked);
@@ -478,26 +483,58 @@ QVariantMap ClientDeviceMgr::heldValues(int cd_id) const
             {QStringLiteral("pin_auth_mode"), QString::number(dev->pin_auth_mode)}};
 }
 
-void ClientDeviceMgr::fillForm(int cd_id, const QVariantMap &values)
+void ClientDeviceMgr::declareFields()
+{
+    form.addLine(QStringLiteral("cd_name"), ui->cd_nameEdit);
+    const QPointer<QCheckBox> active(ui->cd_devActiveCheckbox);
+    form.add(
+        QStringLiteral("cd_active"),
+        [active] { return active ? QVariant(QString::number(active->isChecked() ? 1 : 0)) : QVariant(); },
+        [active](const QVariant &value) {
+            if (active)
+                active->setChecked(value.toInt() != 0);
+        });
+    // The resolution steps by the arrows within the device's range.
+    form.add(
+        QStringLiteral("cd_scale"), [this] { return QVariant(QString::number(devForm.cd_scale)); },
+        [this](const QVariant &value) {
+            devForm.cd_scale = value.toInt();
+            ui->cd_devScaleBox->setValue(devForm.cd_scale);
+        });
+    // A mode the box does not offer shows none and reads as the mode held.
+    const QPointer<QComboBox> mode(ui->cd_pinAuthMode);
+    const auto heldMode = std::make_shared<QString>();
+    form.add(
+        modeField,
+        [mode, heldMode] {
+            if (!mode)
+                return QVariant();
+            return QVariant(mode->currentIndex() < 0 ? *heldMode : QString::number(mode->currentData().toInt()));
+        },
+        [this, mode, heldMode](const QVariant &value) {
+            if (!mode)
+                return;
+            *heldMode = value.toString();
+            const int index = mode->findData(value.toInt());
+            // Its list, open, was opened on the mode it showed.
+            if (mode->view()->isVisible() && index != mode->currentIndex())
+                mode->hidePopup();
+            selectByData(mode, value.toInt());
+            devForm.pin_auth_mode = value.toInt();
+        });
+}
+
+void ClientDeviceMgr::showRecord(int cd_id)
 {
     const ClientDeviceDataStruct *dev = devMap.value(cd_id);
-    auto value = [&values](const char *name) { return values.value(QLatin1String(name)); };
-    devForm = {cd_id, value("cd_name").toString(), value("cd_desc").toString(), dev->cd_scale_min, dev->cd_scale_max,
-               value("cd_scale").toInt(), value("cd_active").toInt(), value("cd_valid_unlimited").toInt(),
-               value("cd_valid_to").toString(), value("pin_auth_mode").toInt(), dev->cd_last_login, dev->cd_type,
-               dev->cd_version};
-    showText(ui->cd_nameEdit, devForm.cd_name);
-    showText(ui->cd_descEdit, devForm.cd_desc);
-    ui->cd_devActiveCheckbox->setChecked(devForm.cd_active != 0);
-    showValidity(devForm.cd_valid_unlimited, devForm.cd_valid_to);
-    ui->cd_devScaleBox->setValue(devForm.cd_scale);
-    ui->cd_devScaleBox->setMinimum(devForm.cd_scale_min);
-    ui->cd_devScaleBox->setMaximum(devForm.cd_scale_max);
-    selectByData(ui->cd_pinAuthMode, devForm.pin_auth_mode);
+    // The fields' copies take what the form is filled with next.
+    devForm = {cd_id, dev->cd_name, dev->cd_desc, dev->cd_scale_min, dev->cd_scale_max, dev->cd_scale,
+               dev->cd_active, dev->cd_valid_unlimited, dev->cd_valid_to, dev->pin_auth_mode, dev->cd_last_login,
+               dev->cd_type, dev->cd_version};
+    // The range first: the resolution filled next stays within it.
+    ui->cd_devScaleBox->setRange(devForm.cd_scale_min, devForm.cd_scale_max);
     ui->cd_lastLog->setText(devForm.cd_last_login);
     ui->cd_version->setText(versionText(devForm.cd_version));
-    clearSecrets();
-    clearMessage();
 }
 
 void ClientDeviceMgr::showSaved(int cd_id)
@@ -548,7 +585,7 @@ void ClientDeviceMgr::resDownClicked()
 
 void ClientDeviceMgr::pinAuthModeChanged(int)
 {
-    if (devForm.cd_id == 0 || !devMap.contains(devForm.cd_id))
+    if (devForm.cd_id == 0 || !devMap.contains(devForm.cd_id) || form.filling())
         return;
     devForm.pin_auth_mode = ui->cd_pinAuthMode->currentData().toInt();
     judgeForm();
@@ -578,29 +615,23 @@ void ClientDeviceMgr::saveDevClicked()
         ownFormSerial = serial;
 }
 
-Request ClientDeviceMgr::formRequest() const
+Request ClientDeviceMgr::formRequest(const QVariantMap &values) const
 {
+    auto value = [&values](const char *name) { return values.value(QLatin1String(name)).toString(); };
     Request request(QStringLiteral("clientDeviceMgr"), QStringLiteral("modDev"));
     request.setAttribute(QStringLiteral("cd_id"), devForm.cd_id)
         .setAttribute(QStringLiteral("cd_type"), devForm.cd_type)
-        .setAttribute(QStringLiteral("cd_name"), ui->cd_nameEdit->text())
-        .setAttribute(QStringLiteral("cd_desc"), ui->cd_descEdit->toPlainText())
-        .setAttribute(QStringLiteral("cd_active"), ui->cd_devActiveCheckbox->isChecked() ? 1 : 0)
-        .setAttribute(QStringLiteral("cd_valid_unlimited"), ui->cd_validUnlimitedCheckbox->isChecked() ? 1 : 0)
-        .setAttribute(QStringLiteral("cd_valid_to"), ui->cd_validToEdit->date().toString(QStringLiteral("yyyy-MM-dd")))
-        .setAttribute(QStringLiteral("cd_scale"), devForm.cd_scale)
-        .setAttribute(QStringLiteral("pin_auth_mode"), devForm.pin_auth_mode)
+        .setAttribute(QStringLiteral("cd_name"), value("cd_name"))
+        .setAttribute(QStringLiteral("cd_desc"), value("cd_desc"))
+        .setAttribute(QStringLiteral("cd_active"), value("cd_active"))
+        .setAttribute(QStringLiteral("cd_valid_unlimited"), value("cd_valid_unlimited"))
+        .setAttribute(QStringLiteral("cd_valid_to"), value("cd_valid_to"))
+        .setAttribute(QStringLiteral("cd_scale"), value("cd_scale"))
+        .setAttribute(QStringLiteral("pin_auth_mode"), value("pin_auth_mode"))
         .setAttribute(QStringLiteral("pin"), ui->cd_pinEdit->text())
         .setAttribute(QStringLiteral("cd_scale_min"), devForm.cd_scale_min)
         .setAttribute(QStringLiteral("cd_scale_max"), devForm.cd_scale_max);
     return request;
-}
-
-QStringList ClientDeviceMgr::formFields() const
-{
-    return {QStringLiteral("cd_name"), QStringLiteral("cd_desc"), QStringLiteral("cd_active"),
-            QStringLiteral("cd_valid_unlimited"), QStringLiteral("cd_valid_to"), QStringLiteral("cd_scale"),
-            QStringLiteral("pin_auth_mode")};
 }
 
 QList<QLineEdit *> ClientDeviceMgr::secretEdits() const
@@ -664,7 +695,7 @@ void ClientDeviceMgr::savePin()
     request.setAttribute(QStringLiteral("pin"), pin)
         .setAttribute(QStringLiteral("oldPin"), ui->cd_oldPin->text())
         .setAttribute(QStringLiteral("cd_id"), Singleton::getInstance()->cdId);
-    records.sent(QStringLiteral("setPin"), {}, {}, pinDigest());
+    answerWait->sent(QStringLiteral("setPin"), {}, {}, pinDigest());
     emit sendToServer(request.document());
 }
 
@@ -712,7 +743,9 @@ void ClientDeviceMgr::savePinAuthMode(int idx)
     request.setAttribute(QStringLiteral("pinAuthMode"), mode).setAttribute(QStringLiteral("cd_id"), cd_id);
     // As the device's record and its form name it.
     const QString sent = QString::number(mode);
-    ownModeSerial = records.sent(authModeKind, {cd_id}, {{modeField, sent}}, sent);
+    const RecordAnswerWait::Recorded recorded = answerWait->record(authModeKind, {{{cd_id}, {{modeField, sent}}, sent}});
+    answerWait->waitTogether({recorded});
+    ownModeSerial = recorded.serials.value(0).second;
     emit sendToServer(request.document());
 }
 
@@ -734,6 +767,20 @@ void ClientDeviceMgr::authModeUpdate(const QDomElement &)
     }
     showOwnMode();
     Helper::showInfoPage(tr("Tryb autoryzacji został zmieniony"), ui, 0);
+}
+
+void ClientDeviceMgr::saveGivenUp(const QString &kind, const QVariantList &key, bool told)
+{
+    // The mode chosen is on its way no more: the PIN page and the device's
+    // form show the mode the controller holds, where the user changed
+    // nothing since.
+    if (kind == authModeKind) {
+        const int cd_id = key.value(0).toInt();
+        if (hasRecord(cd_id))
+            followTold(cd_id, {});
+        showOwnMode();
+    }
+    RecordPage::saveGivenUp(kind, key, told);
 }
 
 void ClientDeviceMgr::showOwnPinAuthMode(int mode)

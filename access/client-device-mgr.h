@@ -80,12 +80,13 @@ private:
     void pinUpdate(const QDomElement &e);
     void authModeUpdate(const QDomElement &e);
     void histSearchResult(const QDomElement &e);
+    void declareFields() override;
     // The details page's modDev as its save sends it.
-    Request formRequest() const override;
-    QStringList formFields() const override;
+    Request formRequest(const QVariantMap &values) const override;
     QList<QLineEdit *> secretEdits() const override;
     QVariantMap heldValues(int cd_id) const override;
-    void fillForm(int cd_id, const QVariantMap &values) override;
+    void showRecord(int cd_id) override;
+    void saveGivenUp(const QString &kind, const QVariantList &key, bool told) override;
     QString goneText() const override;
     void dropTyping() override;
     // The own PIN page's three edits.

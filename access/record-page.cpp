@@ -3,17 +3,22 @@
 #include "access/activity-history.h"
 #include "access/record-list.h"
 #include "core/helper.h"
+#include "core/record-answer-wait.h"
 #include "core/request.h"
 #include "ui_main-window.h"
 #include "widgets/date-edits.h"
 #include "widgets/message-line.h"
 #include "widgets/row-height-delegate.h"
 
+#include <QCalendarWidget>
 #include <QDebug>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -23,8 +28,9 @@ const QString secretField = QStringLiteral("secret");
 } // namespace
 
 RecordPage::RecordPage(QObject *parent, Ui::MainWindow *form)
-    : QObject(parent), ui(form)
+    : QObject(parent), ui(form), answerWait(new RecordAnswerWait(records, this))
 {
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, &RecordPage::saveGivenUp);
 }
 
 RecordPage::~RecordPage() = default;
@@ -34,13 +40,26 @@ int RecordPage::intAttr(const QDomElement &e, const char *name)
     return e.attribute(QLatin1String(name)).toInt();
 }
 
-void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QString &validTo,
+void RecordPage::setUpPage(const Widgets &widgets, const HistorySearch &historySearch, const QString &prefix,
                            const QStringList &formKinds, const QString &deleteCommand, const QStringList &titles,
                            const QList<int> &stretches, int messageMs)
 {
     w = widgets;
     search = historySearch;
-    validToField = validTo;
+    declareText(prefix + QStringLiteral("desc"), w.descEdit);
+    const QPointer<QCheckBox> unlimited(w.validUnlimited);
+    const QPointer<QDateEdit> validTo(w.validTo);
+    form.add(
+        prefix + QStringLiteral("valid_unlimited"),
+        [unlimited] { return unlimited ? QVariant(QString::number(unlimited->isChecked() ? 1 : 0)) : QVariant(); },
+        [unlimited, validTo](const QVariant &value) {
+            if (!unlimited || !validTo)
+                return;
+            unlimited->setChecked(value.toInt() != 0);
+            validTo->setEnabled(!unlimited->isChecked());
+        });
+    declareValidTo(prefix + QStringLiteral("valid_to"), w.validTo);
+    declareFields();
     kinds = formKinds;
     deleteKind = deleteCommand;
     for (const QString &kind : kinds)
@@ -152,9 +171,71 @@ QString RecordPage::idText(QList<int> ids)
     return texts.join(QLatin1Char(','));
 }
 
+void RecordPage::declareText(const QString &name, QTextEdit *edit)
+{
+    const QPointer<QTextEdit> text(edit);
+    form.add(
+        name, [text] { return text ? QVariant(text->toPlainText()) : QVariant(); },
+        [text](const QVariant &value) {
+            // Rewritten only when it differs: the caret stays where the user left it.
+            if (text && text->toPlainText() != value.toString())
+                text->setPlainText(value.toString());
+        });
+}
+
+void RecordPage::declareValidTo(const QString &name, QDateEdit *edit)
+{
+    const QPointer<QDateEdit> date(edit);
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    // No date rests on the day before the first the user may pick, under
+    // the edit's no-date text: no date the user picks reads as none.
+    const QDate first = edit->minimumDate();
+    const QDate none = first.addDays(-1);
+    // What the record holds while the edit shows no date: empty, or a text
+    // that reads as no date, sent back as it was.
+    const auto held = std::make_shared<QString>();
+    const auto showsNone = [date, none] { return date->date() == none && !date->specialValueText().isEmpty(); };
+    form.add(
+        name,
+        [date, held, showsNone, format] {
+            if (!date)
+                return QVariant();
+            return QVariant(showsNone() ? *held : date->date().toString(format));
+        },
+        [date, held, first, none, format](const QVariant &value) {
+            if (!date)
+                return;
+            const QString text = value.toString();
+            const QDate day = Helper::dateFromText(text, format);
+            // The calendar open on the edit was opened on the date it showed.
+            QCalendarWidget *calendar = date->calendarPopup() ? date->calendarWidget() : nullptr;
+            if (calendar && calendar->isVisible() && date->date() != (day.isValid() ? day : none))
+                calendar->window()->close();
+            *held = text;
+            if (day.isValid()) {
+                date->setSpecialValueText(QString());
+                // A date before the first offered (an expired record) shows
+                // as it is.
+                date->setMinimumDate(qMin(first, day));
+                date->setDate(day);
+            } else {
+                date->setMinimumDate(none);
+                date->setSpecialValueText(tr("brak daty"));
+                date->setDate(none);
+            }
+        });
+    // A date picked or stepped to leaves no date behind.
+    connect(edit, &QDateEdit::dateChanged, this, [this, edit, first, none](const QDate &day) {
+        if (form.filling() || day == none || edit->specialValueText().isEmpty())
+            return;
+        edit->setSpecialValueText(QString());
+        edit->setMinimumDate(first);
+    });
+}
+
 QVariantMap RecordPage::formValues() const
 {
-    QVariantMap values = valuesOf(formRequest().command());
+    QVariantMap values = form.values();
     QStringList secrets;
     for (const QLineEdit *edit : secretEdits())
         secrets << edit->text();
@@ -163,8 +244,17 @@ QVariantMap RecordPage::formValues() const
     return values;
 }
 
+void RecordPage::fillForm(int id, const QVariantMap &values)
+{
+    showRecord(id);
+    form.fill(values);
+    clearMessage();
+}
+
 void RecordPage::openForm(int id)
 {
+    // A password or PIN typed for a record before is not this one's.
+    clearSecrets();
     fillForm(id, opening(id));
     records.showing(kinds.constFirst(), {id}, formValues());
     judgeForm();
@@ -190,20 +280,13 @@ void RecordPage::followForm(int id, const RecordState::Followed &followed)
 {
     if (followed.step != RecordState::FormStep::Refill && followed.step != RecordState::FormStep::Unsaved)
         return;
-    const QList<QLineEdit *> edits = secretEdits();
-    QStringList typed;
-    for (const QLineEdit *edit : edits)
-        typed << edit->text();
-    QVariantMap values = followed.values;
-    values.remove(secretField);
-    fillForm(id, values);
+    // The typed password or PIN is no field: it stays as typed.
+    fillForm(id, followed.values);
     // Refilled, the form stands on what it shows: the record as it opens
     // now. Unsaved, the record state counts it as opened from values on the
     // fields the user did not change, and the user's change stays one.
     if (followed.step == RecordState::FormStep::Refill)
         records.showing(kinds.constFirst(), {id}, formValues());
-    for (int i = 0; i < edits.size(); ++i)
-        showText(edits.at(i), typed.at(i));
     judgeForm();
 }
 
@@ -214,12 +297,7 @@ void RecordPage::judgeForm()
     if (id != 0 && hasRecord(id) && records.isShowing(kinds.constFirst(), {id})) {
         QVariantMap shown = formValues();
         const bool typed = shown.remove(secretField) > 0;
-        QVariantMap held = records.heldFor(kinds.constFirst(), {id}, heldValues(id));
-        // A date the form cannot show (none, or none valid) is no change: the
-        // form shows and sends its own date either way.
-        const QDate date = Helper::dateFromText(held.value(validToField).toString(), QStringLiteral("yyyy-MM-dd"));
-        if (!date.isValid())
-            held.remove(validToField);
+        const QVariantMap held = records.heldFor(kinds.constFirst(), {id}, heldValues(id));
         offered = typed || RecordState::unsaved(shown, held);
     }
     Helper::setStyleProperty(w.saveButton, QStringLiteral("active"), offered);
@@ -227,20 +305,53 @@ void RecordPage::judgeForm()
 
 quint64 RecordPage::sendForm(const QString &kind, const QVariantList &key, bool dropSecrets)
 {
-    const Request request = formRequest();
     QVariantMap values = formValues();
+    const Request request = formRequest(values);
     const QVariant secret = values.take(secretField);
     const QVariantMap madeFrom = values;
     // Sent without a password or PIN, the save stands for none: one typed
     // since is a change.
     values.insert(secretField, secret.isValid() ? secret : QByteArray());
-    const quint64 serial = records.sent(kind, key, values, madeFrom);
+    const RecordAnswerWait::Recorded recorded = answerWait->record(kind, {{key, values, madeFrom}});
+    answerWait->waitTogether({recorded});
+    const quint64 serial = recorded.serials.value(0).second;
     if (dropSecrets)
         clearSecrets();
     records.showing(kind, key, formValues());
     judgeForm();
     emit sendToServer(request.document());
     return serial;
+}
+
+void RecordPage::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
+}
+
+QString RecordPage::gaveUpText(const QString &kind)
+{
+    static const QHash<QString, const char *> words{
+        {QStringLiteral("modUser"), QT_TR_NOOP("Sterownik nie potwierdził zmiany konta")},
+        {QStringLiteral("addUser"), QT_TR_NOOP("Sterownik nie potwierdził dodania konta")},
+        {QStringLiteral("modUserPass"), QT_TR_NOOP("Sterownik nie potwierdził zmiany hasła")},
+        {QStringLiteral("modDev"), QT_TR_NOOP("Sterownik nie potwierdził zmiany urządzenia")},
+        {QStringLiteral("setAuthMode"), QT_TR_NOOP("Sterownik nie potwierdził zmiany trybu autoryzacji")},
+        {QStringLiteral("setPin"), QT_TR_NOOP("Sterownik nie potwierdził zmiany PINu")},
+    };
+    const char *word = words.value(kind);
+    return word ? tr(word) : QString();
+}
+
+void RecordPage::saveGivenUp(const QString &kind, const QVariantList &key, bool told)
+{
+    const int id = key.value(0).toInt();
+    // The controller holds what it held: the form shows it where the user
+    // changed nothing since, else keeps what the user sees, unsaved. The
+    // rows show what the controller holds already.
+    if (kind == kinds.constFirst() && hasRecord(id) && records.isShowing(kind, key))
+        followForm(id, records.givenUp(kind, key, formValues(), opening(id)));
+    if (told)
+        Helper::showInfoPage(gaveUpText(kind), ui, 1);
 }
 
 void RecordPage::clearSecrets()
@@ -443,6 +554,8 @@ void RecordPage::enableRecordButtons(bool chosen)
 
 void RecordPage::relist(const QStringList &titles)
 {
+    if (!w.validTo->specialValueText().isEmpty())
+        w.validTo->setSpecialValueText(tr("brak daty"));
     list->setTitles(titles);
     createList();
 }
@@ -473,15 +586,6 @@ QString RecordPage::validityText(int active, int validUnlimited, const QString &
     return marked(validTo, false);
 }
 
-void RecordPage::showValidity(int validUnlimited, const QString &validTo)
-{
-    w.validUnlimited->setChecked(validUnlimited != 0);
-    w.validTo->setEnabled(validUnlimited == 0);
-    const QDate date = Helper::dateFromText(validTo, QStringLiteral("yyyy-MM-dd"));
-    if (date.isValid())
-        w.validTo->setDate(date);
-}
-
 void RecordPage::validUnlimitedChecked(bool checked)
 {
     w.validTo->setEnabled(!checked);
@@ -493,18 +597,6 @@ void RecordPage::showPlainly(const QList<QLineEdit *> &edits, bool plain)
 {
     for (QLineEdit *edit : edits)
         edit->setEchoMode(plain ? QLineEdit::Normal : QLineEdit::Password);
-}
-
-void RecordPage::showText(QLineEdit *edit, const QString &text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
-void RecordPage::showText(QTextEdit *edit, const QString &text)
-{
-    if (edit->toPlainText() != text)
-        edit->setPlainText(text);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form-fields.h"
 #include "core/record-state.h"
 
 #include <QByteArray>
@@ -31,6 +32,7 @@ class QStackedWidget;
 class QTableWidget;
 class QTextEdit;
 class QWidget;
+class RecordAnswerWait;
 class RecordList;
 class Request;
 
@@ -112,6 +114,12 @@ public:
     // How long a second tap of an add or delete that waits is held back
     // (RecordState::holdMs); tests shorten it.
     void setHold(int ms) { records.setHold(ms); }
+    // How long a save waits for its answer before it is given up
+    // (RecordAnswerWait::defaultWaitMs); tests shorten it.
+    void setAnswerWait(int ms);
+    // The word that tells the user the controller did not confirm a save of
+    // kind.
+    static QString gaveUpText(const QString &kind);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -152,14 +160,20 @@ protected:
     RecordPage(QObject *parent, Ui::MainWindow *form);
 
     // Connects the tab's shared widgets and gives them their look; called
-    // once by the tab's constructor. The form's date of validity is saved as
-    // validToField. The form saves under the kinds given,
+    // once by the tab's constructor. The shared widgets' fields are the
+    // description, the unlimited validity and its date, named after prefix
+    // ("us_desc", "us_valid_unlimited", "us_valid_to"); the tab declares its
+    // own (declareFields). The form saves under the kinds given,
     // a record's changes under the first; their confirmations carry every
     // field the form sets, but the password or PIN. A record is deleted by
     // the command deleteKind, whose confirmation carries only its id.
-    void setUpPage(const Widgets &widgets, const HistorySearch &search, const QString &validToField,
+    void setUpPage(const Widgets &widgets, const HistorySearch &search, const QString &prefix,
                    const QStringList &formKinds, const QString &deleteKind, const QStringList &titles,
                    const QList<int> &stretches, int messageMs);
+    // Declares the tab's own fields in form, beside the shared ones.
+    virtual void declareFields() = 0;
+    // A plain text box's field.
+    void declareText(const QString &name, QTextEdit *edit);
 
     virtual bool hasRecord(int id) const = 0;
     // The record the form shows, 0 for none.
@@ -191,12 +205,13 @@ protected:
     // waits.
     void sendDelete(const Request &request, int id);
 
-    // The form's save as its button would send it now.
-    virtual Request formRequest() const = 0;
+    // The form's save as its button would send it now, with these values
+    // of its fields.
+    virtual Request formRequest(const QVariantMap &values) const = 0;
     // The save's fields that the form sets, by which its values are compared:
     // attributes, or child lists (the ids of their entries); never a
     // password or PIN.
-    virtual QStringList formFields() const = 0;
+    QStringList formFields() const { return form.names(); }
     // Groups of those fields that only make sense together: the user's
     // change of one keeps them all.
     virtual QList<QStringList> fieldGroups() const { return {}; }
@@ -207,9 +222,17 @@ protected:
     virtual QList<QLineEdit *> secretEdits() const = 0;
     // The record as the controller holds it, on the form's fields.
     virtual QVariantMap heldValues(int id) const = 0;
+    // Shows on the form what belongs to record id beside its fields (its
+    // id, ranges, read-only texts), before the fields are filled.
+    virtual void showRecord(int id) = 0;
     // Fills the form of record id with these values (what the controller
-    // holds, or what a save on its way sent), its password or PIN empty.
-    virtual void fillForm(int id, const QVariantMap &values) = 0;
+    // holds, or what a save on its way sent), through every field that
+    // shows them; a typed password or PIN stays.
+    void fillForm(int id, const QVariantMap &values);
+    // A save of kind for key was given up unanswered (told: the user is
+    // told): the form that shows the record shows what the controller holds,
+    // or keeps what it shows marked unsaved.
+    virtual void saveGivenUp(const QString &kind, const QVariantList &key, bool told);
 
     // The values of a save or a confirmation, on the form's fields that it
     // carries.
@@ -326,22 +349,15 @@ protected:
     // A tapped row: it is chosen, and may be modified or deleted.
     void chooseRow(int id);
     void enableRecordButtons(bool chosen);
-    // New header titles (another language) and the rows again.
+    // New header titles (another language), the no-date text and the rows
+    // again.
     void relist(const QStringList &titles);
 
     // The validity text of a record; the widget that shows it is marked as
     // an error where the record is not valid.
     static QString validityText(int active, int validUnlimited, const QString &validTo, const ValidityTexts &texts,
                                 QWidget *widget);
-    // The form's validity fields for a record: its date, where it has one,
-    // also where it is unlimited, as the save sends the date either way.
-    void showValidity(int validUnlimited, const QString &validTo);
     static void showPlainly(const QList<QLineEdit *> &edits, bool plain);
-    // Shows text in the edit, which stays as it is (its cursor, its undo)
-    // where it shows that text already: a form filled anew while its user
-    // types leaves the typing where it is.
-    static void showText(QLineEdit *edit, const QString &text);
-    static void showText(QTextEdit *edit, const QString &text);
 
     void setHistoryHeader(const QStringList &titles);
     // The filter of whose history is searched: everyone, the system, then
@@ -354,11 +370,19 @@ protected:
     std::unique_ptr<RecordList> list;
     // This tab's saves and requests on their way, and its open form.
     RecordState records;
+    // The waits of the saves on their way.
+    RecordAnswerWait *answerWait;
+    // The record's form, field by field.
+    FormFields form;
 
 private:
+    // The date of validity's field: a record with no date (or none that
+    // reads as one) shows the edit's no-date text and reads as the text it
+    // holds, until the user picks a date.
+    void declareValidTo(const QString &name, QDateEdit *edit);
+
     Widgets w = {};
     HistorySearch search;
-    QString validToField;
     QStringList kinds;
     QString deleteKind;
     MessageLine *messages = nullptr;

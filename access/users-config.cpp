@@ -4,6 +4,7 @@
 #include "access/client-device-mgr.h"
 #include "access/record-list.h"
 #include "core/helper.h"
+#include "core/record-answer-wait.h"
 #include "core/request.h"
 #include "core/singleton.h"
 #include "ui_main-window.h"
@@ -13,6 +14,7 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QPointer>
 
 #include <functional>
 
@@ -21,7 +23,6 @@ namespace {
 const int msgTimeoutMs = 10000;
 const int accountPage = 1;
 const int historyPage = 2;
-const int passPage = 3;
 const int adminId = 1;
 const int manageUsersRight = 107;
 const int shortTextLength = 50;
@@ -71,6 +72,9 @@ QString assignedText(const QMap<int, int> &map, const QString &all, const QStrin
 UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr *clientDevices, ActorMgr *actorMgr)
     : RecordPage(parent, form), clientDevices(clientDevices), actorMgr(actorMgr)
 {
+    // No day before today is offered: the form's no date lies before it.
+    ui->us_validToEdit->setDate(QDate::currentDate());
+    ui->us_validToEdit->setMinimumDate(QDate::currentDate());
     setUpPage({ui->us_tab, ui->us_stackedWidget, ui->us_accountPage, ui->us_list, ui->us_add, ui->us_mod, ui->us_del,
                ui->us_history, {ui->us_list, ui->us_add, ui->us_mod, ui->us_history}, ui->us_saveUser,
                ui->us_cancelUser, ui->us_delUser,
@@ -79,7 +83,7 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
                ui->us_histFromEdit, ui->us_histToLabel, ui->us_histToEdit, ui->us_histSearch, ui->us_histClear,
                ui->us_histTable},
               {QStringLiteral("users"), QStringLiteral("histUser"), QStringLiteral("us_id"), historyPage},
-              QStringLiteral("us_valid_to"), {editKind, addKind}, QStringLiteral("delUser"), listTitles(), {1, 2, 2, 2}, msgTimeoutMs);
+              QStringLiteral("us_"), {editKind, addKind}, QStringLiteral("delUser"), listTitles(), {1, 2, 2, 2}, msgTimeoutMs);
     connect(ui->us_devicesModify, &QPushButton::clicked, this, &UsersConfig::showUserDevList);
     connect(ui->us_rightsModify, &QPushButton::clicked, this, &UsersConfig::showUserRightList);
     connect(ui->us_saveUser, &QPushButton::clicked, this, &UsersConfig::saveUserClicked);
@@ -90,8 +94,6 @@ UsersConfig::UsersConfig(QObject *parent, Ui::MainWindow *form, ClientDeviceMgr 
     connect(ui->us_userActiveCheckbox, &QCheckBox::toggled, this, &UsersConfig::judgeForm);
 
     setHistTableHeader();
-    ui->us_validToEdit->setDate(QDate::currentDate());
-    ui->us_validToEdit->setMinimumDate(QDate::currentDate());
     for (QLineEdit *edit : {ui->us_passEdit, ui->us_pass2Edit, static_cast<QLineEdit *>(ui->us_oldPass),
                             static_cast<QLineEdit *>(ui->us_newPass), static_cast<QLineEdit *>(ui->us_newPass2)})
         edit->setEchoMode(QLineEdit::Password);
@@ -459,25 +461,46 @@ QVariantMap UsersConfig::heldValues(int us_id) const
             {QStringLiteral("rights"), idText(assigned(us->rights))}};
 }
 
-void UsersConfig::fillForm(int us_id, const QVariantMap &values)
+void UsersConfig::declareFields()
 {
-    const QMap<int, int> devices = assignedMap(allCdMap, values.value(QStringLiteral("devices")).toString());
-    const QMap<int, int> rights = assignedMap(allRightMap, values.value(QStringLiteral("rights")).toString());
-    // The choices of an open popup were made on the devices and rights as
-    // they were: they go when those change under it, and stay otherwise.
-    if (tableForm && (assigned(devices) != assigned(userForm.cdMap) || assigned(rights) != assigned(userForm.rightMap)))
+    form.addLine(QStringLiteral("us_name"), ui->us_nameEdit);
+    const QPointer<QCheckBox> active(ui->us_userActiveCheckbox);
+    form.add(
+        QStringLiteral("us_active"),
+        [active] { return active ? QVariant(QString::number(active->isChecked() ? 1 : 0)) : QVariant(); },
+        [active](const QVariant &value) {
+            if (active)
+                active->setChecked(value.toInt() != 0);
+        });
+    form.add(
+        QStringLiteral("devices"), [this] { return QVariant(idText(assigned(userForm.cdMap))); },
+        [this](const QVariant &value) {
+            fillChoice(&userForm.cdMap, assignedMap(allCdMap, value.toString()), devicesChoice);
+            ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
+        });
+    form.add(
+        QStringLiteral("rights"), [this] { return QVariant(idText(assigned(userForm.rightMap))); },
+        [this](const QVariant &value) {
+            fillChoice(&userForm.rightMap, assignedMap(allRightMap, value.toString()), rightsChoice);
+            ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
+        });
+}
+
+void UsersConfig::fillChoice(QMap<int, int> *map, const QMap<int, int> &now, int type)
+{
+    // The choices of an open popup were made on the list as it was: it goes
+    // when the list changes under it, and stays otherwise.
+    if (tableForm && choiceType == type && assigned(now) != assigned(*map))
         tableForm->cancelButtonClicked();
-    userForm = {us_id, 0, values.value(QStringLiteral("us_name")).toString(), devices, rights};
+    *map = now;
+}
+
+void UsersConfig::showRecord(int us_id)
+{
+    userForm.us_id = us_id;
+    userForm.addMode = 0;
+    userForm.us_name = usersMap.value(us_id)->us_name;
     ui->us_saveUser->setText(tr("Zapisz zmiany"));
-    showText(ui->us_nameEdit, userForm.us_name);
-    showText(ui->us_descEdit, values.value(QStringLiteral("us_desc")).toString());
-    ui->us_userActiveCheckbox->setChecked(values.value(QStringLiteral("us_active")).toInt() != 0);
-    showValidity(values.value(QStringLiteral("us_valid_unlimited")).toInt(),
-                 values.value(QStringLiteral("us_valid_to")).toString());
-    ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
-    ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
-    clearSecrets();
-    clearMessage();
 }
 
 QString UsersConfig::goneText() const
@@ -503,22 +526,22 @@ void UsersConfig::resetForm()
 
 void UsersConfig::clearAddForm()
 {
-    ui->us_nameEdit->clear();
     clearSecrets();
-    ui->us_descEdit->clear();
-    ui->us_userActiveCheckbox->setChecked(true);
-    ui->us_validUnlimitedCheckbox->setChecked(true);
-    ui->us_validToEdit->setDate(QDate::currentDate().addDays(90));
-    ui->us_validToEdit->setEnabled(false);
-    ui->us_devicesText->setPlainText(getDevicesStrList(userForm.cdMap, 0, ui->us_devicesText));
-    ui->us_rightsText->setPlainText(getRightsStrList(userForm.rightMap, 0, ui->us_rightsText));
+    form.fill({{QStringLiteral("us_name"), QString()},
+               {QStringLiteral("us_desc"), QString()},
+               {QStringLiteral("us_active"), QStringLiteral("1")},
+               {QStringLiteral("us_valid_unlimited"), QStringLiteral("1")},
+               {QStringLiteral("us_valid_to"), QDate::currentDate().addDays(90).toString(QStringLiteral("yyyy-MM-dd"))},
+               {QStringLiteral("devices"), idText(assigned(userForm.cdMap))},
+               {QStringLiteral("rights"), idText(assigned(userForm.rightMap))}});
 }
 
 // The choice popup writes the edited map only when the user presses OK.
 void UsersConfig::showChoice(QMap<int, int> *map, const QMap<int, QString> &names, int type)
 {
     tableForm = new TableForm(this, ui->stackedWidget);
-    const bool devices = type == 1;
+    choiceType = type;
+    const bool devices = type == devicesChoice;
     connect(tableForm, QOverload<>::of(&TableForm::okClicked), this, [this, devices] {
         if (devices) {
             qDebug() << "UsersConfig::devListModified cdMap:" << userForm.cdMap;
@@ -538,12 +561,12 @@ void UsersConfig::showChoice(QMap<int, int> *map, const QMap<int, QString> &name
 
 void UsersConfig::showUserDevList()
 {
-    showChoice(&userForm.cdMap, clientDevices ? clientDevices->getDevNameMap() : QMap<int, QString>(), 1);
+    showChoice(&userForm.cdMap, clientDevices ? clientDevices->getDevNameMap() : QMap<int, QString>(), devicesChoice);
 }
 
 void UsersConfig::showUserRightList()
 {
-    showChoice(&userForm.rightMap, rightNames, 2);
+    showChoice(&userForm.rightMap, rightNames, rightsChoice);
 }
 
 bool UsersConfig::checkInput(bool addMode)
@@ -602,17 +625,18 @@ void UsersConfig::saveUserClicked()
     sendForm(addKind, key);
 }
 
-Request UsersConfig::formRequest() const
+Request UsersConfig::formRequest(const QVariantMap &values) const
 {
+    auto value = [&values](const char *name) { return values.value(QLatin1String(name)).toString(); };
     const bool adding = userForm.addMode == 1;
     Request request(QStringLiteral("users"), adding ? QStringLiteral("addUser") : QStringLiteral("modUser"));
     request.setAttribute(QStringLiteral("us_id"), adding ? 0 : userForm.us_id)
-        .setAttribute(QStringLiteral("us_name"), ui->us_nameEdit->text())
+        .setAttribute(QStringLiteral("us_name"), value("us_name"))
         .setAttribute(QStringLiteral("us_pass"), ui->us_passEdit->text())
-        .setAttribute(QStringLiteral("us_desc"), ui->us_descEdit->toPlainText())
-        .setAttribute(QStringLiteral("us_active"), ui->us_userActiveCheckbox->isChecked() ? 1 : 0)
-        .setAttribute(QStringLiteral("us_valid_unlimited"), ui->us_validUnlimitedCheckbox->isChecked() ? 1 : 0)
-        .setAttribute(QStringLiteral("us_valid_to"), ui->us_validToEdit->date().toString(QStringLiteral("yyyy-MM-dd")));
+        .setAttribute(QStringLiteral("us_desc"), value("us_desc"))
+        .setAttribute(QStringLiteral("us_active"), value("us_active"))
+        .setAttribute(QStringLiteral("us_valid_unlimited"), value("us_valid_unlimited"))
+        .setAttribute(QStringLiteral("us_valid_to"), value("us_valid_to"));
     QDomElement devices = request.appendElement(QStringLiteral("devices"));
     for (int cd_id : assigned(userForm.cdMap))
         request.appendElement(devices, QStringLiteral("d")).setAttribute(QStringLiteral("cd_id"), cd_id);
@@ -620,13 +644,6 @@ Request UsersConfig::formRequest() const
     for (int ri_id : assigned(userForm.rightMap))
         request.appendElement(rights, QStringLiteral("ri")).setAttribute(QStringLiteral("ri_id"), ri_id);
     return request;
-}
-
-QStringList UsersConfig::formFields() const
-{
-    return {QStringLiteral("us_name"), QStringLiteral("us_desc"), QStringLiteral("us_active"),
-            QStringLiteral("us_valid_unlimited"), QStringLiteral("us_valid_to"), QStringLiteral("devices"),
-            QStringLiteral("rights")};
 }
 
 QList<QStringList> UsersConfig::fieldGroups() const
@@ -697,7 +714,7 @@ void UsersConfig::saveUserPassClicked()
     request.setAttribute(QStringLiteral("us_name"), s->userName)
         .setAttribute(QStringLiteral("old_us_pass"), ui->us_oldPass->text())
         .setAttribute(QStringLiteral("new_us_pass"), pass);
-    records.sent(QStringLiteral("modUserPass"), {}, {}, passDigest());
+    answerWait->sent(QStringLiteral("modUserPass"), {}, {}, passDigest());
     emit sendToServer(request.document());
 }
 

@@ -64,13 +64,16 @@ private:
     void userModified(const QDomElement &e);
     void userDeleted(const QDomElement &e);
     void editAdded(int us_id);
+    void declareFields() override;
+    // The account's devices or rights (the popup's choice type) now: a
+    // popup open on them closes when they change under it.
+    void fillChoice(QMap<int, int> *map, const QMap<int, int> &now, int type);
     // The account form's addUser or modUser as its save sends it.
-    Request formRequest() const override;
-    QStringList formFields() const override;
+    Request formRequest(const QVariantMap &values) const override;
     QList<QStringList> fieldGroups() const override;
     QList<QLineEdit *> secretEdits() const override;
     QVariantMap heldValues(int us_id) const override;
-    void fillForm(int us_id, const QVariantMap &values) override;
+    void showRecord(int us_id) override;
     QString goneText() const override;
     void dropTyping() override;
     // The own password page's three edits.
@@ -106,6 +109,9 @@ private:
     UserFormDataStruct userForm;
     QPointer<AskPage1> askPage;
     QPointer<TableForm> tableForm;
+    // What the choice popup open edits.
+    enum ChoiceType { devicesChoice = 1, rightsChoice = 2 };
+    int choiceType = 0;
     QMap<int, int> allCdMap;
     QMap<int, int> allRightMap;
     QMap<int, QString> rightNames;

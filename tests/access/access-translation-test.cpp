@@ -34,6 +34,13 @@ private slots:
         rig.devices->devFrameClicked(9);
         rig.devices->modClicked();
         QCOMPARE(rig.ui.cd_devPageText->text(), QStringLiteral("This device is no longer there"));
+        QCOMPARE(RecordPage::gaveUpText(QStringLiteral("modDev")),
+                 QStringLiteral("The controller did not confirm the device's change"));
+        // A device that holds no expiry date shows none.
+        rig.feedDevices(AccessRig::device(4, QStringLiteral("Telefon")));
+        rig.devices->devFrameClicked(4);
+        rig.devices->modClicked();
+        QCOMPARE(rig.ui.cd_validToEdit->text(), QStringLiteral("no date"));
         rig.authDoc(QStringLiteral("<authReq type=\"2\"/>"));
         rig.ui.ap_okUserButton->click();
         QCOMPARE(rig.ui.ap_feedback->text(), QStringLiteral("Enter the user name"));

@@ -101,11 +101,11 @@ private slots:
         rig.devices->saveDevClicked();
         QCOMPARE(rig.devicesSent.size(), 1);
         QCOMPARE(rig.ui.cd_devPageText->text(), QStringLiteral("Proszę czekać serwer zmienia rozdzielczość obrazów..."));
+        // The device holds no expiry date: the save sends none, as held.
         const QString expected = QStringLiteral(
             "<request><module name=\"clientDeviceMgr\"><modDev cd_id=\"4\" cd_type=\"1\" cd_name=\"Telefon Anny\" "
-            "cd_desc=\"\" cd_active=\"1\" cd_valid_unlimited=\"1\" cd_valid_to=\"%1\" cd_scale=\"102\" "
-            "pin_auth_mode=\"2\" pin=\"1234\" cd_scale_min=\"50\" cd_scale_max=\"150\"/></module></request>")
-                                     .arg(rig.ui.cd_validToEdit->date().toString(QStringLiteral("yyyy-MM-dd")));
+            "cd_desc=\"\" cd_active=\"1\" cd_valid_unlimited=\"1\" cd_valid_to=\"\" cd_scale=\"102\" "
+            "pin_auth_mode=\"2\" pin=\"1234\" cd_scale_min=\"50\" cd_scale_max=\"150\"/></module></request>");
         QCOMPARE(XmlCompare::diff(AccessRig::document(rig.devicesSent), expected), QString());
         QVERIFY(rig.ui.cd_pinEdit->text().isEmpty());
 

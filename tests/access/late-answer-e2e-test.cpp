@@ -351,6 +351,87 @@ private slots:
         QCOMPARE(mismatch(sent, sends), QString());
     }
 
+    void savesGivenUp_data()
+    {
+        QTest::addColumn<bool>("accounts"); // account 2's description, else device 4's name, changed and saved
+        QTest::addColumn<bool>("reopen");   // the user went back to the list and opens the record again
+        QTest::addColumn<QString>("word");  // told when the save is given up
+        QTest::addColumn<QString>("shows"); // the form's text then
+        QTest::addColumn<bool>("lit");      // its save offered as unsaved
+        QTest::addColumn<QString>("sends"); // what its next save sends
+
+        const QString account = QStringLiteral("Sterownik nie potwierdził zmiany konta");
+        const QString device = QStringLiteral("Sterownik nie potwierdził zmiany urządzenia");
+        QTest::newRow("device, the form kept unsaved")
+            << false << false << device << "Telefon Ani" << true << "cd_id=4;cd_name=Telefon Ani";
+        QTest::newRow("device, opened again as the controller holds it")
+            << false << true << device << "Telefon Anny" << false << "cd_id=4;cd_name=Telefon Anny";
+        QTest::newRow("account, the form kept unsaved")
+            << true << false << account << "Opis z tego panelu" << true << "us_id=2;us_desc=Opis z tego panelu";
+        QTest::newRow("account, opened again as the controller holds it")
+            << true << true << account << "Anna Kowalska" << false << "us_id=2;us_desc=Anna Kowalska";
+    }
+
+    // The controller leaves a save unanswered (as tarvo-sim --unanswered
+    // modDev:1): after the wait the user is told wherever they are, the
+    // list shows what the controller holds, and the form never shows as
+    // saved what it does not hold: the user's change stays marked unsaved,
+    // or the record opens again as held.
+    void savesGivenUp()
+    {
+        QFETCH(bool, accounts);
+        QFETCH(bool, reopen);
+        QFETCH(QString, word);
+        QFETCH(QString, shows);
+        QFETCH(bool, lit);
+        QFETCH(QString, sends);
+        E2eRig::Session session;
+        QVERIFY(openTab(session, accounts ? userLogin : deviceLogin,
+                        accounts ? QStringLiteral("us_tab") : QStringLiteral("cd_tab")));
+        const QString module = accounts ? QStringLiteral("users") : QStringLiteral("clientDeviceMgr");
+        session.server->options().leaveUnanswered[accounts ? QStringLiteral("modUser") : QStringLiteral("modDev")] = 1;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        auto *users = session.window->findChild<UsersConfig *>();
+        auto *devices = session.window->findChild<ClientDeviceMgr *>();
+        RecordPage *page = accounts ? static_cast<RecordPage *>(users) : devices;
+        page->setAnswerWait(1000);
+        QWidget *list = (accounts ? ui->us_scrollArea : ui->cd_scrollArea)->widget();
+        QPushButton *mod = accounts ? ui->us_mod : ui->cd_mod;
+        QPushButton *save = accounts ? ui->us_saveUser : ui->cd_saveDev;
+        const int id = accounts ? 2 : 4;
+        auto shown = [&] { return accounts ? ui->us_descEdit->toPlainText() : ui->cd_nameEdit->text(); };
+        auto rowShows = [&] {
+            return accounts ? users->users().value(id)->us_desc + QLatin1Char('|') + users->users().value(id)->nameLabel->text()
+                            : devices->devices().value(id)->nameLabel->text();
+        };
+        const QString heldRow = rowShows();
+
+        E2eRig::tap(row(list, id));
+        E2eRig::tap(mod);
+        if (accounts)
+            ui->us_descEdit->setPlainText(QStringLiteral("Opis z tego panelu"));
+        else
+            ui->cd_nameEdit->setText(QStringLiteral("Telefon Ani"));
+        QVERIFY(tapAndSend(session, save, module));
+        if (reopen)
+            E2eRig::tap(accounts ? ui->us_list : ui->cd_list);
+        QVERIFY(E2eRig::toldWithin(session.window.get(), word, waitMs));
+        QCOMPARE(rowShows(), heldRow);
+        if (reopen) {
+            E2eRig::tap(row(list, id));
+            E2eRig::tap(mod);
+        }
+        QCOMPARE((accounts ? ui->us_stackedWidget : ui->cd_stackedWidget)->currentIndex(), 1);
+        QCOMPARE(shown(), shows);
+        QCOMPARE(save->property("active").toBool(), lit);
+
+        // Answered this time.
+        QVERIFY(tapAndSend(session, save, module));
+        QCOMPARE(mismatch(lastSent(session, module), sends), QString());
+        QTRY_COMPARE_WITH_TIMEOUT((accounts ? ui->us_stackedWidget : ui->cd_stackedWidget)->currentIndex(), 0, waitMs);
+        QVERIFY(!E2eRig::toldWithin(session.window.get(), word, 1500));
+    }
+
     void ownPin_data()
     {
         QTest::addColumn<int>("delay");      // the controller's reply delay

@@ -91,6 +91,36 @@ private slots:
         QCOMPARE(ui->cd_pinAuthMode_2->currentData().toInt(), 1);
     }
 
+    // The controller leaves the mode's save unanswered: after the wait the
+    // user is told, and the PIN page and the device's form, opened on the
+    // mode on its way, show the mode the controller holds; the form's save
+    // sends that one.
+    void modeGivenUp()
+    {
+        E2eRig::Session session;
+        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
+        session.server->options().leaveUnanswered[QStringLiteral("setAuthMode")] = 1;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        session.window->findChild<ClientDeviceMgr *>()->setAnswerWait(1000);
+        const QString module = QStringLiteral("clientDeviceMgr");
+
+        E2eRig::tap(ui->cd_pinPageButton);
+        QVERIFY(E2eRig::choose(ui->cd_pinAuthMode_2, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(lastSent(session, module).tagName(), QStringLiteral("setAuthMode"), waitMs);
+        E2eRig::tap(ui->cd_list);
+        E2eRig::tap(row(ui->cd_scrollArea->widget(), 5));
+        E2eRig::tap(ui->cd_mod);
+        QCOMPARE(ui->cd_pinAuthMode->currentData().toInt(), 1);
+        QVERIFY(E2eRig::toldWithin(session.window.get(),
+                                   QStringLiteral("Sterownik nie potwierdził zmiany trybu autoryzacji"), waitMs));
+        QCOMPARE(ui->cd_pinAuthMode->currentData().toInt(), 0);
+        QVERIFY(!ui->cd_saveDev->property("active").toBool());
+        QVERIFY(tapAndSend(session, ui->cd_saveDev, module));
+        QCOMPARE(mismatch(lastSent(session, module), QStringLiteral("cd_id=5;pin_auth_mode=0")), QString());
+        E2eRig::tap(ui->cd_pinPageButton);
+        QCOMPARE(ui->cd_pinAuthMode_2->currentData().toInt(), 0);
+    }
+
     void modeToldOnce_data()
     {
         QTest::addColumn<int>("delay");         // the controller's reply delay

@@ -374,6 +374,45 @@ private slots:
         QCOMPARE(rig.ui.us_newPass2->text(), QStringLiteral("87654321"));
     }
 
+    void secretSavesGivenUp_data()
+    {
+        QTest::addColumn<bool>("pin"); // the own PIN, else the own password
+        QTest::addColumn<QString>("word");
+
+        QTest::newRow("own password") << false << "Sterownik nie potwierdził zmiany hasła";
+        QTest::newRow("own PIN") << true << "Sterownik nie potwierdził zmiany PINu";
+    }
+
+    // The controller leaves the own password's or PIN's change unanswered:
+    // after the wait the user is told, and what was typed stays for a
+    // retry; a later answer of another panel's change leaves it too.
+    void secretSavesGivenUp()
+    {
+        QFETCH(bool, pin);
+        QFETCH(QString, word);
+        AccessRig rig;
+        Singleton::getInstance()->userName = QStringLiteral("anna");
+        Singleton::getInstance()->cdId = 3;
+        rig.feedDevices(AccessRig::device(3, QStringLiteral("Panel")));
+        rig.feedUsers(account(2, QStringLiteral("anna"), QString()));
+        RecordPage *page = pin ? static_cast<RecordPage *>(rig.devices) : rig.users;
+        page->setAnswerWait(50);
+        QLineEdit *typed = pin ? rig.ui.cd_newPin : rig.ui.us_newPass;
+        QLineEdit *again = pin ? rig.ui.cd_newPin2 : rig.ui.us_newPass2;
+        const QString secret = QStringLiteral("24682468");
+        (pin ? rig.ui.cd_oldPin : rig.ui.us_oldPass)->setText(QStringLiteral("13571357"));
+        typed->setText(secret);
+        again->setText(secret);
+        if (pin)
+            rig.devices->savePin();
+        else
+            rig.users->saveUserPassClicked();
+        QCOMPARE((pin ? rig.devicesSent : rig.usersSent).size(), 1);
+        QVERIFY(E2eRig::toldWithin(&rig.window, word, 5000));
+        QCOMPARE(typed->text(), secret);
+        QCOMPARE(again->text(), secret);
+    }
+
     // The history searches the picked account; one deleted since gives no search.
     void history()
     {

@@ -250,6 +250,34 @@ Trying again...</translation>
         <source>Poczekaj, aż sterownik potwierdzi usunięcie</source>
         <translation>Wait until the controller confirms the deletion</translation>
     </message>
+    <message>
+        <source>brak daty</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany konta</source>
+        <translation>The controller did not confirm the account's change</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził dodania konta</source>
+        <translation>The controller did not confirm the account's addition</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany hasła</source>
+        <translation>The controller did not confirm the password's change</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany urządzenia</source>
+        <translation>The controller did not confirm the device's change</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany trybu autoryzacji</source>
+        <translation>The controller did not confirm the authorisation mode's change</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany PINu</source>
+        <translation>The controller did not confirm the PIN's change</translation>
+    </message>
 </context>
 <context>
     <name>ClientDeviceMgr</name>
