@@ -48,6 +48,7 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     , harmonogramMgr(harmonogramMgr)
     , askedTemps(askedTemps)
     , timeOfDay(QTime::currentTime())
+    , answerWait(new RecordAnswerWait(records, this))
 {
     // A change of a segment sent from the room popup or the dial, or given up.
     connect(askedTemps, &SegmentAskedTemp::shownChanged, this, [this](int sp_id, int sp_seq) {
@@ -55,6 +56,10 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     });
     // The record is the room's program.
     records.declare(assignKind, {});
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &kind, const QVariantList &key, bool told) {
+        if (kind == assignKind)
+            choiceGivenUp(key.value(0).toInt(), told);
+    });
     init();
     setStyles();
     for (QListWidget *list : {ui->stp_roomList, ui->stp_programList}) {
@@ -146,9 +151,7 @@ void StoveProgram::settingsRoomsReady()
 
 void StoveProgram::settingsRoomsUpdated()
 {
-    loadRoomList();
-    if (currentRoomId != 0)
-        HeatingListRows::choose(ui->stp_roomList, currentRoomId);
+    HeatingListRows::fillHeatedRooms(ui->stp_roomList, roomMgr, "StoveProgram::settingsRoomsUpdated", currentRoomId);
 }
 
 void StoveProgram::loadRoomList()
@@ -156,22 +159,28 @@ void StoveProgram::loadRoomList()
     HeatingListRows::fillHeatedRooms(ui->stp_roomList, roomMgr, "StoveProgram::settingsRoomsReady");
 }
 
-void StoveProgram::loadProgramList()
+// The rows in view stay where they are, and the chosen program (when
+// listed) is made current again without scrolling to it.
+bool StoveProgram::loadProgramList(int chosen)
 {
-    const QSignalBlocker blocker(ui->stp_programList);
-    const ScrollKept scroll(ui->stp_programList);
-    ui->stp_programList->clear();
-    for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
-        HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);
+    return HeatingListRows::refill(
+        ui->stp_programList,
+        [this] {
+            for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
+                HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id),
+                                        program.sp_id);
+        },
+        chosen);
 }
 
+// With no program chosen yet, the first one is.
 void StoveProgram::settingsProgramsReady()
 {
-    loadProgramList();
-    if (currentSpId == 0 && ui->stp_programList->count() > 0)
-        currentSpId = ui->stp_programList->item(0)->data(Qt::UserRole).toInt();
+    const int first = tempProgMgr->progMap.isEmpty() ? 0 : tempProgMgr->progMap.firstKey();
+    if (loadProgramList(currentSpId != 0 ? currentSpId : first))
+        currentSpId = currentSpId != 0 ? currentSpId : first;
     if (currentSpId != 0)
-        selectProgram(currentSpId);
+        showProgramGraph(currentSpId);
     manageProgramButtons();
 }
 
@@ -179,9 +188,7 @@ void StoveProgram::settingsProgramsReady()
 // chosen, or none when none was, and its preview stays as drawn.
 void StoveProgram::showProgramRows()
 {
-    loadProgramList();
-    if (currentSpId != 0)
-        updateProgramListWidget(currentSpId);
+    loadProgramList(currentSpId);
     manageProgramButtons();
 }
 
@@ -266,7 +273,6 @@ void StoveProgram::programDeleted(int sp_id)
     if (own) {
         // The first program is chosen in place of the one this tab deleted.
         settingsProgramsReady();
-        selectProgram(currentSpId);
     } else {
         showProgramRows();
     }
@@ -312,7 +318,7 @@ void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
     const RecordState::Followed followed = records.follow(assignKind, {room_id}, answer, shownChoice());
     switch (followed.step) {
     case RecordState::FormStep::Saved:
-        showChoice(sp_id);
+        showChoiceInPlace(sp_id);
         records.showing(assignKind, {room_id}, shownChoice());
         break;
     case RecordState::FormStep::Refill:
@@ -416,12 +422,19 @@ void StoveProgram::showChoice(int sp_id)
     manageProgramButtons();
 }
 
+// The program list keeps the rows in view under the finger.
+void StoveProgram::showChoiceInPlace(int sp_id)
+{
+    const ScrollKept scroll(ui->stp_programList, Qt::UserRole);
+    showChoice(sp_id);
+}
+
 // The choice the record state gives: refilled, it counts as opened; kept,
 // it stays the user's change. Either way it is drawn against the room's
 // program now.
 void StoveProgram::followChoice(const RecordState::Followed &followed)
 {
-    showChoice(followed.values.value(programField).toInt());
+    showChoiceInPlace(followed.values.value(programField).toInt());
     if (followed.step == RecordState::FormStep::Refill)
         records.showing(assignKind, {currentRoomId}, shownChoice());
     manageSaveButton();
@@ -521,8 +534,32 @@ void StoveProgram::saveProgramSelected()
     const int sp_id = item->data(Qt::UserRole).toInt();
     if (!programThere(sp_id))
         return;
-    records.sent(assignKind, {currentRoomId}, choiceValues(sp_id), choiceValues(sp_id));
+    answerWait->sent(assignKind, {currentRoomId}, choiceValues(sp_id), choiceValues(sp_id));
     emit setTempProg(currentRoomId, sp_id);
+}
+
+void StoveProgram::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
+}
+
+QString StoveProgram::choiceGaveUpText()
+{
+    return tr("Sterownik nie potwierdził zmiany programu pokoju");
+}
+
+// Nothing of the room's choice waits any more: shown, the room shows the
+// program the controller holds for it, or the choice sent marked unsaved,
+// to be saved again.
+void StoveProgram::choiceGivenUp(int room_id, bool told)
+{
+    const RecordState::Followed followed =
+        records.givenUp(assignKind, {room_id}, shownChoice(), heldChoice(room_id));
+    if (room_id == currentRoomId
+        && (followed.step == RecordState::FormStep::Refill || followed.step == RecordState::FormStep::Unsaved))
+        followChoice(followed);
+    if (told)
+        Helper::showInfoPage(choiceGaveUpText(), ui, 1);
 }
 
 void StoveProgram::showAddProgramForm()
