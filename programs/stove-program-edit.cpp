@@ -61,6 +61,12 @@ QString askedField(int num)
     return QStringLiteral("askedTemp%1").arg(num);
 }
 
+// What a new program, or one that is not there, opens with.
+QVariantMap emptyProgram()
+{
+    return {{nameField, QString()}, {strictField, 0}, {endsField, QVariantList()}};
+}
+
 QVariantList endsOf(const QVariantMap &values)
 {
     return values.value(endsField).toList();
@@ -1168,8 +1174,7 @@ void StoveProgramEdit::showEmpty(int back_to_page)
     this->back_to_page = back_to_page;
     spIds.clear();
     clearProgram();
-    ui->sp_nameEdit->clear();
-    ui->sp_strictCheckbox->setChecked(false);
+    fillForm(emptyProgram());
     sp_id = 0;
     checkProgramComplete();
 }
@@ -1187,7 +1192,8 @@ void StoveProgramEdit::displayProgram()
 {
     qDebug() << "StoveProgramEdit::displayProgram sp_id:" << sp_id;
     clearProgram();
-    fillForm(openValues());
+    const QVariantMap values = openValues();
+    fillForm(values.isEmpty() ? emptyProgram() : values);
     updateMinX();
     unsetGauges();
     checkProgramComplete();
