@@ -54,8 +54,15 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     connect(askedTemps, &SegmentAskedTemp::shownChanged, this, [this](int sp_id, int sp_seq) {
         updateAskedTemp(sp_id, sp_seq);
     });
-    // The record is the room's program.
+    // The record is the room's program, the row chosen on the program list.
     records.declare(assignKind, {});
+    form.add(
+        programField,
+        [ui] {
+            const QList<QListWidgetItem *> chosen = ui->stp_programList->selectedItems();
+            return QVariant(chosen.isEmpty() ? 0 : chosen.first()->data(Qt::UserRole).toInt());
+        },
+        [this](const QVariant &value) { showChoiceInPlace(value.toInt()); });
     connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &kind, const QVariantList &key, bool told) {
         if (kind == assignKind)
             choiceGivenUp(key.value(0).toInt(), told);
@@ -434,7 +441,7 @@ void StoveProgram::showChoiceInPlace(int sp_id)
 // program now.
 void StoveProgram::followChoice(const RecordState::Followed &followed)
 {
-    showChoiceInPlace(followed.values.value(programField).toInt());
+    form.fill(followed.values);
     if (followed.step == RecordState::FormStep::Refill)
         records.showing(assignKind, {currentRoomId}, shownChoice());
     manageSaveButton();
@@ -447,7 +454,7 @@ QVariantMap StoveProgram::heldChoice(int room_id) const
 
 QVariantMap StoveProgram::shownChoice() const
 {
-    return choiceValues(currentSpId);
+    return form.values();
 }
 
 void StoveProgram::programItemClicked(QListWidgetItem *item)
@@ -512,11 +519,9 @@ void StoveProgram::deleteProgramGraph()
 // the room, also while this tab's choice of it is on its way.
 void StoveProgram::manageSaveButton()
 {
-    const QList<QListWidgetItem *> selected = ui->stp_programList->selectedItems();
-    const bool enabled = currentRoomId != 0 && !selected.isEmpty()
-                         && RecordState::unsaved(choiceValues(selected.first()->data(Qt::UserRole).toInt()),
-                                                 heldChoice(currentRoomId));
-    ui->stp_saveSelectedProgram->setEnabled(enabled);
+    const QVariantMap shown = shownChoice();
+    ui->stp_saveSelectedProgram->setEnabled(currentRoomId != 0 && shown.value(programField).toInt() != 0
+                                            && RecordState::unsaved(shown, heldChoice(currentRoomId)));
 }
 
 // Editing and deleting act on the chosen program.

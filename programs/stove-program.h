@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form-fields.h"
 #include "core/record-answer-wait.h"
 #include "core/record-state.h"
 
@@ -126,7 +127,8 @@ private:
     void choiceGivenUp(int room_id, bool told);
     // An answer or a transfer refilled the choice or kept the user's.
     void followChoice(const RecordState::Followed &followed);
-    // The room's program as the controller holds it, and the program chosen.
+    // The room's program as the controller holds it, and the program chosen
+    // as the program list shows it (0 for none).
     QVariantMap heldChoice(int room_id) const;
     QVariantMap shownChoice() const;
     void manageProgramButtons();
@@ -153,4 +155,5 @@ private:
     QTime timeOfDay;
     RecordState records;
     RecordAnswerWait *answerWait;
+    FormFields form;
 };
