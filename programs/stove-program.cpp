@@ -184,8 +184,9 @@ bool StoveProgram::loadProgramList(int chosen)
 void StoveProgram::settingsProgramsReady()
 {
     const int first = tempProgMgr->progMap.isEmpty() ? 0 : tempProgMgr->progMap.firstKey();
-    if (loadProgramList(currentSpId != 0 ? currentSpId : first))
-        currentSpId = currentSpId != 0 ? currentSpId : first;
+    const int chosen = currentSpId != 0 ? currentSpId : first;
+    if (loadProgramList(chosen))
+        currentSpId = chosen;
     if (currentSpId != 0)
         showProgramGraph(currentSpId);
     manageProgramButtons();
@@ -533,13 +534,11 @@ void StoveProgram::manageProgramButtons()
 
 void StoveProgram::saveProgramSelected()
 {
-    const QListWidgetItem *item = ui->stp_programList->currentItem();
-    if (!item || currentRoomId == 0)
+    const QVariantMap shown = shownChoice();
+    const int sp_id = shown.value(programField).toInt();
+    if (sp_id == 0 || currentRoomId == 0 || !programThere(sp_id))
         return;
-    const int sp_id = item->data(Qt::UserRole).toInt();
-    if (!programThere(sp_id))
-        return;
-    answerWait->sent(assignKind, {currentRoomId}, choiceValues(sp_id), choiceValues(sp_id));
+    answerWait->sent(assignKind, {currentRoomId}, shown, shown);
     emit setTempProg(currentRoomId, sp_id);
 }
 
