@@ -37,15 +37,27 @@ bool HeatingListRows::choose(QListWidget *list, int id)
     return false;
 }
 
-void HeatingListRows::fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix)
+bool HeatingListRows::refill(QListWidget *list, const std::function<void()> &addRows, int chosen)
 {
     const QSignalBlocker blocker(list);
-    const ScrollKept scroll(list);
+    // Made current within the scope: after it, the list would scroll to it.
+    const ScrollKept scroll(list, Qt::UserRole);
     list->clear();
-    for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
-        qDebug() << logPrefix << "id:" << room.room_id << " CN:" << room.name << " heatcfg:" << room.heatcfg
-                 << " stoveon:" << room.heat.stoveon;
-        if (room.heatcfg)
-            addRow(list, roomMgr->getRoomCN(room.room_id), room.room_id);
-    }
+    addRows();
+    return chosen != 0 && choose(list, chosen);
+}
+
+void HeatingListRows::fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix, int chosen)
+{
+    refill(
+        list,
+        [&] {
+            for (const RoomDataStruct &room : qAsConst(roomMgr->roomMap)) {
+                qDebug() << logPrefix << "id:" << room.room_id << " CN:" << room.name << " heatcfg:" << room.heatcfg
+                         << " stoveon:" << room.heat.stoveon;
+                if (room.heatcfg)
+                    addRow(list, roomMgr->getRoomCN(room.room_id), room.room_id);
+            }
+        },
+        chosen);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QListWidget;
 class QListWidgetItem;
 class RoomMgr;
@@ -18,7 +20,12 @@ public:
     // Makes the first row of id current and selected, without the list's
     // signals; false when no row has it.
     static bool choose(QListWidget *list, int id);
-    // Refills list with the rooms that have heating; logPrefix names the
-    // page in the debug line of each room.
-    static void fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix);
+    // Refills list through addRows for an answer or a transfer: the rows in
+    // view stay under the finger whatever is added or removed above them,
+    // and the row of chosen (none for 0) is made current again without
+    // scrolling; false when no row has it.
+    static bool refill(QListWidget *list, const std::function<void()> &addRows, int chosen);
+    // Refills list with the rooms that have heating, as refill does;
+    // logPrefix names the page in the debug line of each room.
+    static void fillHeatedRooms(QListWidget *list, const RoomMgr *roomMgr, const char *logPrefix, int chosen = 0);
 };

@@ -80,9 +80,14 @@ StoveHarmonogram::StoveHarmonogram(QObject *parent, Ui::MainWindow *ui, RoomMgr 
     , tempProgMgr(tempProgMgr)
     , harmonogramMgr(harmonogramMgr)
     , controllerTime(QDateTime::currentDateTime())
+    , answerWait(new RecordAnswerWait(records, this))
 {
     // The controller's confirmation carries the whole record.
     records.declare(modifyKind, {});
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &kind, const QVariantList &key, bool told) {
+        if (kind == modifyKind)
+            recordGivenUp(key.value(0).toInt(), told);
+    });
     init();
     setStyles();
     for (QListWidget *list : {ui->sth_roomList, ui->sth_programList, ui->sth_recordList}) {
@@ -192,7 +197,7 @@ void StoveHarmonogram::followTransfer()
         return;
     if (!tempProgMgr->progMap.contains(currentSth.sth_program))
         currentSth.sth_program = 0;
-    showWorkingCopy();
+    showWorkingCopyInPlace();
 }
 
 bool StoveHarmonogram::followRecord(const RecordState::Followed &followed)
@@ -201,11 +206,11 @@ bool StoveHarmonogram::followRecord(const RecordState::Followed &followed)
     case RecordState::FormStep::Refill:
         applyValues(followed.values, &currentSth);
         records.showing(modifyKind, {currentSth.sth_id}, recordValues(currentSth));
-        showWorkingCopy();
+        showWorkingCopyInPlace();
         return true;
     case RecordState::FormStep::Unsaved:
         applyValues(followed.values, &currentSth);
-        showWorkingCopy();
+        showWorkingCopyInPlace();
         return true;
     case RecordState::FormStep::Gone:
         cancelRecord();
@@ -217,7 +222,7 @@ bool StoveHarmonogram::followRecord(const RecordState::Followed &followed)
 
 void StoveHarmonogram::programAdded(int)
 {
-    reloadProgramList();
+    loadProgramList();
 }
 
 void StoveHarmonogram::programDeleted(int)
@@ -225,31 +230,28 @@ void StoveHarmonogram::programDeleted(int)
     // The working copy's program is gone: it has none chosen, as the list shows.
     if (!tempProgMgr->progMap.contains(currentSth.sth_program))
         currentSth.sth_program = 0;
-    reloadProgramList();
+    loadProgramList();
     updateRecordsWidget();
 }
 
 void StoveHarmonogram::programUpdated(int)
 {
-    reloadProgramList();
+    loadProgramList();
     updateRecordsWidget();
 }
 
+// A program list rebuilt for a confirmed change keeps the working copy's
+// program chosen, and the rows in view where they are; the user's next save
+// sends what the list shows.
 void StoveHarmonogram::loadProgramList()
 {
-    const QSignalBlocker blocker(ui->sth_programList);
-    const ScrollKept scroll(ui->sth_programList);
-    ui->sth_programList->clear();
-    for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
-        HeatingListRows::addRow(ui->sth_programList, program.sp_name, program.sp_id);
-}
-
-// A program list rebuilt for a confirmed change keeps the working copy's
-// program chosen; the user's next save sends what the list shows.
-void StoveHarmonogram::reloadProgramList()
-{
-    loadProgramList();
-    Helper::selectListItem(ui->sth_programList, currentSth.sth_program);
+    HeatingListRows::refill(
+        ui->sth_programList,
+        [this] {
+            for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
+                HeatingListRows::addRow(ui->sth_programList, program.sp_name, program.sp_id);
+        },
+        currentSth.sth_program);
 }
 
 void StoveHarmonogram::recordsChanged()
@@ -303,7 +305,7 @@ void StoveHarmonogram::recordAdded(int sth_id)
 void StoveHarmonogram::updateRecordsWidget()
 {
     const QSignalBlocker blocker(ui->sth_recordList);
-    const ScrollKept scroll(ui->sth_recordList);
+    const ScrollKept scroll(ui->sth_recordList, Qt::UserRole);
     ui->sth_recordList->clear();
     for (const StoveHarmonogramDataStruct &sth : harmonogramMgr->records()) {
         QListWidgetItem *item = HeatingListRows::addRow(ui->sth_recordList, harmonogramMgr->getTaskString(sth.sth_id, false), sth.sth_id);
@@ -437,6 +439,15 @@ void StoveHarmonogram::showWorkingCopy()
     for (int room_id : qAsConst(currentSth.rooms))
         Helper::selectListItem(ui->sth_roomList, room_id);
     setWidgets();
+}
+
+// For an answer, a transfer or a give-up: the room and program lists keep
+// the rows in view under the finger.
+void StoveHarmonogram::showWorkingCopyInPlace()
+{
+    const ScrollKept rooms(ui->sth_roomList, Qt::UserRole);
+    const ScrollKept programs(ui->sth_programList, Qt::UserRole);
+    showWorkingCopy();
 }
 
 void StoveHarmonogram::fillInSthData(int sth_id)
@@ -592,8 +603,31 @@ void StoveHarmonogram::modifyRecord()
     QDomDocument doc = request.document();
     appendRooms(request.command(), doc);
     const QVariantMap sent = recordValues(currentSth);
-    records.sent(modifyKind, {currentSth.sth_id}, sent, sent);
+    answerWait->sent(modifyKind, {currentSth.sth_id}, sent, sent);
     emit sendToServer(doc);
+}
+
+void StoveHarmonogram::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
+}
+
+QString StoveHarmonogram::gaveUpText()
+{
+    return tr("Sterownik nie potwierdził zmiany wpisu harmonogramu");
+}
+
+// Nothing of the record's change waits any more: the form on it shows what
+// the controller holds, or keeps what it shows marked unsaved; its row shows
+// what the controller holds.
+void StoveHarmonogram::recordGivenUp(int sth_id, bool told)
+{
+    const auto it = harmonogramMgr->records().constFind(sth_id);
+    if (it != harmonogramMgr->records().constEnd())
+        followRecord(records.givenUp(modifyKind, {sth_id}, recordValues(currentSth), recordValues(*it)));
+    updateRecordsWidget();
+    if (told)
+        Helper::showInfoPage(gaveUpText(), ui, 1);
 }
 
 bool StoveHarmonogram::deleteWaits(int sth_id)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 #include "programs/stove-harmonogram-mgr.h"
 
@@ -34,7 +35,8 @@ class MainWindow;
 // it shows what the controller holds. A record added stays in the working
 // copy until the answer lists it; the copy then goes on as its edit while
 // it still shows what was sent. The same add or delete tapped again while
-// it waits sends nothing and says so.
+// it waits sends nothing and says so. A change the controller leaves
+// unanswered is given up after the wait, with a word (gaveUpText).
 class StoveHarmonogram : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ public:
     // The name of the wall-panel function that uses it; nothing when none does.
     using PanelUsage = std::function<std::optional<QString>(int id)>;
     void setPanelUsage(PanelUsage usage) { panelUsage = std::move(usage); }
+    // How long a record's change waits for its answer before it is given up.
+    void setAnswerWait(int ms);
+    static QString gaveUpText();
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -96,7 +101,6 @@ private:
     void init();
     void setStyles();
     void loadProgramList();
-    void reloadProgramList();
     void recordsChanged();
     void recordModified(int sth_id);
     void recordActivityChanged(int sth_id);
@@ -109,6 +113,10 @@ private:
     void openRecord(int sth_id);
     // The lists, calendar and fields show the working copy.
     void showWorkingCopy();
+    // The same for an answer, a transfer or a give-up: no list scrolls.
+    void showWorkingCopyInPlace();
+    // The change of sth_id sent last was given up unanswered.
+    void recordGivenUp(int sth_id, bool told);
     void followTransfer();
     // An answer, a removal or a transfer fills the form from the values the
     // record state gives, or leaves no record chosen; false when the form
@@ -128,6 +136,7 @@ private:
     StoveHarmonogramDataStruct currentSth;
     RecordState records;
     QDateTime controllerTime;
+    RecordAnswerWait *answerWait;
     QTextCharFormat activeWeekday;   // A
     QTextCharFormat activeWeekend;   // B
     QTextCharFormat inactiveWeekday; // C

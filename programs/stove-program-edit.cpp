@@ -15,6 +15,7 @@
 #include "widgets/info-page1.h"
 #include "widgets/style.h"
 
+#include <QCheckBox>
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
@@ -23,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextDocument>
+
+#include <iterator>
 
 namespace {
 const int minAskedTemp = 50;
@@ -47,32 +50,26 @@ const QString addKind = QStringLiteral("addProgram");
 // A program's values by the names its confirmation carries them under.
 const QString nameField = QStringLiteral("sp_name");
 const QString strictField = QStringLiteral("sp_strict");
-// The segments in order, each its end and asked temperature: one field, as
-// a segment makes sense only with the others of the chain, and the user's
-// change of one keeps them all.
-const QString segmentsField = QStringLiteral("programData");
+// The segments' ends in order: one field, as the chain's times make sense
+// only together (a segment starts where the one before it ends).
+const QString endsField = QStringLiteral("segmentEnds");
 
-QVariantList segmentValue(const QTime &to, int askedTemp)
+// Each segment's asked temperature is a field of its own: another panel's
+// step changes one alone, and the user's change of another keeps it.
+QString askedField(int num)
 {
-    return {to, askedTemp};
+    return QStringLiteral("askedTemp%1").arg(num);
 }
 
-QTime segmentEnd(const QVariant &segment)
+// What a new program, or one that is not there, opens with.
+QVariantMap emptyProgram()
 {
-    return segment.toList().value(0).toTime();
+    return {{nameField, QString()}, {strictField, 0}, {endsField, QVariantList()}};
 }
 
-int segmentAsked(const QVariant &segment)
+QVariantList endsOf(const QVariantMap &values)
 {
-    return segment.toList().value(1).toInt();
-}
-
-QList<QTime> segmentEnds(const QVariantMap &values)
-{
-    QList<QTime> ends;
-    for (const QVariant &segment : values.value(segmentsField).toList())
-        ends << segmentEnd(segment);
-    return ends;
+    return values.value(endsField).toList();
 }
 
 int handleRadius()
@@ -156,6 +153,21 @@ StoveProgramEdit::StoveProgramEdit(Ui::MainWindow *ui, TempProgMgr *tempProgMgr)
     connect(ui->sp_cancelButton, &QPushButton::clicked, this, &StoveProgramEdit::cancelClicked);
     connect(ui->sp_saveButton, &QPushButton::clicked, this, &StoveProgramEdit::saveProgram);
     connect(ui->sp_copyButton, &QPushButton::clicked, this, &StoveProgramEdit::copyProgram);
+
+    form.addLine(nameField, ui->sp_nameEdit);
+    QCheckBox *strict = ui->sp_strictCheckbox;
+    form.add(
+        strictField, [strict] { return QVariant(strict->isChecked() ? 1 : 0); },
+        [strict](const QVariant &value) { strict->setChecked(value.toInt() != 0); });
+    form.add(
+        endsField,
+        [this] {
+            QVariantList ends;
+            for (const ProgEditItemStruct &item : qAsConst(items))
+                ends << item.to;
+            return QVariant(ends);
+        },
+        [this](const QVariant &value) { showEnds(value.toList()); });
 }
 
 StoveProgramEdit::~StoveProgramEdit()
@@ -514,6 +526,7 @@ void StoveProgramEdit::appendSegment(const QTime &from, const QTime &to, int ask
         items[n - 1].nextJoin = seg.prevJoin;
     }
     items.append(seg);
+    declareSegments(items.size());
     layoutSegment(n);
     updateMinX();
     checkProgramComplete();
@@ -1161,8 +1174,7 @@ void StoveProgramEdit::showEmpty(int back_to_page)
     this->back_to_page = back_to_page;
     spIds.clear();
     clearProgram();
-    ui->sp_nameEdit->clear();
-    ui->sp_strictCheckbox->setChecked(false);
+    fillForm(emptyProgram());
     sp_id = 0;
     checkProgramComplete();
 }
@@ -1180,7 +1192,8 @@ void StoveProgramEdit::displayProgram()
 {
     qDebug() << "StoveProgramEdit::displayProgram sp_id:" << sp_id;
     clearProgram();
-    showValues(openValues());
+    const QVariantMap values = openValues();
+    fillForm(values.isEmpty() ? emptyProgram() : values);
     updateMinX();
     unsetGauges();
     checkProgramComplete();
@@ -1201,40 +1214,54 @@ QVariantMap StoveProgramEdit::withAskedTemps(QVariantMap values) const
     if (!askedTemps || sp_id == 0 || values.isEmpty())
         return values;
     const QMap<int, TempProgSeqStruct> held = tempProgMgr->progMap.value(sp_id).programData;
-    QVariantList segments = values.value(segmentsField).toList();
-    for (int num = 0; num < segments.size(); ++num) {
+    for (int num = 0; num < endsOf(values).size(); ++num) {
         const auto segment = held.constFind(num);
-        const int controller = segment != held.cend() ? segment->askedTemp : segmentAsked(segments.at(num));
-        segments[num] = segmentValue(segmentEnd(segments.at(num)),
-                                     qBound(minAskedTemp, askedTemps->programAsked(sp_id, num, controller),
-                                            maxAskedTemp));
+        const int controller = segment != held.cend() ? segment->askedTemp : values.value(askedField(num)).toInt();
+        values.insert(askedField(num),
+                      qBound(minAskedTemp, askedTemps->programAsked(sp_id, num, controller), maxAskedTemp));
     }
-    values.insert(segmentsField, segments);
     return values;
 }
 
-// The name, strict flag and temperatures take the values in place; other
-// ends lay the chain out anew, with the segment or end the user chose still
-// chosen while the chain has it.
-void StoveProgramEdit::showValues(const QVariantMap &values)
+// Once only, and never while the form is filled: a field is added to the
+// form before the fill that may lay out as many segments.
+void StoveProgramEdit::declareSegments(int count)
 {
-    const QString name = values.value(nameField).toString();
-    if (ui->sp_nameEdit->text() != name)
-        ui->sp_nameEdit->setText(name);
-    ui->sp_strictCheckbox->setChecked(values.value(strictField).toInt() != 0);
-    const QVariantList segments = values.value(segmentsField).toList();
-    if (segmentEnds(values) == segmentEnds(shownProgram())) {
-        for (int i = 0; i < items.size(); ++i)
-            setSegmentTemp(i, segmentAsked(segments.at(i)));
-        return;
+    for (; segmentFields < count; ++segmentFields) {
+        const int num = segmentFields;
+        form.add(
+            askedField(num),
+            [this, num] { return num < items.size() ? QVariant(items.at(num).askedTemp) : QVariant(); },
+            [this, num](const QVariant &value) {
+                if (num < items.size() && value.isValid())
+                    setSegmentTemp(num, qBound(minAskedTemp, value.toInt(), maxAskedTemp));
+            });
     }
+}
+
+void StoveProgramEdit::fillForm(const QVariantMap &values)
+{
+    declareSegments(qMax(endsOf(values).size(), items.size()));
+    form.fill(values);
+}
+
+void StoveProgramEdit::showEnds(const QVariantList &ends)
+{
+    if (ends == form.value(endsField).toList())
+        return;
+    QList<int> temps;
+    for (const ProgEditItemStruct &item : qAsConst(items))
+        temps << item.askedTemp;
     const int chosen = selectedItem;
     const int chosenSide = selectedItemLR;
     clearProgram();
     QTime previous(0, 0);
-    for (const QVariant &segment : segments) {
-        const QTime to = segmentEnd(segment);
-        appendSegment(previous, to, segmentAsked(segment));
+    for (int num = 0; num < ends.size(); ++num) {
+        const QTime to = ends.at(num).toTime();
+        // A segment the chain did not have takes the temperature of the
+        // last one until its own is written.
+        const int askedTemp = num < temps.size() ? temps.at(num) : temps.isEmpty() ? minAskedTemp : temps.last();
+        appendSegment(previous, to, askedTemp);
         previous = to;
     }
     updateMinX();
@@ -1279,7 +1306,8 @@ QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_
     const auto it = programs->progMap.constFind(sp_id);
     if (it == programs->progMap.constEnd())
         return QVariantMap();
-    QVariantList segments;
+    QVariantMap values{{nameField, it->sp_name}, {strictField, it->sp_strict != 0 ? 1 : 0}};
+    QVariantList ends;
     QTime previous(0, 0);
     for (const TempProgSeqStruct &seq : it->programData) {
         // Each segment starts where the last ended; one that would not
@@ -1288,10 +1316,12 @@ QVariantMap StoveProgramEdit::programValues(const TempProgMgr *programs, int sp_
             qWarning() << "StoveProgramEdit::programValues skipped num:" << seq.num << " to:" << seq.to;
             continue;
         }
-        segments.append(QVariant(segmentValue(seq.to, qBound(minAskedTemp, seq.askedTemp, maxAskedTemp))));
+        values.insert(askedField(ends.size()), qBound(minAskedTemp, seq.askedTemp, maxAskedTemp));
+        ends << seq.to;
         previous = seq.to;
     }
-    return {{nameField, it->sp_name}, {strictField, it->sp_strict != 0 ? 1 : 0}, {segmentsField, segments}};
+    values.insert(endsField, ends);
+    return values;
 }
 
 void StoveProgramEdit::saveProgram()
@@ -1408,12 +1438,11 @@ void StoveProgramEdit::programUpdated(int sp_id)
 
 QVariantMap StoveProgramEdit::shownProgram() const
 {
-    QVariantList segments;
-    for (const ProgEditItemStruct &item : items)
-        segments.append(QVariant(segmentValue(item.to, item.askedTemp)));
-    return {{nameField, ui->sp_nameEdit->text()},
-            {strictField, ui->sp_strictCheckbox->isChecked() ? 1 : 0},
-            {segmentsField, segments}};
+    QVariantMap values = form.values();
+    // The fields of segments the chain no longer has.
+    for (auto it = values.begin(); it != values.end();)
+        it = it.value().isValid() ? std::next(it) : values.erase(it);
+    return values;
 }
 
 void StoveProgramEdit::segmentChanged(int sp_id)
@@ -1446,11 +1475,11 @@ void StoveProgramEdit::followRecord(const RecordState::Followed &followed)
 {
     switch (followed.step) {
     case RecordState::FormStep::Refill:
-        showValues(followed.values);
+        fillForm(followed.values);
         records->showing(changeKind, {sp_id}, shownProgram());
         break;
     case RecordState::FormStep::Unsaved:
-        showValues(followed.values);
+        fillForm(followed.values);
         break;
     case RecordState::FormStep::Gone:
         ui->sp_copyButton->setEnabled(false);

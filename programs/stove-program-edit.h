@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form-fields.h"
 #include "core/record-answer-wait.h"
 #include "core/record-state.h"
 #include "programs/copy-to-sp-ids.h"
@@ -226,16 +227,23 @@ private:
     void followRecord(const RecordState::Followed &followed);
     // The save of sp_id was given up: nothing of it waits any more.
     void givenUp(int sp_id, bool told);
-    // The name, strict flag and segments shown, as programValues gives
-    // them, to tell whether the user changed them.
+    // The name, strict flag, ends and asked temperatures shown, as
+    // programValues gives them, read from the form.
     QVariantMap shownProgram() const;
+    // The form's fields hold a temperature for each of count segments.
+    void declareSegments(int count);
+    // Writes values into the form: the name, the flag, the chain laid out
+    // anew when its ends differ, then each segment's temperature.
+    void fillForm(const QVariantMap &values);
+    // The chain takes these ends; a segment keeps its temperature while it
+    // is there, and the segment or end chosen stays chosen.
+    void showEnds(const QVariantList &ends);
     // What the editor opens the program from.
     QVariantMap openValues() const;
     // The values with each segment's temperature as every place shows it.
     QVariantMap withAskedTemps(QVariantMap values) const;
     // Selects segment i (side 0), or its right (1) or left (-1) end.
     void choose(int i, int side);
-    void showValues(const QVariantMap &values);
     void setSegmentTemp(int i, int askedTemp);
 
     Ui::MainWindow *ui;
@@ -267,4 +275,6 @@ private:
     RecordAnswerWait *answerWait = nullptr;
     int answerWaitMs = RecordAnswerWait::defaultWaitMs;
     SegmentAskedTemp *askedTemps = nullptr;
+    FormFields form;
+    int segmentFields = 0;
 };

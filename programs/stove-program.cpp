@@ -48,13 +48,25 @@ StoveProgram::StoveProgram(QObject *parent, Ui::MainWindow *ui, RoomMgr *roomMgr
     , harmonogramMgr(harmonogramMgr)
     , askedTemps(askedTemps)
     , timeOfDay(QTime::currentTime())
+    , answerWait(new RecordAnswerWait(records, this))
 {
     // A change of a segment sent from the room popup or the dial, or given up.
     connect(askedTemps, &SegmentAskedTemp::shownChanged, this, [this](int sp_id, int sp_seq) {
         updateAskedTemp(sp_id, sp_seq);
     });
-    // The record is the room's program.
+    // The record is the room's program, the row chosen on the program list.
     records.declare(assignKind, {});
+    form.add(
+        programField,
+        [ui] {
+            const QList<QListWidgetItem *> chosen = ui->stp_programList->selectedItems();
+            return QVariant(chosen.isEmpty() ? 0 : chosen.first()->data(Qt::UserRole).toInt());
+        },
+        [this](const QVariant &value) { showChoiceInPlace(value.toInt()); });
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &kind, const QVariantList &key, bool told) {
+        if (kind == assignKind)
+            choiceGivenUp(key.value(0).toInt(), told);
+    });
     init();
     setStyles();
     for (QListWidget *list : {ui->stp_roomList, ui->stp_programList}) {
@@ -146,9 +158,7 @@ void StoveProgram::settingsRoomsReady()
 
 void StoveProgram::settingsRoomsUpdated()
 {
-    loadRoomList();
-    if (currentRoomId != 0)
-        HeatingListRows::choose(ui->stp_roomList, currentRoomId);
+    HeatingListRows::fillHeatedRooms(ui->stp_roomList, roomMgr, "StoveProgram::settingsRoomsUpdated", currentRoomId);
 }
 
 void StoveProgram::loadRoomList()
@@ -156,22 +166,29 @@ void StoveProgram::loadRoomList()
     HeatingListRows::fillHeatedRooms(ui->stp_roomList, roomMgr, "StoveProgram::settingsRoomsReady");
 }
 
-void StoveProgram::loadProgramList()
+// The rows in view stay where they are, and the chosen program (when
+// listed) is made current again without scrolling to it.
+bool StoveProgram::loadProgramList(int chosen)
 {
-    const QSignalBlocker blocker(ui->stp_programList);
-    const ScrollKept scroll(ui->stp_programList);
-    ui->stp_programList->clear();
-    for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
-        HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id), program.sp_id);
+    return HeatingListRows::refill(
+        ui->stp_programList,
+        [this] {
+            for (const TempProgDataStruct &program : qAsConst(tempProgMgr->progMap))
+                HeatingListRows::addRow(ui->stp_programList, tempProgMgr->getProgramCN(program.sp_id),
+                                        program.sp_id);
+        },
+        chosen);
 }
 
+// With no program chosen yet, the first one is.
 void StoveProgram::settingsProgramsReady()
 {
-    loadProgramList();
-    if (currentSpId == 0 && ui->stp_programList->count() > 0)
-        currentSpId = ui->stp_programList->item(0)->data(Qt::UserRole).toInt();
+    const int first = tempProgMgr->progMap.isEmpty() ? 0 : tempProgMgr->progMap.firstKey();
+    const int chosen = currentSpId != 0 ? currentSpId : first;
+    if (loadProgramList(chosen))
+        currentSpId = chosen;
     if (currentSpId != 0)
-        selectProgram(currentSpId);
+        showProgramGraph(currentSpId);
     manageProgramButtons();
 }
 
@@ -179,9 +196,7 @@ void StoveProgram::settingsProgramsReady()
 // chosen, or none when none was, and its preview stays as drawn.
 void StoveProgram::showProgramRows()
 {
-    loadProgramList();
-    if (currentSpId != 0)
-        updateProgramListWidget(currentSpId);
+    loadProgramList(currentSpId);
     manageProgramButtons();
 }
 
@@ -266,7 +281,6 @@ void StoveProgram::programDeleted(int sp_id)
     if (own) {
         // The first program is chosen in place of the one this tab deleted.
         settingsProgramsReady();
-        selectProgram(currentSpId);
     } else {
         showProgramRows();
     }
@@ -312,7 +326,7 @@ void StoveProgram::updateTempProgForRoom(int room_id, int sp_id, int sp_seq)
     const RecordState::Followed followed = records.follow(assignKind, {room_id}, answer, shownChoice());
     switch (followed.step) {
     case RecordState::FormStep::Saved:
-        showChoice(sp_id);
+        showChoiceInPlace(sp_id);
         records.showing(assignKind, {room_id}, shownChoice());
         break;
     case RecordState::FormStep::Refill:
@@ -416,12 +430,19 @@ void StoveProgram::showChoice(int sp_id)
     manageProgramButtons();
 }
 
+// The program list keeps the rows in view under the finger.
+void StoveProgram::showChoiceInPlace(int sp_id)
+{
+    const ScrollKept scroll(ui->stp_programList, Qt::UserRole);
+    showChoice(sp_id);
+}
+
 // The choice the record state gives: refilled, it counts as opened; kept,
 // it stays the user's change. Either way it is drawn against the room's
 // program now.
 void StoveProgram::followChoice(const RecordState::Followed &followed)
 {
-    showChoice(followed.values.value(programField).toInt());
+    form.fill(followed.values);
     if (followed.step == RecordState::FormStep::Refill)
         records.showing(assignKind, {currentRoomId}, shownChoice());
     manageSaveButton();
@@ -434,7 +455,7 @@ QVariantMap StoveProgram::heldChoice(int room_id) const
 
 QVariantMap StoveProgram::shownChoice() const
 {
-    return choiceValues(currentSpId);
+    return form.values();
 }
 
 void StoveProgram::programItemClicked(QListWidgetItem *item)
@@ -499,11 +520,9 @@ void StoveProgram::deleteProgramGraph()
 // the room, also while this tab's choice of it is on its way.
 void StoveProgram::manageSaveButton()
 {
-    const QList<QListWidgetItem *> selected = ui->stp_programList->selectedItems();
-    const bool enabled = currentRoomId != 0 && !selected.isEmpty()
-                         && RecordState::unsaved(choiceValues(selected.first()->data(Qt::UserRole).toInt()),
-                                                 heldChoice(currentRoomId));
-    ui->stp_saveSelectedProgram->setEnabled(enabled);
+    const QVariantMap shown = shownChoice();
+    ui->stp_saveSelectedProgram->setEnabled(currentRoomId != 0 && shown.value(programField).toInt() != 0
+                                            && RecordState::unsaved(shown, heldChoice(currentRoomId)));
 }
 
 // Editing and deleting act on the chosen program.
@@ -515,14 +534,36 @@ void StoveProgram::manageProgramButtons()
 
 void StoveProgram::saveProgramSelected()
 {
-    const QListWidgetItem *item = ui->stp_programList->currentItem();
-    if (!item || currentRoomId == 0)
+    const QVariantMap shown = shownChoice();
+    const int sp_id = shown.value(programField).toInt();
+    if (sp_id == 0 || currentRoomId == 0 || !programThere(sp_id))
         return;
-    const int sp_id = item->data(Qt::UserRole).toInt();
-    if (!programThere(sp_id))
-        return;
-    records.sent(assignKind, {currentRoomId}, choiceValues(sp_id), choiceValues(sp_id));
+    answerWait->sent(assignKind, {currentRoomId}, shown, shown);
     emit setTempProg(currentRoomId, sp_id);
+}
+
+void StoveProgram::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
+}
+
+QString StoveProgram::choiceGaveUpText()
+{
+    return tr("Sterownik nie potwierdził zmiany programu pokoju");
+}
+
+// Nothing of the room's choice waits any more: shown, the room shows the
+// program the controller holds for it, or the choice sent marked unsaved,
+// to be saved again.
+void StoveProgram::choiceGivenUp(int room_id, bool told)
+{
+    const RecordState::Followed followed =
+        records.givenUp(assignKind, {room_id}, shownChoice(), heldChoice(room_id));
+    if (room_id == currentRoomId
+        && (followed.step == RecordState::FormStep::Refill || followed.step == RecordState::FormStep::Unsaved))
+        followChoice(followed);
+    if (told)
+        Helper::showInfoPage(choiceGaveUpText(), ui, 1);
 }
 
 void StoveProgram::showAddProgramForm()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/form-fields.h"
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 
 #include <functional>
@@ -28,7 +30,8 @@ class MainWindow;
 // temperature programs, a preview of the chosen program for the chosen room
 // (its segments as the room popup and the dial show them: SegmentAskedTemp),
 // assigning a program to a room, and the doors to adding, editing and
-// deleting programs. Changes leave as requests; the lists follow the
+// deleting programs. A choice the controller leaves unanswered is given up
+// after the wait, with a word (choiceGaveUpText). Changes leave as requests; the lists follow the
 // controller's updates. A room shows the program this tab's choice of it on
 // its way sent, else the program the controller holds for it. Another
 // panel's change updates the rows and the preview it concerns; the chosen
@@ -56,6 +59,9 @@ public:
     // The name of the wall-panel function that uses it; nothing when none does.
     using PanelUsage = std::function<std::optional<QString>(int id)>;
     void setPanelUsage(PanelUsage usage) { panelUsage = std::move(usage); }
+    // How long a room's choice waits for its answer before it is given up.
+    void setAnswerWait(int ms);
+    static QString choiceGaveUpText();
 
 signals:
     void setCurrentRoomId(int room_id);
@@ -108,16 +114,21 @@ private:
     void initProgGraph();
     void prepareProgGraph();
     void setGraphSize(int width, int height);
-    void loadProgramList();
+    bool loadProgramList(int chosen);
     void showProgramRows();
     void showPrograms();
     void showRoom(int room_id);
     // The room as it opens: its choice on its way, else its own program.
     void openRoom(int room_id);
     void showChoice(int sp_id);
+    // The same for an answer or a give-up: the list does not scroll.
+    void showChoiceInPlace(int sp_id);
+    // The choice of room_id sent last was given up unanswered.
+    void choiceGivenUp(int room_id, bool told);
     // An answer or a transfer refilled the choice or kept the user's.
     void followChoice(const RecordState::Followed &followed);
-    // The room's program as the controller holds it, and the program chosen.
+    // The room's program as the controller holds it, and the program chosen
+    // as the program list shows it (0 for none).
     QVariantMap heldChoice(int room_id) const;
     QVariantMap shownChoice() const;
     void manageProgramButtons();
@@ -143,4 +154,6 @@ private:
     DrawProgram *drawProgram = nullptr;
     QTime timeOfDay;
     RecordState records;
+    RecordAnswerWait *answerWait;
+    FormFields form;
 };

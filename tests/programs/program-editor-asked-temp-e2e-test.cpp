@@ -145,13 +145,14 @@ private slots:
         QTest::newRow("this panel's step, the editor unchanged: refilled") << false << false;
         QTest::newRow("this panel's step, the editor changed: the change stays") << false << true;
         QTest::newRow("another panel's step, the editor unchanged: refilled") << true << false;
-        QTest::newRow("another panel's step, the editor changed: the user's segments stay") << true << true;
+        QTest::newRow("another panel's step, the editor changed on another segment: both stay") << true << true;
     }
 
     // A step of the segment in force, answered late, while the editor is
     // open on its program: the editor shows the step once it is sent or
-    // told, unless the user changed the segments since it opened: they are
-    // one field, and the user's stay whole. Its save sends what it shows.
+    // told, also when the user changed another segment since it opened:
+    // each segment's asked temperature is a field of its own. Its save sends
+    // what it shows.
     void editorFollowsSteps()
     {
         QFETCH(bool, otherPanel);
@@ -180,19 +181,17 @@ private slots:
         if (otherPanel)
             QVERIFY(room.otherPanelSets(panel, 1));
         QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setAskedTemp")), 1, waitMs);
-        // This panel's step came before the editor opened on it.
-        const int inForce = otherPanel && changed ? 0 : 1;
         QMap<int, int> expected = userChange;
-        expected.insert(room.sp_seq, inForce);
+        expected.insert(room.sp_seq, 1);
         QCOMPARE(editing.shows(), editing.steps(expected));
 
         E2eRig::tap(room.ui->sp_saveButton);
         QTRY_COMPARE_WITH_TIMEOUT(editing.saved(), (Saves{editing.steps(expected)}), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("updateProgram")), 1, waitMs);
-        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + inForce);
+        QCOMPARE(room.rooms->getPureAskedTempForRoom(room.room_id), room.start + 1);
         QCOMPARE(room.sent(), otherPanel ? QList<int>() : QList<int>{1});
         QVERIFY(room.openPopup());
-        QCOMPARE(room.popupShows(), room.degrees(inForce));
+        QCOMPARE(room.popupShows(), room.degrees(1));
         QCOMPARE(E2eRig::takeInfoText(room.window), QString());
     }
 

@@ -1,5 +1,6 @@
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
 #include "common/list-rows.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -61,7 +63,8 @@ bool isChoice(const QDomDocument &doc)
 // The user's steps on the heating page and the program editor:
 // "room:<room_id>" and "program:<sp_id>" tap a row of the program tab's
 // lists, "tap:<objectName>" a button, "ok" the open question's OK,
-// "segment:<i>" the bar of the editor's segment i, "append" the editor's
+// "segment:<i>" the bar of the editor's segment i, "end:<i>" the handle at
+// its end, "append" the editor's
 // graph near its end (a segment to the day's end), "type:<objectName>:<text>"
 // types into a field in place of its text, "typeOn:<objectName>:<text>"
 // after it.
@@ -84,13 +87,15 @@ bool userSteps(MainWindow *window, const QStringList &steps)
         } else if (what == QLatin1String("ok")) {
             if (!E2eRig::tapQuestionOk())
                 return false;
-        } else if (what == QLatin1String("segment") || what == QLatin1String("append")) {
+        } else if (what == QLatin1String("segment") || what == QLatin1String("end") || what == QLatin1String("append")) {
             QGraphicsView *view = ui->sp_graphicsView;
             QPointF at;
-            if (what == QLatin1String("segment")) {
+            if (what != QLatin1String("append")) {
                 if (arg.toInt() >= editor->itemCount())
                     return false;
-                at = editor->item(arg.toInt()).line->sceneBoundingRect().center();
+                const ProgEditItemStruct &segment = editor->item(arg.toInt());
+                at = what == QLatin1String("segment") ? segment.line->sceneBoundingRect().center()
+                                                      : segment.rightCircle->sceneBoundingRect().center();
             } else {
                 // Past the day's last second: the segment ends the day.
                 at = QPointF(editor->time2XCord(QTime(23, 59, 59)) + 3, editor->temp2YCord(200));
@@ -116,6 +121,24 @@ bool userSteps(MainWindow *window, const QStringList &steps)
         }
     }
     return true;
+}
+
+// The first row of the list whose top shows, with where it lies.
+QPair<int, int> firstRowInView(QListWidget *list)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        if (rect.top() >= 0)
+            return {list->item(row)->data(Qt::UserRole).toInt(), rect.top()};
+    }
+    return {0, 0};
+}
+
+// Where the row of id lies in the list's view.
+int rowTop(QListWidget *list, int id)
+{
+    QListWidgetItem *item = ListRows::rowOf(list, id);
+    return item ? list->visualItemRect(item).top() : -1;
 }
 
 // The program tab shows its chosen program, with the buttons that act on it,
@@ -202,13 +225,45 @@ private slots:
         QTest::newRow("the program being edited saved: the editor shows it as saved")
             << none << QStringList{QStringLiteral("program:6"), QStringLiteral("tap:stp_editProgram")}
             << weekendWinter << updated << 6 << saveEdit << weekendWinter << false;
-        // The segments are one field: the user's raised day keeps the
-        // segments the user saw; the name follows the other panel's save.
-        QTest::newRow("the program being edited saved, changed in the editor: the user's segments stay, the name follows")
+        // Each segment's asked temperature is a field of its own, the ends
+        // one field: the user's raised day stays on the second segment, the
+        // other panel's ends, first segment and name follow.
+        QTest::newRow("the program being edited saved, a segment raised in the editor: it stays, the rest follows")
             << none << edit6 << weekendWinter << updated << 6 << saveEdit
             << program(QStringLiteral("changeProgram"), 6, QStringLiteral("Weekend zimą"),
-                       {QStringLiteral("00:00:00/08:00:00/190"), QStringLiteral("08:00:00/23:00:00/216"),
-                        QStringLiteral("23:00:00/23:59:59/190")})
+                       {QStringLiteral("00:00:00/06:30:00/170"), QStringLiteral("06:30:00/23:59:59/216")})
+            << false;
+        // "Komfort" (program 1): 18.0 until 6:00, 21.5 until 8:00, 19.5
+        // until 16:00, 21.5 until 22:00, then 18.0. The user lowers 06-08 in
+        // the editor; another panel changes another segment.
+        const QStringList lower1{QStringLiteral("program:1"), QStringLiteral("tap:stp_editProgram"),
+                                 QStringLiteral("segment:1"), QStringLiteral("tap:sp_tempDown")};
+        const auto comfort = [](const QString &name, int morning, int day, int evening) {
+            return program(QStringLiteral("changeProgram"), 1, name,
+                           {QStringLiteral("00:00:00/06:00:00/180"), QStringLiteral("06:00:00/08:00:00/%1").arg(morning),
+                            QStringLiteral("08:00:00/16:00:00/%1").arg(day),
+                            QStringLiteral("16:00:00/22:00:00/%1").arg(evening),
+                            QStringLiteral("22:00:00/23:59:59/180")});
+        };
+        QTest::newRow("another panel's step of another segment of the program edited: both sent")
+            << none << lower1 << QStringLiteral("<setAskedTemp room_id=\"1\" askedTemp=\"196\" sp_id=\"1\" sp_seq=\"2\"/>")
+            << QStringLiteral("setAskedTemp") << 1 << saveEdit << comfort(QStringLiteral("Komfort"), 214, 196, 215)
+            << false;
+        QTest::newRow("another panel's save raising another segment of the program edited: both sent")
+            << none << lower1 << comfort(QStringLiteral("Komfort"), 215, 195, 225) << updated << 1 << saveEdit
+            << comfort(QStringLiteral("Komfort"), 214, 195, 225) << false;
+        // The user's ends are one field: the other panel's step stays on its
+        // segment, which the user's end moved ("{end1}": where it lies now).
+        QTest::newRow("another panel's step while the ends are moved in the editor: the step on its segment")
+            << none
+            << QStringList{QStringLiteral("program:1"), QStringLiteral("tap:stp_editProgram"), QStringLiteral("end:1"),
+                           QStringLiteral("tap:sp_timeToUp")}
+            << QStringLiteral("<setAskedTemp room_id=\"1\" askedTemp=\"196\" sp_id=\"1\" sp_seq=\"2\"/>")
+            << QStringLiteral("setAskedTemp") << 1 << saveEdit
+            << program(QStringLiteral("changeProgram"), 1, QStringLiteral("Komfort"),
+                       {QStringLiteral("00:00:00/06:00:00/180"), QStringLiteral("06:00:00/{end1}/215"),
+                        QStringLiteral("{end1}/16:00:00/196"), QStringLiteral("16:00:00/22:00:00/215"),
+                        QStringLiteral("22:00:00/23:59:59/180")})
             << false;
         QTest::newRow("the program being edited saved, renamed in the editor: the user's name stays, the segments follow")
             << none
@@ -326,6 +381,11 @@ private slots:
         if (late)
             server->options().replyDelayMs = lateMs;
         QVERIFY(userSteps(window.get(), before));
+        if (sent.contains(QLatin1String("{end1}"))) {
+            const QTime end = window->findChild<StoveProgramEdit *>()->item(1).to;
+            QVERIFY(end > QTime(8, 0));
+            sent.replace(QStringLiteral("{end1}"), end.toString(QStringLiteral("HH:mm:ss")));
+        }
         if (!other.isEmpty())
             QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), other)));
         QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
@@ -505,6 +565,184 @@ private slots:
             return;
         session.requests.clear();
         E2eRig::checkTapSends(session, ui->stp_saveSelectedProgram, QStringLiteral("temp"), sent, waitMs);
+    }
+
+    void listKeepsItsView_data()
+    {
+        // The list the user scrolled (the programs, else the rooms), another
+        // panel's change (live, else while the link is down), and whether the
+        // scroll bar stays where it was (rows added or removed below the view).
+        QTest::addColumn<bool>("programs");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("reconnect");
+        QTest::addColumn<bool>("sameScroll");
+
+        const QString added = QStringLiteral("<addProgram><program sp_name=\"Gość\" sp_strict=\"0\" sp_id=\"0\">"
+                                             "<programData><spSeq from=\"00:00:00\" to=\"23:59:59\" askedTemp=\"200\" "
+                                             "num=\"0\"/></programData></program></addProgram>");
+        const QString deleted = QStringLiteral("<deleteProgram sp_id=\"6\"/>");
+        QTest::newRow("a program added") << true << added << false << true;
+        QTest::newRow("a program above the view deleted") << true << deleted << false << false;
+        QTest::newRow("a program added, across a reconnection") << true << added << true << true;
+        QTest::newRow("a program above the view deleted, across a reconnection") << true << deleted << true << false;
+        QTest::newRow("the room list across a reconnection") << false << added << true << true;
+    }
+
+    // Twelve programs more than the sample house's: the list scrolls. Room
+    // 1 and its program 1 chosen at the top, the list scrolled to its end;
+    // another panel's change lists the programs anew (or, across a
+    // reconnection, the rooms too). The rows in view stay under the finger,
+    // and the room and program stay chosen, out of view.
+    void listKeepsItsView()
+    {
+        QFETCH(bool, programs);
+        QFETCH(QString, change);
+        QFETCH(bool, reconnect);
+        QFETCH(bool, sameScroll);
+
+        E2eRig::Session session;
+        QVERIFY(startOnHeatingPage(session));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *tab = window->findChild<StoveProgram *>();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        for (int n = 1; n <= 12; ++n) {
+            QVERIFY(panel.send(E2eRig::moduleRequest(
+                QStringLiteral("temp"), program(QStringLiteral("addProgram"), 0, QStringLiteral("Plan %1").arg(n),
+                                                {QStringLiteral("00:00:00/23:59:59/200")}))));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ui->stp_programList->count(), 18, waitMs);
+        QVERIFY(userSteps(window, {QStringLiteral("room:1"), QStringLiteral("program:1")}));
+        QListWidget *list = programs ? ui->stp_programList : ui->stp_roomList;
+        QScrollBar *scroll = list->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        const int scrolled = scroll->value();
+        const QPair<int, int> inView = firstRowInView(list);
+        QVERIFY(inView.first != 1);
+
+        const QDomDocument request = E2eRig::moduleRequest(QStringLiteral("temp"), change);
+        if (reconnect) {
+            QVERIFY(E2eRig::reconnectAfter(session, {request}, waitMs));
+            window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+            QCoreApplication::processEvents();
+        } else {
+            E2eRig::HeardUpdates updates(window, &NetManager::updateTempInfo);
+            QVERIFY(panel.send(request));
+            const QString command = request.documentElement().firstChildElement().firstChildElement().tagName();
+            QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(command), waitMs);
+        }
+        QCOMPARE(ui->stp_programList->count(), change.contains(QLatin1String("addProgram")) ? 19 : 17);
+        QCOMPARE(rowTop(list, inView.first), inView.second);
+        if (sameScroll)
+            QCOMPARE(scroll->value(), scrolled);
+        QCOMPARE(tab->currentRoom(), 1);
+        checkTabShowsChoice(window, 1);
+        QCOMPARE(ui->stp_roomList->currentItem()->data(Qt::UserRole).toInt(), 1);
+    }
+
+    void choiceGivenUp_data()
+    {
+        // The user's steps after "Zapisz wybór" before the give-up, whether
+        // room 1 is opened again after the word; then the program chosen,
+        // whether "Zapisz wybór" is offered, and what it sends.
+        QTest::addColumn<QStringList>("then");
+        QTest::addColumn<bool>("openAgain");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("sent");
+
+        const QString assign3 = QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"3\"/>");
+        QTest::newRow("left as sent: the choice stays, unsaved, and is sent again")
+            << QStringList() << false << 3 << true << assign3;
+        QTest::newRow("opened again after the word: the room's program, nothing offered")
+            << QStringList() << true << 1 << false << QString();
+        QTest::newRow("the room's program chosen again meanwhile: nothing offered")
+            << QStringList{QStringLiteral("program:1")} << false << 1 << false << QString();
+    }
+
+    // Room 1 (program 1) given program 3 with "Zapisz wybór"; the controller
+    // never answers. The choice is given up after the wait, the user told
+    // once; nothing shows as saved what the controller does not hold.
+    void choiceGivenUp()
+    {
+        QFETCH(QStringList, then);
+        QFETCH(bool, openAgain);
+        QFETCH(int, chosen);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(startOnHeatingPage(session));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->findChild<StoveProgram *>()->setAnswerWait(3000);
+        session.server->options().leaveUnanswered[QStringLiteral("setTempProg")] = 1;
+
+        QVERIFY(userSteps(window, {QStringLiteral("program:3"), QStringLiteral("tap:stp_saveSelectedProgram")}));
+        QTRY_COMPARE_WITH_TIMEOUT(E2eRig::requestsOf(session, isChoice).size(), 1, waitMs);
+        QVERIFY(userSteps(window, then));
+        QVERIFY(E2eRig::toldWithin(window, StoveProgram::choiceGaveUpText(), waitMs));
+        if (openAgain)
+            QVERIFY(userSteps(window, {QStringLiteral("room:2"), QStringLiteral("room:1")}));
+        checkTabShowsChoice(window, chosen);
+        QCOMPARE(ui->stp_saveSelectedProgram->isEnabled(), offered);
+        QVERIFY(!E2eRig::toldWithin(window, StoveProgram::choiceGaveUpText(), 500));
+        if (QTest::currentTestFailed())
+            return;
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->stp_saveSelectedProgram, QStringLiteral("temp"), sent, waitMs, isChoice);
+    }
+
+    void valuePutBack_data()
+    {
+        QTest::addColumn<bool>("reconnect"); // the last change made while the link is down
+
+        QTest::newRow("another change live") << false;
+        QTest::newRow("another change across a reconnection") << true;
+    }
+
+    // Room 1 given program 3, saved and answered; another panel gives it
+    // program 2, and the tab follows; the user chooses 3 again; another
+    // panel gives it program 6. The user's 3 stays, offered, and is sent.
+    void valuePutBack()
+    {
+        QFETCH(bool, reconnect);
+
+        E2eRig::Session session;
+        QVERIFY(startOnHeatingPage(session));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        E2eRig::HeardUpdates updates(window, &NetManager::updateTempInfo);
+        const auto assign = [](int sp_id) {
+            return E2eRig::moduleRequest(QStringLiteral("temp"),
+                                         QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"%1\"/>").arg(sp_id));
+        };
+
+        QVERIFY(userSteps(window, {QStringLiteral("program:3"), QStringLiteral("tap:stp_saveSelectedProgram")}));
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setTempProg")), 1, waitMs);
+        QVERIFY(panel.send(assign(2)));
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setTempProg")), 2, waitMs);
+        checkTabShowsChoice(window, 2);
+        QVERIFY(userSteps(window, {QStringLiteral("program:3")}));
+        if (reconnect) {
+            QVERIFY(E2eRig::reconnectAfter(session, {assign(6)}, waitMs));
+            window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+            QCoreApplication::processEvents();
+        } else {
+            QVERIFY(panel.send(assign(6)));
+            QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("setTempProg")), 3, waitMs);
+        }
+        checkTabShowsChoice(window, 3);
+        QVERIFY(ui->stp_saveSelectedProgram->isEnabled());
+        if (QTest::currentTestFailed())
+            return;
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->stp_saveSelectedProgram, QStringLiteral("temp"),
+                              QStringLiteral("<setTempProg room_id=\"1\" sp_id=\"3\"/>"), waitMs, isChoice);
     }
 
     void editorKeepsChosenSegment_data()

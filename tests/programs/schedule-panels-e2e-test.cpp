@@ -445,6 +445,130 @@ private slots:
         checkFormShowsWorkingCopy(ui, *tab);
     }
 
+    void changeGivenUp_data()
+    {
+        // Whether record 3 is opened again after the word; then whether its
+        // change is offered, and what "Modyfikuj" sends.
+        QTest::addColumn<bool>("openAgain");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("sent");
+
+        QTest::newRow("left as sent: the change stays, unsaved, and is sent again")
+            << false << true
+            << record(QStringLiteral("modifyHarmonogramRecord"), 3, 1, 5, 0, QStringLiteral("2027-02-14"),
+                      QStringLiteral("09:00"), {6, 7, 8});
+        QTest::newRow("opened again after the word: the record as the controller holds it")
+            << true << false << QString();
+    }
+
+    // Record 3 switched on and saved; the controller never answers. The
+    // change is given up after the wait, the user told once; the record's
+    // row shows what the controller holds, and the form never shows as
+    // saved what the controller does not hold.
+    void changeGivenUp()
+    {
+        QFETCH(bool, openAgain);
+        QFETCH(bool, offered);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *tab = window->findChild<StoveHarmonogram *>();
+        window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+        ui->st_tabWidget->setCurrentWidget(ui->sth_harmonogramTab);
+        QCoreApplication::processEvents();
+        tab->setAnswerWait(3000);
+        const QString modify = QStringLiteral("modifyHarmonogramRecord");
+        session.server->options().leaveUnanswered[modify] = 1;
+        const auto scheduleRequest = [](const QDomDocument &doc) {
+            return doc.documentElement().firstChildElement().firstChildElement().tagName().contains(
+                QLatin1String("Harmonogram"));
+        };
+
+        QVERIFY(userSteps(ui, {QStringLiteral("record:3"), QStringLiteral("tap:sth_activeBox"),
+                               QStringLiteral("tap:sth_modifyButton")}));
+        QTRY_COMPARE_WITH_TIMEOUT(E2eRig::requestsOf(session, scheduleRequest).size(), 1, waitMs);
+        QVERIFY(E2eRig::toldWithin(window, StoveHarmonogram::gaveUpText(), waitMs));
+        if (openAgain)
+            QVERIFY(userSteps(ui, {QStringLiteral("record:4"), QStringLiteral("record:3")}));
+        const StoveHarmonogramMgr *mgr = window->findChild<StoveHarmonogramMgr *>();
+        QCOMPARE(ListRows::rowOf(ui->sth_recordList, 3)->text(), mgr->getTaskString(3, false));
+        QCOMPARE(mgr->records().value(3).sth_active, 0);
+        QCOMPARE(tab->workingCopy().sth_id, 3);
+        QCOMPARE(tab->workingCopy().sth_active, openAgain ? 0 : 1);
+        checkFormShowsWorkingCopy(ui, *tab);
+        QCOMPARE(ui->sth_modifyButton->isEnabled(), offered);
+        QVERIFY(!E2eRig::toldWithin(window, StoveHarmonogram::gaveUpText(), 500));
+        if (QTest::currentTestFailed())
+            return;
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->sth_modifyButton, QStringLiteral("temp"), sent, waitMs, scheduleRequest);
+    }
+
+    void valuePutBack_data()
+    {
+        QTest::addColumn<bool>("reconnect"); // the last change made while the link is down
+
+        QTest::newRow("another change live") << false;
+        QTest::newRow("another change across a reconnection") << true;
+    }
+
+    // Record 3 switched on, saved and answered; another panel switches it
+    // off, and the form follows; the user switches it on again; another
+    // panel moves it to 10:15. The form keeps the user's switch, takes the
+    // time, and "Modyfikuj" sends both.
+    void valuePutBack()
+    {
+        QFETCH(bool, reconnect);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        auto *tab = window->findChild<StoveHarmonogram *>();
+        const auto showTab = [&] {
+            window->changePage(Singleton::getInstance()->stovePageIdx, 0);
+            ui->st_tabWidget->setCurrentWidget(ui->sth_harmonogramTab);
+            QCoreApplication::processEvents();
+        };
+        showTab();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        E2eRig::HeardUpdates updates(window, &NetManager::updateTempInfo);
+        const QString modify = QStringLiteral("modifyHarmonogramRecord");
+        const auto record3 = [&modify](int active, const QString &time) {
+            return record(modify, 3, active, 5, 0, QStringLiteral("2027-02-14"), time, {6, 7, 8});
+        };
+
+        QVERIFY(userSteps(ui, {QStringLiteral("record:3"), QStringLiteral("tap:sth_activeBox"),
+                               QStringLiteral("tap:sth_modifyButton")}));
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(modify), 1, waitMs);
+        QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("temp"), record3(0, QStringLiteral("09:00")))));
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(modify), 2, waitMs);
+        QCOMPARE(tab->workingCopy().sth_active, 0);
+        QVERIFY(userSteps(ui, {QStringLiteral("tap:sth_activeBox")}));
+        const QDomDocument moved = E2eRig::moduleRequest(QStringLiteral("temp"), record3(0, QStringLiteral("10:15")));
+        if (reconnect) {
+            QVERIFY(E2eRig::reconnectAfter(session, {moved}, waitMs));
+            showTab();
+        } else {
+            QVERIFY(panel.send(moved));
+            QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(modify), 3, waitMs);
+        }
+        QCOMPARE(tab->workingCopy().sth_id, 3);
+        QCOMPARE(tab->workingCopy().sth_active, 1);
+        QCOMPARE(tab->workingCopy().time, QTime(10, 15));
+        checkFormShowsWorkingCopy(ui, *tab);
+        QVERIFY(ui->sth_modifyButton->isEnabled());
+        if (QTest::currentTestFailed())
+            return;
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->sth_modifyButton, QStringLiteral("temp"), record3(1, QStringLiteral("10:15")),
+                              waitMs);
+    }
+
     // The link drops and another panel changes the schedule while this panel
     // is away; the controller's refreshing transfer holds the whole schedule.
     void reconnection_data()

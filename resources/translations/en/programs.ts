@@ -27,6 +27,10 @@
         <source>Czy usunąć program temperatury</source>
         <translation>Delete the temperature program</translation>
     </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany programu pokoju</source>
+        <translation>The controller did not confirm the room's program change</translation>
+    </message>
 </context>
 <context>
     <name>StoveHarmonogramMgr</name>
@@ -45,6 +49,10 @@
 </context>
 <context>
     <name>StoveHarmonogram</name>
+    <message>
+        <source>Sterownik nie potwierdził zmiany wpisu harmonogramu</source>
+        <translation>The controller did not confirm the schedule entry change</translation>
+    </message>
     <message>
         <source>Poczekaj, aż sterownik potwierdzi dodanie wpisu</source>
         <translation>Wait until the controller confirms the entry was added</translation>
