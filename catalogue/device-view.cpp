@@ -529,13 +529,13 @@ void DeviceView::followForm(const RecordState::Followed &followed, const QVarian
         setEdited(false);
         break;
     case RecordState::FormStep::Refill:
-        fillForm(followed.values);
+        fields.fill(followed.values);
         records.showing(saveKind, shownKey(), formValues());
         setEdited(RecordState::unsaved(formValues(), held));
         break;
     case RecordState::FormStep::Unsaved:
         // The user's fields as changed, every other as the record holds now.
-        fillForm(followed.values);
+        fields.fill(followed.values);
         setEdited(RecordState::unsaved(formValues(), held));
         break;
     case RecordState::FormStep::Gone:
@@ -567,10 +567,11 @@ void DeviceView::declareFields()
     fields.add(
         nameField, [this] { return QVariant(requestName()); },
         [this](const QVariant &value) {
-            // A generated label follows the device's record.
-            const QString name = hasEditableName(devData.actor_type) ? value.toString()
-                : isGateway(devData.actor_type)                       ? nameEdit->text()
-                                                                      : shownName();
+            // A gateway's name is not the form's; any other generated label
+            // follows the device's record.
+            if (isGateway(devData.actor_type))
+                return;
+            const QString name = hasEditableName(devData.actor_type) ? value.toString() : shownName();
             if (nameEdit->text() != name)
                 nameEdit->setText(name);
         });
@@ -623,11 +624,6 @@ QVariantMap DeviceView::modelValues(PanelActorTypes actor_type, int actor_id) co
 QVariantMap DeviceView::heldValues(PanelActorTypes actor_type, int actor_id) const
 {
     return records.heldFor(saveKind, {int(actor_type), actor_id}, modelValues(actor_type, actor_id));
-}
-
-void DeviceView::fillForm(const QVariantMap &values)
-{
-    fields.fill(values);
 }
 
 // The form on that device shows what the controller holds, or keeps the

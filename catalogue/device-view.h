@@ -116,9 +116,6 @@ private:
     // errors, for its dimmer or RGB circuit the switching mode (and on the
     // LED gateway its time).
     void declareFields();
-    // Sets the form's fields, switching mode and time included, to these
-    // values.
-    void fillForm(const QVariantMap &values);
     // The controller left the save of record key unanswered.
     void givenUp(const QVariantList &key, bool told);
     // Fills the form on the device shown from what it opens from.

@@ -195,7 +195,7 @@ void WateringPlan::followRecord(const RecordState::Followed &followed, int w_id)
         planRows.mark(currWId);
         addMode = false;
         editMode = true;
-        showPlan(followed.values);
+        fields.fill(followed.values);
         if (followed.step == RecordState::FormStep::Refill)
             records.showing(saveKind, {w_id}, shownPlan());
         alterButtons();
@@ -346,13 +346,8 @@ void WateringPlan::displayEditPlan()
     const QVariantMap plan = records.openFrom(saveKind, {currWId}, storedPlan(currWId)).toMap();
     if (plan.isEmpty())
         return;
-    showPlan(plan);
-    records.showing(saveKind, {currWId}, shownPlan());
-}
-
-void WateringPlan::showPlan(const QVariantMap &plan)
-{
     fields.fill(plan);
+    records.showing(saveKind, {currWId}, shownPlan());
 }
 
 QVariantMap WateringPlan::storedPlan(int w_id) const

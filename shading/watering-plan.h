@@ -104,8 +104,6 @@ private:
     void followRecord(const RecordState::Followed &followed, int w_id);
     // The editor's fields, each bound to what shows and edits it.
     void declareFields();
-    // The editor's fields set to the plan's values.
-    void showPlan(const QVariantMap &plan);
     // "Zapisz" lit while the editor would send what the controller does not
     // hold.
     void markUnsaved();
