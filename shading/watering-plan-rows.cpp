@@ -37,10 +37,12 @@ QString WateringPlanRows::text(int w_id) const
     return label ? label->text() : QString();
 }
 
+// In the model's order, as a transfer lists them.
 void WateringPlanRows::add(int w_id)
 {
     const QList<InView> was = inView();
-    insert(w_id, layout->count());
+    const auto after = frames.upperBound(w_id);
+    insert(w_id, after == frames.end() ? layout->count() : layout->indexOf(after.value()));
     putBack(was);
 }
 

@@ -25,7 +25,7 @@ public:
     const QMap<int, PlanFrame *> &rows() const { return frames; }
     bool contains(int w_id) const { return frames.contains(w_id); }
     QString text(int w_id) const;
-    // A row for the plan, below the others.
+    // A row for the plan, among the others in the order of their ids.
     void add(int w_id);
     // The rows are these plans' in this order, each describing its plan as
     // the model holds it now; a row that stays is kept where it is, so that

@@ -678,6 +678,7 @@ private slots:
         const QString moved3 = plan(QStringLiteral("savePlan"), 3, 1, QStringLiteral("19:00"), 10, 1, 0, 1, {1, 2});
         QTest::newRow("plan 2 deleted above") << delete2 << false << QStringLiteral("planDeleted") << 8;
         QTest::newRow("plan 2 deleted above while away") << delete2 << true << QString() << 8;
+        QTest::newRow("plan 3 moved into the lawn above") << moved3 << false << QStringLiteral("planModified") << 10;
         QTest::newRow("plan 3 moved into the lawn above while away") << moved3 << true << QString() << 10;
         QTest::newRow("plan 1 above rewritten")
             << plan(QStringLiteral("savePlan"), 1, 1, QStringLiteral("06:00"), 20, 1, 1, 1, {1, 2, 3, 4, 5, 6, 7})
