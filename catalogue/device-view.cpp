@@ -5,6 +5,7 @@
 #include "catalogue/device-mgr.h"
 #include "catalogue/device-view-model.h"
 #include "core/helper.h"
+#include "core/record-answer-wait.h"
 #include "core/request.h"
 #include "ui_main-window.h"
 #include "widgets/row-height-delegate.h"
@@ -106,6 +107,7 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
       deviceMgr(deviceMgr),
       actorMgr(actorMgr),
       actors(actors),
+      answerWait(new RecordAnswerWait(records, this)),
       updateTimer(new QTimer(this)),
       nameEdit(ui->dev_nameEdit_xc),
       descLabel(ui->dev_desc_xc),
@@ -141,6 +143,8 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
     // The rename is announced before the confirmation; the switching mode
     // and time are not in it.
     records.declare(saveKind, {nameField, errorsField});
+    connect(answerWait, &RecordAnswerWait::gaveUp, this,
+            [this](const QString &, const QVariantList &key, bool told) { givenUp(key, told); });
 
     updateTimer->setSingleShot(true);
     updateTimer->setInterval(2500);
@@ -160,6 +164,11 @@ DeviceView::DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *mod
 
     setStyles();
     setWidgets();
+}
+
+void DeviceView::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
 }
 
 void DeviceView::init()
@@ -248,13 +257,12 @@ void DeviceView::showDevice()
     const QVariantMap held = heldValues(shownType(), devData.actor_id);
     // Its save on its way: what was sent, so that the next save keeps it.
     const QVariantMap shown = records.openFrom(saveKind, shownKey(), held).toMap();
-    if (shown.contains(modeField)) {
-        devData.onOffType = shown.value(modeField).toInt();
-        devData.onOffTime = shown.value(timeField, held.value(timeField)).toInt();
-    }
+    // An xComfort circuit's time shows as held: its save does not send it.
+    if (held.contains(timeField))
+        devData.onOffTime = held.value(timeField).toInt();
     setWidgets();
     fillInWidgets();
-    showValues(shown);
+    fields.fill(shown);
     setEdited(RecordState::unsaved(formValues(), held));
     records.showing(saveKind, shownKey(), formValues());
 }
@@ -277,6 +285,7 @@ void DeviceView::setWidgets()
         onOffTypeLabel = ui->dev_onOffTypeLabel_dv;
     }
 
+    declareFields();
     if (devData.actor_id == 0 || devData.actor_type == 0) {
         ui->dev_frame2->setEnabled(false);
         return;
@@ -385,9 +394,10 @@ void DeviceView::setOnOffType()
     onOffTypeCombo->setEnabled(circuit);
     onOffTypeLabel->setEnabled(circuit);
     if (circuit) {
-        // A mode the box does not offer shows as instant.
+        // A mode the box does not offer shows no item: it is not the user's
+        // to change unasked.
         const bool known = devData.onOffType >= 0 && devData.onOffType < onOffTypeCombo->count();
-        onOffTypeCombo->setCurrentIndex(known ? devData.onOffType : 0);
+        onOffTypeCombo->setCurrentIndex(known ? devData.onOffType : -1);
         ui->dev_onOffTime->setValue(devData.onOffTime);
     } else {
         onOffTypeCombo->setCurrentIndex(0);
@@ -519,13 +529,13 @@ void DeviceView::followForm(const RecordState::Followed &followed, const QVarian
         setEdited(false);
         break;
     case RecordState::FormStep::Refill:
-        fillForm(followed.values);
+        fields.fill(followed.values);
         records.showing(saveKind, shownKey(), formValues());
         setEdited(RecordState::unsaved(formValues(), held));
         break;
     case RecordState::FormStep::Unsaved:
         // The user's fields as changed, every other as the record holds now.
-        fillForm(followed.values);
+        fields.fill(followed.values);
         setEdited(RecordState::unsaved(formValues(), held));
         break;
     case RecordState::FormStep::Gone:
@@ -551,18 +561,49 @@ void DeviceView::devicesRenamed(const QModelIndex &topLeft, const QModelIndex &b
 
 // ---------------------------------------------------------------- requests
 
+void DeviceView::declareFields()
+{
+    fields = FormFields();
+    fields.add(
+        nameField, [this] { return QVariant(requestName()); },
+        [this](const QVariant &value) {
+            // A gateway's name is not the form's; any other generated label
+            // follows the device's record.
+            if (isGateway(devData.actor_type))
+                return;
+            const QString name = hasEditableName(devData.actor_type) ? value.toString() : shownName();
+            if (nameEdit->text() != name)
+                nameEdit->setText(name);
+        });
+    if (devData.actor_vendor != VendorXComfort && devData.actor_vendor != VendorDovanta)
+        return;
+    if (isDimmable(devData.actor_type)) {
+        // The mode held, or the one the user picked: a mode the box does not
+        // offer is sent back as held.
+        fields.add(
+            modeField, [this] { return QVariant(devData.onOffType); },
+            [this](const QVariant &value) {
+                devData.onOffType = value.toInt();
+                setOnOffType();
+            });
+        if (devData.actor_vendor == VendorDovanta) {
+            fields.add(
+                timeField, [this] { return QVariant(ui->dev_onOffTime->value()); },
+                [this](const QVariant &value) {
+                    devData.onOffTime = value.toInt();
+                    ui->dev_onOffTime->setValue(devData.onOffTime);
+                });
+        }
+    }
+    QListWidget *errors = ui->dev_errorDisplayWidget;
+    fields.add(
+        errorsField, [errors] { return QVariant(errorKinds(chosenErrors(errors))); },
+        [errors](const QVariant &value) { selectErrors(errors, value.toList()); });
+}
+
 QVariantMap DeviceView::formValues() const
 {
-    QVariantMap values{{nameField, requestName()}};
-    if (devData.actor_vendor != VendorXComfort && devData.actor_vendor != VendorDovanta)
-        return values;
-    if (isDimmable(devData.actor_type)) {
-        values.insert(modeField, onOffTypeCombo->currentIndex());
-        if (devData.actor_vendor == VendorDovanta)
-            values.insert(timeField, ui->dev_onOffTime->value());
-    }
-    values.insert(errorsField, errorKinds(chosenErrors(ui->dev_errorDisplayWidget)));
-    return values;
+    return fields.values();
 }
 
 QVariantMap DeviceView::modelValues(PanelActorTypes actor_type, int actor_id) const
@@ -572,9 +613,8 @@ QVariantMap DeviceView::modelValues(PanelActorTypes actor_type, int actor_id) co
         int onOffType = 0;
         int onOffTime = 0;
         circuitOnOffType(actor_id, &onOffType, &onOffTime);
-        // As the form's box and time show them.
-        const bool known = onOffType >= 0 && onOffType < onOffTypeCombo->count();
-        values.insert(modeField, known ? onOffType : 0);
+        // As the form's time shows it.
+        values.insert(modeField, onOffType);
         values.insert(timeField, qBound(ui->dev_onOffTime->minimum(), onOffTime, ui->dev_onOffTime->maximum()));
     }
     values.insert(errorsField, errorKinds(deviceMgr->getDispErr(actor_type, actor_id)));
@@ -586,26 +626,18 @@ QVariantMap DeviceView::heldValues(PanelActorTypes actor_type, int actor_id) con
     return records.heldFor(saveKind, {int(actor_type), actor_id}, modelValues(actor_type, actor_id));
 }
 
-void DeviceView::showValues(const QVariantMap &values)
+// The form on that device shows what the controller holds, or keeps the
+// user's values, unsaved; the user hears of it wherever the user is.
+void DeviceView::givenUp(const QVariantList &key, bool told)
 {
-    if (hasEditableName(devData.actor_type))
-        nameEdit->setText(values.value(nameField).toString());
-    if (values.contains(modeField))
-        setOnOffType();
-    if (values.contains(errorsField))
-        selectErrors(ui->dev_errorDisplayWidget, values.value(errorsField).toList());
-}
-
-void DeviceView::fillForm(const QVariantMap &values)
-{
-    if (isDimmable(devData.actor_type) && values.contains(modeField)) {
-        devData.onOffType = values.value(modeField).toInt();
-        devData.onOffTime = values.value(timeField, devData.onOffTime).toInt();
-    }
-    // A generated label follows the device's record.
-    if (!hasEditableName(devData.actor_type) && !isGateway(devData.actor_type))
-        nameEdit->setText(shownName());
-    showValues(values);
+    const auto type = static_cast<PanelActorTypes>(key.value(0).toInt());
+    const int id = key.value(1).toInt();
+    const QVariantMap held = heldValues(type, id);
+    const RecordState::Followed followed = records.givenUp(saveKind, key, formValues(), held);
+    if (isShown(type, id))
+        followForm(followed, held);
+    if (told)
+        Helper::showInfoPage(tr("Sterownik nie potwierdził zmiany ustawień urządzenia"), ui, 1);
 }
 
 void DeviceView::appendDispErr(Request &request) const
@@ -695,14 +727,14 @@ void DeviceView::saveClicked()
     request.setAttribute(nameField, requestName());
     if (devData.actor_vendor == VendorXComfort)
         addressDevice(request);
+    const QVariantMap values = formValues();
     if (devData.actor_vendor == VendorXComfort || devData.actor_vendor == VendorDovanta) {
-        request.setAttribute(modeField, onOffTypeCombo->currentIndex());
+        request.setAttribute(modeField, values.value(modeField, onOffTypeCombo->currentIndex()).toInt());
         if (devData.actor_vendor == VendorDovanta)
-            request.setAttribute(timeField, ui->dev_onOffTime->value());
+            request.setAttribute(timeField, values.value(timeField, ui->dev_onOffTime->value()).toInt());
         appendDispErr(request);
     }
-    const QVariantMap values = formValues();
-    records.sent(saveKind, shownKey(), values, values);
+    answerWait->sent(saveKind, shownKey(), values, values);
     emit sendToServer(request.document());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actor-types.h"
+#include "core/form-fields.h"
 #include "core/record-state.h"
 #include "catalogue/device-data.h"
 
@@ -19,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class RecordAnswerWait;
 class Request;
 
 namespace Ui {
@@ -36,7 +38,10 @@ class MainWindow;
 // of the device shown, a rename, a status or a circuit update, and a
 // refreshing transfer (which rebuilds the list) leave the fields the user
 // changed as the user set them; every other field takes what the controller
-// holds now (RecordState judges).
+// holds now (RecordState judges). A switching mode the box does not offer
+// shows no item and stays as held until the user picks one. A save the
+// controller leaves unanswered is given up after a while with a word; the
+// form then shows what the controller holds, or the user's values unsaved.
 class DeviceView : public QObject
 {
     Q_OBJECT
@@ -44,6 +49,10 @@ class DeviceView : public QObject
 public:
     DeviceView(QObject *parent, Ui::MainWindow *ui, DeviceViewModel *model, ConfigItemView *configItemView,
                DeviceMgr *deviceMgr, ActorMgr *actorMgr, const ActorDirectory *actors);
+
+    // How long a save waits for its answer before it is given up (tests
+    // shorten it).
+    void setAnswerWait(int ms);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -102,22 +111,22 @@ private:
     // Another kind of message told the device's record (its name, display
     // errors or switching): the form follows it as the record state judges.
     void followTold(PanelActorTypes actor_type, int actor_id);
-    // Sets the form's fields, switching mode and time included, to these
-    // values.
-    void fillForm(const QVariantMap &values);
+    // The form's fields of the device shown, each bound to what shows and
+    // edits it: the name, for an xComfort or LED gateway device the display
+    // errors, for its dimmer or RGB circuit the switching mode (and on the
+    // LED gateway its time).
+    void declareFields();
+    // The controller left the save of record key unanswered.
+    void givenUp(const QVariantList &key, bool told);
     // Fills the form on the device shown from what it opens from.
     void showDevice();
     QString shownName() const;
-    // What a save of the form sends, by field: name, for a dimmer or RGB
-    // circuit its switching mode (and a Dovanta one its time), and the
-    // display errors chosen.
+    // What a save of the form sends, by field, as the form shows it now.
     QVariantMap formValues() const;
     // The same fields as the models hold them for that device, as the form
     // would show them; heldValues adds what an own save confirmed as sent.
     QVariantMap modelValues(PanelActorTypes actor_type, int actor_id) const;
     QVariantMap heldValues(PanelActorTypes actor_type, int actor_id) const;
-    // Sets the form's fields to these values.
-    void showValues(const QVariantMap &values);
 
     // Requests: one command element in the module of the device's family.
     QString requestModule() const;
@@ -145,6 +154,8 @@ private:
     const ActorDirectory *actors;
     DevData devData;
     RecordState records;
+    RecordAnswerWait *answerWait;
+    FormFields fields;
     int viewId = 10;
     QTimer *updateTimer;
     QLineEdit *nameEdit;

@@ -1,6 +1,7 @@
 #include "shading/watering-plan.h"
 
 #include "core/helper.h"
+#include "core/record-answer-wait.h"
 #include "shading/shading-request.h"
 #include "shading/watering-mgr.h"
 #include "shading/watering-page-fit.h"
@@ -49,10 +50,12 @@ WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent
     , ui(ui)
     , mgr(mgr)
     , planRows(ui->wp_scrollArea, mgr)
+    , answerWait(new RecordAnswerWait(records, this))
 {
     // The controller's confirmation carries the whole plan; another panel's
     // change of the plan being edited keeps the user's change.
     records.declare(saveKind, {});
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, &WateringPlan::givenUp);
     connect(&planRows, &WateringPlanRows::clicked, this, &WateringPlan::planClicked);
     connect(ui->wp_cancel, &QPushButton::clicked, this, &WateringPlan::clearSelection);
     connect(ui->wp_delete, &QPushButton::clicked, this, &WateringPlan::deletePlan);
@@ -67,9 +70,51 @@ WateringPlan::WateringPlan(Ui::MainWindow *ui, WateringMgr *mgr, QObject *parent
         item->setData(Qt::UserRole, row + 1);
         item->setSizeHint(QSize(100, WateringPageFit::rowHeight));
     }
+    declareFields();
+    connect(ui->wp_days, &QListWidget::itemSelectionChanged, this, &WateringPlan::markUnsaved);
+    connect(ui->wp_startTime, &QTimeEdit::timeChanged, this, &WateringPlan::markUnsaved);
+    connect(ui->wp_durationTime, qOverload<int>(&QSpinBox::valueChanged), this, &WateringPlan::markUnsaved);
+    for (QCheckBox *check : {ui->wp_active, ui->wp_dampSensor, ui->wp_rainSensor})
+        connect(check, &QCheckBox::toggled, this, &WateringPlan::markUnsaved);
     setStyles();
     new WateringPageFit(ui, this);
     alterButtons();
+}
+
+void WateringPlan::declareFields()
+{
+    QListWidget *days = ui->wp_days;
+    fields.add(
+        daysField,
+        [days] {
+            QList<int> chosen;
+            for (QListWidgetItem *item : days->selectedItems())
+                chosen.append(item->data(Qt::UserRole).toInt());
+            std::sort(chosen.begin(), chosen.end());
+            return QVariant(RecordState::idList(chosen));
+        },
+        [days](const QVariant &value) {
+            QList<int> chosen;
+            for (const QVariant &day : value.toList())
+                chosen.append(day.toInt());
+            for (int row = 0; row < days->count(); ++row) {
+                QListWidgetItem *item = days->item(row);
+                item->setSelected(chosen.contains(item->data(Qt::UserRole).toInt()));
+            }
+        });
+    QTimeEdit *start = ui->wp_startTime;
+    fields.add(
+        startField, [start] { return QVariant(start->time().toString(timeFormat)); },
+        [start](const QVariant &value) { start->setTime(QTime::fromString(value.toString(), timeFormat)); });
+    fields.addSpin(durationField, ui->wp_durationTime);
+    fields.addCheck(activeField, ui->wp_active);
+    fields.addCheck(dampField, ui->wp_dampSensor);
+    fields.addCheck(rainField, ui->wp_rainSensor);
+}
+
+void WateringPlan::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
 }
 
 void WateringPlan::setStyles()
@@ -150,7 +195,7 @@ void WateringPlan::followRecord(const RecordState::Followed &followed, int w_id)
         planRows.mark(currWId);
         addMode = false;
         editMode = true;
-        showPlan(followed.values);
+        fields.fill(followed.values);
         if (followed.step == RecordState::FormStep::Refill)
             records.showing(saveKind, {w_id}, shownPlan());
         alterButtons();
@@ -159,6 +204,7 @@ void WateringPlan::followRecord(const RecordState::Followed &followed, int w_id)
         clearSelection();
         break;
     default:
+        markUnsaved();
         break;
     }
 }
@@ -288,12 +334,7 @@ void WateringPlan::addPlan()
 
 void WateringPlan::clearEditPlan()
 {
-    ui->wp_days->clearSelection();
-    ui->wp_startTime->setTime(QTime(0, 0));
-    ui->wp_durationTime->setValue(1);
-    ui->wp_dampSensor->setChecked(false);
-    ui->wp_rainSensor->setChecked(false);
-    ui->wp_active->setChecked(false);
+    fields.fill(planValues(currWzId, {}, QStringLiteral("00:00"), ui->wp_durationTime->minimum(), false, false, false));
 }
 
 void WateringPlan::displayEditPlan()
@@ -305,22 +346,8 @@ void WateringPlan::displayEditPlan()
     const QVariantMap plan = records.openFrom(saveKind, {currWId}, storedPlan(currWId)).toMap();
     if (plan.isEmpty())
         return;
-    showPlan(plan);
+    fields.fill(plan);
     records.showing(saveKind, {currWId}, shownPlan());
-}
-
-void WateringPlan::showPlan(const QVariantMap &plan)
-{
-    ui->wp_days->clearSelection();
-    for (const QVariant &d : plan.value(daysField).toList()) {
-        if (QListWidgetItem *item = ui->wp_days->item(d.toInt() - 1))
-            item->setSelected(true);
-    }
-    ui->wp_startTime->setTime(QTime::fromString(plan.value(startField).toString(), timeFormat));
-    ui->wp_durationTime->setValue(plan.value(durationField).toInt());
-    ui->wp_active->setChecked(plan.value(activeField).toBool());
-    ui->wp_dampSensor->setChecked(plan.value(dampField).toBool());
-    ui->wp_rainSensor->setChecked(plan.value(rainField).toBool());
 }
 
 QVariantMap WateringPlan::storedPlan(int w_id) const
@@ -342,14 +369,19 @@ QVariantMap WateringPlan::storedPlan(int w_id) const
                       it->active, it->check_damp_sensor, it->check_rain_sensor);
 }
 
+// The zone is the zone list's choice, not a field of the editor.
 QVariantMap WateringPlan::shownPlan() const
 {
-    QList<int> days;
-    for (QListWidgetItem *item : ui->wp_days->selectedItems())
-        days.append(item->data(Qt::UserRole).toInt());
-    std::sort(days.begin(), days.end());
-    return planValues(currWzId, days, ui->wp_startTime->time().toString(timeFormat), ui->wp_durationTime->value(),
-                      ui->wp_active->isChecked(), ui->wp_dampSensor->isChecked(), ui->wp_rainSensor->isChecked());
+    QVariantMap plan = fields.values();
+    plan.insert(zoneField, currWzId);
+    return plan;
+}
+
+void WateringPlan::markUnsaved()
+{
+    const bool unsaved =
+        addMode || (editMode && currWId != 0 && RecordState::unsaved(shownPlan(), storedPlan(currWId)));
+    Helper::setStyleProperty(ui->wp_save, QStringLiteral("active"), unsaved);
 }
 
 void WateringPlan::alterButtons()
@@ -359,6 +391,7 @@ void WateringPlan::alterButtons()
     ui->wp_save->setEnabled(addMode || editMode);
     ui->wp_add->setEnabled(!addMode);
     disableEditBox(currWId == 0 && !addMode);
+    markUnsaved();
 }
 
 void WateringPlan::disableEditBox(bool disable)
@@ -406,9 +439,9 @@ void WateringPlan::savePlan()
     }
     const QDomDocument doc = ShadingRequest::plan(plan);
     if (addMode)
-        records.sent(addKind, addedKey(shown), shown, shown);
+        answerWait->sent(addKind, addedKey(shown), shown, shown);
     else
-        records.sent(saveKind, {plan.w_id}, shown, shown);
+        answerWait->sent(saveKind, {plan.w_id}, shown, shown);
     emit sendToServer(doc);
     qDebug().noquote() << "WateringPlan::savePlan" << doc.toString(1);
     // The plan stays in the editor, where the page was: a changed one
@@ -452,7 +485,7 @@ void WateringPlan::deletePlanOk()
 void WateringPlan::deleteAsked(int w_id, int wz_id)
 {
     if (w_id != 0 && planThere(w_id) && !deleteWaits(w_id)) {
-        records.sent(deleteKind, {w_id});
+        answerWait->sent(deleteKind, {w_id}, QVariantMap());
         emit sendToServer(ShadingRequest::deletePlan(w_id, wz_id));
     }
     clearSelection();
@@ -469,10 +502,12 @@ void WateringPlan::planAdded(int w_id)
         return;
     // The add's editor still shows what was sent: it goes on as the new
     // plan's edit. Otherwise the user typed on or went elsewhere: told.
-    if (addMode && addedKey(shownPlan()) == addedKey(held))
+    if (addMode && addedKey(shownPlan()) == addedKey(held)) {
         planClicked(w_id);
-    else
+        planRows.showWhole(w_id);
+    } else {
         Helper::showInfoPage(tr("Plan został dodany"), ui, 0);
+    }
 }
 
 void WateringPlan::planModified(int w_id)
@@ -505,6 +540,23 @@ void WateringPlan::planDeleted(int w_id, int wz_id)
     followRecord({records.removed(saveKind, {w_id}), {}}, w_id);
     if (currWzId != 0 && wz_id == currWzId)
         planRows.remove(w_id);
+}
+
+void WateringPlan::givenUp(const QString &kind, const QVariantList &key, bool told)
+{
+    if (kind == saveKind) {
+        const int w_id = key.value(0).toInt();
+        followRecord(records.givenUp(saveKind, key, shownPlan(), storedPlan(w_id)), w_id);
+        planRows.refresh(w_id);
+    }
+    if (!told)
+        return;
+    if (kind == addKind)
+        Helper::showInfoPage(tr("Sterownik nie potwierdził dodania planu podlewania"), ui, 1);
+    else if (kind == deleteKind)
+        Helper::showInfoPage(tr("Sterownik nie potwierdził usunięcia planu podlewania"), ui, 1);
+    else
+        Helper::showInfoPage(tr("Sterownik nie potwierdził zapisu planu podlewania"), ui, 1);
 }
 
 void WateringPlan::clear()

@@ -6,11 +6,13 @@
 #include <QDomDocument>
 #include <QVariantMap>
 
+#include "core/form-fields.h"
 #include "core/record-state.h"
 #include "shading/watering-plan-rows.h"
 #include "widgets/ask-page1.h"
 
 
+class RecordAnswerWait;
 class WateringMgr;
 
 namespace Ui {
@@ -31,8 +33,12 @@ class MainWindow;
 // gone with a word. A login closes the editor; the zone shown
 // keeps its rows. A new plan stays in the editor as an add until the answer
 // lists it: the editor then goes on as its edit while it still shows what
-// was sent. The same add or delete tapped again while it waits sends
-// nothing and says so.
+// was sent, its row brought into view. The same add or delete tapped again
+// while it waits sends nothing and says so. A save, add or delete the
+// controller leaves unanswered is given up after a while with a word; the
+// editor then shows what the controller holds, or the user's values marked
+// unsaved ("Zapisz" lit while the editor would send what the controller
+// does not hold).
 class WateringPlan : public QObject
 {
     Q_OBJECT
@@ -47,6 +53,9 @@ public:
     const QMap<int, PlanFrame *> &rows() const { return planRows.rows(); }
     QString rowText(int w_id) const { return planRows.text(w_id); }
     AskPage1 *question() const { return askPage; }
+    // How long a save, add or delete waits for its answer before it is
+    // given up (tests shorten it).
+    void setAnswerWait(int ms);
 
 public slots:
     void settingsWateringReady();
@@ -93,8 +102,15 @@ private:
     // fields the user changed on its plan and fills every other from what
     // the controller holds now, or leaves no plan chosen.
     void followRecord(const RecordState::Followed &followed, int w_id);
-    // The editor's fields set to the plan's values.
-    void showPlan(const QVariantMap &plan);
+    // The editor's fields, each bound to what shows and edits it.
+    void declareFields();
+    // "Zapisz" lit while the editor would send what the controller does not
+    // hold.
+    void markUnsaved();
+    // The controller left a request of kind unanswered: the editor on that
+    // plan shows what the controller holds or keeps the user's values,
+    // unsaved; told, the user hears of it wherever the user is.
+    void givenUp(const QString &kind, const QVariantList &key, bool told);
     // Whether the plan is still there; tells the user when not.
     bool planThere(int w_id);
     void deleteAsked(int w_id, int wz_id);
@@ -116,4 +132,6 @@ private:
     bool addMode = false;
     bool editMode = false;
     RecordState records;
+    RecordAnswerWait *answerWait;
+    FormFields fields;
 };

@@ -1,6 +1,8 @@
 #include "app/tarvo-multi.h"
+#include "catalogue/device-view.h"
 #include "catalogue/device-view-model.h"
 #include "common/e2e-session.h"
+#include "common/info-text.h"
 #include "common/list-rows.h"
 #include "common/test-registry.h"
 #include "core/actor-directory.h"
@@ -44,13 +46,14 @@ QString deviceUpdate(int actor_type, int actor_id, const QString &name, int dp, 
 }
 
 // A save of the LED gateway's dimmer "Lampa nad stołem" as the devices tab
-// sends it: mode instant, display error 1.
-QString dvDeviceUpdate(const QString &name, int time)
+// sends it: display error 1, by default the mode it holds (smooth).
+QString dvDeviceUpdate(const QString &name, int time, int mode = 1)
 {
-    return QStringLiteral("<deviceUpdate actor_type=\"20\" actor_id=\"7\" name=\"%1\" onofftype=\"0\" "
+    return QStringLiteral("<deviceUpdate actor_type=\"20\" actor_id=\"7\" name=\"%1\" onofftype=\"%3\" "
                           "dimmer_time=\"%2\"><dispErr><er disp_err_id=\"1\"/></dispErr></deviceUpdate>")
         .arg(name)
-        .arg(time);
+        .arg(time)
+        .arg(mode);
 }
 
 // The real window at the smallest screen, on the devices tab; the simulator
@@ -212,6 +215,55 @@ bool splitDataPointsHouse(const QString &dir)
         return out.open(QIODevice::WriteOnly) && out.write(doc.toByteArray(1)) >= 0;
     };
     return write(points, first) && write(QStringLiteral("91-device-datapoints2.xml"), second);
+}
+
+// The sample house in dir, its circuits' switching modes set as given by
+// lc_id.
+bool houseWithModes(const QString &dir, const QMap<int, int> &modes)
+{
+    const QString light = QStringLiteral("30-light.xml");
+    const QDir house(sampleHouse());
+    for (const QString &entry : house.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != light && !QFile::link(house.filePath(entry), dir + QLatin1Char('/') + entry))
+            return false;
+    }
+    QFile file(house.filePath(light));
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+        return false;
+    const QDomNodeList circuits = doc.elementsByTagName(QStringLiteral("circuit"));
+    for (int i = 0; i < circuits.size(); ++i) {
+        QDomElement circuit = circuits.at(i).toElement();
+        const int lc_id = circuit.attribute(QStringLiteral("lc_id")).toInt();
+        if (modes.contains(lc_id))
+            circuit.setAttribute(QStringLiteral("onofftype"), modes.value(lc_id));
+    }
+    QFile out(dir + QLatin1Char('/') + light);
+    return out.open(QIODevice::WriteOnly) && out.write(doc.toByteArray(1)) >= 0;
+}
+
+// What the simulator holds in a module's element tag whose idAttr is id:
+// its attribute attr, null when it holds no such element.
+QString held(SimServer *server, const QString &module, const QString &tag, const QString &idAttr, int id,
+             const QString &attr)
+{
+    for (const QDomDocument &doc : server->rules().house()) {
+        const QDomElement m = doc.documentElement().firstChildElement(QStringLiteral("module"));
+        if (m.attribute(QStringLiteral("name")) != module)
+            continue;
+        const QDomNodeList found = m.elementsByTagName(tag);
+        for (int i = 0; i < found.size(); ++i) {
+            const QDomElement e = found.at(i).toElement();
+            if (e.attribute(idAttr).toInt() == id)
+                return e.attribute(attr);
+        }
+    }
+    return QString();
+}
+
+QString heldCircuit(SimServer *server, int lc_id, const QString &attr)
+{
+    return held(server, QStringLiteral("light"), QStringLiteral("circuit"), QStringLiteral("lc_id"), lc_id, attr);
 }
 
 } // namespace
@@ -463,32 +515,33 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("sent");
 
-        // The LED gateway's dimmer of "Lampa nad stołem" (4 s, a mode the box
-        // shows as instant); the xComfort dimmer "Żyrandol" (smooth).
+        // The LED gateway's dimmer of "Lampa nad stołem" (4 s, smooth); the
+        // xComfort dimmer "Żyrandol" (smooth). A save of the time alone
+        // sends the mode held.
         const QString dimmer = QStringLiteral("device:20/7");
         const QString dvSent = QStringLiteral("<deviceUpdate actor_type=\"20\" actor_id=\"7\" name=\"Lampa nad stołem x\" "
-                                              "onofftype=\"0\" dimmer_time=\"%1\"><dispErr><er disp_err_id=\"1\"/>"
+                                              "onofftype=\"1\" dimmer_time=\"%1\"><dispErr><er disp_err_id=\"1\"/>"
                                               "</dispErr></deviceUpdate>");
         const QStringList again{QStringLiteral("device:60/1"), dimmer};
         const QStringList timeSaved{dimmer, QStringLiteral("time:up"), QStringLiteral("save")};
         const QStringList timeSavedTwice = timeSaved + QStringList{QStringLiteral("time:up"), QStringLiteral("save")};
         QTest::newRow("LED gateway dimmer, nothing saved before the rename")
-            << QStringList{dimmer} << false << false << QString() << 0 << 4 << QStringLiteral("dovanta") << dvSent.arg(4);
+            << QStringList{dimmer} << false << false << QString() << 1 << 4 << QStringLiteral("dovanta") << dvSent.arg(4);
         for (const bool announce : {false, true}) {
             const char *how = announce ? "with the circuit's update" : "without the circuit's update";
             QTest::addRow("LED gateway dimmer, time 4 -> 5 s confirmed %s", how)
-                << timeSaved << announce << false << QString() << 0 << 5 << QStringLiteral("dovanta") << dvSent.arg(5);
+                << timeSaved << announce << false << QString() << 1 << 5 << QStringLiteral("dovanta") << dvSent.arg(5);
             QTest::addRow("LED gateway dimmer, time 4 -> 5 s confirmed %s, opened again", how)
-                << (timeSaved + again) << announce << false << QString() << 0 << 5 << QStringLiteral("dovanta")
+                << (timeSaved + again) << announce << false << QString() << 1 << 5 << QStringLiteral("dovanta")
                 << dvSent.arg(5);
             QTest::addRow("LED gateway dimmer, 5 s and 6 s confirmed %s", how)
-                << timeSavedTwice << announce << false << QString() << 0 << 6 << QStringLiteral("dovanta")
+                << timeSavedTwice << announce << false << QString() << 1 << 6 << QStringLiteral("dovanta")
                 << dvSent.arg(6);
             QTest::addRow("LED gateway dimmer, 5 s refused, 6 s confirmed %s", how)
-                << timeSavedTwice << announce << true << QString() << 0 << 6 << QStringLiteral("dovanta")
+                << timeSavedTwice << announce << true << QString() << 1 << 6 << QStringLiteral("dovanta")
                 << dvSent.arg(6);
             QTest::addRow("LED gateway dimmer, 5 s refused, 6 s confirmed %s, opened again", how)
-                << (timeSavedTwice + again) << announce << true << QString() << 0 << 6 << QStringLiteral("dovanta")
+                << (timeSavedTwice + again) << announce << true << QString() << 1 << 6 << QStringLiteral("dovanta")
                 << dvSent.arg(6);
         }
 
@@ -661,6 +714,201 @@ private slots:
         server->options().replyDelayMs = 0;
         requests.clear();
         E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("dovanta"), sent, waitMs, savesDevice);
+    }
+
+    // A save the controller leaves unanswered is given up with a word; the
+    // form then shows what the controller holds or the user's values,
+    // unsaved, and opened again what the controller holds, which the
+    // simulator still holds.
+    void unansweredSave_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // up to the save left unanswered
+        QTest::addColumn<QStringList>("meanwhile"); // before the give-up
+        QTest::addColumn<QStringList>("after"); // once told
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("time"); // the switching time shown, -1 for none
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("sent");
+
+        const QStringList renamed{QStringLiteral("device:60/1"), QStringLiteral("name: 2"), QStringLiteral("save")};
+        const QString salon = QStringLiteral("Ruch salon");
+        const QString device = QStringLiteral("device");
+        QTest::newRow("motion sensor renamed, the form on it: the name kept, unsaved")
+            << renamed << QStringList() << QStringList() << QStringLiteral("Ruch salon 2") << -1 << true << device
+            << deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {2, 4});
+        QTest::newRow("motion sensor renamed, the old name put back meanwhile: what the controller holds")
+            << renamed << QStringList{QStringLiteral("rename:Ruch salon")} << QStringList() << salon << -1 << false
+            << device << deviceUpdate(60, 1, salon, 10, 0, {2, 4});
+        QTest::newRow("motion sensor renamed, opened again once told: what the controller holds")
+            << renamed << QStringList() << QStringList{QStringLiteral("device:20/1"), QStringLiteral("device:60/1")}
+            << salon << -1 << false << device << deviceUpdate(60, 1, salon, 10, 0, {2, 4});
+        QTest::newRow("LED gateway dimmer's time saved, told on another device, opened again: the time held")
+            << QStringList{QStringLiteral("device:20/7"), QStringLiteral("time:up"), QStringLiteral("save")}
+            << QStringList{QStringLiteral("device:60/1")} << QStringList{QStringLiteral("device:20/7")}
+            << QStringLiteral("Lampa nad stołem") << 4 << false << QStringLiteral("dovanta")
+            << dvDeviceUpdate(QStringLiteral("Lampa nad stołem"), 4);
+    }
+
+    void unansweredSave()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QStringList, after);
+        QFETCH(QString, name);
+        QFETCH(int, time);
+        QFETCH(bool, edited);
+        QFETCH(QString, module);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        window->findChild<DeviceView *>()->setAnswerWait(1500);
+        QVERIFY(userSteps(window.get(), steps.mid(0, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+        const QString saveTag = QStringLiteral("deviceUpdate");
+        server->options().leaveUnanswered[saveTag] = 1;
+
+        QVERIFY(userSteps(window.get(), steps.mid(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(!server->options().leaveUnanswered.contains(saveTag), waitMs);
+        QVERIFY(userSteps(window.get(), meanwhile));
+        QVERIFY(E2eRig::toldWithin(window.get(), QStringLiteral("Sterownik nie potwierdził zmiany ustawień urządzenia"),
+                                   waitMs));
+        QVERIFY(userSteps(window.get(), after));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+
+        QCOMPARE(nameEdit(ui)->text(), name);
+        if (time >= 0)
+            QCOMPARE(ui->dev_onOffTime->value(), time);
+        QCOMPARE(ui->dev_saveButton->property("active").toBool(), edited);
+        QCOMPARE(window->findChild<DeviceViewModel *>()->getItemName(ActorMotionSensor, 1), QStringLiteral("Ruch salon"));
+        QCOMPARE(held(server.get(), QStringLiteral("motion"), QStringLiteral("sensor"), QStringLiteral("ms_id"), 1,
+                      QStringLiteral("name")),
+                 QStringLiteral("Ruch salon"));
+        QCOMPARE(heldCircuit(server.get(), 7, QStringLiteral("dimmer_time")), QStringLiteral("4"));
+        requests.clear();
+        E2eRig::checkTapSends(session, ui->dev_saveButton, module, sent, waitMs, savesDevice);
+    }
+
+    // A circuit holding a switching mode the box does not offer: the box
+    // shows none, and a save that does not touch the mode sends the mode
+    // held, which the simulator keeps; a mode the user picks is sent.
+    void unofferedModeKept_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("index"); // the box's item once saved, -1 for none
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<int>("lc_id");
+        QTest::addColumn<QString>("mode"); // what the simulator holds then
+
+        const QString lamp = QStringLiteral("Lampa nad stołem");
+        QTest::newRow("LED gateway dimmer holding mode 2, its time saved: mode 2 sent and held")
+            << QStringList{QStringLiteral("device:20/7"), QStringLiteral("time:up"), QStringLiteral("save")} << -1
+            << QStringLiteral("dovanta") << dvDeviceUpdate(lamp, 5, 2) << 7 << QStringLiteral("2");
+        QTest::newRow("LED gateway dimmer holding mode 2, renamed: mode 2 sent and held")
+            << QStringList{QStringLiteral("device:20/7"), QStringLiteral("name: x"), QStringLiteral("save")} << -1
+            << QStringLiteral("dovanta") << dvDeviceUpdate(lamp + QStringLiteral(" x"), 4, 2) << 7
+            << QStringLiteral("2");
+        QTest::newRow("LED gateway dimmer holding mode 2, 'Płynny' picked: mode 1 sent and held")
+            << QStringList{QStringLiteral("device:20/7"), QStringLiteral("mode:1"), QStringLiteral("save")} << 1
+            << QStringLiteral("dovanta") << dvDeviceUpdate(lamp, 4, 1) << 7 << QStringLiteral("1");
+        QTest::newRow("xComfort dimmer holding mode 3, renamed: mode 3 sent and held")
+            << QStringList{QStringLiteral("device:20/1"), QStringLiteral("name: x"), QStringLiteral("save")} << -1
+            << QStringLiteral("device") << deviceUpdate(20, 1, QStringLiteral("Żyrandol x"), 1, 3, {1}) << 1
+            << QStringLiteral("3");
+    }
+
+    void unofferedModeKept()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, index);
+        QFETCH(QString, module);
+        QFETCH(QString, sent);
+        QFETCH(int, lc_id);
+        QFETCH(QString, mode);
+
+        QTemporaryDir house;
+        QVERIFY(house.isValid());
+        QVERIFY(houseWithModes(house.path(), {{1, 3}, {7, 2}}));
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session, house.path()));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        QVERIFY(userSteps(window.get(), steps.mid(0, 1)));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+        QCOMPARE(modeBox(ui)->currentIndex(), -1);
+        QVERIFY(!ui->dev_saveButton->property("active").toBool());
+
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::settingsDeviceConfig);
+        requests.clear();
+        QVERIFY(userSteps(window.get(), steps.mid(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(QStringLiteral("deviceUpdated")), waitMs);
+        const QList<QDomDocument> saves = E2eRig::requestsOf(session, savesDevice);
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(XmlCompare::diff(saves.first(), E2eRig::moduleRequest(module, sent).toString()), QString());
+        QCOMPARE(heldCircuit(server.get(), lc_id, QStringLiteral("onofftype")), mode);
+        QCOMPARE(modeBox(ui)->currentIndex(), index);
+        QVERIFY(!ui->dev_saveButton->property("active").toBool());
+    }
+
+    // A value put back: the motion sensor saved as "Ruch salon 2" and
+    // answered, another panel renames it "Ruch salon 3" and the form
+    // follows; the user types "Ruch salon 2" again; another panel changes
+    // its display errors, live or while this panel is away. The name is the
+    // user's: it stays, and the save sends it with the new display errors.
+    void valuePutBack_data()
+    {
+        QTest::addColumn<bool>("away");
+        QTest::newRow("display errors changed live") << false;
+        QTest::newRow("display errors changed while away") << true;
+    }
+
+    void valuePutBack()
+    {
+        QFETCH(bool, away);
+
+        E2eRig::Session session;
+        QVERIFY(openDevicesTab(session));
+        auto &[server, window, requests] = session;
+        Ui::MainWindow *ui = window->parts().ui;
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        QVERIFY(userSteps(window.get(), {QStringLiteral("device:60/1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->dev_updateButton->text(), QStringLiteral("Aktualizuj"), waitMs);
+        E2eRig::HeardUpdates updates(window.get(), &NetManager::settingsDeviceConfig);
+        const QString answered = QStringLiteral("deviceUpdated");
+
+        QVERIFY(userSteps(window.get(), {QStringLiteral("name: 2"), QStringLiteral("save")}));
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(answered), 1, waitMs);
+        QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("device"),
+                                                 deviceUpdate(60, 1, QStringLiteral("Ruch salon 3"), 10, 0, {2, 4}))));
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(answered), 2, waitMs);
+        QCOMPARE(nameEdit(ui)->text(), QStringLiteral("Ruch salon 3"));
+        QVERIFY(userSteps(window.get(), {QStringLiteral("rename:Ruch salon 2")}));
+
+        const QDomDocument errors = E2eRig::moduleRequest(
+            QStringLiteral("device"), deviceUpdate(60, 1, QStringLiteral("Ruch salon 3"), 10, 0, {5}));
+        if (away) {
+            QVERIFY(E2eRig::reconnectAfter(session, {errors}, waitMs));
+            ui->stackedWidget->setCurrentWidget(ui->configPage);
+            ui->c_tabWidget->setCurrentWidget(ui->dev_tab);
+            QCoreApplication::processEvents();
+        } else {
+            QVERIFY(panel.send(errors));
+            QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(answered), 3, waitMs);
+        }
+        QCOMPARE(nameEdit(ui)->text(), QStringLiteral("Ruch salon 2"));
+        QCOMPARE(chosenErrors(ui->dev_errorDisplayWidget), QList<int>{5});
+        QVERIFY(ui->dev_saveButton->property("active").toBool());
+        requests.clear();
+        E2eRig::checkTapSends(session, ui->dev_saveButton, QStringLiteral("device"),
+                              deviceUpdate(60, 1, QStringLiteral("Ruch salon 2"), 10, 0, {5}), waitMs, savesDevice);
+        QTRY_COMPARE_WITH_TIMEOUT(held(server.get(), QStringLiteral("motion"), QStringLiteral("sensor"),
+                                       QStringLiteral("ms_id"), 1, QStringLiteral("name")),
+                                  QStringLiteral("Ruch salon 2"), waitMs);
     }
 
     // The link drops; while the panel is away another panel saves a device,

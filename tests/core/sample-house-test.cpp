@@ -102,6 +102,29 @@ private slots:
         QVERIFY(floorIds.contains(fId));
     }
 
+    // Every circuit's switching mode is one the devices tab's box offers
+    // (0 "Natychmiastowy", 1 "Płynny").
+    void circuitModeIsOffered_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QFile file(house.filePath(QStringLiteral("30-light.xml")));
+        QDomDocument doc;
+        QVERIFY(file.open(QIODevice::ReadOnly) && doc.setContent(&file));
+        const QDomNodeList circuits = doc.elementsByTagName(QStringLiteral("circuit"));
+        QVERIFY(!circuits.isEmpty());
+        for (int i = 0; i < circuits.size(); ++i) {
+            const QDomElement circuit = circuits.at(i).toElement();
+            QTest::newRow(qPrintable(circuit.attribute(QStringLiteral("name"))))
+                << circuit.attribute(QStringLiteral("onofftype"), QStringLiteral("0"));
+        }
+    }
+
+    void circuitModeIsOffered()
+    {
+        QFETCH(QString, mode);
+        QVERIFY2(mode == QLatin1String("0") || mode == QLatin1String("1"), qPrintable(mode));
+    }
+
     // The pictures the client registers by name when it connects.
     void standardPictureIsThere_data()
     {

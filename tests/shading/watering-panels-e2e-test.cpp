@@ -2,6 +2,7 @@
 #include "app/tarvo-multi.h"
 #include "common/e2e-session.h"
 #include "common/info-text.h"
+#include "common/sim-client.h"
 #include "common/test-registry.h"
 #include "core/net-manager.h"
 #include "core/singleton.h"
@@ -117,6 +118,52 @@ QStringList shownWords()
             words << info->findChild<QLabel *>(QStringLiteral("ip_text"))->text();
     }
     return words;
+}
+
+// What the simulator holds for plan w_id: "zone/start/duration", empty when
+// it holds no such plan.
+QString heldPlan(SimServer *server, int w_id)
+{
+    for (const QDomDocument &doc : server->rules().house()) {
+        const QDomElement module = doc.documentElement().firstChildElement(QStringLiteral("module"));
+        if (module.attribute(QStringLiteral("name")) != QLatin1String("watering"))
+            continue;
+        const QDomNodeList plans = module.elementsByTagName(QStringLiteral("plan"));
+        for (int i = 0; i < plans.size(); ++i) {
+            const QDomElement e = plans.at(i).toElement();
+            if (e.attribute(QStringLiteral("w_id")).toInt() == w_id)
+                return e.attribute(QStringLiteral("wz_id")) + QLatin1Char('/') + e.attribute(QStringLiteral("starttime"))
+                    + QLatin1Char('/') + e.attribute(QStringLiteral("duration"));
+        }
+    }
+    return QString();
+}
+
+// The lawn's plans and six more that another panel adds (w_id 7 to 12),
+// every row laid out.
+bool sixMorePlans(E2eRig::AnotherPanel &panel, MainWindow *window, int waitMs)
+{
+    auto *page = window->findChild<WateringPlan *>();
+    for (int hour = 1; hour <= 6; ++hour) {
+        if (!panel.send(E2eRig::moduleRequest(QStringLiteral("watering"),
+                                              plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("0%1:30").arg(hour),
+                                                   10, 0, 0, 1, {hour}))))
+            return false;
+    }
+    QScrollBar *bar = window->parts().ui->wp_scrollArea->verticalScrollBar();
+    return QTest::qWaitFor(
+        [&] {
+            return page->rows().size() == 9 && bar->maximum() > 0
+                && page->rows().value(12)->y() > page->rows().value(11)->y();
+        },
+        waitMs);
+}
+
+// Where a plan's row lies in the list's view.
+int rowInView(MainWindow *window, int w_id)
+{
+    const QWidget *row = window->findChild<WateringPlan *>()->rows().value(w_id);
+    return row ? row->mapTo(window->parts().ui->wp_scrollArea->viewport(), QPoint()).y() : -1;
 }
 
 } // namespace
@@ -515,6 +562,250 @@ private slots:
         }
         E2eRig::checkTapSends(session, ui->wateringPlanPage->findChild<QPushButton *>(save),
                               QStringLiteral("watering"), sent, waitMs);
+    }
+
+    // A save, add or delete of the plans that the controller leaves
+    // unanswered is given up with a word; the editor then shows what the
+    // controller holds or the user's values, marked unsaved ("Zapisz" lit),
+    // never as saved what the controller does not hold, and opened again
+    // what the controller holds. The simulator holds what it held.
+    void unansweredSaves_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // up to the request left unanswered
+        QTest::addColumn<QString>("unanswered");
+        QTest::addColumn<QStringList>("meanwhile"); // before the give-up
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("after"); // once told
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("minutes"); // the duration the editor shows
+        QTest::addColumn<bool>("lit");
+        QTest::addColumn<QStringList>("last"); // the steps whose request is checked
+        QTest::addColumn<QString>("sent");
+
+        const QString save = QStringLiteral("savePlan");
+        const QString saveWord = QStringLiteral("Sterownik nie potwierdził zapisu planu podlewania");
+        const QStringList save22{QStringLiteral("plan:1"), QStringLiteral("minutes:22"), QStringLiteral("tap:wp_save")};
+        const QStringList tapSave{QStringLiteral("tap:wp_save")};
+        const auto plan1 = [&save](int minutes) {
+            return plan(save, 1, 1, QStringLiteral("06:00"), minutes, 1, 1, 1, {1, 3, 5});
+        };
+        QTest::newRow("plan 1 saved for 22 minutes, the editor on it: 22 kept, unsaved")
+            << save22 << save << QStringList() << saveWord << QStringList() << 1 << 22 << true << tapSave << plan1(22);
+        QTest::newRow("plan 1 saved for 22 minutes, 24 set meanwhile: 24 kept, unsaved")
+            << save22 << save << QStringList{QStringLiteral("minutes:24")} << saveWord << QStringList() << 1 << 24
+            << true << tapSave << plan1(24);
+        QTest::newRow("plan 1 saved for 22 minutes, 20 put back meanwhile: what the controller holds")
+            << save22 << save << QStringList{QStringLiteral("minutes:20")} << saveWord << QStringList() << 1 << 20
+            << false << tapSave << plan1(20);
+        QTest::newRow("plan 1 saved for 22 minutes, opened again once told: what the controller holds")
+            << save22 << save << QStringList() << saveWord << QStringList{QStringLiteral("plan:2"), QStringLiteral("plan:1")}
+            << 1 << 20 << false << tapSave << plan1(20);
+        QTest::newRow("plan 1 saved for 22 minutes, plan 2 edited meanwhile: told, plan 2's edit stays")
+            << save22 << save << QStringList{QStringLiteral("plan:2"), QStringLiteral("minutes:16")} << saveWord
+            << QStringList() << 2 << 16 << true << tapSave
+            << plan(save, 2, 1, QStringLiteral("21:30"), 16, 0, 1, 1, {2, 4, 6, 7});
+        QTest::newRow("new plan: told, still an add, sent again")
+            << QStringList{QStringLiteral("tap:wp_add"), QStringLiteral("day:3"), QStringLiteral("tap:wp_rainSensor"),
+                           QStringLiteral("tap:wp_save")}
+            << QStringLiteral("newPlan") << QStringList()
+            << QStringLiteral("Sterownik nie potwierdził dodania planu podlewania") << QStringList() << 0 << 1 << true
+            << tapSave << plan(QStringLiteral("newPlan"), 0, 1, QStringLiteral("00:00"), 1, 0, 1, 1, {3});
+        QTest::newRow("plan 5 deleted: told, its row stays, deleted again")
+            << QStringList{QStringLiteral("plan:5"), QStringLiteral("tap:wp_delete"), QStringLiteral("ok")}
+            << QStringLiteral("deletePlan") << QStringList()
+            << QStringLiteral("Sterownik nie potwierdził usunięcia planu podlewania") << QStringList() << 0 << 1 << false
+            << QStringList{QStringLiteral("plan:5"), QStringLiteral("tap:wp_delete"), QStringLiteral("ok")}
+            << QStringLiteral("<deletePlan><plan w_id=\"5\" wz_id=\"1\"/></deletePlan>");
+    }
+
+    void unansweredSaves()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, unanswered);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, word);
+        QFETCH(QStringList, after);
+        QFETCH(int, chosen);
+        QFETCH(int, minutes);
+        QFETCH(bool, lit);
+        QFETCH(QStringList, last);
+        QFETCH(QString, sent);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+        window->findChild<WateringPlan *>()->setAnswerWait(1500);
+        session.server->options().leaveUnanswered[unanswered] = 1;
+
+        QVERIFY(userSteps(window, steps));
+        QTRY_VERIFY_WITH_TIMEOUT(!session.server->options().leaveUnanswered.contains(unanswered), waitMs);
+        QVERIFY(userSteps(window, meanwhile));
+        QVERIFY(E2eRig::toldWithin(window, word, waitMs));
+        QVERIFY(userSteps(window, after));
+
+        checkRowsAndChoice(window, chosen);
+        QCOMPARE(ui->wp_durationTime->value(), minutes);
+        QCOMPARE(ui->wp_save->property("active").toBool(), lit);
+        QCOMPARE(window->findChild<WateringMgr *>()->schedMap.value(1).duration, 20);
+        QCOMPARE(heldPlan(session.server.get(), 1), QStringLiteral("1/06:00/20"));
+        QCOMPARE(heldPlan(session.server.get(), 5), QStringLiteral("1/04:45/45"));
+        QCOMPARE(heldPlan(session.server.get(), 7), QString());
+        if (QTest::currentTestFailed())
+            return;
+        session.requests.clear();
+        QVERIFY(userSteps(window, last));
+        QTRY_COMPARE_WITH_TIMEOUT(E2eRig::requestsOfModule(session, QStringLiteral("watering")).size(), 1, waitMs);
+        QCOMPARE(XmlCompare::diff(E2eRig::requestsOfModule(session, QStringLiteral("watering")).first(),
+                                  E2eRig::moduleRequest(QStringLiteral("watering"), sent).toString()),
+                 QString());
+    }
+
+    // Nine plans, the list scrolled to plan 9's row: another panel deletes a
+    // plan above the rows in view, or moves one into the lawn above them
+    // (live, or while this panel is away). The rows in view stay under the
+    // finger: a tap where plan 9's row was chooses plan 9.
+    void rowsStayUnderTheFinger_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<int>("rows");
+
+        const QString delete2 = QStringLiteral("<deletePlan><plan w_id=\"2\" wz_id=\"1\"/></deletePlan>");
+        const QString moved3 = plan(QStringLiteral("savePlan"), 3, 1, QStringLiteral("19:00"), 10, 1, 0, 1, {1, 2});
+        QTest::newRow("plan 2 deleted above") << delete2 << false << QStringLiteral("planDeleted") << 8;
+        QTest::newRow("plan 2 deleted above while away") << delete2 << true << QString() << 8;
+        QTest::newRow("plan 3 moved into the lawn above") << moved3 << false << QStringLiteral("planModified") << 10;
+        QTest::newRow("plan 3 moved into the lawn above while away") << moved3 << true << QString() << 10;
+        QTest::newRow("plan 1 above rewritten")
+            << plan(QStringLiteral("savePlan"), 1, 1, QStringLiteral("06:00"), 20, 1, 1, 1, {1, 2, 3, 4, 5, 6, 7})
+            << false << QStringLiteral("planModified") << 9;
+    }
+
+    void rowsStayUnderTheFinger()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, away);
+        QFETCH(QString, heard);
+        QFETCH(int, rows);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+        auto *page = window->findChild<WateringPlan *>();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        QVERIFY(sixMorePlans(panel, window, waitMs));
+        QScrollBar *bar = ui->wp_scrollArea->verticalScrollBar();
+        bar->setValue(page->rows().value(9)->y() - 10);
+        QVERIFY(bar->value() > 0);
+        const int before = rowInView(window, 9);
+
+        const QDomDocument change = E2eRig::moduleRequest(QStringLiteral("watering"), other);
+        if (away) {
+            QVERIFY(E2eRig::reconnectAfter(session, {change}, waitMs));
+        } else {
+            E2eRig::HeardUpdates updates(window, &NetManager::updateWateringInfo);
+            QVERIFY(panel.send(change));
+            QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(heard), waitMs);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(page->rows().size(), rows);
+        QCOMPARE(rowInView(window, 9), before);
+        // The finger taps where plan 9's row was.
+        const QWidget *row = page->rows().value(9);
+        const QPoint at = row->mapTo(window, QPoint(row->width() / 2, row->height() / 2));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->currentPlan(), 9);
+    }
+
+    // The user's own new plan, added below the rows in view: its row comes
+    // into view whole, chosen.
+    void ownAddComesIntoView()
+    {
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+        auto *page = window->findChild<WateringPlan *>();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        QVERIFY(sixMorePlans(panel, window, waitMs));
+        ui->wp_scrollArea->verticalScrollBar()->setValue(0);
+
+        E2eRig::HeardUpdates updates(window, &NetManager::updateWateringInfo);
+        QVERIFY(userSteps(window, {QStringLiteral("tap:wp_add"), QStringLiteral("day:3"), QStringLiteral("tap:wp_save")}));
+        QTRY_VERIFY_WITH_TIMEOUT(updates.commands.contains(QStringLiteral("planAdded")), waitMs);
+        QCoreApplication::processEvents();
+        checkRowsAndChoice(window, 13);
+        const int top = rowInView(window, 13);
+        QVERIFY2(top >= 0, qPrintable(QString::number(top)));
+        QVERIFY2(top + page->rows().value(13)->height() <= ui->wp_scrollArea->viewport()->height(),
+                 qPrintable(QString::number(top)));
+    }
+
+    // A value put back: plan 1 saved for 25 minutes and answered, another
+    // panel saves 30 and the editor follows; the user sets 25 again; another
+    // panel moves the start, live or while this panel is away. The 25 is
+    // the user's: it stays, and "Zapisz" sends it with the new start.
+    void valuePutBack_data()
+    {
+        QTest::addColumn<bool>("away");
+        QTest::newRow("the start moved live") << false;
+        QTest::newRow("the start moved while away") << true;
+    }
+
+    void valuePutBack()
+    {
+        QFETCH(bool, away);
+
+        E2eRig::Session session;
+        QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
+        MainWindow *window = session.window.get();
+        Ui::MainWindow *ui = window->parts().ui;
+        window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+        QCoreApplication::processEvents();
+        E2eRig::AnotherPanel panel(session);
+        QVERIFY(panel.connect());
+        E2eRig::HeardUpdates updates(window, &NetManager::updateWateringInfo);
+        const QString save = QStringLiteral("savePlan");
+        const auto plan1 = [&save](const QString &start, int minutes) {
+            return plan(save, 1, 1, start, minutes, 1, 1, 1, {1, 3, 5});
+        };
+
+        QVERIFY(userSteps(window, {QStringLiteral("plan:1"), QStringLiteral("minutes:25"), QStringLiteral("tap:wp_save")}));
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("planModified")), 1, waitMs);
+        QVERIFY(panel.send(E2eRig::moduleRequest(QStringLiteral("watering"), plan1(QStringLiteral("06:00"), 30))));
+        QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("planModified")), 2, waitMs);
+        QCOMPARE(ui->wp_durationTime->value(), 30);
+        QVERIFY(userSteps(window, {QStringLiteral("minutes:25")}));
+
+        const QDomDocument moved = E2eRig::moduleRequest(QStringLiteral("watering"), plan1(QStringLiteral("07:00"), 30));
+        if (away) {
+            QVERIFY(E2eRig::reconnectAfter(session, {moved}, waitMs));
+            window->changePage(Singleton::getInstance()->wateringPlanPageIdx, 0);
+            QCoreApplication::processEvents();
+        } else {
+            QVERIFY(panel.send(moved));
+            QTRY_COMPARE_WITH_TIMEOUT(updates.commands.count(QStringLiteral("planModified")), 3, waitMs);
+        }
+        QCOMPARE(window->findChild<WateringPlan *>()->currentPlan(), 1);
+        QCOMPARE(ui->wp_durationTime->value(), 25);
+        QCOMPARE(ui->wp_startTime->time(), QTime(7, 0));
+        QVERIFY(ui->wp_save->property("active").toBool());
+        session.requests.clear();
+        E2eRig::checkTapSends(session, ui->wp_save, QStringLiteral("watering"), plan1(QStringLiteral("07:00"), 25),
+                              waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(heldPlan(session.server.get(), 1), QStringLiteral("1/07:00/25"), waitMs);
     }
 
     // A reconnection after which the controller asks for the panel's PIN:

@@ -805,6 +805,10 @@
         <source>Sprawdzam...</source>
         <translation>Checking...</translation>
     </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany ustawień urządzenia</source>
+        <translation>The controller did not confirm the change of the device's settings</translation>
+    </message>
 </context>
 <context>
     <name>DeviceViewModel</name>

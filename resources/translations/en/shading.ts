@@ -187,5 +187,17 @@
         <source>Usunąć program?</source>
         <translation>Delete the plan?</translation>
     </message>
+    <message>
+        <source>Sterownik nie potwierdził zapisu planu podlewania</source>
+        <translation>The controller did not confirm saving the watering plan</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził dodania planu podlewania</source>
+        <translation>The controller did not confirm adding the watering plan</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził usunięcia planu podlewania</source>
+        <translation>The controller did not confirm deleting the watering plan</translation>
+    </message>
 </context>
 </TS>
