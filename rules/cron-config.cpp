@@ -13,12 +13,14 @@
 #include "rules/cron-mgr.h"
 #include "rules/days-param.h"
 #include "rules/rule-lists.h"
+#include "rules/week-day-list.h"
 #include "ui_main-window.h"
 #include "widgets/button-legends.h"
 #include "widgets/html-lines.h"
 #include "widgets/label-lines.h"
 #include "widgets/my-calendar.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/scroll-kept.h"
 
 #include <QDebug>
 #include <QHash>
@@ -33,9 +35,8 @@ const QString timeFormat = QStringLiteral("hh:mm");
 CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, ConfigItemModel *itemModel,
                        ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId, ui->cc_actionDesc}, itemView, taskUsers,
-               {ActorCronTask, "c_id", QuestionPlace::OverPage, true,
-                {QStringLiteral("date_type"), QStringLiteral("date"), QStringLiteral("time"), QStringLiteral("days")},
-                QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie"),
+               {ActorCronTask, "c_id", QuestionPlace::OverPage, true, QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie"),
+                QT_TRANSLATE_NOOP("RulePage", "Sterownik nie potwierdził zmiany zdarzenia"),
                 // The days a rule runs on are its week days or its one date.
                 {{QStringLiteral("date_type"), QStringLiteral("date"), QStringLiteral("days")}}})
     , cronMgr(cronMgr)
@@ -56,6 +57,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     connect(ui->cc_minDown, &QPushButton::clicked, this, &CronConfig::minDownClicked);
     connect(ui->cc_selectDate, &QPushButton::clicked, this, &CronConfig::selectDateClicked);
     connect(ui->cc_selectDays, &QPushButton::clicked, this, &CronConfig::selectDaysClicked);
+    connect(ui->cc_timeEdit, &QTimeEdit::timeChanged, this, &CronConfig::timeTyped);
     ui->cc_timeEdit->setDisplayFormat(timeFormat);
     for (QPushButton *b : {ui->cc_hourUp, ui->cc_hourDown, ui->cc_minUp, ui->cc_minDown})
         b->setAutoRepeat(true);
@@ -73,6 +75,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
     table->verticalHeader()->setVisible(false);
     RuleLists::setTableScrolling(table);
     fillInDataStruct(&data);
+    declareForm();
     {
         const QSignalBlocker block(ui->cc_dateType);
         ui->cc_dateType->clear();
@@ -80,6 +83,71 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
         ui->cc_dateType->addItem(tr("Pojedyncze zdarzenie"), CronDateSingle);
     }
     setWidgets();
+}
+
+// The date type, time, date and days, as the form shows them: the time as
+// it stands in its edit, typed or stepped; the date and days in the open
+// calendar or days picker, which follows every fill of them, else as chosen.
+void CronConfig::declareForm()
+{
+    form.add(
+        QStringLiteral("date_type"), [this] { return data.date_type; },
+        [this](const QVariant &value) {
+            data.date_type = value.toInt();
+            // A picker of the days a rule no longer runs on has nothing to pick.
+            if (data.date_type != CronDateCyclic && daysPickerOpen())
+                daysParam->close();
+            if (data.date_type != CronDateSingle && calendarOpen())
+                calendar->close();
+        });
+    form.add(
+        QStringLiteral("time"), [this] { return ui->cc_timeEdit->time().toString(timeFormat); },
+        [this](const QVariant &value) {
+            data.time = QTime::fromString(value.toString(), timeFormat);
+            if (ui->cc_timeEdit->time() != data.time)
+                ui->cc_timeEdit->setTime(data.time);
+        });
+    form.add(
+        QStringLiteral("date"),
+        [this] { return (calendarOpen() ? calendar->selectedDate() : data.date).toString(dateFormat); },
+        [this](const QVariant &value) {
+            data.date = QDate::fromString(value.toString(), dateFormat);
+            if (calendarOpen()) {
+                calendarGiven = data.date;
+                calendar->setDate(data.date);
+            }
+        });
+    form.add(
+        QStringLiteral("days"),
+        [this] { return daySet(daysPickerOpen() ? WeekDayList::chosenDays(daysParam->dayList()) : data.days); },
+        [this](const QVariant &value) {
+            QList<int> days;
+            for (const QVariant &day : value.toList())
+                days << day.toInt();
+            // The same days keep the order they came in.
+            if (daySet(data.days) != daySet(days))
+                data.days = days;
+            if (daysPickerOpen())
+                daysParam->setDays(data.days);
+        });
+}
+
+bool CronConfig::calendarOpen() const
+{
+    return calendar && !calendar->isAnswered();
+}
+
+bool CronConfig::daysPickerOpen() const
+{
+    return daysParam && !daysParam->isAnswered();
+}
+
+void CronConfig::closePickers()
+{
+    if (calendarOpen())
+        calendar->close();
+    if (daysPickerOpen())
+        daysParam->close();
 }
 
 CronEdit *CronConfig::editor() const
@@ -109,11 +177,13 @@ void CronConfig::setTableHeaders()
 
 void CronConfig::fillTable()
 {
-    table->setRowCount(cronMgr->cronMap.count());
-    int row = 0;
+    QList<const CronDataStruct *> rules;
+    QList<int> ids;
     for (const CronDataStruct &cron : qAsConst(cronMgr->cronMap)) {
-        createTableWidgets(cron, row++);
+        rules << &cron;
+        ids << cron.c_id;
     }
+    RuleLists::setRows(table, ids, [&](int row, int) { createTableWidgets(*rules.at(row), row); });
     table->setColumnWidth(0, Singleton::getInstance()->viewWidth / 3);
 }
 
@@ -127,7 +197,9 @@ void CronConfig::settingsCronReady()
 
 void CronConfig::settingsCronUpdated()
 {
-    // Row over row: the table stays where the user scrolled it.
+    // Row over row: the rows in view stay where the user scrolled them,
+    // whatever came or went above them.
+    const ScrollKept keep(table, idRole);
     fillTable();
     followTransfer();
 }
@@ -222,14 +294,13 @@ void CronConfig::showChosen()
     adjustView();
 }
 
+// The form's fields are filled through it; the days keep the rule's order
+// there.
 void CronConfig::takeRule(int c_id, const QVariant &rule)
 {
     const CronDataStruct cron = rule.value<CronDataStruct>();
     data.c_id = c_id;
     data.active = cron.active;
-    data.date_type = cron.date_type;
-    data.date = cron.date;
-    data.time = cron.time;
     data.days = cron.days;
 }
 
@@ -316,8 +387,10 @@ void CronConfig::adjustView()
         plan->fit();
 }
 
+// A picker open on the form leaves with the rule.
 void CronConfig::cancelClicked()
 {
+    closePickers();
     closed();
     fillInDataStruct(&data);
     table->clearSelection();
@@ -390,6 +463,14 @@ void CronConfig::minDownClicked()
     setWidgets();
 }
 
+void CronConfig::timeTyped(const QTime &time)
+{
+    if (form.filling() || time == data.time)
+        return;
+    data.time = time;
+    setWidgets();
+}
+
 void CronConfig::dateSelcted(const QDate &date)
 {
     data.date = date;
@@ -405,9 +486,15 @@ void CronConfig::daysSelected(const QList<int> &days)
 void CronConfig::selectDateClicked()
 {
     calendar = new MyCalendar(this, ui->centralWidget);
+    calendarGiven = data.date;
     calendar->setDate(data.date);
     calendar->calcPosition(ui->stackedWidget, ui->menuGraphicsView->viewport()->width());
-    connect(calendar, &MyCalendar::dateSelected, this, &CronConfig::dateSelcted);
+    // A calendar that only looked hands back nothing: the form may have
+    // moved the date since, and the calendar with it.
+    connect(calendar, &MyCalendar::dateSelected, this, [this](const QDate &date) {
+        if (date != calendarGiven)
+            dateSelcted(date);
+    });
     calendar->start(true);
 }
 

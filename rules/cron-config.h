@@ -71,11 +71,16 @@ public slots:
     void minDownClicked();
     void selectDateClicked();
     void selectDaysClicked();
+    void timeTyped(const QTime &time);
     void dateSelcted(const QDate &date);
     void daysSelected(const QList<int> &days);
 
 private:
     void setTableHeaders();
+    void declareForm();
+    bool calendarOpen() const;
+    bool daysPickerOpen() const;
+    void closePickers();
     void setWidgets();
     void fillInDataStruct(CCDataStruct *buffer);
     void takeRule(int c_id, const QVariant &rule) override;
@@ -101,5 +106,8 @@ private:
     DovantaMgr *dovantaMgr;
     CCDataStruct data;
     QPointer<MyCalendar> calendar;
+    // The date the open calendar was given last: what it hands back when
+    // only looked at.
+    QDate calendarGiven;
     QPointer<DaysParam> daysParam;
 };

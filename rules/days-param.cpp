@@ -58,6 +58,7 @@ DaysParam::DaysParam(QWidget *parent)
 void DaysParam::setDays(const QList<int> &selected)
 {
     WeekDayList::chooseDays(days, selected);
+    given = WeekDayList::chosenDays(days);
     selectionChanged();
 }
 
@@ -95,6 +96,8 @@ void DaysParam::closeClicked()
 {
     if (!takeAnswer())
         return;
-    emit daysSelected(WeekDayList::chosenDays(days));
+    const QList<int> chosen = WeekDayList::chosenDays(days);
+    if (chosen != given)
+        emit daysSelected(chosen);
     start(false);
 }

@@ -9,7 +9,9 @@ class QPushButton;
 
 // The popup in which the week days of a cyclic timed rule are picked: the
 // seven days by name (1 Monday … 7 Sunday), any number selected, "Wybierz
-// wszystkie" toggles all, and "Zamknij" (only with a day chosen) reports them.
+// wszystkie" toggles all, and "Zamknij" (only with a day chosen) reports them
+// when they differ from the days it was given last: a picker that only
+// looked hands back nothing.
 class DaysParam : public FadingPopup
 {
     Q_OBJECT
@@ -39,4 +41,5 @@ private:
     QListWidget *days;
     QPushButton *selectAll;
     QPushButton *closeDays;
+    QList<int> given;
 };

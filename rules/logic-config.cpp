@@ -13,6 +13,7 @@
 #include "widgets/html-lines.h"
 #include "widgets/kinetic-scroll.h"
 #include "widgets/row-height-delegate.h"
+#include "widgets/scroll-kept.h"
 
 #include <QDebug>
 #include <QHash>
@@ -21,7 +22,6 @@
 
 namespace {
 const int viewId = 2;
-const int idRole = Qt::UserRole;
 const int actorTypeRole = Qt::UserRole;
 const int actorIdRole = Qt::UserRole + 1;
 } // namespace
@@ -30,8 +30,8 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
                          ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                          DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId, ui->lc_actionDesc}, itemView, taskUsers,
-               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false,
-                {QStringLiteral("actor_type"), QStringLiteral("actors")}, QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie"),
+               {ActorLogicTask, "l_id", QuestionPlace::OverPage, false, QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie"),
+                QT_TRANSLATE_NOOP("RulePage", "Sterownik nie potwierdził zmiany zdarzenia"),
                 // Actor ids name actors of one type.
                 {{QStringLiteral("actor_type"), QStringLiteral("actors")}}})
     , logicMgr(logicMgr)
@@ -56,10 +56,30 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
     setTableHeaders();
     ui->lc_actionDesc->setReadOnly(true);
     fillInDataStruct();
+    declareForm();
     setWidgets();
 }
 
 LogicConfig::~LogicConfig() = default;
+
+// The watched actors and their type, as the actor list's taps leave them;
+// showChosen shows them in the list.
+void LogicConfig::declareForm()
+{
+    form.add(
+        QStringLiteral("actor_type"), [this] { return data.actor_type; },
+        [this](const QVariant &value) { data.actor_type = value.toInt(); });
+    form.add(
+        QStringLiteral("actors"), [this] { return actorSet(data.actors); },
+        [this](const QVariant &value) {
+            QList<int> ids;
+            for (const QVariant &id : value.toList())
+                ids << id.toInt();
+            // The same actors keep the order they were ticked in.
+            if (actorSet(data.actors) != actorSet(ids))
+                data.actors = ids;
+        });
+}
 
 LogicEdit *LogicConfig::editor() const
 {
@@ -89,11 +109,11 @@ void LogicConfig::fillInDataStruct()
     data.logic_type = 0;
 }
 
+// The watched actors are filled through the form, in the rule's order.
 void LogicConfig::takeRule(int l_id, const QVariant &rule)
 {
     const LogicDataStruct logic = rule.value<LogicDataStruct>();
     data.actors = logic.actors;
-    data.actor_type = logic.actor_type;
     data.lc_type = logic.lc_type;
     data.logic_type = logic.logic_type;
     data.l_id = l_id;
@@ -190,11 +210,13 @@ void LogicConfig::setActorSelectionMode()
 
 void LogicConfig::fillTable()
 {
-    table->setRowCount(logicMgr->logicMap.count());
-    int row = 0;
+    QList<const LogicDataStruct *> rules;
+    QList<int> ids;
     for (const LogicDataStruct &logic : qAsConst(logicMgr->logicMap)) {
-        createTableWidgets(logic, row++);
+        rules << &logic;
+        ids << logic.l_id;
     }
+    RuleLists::setRows(table, ids, [&](int row, int) { createTableWidgets(*rules.at(row), row); });
     const int width = Singleton::getInstance()->viewWidth;
     table->setColumnWidth(0, width / 3);
     table->setColumnWidth(1, width / 6);
@@ -209,7 +231,9 @@ void LogicConfig::settingsLogicReady()
 
 void LogicConfig::settingsLogicUpdated()
 {
-    // Row over row: the table stays where the user scrolled it.
+    // Row over row: the rows in view stay where the user scrolled them,
+    // whatever came or went above them.
+    const ScrollKept keep(table, idRole);
     fillTable();
     // The kind stays chosen; its actors are those of the new transfer.
     fillInActorList();

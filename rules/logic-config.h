@@ -78,6 +78,7 @@ private:
     QVariant shownRule() const override;
     QVariant withFields(const QVariant &rule, const QVariant &from, const QStringList &fields) const override;
     void setTableHeaders();
+    void declareForm();
     void setWidgets();
     void fillInDataStruct();
     void takeRule(int l_id, const QVariant &rule) override;

@@ -11,6 +11,7 @@
 #include "sensors/motion-mgr.h"
 #include "ui_main-window.h"
 #include "widgets/html-lines.h"
+#include "widgets/scroll-kept.h"
 
 #include <QDebug>
 #include <QHash>
@@ -23,7 +24,6 @@ Q_DECLARE_METATYPE(MotionLightDataStruct)
 
 namespace {
 const int viewId = 3;
-const int idRole = Qt::UserRole;
 
 QString windowEnd(int fromEvent, const QTime &time, int offset, const QString &timeText, const QString &offsetText,
                   const QString &eventText)
@@ -40,8 +40,8 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
                            CircuitMgr *circuitMgr, const TaskUsers *taskUsers, ActorMgr *actorMgr,
                            DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->mc_tab, ui->mc_table, ui->mc_graphView, viewId, ui->mc_assignDesc}, itemView, taskUsers,
-               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow, true,
-                {QStringLiteral("actor_type"), QStringLiteral("actors")}, QT_TRANSLATE_NOOP("RulePage", "Dodano powiązanie"),
+               {ActorMotionTask, "mc_id", QuestionPlace::OverWindow, true, QT_TRANSLATE_NOOP("RulePage", "Dodano powiązanie"),
+                QT_TRANSLATE_NOOP("RulePage", "Sterownik nie potwierdził zmiany powiązania"),
                 // Actor ids name actors of one type.
                 {{QStringLiteral("actor_type"), QStringLiteral("actors")}}})
     , motionMgr(motionMgr)
@@ -65,10 +65,30 @@ MotionConfig::MotionConfig(QObject *parent, Ui::MainWindow *ui, MotionMgr *motio
     setTableHeaders();
     ui->mc_assignDesc->setReadOnly(true);
     fillInDataStruct();
+    declareForm();
     setWidgets();
 }
 
 MotionConfig::~MotionConfig() = default;
+
+// The watching sensors and their type, as the sensor list's taps leave them;
+// showChosen shows them in the list.
+void MotionConfig::declareForm()
+{
+    form.add(
+        QStringLiteral("actor_type"), [this] { return data.actor_type; },
+        [this](const QVariant &value) { data.actor_type = value.toInt(); });
+    form.add(
+        QStringLiteral("actors"), [this] { return actorSet(data.actorIds); },
+        [this](const QVariant &value) {
+            QList<int> ids;
+            for (const QVariant &id : value.toList())
+                ids << id.toInt();
+            // The same sensors keep the order they were ticked in.
+            if (actorSet(data.actorIds) != actorSet(ids))
+                data.actorIds = ids;
+        });
+}
 
 MotionEdit *MotionConfig::editor() const
 {
@@ -94,11 +114,11 @@ void MotionConfig::fillInDataStruct()
     data = MCDataStruct();
 }
 
+// The watching sensors are filled through the form, in the binding's order.
 void MotionConfig::takeRule(int mc_id, const QVariant &rule)
 {
     const MotionLightDataStruct motion = rule.value<MotionLightDataStruct>();
     data.actorIds = motion.actors;
-    data.actor_type = motion.actor_type;
     data.mc_type = motion.mc_type;
     data.mc_id = mc_id;
     data.active = motion.active;
@@ -198,11 +218,13 @@ void MotionConfig::loadSensorList()
 
 void MotionConfig::loadTaskRows()
 {
-    table->setRowCount(motionMgr->taskMap.count());
-    int row = 0;
+    QList<const MotionLightDataStruct *> rules;
+    QList<int> ids;
     for (const MotionLightDataStruct &motion : qAsConst(motionMgr->taskMap)) {
-        createTableWidgets(motion, row++);
+        rules << &motion;
+        ids << motion.mc_id;
     }
+    RuleLists::setRows(table, ids, [&](int row, int) { createTableWidgets(*rules.at(row), row); });
     const int width = Singleton::getInstance()->viewWidth;
     table->setColumnWidth(0, width / 3);
     table->setColumnWidth(1, width / 5);
@@ -220,7 +242,9 @@ void MotionConfig::settingsMotionLightsReady()
 void MotionConfig::settingsMotionLightsUpdated()
 {
     loadSensorList();
-    // Row over row: the table stays where the user scrolled it.
+    // Row over row: the rows in view stay where the user scrolled them,
+    // whatever came or went above them.
+    const ScrollKept keep(table, idRole);
     loadTaskRows();
     followTransfer();
 }

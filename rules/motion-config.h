@@ -81,6 +81,7 @@ private:
     void displayTaskDesc(int mc_id);
     void setWidgets();
     void setTableHeaders();
+    void declareForm();
     void fillInDataStruct();
     void takeRule(int mc_id, const QVariant &rule) override;
     void refillEditor(int mc_id, const QVariant &rule) override;

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QListView>
+#include <QSet>
 #include <QTableWidget>
 
 namespace RuleLists {
@@ -38,6 +39,36 @@ int rowById(const QTableWidget *table, int id)
             return row;
     }
     return -1;
+}
+
+void setRows(QTableWidget *table, const QList<int> &ids, const std::function<void(int row, int id)> &write)
+{
+    const QSet<int> kept(ids.cbegin(), ids.cend());
+    for (int row = table->rowCount() - 1; row >= 0; --row) {
+        const QTableWidgetItem *item = table->item(row, 0);
+        if (!item || !kept.contains(item->data(Qt::UserRole).toInt()))
+            table->removeRow(row);
+    }
+    if (table->rowCount() == 0) {
+        table->setRowCount(ids.size());
+        for (int row = 0; row < ids.size(); ++row)
+            write(row, ids.at(row));
+        return;
+    }
+    for (int row = 0; row < ids.size(); ++row) {
+        const int id = ids.at(row);
+        const QTableWidgetItem *item = table->item(row, 0);
+        if (!item || item->data(Qt::UserRole).toInt() != id) {
+            // Rows before this one hold the rules before it: the rule's row,
+            // if it has one, lies below.
+            const int was = rowById(table, id);
+            if (was > row)
+                table->removeRow(was);
+            table->insertRow(row);
+        }
+        write(row, id);
+    }
+    table->setRowCount(ids.size());
 }
 
 void setRowActive(QTableWidget *table, int row, bool active)

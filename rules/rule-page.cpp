@@ -2,6 +2,7 @@
 
 #include "commands/task-cmd-data-struct.h"
 #include "core/helper.h"
+#include "core/record-answer-wait.h"
 #include "core/task-users.h"
 #include "floorplan/config-item-view.h"
 #include "floorplan/m-graphics-view.h"
@@ -53,6 +54,7 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     , widgets(widgets)
     , taskUsers(taskUsers)
     , kind(kind)
+    , answerWait(new RecordAnswerWait(records, this))
 {
     records.declare(saveKind, {}, kind.together);
     records.declare(editKind, {}, kind.together);
@@ -68,6 +70,15 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &RulePage::graphViewResized);
     connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this, &RulePage::graphViewResized);
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &RulePage::tabIdxChanged);
+    connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &kind, const QVariantList &key, bool told) {
+        if (kind == saveKind)
+            changeGivenUp(key.value(0).toInt(), told);
+    });
+}
+
+void RulePage::setAnswerWait(int ms)
+{
+    answerWait->setWait(ms);
 }
 
 AskPage1 *RulePage::question() const
@@ -283,6 +294,8 @@ bool RulePage::removeRule(int id)
         warnNoRow("deleteTask", id);
         return false;
     }
+    // The rows in view stay under the finger, whichever row goes.
+    const ScrollKept keep(table, idRole);
     table->removeRow(row);
     if (selected) {
         closeQuestion();
@@ -300,6 +313,7 @@ bool RulePage::copyTaskToDataStruct(int id)
     if (!opened.isValid())
         return false;
     takeRule(id, opened);
+    form.fill(fieldsOf(opened));
     return true;
 }
 
@@ -311,7 +325,22 @@ QVariant RulePage::openedRule(int id) const
 
 void RulePage::sentChange()
 {
-    records.sent(saveKind, {chosenId()}, shown(), shownRule());
+    answerWait->sent(saveKind, {chosenId()}, shown(), shownRule());
+}
+
+void RulePage::changeGivenUp(int id, bool told)
+{
+    const QVariant stored = storedRule(id);
+    if (stored.isValid()) {
+        const QVariantMap held = records.heldFor(saveKind, {id}, fieldsOf(stored));
+        if (records.isShowing(saveKind, {id}))
+            takeStep(id, records.givenUp(saveKind, {id}, shown(), held));
+        if (editorRule() == id)
+            followInEditor(id, records.givenUp(editKind, {id}, editorShown(), held));
+        judgeEditor();
+    }
+    if (told)
+        Helper::showInfoPage(tr(kind.unconfirmed), ui, 1);
 }
 
 void RulePage::editorSent(const QDomDocument &doc)
@@ -364,7 +393,7 @@ void RulePage::followTransfer()
 
 void RulePage::markRow(int row)
 {
-    const ScrollKept keep(table);
+    const ScrollKept keep(table, idRole);
     table->selectRow(row);
 }
 
@@ -383,6 +412,7 @@ void RulePage::takeStep(int id, const RecordState::Followed &followed)
         break;
     case RecordState::FormStep::Unsaved:
         takeRule(id, ruleShowing(id, shownRule(), followed.values));
+        form.fill(followed.values);
         break;
     }
     showChosen();
@@ -432,11 +462,7 @@ QVariantList RulePage::daySet(QList<int> days)
 
 QVariantMap RulePage::shown() const
 {
-    const QVariantMap fields = fieldsOf(shownRule());
-    QVariantMap part;
-    for (const QString &name : kind.inPlace)
-        part.insert(name, fields.value(name));
-    return part;
+    return form.values();
 }
 
 QVariantList RulePage::addKey(const QVariant &rule) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actor-types.h"
+#include "core/form-fields.h"
 #include "core/record-state.h"
 
 #include <QDomDocument>
@@ -20,6 +21,7 @@ class HtmlLines;
 class MGraphicsView;
 class PlanPageView;
 class QModelIndex;
+class RecordAnswerWait;
 class QPlainTextEdit;
 class QTableWidget;
 class QWidget;
@@ -54,8 +56,15 @@ class MainWindow;
 // so that its answer is told as this page's own wherever the user is. A
 // delete holds a second one of the same rule while the first was sent
 // moments ago and is not answered yet: a delete refused without a word does
-// not hold the next for long. No news moves the rules' table: it stays
-// where the user scrolled it, the chosen rule's row marked where it lies.
+// not hold the next for long. A change in place that the controller leaves
+// unanswered is given up with a word, and the form then shows what the
+// controller holds, or the user's values marked unsaved. No news moves the
+// rules' table: the rows in view stay under the finger, whatever came or
+// went above them, the chosen rule's row marked where it lies.
+//
+// The form is what the tab declares in form, read as the user sees it (an
+// open picker included) and filled through it, so that a picker open on the
+// form follows it or closes.
 class RulePage : public QObject
 {
     Q_OBJECT
@@ -72,11 +81,11 @@ public:
         const char *idName;       // "c_id": the log lines
         QuestionPlace questionPlace = QuestionPlace::OverPage;
         bool cancelOnShow = true; // showing the tab drops the selection
-        // The fields, by the names the controller confirms them with, that
-        // the tab changes in place (modTaskDate, modTaskActor).
-        QStringList inPlace;
         // What the page's own add, answered, tells (a RulePage text).
         const char *added;
+        // What a change in place left unanswered tells when it is given up
+        // (a RulePage text).
+        const char *unconfirmed;
         // Fields that only make sense together (by fieldsOf's names): the
         // user's change of one keeps them all. A rule's commands are one
         // field already.
@@ -95,6 +104,9 @@ public:
 
     // The deletion question, while it is open.
     AskPage1 *question() const;
+    // How long a change in place waits for its answer before it is given
+    // up (tests shorten it).
+    void setAnswerWait(int ms);
     int getRowById(int id) const;
     // A lost link: an open editor closes unsaved, so that nothing half-made
     // is sent later. The chosen rule and the form's change stay for the
@@ -185,7 +197,8 @@ protected:
     // page's latest save of it leaves it while that save is on its way, else
     // the stored rule; invalid when the model lacks the rule.
     QVariant openedRule(int id) const;
-    // The page sent the chosen rule's change in place.
+    // The page sent the chosen rule's change in place: it waits for its
+    // answer, and is given up with a word when none comes.
     void sentChange();
     // A confirmed change of rule id, its row rewritten already; also when the
     // user has gone on to another rule, so that the page's own answer is done
@@ -209,6 +222,10 @@ protected:
     // Week days as one comparable value: a set, whatever order the editor
     // or the controller keeps them in.
     static QVariantList daySet(QList<int> days);
+
+    // Rows of the rules' table carry their rule's id in this role of their
+    // first cell: a refill keeps the rows in view by it (ScrollKept).
+    static constexpr int idRole = Qt::UserRole;
 
     // The editor takes the page's requests and its closing; it stands over
     // the page. The caller loads it, then starts it (startEditor).
@@ -235,6 +252,11 @@ protected:
     QPointer<RuleEdit> edit;
     // The tab's view of the shared plan: its marks and fit.
     PlanPageView *plan;
+    // The fields the tab changes in place (modTaskDate, modTaskActor), by
+    // the names the controller confirms them with, each bound to what shows
+    // and edits it, an open picker included: the tab declares them; the
+    // record state reads what they show and fills them.
+    FormFields form;
 
 private:
     void warnNoRow(const char *slot, int id) const;
@@ -271,6 +293,10 @@ private:
     bool differsFromHeld(int id, const QVariantMap &values) const;
     // What the form shows and would send: the in-place fields of its rule.
     QVariantMap shown() const;
+    // The last change in place of rule id waits no more, unanswered: a form
+    // or editor on it shows what the controller holds, or keeps what it
+    // shows marked unsaved; told: the user is told so.
+    void changeGivenUp(int id, bool told);
     // Marks the chosen rule's row where it lies: the table does not scroll
     // to it.
     void markRow(int row);
@@ -285,4 +311,5 @@ private:
     Kind kind;
     QPointer<AskPage1> ask;
     RecordState records;
+    RecordAnswerWait *answerWait;
 };

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -157,8 +158,13 @@ void TableRowHeights::layOut()
             shown << column;
     }
     QHeaderView *header = table->verticalHeader();
+    // The rows in view stay under the finger: a row above them that grows or
+    // shrinks moves the scroll, not them.
+    const int firstShown = table->rowAt(0);
+    const int firstTop = firstShown >= 0 ? table->rowViewportPosition(firstShown) : 0;
     // The grid line below a row is the row's, as the table's own measure has it.
     const int grid = table->showGrid() ? 1 : 0;
+    bool resized = false;
     for (int row = 0; row < rows; ++row) {
         int *cells = heights.data() + row * columns;
         bool measured = false;
@@ -176,11 +182,18 @@ void TableRowHeights::layOut()
         if (height != header->sectionSize(row)) {
             header->resizeSection(row, height);
             rowsChanged = true;
+            resized = true;
         }
     }
     if (rowsChanged)
         keepRowsShown();
     rowsChanged = false;
+    if (resized && firstShown >= 0 && table->verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        // The scroll bar takes the rows' new range first.
+        table->doItemsLayout();
+        QScrollBar *bar = table->verticalScrollBar();
+        bar->setValue(bar->value() + table->rowViewportPosition(firstShown) - firstTop);
+    }
 }
 
 // Room for the three tallest rows, so that any three rows show whole at once;

@@ -12,6 +12,14 @@
         <translation>Binding added</translation>
     </message>
     <message>
+        <source>Sterownik nie potwierdził zmiany zdarzenia</source>
+        <translation>The controller did not confirm the change of the event</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany powiązania</source>
+        <translation>The controller did not confirm the change of the binding</translation>
+    </message>
+    <message>
         <source>Poczekaj, aż sterownik potwierdzi usunięcie</source>
         <translation>Wait until the controller confirms the deletion</translation>
     </message>
