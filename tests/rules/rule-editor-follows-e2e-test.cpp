@@ -77,15 +77,15 @@ QStringList commandsOf(const QDomElement &rule)
 }
 
 // Another panel's save of the rule the editor would save now, with one
-// command more at the end: blind 1 down.
+// command more at the end: circuit 5 on.
 QDomDocument withCommandAdded(QDomDocument save)
 {
     QDomElement list = save.documentElement().firstChildElement().firstChildElement().firstChildElement().lastChildElement();
     QDomElement cmd = save.createElement(QStringLiteral("cmd"));
     const QList<QPair<QString, QString>> attributes{{QStringLiteral("cmd_id"), QString::number(list.childNodes().count() + 1)},
-                                                    {QStringLiteral("cmd_type"), QStringLiteral("21")},
-                                                    {QStringLiteral("actor_id"), QStringLiteral("1")},
-                                                    {QStringLiteral("actor_type"), QStringLiteral("30")},
+                                                    {QStringLiteral("cmd_type"), QStringLiteral("1")},
+                                                    {QStringLiteral("actor_id"), QStringLiteral("5")},
+                                                    {QStringLiteral("actor_type"), QStringLiteral("10")},
                                                     {QStringLiteral("actor_vendor"), QStringLiteral("1")},
                                                     {QStringLiteral("cmd_data"), QStringLiteral("100x100x100x200x0x0x0")}};
     for (const auto &attribute : attributes)
@@ -280,15 +280,18 @@ private slots:
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<int>("building");
+        QTest::addColumn<int>("circuit"); // the new command's
         for (const char *prefix : {"cc", "lc"}) {
             QTest::addRow("%s, circuit 2 on picked, Dodaj lit", prefix)
-                << QString::fromLatin1(prefix) << int(Building::NewCommand);
+                << QString::fromLatin1(prefix) << int(Building::NewCommand) << 2;
             QTest::addRow("%s, command 1 changed to off, Modyfikuj pending", prefix)
-                << QString::fromLatin1(prefix) << int(Building::FirstChanged);
+                << QString::fromLatin1(prefix) << int(Building::FirstChanged) << 0;
         }
+        // A binding's first command, circuit 2 on, has no other command.
+        QTest::newRow("mc, circuit 3 on picked, Dodaj lit") << "mc" << int(Building::NewCommand) << 3;
     }
 
-    // The user builds a command in the editor (circuit 2 and "Włącz" picked,
+    // The user builds a command in the editor (a circuit and "Włącz" picked,
     // "Dodaj" lit; or the first command, circuit on, changed to "Wyłącz",
     // "Modyfikuj" pending) when another panel adds a command to the rule.
     // The list shows the added command; the command being built stays the
@@ -298,6 +301,7 @@ private slots:
     {
         QFETCH(QString, tab);
         QFETCH(int, building);
+        QFETCH(int, circuit);
         Rig rig;
         QVERIFY(rig.start(tabNamed(tab)));
         QVERIFY(rig.choose(rig.tab.chosen));
@@ -310,7 +314,7 @@ private slots:
         const RuleEdit::Form &form = editor->form();
         QString chosenRow;
         if (Building(building) == Building::NewCommand) {
-            QVERIFY(tapTarget(editor, ActorCircuit, 2));
+            QVERIFY(tapTarget(editor, ActorCircuit, circuit));
             QVERIFY(E2eRig::choose(form.cmdTypeCombo, CmdOn));
             QVERIFY(form.cmdAddButton->isEnabled());
         } else {
@@ -331,13 +335,13 @@ private slots:
         QCOMPARE(form.cmdTypeCombo->currentText(), picked);
         QCOMPARE(form.cmdTypeCombo->currentData().toInt(), editor->commandBuffer().cmd_type);
         QVERIFY(!editorOffered(editor));
-        stored << QStringLiteral("30:1:21");
+        stored << QStringLiteral("10:5:1");
         if (Building(building) == Building::NewCommand) {
-            QCOMPARE(editor->commandBuffer().actor_id, 2);
+            QCOMPARE(editor->commandBuffer().actor_id, circuit);
             QVERIFY(form.cmdAddButton->isEnabled());
             QVERIFY(form.cmdListWidget->selectedItems().isEmpty());
             E2eRig::tap(form.cmdAddButton);
-            stored << QStringLiteral("10:2:%1").arg(CmdOn);
+            stored << QStringLiteral("10:%1:%2").arg(circuit).arg(CmdOn);
         } else {
             QVERIFY(form.cmdModButton->isEnabled() && form.cmdModButton->property("active").toBool());
             QCOMPARE(form.cmdListWidget->selectedItems().size(), 1);
