@@ -355,6 +355,55 @@ private slots:
         QCOMPARE(saved.tagName(), QStringLiteral("modTask"));
         QCOMPARE(commandsOf(saved.firstChildElement()), stored);
     }
+
+    void modifiedCommandGone_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("cc") << "cc";
+        QTest::newRow("lc") << "lc";
+    }
+
+    // The first command changed to "Wyłącz", "Modyfikuj" pending, when
+    // another panel points that command at circuit 5: the command the user
+    // modified is gone, so no row is chosen and "Modyfikuj" is out; what the
+    // user built stays, "Dodaj" lit, and added it is saved beside the other
+    // panel's command.
+    void modifiedCommandGone()
+    {
+        QFETCH(QString, tab);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        QVERIFY(rig.choose(rig.tab.chosen));
+        const QString text = rig.textOf(rig.tab.chosen);
+        QPointer<RuleEdit> editor = rig.openEditor();
+        QVERIFY(editor);
+        QDomDocument otherSave = editor->saveRequest();
+        QDomElement firstCmd = otherSave.documentElement().firstChildElement().firstChildElement().firstChildElement()
+                                   .lastChildElement().firstChildElement();
+        firstCmd.setAttribute(QStringLiteral("actor_id"), 5);
+        QStringList stored = commandsOf(editor->saveRequest().documentElement().firstChildElement().firstChildElement().firstChildElement());
+        const QString built = stored.first().section(QLatin1Char(':'), 0, 1) + QStringLiteral(":%1").arg(CmdOff);
+        const RuleEdit::Form &form = editor->form();
+        E2eRig::tapRow(form.cmdListWidget, form.cmdListWidget->item(0));
+        QVERIFY(E2eRig::choose(form.cmdTypeCombo, CmdOff));
+        QVERIFY(form.cmdModButton->isEnabled() && form.cmdModButton->property("active").toBool());
+
+        QVERIFY(rig.other->send(otherSave));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+        QCoreApplication::processEvents();
+
+        QVERIFY(editor);
+        QVERIFY(form.cmdListWidget->selectedItems().isEmpty());
+        QVERIFY(!form.cmdModButton->isEnabled());
+        QVERIFY(form.cmdAddButton->isEnabled());
+        QCOMPARE(form.cmdTypeCombo->currentData().toInt(), int(CmdOff));
+        E2eRig::tap(form.cmdAddButton);
+        stored.first() = QStringLiteral("10:5:1");
+        stored << built;
+        const QDomElement saved = rig.saveEditor(editor);
+        QCOMPARE(saved.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(commandsOf(saved.firstChildElement()), stored);
+    }
 };
 
 TARVO_TEST(RuleEditorFollowsE2eTest)
