@@ -54,12 +54,13 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     , widgets(widgets)
     , taskUsers(taskUsers)
     , kind(kind)
-    , editorWait(new RecordAnswerWait(records, this))
 {
     records.declare(saveKind, {}, kind.together);
     records.declare(editKind, {}, kind.together);
     records.declare(addKind, {});
     records.declare(deleteKind, {});
+    editorWait = new RecordAnswerWait(records, this);
+    connect(editorWait, &RecordAnswerWait::gaveUp, this, &RulePage::editorSaveGivenUp);
     if (itemView)
         widgets.graphView->setScene(itemView->scene);
     // A rule's texts show whole: its row grows for the lines they wrap to.
@@ -70,7 +71,6 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &RulePage::graphViewResized);
     connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this, &RulePage::graphViewResized);
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &RulePage::tabIdxChanged);
-    connect(editorWait, &RecordAnswerWait::gaveUp, this, &RulePage::editorSaveGivenUp);
 }
 
 AskPage1 *RulePage::question() const
@@ -89,7 +89,7 @@ void RulePage::dropEdit()
         edit->closeClicked();
 }
 
-void RulePage::setAnswerWait(int ms)
+void RulePage::setEditorAnswerWait(int ms)
 {
     editorWait->setWait(ms);
 }

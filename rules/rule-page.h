@@ -16,11 +16,11 @@
 
 class AskPage1;
 class ConfigItemView;
-class RecordAnswerWait;
 class HtmlLines;
 class MGraphicsView;
 class PlanPageView;
 class QModelIndex;
+class RecordAnswerWait;
 class QPlainTextEdit;
 class QTableWidget;
 class QWidget;
@@ -103,7 +103,7 @@ public:
     void dropEdit();
     // How long an editor's save waits for its answer before it is given up
     // (tests shorten it).
-    void setAnswerWait(int ms);
+    void setEditorAnswerWait(int ms);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -292,11 +292,12 @@ private:
 
     Widgets widgets;
     const TaskUsers *taskUsers;
-    Kind kind;
-    QPointer<AskPage1> ask;
-    RecordState records;
-    RecordAnswerWait *editorWait;
+    // The editor's saves, waited for in records.
+    RecordAnswerWait *editorWait = nullptr;
     // What the editor kind says of its unconfirmed saves.
     QString changeWord;
     QString addWord;
+    Kind kind;
+    QPointer<AskPage1> ask;
+    RecordState records;
 };
