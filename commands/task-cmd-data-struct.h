@@ -4,6 +4,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 
 // The seven values of a command's cmd_data, "v1xv2xv3xtimexprogramxcolorxpause".
@@ -58,3 +59,6 @@ struct TaskCmdDataStruct : CmdDataValues
 
     bool operator==(const TaskCmdDataStruct &o) const;
 };
+
+// A rule editor's form holds its command list as one field.
+Q_DECLARE_METATYPE(TaskCmdDataStruct)

@@ -22,6 +22,16 @@ CronEdit::CronEdit(QWidget *parent, const Services &services, CronMgr *cronMgr)
     timeDesc->setTextFormat(Qt::PlainText);
     triggerLayout()->addWidget(caption, 1);
     triggerLayout()->addWidget(timeDesc, 8);
+    // The trigger comes from the page and shows as one line.
+    fields.add(
+        QStringLiteral("date_type"), [this] { return date_type; }, [this](const QVariant &value) { date_type = value.toInt(); });
+    fields.add(
+        QStringLiteral("date"), [this] { return date; }, [this](const QVariant &value) { date = value.toDate(); });
+    fields.add(
+        QStringLiteral("time"), [this] { return time; }, [this](const QVariant &value) { time = value.toTime(); });
+    fields.add(
+        QStringLiteral("days"), [this] { return QVariant::fromValue(days); },
+        [this](const QVariant &value) { days = value.value<QList<int>>(); });
     fillInDataStruct(0);
 }
 
@@ -61,14 +71,14 @@ void CronEdit::fillInDataStruct(int c_id)
 
 void CronEdit::loadRule(const CronDataStruct &cron)
 {
-    active = cron.active;
-    date_type = cron.date_type;
-    date = cron.date;
-    time = cron.time;
-    days = cron.days;
-    send_email = cron.send_email;
-    email = cron.email;
-    loadCommands(cron.actions);
+    fields.fill({{QStringLiteral("active"), cron.active},
+                 {QStringLiteral("date_type"), cron.date_type},
+                 {QStringLiteral("date"), cron.date},
+                 {QStringLiteral("time"), cron.time},
+                 {QStringLiteral("days"), QVariant::fromValue(cron.days)},
+                 {QStringLiteral("send_email"), cron.send_email},
+                 {QStringLiteral("email"), cron.email},
+                 {QStringLiteral("action"), QVariant::fromValue(cron.actions)}});
 }
 
 void CronEdit::activeBoxClicked(bool checked)
@@ -97,15 +107,16 @@ void CronEdit::showTimeDesc()
 
 QDomElement CronEdit::writeRule(Request &request)
 {
+    const QVariantMap shown = fields.values();
     QDomElement cron = request.appendElement(QStringLiteral("cron"));
     cron.setAttribute(QStringLiteral("c_id"), ruleId);
-    cron.setAttribute(QStringLiteral("date_type"), date_type);
-    cron.setAttribute(QStringLiteral("date"), date.toString(QStringLiteral("yyyy-MM-dd")));
-    cron.setAttribute(QStringLiteral("time"), time.toString(QStringLiteral("hh:mm")));
-    cron.setAttribute(QStringLiteral("active"), active);
-    cron.setAttribute(QStringLiteral("send_email"), send_email);
-    cron.setAttribute(QStringLiteral("email"), email);
+    cron.setAttribute(QStringLiteral("date_type"), shown.value(QStringLiteral("date_type")).toInt());
+    cron.setAttribute(QStringLiteral("date"), shown.value(QStringLiteral("date")).toDate().toString(QStringLiteral("yyyy-MM-dd")));
+    cron.setAttribute(QStringLiteral("time"), shown.value(QStringLiteral("time")).toTime().toString(QStringLiteral("hh:mm")));
+    cron.setAttribute(QStringLiteral("active"), shown.value(QStringLiteral("active")).toInt());
+    cron.setAttribute(QStringLiteral("send_email"), shown.value(QStringLiteral("send_email")).toInt());
+    cron.setAttribute(QStringLiteral("email"), shown.value(QStringLiteral("email")).toString());
     QDomDocument doc = request.document();
-    RuleXml::writeDays(doc, cron, days);
+    RuleXml::writeDays(doc, cron, shown.value(QStringLiteral("days")).value<QList<int>>());
     return cron;
 }

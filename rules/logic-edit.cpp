@@ -89,8 +89,54 @@ LogicEdit::LogicEdit(QWidget *parent, const Services &services, LogicMgr *logicM
     // The trigger needs more room than the timed rule's one line.
     if (auto *column = qobject_cast<QBoxLayout *>(form().centralwidget->layout()))
         column->setStretch(0, 3);
+    declareLogicFields();
     fillInDataStruct(0);
     setWidgets();
+}
+
+// The kind of watched object and the actors come from the page; the event,
+// its values and the days are edited here, the value as its box shows it.
+void LogicEdit::declareLogicFields()
+{
+    fields.add(
+        QStringLiteral("lc_type"), [this] { return lc_type; }, [this](const QVariant &value) { lc_type = value.toInt(); });
+    fields.add(
+        QStringLiteral("actor_type"), [this] { return watchedType; },
+        [this](const QVariant &value) { watchedType = value.toInt(); });
+    fields.add(
+        QStringLiteral("actors"), [this] { return QVariant::fromValue(watched); },
+        [this](const QVariant &value) { watched = value.value<QList<int>>(); });
+    fields.add(
+        QStringLiteral("logic_type"), [this] { return logic_type; },
+        [this](const QVariant &value) { logic_type = value.toInt(); });
+    fields.add(
+        QStringLiteral("logic_val1"), [this] { return logic_val1; },
+        [this](const QVariant &value) { logic_val1 = value.toInt(); });
+    fields.add(
+        QStringLiteral("logic_val2"), [this] { return logicVal2(); },
+        [this](const QVariant &value) {
+            logic_val2 = value.toInt();
+            displayLogic2Value();
+        });
+    fields.add(
+        QStringLiteral("days"), [this] { return QVariant::fromValue(daysPicker->days()); },
+        [this](const QVariant &value) { daysPicker->setDays(value.value<QList<int>>()); });
+}
+
+int LogicEdit::logicVal2() const
+{
+    const QAbstractSpinBox *box = shownBox();
+    if (auto *temperature = qobject_cast<const QDoubleSpinBox *>(box))
+        return qRound(temperature->value() * 10);
+    if (auto *value = qobject_cast<const QSpinBox *>(box))
+        return value->value();
+    return logic_val2;
+}
+
+QAbstractSpinBox *LogicEdit::shownBox() const
+{
+    const LogicEventKind *kind = LogicEventKinds::byActorType(watchedType);
+    return kind ? pages[kind->page].box : nullptr;
 }
 
 void LogicEdit::buildEventPages()
@@ -125,7 +171,8 @@ void LogicEdit::buildEventPages()
                 box->setSingleStep(0.1);
                 box->setRange(spec.low, spec.high);
                 box->setSuffix(QStringLiteral("\u00b0C"));
-                connect(box, &QDoubleSpinBox::editingFinished, this, &LogicEdit::logicVal2Edited);
+                // Each key typed counts, not only the end of typing.
+                connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &LogicEdit::logicVal2Edited);
                 page.box = box;
             } else {
                 auto *box = new QSpinBox(page.page);
@@ -134,7 +181,7 @@ void LogicEdit::buildEventPages()
                     box->setSuffix(tr(" sekund"));
                 else if (i == 2)
                     box->setSuffix(tr(" minut"));
-                connect(box, &QSpinBox::editingFinished, this, &LogicEdit::logicVal2Edited);
+                connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &LogicEdit::logicVal2Edited);
                 page.box = box;
             }
             page.box->setObjectName(QString::fromLatin1(spec.box));
@@ -196,17 +243,17 @@ void LogicEdit::fillInDataStruct(int l_id)
 
 void LogicEdit::loadRule(const LogicDataStruct &logic)
 {
-    active = logic.active;
-    watched = logic.actors;
-    watchedType = logic.actor_type;
-    lc_type = logic.lc_type;
-    logic_type = logic.logic_type;
-    daysPicker->setDays(logic.days);
-    send_email = logic.send_email;
-    email = logic.email;
-    logic_val1 = logic.logic_val1;
-    logic_val2 = logic.logic_val2;
-    loadCommands(logic.actions);
+    fields.fill({{QStringLiteral("active"), logic.active},
+                 {QStringLiteral("actors"), QVariant::fromValue(logic.actors)},
+                 {QStringLiteral("actor_type"), logic.actor_type},
+                 {QStringLiteral("lc_type"), logic.lc_type},
+                 {QStringLiteral("logic_type"), logic.logic_type},
+                 {QStringLiteral("days"), QVariant::fromValue(logic.days)},
+                 {QStringLiteral("send_email"), logic.send_email},
+                 {QStringLiteral("email"), logic.email},
+                 {QStringLiteral("logic_val1"), logic.logic_val1},
+                 {QStringLiteral("logic_val2"), logic.logic_val2},
+                 {QStringLiteral("action"), QVariant::fromValue(logic.actions)}});
 }
 
 // The kind shown for the watched kind and type; null, with a warning naming
@@ -299,14 +346,10 @@ void LogicEdit::valueOptionClicked(bool checked)
     emit edited();
 }
 
+// The value as typed so far: the arrows step from it, and the save sends it.
 void LogicEdit::logicVal2Edited()
 {
-    const LogicEventKind *kind = LogicEventKinds::byActorType(watchedType);
-    const QAbstractSpinBox *box = kind ? pages[kind->page].box : nullptr;
-    if (auto *temperature = qobject_cast<const QDoubleSpinBox *>(box))
-        logic_val2 = qRound(temperature->value() * 10);
-    else if (auto *value = qobject_cast<const QSpinBox *>(box))
-        logic_val2 = value->value();
+    logic_val2 = logicVal2();
     emit edited();
 }
 
@@ -332,13 +375,15 @@ void LogicEdit::logicVal2Down()
     emit edited();
 }
 
+// A box that shows the value already is left as it is, with what the user
+// is typing into it.
 void LogicEdit::displayLogic2Value()
 {
-    const LogicEventKind *kind = LogicEventKinds::byActorType(watchedType);
-    QAbstractSpinBox *box = kind ? pages[kind->page].box : nullptr;
-    if (auto *temperature = qobject_cast<QDoubleSpinBox *>(box))
+    QAbstractSpinBox *box = shownBox();
+    const QSignalBlocker blocker(box);
+    if (auto *temperature = qobject_cast<QDoubleSpinBox *>(box); temperature && logicVal2() != logic_val2)
         temperature->setValue(logic_val2 / 10.0);
-    else if (auto *value = qobject_cast<QSpinBox *>(box))
+    else if (auto *value = qobject_cast<QSpinBox *>(box); value && value->value() != logic_val2)
         value->setValue(logic_val2);
 }
 
@@ -355,9 +400,17 @@ void LogicEdit::setWidgets()
             w->setEnabled(on);
     }
     pages[3].option->setChecked(logic_val1 != 0);
-    for (int i : {0, 1, 2, 9})
-        static_cast<QSpinBox *>(pages[i].box)->setValue(logic_val2);
-    static_cast<QDoubleSpinBox *>(pages[3].box)->setValue(logic_val2 / 10.0);
+    const QAbstractSpinBox *shown = shownBox();
+    for (int i : {0, 1, 2, 9}) {
+        auto *box = static_cast<QSpinBox *>(pages[i].box);
+        const QSignalBlocker blocker(box);
+        if (box != shown || box->value() != logic_val2)
+            box->setValue(logic_val2);
+    }
+    auto *temperature = static_cast<QDoubleSpinBox *>(pages[3].box);
+    const QSignalBlocker blocker(temperature);
+    if (temperature != shown || qRound(temperature->value() * 10) != logic_val2)
+        temperature->setValue(logic_val2 / 10.0);
 }
 
 // ------------------------------------------------------------- saving
@@ -379,19 +432,15 @@ bool LogicEdit::checkInputValues()
 
 QDomElement LogicEdit::writeRule(Request &request)
 {
+    const QVariantMap shown = fields.values();
     QDomElement logic = request.appendElement(QStringLiteral("logic"));
-    logic.setAttribute(QStringLiteral("lc_type"), lc_type);
     logic.setAttribute(QStringLiteral("l_id"), ruleId);
-    logic.setAttribute(QStringLiteral("active"), active);
-    logic.setAttribute(QStringLiteral("send_email"), send_email);
-    logic.setAttribute(QStringLiteral("email"), email);
-    logic.setAttribute(QStringLiteral("logic_type"), logic_type);
-    logic.setAttribute(QStringLiteral("logic_val1"), logic_val1);
-    logic.setAttribute(QStringLiteral("logic_val2"), logic_val2);
-    logic.setAttribute(QStringLiteral("actor_type"), watchedType);
+    for (const char *name : {"lc_type", "active", "send_email", "logic_type", "logic_val1", "logic_val2", "actor_type"})
+        logic.setAttribute(QLatin1String(name), shown.value(QLatin1String(name)).toInt());
+    logic.setAttribute(QStringLiteral("email"), shown.value(QStringLiteral("email")).toString());
     QDomDocument doc = request.document();
-    RuleXml::writeDays(doc, logic, daysPicker->days());
+    RuleXml::writeDays(doc, logic, shown.value(QStringLiteral("days")).value<QList<int>>());
     RuleLists::appendIds(request, logic, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
-                         watched);
+                         shown.value(QStringLiteral("actors")).value<QList<int>>());
     return logic;
 }

@@ -45,7 +45,8 @@ public:
     int lcType() const { return lc_type; }
     int logicType() const { return logic_type; }
     int logicVal1() const { return logic_val1; }
-    int logicVal2() const { return logic_val2; }
+    // The value as its box shows it, as typed so far.
+    int logicVal2() const;
 
 public slots:
     // The page's kind, watched actors and mode; addMode 0 loads rule l_id:
@@ -68,6 +69,9 @@ protected:
 
 private:
     void buildEventPages();
+    void declareLogicFields();
+    // The value box of the watched kind; none for a kind without one.
+    QAbstractSpinBox *shownBox() const;
     void setLogicWidgets();
     void setLogicValues();
     void fillInLogicNameCombo(QComboBox *combo, const LogicEventKind &kind);

@@ -110,8 +110,46 @@ MotionEdit::MotionEdit(QWidget *parent, const Services &services, MotionMgr *mot
     connect(fromDusk, &QCheckBox::clicked, this, &MotionEdit::fromDuskClicked);
     connect(tillDawn, &QCheckBox::clicked, this, &MotionEdit::tillDawnClicked);
     connect(daysPicker, &RuleDays::edited, this, &RuleEdit::edited);
+    declareMotionFields();
     fillInDataStruct(0);
     setWidgets();
+}
+
+// The sensors come from the page; the boxes and the window's check boxes
+// follow the values at setWidgets.
+void MotionEdit::declareMotionFields()
+{
+    const auto number = [this](const char *name, int *member, QSpinBox *box) {
+        fields.add(
+            QLatin1String(name), [member] { return *member; },
+            [member, box](const QVariant &value) {
+                *member = value.toInt();
+                if (box)
+                    box->setValue(*member);
+            });
+    };
+    number("mc_type", &mc_type, nullptr);
+    number("mc_time", &mc_time, timeBox);
+    number("mc_all_day", &mc_all_day, nullptr);
+    number("mc_from_dusk", &mc_from_dusk, nullptr);
+    number("mc_till_dawn", &mc_till_dawn, nullptr);
+    number("mc_from_offset", &from.offsetValue, from.offset);
+    number("mc_to_offset", &to.offsetValue, to.offset);
+    number("actor_type", &watchedType, nullptr);
+    for (WindowEnd *end : {&from, &to}) {
+        fields.add(
+            end == &from ? QStringLiteral("mc_from_time") : QStringLiteral("mc_to_time"), [end] { return end->value; },
+            [end](const QVariant &value) {
+                end->value = value.toTime();
+                end->time->setTime(end->value);
+            });
+    }
+    fields.add(
+        QStringLiteral("actors"), [this] { return QVariant::fromValue(watched); },
+        [this](const QVariant &value) { watched = value.value<QList<int>>(); });
+    fields.add(
+        QStringLiteral("days"), [this] { return QVariant::fromValue(daysPicker->days()); },
+        [this](const QVariant &value) { daysPicker->setDays(value.value<QList<int>>()); });
 }
 
 QStackedWidget *MotionEdit::buildEnd(WindowEnd &end, bool isFrom)
@@ -222,21 +260,21 @@ void MotionEdit::fillInDataStruct(int mc_id)
 
 void MotionEdit::loadRule(const MotionLightDataStruct &motion)
 {
-    active = motion.active;
-    mc_type = motion.mc_type;
-    daysPicker->setDays(motion.days);
-    watchedType = motion.actor_type;
-    watched = motion.actors;
     // Stored values beyond what the boxes show are taken at the boxes' bounds.
-    mc_time = qBound(minTime, motion.mc_time, maxTime);
-    mc_all_day = motion.mc_all_day;
-    mc_from_dusk = motion.mc_from_dusk;
-    mc_till_dawn = motion.mc_till_dawn;
-    from.value = motion.mc_from_time.isValid() ? motion.mc_from_time : QTime(0, 0);
-    to.value = motion.mc_to_time.isValid() ? motion.mc_to_time : QTime(0, 0);
-    from.offsetValue = qBound(-maxOffset, motion.mc_from_offset, maxOffset);
-    to.offsetValue = qBound(-maxOffset, motion.mc_to_offset, maxOffset);
-    loadCommands(motion.assign);
+    fields.fill({{QStringLiteral("active"), motion.active},
+                 {QStringLiteral("mc_type"), motion.mc_type},
+                 {QStringLiteral("days"), QVariant::fromValue(motion.days)},
+                 {QStringLiteral("actor_type"), motion.actor_type},
+                 {QStringLiteral("actors"), QVariant::fromValue(motion.actors)},
+                 {QStringLiteral("mc_time"), qBound(minTime, motion.mc_time, maxTime)},
+                 {QStringLiteral("mc_all_day"), motion.mc_all_day},
+                 {QStringLiteral("mc_from_dusk"), motion.mc_from_dusk},
+                 {QStringLiteral("mc_till_dawn"), motion.mc_till_dawn},
+                 {QStringLiteral("mc_from_time"), motion.mc_from_time.isValid() ? motion.mc_from_time : QTime(0, 0)},
+                 {QStringLiteral("mc_to_time"), motion.mc_to_time.isValid() ? motion.mc_to_time : QTime(0, 0)},
+                 {QStringLiteral("mc_from_offset"), qBound(-maxOffset, motion.mc_from_offset, maxOffset)},
+                 {QStringLiteral("mc_to_offset"), qBound(-maxOffset, motion.mc_to_offset, maxOffset)},
+                 {QStringLiteral("assign"), QVariant::fromValue(motion.assign)}});
 }
 
 void MotionEdit::setMotionWidgets()
@@ -376,6 +414,16 @@ void MotionEdit::setWidgets()
 
 // ------------------------------------------------------------- saving
 
+QString MotionEdit::changeNotConfirmed() const
+{
+    return tr("Sterownik nie potwierdził zmiany powiązania");
+}
+
+QString MotionEdit::addNotConfirmed() const
+{
+    return tr("Sterownik nie potwierdził dodania powiązania");
+}
+
 bool MotionEdit::checkInputValues()
 {
     // A binding deleted at the controller while being edited is not sent again.
@@ -397,22 +445,17 @@ bool MotionEdit::checkInputValues()
 
 QDomElement MotionEdit::writeRule(Request &request)
 {
+    const QVariantMap shown = fields.values();
     QDomElement motion = request.appendElement(QStringLiteral("motion"));
-    motion.setAttribute(QStringLiteral("mc_type"), mc_type);
     motion.setAttribute(QStringLiteral("mc_id"), ruleId);
-    motion.setAttribute(QStringLiteral("active"), active);
-    motion.setAttribute(QStringLiteral("mc_time"), mc_time);
-    motion.setAttribute(QStringLiteral("mc_all_day"), mc_all_day);
-    motion.setAttribute(QStringLiteral("mc_from_dusk"), mc_from_dusk);
-    motion.setAttribute(QStringLiteral("mc_from_time"), from.value.toString(timeFormat));
-    motion.setAttribute(QStringLiteral("mc_till_dawn"), mc_till_dawn);
-    motion.setAttribute(QStringLiteral("mc_to_time"), to.value.toString(timeFormat));
-    motion.setAttribute(QStringLiteral("mc_from_offset"), from.offsetValue);
-    motion.setAttribute(QStringLiteral("mc_to_offset"), to.offsetValue);
-    motion.setAttribute(QStringLiteral("actor_type"), watchedType);
+    for (const char *name : {"mc_type", "active", "mc_time", "mc_all_day", "mc_from_dusk", "mc_till_dawn",
+                             "mc_from_offset", "mc_to_offset", "actor_type"})
+        motion.setAttribute(QLatin1String(name), shown.value(QLatin1String(name)).toInt());
+    for (const char *name : {"mc_from_time", "mc_to_time"})
+        motion.setAttribute(QLatin1String(name), shown.value(QLatin1String(name)).toTime().toString(timeFormat));
     QDomDocument doc = request.document();
-    RuleXml::writeDays(doc, motion, daysPicker->days());
+    RuleXml::writeDays(doc, motion, shown.value(QStringLiteral("days")).value<QList<int>>());
     RuleLists::appendIds(request, motion, QStringLiteral("actors"), QStringLiteral("a"), QStringLiteral("actor_id"),
-                         watched);
+                         shown.value(QStringLiteral("actors")).value<QList<int>>());
     return motion;
 }

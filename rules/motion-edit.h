@@ -65,6 +65,8 @@ public slots:
     void cmdModClicked() override;
     void setWidgets() override;
     bool checkInputValues() override;
+    QString changeNotConfirmed() const override;
+    QString addNotConfirmed() const override;
 
 protected:
     QDomElement writeRule(Request &request) override;
@@ -83,6 +85,7 @@ private:
     };
 
     QStackedWidget *buildEnd(WindowEnd &end, bool isFrom);
+    void declareMotionFields();
     void stepHour(WindowEnd &end, int hours);
     void stepMinute(WindowEnd &end, int minutes);
     void stepOffset(WindowEnd &end, int step);

@@ -182,6 +182,7 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
 
     fader->setDurations(fadeInDuration, fadeOutDuration);
     setStyles();
+    declareFields();
     resetWorkingCopy();
 
     connect(f.graphicsView, QOverload<int, int, int>::of(&MGraphicsView::viewSet), this, &RuleEdit::graphViewResized);
@@ -193,7 +194,8 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     connect(f.cmdParamButton, &QPushButton::clicked, this, &RuleEdit::cmdParamClicked);
     connect(f.sendEmailCheckbox, &QCheckBox::clicked, this, &RuleEdit::sendEmailClicked);
     connect(f.emailCombo, QOverload<int>::of(&QComboBox::activated), this, &RuleEdit::emailSelected);
-    connect(f.emailEdit, &QLineEdit::editingFinished, this, &RuleEdit::emailEdited);
+    // Each key typed changes what the save sends, not only the end of typing.
+    connect(f.emailEdit, &QLineEdit::textEdited, this, &RuleEdit::emailEdited);
     connect(f.activeBox, &QCheckBox::clicked, this, &RuleEdit::activeBoxClicked);
     connect(f.cmdAddButton, &QPushButton::clicked, this, &RuleEdit::cmdAddClicked);
     connect(f.cmdModButton, &QPushButton::clicked, this, &RuleEdit::cmdModClicked);
@@ -203,6 +205,39 @@ RuleEdit::RuleEdit(QWidget *parent, const Services &services, const Kind &kind)
     connect(f.cmdListWidget->model(), &QAbstractItemModel::rowsMoved, this, &RuleEdit::cmdOrderChanged);
     connect(fader, &PopupFader::fadedOut, this, &RuleEdit::closeFinished);
     setWidgets();
+}
+
+// The active flag, the e-mail notice and the commands; a rule kind adds its
+// trigger's fields.
+void RuleEdit::declareFields()
+{
+    fields.add(
+        QStringLiteral("active"), [this] { return active; },
+        [this](const QVariant &value) {
+            active = value.toInt();
+            widgets.activeBox->setChecked(active != 0);
+        });
+    if (kind.withEmail) {
+        fields.add(
+            QStringLiteral("send_email"), [this] { return send_email; },
+            [this](const QVariant &value) {
+                send_email = value.toInt();
+                widgets.sendEmailCheckbox->setChecked(send_email != 0);
+                setEmailControlDisable(send_email);
+            });
+        fields.addLine(QStringLiteral("email"), widgets.emailEdit);
+    }
+    // The commands by key: as the list holds them in its order (numbered as
+    // the save numbers them), as a load gives them stored.
+    fields.add(
+        kind.container,
+        [this] {
+            QMap<int, TaskCmdDataStruct> listed;
+            for (const TaskCmdDataStruct &cmd : commandList())
+                listed.insert(listed.size() + 1, cmd);
+            return QVariant::fromValue(listed);
+        },
+        [this](const QVariant &value) { loadCommands(value.value<QMap<int, TaskCmdDataStruct>>()); });
 }
 
 QList<TaskCmdDataStruct> RuleEdit::commandList() const
@@ -338,9 +373,6 @@ void RuleEdit::closeEvent(QCloseEvent *event)
 
 void RuleEdit::saveClicked()
 {
-    // The address goes as the field shows it, however it got there.
-    if (kind.withEmail)
-        email = widgets.emailEdit->text();
     if (closing || !checkInputValues())
         return;
     emit sendToServer(saveRequest());
@@ -363,24 +395,20 @@ QDomDocument RuleEdit::saveRequest()
 void RuleEdit::sendEmailClicked(bool checked)
 {
     send_email = checked ? 1 : 0;
-    if (checked && !widgets.emailCombo->currentText().isEmpty() && widgets.emailEdit->text().isEmpty()) {
-        email = widgets.emailCombo->currentText();
-        widgets.emailEdit->setText(email);
-    }
+    if (checked && !widgets.emailCombo->currentText().isEmpty() && widgets.emailEdit->text().isEmpty())
+        widgets.emailEdit->setText(widgets.emailCombo->currentText());
     setWidgets();
     emit edited();
 }
 
 void RuleEdit::emailSelected(int idx)
 {
-    email = widgets.emailCombo->itemText(idx);
-    widgets.emailEdit->setText(email);
+    widgets.emailEdit->setText(widgets.emailCombo->itemText(idx));
     emit edited();
 }
 
 void RuleEdit::emailEdited()
 {
-    email = widgets.emailEdit->text();
     emit edited();
 }
 
@@ -395,7 +423,8 @@ void RuleEdit::loadEmailList()
     widgets.emailCombo->clear();
     for (const QString &address : qAsConst(Singleton::getInstance()->emailList))
         widgets.emailCombo->addItem(address);
-    if (send_email != 0 && !email.isNull()) {
+    const QString email = widgets.emailEdit->text();
+    if (send_email != 0 && !email.isEmpty()) {
         const int idx = widgets.emailCombo->findText(email, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (idx >= 0)
             widgets.emailCombo->setCurrentIndex(idx);
@@ -617,7 +646,6 @@ void RuleEdit::setWidgets()
 {
     widgets.activeBox->setChecked(active != 0);
     widgets.sendEmailCheckbox->setChecked(send_email != 0);
-    widgets.emailEdit->setText(email);
     setEmailControlDisable(send_email);
     Helper::setStyleProperty(widgets.cmdModButton, QStringLiteral("active"), cmdModified);
     if (buffer.actor_id == 0) {
@@ -690,6 +718,11 @@ void RuleEdit::markAllActors()
 {
     if (!services.itemView)
         return;
+    // While a command is being built the plan shows its target.
+    if (buffer.actor_id != 0) {
+        markCmdSelected();
+        return;
+    }
     services.itemView->resetItemsOnGraph();
     for (int id : qAsConst(watched))
         services.itemView->markItemOnGraph(watchedType, id);
@@ -700,6 +733,16 @@ void RuleEdit::markAllActors()
 void RuleEdit::offerSave(bool offered)
 {
     Helper::setStyleProperty(widgets.saveButton, QStringLiteral("active"), offered);
+}
+
+QString RuleEdit::changeNotConfirmed() const
+{
+    return tr("Sterownik nie potwierdził zmiany zadania");
+}
+
+QString RuleEdit::addNotConfirmed() const
+{
+    return tr("Sterownik nie potwierdził dodania zadania");
 }
 
 void RuleEdit::endCommandEdit()
@@ -740,7 +783,7 @@ bool RuleEdit::checkInputValues()
     if (kind.withEmail && send_email != 0) {
         static const QRegularExpression address(QStringLiteral("^\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b$"),
                                                 QRegularExpression::CaseInsensitiveOption);
-        if (!address.match(email).hasMatch()) {
+        if (!address.match(widgets.emailEdit->text()).hasMatch()) {
             showError(tr("Podany adres email jest nieprawidłowy"));
             return false;
         }
@@ -765,7 +808,7 @@ void RuleEdit::resetWorkingCopy()
     ruleId = 0;
     active = 1;
     send_email = 0;
-    email = QString();
+    widgets.emailEdit->clear();
     commands.clear();
     widgets.cmdListWidget->clear();
     nextKey = 1;
@@ -775,7 +818,7 @@ void RuleEdit::resetWorkingCopy()
 void RuleEdit::loadCommands(const QMap<int, TaskCmdDataStruct> &stored)
 {
     // The same commands again (a refill after a change of another field)
-    // leave the list and the command being put together as they are.
+    // leave the list as it is.
     const auto unnumbered = [](QList<TaskCmdDataStruct> list) {
         for (TaskCmdDataStruct &cmd : list)
             cmd.cmd_id = 0;
@@ -783,7 +826,7 @@ void RuleEdit::loadCommands(const QMap<int, TaskCmdDataStruct> &stored)
     };
     if (!commands.isEmpty() && unnumbered(stored.values()) == unnumbered(commandList()))
         return;
-    resetBuffer();
+    const TaskCmdDataStruct modified = commands.value(editingKey);
     commands.clear();
     widgets.cmdListWidget->clear();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
@@ -791,4 +834,30 @@ void RuleEdit::loadCommands(const QMap<int, TaskCmdDataStruct> &stored)
         appendRow(it.key());
     }
     nextKey = nextFreeKey(stored);
+    if (editingKey == 0)
+        return;
+    // The command the user modifies is found again by what it is; gone, what
+    // the user built stays to be added.
+    editingKey = keyOf(modified, editingKey);
+    if (editingKey == 0) {
+        cmdModified = false;
+        return;
+    }
+    rowOf(editingKey)->setSelected(true);
+}
+
+int RuleEdit::keyOf(const TaskCmdDataStruct &cmd, int preferred) const
+{
+    const auto same = [&cmd](TaskCmdDataStruct other) {
+        other.cmd_id = cmd.cmd_id;
+        return other == cmd;
+    };
+    if (commands.contains(preferred) && same(commands.value(preferred)))
+        return preferred;
+    for (int row = 0; row < widgets.cmdListWidget->count(); ++row) {
+        const int key = widgets.cmdListWidget->item(row)->data(Qt::UserRole).toInt();
+        if (commands.contains(key) && same(commands.value(key)))
+            return key;
+    }
+    return 0;
 }

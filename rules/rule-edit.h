@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/task-cmd-data-struct.h"
+#include "core/form-fields.h"
 
 #include <QDomDocument>
 #include <QMainWindow>
@@ -36,9 +37,16 @@ class Request;
 // command list (drag to reorder). It edits a private copy: the save sends the
 // whole rule with its commands numbered 1..n in list order, and the rule
 // model changes only with the controller's confirming update. It tells every
-// change of its copy (edited); whether its save is offered is the page's
-// judgement (offerSave), and so is what a change of the rule under it does
-// to its copy (the page loads it anew).
+// change of its copy (edited), a line as it is typed too; whether its save is
+// offered is the page's judgement (offerSave), and so is what a change of the
+// rule under it does to its copy (the page loads it anew).
+//
+// The copy is the form: its fields, declared once (formFields) by the names
+// of the controller's attributes, each read as its widget shows it (the line
+// being typed as it stands) and written into it by a load. The command being
+// built (its target, command and parameters, the command row it modifies,
+// which of "Dodaj" and "Modyfikuj" is lit) is the user's: a load of the rule
+// never takes it, and the row it modifies is found again by what it is.
 //
 // A rule kind derives from it, adds its trigger widgets to triggerLayout(),
 // loads its copy and writes its rule element (writeRule).
@@ -93,6 +101,12 @@ public:
     static ParamPopup paramPopupFor(int actor_vendor, int actor_type);
 
     const Form &form() const { return widgets; }
+    // The form's fields, as the save reads them.
+    const FormFields &formFields() const { return fields; }
+    // The word the user gets when the controller leaves this editor's save of
+    // a stored rule, or of a new one, unconfirmed.
+    virtual QString changeNotConfirmed() const;
+    virtual QString addNotConfirmed() const;
     // The command being put together or modified, and the key it came from
     // (0 for a new one).
     const TaskCmdDataStruct &commandBuffer() const { return buffer; }
@@ -170,7 +184,8 @@ protected:
     // or changing the stored one.
     void showEntryTexts(const QString &addText, const QString &modifyText);
     // The stored commands of a rule into the working copy, in cmd_id order;
-    // the commands the list shows already are left as they are.
+    // the commands the list shows already are left as they are. The command
+    // being built stays as it is.
     void loadCommands(const QMap<int, TaskCmdDataStruct> &stored);
     void showError(const QString &message);
     // Ends the modification of a command: no row is edited any more, the
@@ -179,10 +194,11 @@ protected:
 
     Services services;
     Kind kind;
+    // The rule's fields as the form shows them; a rule kind adds its own.
+    FormFields fields;
     int ruleId = 0;
     int active = 1;
     int send_email = 0;
-    QString email;
     int addMode = 0;
     // The actors a rule watches (logic rules, motion-light tasks), marked on
     // the plan before its commands' targets; none for a timed rule.
@@ -190,10 +206,14 @@ protected:
     QList<int> watched;
 
 private:
+    void declareFields();
     void place();
     void resetBuffer();
     void appendRow(int key);
     QListWidgetItem *rowOf(int key) const;
+    // The key of the listed command that is cmd, whatever its number:
+    // preferred when it is, else the first; 0 when none is.
+    int keyOf(const TaskCmdDataStruct &cmd, int preferred) const;
 
     Form widgets;
     QBoxLayout *trigger = nullptr;

@@ -60,6 +60,8 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     records.declare(editKind, {}, kind.together);
     records.declare(addKind, {});
     records.declare(deleteKind, {});
+    editorWait = new RecordAnswerWait(records, this);
+    connect(editorWait, &RecordAnswerWait::gaveUp, this, &RulePage::editorSaveGivenUp);
     if (itemView)
         widgets.graphView->setScene(itemView->scene);
     // A rule's texts show whole: its row grows for the lines they wrap to.
@@ -95,6 +97,11 @@ void RulePage::dropEdit()
 {
     if (edit)
         edit->closeClicked();
+}
+
+void RulePage::setEditorAnswerWait(int ms)
+{
+    editorWait->setWait(ms);
 }
 
 void RulePage::taskClicked(int row, int col)
@@ -198,6 +205,8 @@ int RulePage::addedRow(int id)
 void RulePage::placeEditor(RuleEdit *editor)
 {
     edit = editor;
+    changeWord = editor->changeNotConfirmed();
+    addWord = editor->addNotConfirmed();
     plan->holdFor(editor);
     connect(editor, &RuleEdit::sendToServer, this, &RulePage::editorSent);
     connect(editor, &RuleEdit::closed, this, &RulePage::editorClosed);
@@ -347,18 +356,32 @@ void RulePage::editorSent(const QDomDocument &doc)
 {
     const QDomElement command = commandOf(doc);
     if (command.tagName() == addKind)
-        records.sent(addKind, addKey(ruleSent(command.firstChildElement())));
+        editorWait->sent(addKind, addKey(ruleSent(command.firstChildElement())), {});
     if (command.tagName() == QLatin1String("modTask")) {
         const QDomElement element = command.firstChildElement();
         const QVariant rule = ruleSent(element);
         const int id = element.attribute(QString::fromLatin1(kind.idName)).toInt();
-        records.sent(saveKind, {id}, fieldsOf(rule), rule);
+        editorWait->sent(saveKind, {id}, fieldsOf(rule), rule);
         // The form beneath shows the rule's in-place fields as the editor
         // sent them: what it stands on, by the same fields as the form's.
         if (records.isShowing(saveKind, {id}))
             records.showing(saveKind, {id}, shown());
     }
     emit sendToServer(doc);
+}
+
+void RulePage::editorSaveGivenUp(const QString &kind, const QVariantList &key, bool told)
+{
+    const int id = key.value(0).toInt();
+    const QVariant stored = kind == saveKind ? storedRule(id) : QVariant();
+    if (stored.isValid()) {
+        const QVariantMap held = records.heldFor(saveKind, key, fieldsOf(stored));
+        followInEditor(id, records.givenUp(editKind, key, editorShown(), held));
+        takeStep(id, records.givenUp(saveKind, key, shown(), held));
+        judgeEditor();
+    }
+    if (told)
+        Helper::showInfoPage(kind == addKind ? addWord : changeWord, ui, 1);
 }
 
 void RulePage::ruleChanged(int id)

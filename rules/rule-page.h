@@ -112,6 +112,9 @@ public:
     // is sent later. The chosen rule and the form's change stay for the
     // transfer that follows to judge.
     void dropEdit();
+    // How long an editor's save waits for its answer before it is given up
+    // (tests shorten it).
+    void setEditorAnswerWait(int ms);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -283,8 +286,14 @@ private:
     QVariant ruleShowing(int id, const QVariant &shownRule, const QVariantMap &values) const;
     // An add is keyed on what it sends, as the model reads it.
     QVariantList addKey(const QVariant &rule) const;
-    // The editor's save goes out; a save of a stored rule is kept as sent.
+    // The editor's save goes out, waited for; a save of a stored rule is
+    // kept as sent.
     void editorSent(const QDomDocument &doc);
+    // The editor's save of a rule, or its add, was left unanswered: the form
+    // and an editor open on the rule show what the controller holds, or keep
+    // what they show marked unsaved; told, the user hears it wherever the
+    // user is.
+    void editorSaveGivenUp(const QString &kind, const QVariantList &key, bool told);
     // The open editor's save is offered while it would send a stored rule as
     // the controller does not hold it; an add's save is never lit.
     void judgeEditor();
@@ -308,6 +317,11 @@ private:
 
     Widgets widgets;
     const TaskUsers *taskUsers;
+    // The editor's saves, waited for in records.
+    RecordAnswerWait *editorWait = nullptr;
+    // What the editor kind says of its unconfirmed saves.
+    QString changeWord;
+    QString addWord;
     Kind kind;
     QPointer<AskPage1> ask;
     RecordState records;

@@ -1,3 +1,4 @@
+#include "common/info-text.h"
 #include "common/test-registry.h"
 #include "rule-tab-session.h"
 #include "widgets/info-page.h"
@@ -595,6 +596,99 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ruleIds(rig.rules).size(), ids.size() + 1, waitMs);
         QVERIFY(!ids.contains(ruleIds(rig.rules).last()));
         QCOMPARE(told(rig).contains(word), own);
+    }
+
+    void editorSaveGivenUp_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("reopened");
+        QTest::addColumn<QString>("word");
+        for (const auto &[prefix, word] : {std::pair{"cc", "Sterownik nie potwierdził zmiany zadania"},
+                                           std::pair{"lc", "Sterownik nie potwierdził zmiany zadania"},
+                                           std::pair{"mc", "Sterownik nie potwierdził zmiany powiązania"}}) {
+            QTest::addRow("%s, the editor closed", prefix) << QString::fromLatin1(prefix) << false << QString::fromUtf8(word);
+            QTest::addRow("%s, the editor opened again", prefix) << QString::fromLatin1(prefix) << true << QString::fromUtf8(word);
+        }
+    }
+
+    // The editor's save of the chosen rule (its active flag flipped) is left
+    // unanswered by the controller (a controller started with --unanswered
+    // modTask:1): after the wait it is given up, with one word naming what
+    // was not confirmed, and the rule's row shows what the controller holds
+    // all along. The editor opened after that shows what the controller
+    // holds, its save not lit; one opened again before that, on what was
+    // sent, keeps it, marked unsaved (lit). Saved again, the controller
+    // receives the flag.
+    void editorSaveGivenUp()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, reopened);
+        QFETCH(QString, word);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        rig.rulePage()->setEditorAnswerWait(3000);
+        QVERIFY(rig.choose(rig.tab.chosen));
+        const QString text = rig.textOf(rig.tab.chosen);
+        RuleEdit *editor = rig.openEditor();
+        QVERIFY(editor);
+        const bool held = editor->form().activeBox->isChecked();
+        const QString wanted = held ? QStringLiteral("0") : QStringLiteral("1");
+        tapBox(editor->form().activeBox);
+        rig.session.server->options().leaveUnanswered[QStringLiteral("modTask")] = 1;
+        const QDomElement saved = rig.saveEditor(editor);
+        QCOMPARE(saved.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(saved.firstChildElement().attribute(QStringLiteral("active")), wanted);
+        if (reopened) {
+            editor = rig.openEditor();
+            QVERIFY(editor);
+            QCOMPARE(editor->form().activeBox->isChecked(), !held);
+            QVERIFY(editorOffered(editor));
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(told(rig).contains(word), waitMs);
+        QCOMPARE(told(rig).count(word), 1);
+        E2eRig::takeInfoText(rig.session.window.get());
+        QCOMPARE(rig.textOf(rig.tab.chosen), text);
+        if (!reopened) {
+            editor = rig.openEditor();
+            QVERIFY(editor);
+        }
+        QCOMPARE(editor->form().activeBox->isChecked(), reopened ? !held : held);
+        QCOMPARE(editorOffered(editor), reopened);
+
+        if (!reopened)
+            tapBox(editor->form().activeBox);
+        const QDomElement again = rig.saveEditor(editor);
+        QCOMPARE(again.tagName(), QStringLiteral("modTask"));
+        QCOMPARE(again.firstChildElement().attribute(QStringLiteral("active")), wanted);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.textOf(rig.tab.chosen) != text, waitMs);
+    }
+
+    void editorAddGivenUp_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("cc") << "cc" << "Sterownik nie potwierdził dodania zadania";
+        QTest::newRow("lc") << "lc" << "Sterownik nie potwierdził dodania zadania";
+        QTest::newRow("mc") << "mc" << "Sterownik nie potwierdził dodania powiązania";
+    }
+
+    // The editor's add left unanswered (--unanswered addTask:1) is given up
+    // after the wait with one word; nothing is listed.
+    void editorAddGivenUp()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, word);
+        Rig rig;
+        QVERIFY(rig.start(tabNamed(tab)));
+        rig.rulePage()->setEditorAnswerWait(3000);
+        const QList<int> ids = ruleIds(rig.rules);
+        rig.session.server->options().leaveUnanswered[QStringLiteral("addTask")] = 1;
+        QVERIFY(rig.choose(rig.tab.chosen));
+        QVERIFY(addInEditor(rig));
+        QTRY_VERIFY_WITH_TIMEOUT(told(rig).contains(word), waitMs);
+        QCOMPARE(told(rig).count(word), 1);
+        QCOMPARE(ruleIds(rig.rules), ids);
     }
 
     void deletionAskedAcrossReconnection_data()

@@ -109,6 +109,14 @@
 <context>
     <name>RuleEdit</name>
     <message>
+        <source>Sterownik nie potwierdził zmiany zadania</source>
+        <translation>The controller did not confirm the change of the task</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził dodania zadania</source>
+        <translation>The controller did not confirm the new task</translation>
+    </message>
+    <message>
         <source>Zdarzenie jest aktywne</source>
         <translation>Event is active</translation>
     </message>
