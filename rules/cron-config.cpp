@@ -36,7 +36,7 @@ CronConfig::CronConfig(QObject *parent, Ui::MainWindow *ui, CronMgr *cronMgr, Co
                        ConfigItemView *itemView, const TaskUsers *taskUsers, ActorMgr *actorMgr, DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->cc_tab, ui->cc_table, ui->cc_graphView, viewId, ui->cc_actionDesc}, itemView, taskUsers,
                {ActorCronTask, "c_id", QuestionPlace::OverPage, true, QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie"),
-                QT_TRANSLATE_NOOP("RulePage", "Sterownik nie potwierdził zmiany zdarzenia"),
+                QT_TRANSLATE_NOOP("RulePage", "Sterownik nie potwierdził zmiany zadania"),
                 // The days a rule runs on are its week days or its one date.
                 {{QStringLiteral("date_type"), QStringLiteral("date"), QStringLiteral("days")}}})
     , cronMgr(cronMgr)

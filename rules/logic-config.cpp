@@ -31,7 +31,7 @@ LogicConfig::LogicConfig(QObject *parent, Ui::MainWindow *ui, LogicMgr *logicMgr
                          DovantaMgr *dovantaMgr)
     : RulePage(parent, ui, {ui->lc_tab, ui->lc_table, ui->lc_graphView, viewId, ui->lc_actionDesc}, itemView, taskUsers,
                {ActorLogicTask, "l_id", QuestionPlace::OverPage, false, QT_TRANSLATE_NOOP("RulePage", "Dodano zdarzenie"),
-                QT_TRANSLATE_NOOP("RulePage", "Sterownik nie potwierdził zmiany zdarzenia"),
+                QT_TRANSLATE_NOOP("RulePage", "Sterownik nie potwierdził zmiany zadania"),
                 // Actor ids name actors of one type.
                 {{QStringLiteral("actor_type"), QStringLiteral("actors")}}})
     , logicMgr(logicMgr)

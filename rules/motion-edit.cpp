@@ -414,11 +414,6 @@ void MotionEdit::setWidgets()
 
 // ------------------------------------------------------------- saving
 
-QString MotionEdit::changeNotConfirmed() const
-{
-    return tr("Sterownik nie potwierdził zmiany powiązania");
-}
-
 QString MotionEdit::addNotConfirmed() const
 {
     return tr("Sterownik nie potwierdził dodania powiązania");

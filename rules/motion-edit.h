@@ -65,7 +65,6 @@ public slots:
     void cmdModClicked() override;
     void setWidgets() override;
     bool checkInputValues() override;
-    QString changeNotConfirmed() const override;
     QString addNotConfirmed() const override;
 
 protected:

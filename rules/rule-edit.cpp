@@ -735,11 +735,6 @@ void RuleEdit::offerSave(bool offered)
     Helper::setStyleProperty(widgets.saveButton, QStringLiteral("active"), offered);
 }
 
-QString RuleEdit::changeNotConfirmed() const
-{
-    return tr("Sterownik nie potwierdził zmiany zadania");
-}
-
 QString RuleEdit::addNotConfirmed() const
 {
     return tr("Sterownik nie potwierdził dodania zadania");

@@ -103,9 +103,8 @@ public:
     const Form &form() const { return widgets; }
     // The form's fields, as the save reads them.
     const FormFields &formFields() const { return fields; }
-    // The word the user gets when the controller leaves this editor's save of
-    // a stored rule, or of a new one, unconfirmed.
-    virtual QString changeNotConfirmed() const;
+    // The word the user gets when the controller leaves this editor's add
+    // of a new rule unconfirmed.
     virtual QString addNotConfirmed() const;
     // The command being put together or modified, and the key it came from
     // (0 for a new one).

@@ -60,8 +60,6 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     records.declare(editKind, {}, kind.together);
     records.declare(addKind, {});
     records.declare(deleteKind, {});
-    editorWait = new RecordAnswerWait(records, this);
-    connect(editorWait, &RecordAnswerWait::gaveUp, this, &RulePage::editorSaveGivenUp);
     if (itemView)
         widgets.graphView->setScene(itemView->scene);
     // A rule's texts show whole: its row grows for the lines they wrap to.
@@ -72,9 +70,13 @@ RulePage::RulePage(QObject *parent, Ui::MainWindow *ui, Widgets widgets, ConfigI
     connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewSet), this, &RulePage::graphViewResized);
     connect(widgets.graphView, qOverload<int, int, int>(&MGraphicsView::viewResized), this, &RulePage::graphViewResized);
     connect(ui->c_tabWidget, &QTabWidget::currentChanged, this, &RulePage::tabIdxChanged);
+    // One wait for the saves in place and the editor's: a rule's change is
+    // given up alike wherever it was made.
     connect(answerWait, &RecordAnswerWait::gaveUp, this, [this](const QString &kind, const QVariantList &key, bool told) {
         if (kind == saveKind)
             changeGivenUp(key.value(0).toInt(), told);
+        else if (kind == addKind && told)
+            Helper::showInfoPage(addWord, this->ui, 1);
     });
 }
 
@@ -97,11 +99,6 @@ void RulePage::dropEdit()
 {
     if (edit)
         edit->closeClicked();
-}
-
-void RulePage::setEditorAnswerWait(int ms)
-{
-    editorWait->setWait(ms);
 }
 
 void RulePage::taskClicked(int row, int col)
@@ -205,7 +202,6 @@ int RulePage::addedRow(int id)
 void RulePage::placeEditor(RuleEdit *editor)
 {
     edit = editor;
-    changeWord = editor->changeNotConfirmed();
     addWord = editor->addNotConfirmed();
     plan->holdFor(editor);
     connect(editor, &RuleEdit::sendToServer, this, &RulePage::editorSent);
@@ -356,32 +352,18 @@ void RulePage::editorSent(const QDomDocument &doc)
 {
     const QDomElement command = commandOf(doc);
     if (command.tagName() == addKind)
-        editorWait->sent(addKind, addKey(ruleSent(command.firstChildElement())), {});
+        answerWait->sent(addKind, addKey(ruleSent(command.firstChildElement())), {});
     if (command.tagName() == QLatin1String("modTask")) {
         const QDomElement element = command.firstChildElement();
         const QVariant rule = ruleSent(element);
         const int id = element.attribute(QString::fromLatin1(kind.idName)).toInt();
-        editorWait->sent(saveKind, {id}, fieldsOf(rule), rule);
+        answerWait->sent(saveKind, {id}, fieldsOf(rule), rule);
         // The form beneath shows the rule's in-place fields as the editor
         // sent them: what it stands on, by the same fields as the form's.
         if (records.isShowing(saveKind, {id}))
             records.showing(saveKind, {id}, shown());
     }
     emit sendToServer(doc);
-}
-
-void RulePage::editorSaveGivenUp(const QString &kind, const QVariantList &key, bool told)
-{
-    const int id = key.value(0).toInt();
-    const QVariant stored = kind == saveKind ? storedRule(id) : QVariant();
-    if (stored.isValid()) {
-        const QVariantMap held = records.heldFor(saveKind, key, fieldsOf(stored));
-        followInEditor(id, records.givenUp(editKind, key, editorShown(), held));
-        takeStep(id, records.givenUp(saveKind, key, shown(), held));
-        judgeEditor();
-    }
-    if (told)
-        Helper::showInfoPage(kind == addKind ? addWord : changeWord, ui, 1);
 }
 
 void RulePage::ruleChanged(int id)

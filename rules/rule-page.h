@@ -104,17 +104,14 @@ public:
 
     // The deletion question, while it is open.
     AskPage1 *question() const;
-    // How long a change in place waits for its answer before it is given
-    // up (tests shorten it).
+    // How long a change, in place or by the editor, and an add wait for
+    // their answers before they are given up (tests shorten it).
     void setAnswerWait(int ms);
     int getRowById(int id) const;
     // A lost link: an open editor closes unsaved, so that nothing half-made
     // is sent later. The chosen rule and the form's change stay for the
     // transfer that follows to judge.
     void dropEdit();
-    // How long an editor's save waits for its answer before it is given up
-    // (tests shorten it).
-    void setEditorAnswerWait(int ms);
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -289,11 +286,6 @@ private:
     // The editor's save goes out, waited for; a save of a stored rule is
     // kept as sent.
     void editorSent(const QDomDocument &doc);
-    // The editor's save of a rule, or its add, was left unanswered: the form
-    // and an editor open on the rule show what the controller holds, or keep
-    // what they show marked unsaved; told, the user hears it wherever the
-    // user is.
-    void editorSaveGivenUp(const QString &kind, const QVariantList &key, bool told);
     // The open editor's save is offered while it would send a stored rule as
     // the controller does not hold it; an add's save is never lit.
     void judgeEditor();
@@ -302,7 +294,7 @@ private:
     bool differsFromHeld(int id, const QVariantMap &values) const;
     // What the form shows and would send: the in-place fields of its rule.
     QVariantMap shown() const;
-    // The last change in place of rule id waits no more, unanswered: a form
+    // The last change of rule id waits no more, unanswered: a form
     // or editor on it shows what the controller holds, or keeps what it
     // shows marked unsaved; told: the user is told so.
     void changeGivenUp(int id, bool told);
@@ -317,10 +309,7 @@ private:
 
     Widgets widgets;
     const TaskUsers *taskUsers;
-    // The editor's saves, waited for in records.
-    RecordAnswerWait *editorWait = nullptr;
-    // What the editor kind says of its unconfirmed saves.
-    QString changeWord;
+    // What the editor kind says of its unconfirmed add.
     QString addWord;
     Kind kind;
     QPointer<AskPage1> ask;

@@ -626,7 +626,7 @@ private slots:
         QFETCH(QString, word);
         Rig rig;
         QVERIFY(rig.start(tabNamed(tab)));
-        rig.rulePage()->setEditorAnswerWait(3000);
+        rig.rulePage()->setAnswerWait(3000);
         QVERIFY(rig.choose(rig.tab.chosen));
         const QString text = rig.textOf(rig.tab.chosen);
         RuleEdit *editor = rig.openEditor();
@@ -681,7 +681,7 @@ private slots:
         QFETCH(QString, word);
         Rig rig;
         QVERIFY(rig.start(tabNamed(tab)));
-        rig.rulePage()->setEditorAnswerWait(3000);
+        rig.rulePage()->setAnswerWait(3000);
         const QList<int> ids = ruleIds(rig.rules);
         rig.session.server->options().leaveUnanswered[QStringLiteral("addTask")] = 1;
         QVERIFY(rig.choose(rig.tab.chosen));

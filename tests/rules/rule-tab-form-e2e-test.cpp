@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<bool>("putBack"); // the user puts the form back before the give-up
         QTest::addColumn<QString>("word");
-        const QString rule = QStringLiteral("Sterownik nie potwierdził zmiany zdarzenia");
+        const QString rule = QStringLiteral("Sterownik nie potwierdził zmiany zadania");
         const QString binding = QStringLiteral("Sterownik nie potwierdził zmiany powiązania");
         QTest::newRow("cc") << "cc" << false << rule;
         QTest::newRow("lc") << "lc" << false << rule;

@@ -447,10 +447,6 @@
 <context>
     <name>MotionEdit</name>
     <message>
-        <source>Sterownik nie potwierdził zmiany powiązania</source>
-        <translation>The controller did not confirm the change of the binding</translation>
-    </message>
-    <message>
         <source>Sterownik nie potwierdził dodania powiązania</source>
         <translation>The controller did not confirm the new binding</translation>
     </message>

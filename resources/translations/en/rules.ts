@@ -12,8 +12,8 @@
         <translation>Binding added</translation>
     </message>
     <message>
-        <source>Sterownik nie potwierdził zmiany zdarzenia</source>
-        <translation>The controller did not confirm the change of the event</translation>
+        <source>Sterownik nie potwierdził zmiany zadania</source>
+        <translation>The controller did not confirm the change of the task</translation>
     </message>
     <message>
         <source>Sterownik nie potwierdził zmiany powiązania</source>
@@ -108,10 +108,6 @@
 </context>
 <context>
     <name>RuleEdit</name>
-    <message>
-        <source>Sterownik nie potwierdził zmiany zadania</source>
-        <translation>The controller did not confirm the change of the task</translation>
-    </message>
     <message>
         <source>Sterownik nie potwierdził dodania zadania</source>
         <translation>The controller did not confirm the new task</translation>
