@@ -553,6 +553,55 @@ private slots:
         QCOMPARE(rig.chosen(), chosen);
     }
 
+    void theUsersOwnAddComesIntoView_data()
+    {
+        // The list (ListRig) and another panel's requests that give it rows
+        // enough to scroll.
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("before");
+        QStringList commandRows;
+        QStringList remoteRows;
+        for (int circuit = 1; circuit <= 6; ++circuit)
+            commandRows << panelCommand(QStringLiteral("addCommand"), circuit);
+        for (int circuit = 1; circuit <= 9; ++circuit)
+            remoteRows << remoteAdd(circuit);
+        QTest::newRow("a function's commands") << "commands" << commandRows;
+        QTest::newRow("a remote's commands") << "remote" << remoteRows;
+    }
+
+    // The list scrolled to its top, the user adds a command (the hall's
+    // light switched on): its row, listed last, comes into view.
+    void theUsersOwnAddComesIntoView()
+    {
+        QFETCH(QString, list);
+        QFETCH(QStringList, before);
+        ListRig rig;
+        QVERIFY(rig.open(list, before));
+        rig.list->scrollToTop();
+        QCoreApplication::processEvents();
+        const int count = rig.list->count();
+        QVERIFY2(!rig.list->viewport()->rect().contains(rig.list->visualItemRect(rig.list->item(count - 1))),
+                 "the list has too few rows to scroll");
+        Ui::MainWindow *ui = rig.ui();
+        QPushButton *add = ui->vrm_addCommand;
+        if (list == QLatin1String("commands")) {
+            QVERIFY(rig.press.run(QStringLiteral("compose")));
+        } else {
+            const QModelIndex target = targetRow(ui->xcp_devList->model(), ActorCircuit, 8);
+            QVERIFY(target.isValid());
+            PageReveal::showRow(ui->xcp_devList, target);
+            QTest::mouseClick(ui->xcp_devList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui->xcp_devList->visualRect(target).center());
+            ui->xcp_commandCombo->setCurrentIndex(ui->xcp_commandCombo->findData(int(CmdOn)));
+            add = ui->xcp_addCommand;
+        }
+        QVERIFY(add->isEnabled());
+        E2eRig::tap(add);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.list->count(), count + 1, waitMs);
+        QCoreApplication::processEvents();
+        QVERIFY(rig.list->viewport()->rect().contains(rig.list->visualItemRect(rig.list->item(count))));
+    }
+
     void anOpenParameterPopupIsPartOfTheForm_data()
     {
         // The form (PopupRig) and what the user does in its popup before
