@@ -107,6 +107,8 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
             names.at(i), [this, i] { return shownCommandValues().value(i); },
             [this, i](const QVariant &value) { writeCommandValue(i, value); });
     connect(&answerWait, &RecordAnswerWait::gaveUp, this, &PilotConfig::givenUp);
+    pilotNameForm.addLine(QStringLiteral("name"), ui->xcp_pilotName);
+    channelNameForm.addLine(QStringLiteral("name"), ui->xcp_channelName);
     if (configItemView) {
         ui->xcp_graphView->setScene(configItemView->scene);
         plan = new PlanPageView(ui->xcp_graphView, configItemView);
@@ -130,13 +132,11 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
     connect(ui->xcp_cancelAddCommand, &QPushButton::clicked, this, &PilotConfig::cancelAddCommand);
     connect(ui->xcp_addCommand, &QPushButton::clicked, this, &PilotConfig::addCommandClicked);
     connect(ui->xcp_delCommand, &QPushButton::clicked, this, &PilotConfig::deleteCommandClicked);
-    connect(ui->xcp_pilotName, &QLineEdit::textEdited, this, [this](const QString &name) {
-        data.pilotName = name;
+    connect(ui->xcp_pilotName, &QLineEdit::textEdited, this, [this] {
         data.pilotNameEdited = true;
         setWidgets();
     });
-    connect(ui->xcp_channelName, &QLineEdit::textEdited, this, [this](const QString &name) {
-        data.channelName = name;
+    connect(ui->xcp_channelName, &QLineEdit::textEdited, this, [this] {
         data.channelNameEdited = true;
         setWidgets();
     });
@@ -172,6 +172,8 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
 void PilotConfig::resetData()
 {
     data = PilotConfigData();
+    pilotNameForm.fill(nameField(QString()));
+    channelNameForm.fill(nameField(QString()));
 }
 
 // An open parameter popup edits the command that goes.
@@ -190,15 +192,17 @@ void PilotConfig::clearCommand()
 void PilotConfig::settingsPilotReady()
 {
     const PilotConfigData shown = data;
+    const QVariantMap shownPilotName = pilotNameForm.values();
+    const QVariantMap shownChannelName = channelNameForm.values();
     const auto found = pilotMgr->pilotMap.constFind(data.pilot_id);
     const PilotDataStruct *pilot = found == pilotMgr->pilotMap.cend() ? nullptr : &found.value();
     const bool channelHeld = pilot && pilot->channels.contains(data.channelno);
     const QVariantMap pilotName = nameField(pilot ? pilot->name : QString());
     const QVariantMap channelName = nameField(channelHeld ? pilot->channels.value(data.channelno).name : QString());
     const RecordState::Followed keptPilotName = records.transferred(
-        pilotNameKind, {data.pilot_id}, nameField(shown.pilotName), pilot ? &pilotName : nullptr);
+        pilotNameKind, {data.pilot_id}, shownPilotName, pilot ? &pilotName : nullptr);
     const RecordState::Followed keptChannelName =
-        records.transferred(channelNameKind, {data.pilot_id, data.channelno}, nameField(shown.channelName),
+        records.transferred(channelNameKind, {data.pilot_id, data.channelno}, shownChannelName,
                             channelHeld ? &channelName : nullptr);
     const QVariantMap binding = bindingField(channelHeld ? pilot->channels.value(data.channelno).funct_id : 0);
     const RecordState::Followed keptBinding =
@@ -218,12 +222,12 @@ void PilotConfig::settingsPilotReady()
         combo->setCurrentIndex(idx);
         pilotIndexChanged(idx);
         if (keepPilotName) {
-            data.pilotName = keptPilotName.values.value(QStringLiteral("name")).toString();
-            data.pilotNameEdited = data.pilotName != pilotName.value(QStringLiteral("name")).toString();
+            pilotNameForm.fill(keptPilotName.values);
+            data.pilotNameEdited = RecordState::unsaved(pilotNameForm.values(), pilotName);
         }
         if (keepChannelName) {
-            data.channelName = keptChannelName.values.value(QStringLiteral("name")).toString();
-            data.channelNameEdited = data.channelName != channelName.value(QStringLiteral("name")).toString();
+            channelNameForm.fill(keptChannelName.values);
+            data.channelNameEdited = RecordState::unsaved(channelNameForm.values(), channelName);
         }
         keepCommand(shown);
         if (keptBinding.step == RecordState::FormStep::Unsaved)
@@ -362,10 +366,11 @@ void PilotConfig::copyPilotToDataStruct(int pilot_id)
         return;
     }
     data.pilot_id = pilot_id;
-    data.pilotName = records.openFrom(pilotNameKind, {pilot_id}, pilot->name).toString();
-    records.showing(pilotNameKind, {pilot_id}, nameField(data.pilotName));
+    const QString pilotName = records.openFrom(pilotNameKind, {pilot_id}, pilot->name).toString();
+    pilotNameForm.fill(nameField(pilotName));
+    records.showing(pilotNameKind, {pilot_id}, nameField(pilotName));
     data.max_channels = pilot->max_channels;
-    data.pilotNameEdited = data.pilotName != pilot->name;
+    data.pilotNameEdited = pilotName != pilot->name;
     if (data.channelno == 0)
         data.channelno = 1;
     if (data.channelno > data.max_channels)
@@ -385,9 +390,11 @@ void PilotConfig::copyChannelToDataStruct()
     data.funct_id = channel.funct_id;
     data.selectedFunction = channel.funct_id;
     records.showing(bindingKind, {data.pilot_id, data.channelno}, bindingField(channel.funct_id));
-    data.channelName = records.openFrom(channelNameKind, {data.pilot_id, data.channelno}, channel.name).toString();
-    records.showing(channelNameKind, {data.pilot_id, data.channelno}, nameField(data.channelName));
-    data.channelNameEdited = data.channelName != channel.name;
+    const QString channelName =
+        records.openFrom(channelNameKind, {data.pilot_id, data.channelno}, channel.name).toString();
+    channelNameForm.fill(nameField(channelName));
+    records.showing(channelNameKind, {data.pilot_id, data.channelno}, nameField(channelName));
+    data.channelNameEdited = channelName != channel.name;
     data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = data.cmd_program = data.cmd_color = 0;
     data.modified = false;
 }
@@ -591,8 +598,6 @@ void PilotConfig::setWidgets()
     ui->xcp_addCommand->setEnabled(mode && data.actor_id != 0 && data.cmd_type != 0 && (!listed || data.modified));
     Helper::setStyleProperty(ui->xcp_addCommand, QStringLiteral("active"), mode && data.modified);
 
-    ui->xcp_pilotName->setText(data.pilotName);
-    ui->xcp_channelName->setText(data.channelName);
     ui->xcp_channel->display(data.channelno);
 }
 
@@ -840,7 +845,7 @@ void PilotConfig::setNameClicked()
         return;
     }
     const QString &kind = pilot ? pilotNameKind : channelNameKind;
-    const QString &name = pilot ? data.pilotName : data.channelName;
+    const QString name = (pilot ? pilotNameForm : channelNameForm).value(QStringLiteral("name")).toString();
     Request request(QStringLiteral("pilot"), kind);
     request.setAttribute(QStringLiteral("name"), name);
     request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
@@ -922,17 +927,15 @@ void PilotConfig::chooseFunction(int funct_id)
 
 // The name field takes the saved name unless the record state keeps what
 // the user typed, unsaved.
-void PilotConfig::followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown,
+void PilotConfig::followName(const QString &kind, const QVariantList &key, const QString &name, FormFields &form,
                              bool *edited)
 {
     const QVariantMap held = nameField(name);
     const RecordState::Followed followed =
-        records.follow(kind, key, records.confirmed(kind, key, held), nameField(*shown));
-    if (!NameFollow::take(records, kind, key, followed, [shown](const QVariantMap &values) {
-            *shown = values.value(QStringLiteral("name")).toString();
-        }))
+        records.follow(kind, key, records.confirmed(kind, key, held), form.values());
+    if (!NameFollow::take(records, kind, key, followed, [&form](const QVariantMap &values) { form.fill(values); }))
         return;
-    *edited = *shown != name;
+    *edited = RecordState::unsaved(form.values(), held);
     setWidgets();
 }
 
@@ -941,12 +944,12 @@ void PilotConfig::pilotNameChanged(int pilot_id, QString name)
     const int idx = ui->xcp_pilotCombo->findData(pilot_id);
     if (idx > 0)
         ui->xcp_pilotCombo->setItemText(idx, name);
-    followName(pilotNameKind, {pilot_id}, name, &data.pilotName, &data.pilotNameEdited);
+    followName(pilotNameKind, {pilot_id}, name, pilotNameForm, &data.pilotNameEdited);
 }
 
 void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 {
-    followName(channelNameKind, {pilot_id, channelno}, name, &data.channelName, &data.channelNameEdited);
+    followName(channelNameKind, {pilot_id, channelno}, name, channelNameForm, &data.channelNameEdited);
 }
 
 void PilotConfig::givenUp(const QString &kind, const QVariantList &key, bool told)
@@ -972,13 +975,11 @@ void PilotConfig::givenUp(const QString &kind, const QVariantList &key, bool tol
         word = remote ? tr("Sterownik nie potwierdził zmiany nazwy pilota")
                       : tr("Sterownik nie potwierdził zmiany nazwy kanału");
         const QString name = remote ? pilot.name : pilot.channels.value(channelno).name;
-        QString *shown = remote ? &data.pilotName : &data.channelName;
+        FormFields &form = remote ? pilotNameForm : channelNameForm;
         bool *edited = remote ? &data.pilotNameEdited : &data.channelNameEdited;
-        const RecordState::Followed followed = records.givenUp(kind, key, nameField(*shown), nameField(name));
-        if (NameFollow::take(records, kind, key, followed, [shown](const QVariantMap &values) {
-                *shown = values.value(QStringLiteral("name")).toString();
-            }))
-            *edited = *shown != name;
+        const RecordState::Followed followed = records.givenUp(kind, key, form.values(), nameField(name));
+        if (NameFollow::take(records, kind, key, followed, [&form](const QVariantMap &values) { form.fill(values); }))
+            *edited = RecordState::unsaved(form.values(), nameField(name));
     } else {
         // The channel's function shows what the controller holds; the one
         // chosen on the list stays, offered.

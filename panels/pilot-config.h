@@ -36,8 +36,6 @@ struct PilotConfigData : CmdDataValues
     int funct_id = 0;
     int selectedFunction = 0;
     int max_channels = 0;
-    QString pilotName;
-    QString channelName;
     int button_mode = 0;
     bool hasUpShort = false;
     bool hasUpLong = false;
@@ -139,7 +137,7 @@ private:
     RecordState::Answer commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
     // A rename of the remote or channel: the name shown and its edit flag
     // follow when the form is on it.
-    void followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown, bool *edited);
+    void followName(const QString &kind, const QVariantList &key, const QString &name, FormFields &form, bool *edited);
     // What the form shows, that a command request is made from: the remote,
     // channel and press, the chosen command (0 while one is built), its
     // target, kind and values.
@@ -184,6 +182,9 @@ private:
     // The chosen command's form (its target, kind and cmd_data), read
     // through an open parameter popup.
     FormFields commandForm;
+    // The remote's and the channel's name, each a form of one field.
+    FormFields pilotNameForm;
+    FormFields channelNameForm;
     QPointer<CmdParamPopup> paramPopup;
     RecordState records;
     RecordAnswerWait answerWait;
