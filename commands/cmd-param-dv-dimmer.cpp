@@ -66,12 +66,12 @@ void CmdParamDvDimmer::place()
 void CmdParamDvDimmer::setContent(int *value, int *time, int *program, PanelCmdTypes type)
 {
     cmd_type = type;
-    valueTarget = value;
-    timeTarget = time;
-    programTarget = program;
     cmd_value = paramValue(value);
     cmd_time = paramValue(time);
     cmd_program = storedProgram = paramValue(program);
+    bind(value, &cmd_value);
+    bind(time, &cmd_time);
+    bind(program, &cmd_program);
 
     const bool showTimeRow = showTimeFlag() && type >= CmdDimSmoothOn && type <= CmdDimDarker;
     // A new soft command starts at 3 s; not a change of the user's.
@@ -152,10 +152,3 @@ void CmdParamDvDimmer::dimmerProgramClicked(int prog_id)
     setModified();
 }
 
-// Only the rows shown were editable; the others go back as they came.
-void CmdParamDvDimmer::commit()
-{
-    storeParam(valueTarget, cmd_value);
-    storeParam(timeTarget, cmd_time);
-    storeParam(programTarget, cmd_program);
-}

@@ -44,9 +44,6 @@ public slots:
     void loadDimmerPrograms();
     void dimmerProgramClicked(int prog_id);
 
-protected:
-    void commit() override;
-
 private:
     void showTime();
     void place();
@@ -54,9 +51,6 @@ private:
     Ui::CmdParamDvDimmer *ui;
     QPointer<LedLibrary> ledLibrary;
     CmdParamButtonRow *programs;
-    int *valueTarget = nullptr;
-    int *timeTarget = nullptr;
-    int *programTarget = nullptr;
     PanelCmdTypes cmd_type = CmdNone;
     int cmd_value = 0;
     int cmd_time = 0;

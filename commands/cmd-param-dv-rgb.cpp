@@ -64,17 +64,17 @@ void CmdParamDvRgb::setContent(int *value1, int *value2, int *value3, int *time,
                                PanelCmdTypes type)
 {
     cmd_type = type;
-    valueTargets[0] = value1;
-    valueTargets[1] = value2;
-    valueTargets[2] = value3;
-    timeTarget = time;
-    programTarget = program;
-    colorTarget = color;
+    int *const valueTargets[3] = {value1, value2, value3};
     for (int i = 0; i < 3; ++i)
         values[i] = paramValue(valueTargets[i]);
     cmd_time = paramValue(time);
     cmd_program = storedProgram = paramValue(program);
     cmd_color = storedColor = paramValue(color);
+    for (int i = 0; i < 3; ++i)
+        bind(valueTargets[i], &values[i]);
+    bind(time, &cmd_time);
+    bind(program, &cmd_program);
+    bind(color, &cmd_color);
 
     const bool showTimeRow = showTimeFlag() && type >= CmdRgbSmoothOn && type <= CmdRgbDarker;
     if (showTimeRow && cmd_time == 0)
@@ -215,11 +215,3 @@ void CmdParamDvRgb::rgbColorClicked(int color_id)
     setModified();
 }
 
-void CmdParamDvRgb::commit()
-{
-    for (int i = 0; i < 3; ++i)
-        storeParam(valueTargets[i], values[i]);
-    storeParam(timeTarget, cmd_time);
-    storeParam(programTarget, cmd_program);
-    storeParam(colorTarget, cmd_color);
-}

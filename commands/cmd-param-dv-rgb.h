@@ -49,9 +49,6 @@ public slots:
     void rgbColorClicked(int color_id);
     void displayColor();
 
-protected:
-    void commit() override;
-
 private:
     void valueChanged(int channel, int value);
     void showTime();
@@ -59,10 +56,6 @@ private:
     Ui::CmdParamDvRgb *ui;
     QPointer<LedLibrary> ledLibrary;
     CmdParamButtonRow *buttons;
-    int *valueTargets[3] = {nullptr, nullptr, nullptr};
-    int *timeTarget = nullptr;
-    int *programTarget = nullptr;
-    int *colorTarget = nullptr;
     PanelCmdTypes cmd_type = CmdNone;
     int values[3] = {0, 0, 0};
     int cmd_time = 0;

@@ -32,8 +32,8 @@ void CmdParamPause::calcPosition(QWidget *stop_item, int x_offset)
 
 void CmdParamPause::setContent(int *pause, PanelCmdTypes)
 {
-    target = pause;
     cmd_pause = paramValue(pause);
+    bind(pause, &cmd_pause);
     showTime(cmd_pause);
 }
 
@@ -65,7 +65,3 @@ void CmdParamPause::showTime(int value)
     ui->vrm_pause->setText(QStringLiteral("%1 %2").arg(tr("%1 minut").arg(value / 60), tr("%2 sekund").arg(value % 60)));
 }
 
-void CmdParamPause::commit()
-{
-    storeParam(target, cmd_pause);
-}

@@ -29,11 +29,7 @@ public slots:
     void pauseDownClicked();
     void showTime(int value);
 
-protected:
-    void commit() override;
-
 private:
     Ui::CmdParamPause *ui;
-    int *target = nullptr;
     int cmd_pause = 0;
 };

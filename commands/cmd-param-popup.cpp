@@ -17,6 +17,45 @@ void CmdParamPopup::connectButtons(QAbstractButton *ok, QAbstractButton *cancel)
     connect(cancel, &QAbstractButton::clicked, this, &CmdParamPopup::cancelClicked);
 }
 
+void CmdParamPopup::bind(int *target, const int *working)
+{
+    if (!target)
+        return;
+    for (Bound &b : bound) {
+        if (b.target == target) {
+            b = {target, working, *target};
+            return;
+        }
+    }
+    bound.append({target, working, *target});
+}
+
+int CmdParamPopup::shown(const int *variable) const
+{
+    if (!variable)
+        return 0;
+    if (!dropped()) {
+        for (const Bound &b : bound) {
+            if (b.target == variable && *b.working != b.found)
+                return *b.working;
+        }
+    }
+    return *variable;
+}
+
+bool CmdParamPopup::dropped() const
+{
+    return reported || (isAnswered() && !accepted);
+}
+
+void CmdParamPopup::commit()
+{
+    for (const Bound &b : qAsConst(bound)) {
+        if (*b.working != b.found)
+            *b.target = *b.working;
+    }
+}
+
 void CmdParamPopup::okClicked()
 {
     if (!takeAnswer())

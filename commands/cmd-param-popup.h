@@ -2,6 +2,7 @@
 
 #include "widgets/fading-popup.h"
 
+#include <QList>
 #include <QPointer>
 
 class QAbstractButton;
@@ -9,16 +10,25 @@ class QCloseEvent;
 
 // What the command-parameter popups share: the caller hands pointers to its
 // own variables, the controls edit a working copy of them, and only OK writes
-// the copy back. Cancel, or a close from outside (a lost link, the command
-// deleted meanwhile), leaves the caller's variables as they were.
-// paramClosed is emitted once, as the popup closes: true only after OK with
-// a change made through a control.
+// the copy back, and only the values the popup shows otherwise than it found
+// them: a popup that only looked hands back nothing, so a variable the
+// caller's form refilled meanwhile keeps its new value. Cancel, or a close
+// from outside (a lost link, the command deleted meanwhile), leaves the
+// caller's variables as they were. paramClosed is emitted once, as the popup
+// closes: true only after OK with a change made through a control.
+//
+// While it is open the popup is part of the caller's form: shown() and
+// shownParams() read the caller's variables as the user sees them.
 class CmdParamPopup : public FadingPopup
 {
     Q_OBJECT
 
 public:
     bool isModified() const { return modified; }
+    // What the user sees of the caller's variable: the popup's value where
+    // it shows another than it found (and is not cancelled or closed), else
+    // the variable's own.
+    int shown(const int *variable) const;
 
 signals:
     void paramClosed(bool modified);
@@ -35,8 +45,9 @@ protected:
     void setModified() { modified = true; }
     // Wires the OK and Anuluj buttons of the popup's form.
     void connectButtons(QAbstractButton *ok, QAbstractButton *cancel);
-    // Writes the working copy into the caller's variables.
-    virtual void commit() = 0;
+    // The control's working copy working edits the caller's variable target
+    // (none: nothing is handed back), which holds what the popup found.
+    void bind(int *target, const int *working);
 
     // Change times of the gateway commands: hundredths of a second, moved by
     // 0.1 s between 0.1 s and 10 s. False when the step would leave the range.
@@ -48,6 +59,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    struct Bound
+    {
+        int *target;
+        const int *working;
+        int found;
+    };
+    // Writes back each working value that differs from what it found.
+    void commit();
+    // The popup's values no longer stand: cancelled, or closed.
+    bool dropped() const;
+
+    QList<Bound> bound;
     QPointer<QObject> caller;
     bool hasCaller;
     bool showTime;
@@ -62,8 +85,20 @@ inline int paramValue(const int *variable)
     return variable ? *variable : 0;
 }
 
-inline void storeParam(int *variable, int value)
+// A command's seven values as the user sees them with popup open on them (a
+// null popup: as they are).
+template <class Values>
+Values shownParams(const CmdParamPopup *popup, const Values &values)
 {
-    if (variable)
-        *variable = value;
+    if (!popup)
+        return values;
+    Values shown = values;
+    shown.v1 = popup->shown(&values.v1);
+    shown.v2 = popup->shown(&values.v2);
+    shown.v3 = popup->shown(&values.v3);
+    shown.cmd_time = popup->shown(&values.cmd_time);
+    shown.cmd_program = popup->shown(&values.cmd_program);
+    shown.cmd_color = popup->shown(&values.cmd_color);
+    shown.cmd_pause = popup->shown(&values.cmd_pause);
+    return shown;
 }

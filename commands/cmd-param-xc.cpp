@@ -32,8 +32,8 @@ void CmdParamXc::calcPosition(QWidget *stop_item, int x_offset)
 // nearer end until it is moved.
 void CmdParamXc::setContent(int *value, PanelCmdTypes)
 {
-    target = value;
     cmd_value = paramValue(value);
+    bind(value, &cmd_value);
     ui->vrm_value->display(cmd_value);
     const QSignalBlocker blocker(ui->vrm_valueSlider);
     ui->vrm_valueSlider->setValue(cmd_value);
@@ -51,7 +51,3 @@ void CmdParamXc::valueSliderChanged(int value)
     setModified();
 }
 
-void CmdParamXc::commit()
-{
-    storeParam(target, cmd_value);
-}

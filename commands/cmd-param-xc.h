@@ -24,11 +24,7 @@ public slots:
     void setStyles();
     void valueSliderChanged(int value);
 
-protected:
-    void commit() override;
-
 private:
     Ui::CmdParamXc *ui;
-    int *target = nullptr;
     int cmd_value = 0;
 };

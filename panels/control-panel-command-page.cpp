@@ -37,8 +37,10 @@ ControlPanelCommandPage::ControlPanelCommandPage(QObject *parent, Ui::MainWindow
     , buffer(buffer)
     , parts(parts)
     , orderWait(records, orderKind)
+    , answerWait(records)
 {
     connect(&orderWait, &ListOrderWait::gaveUp, this, &ControlPanelCommandPage::orderGivenUp);
+    connect(&answerWait, &RecordAnswerWait::gaveUp, this, &ControlPanelCommandPage::commandGivenUp);
     connect(parts.commandList, &QListWidget::itemClicked, this, &ControlPanelCommandPage::cmdItemClicked);
     if (!parts.orderRequest.isEmpty())
         connect(parts.commandList->model(), &QAbstractItemModel::rowsMoved, this,
@@ -234,8 +236,8 @@ void ControlPanelCommandPage::loadCommand(int cmd_id)
     fillInCmdData(cmd_id);
     const QVariantList opened = records.openFrom(modifyKind, modifyKey(cmd_id), QVariant()).toList();
     if (cmd_id != 0 && buffer.cmd_id == cmd_id && opened.size() > 3) {
-        fillInValues(opened.mid(3));
-        buffer.modified = RecordState::unsaved(fieldsOf(sentValues()),
+        form.fill(fieldsOf(opened.mid(3)));
+        buffer.modified = RecordState::unsaved(form.values(),
                                                fieldsOf(recordValues(buffer.funct_id, cmd_id, buffer.button_mode)));
     }
     showingLoaded();
@@ -244,7 +246,7 @@ void ControlPanelCommandPage::loadCommand(int cmd_id)
 void ControlPanelCommandPage::showingLoaded()
 {
     if (buffer.cmd_id != 0)
-        records.showing(modifyKind, modifyKey(buffer.cmd_id), fieldsOf(sentValues()));
+        records.showing(modifyKind, modifyKey(buffer.cmd_id), form.values());
     else
         records.closed(modifyKind);
 }
@@ -254,28 +256,39 @@ QVariantMap ControlPanelCommandPage::fieldsOf(const QVariantList &values) const
     return CommandFields::of(valueNames(), values);
 }
 
-QVariantList ControlPanelCommandPage::valuesOf(const QVariantMap &fields) const
-{
-    QVariantList values;
-    for (const QString &name : valueNames())
-        values << fields.value(name);
-    return values;
-}
-
 void ControlPanelCommandPage::declareValues()
 {
-    records.declare(modifyKind, {}, {valueNames()});
+    const QStringList names = valueNames();
+    records.declare(modifyKind, {}, {names});
+    for (int i = 0; i < names.size(); ++i)
+        form.add(
+            names.at(i), [this, i] { return sentValues().value(i); },
+            [this, i](const QVariant &value) { writeValue(i, value); });
+}
+
+// A value written over what the form shows closes an open parameter popup
+// first, its edits with it: it would go on showing the command replaced.
+void ControlPanelCommandPage::writeValue(int index, const QVariant &value)
+{
+    if (sentValues().value(index) == value)
+        return;
+    closePopup();
+    QVariantList values = sentValues();
+    if (index >= values.size())
+        return;
+    values[index] = value;
+    fillInValues(values);
 }
 
 // The plan and the lists show the form anew only where it changes: an open
 // parameter popup goes on editing the user's values.
 void ControlPanelCommandPage::keepLoaded(const QVariantMap &values, const QVariantMap &held)
 {
-    if (values != fieldsOf(sentValues())) {
-        fillInValues(valuesOf(values));
+    if (values != form.values()) {
+        form.fill(values);
         markCmdSelected();
     }
-    buffer.modified = RecordState::unsaved(fieldsOf(sentValues()), held);
+    buffer.modified = RecordState::unsaved(form.values(), held);
 }
 
 QVariantList ControlPanelCommandPage::modifyKey(int cmd_id) const
@@ -314,12 +327,16 @@ QString ControlPanelCommandPage::paramText() const
     return QString();
 }
 
+// A loaded command is unsaved while it differs from what the controller
+// holds: a popup moved and moved back changed nothing.
 void ControlPanelCommandPage::cmdParamClosed(bool modified)
 {
     if (parts.paramsLabel)
         parts.paramsLabel->setText(paramText());
     if (buffer.cmd_id != 0 && modified) {
-        buffer.modified = 1;
+        buffer.modified = buffer.modified
+                          || RecordState::unsaved(form.values(), fieldsOf(recordValues(buffer.funct_id, buffer.cmd_id,
+                                                                                       buffer.button_mode)));
         setWidgets();
     }
 }
@@ -372,7 +389,7 @@ void ControlPanelCommandPage::sendCommand()
     if (tellGone(cmd_id))
         return;
     if (buffer.modified)
-        records.sent(modifyKind, modifyKey(buffer.cmd_id), fieldsOf(sentValues()), shownCommand());
+        answerWait.sent(modifyKind, modifyKey(buffer.cmd_id), form.values(), shownCommand());
     else
         records.sent(addKind, addKey(buffer.funct_id, buffer.button_mode, sentValues()), QVariantMap(),
                      shownCommand());
@@ -448,6 +465,34 @@ void ControlPanelCommandPage::orderGivenUp(const QVariantList &key)
     Helper::showInfoPage(ListOrderWait::gaveUpText(), ui, 1);
 }
 
+QString ControlPanelCommandPage::gaveUpText()
+{
+    return tr("Sterownik nie potwierdził zmiany komendy");
+}
+
+void ControlPanelCommandPage::commandGivenUp(const QString &kind, const QVariantList &key, bool told)
+{
+    const int funct_id = key.value(0).toInt();
+    const int button_mode = key.value(1).toInt();
+    const int cmd_id = key.value(2).toInt();
+    qWarning().nospace() << metaObject()->className() << " the change of function " << funct_id << " press "
+                         << button_mode << " command " << cmd_id << " was never answered";
+    const QVariantMap held = fieldsOf(recordValues(funct_id, cmd_id, button_mode));
+    const RecordState::Followed followed = records.givenUp(kind, key, form.values(), held);
+    if (followed.step == RecordState::FormStep::Refill) {
+        refillCommand();
+    } else if (followed.step == RecordState::FormStep::Unsaved) {
+        keepLoaded(followed.values, held);
+    }
+    if (funct_id == buffer.funct_id && button_mode == int(buffer.button_mode)
+        && parts.presses.contains(buffer.button_mode)) {
+        showCommand(cmd_id, false);
+        setWidgets();
+    }
+    if (told)
+        Helper::showInfoPage(gaveUpText(), ui, 1);
+}
+
 // The deletes held for the order go, under the ids it gave their commands.
 void ControlPanelCommandPage::orderAnswered(const ListKey &list, const QMap<int, int> &renumbered)
 {
@@ -512,7 +557,7 @@ void ControlPanelCommandPage::followTransfer()
     if (buffer.cmd_id != 0) {
         const QListWidgetItem *row = CommandPagePlan::row(parts.commandList, buffer.cmd_id);
         const QVariantMap origin = fieldsOf(row ? row->data(rowValuesRole).toList() : QVariantList());
-        followed = records.transferredInPlace(modifyKind, modifyKey(buffer.cmd_id), fieldsOf(sentValues()), origin,
+        followed = records.transferredInPlace(modifyKind, modifyKey(buffer.cmd_id), form.values(), origin,
                                               holdsCommand(buffer.cmd_id) ? &held : nullptr);
     }
     if (followed.step == RecordState::FormStep::Gone)
@@ -615,11 +660,13 @@ void ControlPanelCommandPage::selectLoadedRow()
         list->clearSelection();
 }
 
-// The loaded command as saved: form, buffer and edit flag together.
+// The loaded command as saved: form, buffer and edit flag together. An
+// open parameter popup follows when the command is as it shows it, and
+// closes otherwise (writeValue).
 void ControlPanelCommandPage::refillCommand()
 {
-    closePopup();
-    fillInCmdData(buffer.cmd_id);
+    form.fill(fieldsOf(recordValues(buffer.funct_id, buffer.cmd_id, buffer.button_mode)));
+    buffer.modified = 0;
     showingLoaded();
     markCmdSelected();
 }
@@ -636,8 +683,8 @@ void ControlPanelCommandPage::dropLoadedCommand()
 }
 
 // The page's own add, while the page still builds that command, gets its
-// row at the end, the plan showing the function, and the same target and
-// kind stay chosen for another add. Any other add is listed.
+// row at the end, in view, the plan showing the function, and the same
+// target and kind stay chosen for another add. Any other add is listed.
 void ControlPanelCommandPage::cmdAdded(int funct_id, int cmd_id, int button_mode)
 {
     if (funct_id != buffer.funct_id)
@@ -654,6 +701,8 @@ void ControlPanelCommandPage::cmdAdded(int funct_id, int cmd_id, int button_mode
     }
     if (answer.own && answer.madeFrom == QVariant(shownCommand())) {
         showCommand(cmd_id, true);
+        if (QListWidgetItem *row = CommandPagePlan::row(parts.commandList, cmd_id))
+            parts.commandList->scrollToItem(row);
         plan->markFunction(funct_id);
     } else {
         followModel();
@@ -683,7 +732,7 @@ void ControlPanelCommandPage::cmdModified(int funct_id, int cmd_id, int button_m
         return;
     }
     if (cmd_id == buffer.cmd_id) {
-        const QVariantMap shown = fieldsOf(sentValues());
+        const QVariantMap shown = form.values();
         const RecordState::Followed followed = records.follow(modifyKind, key, answer, shown);
         if (followed.step == RecordState::FormStep::Refill)
             refillCommand();

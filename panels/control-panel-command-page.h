@@ -2,7 +2,9 @@
 
 #include "commands/button-modes.h"
 #include "core/actor-types.h"
+#include "core/form-fields.h"
 #include "core/list-order-wait.h"
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 
 #include <QDomDocument>
@@ -99,6 +101,10 @@ public:
     // How long the page waits for the answer to its order before it gives
     // the order up (ListOrderWait).
     void setOrderWait(int ms) { orderWait.setWait(ms); }
+    // How long a command's change waits for its answer before it is given
+    // up, with gaveUpText.
+    void setAnswerWait(int ms) { answerWait.setWait(ms); }
+    static QString gaveUpText();
 
 signals:
     void sendToServer(QDomDocument xml);
@@ -187,7 +193,9 @@ protected:
     virtual void fillInValues(const QVariantList &values) = 0;
     // A command's values make sense only together (a target, its kind and
     // their parameters): a change of one keeps them all. Each page declares
-    // them once its valueNames can be asked.
+    // them once its valueNames can be asked, and with them the form's
+    // fields: the buffer's values, read through an open parameter popup
+    // (sentValues shows what the user sees in it).
     void declareValues();
     // Shows the command on its row (a new one where add is true and it has
     // none), its values kept on the row; false when the panel model does not
@@ -255,6 +263,10 @@ private:
     // and true then.
     bool tellOrderWaits(int cmd_id);
     void orderGivenUp(const QVariantList &list);
+    // The controller never answered a change of a command: the form that
+    // shows it shows what the controller holds, or the user's values marked
+    // unsaved; told: the user is told.
+    void commandGivenUp(const QString &kind, const QVariantList &key, bool told);
     void orderAnswered(const ListKey &list, const QMap<int, int> &renumbered);
     // What the page shows, that a request is made from: the function, the
     // press, the loaded command (0 while one is built) and the form's values.
@@ -267,8 +279,8 @@ private:
     // The record state learns what the loaded command's form was filled with.
     void showingLoaded();
     QVariantMap fieldsOf(const QVariantList &values) const;
-    // The values of fields in the order of valueNames.
-    QVariantList valuesOf(const QVariantMap &fields) const;
+    // The field index of the form takes value.
+    void writeValue(int index, const QVariant &value);
     // The loaded command's form takes the values the record state gives a
     // form that keeps the user's change, unsaved while they differ from
     // held.
@@ -287,8 +299,11 @@ private:
     CommandPageParts parts;
     // The popup open on the buffer, if any; it deletes itself when closed.
     QPointer<CmdParamPopup> paramPopup;
+    // The loaded command's form, field by field as valueNames names them.
+    FormFields form;
     RecordState records;
     ListOrderWait orderWait;
+    RecordAnswerWait answerWait;
     // A delete no user chose, held while an order of its list is on its way
     // (by the command's id from before it), and the target of that command
     // (its first two values: kind and id), by which a transfer finds it.

@@ -79,10 +79,13 @@ QVariantList ControlPanelConfigDev::valuesOf(const ControlPanelCmdData &cmd) con
     return CommandFields::deviceValues(cmd);
 }
 
+// The parameters as an open popup shows them.
 QVariantList ControlPanelConfigDev::sentValues() const
 {
+    const CpDevData shown = shownParams(openPopup(), cp);
     return {int(cp.actor_type), cp.actor_id, int(cp.actor_vendor), int(cp.cmd_type),
-            PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause)};
+            PanelConfigRequest::cmdData(shown.v1, shown.v2, shown.v3, shown.cmd_time, shown.cmd_program,
+                                        shown.cmd_color, shown.cmd_pause)};
 }
 
 QStringList ControlPanelConfigDev::valueNames() const

@@ -200,10 +200,13 @@ QVariantList ControlPanelConfigEvent::valuesOf(const ControlPanelEventCmdData &c
     return {cmd.actor_type, cmd.actor_id, cmd.cmd_type, cmd.pack()};
 }
 
+// The pause as an open popup shows it.
 QVariantList ControlPanelConfigEvent::sentValues() const
 {
+    const CpEventData shown = shownParams(openPopup(), cp);
     return {int(cp.actor_type), cp.actor_id, int(cp.cmd_type),
-            PanelConfigRequest::cmdData(cp.v1, cp.v2, cp.v3, cp.cmd_time, cp.cmd_program, cp.cmd_color, cp.cmd_pause)};
+            PanelConfigRequest::cmdData(shown.v1, shown.v2, shown.v3, shown.cmd_time, shown.cmd_program,
+                                        shown.cmd_color, shown.cmd_pause)};
 }
 
 QStringList ControlPanelConfigEvent::valueNames() const

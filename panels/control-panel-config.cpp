@@ -28,6 +28,8 @@ const QSize rowSize(100, 40);
 const QString modFunctionKind = QStringLiteral("modFunction");
 const QString restoreFunctionKind = QStringLiteral("restoreFunction");
 const QString vrmKind = QStringLiteral("vrm");
+// An add is known by the texts it sends.
+const QString addFunctionKind = QStringLiteral("addFunction");
 } // namespace
 
 ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, ControlPanelMgr *mgr,
@@ -37,8 +39,12 @@ ControlPanelConfig::ControlPanelConfig(QObject *parent, Ui::MainWindow *ui, Cont
     , mgr(mgr)
     , configItemView(configItemView)
     , orderWait(records, orderKind)
+    , answerWait(records)
 {
+    functionForm.addLine(QStringLiteral("name"), ui->vrm_nameEdit);
+    functionForm.addLine(QStringLiteral("description"), ui->vrm_descEdit);
     connect(&orderWait, &ListOrderWait::gaveUp, this, &ControlPanelConfig::orderGivenUp);
+    connect(&answerWait, &RecordAnswerWait::gaveUp, this, &ControlPanelConfig::givenUp);
     connect(ui->vrm_nameEdit, &QLineEdit::textEdited, this, &ControlPanelConfig::nameOrDescChanged);
     connect(ui->vrm_descEdit, &QLineEdit::textEdited, this, &ControlPanelConfig::nameOrDescChanged);
     connect(ui->vrm_addFunction, &QPushButton::clicked, this, &ControlPanelConfig::addFunctionClicked);
@@ -233,7 +239,7 @@ void ControlPanelConfig::clear()
     ui->vrm_functionList->clear();
     ui->vrm_vrmFunctionList->clear();
     ui->vrm_vrmCombo->clear();
-    setNameAndDesc(QString(), QString());
+    functionForm.fill(textFields(QString(), QString()));
     setWidgets();
 }
 
@@ -255,11 +261,11 @@ void ControlPanelConfig::selectFunction(int id, int slot)
     funct_id = id;
     selectedSlot = slot;
     userFunction = mgr->isUserFunction(id);
-    const QVariantList held = heldTexts(id);
-    const QVariantList texts = records.openFrom(modFunctionKind, {id}, held).toList();
-    nameModified = texts != held;
-    setNameAndDesc(texts.value(0).toString(), texts.value(1).toString());
-    records.showing(modFunctionKind, {id}, textFields(texts));
+    const QVariantMap held = heldFields(id);
+    const QVariantMap texts = records.openFrom(modFunctionKind, {id}, held).toMap();
+    nameModified = RecordState::unsaved(texts, held);
+    functionForm.fill(texts);
+    records.showing(modFunctionKind, {id}, texts);
     markFunctionSelected();
     setWidgets();
     emit functSelectedSig(id);
@@ -315,12 +321,6 @@ void ControlPanelConfig::markFunctionSelected()
     plan->clearExceptPanels();
     if (funct_id != 0)
         plan->mark(ActorPanelFunction, funct_id);
-}
-
-void ControlPanelConfig::setNameAndDesc(const QString &name, const QString &desc)
-{
-    ui->vrm_nameEdit->setText(name);
-    ui->vrm_descEdit->setText(desc);
 }
 
 void ControlPanelConfig::adjustView()
@@ -444,7 +444,7 @@ void ControlPanelConfig::delFromVrmClicked()
 // An add or removal is confirmed by the unit's slots.
 void ControlPanelConfig::sendUnitRequest(const Request &request)
 {
-    records.sent(vrmKind, {vrm_id});
+    answerWait.sent(vrmKind, {vrm_id}, QVariantMap());
     emit sendToServer(request.document());
 }
 
@@ -453,21 +453,23 @@ QVariantList ControlPanelConfig::listedIds() const
     return RecordState::idList(CommandPagePlan::ids(ui->vrm_vrmFunctionList));
 }
 
-QVariantList ControlPanelConfig::shownTexts() const
+QVariantMap ControlPanelConfig::heldFields(int id) const
 {
-    return {ui->vrm_nameEdit->text(), ui->vrm_descEdit->text()};
+    return textFields(mgr->getNameById(id), mgr->getDescById(id));
 }
 
-QVariantList ControlPanelConfig::heldTexts(int id) const
+QVariantMap ControlPanelConfig::textFields(const QString &name, const QString &description)
 {
-    return {mgr->getNameById(id), mgr->getDescById(id)};
+    return {{QStringLiteral("name"), name}, {QStringLiteral("description"), description}};
 }
 
-QVariantMap ControlPanelConfig::textFields(const QVariantList &texts)
+QVariantList ControlPanelConfig::shownChoice() const
 {
-    return {{QStringLiteral("name"), texts.value(0)}, {QStringLiteral("description"), texts.value(1)}};
+    return {ui->vrm_tab->isVisible(), funct_id, ui->vrm_stackedWidget->currentIndex(), functionForm.values()};
 }
 
+// The add is the page's own until its answer: made from what the page
+// showed, which the answer then leaves for the new function (functionAdded).
 void ControlPanelConfig::addFunctionClicked()
 {
     const QString name = tr("Nowa funkcja - nazwa");
@@ -476,7 +478,40 @@ void ControlPanelConfig::addFunctionClicked()
     QDomElement f = request.appendElement(QStringLiteral("function"));
     f.setAttribute(QStringLiteral("name"), name);
     f.setAttribute(QStringLiteral("description"), description);
+    answerWait.sent(addFunctionKind, {name, description}, QVariantMap(), shownChoice());
     emit sendToServer(request.document());
+}
+
+void ControlPanelConfig::dropAdds()
+{
+    records.endedAll(addFunctionKind);
+}
+
+QString ControlPanelConfig::gaveUpText(const QString &kind)
+{
+    if (kind == modFunctionKind)
+        return tr("Sterownik nie potwierdził zmiany funkcji");
+    if (kind == addFunctionKind)
+        return tr("Sterownik nie potwierdził dodania funkcji");
+    return tr("Sterownik nie potwierdził zmiany funkcji panelu");
+}
+
+// A function's form that shows the record shows what the controller holds,
+// or the user's texts marked unsaved; a unit's rows show its slots as the
+// controller holds them already.
+void ControlPanelConfig::givenUp(const QString &kind, const QVariantList &key, bool told)
+{
+    qWarning() << "ControlPanelConfig" << kind << key << "was never answered";
+    if (kind == modFunctionKind) {
+        const int id = key.value(0).toInt();
+        const QVariantMap held = heldFields(id);
+        const RecordState::Followed followed = records.givenUp(kind, key, functionForm.values(), held);
+        if (NameFollow::take(records, kind, key, followed, [this](const QVariantMap &values) { functionForm.fill(values); }))
+            nameModified = RecordState::unsaved(functionForm.values(), held);
+    }
+    setWidgets();
+    if (told)
+        Helper::showInfoPage(gaveUpText(kind), ui, 1);
 }
 
 void ControlPanelConfig::saveFunctionClicked()
@@ -491,9 +526,10 @@ void ControlPanelConfig::saveFunctionClicked()
     Request request(QStringLiteral("panel"), QStringLiteral("modFunction"));
     QDomElement f = request.appendElement(QStringLiteral("function"));
     f.setAttribute(QStringLiteral("funct_id"), funct_id);
-    f.setAttribute(QStringLiteral("name"), ui->vrm_nameEdit->text());
-    f.setAttribute(QStringLiteral("description"), ui->vrm_descEdit->text());
-    records.sent(modFunctionKind, {funct_id}, textFields(shownTexts()), shownTexts());
+    const QVariantMap texts = functionForm.values();
+    f.setAttribute(QStringLiteral("name"), texts.value(QStringLiteral("name")).toString());
+    f.setAttribute(QStringLiteral("description"), texts.value(QStringLiteral("description")).toString());
+    answerWait.sent(modFunctionKind, {funct_id}, texts, texts);
     emit sendToServer(request.document());
 }
 
@@ -510,7 +546,7 @@ void ControlPanelConfig::sendFunction(const QString &command, int id)
     // A delete is answered alike from any panel; a restore keeps a name
     // typed after it was sent.
     if (command == restoreFunctionKind)
-        records.sent(command, {id}, QVariantMap(), shownTexts());
+        records.sent(command, {id}, QVariantMap(), functionForm.values());
     emit sendToServer(request.document());
 }
 
@@ -563,14 +599,26 @@ void ControlPanelConfig::showQuestion(const QString &title, const QString &msg1,
 
 // ------------------------------------------------------------ confirmations
 
-// Listed, whoever added it: what the user chose, typed or ordered stays.
+// Listed, whoever added it. The page's own add, while the page still shows
+// what it showed when the add went (the function chosen, the page, its
+// texts) and holds no unsaved edit, comes into view chosen, to be named; any
+// other add leaves what the user chose, typed or ordered.
 void ControlPanelConfig::functionAdded(int id)
 {
     if (!mgr->functionMap.contains(id))
         return;
+    const RecordState::Answer answer =
+        records.confirmed(addFunctionKind, {mgr->getNameById(id), mgr->getDescById(id)});
     QListWidget *list = ui->vrm_functionList;
     Helper::removeListItem(list, id);
-    list->addItem(CommandPagePlan::newRow(mgr->getNameById(id), id, rowSize));
+    QListWidgetItem *row = CommandPagePlan::newRow(mgr->getNameById(id), id, rowSize);
+    list->addItem(row);
+    if (!answer.own || answer.madeFrom != QVariant(shownChoice()) || nameModified || orderModified)
+        return;
+    ui->vrm_vrmFunctionList->clearSelection();
+    list->setCurrentItem(row);
+    list->scrollToItem(row);
+    selectFunction(id, 0);
 }
 
 // The rows take the saved name; what the chosen function's fields show is
@@ -580,28 +628,25 @@ void ControlPanelConfig::functionAdded(int id)
 // typed after it was sent.
 void ControlPanelConfig::refreshNames(int id, const QString &request)
 {
-    const QVariantList held = heldTexts(id);
-    const QVariantMap heldFields = textFields(held);
-    const QString name = held.value(0).toString();
+    const QVariantMap held = heldFields(id);
+    const QString name = held.value(QStringLiteral("name")).toString();
     Helper::setListItemText(ui->vrm_functionList, id, name, false, true);
     Helper::setListItemText(ui->vrm_vrmFunctionList, id, name, false, true);
-    const QVariantMap shown = textFields(shownTexts());
+    const QVariantMap shown = functionForm.values();
     RecordState::Followed followed;
     if (request == restoreFunctionKind) {
         const RecordState::Answer restored = records.confirmed(request, {id});
         records.ended(modFunctionKind, {id});
         if (restored.own && records.isShowing(modFunctionKind, {id}))
-            records.showing(modFunctionKind, {id}, textFields(restored.madeFrom.toList()));
-        followed = records.told(modFunctionKind, {id}, shown, heldFields);
+            records.showing(modFunctionKind, {id}, restored.madeFrom.toMap());
+        followed = records.told(modFunctionKind, {id}, shown, held);
     } else {
-        followed = records.follow(modFunctionKind, {id}, records.confirmed(modFunctionKind, {id}, heldFields), shown);
+        followed = records.follow(modFunctionKind, {id}, records.confirmed(modFunctionKind, {id}, held), shown);
     }
-    if (!NameFollow::take(records, modFunctionKind, {id}, followed, [this](const QVariantMap &values) {
-            setNameAndDesc(values.value(QStringLiteral("name")).toString(),
-                           values.value(QStringLiteral("description")).toString());
-        }))
+    if (!NameFollow::take(records, modFunctionKind, {id}, followed,
+                          [this](const QVariantMap &values) { functionForm.fill(values); }))
         return;
-    nameModified = RecordState::unsaved(textFields(shownTexts()), heldFields);
+    nameModified = RecordState::unsaved(functionForm.values(), held);
     setWidgets();
 }
 
@@ -622,7 +667,7 @@ void ControlPanelConfig::dropChoice()
     nameModified = false;
     records.closed(modFunctionKind);
     ui->vrm_functionList->setCurrentItem(nullptr);
-    setNameAndDesc(QString(), QString());
+    functionForm.fill(textFields(QString(), QString()));
     markFunctionSelected();
     setWidgets();
     emit functSelectedSig(0);
@@ -669,17 +714,16 @@ void ControlPanelConfig::followTransfer()
 {
     if (funct_id == 0 || !mgr->functionMap.contains(funct_id))
         return;
-    const QVariantMap held = textFields(heldTexts(funct_id));
+    const QVariantMap held = heldFields(funct_id);
     const RecordState::Followed followed =
-        records.transferred(modFunctionKind, {funct_id}, textFields(shownTexts()), &held);
+        records.transferred(modFunctionKind, {funct_id}, functionForm.values(), &held);
     // Opened anew from what the transfer holds; the texts the user changed
     // go over it, a change against that.
     selectFunction(funct_id, selectedSlot);
     if (followed.step != RecordState::FormStep::Unsaved)
         return;
-    setNameAndDesc(followed.values.value(QStringLiteral("name")).toString(),
-                   followed.values.value(QStringLiteral("description")).toString());
-    nameModified = RecordState::unsaved(textFields(shownTexts()), held);
+    functionForm.fill(followed.values);
+    nameModified = RecordState::unsaved(functionForm.values(), held);
     setWidgets();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/form-fields.h"
 #include "core/list-order-wait.h"
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 
 #include <QDomDocument>
@@ -43,6 +45,10 @@ public:
     int selectedVrm() const { return vrm_id; }
     // How long an order of a unit waits for its answer before it is given up.
     void setOrderWait(int ms) { orderWait.setWait(ms); }
+    // How long a save (a function's texts, an add, a unit's add or removal)
+    // waits for its answer before it is given up with gaveUpText.
+    void setAnswerWait(int ms) { answerWait.setWait(ms); }
+    static QString gaveUpText(const QString &kind);
     // The open question, if any.
     AskPage1 *question() const;
 
@@ -55,6 +61,9 @@ public slots:
     void functionDeleted(int funct_id);
     void functionRestored(int funct_id);
     void vrmUpdated(int vrm_id);
+    // The link dropped: an add on its way is no longer this page's own; the
+    // answer that may yet come lists the function as another panel's.
+    void dropAdds();
     // A later transfer (the link made again): the chosen function, if the
     // controller still has it, is shown as the controller sent it, on this
     // page and its command pages.
@@ -85,16 +94,19 @@ private:
     void showVrmSlots(const QList<const ControlPanelFunctionData *> &unitSlots);
     void selectFunction(int funct_id, int slot);
     void markFunctionSelected();
-    void setNameAndDesc(const QString &name, const QString &desc);
     void showQuestion(const QString &title, const QString &msg1, const QString &msg2, bool deleting);
     void adjustView();
     void refreshNames(int funct_id, const QString &request);
-    // The unit's rows, and the name and description fields, as shown.
+    // The unit's rows as shown.
     QVariantList listedIds() const;
-    QVariantList shownTexts() const;
     // The function's name and description as the controller holds them.
-    QVariantList heldTexts(int funct_id) const;
-    static QVariantMap textFields(const QVariantList &texts);
+    QVariantMap heldFields(int funct_id) const;
+    static QVariantMap textFields(const QString &name, const QString &description);
+    // What the page shows that an add leaves for the new function: whether
+    // the tab shows, the function chosen, the page and the chosen
+    // function's texts.
+    QVariantList shownChoice() const;
+    void givenUp(const QString &kind, const QVariantList &key, bool told);
     void dropChoice();
 
     void nameOrDescChanged();
@@ -136,6 +148,9 @@ private:
     bool orderModified = false;
     bool nameModified = false;
     int userFunction = 0;
+    // The chosen function's name and description.
+    FormFields functionForm;
     RecordState records;
     ListOrderWait orderWait;
+    RecordAnswerWait answerWait;
 };

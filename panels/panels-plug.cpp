@@ -93,6 +93,10 @@ void plugPanels(DomainHost &host)
     QObject::connect(&host, &DomainHost::installationReset, view, &ControlPanelView::clear);
     QObject::connect(&host, &DomainHost::installationReset, listPage, &ControlPanelConfig::clear);
     QObject::connect(&host, &DomainHost::installationReset, pilotConfig, &PilotConfig::clear);
+    // A lost link: an open parameter popup goes without writing its edit, as
+    // on the command pages.
+    QObject::connect(&host, &DomainHost::linkLost, pilotConfig, &PilotConfig::closePopup);
+    QObject::connect(&host, &DomainHost::linkLost, listPage, &ControlPanelConfig::dropAdds);
     // A login closes the open forms: the next user starts from what the
     // controller holds.
     QObject::connect(&host, &DomainHost::loginHeld, listPage, &ControlPanelConfig::closeForm);

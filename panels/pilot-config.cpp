@@ -97,9 +97,18 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
     , panelMgr(panelMgr)
     , actorMgr(actorMgr)
     , dovantaMgr(dovantaMgr)
+    , answerWait(records)
 {
     // A command's target, kind and parameters make sense only together.
-    records.declare(modifyKind, {}, {CommandFields::deviceNames()});
+    const QStringList names = CommandFields::deviceNames();
+    records.declare(modifyKind, {}, {names});
+    for (int i = 0; i < names.size(); ++i)
+        commandForm.add(
+            names.at(i), [this, i] { return shownCommandValues().value(i); },
+            [this, i](const QVariant &value) { writeCommandValue(i, value); });
+    connect(&answerWait, &RecordAnswerWait::gaveUp, this, &PilotConfig::givenUp);
+    pilotNameForm.addLine(QStringLiteral("name"), ui->xcp_pilotName);
+    channelNameForm.addLine(QStringLiteral("name"), ui->xcp_channelName);
     if (configItemView) {
         ui->xcp_graphView->setScene(configItemView->scene);
         plan = new PlanPageView(ui->xcp_graphView, configItemView);
@@ -123,13 +132,11 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
     connect(ui->xcp_cancelAddCommand, &QPushButton::clicked, this, &PilotConfig::cancelAddCommand);
     connect(ui->xcp_addCommand, &QPushButton::clicked, this, &PilotConfig::addCommandClicked);
     connect(ui->xcp_delCommand, &QPushButton::clicked, this, &PilotConfig::deleteCommandClicked);
-    connect(ui->xcp_pilotName, &QLineEdit::textEdited, this, [this](const QString &name) {
-        data.pilotName = name;
+    connect(ui->xcp_pilotName, &QLineEdit::textEdited, this, [this] {
         data.pilotNameEdited = true;
         setWidgets();
     });
-    connect(ui->xcp_channelName, &QLineEdit::textEdited, this, [this](const QString &name) {
-        data.channelName = name;
+    connect(ui->xcp_channelName, &QLineEdit::textEdited, this, [this] {
         data.channelNameEdited = true;
         setWidgets();
     });
@@ -165,10 +172,14 @@ PilotConfig::PilotConfig(QObject *parent, Ui::MainWindow *ui, PilotMgr *pilotMgr
 void PilotConfig::resetData()
 {
     data = PilotConfigData();
+    pilotNameForm.fill(nameField(QString()));
+    channelNameForm.fill(nameField(QString()));
 }
 
+// An open parameter popup edits the command that goes.
 void PilotConfig::clearCommand()
 {
+    closePopup();
     const int vendor = data.actor_vendor;
     static_cast<CmdDataValues &>(data) = CmdDataValues();
     data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = data.button_mode = 0;
@@ -181,15 +192,17 @@ void PilotConfig::clearCommand()
 void PilotConfig::settingsPilotReady()
 {
     const PilotConfigData shown = data;
+    const QVariantMap shownPilotName = pilotNameForm.values();
+    const QVariantMap shownChannelName = channelNameForm.values();
     const auto found = pilotMgr->pilotMap.constFind(data.pilot_id);
     const PilotDataStruct *pilot = found == pilotMgr->pilotMap.cend() ? nullptr : &found.value();
     const bool channelHeld = pilot && pilot->channels.contains(data.channelno);
     const QVariantMap pilotName = nameField(pilot ? pilot->name : QString());
     const QVariantMap channelName = nameField(channelHeld ? pilot->channels.value(data.channelno).name : QString());
     const RecordState::Followed keptPilotName = records.transferred(
-        pilotNameKind, {data.pilot_id}, nameField(shown.pilotName), pilot ? &pilotName : nullptr);
+        pilotNameKind, {data.pilot_id}, shownPilotName, pilot ? &pilotName : nullptr);
     const RecordState::Followed keptChannelName =
-        records.transferred(channelNameKind, {data.pilot_id, data.channelno}, nameField(shown.channelName),
+        records.transferred(channelNameKind, {data.pilot_id, data.channelno}, shownChannelName,
                             channelHeld ? &channelName : nullptr);
     const QVariantMap binding = bindingField(channelHeld ? pilot->channels.value(data.channelno).funct_id : 0);
     const RecordState::Followed keptBinding =
@@ -209,12 +222,12 @@ void PilotConfig::settingsPilotReady()
         combo->setCurrentIndex(idx);
         pilotIndexChanged(idx);
         if (keepPilotName) {
-            data.pilotName = keptPilotName.values.value(QStringLiteral("name")).toString();
-            data.pilotNameEdited = data.pilotName != pilotName.value(QStringLiteral("name")).toString();
+            pilotNameForm.fill(keptPilotName.values);
+            data.pilotNameEdited = RecordState::unsaved(pilotNameForm.values(), pilotName);
         }
         if (keepChannelName) {
-            data.channelName = keptChannelName.values.value(QStringLiteral("name")).toString();
-            data.channelNameEdited = data.channelName != channelName.value(QStringLiteral("name")).toString();
+            channelNameForm.fill(keptChannelName.values);
+            data.channelNameEdited = RecordState::unsaved(channelNameForm.values(), channelName);
         }
         keepCommand(shown);
         if (keptBinding.step == RecordState::FormStep::Unsaved)
@@ -248,9 +261,9 @@ void PilotConfig::keepCommand(const PilotConfigData &shown)
         records.transferred(modifyKind, key, CommandFields::ofDevice(shown), cmd ? &held : nullptr);
     if (followed.step == RecordState::FormStep::Unsaved) {
         takeCommand(shown);
-        takeFields(followed.values);
+        commandForm.fill(followed.values);
         data.cmd_id = shown.cmd_id;
-        data.modified = RecordState::unsaved(CommandFields::ofDevice(data), held);
+        data.modified = RecordState::unsaved(commandForm.values(), held);
         markOnDevList();
         markCmdType();
         markTarget();
@@ -280,12 +293,32 @@ void PilotConfig::takeCommand(const PilotConfigData &from)
     data.cmd_type = from.cmd_type;
 }
 
-void PilotConfig::takeFields(const QVariantMap &fields)
+QVariantList PilotConfig::shownCommandValues() const
 {
-    QVariantList values;
-    for (const QString &name : CommandFields::deviceNames())
-        values << fields.value(name);
+    return CommandFields::deviceValues(shownParams(paramPopup.data(), data));
+}
+
+void PilotConfig::writeCommandValue(int index, const QVariant &value)
+{
+    if (shownCommandValues().value(index) == value)
+        return;
+    closePopup();
+    QVariantList values = CommandFields::deviceValues(data);
+    if (index >= values.size())
+        return;
+    values[index] = value;
     CommandFields::takeDeviceValues(data, values, CmdDataValues::Parts::ExactlySeven);
+}
+
+CmdParamPopup *PilotConfig::openPopup() const
+{
+    return paramPopup;
+}
+
+void PilotConfig::closePopup()
+{
+    if (paramPopup)
+        paramPopup->close();
 }
 
 void PilotConfig::loadFunctionList()
@@ -311,6 +344,7 @@ void PilotConfig::functionsChanged()
 
 void PilotConfig::clear()
 {
+    closePopup();
     ui->xcp_devList->clearSelection();
     if (plan)
         plan->clear();
@@ -332,10 +366,11 @@ void PilotConfig::copyPilotToDataStruct(int pilot_id)
         return;
     }
     data.pilot_id = pilot_id;
-    data.pilotName = records.openFrom(pilotNameKind, {pilot_id}, pilot->name).toString();
-    records.showing(pilotNameKind, {pilot_id}, nameField(data.pilotName));
+    const QString pilotName = records.openFrom(pilotNameKind, {pilot_id}, pilot->name).toString();
+    pilotNameForm.fill(nameField(pilotName));
+    records.showing(pilotNameKind, {pilot_id}, nameField(pilotName));
     data.max_channels = pilot->max_channels;
-    data.pilotNameEdited = data.pilotName != pilot->name;
+    data.pilotNameEdited = pilotName != pilot->name;
     if (data.channelno == 0)
         data.channelno = 1;
     if (data.channelno > data.max_channels)
@@ -355,9 +390,11 @@ void PilotConfig::copyChannelToDataStruct()
     data.funct_id = channel.funct_id;
     data.selectedFunction = channel.funct_id;
     records.showing(bindingKind, {data.pilot_id, data.channelno}, bindingField(channel.funct_id));
-    data.channelName = records.openFrom(channelNameKind, {data.pilot_id, data.channelno}, channel.name).toString();
-    records.showing(channelNameKind, {data.pilot_id, data.channelno}, nameField(data.channelName));
-    data.channelNameEdited = data.channelName != channel.name;
+    const QString channelName =
+        records.openFrom(channelNameKind, {data.pilot_id, data.channelno}, channel.name).toString();
+    channelNameForm.fill(nameField(channelName));
+    records.showing(channelNameKind, {data.pilot_id, data.channelno}, nameField(channelName));
+    data.channelNameEdited = channelName != channel.name;
     data.cmd_id = data.actor_id = data.actor_type = data.cmd_type = data.cmd_program = data.cmd_color = 0;
     data.modified = false;
 }
@@ -561,8 +598,6 @@ void PilotConfig::setWidgets()
     ui->xcp_addCommand->setEnabled(mode && data.actor_id != 0 && data.cmd_type != 0 && (!listed || data.modified));
     Helper::setStyleProperty(ui->xcp_addCommand, QStringLiteral("active"), mode && data.modified);
 
-    ui->xcp_pilotName->setText(data.pilotName);
-    ui->xcp_channelName->setText(data.channelName);
     ui->xcp_channel->display(data.channelno);
 }
 
@@ -618,20 +653,16 @@ void PilotConfig::cmdSelected(int cmd_id)
     PilotCmdDataStruct *cmd = nullptr;
     if (!pilotMgr->getCmdPointer(data.pilot_id, data.channelno, cmd_id, data.button_mode, &cmd))
         return;
-    static_cast<CmdDataValues &>(data) = *cmd;
     data.cmd_id = cmd->cmd_id;
-    data.actor_type = cmd->actor_type;
-    data.actor_vendor = cmd->actor_vendor;
-    data.actor_id = cmd->actor_id;
-    data.cmd_type = cmd->cmd_type;
     // While this page's save of the command is on its way, the form shows
     // what was sent (as it did right after the save), not what it replaces.
+    // An open parameter popup follows, or closes where the command changed.
     const QVariantList key{data.pilot_id, data.channelno, data.button_mode, cmd_id};
-    const QVariantMap held = CommandFields::ofDevice(data);
+    const QVariantMap held = CommandFields::ofDevice(*cmd);
     const QVariantList sent = records.openFrom(modifyKind, key, QVariant()).toList();
-    if (sent.size() == shownCommand().size())
-        CommandFields::takeDeviceValues(data, sent.mid(4), CmdDataValues::Parts::ExactlySeven);
-    const QVariantMap shown = CommandFields::ofDevice(data);
+    commandForm.fill(sent.size() == shownCommand().size() ? CommandFields::of(CommandFields::deviceNames(), sent.mid(4))
+                                                          : held);
+    const QVariantMap shown = commandForm.values();
     data.modified = RecordState::unsaved(shown, held);
     records.showing(modifyKind, key, shown);
     if (plan) {
@@ -689,7 +720,11 @@ void PilotConfig::cmdIndexChanged(int idx)
 
 void PilotConfig::cmdParamClicked()
 {
-    // The popup edits the buffer's values in place and closes itself.
+    // The popup edits a copy of the buffer's values, part of the command's
+    // form while it is open (commandForm); OK writes back what the user
+    // changed in it.
+    if (paramPopup)
+        return;
     QWidget *parent = ui->stackedWidget;
     const int offset = ui->menuGraphicsView->viewport()->width();
     const PanelCmdTypes type = PanelCmdTypes(data.cmd_type);
@@ -719,13 +754,19 @@ void PilotConfig::cmdParamClicked()
         return;
     }
     connect(popup, &CmdParamPopup::paramClosed, this, &PilotConfig::cmdParamClosed);
+    paramPopup = popup;
     popup->start(true);
 }
 
+// A chosen command is unsaved while it differs from what the controller
+// holds: a popup moved and moved back changed nothing.
 void PilotConfig::cmdParamClosed(bool modified)
 {
-    if (data.cmd_id != 0 && modified)
-        data.modified = true;
+    if (data.cmd_id != 0 && modified) {
+        const std::optional<PilotCmdDataStruct> cmd =
+            storedCommand(pilotMgr, data.pilot_id, data.channelno, data.button_mode, data.cmd_id);
+        data.modified = data.modified || !cmd || RecordState::unsaved(commandForm.values(), CommandFields::ofDevice(*cmd));
+    }
     setWidgets();
 }
 
@@ -759,8 +800,8 @@ void PilotConfig::addCommandClicked()
     e.setAttribute(QStringLiteral("button_mode"), data.button_mode);
     request.command().appendChild(e);
     if (data.modified)
-        records.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id},
-                     CommandFields::ofDevice(data), shownCommand());
+        answerWait.sent(modifyKind, {data.pilot_id, data.channelno, data.button_mode, data.cmd_id},
+                        commandForm.values(), shownCommand());
     else
         records.sent(addKind, addedKey(data.pilot_id, data.channelno, data.button_mode, data), QVariantMap(),
                      shownCommand());
@@ -804,14 +845,14 @@ void PilotConfig::setNameClicked()
         return;
     }
     const QString &kind = pilot ? pilotNameKind : channelNameKind;
-    const QString &name = pilot ? data.pilotName : data.channelName;
+    const QString name = (pilot ? pilotNameForm : channelNameForm).value(QStringLiteral("name")).toString();
     Request request(QStringLiteral("pilot"), kind);
     request.setAttribute(QStringLiteral("name"), name);
     request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
     if (!pilot)
         request.setAttribute(QStringLiteral("channelno"), data.channelno);
-    records.sent(kind, pilot ? QVariantList{data.pilot_id} : QVariantList{data.pilot_id, data.channelno},
-                 nameField(name), name);
+    answerWait.sent(kind, pilot ? QVariantList{data.pilot_id} : QVariantList{data.pilot_id, data.channelno},
+                    nameField(name), name);
     emit sendToServer(request.document());
 }
 
@@ -821,7 +862,7 @@ void PilotConfig::sendSceneSetXml(int funct_id)
     request.setAttribute(QStringLiteral("funct_id"), funct_id);
     request.setAttribute(QStringLiteral("pilot_id"), data.pilot_id);
     request.setAttribute(QStringLiteral("channelno"), data.channelno);
-    records.sent(functionKind, {data.pilot_id, data.channelno, funct_id});
+    answerWait.sent(functionKind, {data.pilot_id, data.channelno, funct_id}, QVariantMap());
     emit sendToServer(request.document());
 }
 
@@ -886,17 +927,15 @@ void PilotConfig::chooseFunction(int funct_id)
 
 // The name field takes the saved name unless the record state keeps what
 // the user typed, unsaved.
-void PilotConfig::followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown,
+void PilotConfig::followName(const QString &kind, const QVariantList &key, const QString &name, FormFields &form,
                              bool *edited)
 {
     const QVariantMap held = nameField(name);
     const RecordState::Followed followed =
-        records.follow(kind, key, records.confirmed(kind, key, held), nameField(*shown));
-    if (!NameFollow::take(records, kind, key, followed, [shown](const QVariantMap &values) {
-            *shown = values.value(QStringLiteral("name")).toString();
-        }))
+        records.follow(kind, key, records.confirmed(kind, key, held), form.values());
+    if (!NameFollow::take(records, kind, key, followed, [&form](const QVariantMap &values) { form.fill(values); }))
         return;
-    *edited = *shown != name;
+    *edited = RecordState::unsaved(form.values(), held);
     setWidgets();
 }
 
@@ -905,12 +944,50 @@ void PilotConfig::pilotNameChanged(int pilot_id, QString name)
     const int idx = ui->xcp_pilotCombo->findData(pilot_id);
     if (idx > 0)
         ui->xcp_pilotCombo->setItemText(idx, name);
-    followName(pilotNameKind, {pilot_id}, name, &data.pilotName, &data.pilotNameEdited);
+    followName(pilotNameKind, {pilot_id}, name, pilotNameForm, &data.pilotNameEdited);
 }
 
 void PilotConfig::channelNameChanged(int pilot_id, int channelno, QString name)
 {
-    followName(channelNameKind, {pilot_id, channelno}, name, &data.channelName, &data.channelNameEdited);
+    followName(channelNameKind, {pilot_id, channelno}, name, channelNameForm, &data.channelNameEdited);
+}
+
+void PilotConfig::givenUp(const QString &kind, const QVariantList &key, bool told)
+{
+    qWarning() << "PilotConfig" << kind << key << "was never answered";
+    const int pilot_id = key.value(0).toInt();
+    const int channelno = key.value(1).toInt();
+    const PilotDataStruct pilot = pilotMgr->pilotMap.value(pilot_id);
+    QString word;
+    if (kind == modifyKind) {
+        word = tr("Sterownik nie potwierdził zmiany komendy");
+        const int button_mode = key.value(2).toInt();
+        const int cmd_id = key.value(3).toInt();
+        const std::optional<PilotCmdDataStruct> cmd = storedCommand(pilotMgr, pilot_id, channelno, button_mode, cmd_id);
+        const QVariantMap held = cmd ? CommandFields::ofDevice(*cmd) : QVariantMap();
+        const RecordState::Followed followed = records.givenUp(kind, key, commandForm.values(), held);
+        if (followed.step == RecordState::FormStep::Refill)
+            cmdSelected(cmd_id);
+        else if (followed.step == RecordState::FormStep::Unsaved)
+            keepChangedCommand(followed.values, held);
+    } else if (kind == pilotNameKind || kind == channelNameKind) {
+        const bool remote = kind == pilotNameKind;
+        word = remote ? tr("Sterownik nie potwierdził zmiany nazwy pilota")
+                      : tr("Sterownik nie potwierdził zmiany nazwy kanału");
+        const QString name = remote ? pilot.name : pilot.channels.value(channelno).name;
+        FormFields &form = remote ? pilotNameForm : channelNameForm;
+        bool *edited = remote ? &data.pilotNameEdited : &data.channelNameEdited;
+        const RecordState::Followed followed = records.givenUp(kind, key, form.values(), nameField(name));
+        if (NameFollow::take(records, kind, key, followed, [&form](const QVariantMap &values) { form.fill(values); }))
+            *edited = RecordState::unsaved(form.values(), nameField(name));
+    } else {
+        // The channel's function shows what the controller holds; the one
+        // chosen on the list stays, offered.
+        word = tr("Sterownik nie potwierdził zmiany funkcji kanału");
+    }
+    setWidgets();
+    if (told)
+        Helper::showInfoPage(word, ui, 1);
 }
 
 // The page's own change does what it was for while the form still shows what
@@ -928,7 +1005,7 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
     if (!pilotMgr->getChannelPointer(pilot_id, channelno, &channel))
         return;
     if (button_mode == data.button_mode && mode == 3 && cmd_id == data.cmd_id) {
-        const QVariantMap shown = CommandFields::ofDevice(data);
+        const QVariantMap shown = commandForm.values();
         const RecordState::Followed followed =
             records.follow(modifyKind, {pilot_id, channelno, button_mode, cmd_id}, answer, shown);
         if (followed.step == RecordState::FormStep::Saved) {
@@ -954,13 +1031,13 @@ void PilotConfig::commandsChanged(int pilot_id, int channelno, int cmd_id, int m
 // The lists and the plan show the form anew only where it changes.
 void PilotConfig::keepChangedCommand(const QVariantMap &values, const QVariantMap &held)
 {
-    if (values != CommandFields::ofDevice(data)) {
-        takeFields(values);
+    if (values != commandForm.values()) {
+        commandForm.fill(values);
         markOnDevList();
         markCmdType();
         markTarget();
     }
-    data.modified = RecordState::unsaved(CommandFields::ofDevice(data), held);
+    data.modified = RecordState::unsaved(commandForm.values(), held);
 }
 
 RecordState::Answer PilotConfig::commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode)
@@ -982,7 +1059,7 @@ RecordState::Answer PilotConfig::commandAnswer(int pilot_id, int channelno, int 
 QVariantList PilotConfig::shownCommand() const
 {
     return QVariantList{data.pilot_id, data.channelno, data.button_mode, data.cmd_id}
-           + CommandFields::deviceValues(data);
+           + shownCommandValues();
 }
 
 // The page's own add, modify or delete on the chosen key press is done.
@@ -994,7 +1071,8 @@ void PilotConfig::showOwnCommandChange(int cmd_id, int mode)
         chooseNothing();
         listModeCommands();
     } else if (mode == 1) {
-        // The form stays on a new command preset like the one just added.
+        // The form stays on a new command preset like the one just added,
+        // whose row comes into view.
         static_cast<CmdDataValues &>(data) = *cmd;
         data.actor_id = cmd->actor_id;
         data.actor_type = cmd->actor_type;
@@ -1002,6 +1080,8 @@ void PilotConfig::showOwnCommandChange(int cmd_id, int mode)
         data.cmd_id = 0;
         data.modified = false;
         showModeCommands();
+        if (QListWidgetItem *row = CommandPagePlan::row(ui->xcp_commandList, cmd_id))
+            ui->xcp_commandList->scrollToItem(row);
     } else {
         cmdSelected(cmd_id);
         listModeCommands();

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "commands/task-cmd-data-struct.h"
+#include "core/form-fields.h"
+#include "core/record-answer-wait.h"
 #include "core/record-state.h"
 
 #include <QDomDocument>
 #include <QModelIndex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class ActorMgr;
+class CmdParamPopup;
 class ConfigItemView;
 class PlanPageView;
 class ControlPanelMgr;
@@ -32,8 +36,6 @@ struct PilotConfigData : CmdDataValues
     int funct_id = 0;
     int selectedFunction = 0;
     int max_channels = 0;
-    QString pilotName;
-    QString channelName;
     int button_mode = 0;
     bool hasUpShort = false;
     bool hasUpLong = false;
@@ -70,6 +72,11 @@ public:
                 ConfigItemView *configItemView, ControlPanelMgr *panelMgr, ActorMgr *actorMgr, DovantaMgr *dovantaMgr);
 
     const PilotConfigData &state() const { return data; }
+    // The parameter popup open on the command, if any.
+    CmdParamPopup *openPopup() const;
+    // How long a save waits for its answer before it is given up, with a
+    // word naming what was not confirmed.
+    void setAnswerWait(int ms) { answerWait.setWait(ms); }
 
 public slots:
     // The remote combo and the function list again, from the models.
@@ -80,6 +87,8 @@ public slots:
     void channelNameChanged(int pilot_id, int channelno, QString name);
     void commandsChanged(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
     void cmdParamClosed(bool modified);
+    // The link dropped: an open parameter popup is closed without its edit.
+    void closePopup();
     // A wall-panel function was added, renamed, restored or deleted, here or
     // on another panel: the function list follows, its choice kept while the
     // function is there.
@@ -110,8 +119,15 @@ private:
     void keepCommand(const PilotConfigData &shown);
     // The command being built or changed takes the form's values.
     void takeCommand(const PilotConfigData &from);
-    // The same from a command's fields as the record state names them.
-    void takeFields(const QVariantMap &fields);
+    // The command's field index of the form takes value; an open parameter
+    // popup closes first, with its edits, when the value is new to it.
+    void writeCommandValue(int index, const QVariant &value);
+    // The command's fields as the user sees them, an open popup's included.
+    QVariantList shownCommandValues() const;
+    // The controller never answered a save: the form that shows its record
+    // shows what the controller holds, or the user's values marked unsaved;
+    // told: the user is told.
+    void givenUp(const QString &kind, const QVariantList &key, bool told);
     // The chosen command's form takes the values the record state gives a
     // form that keeps the user's change, unsaved while they differ from
     // held.
@@ -121,7 +137,7 @@ private:
     RecordState::Answer commandAnswer(int pilot_id, int channelno, int cmd_id, int mode, int button_mode);
     // A rename of the remote or channel: the name shown and its edit flag
     // follow when the form is on it.
-    void followName(const QString &kind, const QVariantList &key, const QString &name, QString *shown, bool *edited);
+    void followName(const QString &kind, const QVariantList &key, const QString &name, FormFields &form, bool *edited);
     // What the form shows, that a command request is made from: the remote,
     // channel and press, the chosen command (0 while one is built), its
     // target, kind and values.
@@ -163,5 +179,13 @@ private:
     ActorMgr *actorMgr;
     DovantaMgr *dovantaMgr;
     PilotConfigData data;
+    // The chosen command's form (its target, kind and cmd_data), read
+    // through an open parameter popup.
+    FormFields commandForm;
+    // The remote's and the channel's name, each a form of one field.
+    FormFields pilotNameForm;
+    FormFields channelNameForm;
+    QPointer<CmdParamPopup> paramPopup;
     RecordState records;
+    RecordAnswerWait answerWait;
 };

@@ -224,6 +224,58 @@ private slots:
         QCOMPARE(v.pause, expected.pause);
     }
 
+    void okHandsBackOnlyTheUsersChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("touch");
+        for (const char *kind : {"xc", "dimmer", "rgb", "pause"}) {
+            QTest::addRow("%s only looked", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s edited", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+
+    // The caller's form is refilled under the open popup (every value
+    // another): an OK after the popup only looked hands back nothing, one
+    // after an edit hands back the value edited alone. While open, the
+    // popup is read as the user sees it (shownParams).
+    void okHandsBackOnlyTheUsersChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, touch);
+        QWidget stack;
+        DovantaMgr mgr(nullptr);
+        Values v{10, 20, 30, 400, 0, 0, 5};
+        const PanelCmdTypes type = kind == QLatin1String("xc")      ? CmdDimOn
+                                 : kind == QLatin1String("dimmer") ? CmdDimSmoothOn
+                                 : kind == QLatin1String("rgb")    ? CmdRgbSmoothOn
+                                                                   : CmdPause;
+        QPointer<CmdParamPopup> popup = open(kind, this, &stack, &mgr, &v, type);
+        popup->start(true);
+        if (touch)
+            edit(kind, popup);
+        const Values refilled{11, 21, 31, 410, 0, 0, 8};
+        v = refilled;
+        Values shown = refilled;
+        if (touch) {
+            if (kind == QLatin1String("pause"))
+                shown.pause = 6;
+            else if (kind == QLatin1String("rgb"))
+                shown.v2 = 42;
+            else
+                shown.v1 = 42;
+        }
+        QCOMPARE(popup->shown(&v.v1), shown.v1);
+        QCOMPARE(popup->shown(&v.v2), shown.v2);
+        QCOMPARE(popup->shown(&v.pause), shown.pause);
+        popup->okClicked();
+        finishFadeOut(popup);
+        QCOMPARE(v.v1, shown.v1);
+        QCOMPARE(v.v2, shown.v2);
+        QCOMPARE(v.v3, shown.v3);
+        QCOMPARE(v.time, shown.time);
+        QCOMPARE(v.pause, shown.pause);
+    }
+
     // Closed from outside (lost link, command deleted): as Cancel.
     void closeFromOutsideDiscards()
     {

@@ -282,7 +282,7 @@ private slots:
                  QString());
     }
 
-    void anAddIsOnlyListed_data()
+    void anOwnAddIsChosen_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("own");
@@ -294,9 +294,12 @@ private slots:
                                                                                        << false;
     }
 
-    // A function added by this page or by another panel is listed, and the
-    // function chosen, its fields and the focus stay as they were.
-    void anAddIsOnlyListed()
+    // A function added by this page, while the page shows what it showed
+    // when the add went and holds no unsaved edit, comes last into view,
+    // chosen, its fields showing it; one added by another panel is only
+    // listed, the function chosen and its fields staying as they were. The
+    // focus stays.
+    void anOwnAddIsChosen()
     {
         QFETCH(QString, before);
         QFETCH(bool, own);
@@ -313,13 +316,16 @@ private slots:
             rig.update(QStringLiteral("<functionAdded><f funct_id=\"10\" name=\"Obca\" description=\"Nowa funkcja - opis\"/>"
                                       "</functionAdded>"));
         } else if (before == QLatin1String("transfer")) {
+            // As the window does on every transfer.
+            RecordState::forgetAll();
             rig.panel->settingsControlPanelConfig(element(functionConfig()));
         }
         rig.update(ownAdd(11));
+        const int chosen = own ? 11 : 4;
         QCOMPARE(rowIds(rig.ui.vrm_functionList).last(), 11);
-        QCOMPARE(rig.page()->selectedFunction(), 4);
-        QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), QList<int>({4}));
-        QCOMPARE(rig.ui.vrm_nameEdit->text(), QStringLiteral("Światło"));
+        QCOMPARE(rig.page()->selectedFunction(), chosen);
+        QCOMPARE(ListRig::selectedIds(rig.ui.vrm_functionList), QList<int>({chosen}));
+        QCOMPARE(rig.ui.vrm_nameEdit->text(), own ? QStringLiteral("Nowa funkcja - nazwa") : QStringLiteral("Światło"));
         QVERIFY(!rig.ui.vrm_nameEdit->hasSelectedText());
         QCOMPARE(QApplication::focusWidget(), focused);
         QVERIFY(!rig.ui.vrm_saveFunction->property("active").toBool());

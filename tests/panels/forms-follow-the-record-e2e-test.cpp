@@ -1,10 +1,13 @@
 #include "command-page-rig.h"
+#include "commands/cmd-param-popup.h"
 #include "common/test-registry.h"
 #include "panels/control-panel-config.h"
 #include "panels/pilot-config.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSlider>
 
 using namespace CommandPageRig;
 
@@ -146,6 +149,66 @@ struct FormRig
     {
         return page == QLatin1String("dev") || page == QLatin1String("command") ? 2 : 1;
     }
+
+    // How long the pages' saves wait for their answers.
+    void setAnswerWait(int ms)
+    {
+        MainWindow *window = session().window.get();
+        window->findChild<ControlPanelConfig *>()->setAnswerWait(ms);
+        window->findChild<PilotConfig *>()->setAnswerWait(ms);
+        for (ControlPanelCommandPage *page : window->findChildren<ControlPanelCommandPage *>())
+            page->setAnswerWait(ms);
+    }
+
+    // Another panel's request, and its updates heard here.
+    bool otherPanelSends(const QString &request)
+    {
+        E2eRig::HeardUpdates heard(session().window.get(),
+                                   remotes() ? &NetManager::updatePilotInfo : &NetManager::updatePanelInfo);
+        E2eRig::AnotherPanel otherPanel(session());
+        return otherPanel.connect() && otherPanel.send(E2eRig::moduleRequest(module(), request))
+               && QTest::qWaitFor([&] { return heard.commands.size() >= updatesFor(); }, waitMs);
+    }
+};
+
+// A form with the parameter popup open on its command: "command" (the
+// remote's, FormRig: an xComfort circuit's value, 100) or "dev" (command 2
+// of function 7's up-short press: gateway dimmer 7 switched on softly,
+// value 180 over 5 s).
+struct PopupRig
+{
+    FormRig form;
+
+    bool open(const QString &page)
+    {
+        if (page == QLatin1String("dev")) {
+            form.page = page;
+            if (!form.press.open(page) || !form.press.run(QStringLiteral("load:2")))
+                return false;
+            form.ui = form.press.ui;
+        } else if (!form.open(page)) {
+            return false;
+        }
+        E2eRig::tap(page == QLatin1String("dev") ? form.ui->vrm_cmdParamsButton : form.ui->xcp_cmdParamsButton);
+        return popup() != nullptr;
+    }
+
+    CmdParamPopup *popup() const
+    {
+        MainWindow *window = form.press.session.window.get();
+        if (form.page == QLatin1String("dev"))
+            return window->findChild<ControlPanelConfigDev *>()->openPopup();
+        return window->findChild<PilotConfig *>()->openPopup();
+    }
+
+    // The user's change of the command's kind: the remote's switched off,
+    // the dimmer switched on at once.
+    bool edit()
+    {
+        if (form.page == QLatin1String("dev"))
+            return form.press.run(QStringLiteral("kind:%1").arg(int(CmdDimOn)));
+        return form.edit();
+    }
 };
 
 QString modFunction(const QString &name, const QString &description)
@@ -171,13 +234,24 @@ QString tempCommand(int sp_id, int room_id)
         .arg(room_id);
 }
 
-QString remoteCommand(int circuit, int cmd_type)
+QString remoteCommand(int circuit, int cmd_type, int value = 100)
 {
     return QStringLiteral("<modCommand><cmd pilot_id=\"1\" channelno=\"2\" button_mode=\"1\" actor_type=\"10\""
                           " actor_vendor=\"1\" actor_id=\"%1\" cmd_id=\"1\" cmd_type=\"%2\""
-                          " cmd_data=\"100x100x100x200x0x0x0\"/></modCommand>")
+                          " cmd_data=\"%3x100x100x200x0x0x0\"/></modCommand>")
         .arg(circuit)
-        .arg(cmd_type);
+        .arg(cmd_type)
+        .arg(value);
+}
+
+// Command 2 of function 7's up-short press: gateway dimmer 7.
+QString dimmerCommand(int cmd_type, int value)
+{
+    return QStringLiteral("<modCommand><cmd funct_id=\"7\" button_mode=\"1\" cmd_id=\"2\" actor_type=\"20\""
+                          " actor_id=\"7\" actor_vendor=\"2\" cmd_type=\"%1\" cmd_data=\"%2x255x255x500x0x0x0\"/>"
+                          "</modCommand>")
+        .arg(cmd_type)
+        .arg(value);
 }
 
 QString pilotName(const QString &name)
@@ -477,6 +551,196 @@ private slots:
 
         QCOMPARE(scroll->value(), scrolled);
         QCOMPARE(rig.chosen(), chosen);
+    }
+
+    void theUsersOwnAddComesIntoView_data()
+    {
+        // The list (ListRig) and another panel's requests that give it rows
+        // enough to scroll.
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("before");
+        QStringList commandRows;
+        QStringList remoteRows;
+        for (int circuit = 1; circuit <= 6; ++circuit)
+            commandRows << panelCommand(QStringLiteral("addCommand"), circuit);
+        for (int circuit = 1; circuit <= 9; ++circuit)
+            remoteRows << remoteAdd(circuit);
+        QTest::newRow("a function's commands") << "commands" << commandRows;
+        QTest::newRow("a remote's commands") << "remote" << remoteRows;
+    }
+
+    // The list scrolled to its top, the user adds a command (the hall's
+    // light switched on): its row, listed last, comes into view.
+    void theUsersOwnAddComesIntoView()
+    {
+        QFETCH(QString, list);
+        QFETCH(QStringList, before);
+        ListRig rig;
+        QVERIFY(rig.open(list, before));
+        rig.list->scrollToTop();
+        QCoreApplication::processEvents();
+        const int count = rig.list->count();
+        QVERIFY2(!rig.list->viewport()->rect().contains(rig.list->visualItemRect(rig.list->item(count - 1))),
+                 "the list has too few rows to scroll");
+        Ui::MainWindow *ui = rig.ui();
+        QPushButton *add = ui->vrm_addCommand;
+        if (list == QLatin1String("commands")) {
+            QVERIFY(rig.press.run(QStringLiteral("compose")));
+        } else {
+            const QModelIndex target = targetRow(ui->xcp_devList->model(), ActorCircuit, 8);
+            QVERIFY(target.isValid());
+            PageReveal::showRow(ui->xcp_devList, target);
+            QTest::mouseClick(ui->xcp_devList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui->xcp_devList->visualRect(target).center());
+            ui->xcp_commandCombo->setCurrentIndex(ui->xcp_commandCombo->findData(int(CmdOn)));
+            add = ui->xcp_addCommand;
+        }
+        QVERIFY(add->isEnabled());
+        E2eRig::tap(add);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.list->count(), count + 1, waitMs);
+        QCoreApplication::processEvents();
+        QVERIFY(rig.list->viewport()->rect().contains(rig.list->visualItemRect(rig.list->item(count))));
+    }
+
+    void anOpenParameterPopupIsPartOfTheForm_data()
+    {
+        // The form (PopupRig) and what the user does in its popup before
+        // another panel saves another value of the command: nothing (-1), or
+        // the value moved there.
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<QString>("other");
+        // What the save sends once the popup is gone (its OK tapped where
+        // it stays) and the user changed the command's kind.
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("remote's command: the popup only looked") << "command" << -1 << remoteCommand(8, int(CmdOn), 60)
+                                                                 << remoteCommand(8, int(CmdOff), 60);
+        QTest::newRow("remote's command: its value moved") << "command" << 30 << remoteCommand(8, int(CmdOn), 60)
+                                                           << remoteCommand(8, int(CmdOff), 30);
+        QTest::newRow("devices: the popup only looked") << "dev" << -1 << dimmerCommand(int(CmdDimSmoothOn), 60)
+                                                        << dimmerCommand(int(CmdDimOn), 60);
+        QTest::newRow("devices: its value moved") << "dev" << 200 << dimmerCommand(int(CmdDimSmoothOn), 60)
+                                                  << dimmerCommand(int(CmdDimOn), 200);
+    }
+
+    // The popup open on a command's parameters is part of the form: left
+    // as it opened, it follows another panel's save or closes, and an OK
+    // hands back nothing; its value moved is the user's change, kept with
+    // the popup over that save and sent.
+    void anOpenParameterPopupIsPartOfTheForm()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, moved);
+        QFETCH(QString, other);
+        QFETCH(QString, sent);
+        PopupRig rig;
+        QVERIFY(rig.open(page));
+        QPointer<CmdParamPopup> popup = rig.popup();
+        if (moved >= 0)
+            popup->findChild<QSlider *>(QStringLiteral("vrm_valueSlider"))->setValue(moved);
+
+        QVERIFY(rig.form.otherPanelSends(other));
+        QCoreApplication::processEvents();
+        if (moved >= 0)
+            QVERIFY2(popup && popup->isVisible(), "the user's value went with the popup");
+        if (popup)
+            popup->okClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!popup, waitMs);
+
+        QVERIFY(rig.edit());
+        rig.form.session().requests.clear();
+        E2eRig::checkTapSends(rig.form.session(), rig.form.save(), rig.form.module(), sent, waitMs);
+    }
+
+    void anUnansweredSaveIsTold_data()
+    {
+        // The form (FormRig), changed by the user (FormRig::edit) and saved;
+        // the controller leaves the save unanswered (its command's tag).
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("request");
+        // The word said once the page gave the save up.
+        QTest::addColumn<QString>("word");
+        // What the form shows then: the user's change (FormRig::shown).
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("function") << "function" << "modFunction" << "Sterownik nie potwierdził zmiany funkcji"
+                                  << "Światło salonu kuchnia|Światło salonu";
+        QTest::newRow("remote's name") << "remote" << "setPilotName"
+                                       << "Sterownik nie potwierdził zmiany nazwy pilota" << "Pilot salon kuchnia";
+        QTest::newRow("channel's name") << "channel" << "setChannelName"
+                                        << "Sterownik nie potwierdził zmiany nazwy kanału" << "Hol kuchnia";
+        QTest::newRow("remote's command") << "command" << "modCommand" << "Sterownik nie potwierdził zmiany komendy"
+                                          << "8/2";
+        // The function of channel 1 unbound ("Usuń"): the channel shows the
+        // function it is bound to again, and the button offers the unbinding.
+        QTest::newRow("channel's function") << "binding" << "setFunction"
+                                            << "Sterownik nie potwierdził zmiany funkcji kanału" << "1";
+        QTest::newRow("devices' command") << "dev" << "modCommand" << "Sterownik nie potwierdził zmiany komendy"
+                                          << "8/2";
+        QTest::newRow("events' command") << "event" << "modEventCommand"
+                                         << "Sterownik nie potwierdził zmiany komendy" << "110/1/100";
+        QTest::newRow("temperatures' command") << "temp" << "modTempCommand"
+                                               << "Sterownik nie potwierdził zmiany komendy" << "2/3";
+    }
+
+    // A save the controller leaves unanswered is given up after the wait
+    // with one word naming what was not confirmed; the form shows the
+    // user's values marked unsaved, and the next save sends them again.
+    void anUnansweredSaveIsTold()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, request);
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        FormRig rig;
+        QVERIFY(rig.open(page));
+        const bool unbind = page == QLatin1String("binding");
+        QPushButton *save = unbind ? rig.ui->xcp_delScene : rig.save();
+        if (!unbind)
+            QVERIFY(rig.edit());
+        rig.setAnswerWait(1500);
+        rig.session().server->options().leaveUnanswered[request] = 1;
+        rig.session().requests.clear();
+        E2eRig::tap(save);
+        QTRY_COMPARE_WITH_TIMEOUT(E2eRig::requestsOfModule(rig.session(), rig.module()).size(), 1, waitMs);
+        const QDomDocument first = E2eRig::requestsOfModule(rig.session(), rig.module()).first();
+
+        QVERIFY(E2eRig::toldWithin(rig.session().window.get(), word, waitMs));
+        QCOMPARE(rig.shown(), shown);
+        QVERIFY(save->isEnabled());
+        if (!unbind && save->property("active").isValid())
+            QVERIFY(save->property("active").toBool());
+        rig.session().requests.clear();
+        E2eRig::tap(save);
+        QTRY_COMPARE_WITH_TIMEOUT(E2eRig::requestsOfModule(rig.session(), rig.module()).size(), 1, waitMs);
+        QCOMPARE(XmlCompare::diff(E2eRig::requestsOfModule(rig.session(), rig.module()).first(), first.toString()),
+                 QString());
+    }
+
+    // A function's name saved and answered, another panel's rename, the
+    // user's name set again, then another panel's change of the
+    // description: the name put back is the user's, kept and sent.
+    void aValuePutBackIsTheUsers()
+    {
+        FormRig rig;
+        QVERIFY(rig.open(QStringLiteral("function")));
+        QVERIFY(rig.edit());
+        PanelUpdates updates(rig.session().window.get());
+        E2eRig::tap(rig.save());
+        QVERIFY(updates.waitUntil(1, waitMs));
+        QVERIFY(rig.otherPanelSends(modFunction(QStringLiteral("Salon"), QStringLiteral("Światło salonu"))));
+        QCOMPARE(rig.shown(), QStringLiteral("Salon|Światło salonu"));
+        // Typed over the whole name, as the keys would (keyClicks types no
+        // Polish letters).
+        rig.ui->vrm_nameEdit->selectAll();
+        rig.ui->vrm_nameEdit->insert(QStringLiteral("Światło salonu kuchnia"));
+
+        QVERIFY(rig.otherPanelSends(modFunction(QStringLiteral("Salon"), QStringLiteral("Salon opis"))));
+        QCOMPARE(rig.shown(), QStringLiteral("Światło salonu kuchnia|Salon opis"));
+        QVERIFY(rig.save()->isEnabled());
+        rig.session().requests.clear();
+        E2eRig::checkTapSends(rig.session(), rig.save(), rig.module(),
+                              modFunction(QStringLiteral("Światło salonu kuchnia"), QStringLiteral("Salon opis")),
+                              waitMs);
     }
 };
 

@@ -314,10 +314,10 @@ private slots:
 
     // "Dodaj funkcję" at the smallest screen, with the on-screen keyboard
     // on, while another function is chosen, and nothing done until the
-    // controller's answer comes a second later: the new function is listed,
-    // and the function chosen, its fields and the focus stay as they were. A
-    // tap on its row chooses it to be named.
-    void anAddedFunctionIsOnlyListed()
+    // controller's answer comes a second later: the new function, listed
+    // last, comes into view chosen, its fields showing it to be named; the
+    // focus stays and no keyboard opens.
+    void anAddedFunctionComesIntoViewChosen()
     {
         E2eRig::Session session;
         QVERIFY(openListAnsweringLate(session, {{QStringLiteral("showVKeyboard"), true}}));
@@ -327,7 +327,6 @@ private slots:
         QListWidget *list = ui->vrm_functionList;
         QListWidgetItem *light = list->item(0);
         tapRow(list, light);
-        const int lightId = page->selectedFunction();
         QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
 
         // Nothing done while the answer is on its way.
@@ -339,19 +338,18 @@ private slots:
         QListWidgetItem *added = list->item(count);
         const int funct_id = added->data(Qt::UserRole).toInt();
         QCOMPARE(added->text(), QStringLiteral("Nowa funkcja - nazwa"));
-        QCOMPARE(page->selectedFunction(), lightId);
-        QCOMPARE(list->currentItem(), light);
-        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>({light}));
-        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Światło salonu"));
-        QVERIFY(!ui->vrm_nameEdit->hasSelectedText());
+        QCOMPARE(page->selectedFunction(), funct_id);
+        QCOMPARE(list->currentItem(), added);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>({added}));
+        QCoreApplication::processEvents();
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(added)));
+        QCOMPARE(ui->vrm_nameEdit->text(), QStringLiteral("Nowa funkcja - nazwa"));
+        QCOMPARE(ui->vrm_descEdit->text(), QStringLiteral("Nowa funkcja - opis"));
         QCOMPARE(window->focusWidget(), focused);
-        QCOMPARE(ui->vrm_buttonModeLabel->text(), QStringLiteral("Światło salonu: Wybierz przycisk"));
         QVERIFY(!offersSave(ui->vrm_saveFunction));
         auto *keyboard = window->findChild<TarvoKeyboard *>();
         QVERIFY(!keyboard || !keyboard->isVisible());
 
-        tapRow(list, added);
-        QCOMPARE(page->selectedFunction(), funct_id);
         typeName(ui->vrm_nameEdit, QStringLiteral("Brama"));
         QVERIFY(ui->vrm_saveFunction->property("active").toBool());
         QTest::mouseClick(ui->vrm_saveFunction, Qt::LeftButton);

@@ -42,6 +42,10 @@
         <source>Tej funkcji już nie ma</source>
         <translation>This function is no longer there</translation>
     </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany komendy</source>
+        <translation>The controller did not confirm the command change</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanelConfigDev</name>

@@ -110,6 +110,18 @@
         <source>Usunąć funkcję?</source>
         <translation>Delete the function?</translation>
     </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany funkcji</source>
+        <translation>The controller did not confirm the function change</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził dodania funkcji</source>
+        <translation>The controller did not confirm the new function</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany funkcji panelu</source>
+        <translation>The controller did not confirm the change of the panel's functions</translation>
+    </message>
 </context>
 <context>
     <name>PilotMgr</name>
@@ -143,6 +155,22 @@
     <message>
         <source>Wybierz kolor dla komendy &quot;Włącz kolor&quot;</source>
         <translation>Choose a colour for the command &quot;Set colour&quot;</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany komendy</source>
+        <translation>The controller did not confirm the command change</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany nazwy pilota</source>
+        <translation>The controller did not confirm the remote name change</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany nazwy kanału</source>
+        <translation>The controller did not confirm the channel name change</translation>
+    </message>
+    <message>
+        <source>Sterownik nie potwierdził zmiany funkcji kanału</source>
+        <translation>The controller did not confirm the channel function change</translation>
     </message>
 </context>
 <context>
