@@ -32,7 +32,7 @@ const qreal windowWeight = 1;
 // a list, no button: the popup keeps clear of no such thing.
 const int pressedShare = 8;
 // The low row's margins and icon height: as low as a finger's button.
-const int lowMargin = 4;
+const int lowMargin = 2;
 const int lowIcon = 40;
 // The room left of "OK" below the text.
 const QSize spacerSize(264, 42);
@@ -200,7 +200,13 @@ void InfoPage::placeClear()
         for (TarvoKeyboard *keyboard : top->findChildren<TarvoKeyboard *>()) {
             if (!keyboard->isVisible())
                 continue;
-            kept << Popup::KeptClear{seenRect(keyboard), userWeight};
+            // Its keys and its line, not the margin around them.
+            QRect keys = seenRect(keyboard->editLine());
+            for (QAbstractButton *key : keyboard->findChildren<QAbstractButton *>()) {
+                if (key->isVisible())
+                    keys |= seenRect(key);
+            }
+            kept << Popup::KeptClear{keys, userWeight};
             if (QWidget *field = keyboard->target(); field && field->isVisible())
                 kept << Popup::KeptClear{seenRect(field), userWeight};
         }
@@ -275,6 +281,8 @@ void InfoPage::setLow(bool lowRow)
     ui->ip_icon->setPixmap(low ? icon.scaledToHeight(lowIcon, Qt::SmoothTransformation) : icon);
     ui->gridLayout->removeWidget(ui->ip_okButton);
     ui->gridLayout->removeWidget(ui->ip_text);
+    // The text takes the row's room, "OK" only what it needs.
+    ui->gridLayout->setColumnStretch(1, low ? 1 : 0);
     if (low) {
         ui->horizontalSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
         ui->gridLayout->addWidget(ui->ip_text, 0, 1);

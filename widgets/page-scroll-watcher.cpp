@@ -83,6 +83,9 @@ void PageScrollWatcher::notePressed(QObject *watched, const QMouseEvent *press)
     if (!watched->isWidgetType())
         return;
     auto *widget = static_cast<QWidget *>(watched);
+    // A pick from a combo's list: the combo was what the user tapped.
+    if (widget->window()->windowType() == Qt::Popup)
+        return;
     if (pressed && pressedAt == press->globalPos() && widget->isAncestorOf(pressed))
         return;
     pressed = widget;

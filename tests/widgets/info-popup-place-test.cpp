@@ -42,6 +42,15 @@ QRect onScreen(const QWidget *w)
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
+// The keyboard's keys and edit line, on the screen.
+QRect keysOf(TarvoKeyboard *keyboard)
+{
+    QRect keys = onScreen(keyboard->editLine());
+    for (QAbstractButton *key : keyboard->findChildren<QAbstractButton *>())
+        keys |= onScreen(key);
+    return keys;
+}
+
 QList<InfoPage *> shownPopups()
 {
     return E2eRig::shownPopups();
@@ -171,7 +180,7 @@ private slots:
                 keyboard = panel.openKeyboard();
             QCoreApplication::processEvents();
             const QRect at = popup->frameGeometry();
-            QVERIFY2(!at.intersects(onScreen(keyboard)), row);
+            QVERIFY2(!at.intersects(keysOf(keyboard)), row);
             QVERIFY2(!at.intersects(onScreen(panel.field)), row);
             QVERIFY2(QRect(QPoint(0, 0), screen).contains(at), row);
             const auto *text = popup->findChild<QLabel *>(QStringLiteral("ip_text"));
