@@ -77,8 +77,10 @@ InfoPage::InfoPage(QObject *, QWidget *parent)
     setStyles();
 }
 
+// Deleted while it shows (a login closing every popup), it watches no more.
 InfoPage::~InfoPage()
 {
+    QCoreApplication::instance()->removeEventFilter(this);
     delete ui;
 }
 
