@@ -7,6 +7,7 @@
 #include "core/singleton.h"
 #include "ui_main-window.h"
 #include "widgets/info-page.h"
+#include "widgets/popup-support.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -331,10 +332,8 @@ void Helper::showInfoPage(const QString &message, Ui::MainWindow *form, int type
 
 void Helper::showInfoPage(const QString &message, QWidget *anchor, int type, int xOffset)
 {
-    auto *page = new InfoPage(nullptr, anchor);
-    page->setContent(message, type);
-    page->calcPosition(anchor, xOffset);
-    page->start(true);
+    const QSize size = anchor->size();
+    InfoPage::say(message, type, anchor, Popup::centredOn(size, xOffset, size.width() / 2, size.height() / 3));
 }
 
 QTime Helper::timeFromText(const QString &text, const QString &format)

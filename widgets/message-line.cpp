@@ -3,7 +3,6 @@
 #include "core/helper.h"
 #include "widgets/info-page.h"
 #include "widgets/page-scroll-watcher.h"
-#include "widgets/popup-support.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -118,17 +117,12 @@ bool MessageLine::shownWhole() const
 
 void MessageLine::popUp(QScrollArea *shown)
 {
+    // Over the middle of the part of the page shown, as wide as half of it.
     // The popup takes no taps from the page: a tap on the same button again
     // says the same word, in the popup that says it already.
-    if (InfoPage::saying(shown, label->text().toHtmlEscaped()))
-        return;
-    auto *popup = new InfoPage(nullptr, shown);
-    popup->setContent(label->text().toHtmlEscaped(), infoType);
-    // Over the middle of the part of the page shown, as wide as half of it.
     QRect middle(0, 0, shown->width() / 2, shown->height() / 3);
     middle.moveCenter(shown->mapToGlobal(shown->rect().center()));
-    Popup::place(popup, middle);
-    popup->start(true);
+    InfoPage::say(label->text().toHtmlEscaped(), infoType, shown, middle);
 }
 
 void MessageLine::showOver(QScrollArea *shown)

@@ -22,6 +22,9 @@ const QEvent::Type inputHandled = QEvent::User;
 
 bool userInput = false;
 bool typedSinceRequest = false;
+// The widget the last press went down on, and where on the screen.
+QPointer<QWidget> pressed;
+QPoint pressedAt;
 
 // Qt moves the focus off a widget that is disabled or hidden as the Tab key
 // moves it, before any scroll area follows it.
@@ -44,6 +47,7 @@ PageScrollWatcher::~PageScrollWatcher()
 {
     userInput = false;
     typedSinceRequest = false;
+    pressed = nullptr;
 }
 
 bool PageScrollWatcher::handlingUserInput()
@@ -65,6 +69,27 @@ void PageScrollWatcher::userTyped()
 bool PageScrollWatcher::userTypedSinceRequest()
 {
     return typedSinceRequest;
+}
+
+QWidget *PageScrollWatcher::lastPressed()
+{
+    return pressed;
+}
+
+// A press goes to the widget under the finger first, then on to the widgets
+// around it that leave it: the first one is where it went down.
+void PageScrollWatcher::notePressed(QObject *watched, const QMouseEvent *press)
+{
+    if (!watched->isWidgetType())
+        return;
+    auto *widget = static_cast<QWidget *>(watched);
+    // A pick from a combo's list: the combo was what the user tapped.
+    if (widget->window()->windowType() == Qt::Popup)
+        return;
+    if (pressed && pressedAt == press->globalPos() && widget->isAncestorOf(pressed))
+        return;
+    pressed = widget;
+    pressedAt = press->globalPos();
 }
 
 void PageScrollWatcher::userActs()
@@ -136,6 +161,7 @@ bool PageScrollWatcher::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
         userActs();
         pressedField = TextField::at(watched);
+        notePressed(watched, static_cast<QMouseEvent *>(event));
         break;
     case QEvent::MouseButtonRelease:
         userActs();

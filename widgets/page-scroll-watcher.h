@@ -45,6 +45,9 @@ public:
     // own went out: they are at the keyboard. A field or button that merely
     // holds the focus tells nothing: a tapped button holds it too.
     static bool userTypedSinceRequest();
+    // The widget the user's last press went down on (a button, a field), as
+    // long as it exists: a popup that answers a tap keeps clear of it.
+    static QWidget *lastPressed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,6 +56,7 @@ protected:
 private:
     void userActs();
     void revealTapped(QObject *watched, const QMouseEvent *release);
+    void notePressed(QObject *watched, const QMouseEvent *press);
     // When a question with no parent window shows: the window it opens over.
     void noteOpenedOver(QWidget *shown);
     // When the window closed leaves no window active.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRect>
+#include <QVector>
+
 class QMargins;
-class QRect;
 class QSize;
 class QString;
 class QWidget;
@@ -17,6 +19,30 @@ QRect centredOn(const QSize &reference, int xOffset, int width, int height);
 // least (wrapped text at the popup's width included) and kept centred on
 // the same point.
 void place(QWidget *window, const QRect &geometry);
+
+// The size a popup window of the given size grows to for its content: no
+// smaller than its content needs, wrapped text at that width included.
+QSize grownSize(QWidget *window, const QSize &size);
+
+// A part of the screen that a popup had better leave uncovered, and what
+// covering all of it weighs.
+struct KeptClear
+{
+    QRect rect;
+    qreal weight;
+};
+
+// What the popup at that place covers of the parts kept clear: each part's
+// weight times the share of it covered.
+qreal coveredWeight(const QRect &place, const QVector<KeptClear> &kept);
+
+// Where a popup lies that covers the least of what it should keep clear of:
+// each part weighs its weight times the share of it that the popup covers.
+// Among the places that weigh the least, the wanted geometry, else a place
+// of the size that comes first among sizes (each one its content fits), the
+// one nearest to the wanted centre. Every place lies within area.
+QRect leastCovering(const QRect &wanted, const QVector<QSize> &sizes, const QRect &area,
+                    const QVector<KeptClear> &kept);
 
 // The window manager's frame around a top-level window. The window system
 // tells it once the window is shown; until then the frame that the last shown

@@ -3,10 +3,12 @@
 #include "ui_main-window.h"
 #include "widgets/info-page.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 class InfoPopupTest : public QObject
@@ -44,7 +46,8 @@ private slots:
         QMainWindow window;
         Ui::MainWindow form;
         form.setupUi(&window);
-        window.resize(1280, 800);
+        // As the panel's window fills its screen: a popup keeps to the screen.
+        window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

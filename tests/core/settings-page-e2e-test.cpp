@@ -105,8 +105,10 @@ private slots:
         QTest::newRow("answered late") << lateMs << false << "save" << "nowy.login" << false << saved << "nowy.login";
         QTest::newRow("answered late, typed on since")
             << lateMs << false << "save, type" << "inny.login" << true << saved << "nowy.login";
+        // Both saves answered: the word, shown already at the second answer,
+        // is not shown again.
         QTest::newRow("answered late, saved again with another login")
-            << lateMs << false << "save twice" << "inny.login" << false << saved + saved << "nowy.login,inny.login";
+            << lateMs << false << "save twice" << "inny.login" << false << saved << "nowy.login,inny.login";
         QTest::newRow("refused without a word")
             << 0 << true << "save" << "nowy.login" << true << "Sterownik nie potwierdził zapisu konta email"
             << "nowy.login";

@@ -1,8 +1,11 @@
 #include "access/access-rig.h"
 #include "common/modal-activation.h"
+#include "common/tap-on-top.h"
 #include "common/test-registry.h"
 #include "simulator/sim-server.h"
 #include "ui_main-window.h"
+#include "keyboard/ov-push-button.h"
+#include "keyboard/tarvo-keyboard.h"
 #include "widgets/info-page.h"
 
 #include <QComboBox>
@@ -75,26 +78,93 @@ class TypingUnderAnswerPopupE2eTest : public QObject
 {
     Q_OBJECT
 
+    // On "Aplikacje", a PIN mode chosen and answered late, this panel's own
+    // device opened with "Modyfikuj".
+    static bool openOwnDevice(E2eRig::Session &session)
+    {
+        if (!openTab(session, deviceLogin, QStringLiteral("cd_tab")) || session.window->size() != QSize(800, 480))
+            return false;
+        session.server->options().replyDelayMs = lateMs;
+        Ui::MainWindow *ui = session.window->parts().ui;
+        E2eRig::tap(ui->cd_pinPageButton);
+        if (!E2eRig::choose(ui->cd_pinAuthMode_2, 1)
+            || !QTest::qWaitFor([&] { return lastSent(session, QStringLiteral("clientDeviceMgr")).tagName() == QLatin1String("setAuthMode"); }, waitMs))
+            return false;
+        E2eRig::tap(ui->cd_list);
+        E2eRig::tap(row(ui->cd_scrollArea->widget(), Singleton::getInstance()->cdId));
+        E2eRig::tap(ui->cd_mod);
+        return ui->cd_stackedWidget->currentWidget() == ui->cd_devPage;
+    }
+
 private slots:
-    void cleanup() { AccessE2e::forgetLogin(); }
+    void cleanup()
+    {
+        AccessE2e::forgetLogin();
+        Singleton::getInstance()->showVKeyboard = false;
+    }
+
+    // The description typed on the on-screen keyboard, the window at
+    // 800x480: the answer's popup comes and lies clear of the keyboard and
+    // the field, so every letter tapped after it reaches the field, where the
+    // window system delivers each tap to the window on top.
+    void onScreenKeyboardKeepsEveryLetter()
+    {
+        ModalActivation activation;
+        E2eRig::Session session;
+        QVERIFY(openOwnDevice(session));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        Singleton::getInstance()->showVKeyboard = true;
+        E2eRig::tapOnTop(ui->cd_descEdit);
+        auto *keyboard = session.window->findChild<TarvoKeyboard *>();
+        QVERIFY(keyboard && keyboard->isVisible());
+        QCOMPARE(keyboard->target(), ui->cd_descEdit);
+        const QString before = keyboard->editLine()->text();
+
+        E2eRig::tapOnTop(keyboard->key(KeyQ));
+        QTRY_VERIFY_WITH_TIMEOUT(!E2eRig::shownPopups().isEmpty(), waitMs);
+        QPointer<InfoPage> popup = E2eRig::shownPopups().first();
+        QCOMPARE(E2eRig::wordOf(popup), QStringLiteral("Tryb autoryzacji został zmieniony"));
+        QCoreApplication::processEvents();
+        for (int key = KeyA; key <= KeyL; ++key)
+            E2eRig::tapOnTop(keyboard->key(KeyTypes(key)));
+        for (int key = KeyZ; key <= KeyM; ++key)
+            E2eRig::tapOnTop(keyboard->key(KeyTypes(key)));
+        QCOMPARE(keyboard->editLine()->text(), before + QStringLiteral("qasdfghjklzxcvbnm"));
+        const QRect field(ui->cd_descEdit->mapToGlobal(QPoint(0, 0)), ui->cd_descEdit->size());
+        QVERIFY(!popup->frameGeometry().intersects(field));
+        E2eRig::tapOnTop(keyboard->key(KeyEnter));
+        QCOMPARE(ui->cd_descEdit->toPlainText(), before + QStringLiteral("qasdfghjklzxcvbnm"));
+
+        QVERIFY(popup && popup->isVisible());
+        E2eRig::tapOnTop(popup->findChild<QPushButton *>(QStringLiteral("ip_okButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), waitMs);
+    }
+
+    // "Usuń" tapped three times on this panel's own device, which cannot be
+    // deleted: one word, which one tap on its OK closes; nothing is sent.
+    void ownDeviceDeleteSaysOnce()
+    {
+        E2eRig::Session session;
+        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
+        Ui::MainWindow *ui = session.window->parts().ui;
+        E2eRig::tap(ui->cd_list);
+        E2eRig::tap(row(ui->cd_scrollArea->widget(), Singleton::getInstance()->cdId));
+        for (int taps = 0; taps < 3; ++taps)
+            E2eRig::tapOnTop(ui->cd_del);
+        QCOMPARE(E2eRig::shownPopups().size(), 1);
+        QPointer<InfoPage> popup = E2eRig::shownPopups().first();
+        QCOMPARE(E2eRig::wordOf(popup), QStringLiteral("Urządzenia na którym jesteś aktualnie zalogowany nie można usunąć"));
+        E2eRig::tapOnTop(popup->findChild<QPushButton *>(QStringLiteral("ip_okButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), waitMs);
+        QCOMPARE(sentCount(session, QStringLiteral("clientDeviceMgr")), 0);
+    }
 
     void keysStayWithTheField()
     {
         ModalActivation activation;
         E2eRig::Session session;
-        QVERIFY(openTab(session, deviceLogin, QStringLiteral("cd_tab")));
-        QCOMPARE(session.window->size(), QSize(800, 480));
-        session.server->options().replyDelayMs = lateMs;
+        QVERIFY(openOwnDevice(session));
         Ui::MainWindow *ui = session.window->parts().ui;
-
-        E2eRig::tap(ui->cd_pinPageButton);
-        QVERIFY(E2eRig::choose(ui->cd_pinAuthMode_2, 1));
-        QTRY_COMPARE_WITH_TIMEOUT(lastSent(session, QStringLiteral("clientDeviceMgr")).tagName(),
-                                  QStringLiteral("setAuthMode"), waitMs);
-        E2eRig::tap(ui->cd_list);
-        E2eRig::tap(row(ui->cd_scrollArea->widget(), Singleton::getInstance()->cdId));
-        E2eRig::tap(ui->cd_mod);
-        QCOMPARE(ui->cd_stackedWidget->currentWidget(), ui->cd_devPage);
         E2eRig::tap(ui->cd_descEdit);
         QVERIFY(ui->cd_descEdit->hasFocus());
         QVERIFY(QGuiApplication::focusWindow());

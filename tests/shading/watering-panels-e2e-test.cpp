@@ -401,6 +401,9 @@ private slots:
         QTest::newRow("new plan saved twice, answered late: the editor on the new plan")
             << (newPlan + QStringList{QStringLiteral("tap:wp_save")}) << QString() << add << addWait
             << QStringLiteral("planAdded") << 7 << false << QString();
+        QTest::newRow("new plan saved three times, answered late: the wait said once")
+            << (newPlan + QStringList{QStringLiteral("tap:wp_save"), QStringLiteral("tap:wp_save")}) << QString() << add
+            << addWait << QStringLiteral("planAdded") << 7 << false << QString();
         QTest::newRow("new plan answered late, changed meanwhile: still an add, told")
             << (newPlan + QStringList{QStringLiteral("tap:wp_active")}) << QString() << add << QString()
             << QStringLiteral("planAdded") << 0 << true << QStringLiteral("Plan został dodany");
