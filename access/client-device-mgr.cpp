@@ -486,14 +486,7 @@ QVariantMap ClientDeviceMgr::heldValues(int cd_id) const
 void ClientDeviceMgr::declareFields()
 {
     form.addLine(QStringLiteral("cd_name"), ui->cd_nameEdit);
-    const QPointer<QCheckBox> active(ui->cd_devActiveCheckbox);
-    form.add(
-        QStringLiteral("cd_active"),
-        [active] { return active ? QVariant(QString::number(active->isChecked() ? 1 : 0)) : QVariant(); },
-        [active](const QVariant &value) {
-            if (active)
-                active->setChecked(value.toInt() != 0);
-        });
+    declareFlag(QStringLiteral("cd_active"), ui->cd_devActiveCheckbox);
     // The resolution steps by the arrows within the device's range.
     form.add(
         QStringLiteral("cd_scale"), [this] { return QVariant(QString::number(devForm.cd_scale)); },

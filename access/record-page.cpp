@@ -183,6 +183,17 @@ void RecordPage::declareText(const QString &name, QTextEdit *edit)
         });
 }
 
+void RecordPage::declareFlag(const QString &name, QCheckBox *box)
+{
+    const QPointer<QCheckBox> check(box);
+    form.add(
+        name, [check] { return check ? QVariant(QString::number(check->isChecked() ? 1 : 0)) : QVariant(); },
+        [check](const QVariant &value) {
+            if (check)
+                check->setChecked(value.toInt() != 0);
+        });
+}
+
 void RecordPage::declareValidTo(const QString &name, QDateEdit *edit)
 {
     const QPointer<QDateEdit> date(edit);

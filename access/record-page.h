@@ -174,6 +174,8 @@ protected:
     virtual void declareFields() = 0;
     // A plain text box's field.
     void declareText(const QString &name, QTextEdit *edit);
+    // A tick box's field, "1" or "0" as the controller writes it.
+    void declareFlag(const QString &name, QCheckBox *box);
 
     virtual bool hasRecord(int id) const = 0;
     // The record the form shows, 0 for none.

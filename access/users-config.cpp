@@ -464,14 +464,7 @@ QVariantMap UsersConfig::heldValues(int us_id) const
 void UsersConfig::declareFields()
 {
     form.addLine(QStringLiteral("us_name"), ui->us_nameEdit);
-    const QPointer<QCheckBox> active(ui->us_userActiveCheckbox);
-    form.add(
-        QStringLiteral("us_active"),
-        [active] { return active ? QVariant(QString::number(active->isChecked() ? 1 : 0)) : QVariant(); },
-        [active](const QVariant &value) {
-            if (active)
-                active->setChecked(value.toInt() != 0);
-        });
+    declareFlag(QStringLiteral("us_active"), ui->us_userActiveCheckbox);
     form.add(
         QStringLiteral("devices"), [this] { return QVariant(idText(assigned(userForm.cdMap))); },
         [this](const QVariant &value) {

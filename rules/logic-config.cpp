@@ -66,19 +66,7 @@ LogicConfig::~LogicConfig() = default;
 // showChosen shows them in the list.
 void LogicConfig::declareForm()
 {
-    form.add(
-        QStringLiteral("actor_type"), [this] { return data.actor_type; },
-        [this](const QVariant &value) { data.actor_type = value.toInt(); });
-    form.add(
-        QStringLiteral("actors"), [this] { return actorSet(data.actors); },
-        [this](const QVariant &value) {
-            QList<int> ids;
-            for (const QVariant &id : value.toList())
-                ids << id.toInt();
-            // The same actors keep the order they were ticked in.
-            if (actorSet(data.actors) != actorSet(ids))
-                data.actors = ids;
-        });
+    declareActors(&data.actor_type, &data.actors);
 }
 
 LogicEdit *LogicConfig::editor() const

@@ -75,19 +75,7 @@ MotionConfig::~MotionConfig() = default;
 // showChosen shows them in the list.
 void MotionConfig::declareForm()
 {
-    form.add(
-        QStringLiteral("actor_type"), [this] { return data.actor_type; },
-        [this](const QVariant &value) { data.actor_type = value.toInt(); });
-    form.add(
-        QStringLiteral("actors"), [this] { return actorSet(data.actorIds); },
-        [this](const QVariant &value) {
-            QList<int> ids;
-            for (const QVariant &id : value.toList())
-                ids << id.toInt();
-            // The same sensors keep the order they were ticked in.
-            if (actorSet(data.actorIds) != actorSet(ids))
-                data.actorIds = ids;
-        });
+    declareActors(&data.actor_type, &data.actorIds);
 }
 
 MotionEdit *MotionConfig::editor() const

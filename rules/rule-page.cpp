@@ -396,6 +396,21 @@ void RulePage::followTransfer()
     takeStep(id, followed);
 }
 
+void RulePage::declareActors(int *type, QList<int> *actors)
+{
+    form.add(
+        QStringLiteral("actor_type"), [type] { return *type; }, [type](const QVariant &value) { *type = value.toInt(); });
+    form.add(
+        QStringLiteral("actors"), [actors] { return actorSet(*actors); },
+        [actors](const QVariant &value) {
+            QList<int> ids;
+            for (const QVariant &id : value.toList())
+                ids << id.toInt();
+            if (actorSet(*actors) != actorSet(ids))
+                *actors = ids;
+        });
+}
+
 void RulePage::markRow(int row)
 {
     const ScrollKept keep(table, idRole);

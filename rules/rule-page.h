@@ -219,6 +219,10 @@ protected:
     // Watched actors as one comparable value: a set, whatever order they
     // were ticked in.
     static QVariantList actorSet(QList<int> ids);
+    // The form's watched actors and their type, as the tab's actor list
+    // leaves them in type and actors; the same actors keep the order they
+    // were ticked in.
+    void declareActors(int *type, QList<int> *actors);
     // Week days as one comparable value: a set, whatever order the editor
     // or the controller keeps them in.
     static QVariantList daySet(QList<int> days);
