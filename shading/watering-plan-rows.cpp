@@ -101,8 +101,13 @@ void WateringPlanRows::layOut()
 
 void WateringPlanRows::putBack(const QList<InView> &was)
 {
-    if (!list->isVisible() && !was.isEmpty())
-        keptWhileHidden = was;
+    // A hidden list is laid out and put back once shown (eventFilter), where
+    // the user last saw it: no layout is paid for rows nobody sees.
+    if (!list->isVisible()) {
+        if (keptWhileHidden.isEmpty())
+            keptWhileHidden = was;
+        return;
+    }
     layOut();
     for (const InView &row : was) {
         if (PlanFrame *frame = frames.value(row.w_id)) {
@@ -135,8 +140,10 @@ void WateringPlanRows::insert(int w_id, int index)
     frames.insert(w_id, frame);
     layout->insertWidget(index, frame);
     // Laid out at once, not once the event loop shows it: the rows in view
-    // are put back where they lay with it in place.
-    frame->show();
+    // are put back where they lay with it in place. A hidden list shows it
+    // with itself.
+    if (list->isVisible())
+        frame->show();
 }
 
 // A longer text above the rows in view may take another line.
