@@ -15,6 +15,7 @@
 #include "widgets/info-page1.h"
 #include "widgets/row-height-delegate.h"
 #include "widgets/kinetic-scroll.h"
+#include "widgets/page-reveal.h"
 
 #include <QDebug>
 
@@ -617,7 +618,8 @@ void ControlPanelConfig::functionAdded(int id)
         return;
     ui->vrm_vrmFunctionList->clearSelection();
     list->setCurrentItem(row);
-    list->scrollToItem(row);
+    // Into view on the page too: at 800x480 the list lies below the fields.
+    PageReveal::showRow(list, list->model()->index(list->row(row), 0));
     selectFunction(id, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "core/helper.h"
 #include "shading/plan-frame.h"
 #include "shading/watering-mgr.h"
+#include "widgets/page-reveal.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -208,7 +209,8 @@ void WateringPlanRows::showWhole(int w_id)
     if (!frame)
         return;
     layOut();
-    area->ensureWidgetVisible(frame, 0, 0);
+    // The list and the page it lies on: at 800x480 the rows start below the form.
+    PageReveal::showRect(frame, frame->rect());
 }
 
 bool WateringPlanRows::eventFilter(QObject *watched, QEvent *event)

@@ -11,6 +11,7 @@
 #include "panels/panel-e2e-steps.h"
 #include "run-folder.h"
 #include "screen-fit-checks.h"
+#include "shading/plan-frame.h"
 #include "shading/watering-plan.h"
 #include "ui_main-window.h"
 #include "widgets/ask-page.h"
@@ -179,7 +180,8 @@ private slots:
     }
 
     // A plan added from the bottom of the page: "Dodaj" turns off at its
-    // tap, "Zapisz" once the controller's answer lists the new plan.
+    // tap, "Zapisz" once the controller's answer lists the new plan, which
+    // then comes into view whole: the page moves no more than that takes.
     void wateringPlanAdded()
     {
         QVERIFY(E2eRig::startSession(session, waitMs, QSize(800, 480)));
@@ -203,7 +205,11 @@ private slots:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("newPlan"));
         ScreenFit::settle();
-        QCOMPARE(placeOf(ui->wp_pageScroll), savePlace);
+        const PlanFrame *added = page->rows().last();
+        const QRect shown(added->mapTo(ui->wp_pageScroll->viewport(), QPoint(0, 0)), added->size());
+        QVERIFY2(ui->wp_pageScroll->viewport()->rect().contains(shown), "the new plan shows whole");
+        QVERIFY(placeOf(ui->wp_pageScroll) >= savePlace);
+        QVERIFY(placeOf(ui->wp_pageScroll) - savePlace <= added->height());
     }
 
     // A client device chosen, Usuń and the question's OK tapped, and Usuń
